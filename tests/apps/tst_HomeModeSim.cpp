@@ -19,6 +19,8 @@
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeMapView.h"
+#include "apps/homemode/MapServiceWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
@@ -97,6 +99,12 @@ private slots:
     void geofenceEditor_data();
     void geofenceEditor();
     void geofenceAddressLookup();
+    void mapServiceCheck_data();
+    void mapServiceCheck();
+    void mapServiceWindow_data();
+    void mapServiceWindow();
+    void mapPositions_data();
+    void mapPositions();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -117,6 +125,8 @@ private:
     FakeMainDialog *m_dialog = nullptr;
     QPointer<HomeModeBindingDevWin> m_window;
     QPointer<HomeModeAppWidget> m_app;
+    // Given to the map service's stand-in after each sign-in (which resets the simulator).
+    Json::Value m_mapControl;
 };
 
 void tst_HomeModeSim::initTestCase()
@@ -149,6 +159,10 @@ HomeModeBindingDevWin *tst_HomeModeSim::SignInAndOpen(bool cmsHost)
     RecSimSession::SignIn(m_sim, "admin", cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
+    }
+    if (m_mapControl.isObject()) {
+        m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), m_mapControl);
+        m_mapControl = Json::Value();
     }
     GlobalStore::GetHomeModeInfo()->ResetToDefault();
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
@@ -885,7 +899,10 @@ GeofenceEditWin *tst_HomeModeSim::OpenEditor()
         return nullptr;
     }
     BorvButton *button = m_app->GetOverview()->GetSetLocationButton();
-    if (!button->isEnabled()) {
+    // The map service's check has answered: the editor knows whether it has a map.
+    QLabel *state = m_app->GetOverview()->GetMapState();
+    if (!button->isEnabled() ||
+        !QTest::qWaitFor([state] { return state->text() != QLatin1String("Checking the map service..."); }, kWaitMs)) {
         return nullptr;
     }
     button->click();
@@ -979,8 +996,13 @@ void tst_HomeModeSim::geofenceAddressLookup()
 {
     ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
     HomeModeUtils::SetGoogleMapsQueryKey(QStringLiteral("AIzaSecretKeyOfTheTest-42"));
+    // No map here (the map's own test runs under an X server): the map script is refused.
+    m_mapControl = ParseJsonOk(R"({"script_http": 503})");
     QPointer<GeofenceEditWin> editor = OpenEditor();
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"script_http": null})"));
     QVERIFY(editor);
+    QVERIFY(!editor->GetMapView());
+    QVERIFY(editor->GetMapHint()->text().startsWith(QLatin1String("The map cannot be shown.")));
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Taipei City")), kWaitMs);
     QVERIFY(!editor->GetLookupTimer()->isActive());  // the filled address is no edit
     QVERIFY(!editor->IsDirty());
@@ -1003,6 +1025,174 @@ void tst_HomeModeSim::geofenceAddressLookup()
     QCOMPARE(ServerRecord(0)["geo_lng"].asDouble(), 2.2945);
     HomeModeUtils::SetGoogleMapsQueryKey(QString());
     ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The map service is asked once for the window, with the key: "Show Map" only when its script
+// answers, and the line beside the buttons says why not otherwise. The key is in no journal line,
+// also where the check fails.
+void tst_HomeModeSim::mapServiceCheck_data()
+{
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<int>("scriptHttp");
+    QTest::addColumn<bool>("showMap");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("no key") << false << 0 << false << "No map service key is set: the map and the address lookups are off.";
+    QTest::newRow("answers") << true << 0 << true << "";
+    QTest::newRow("refused") << true << 503 << false << "The map service cannot be reached or refused the key.";
+    QTest::newRow("not found") << true << 404 << false << "The map service cannot be reached or refused the key.";
+}
+
+void tst_HomeModeSim::mapServiceCheck()
+{
+    QFETCH(bool, withKey);
+    QFETCH(int, scriptHttp);
+    QFETCH(bool, showMap);
+    QFETCH(QString, state);
+    const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-43");
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(withKey ? key : QString());
+    m_mapControl = Json::Value(Json::objectValue);
+    m_mapControl["script_http"] = scriptHttp ? Json::Value(scriptHttp) : Json::Value();
+    auto asked = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/mapservice"), Json::Value())["data"]["script_count"].asInt();
+    };
+    JournalCapture journal;
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QTRY_COMPARE_WITH_TIMEOUT(overview->GetMapState()->text(), state, kWaitMs);
+    QCOMPARE(overview->GetShowMapButton()->isEnabled(), showMap);
+    QCOMPARE(overview->IsMapServiceOk(), showMap);
+    // The simulator counts from the sign-in.
+    const int before = 0;
+    QCOMPARE(asked(), before + (withKey ? 1 : 0));
+    // Later updates do not ask again.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    store->LoadCallback(true, store->GetJson(0), Json::Value(), QSharedPointer<Destructible>());
+    QTest::qWait(50);
+    QCOMPARE(asked(), before + (withKey ? 1 : 0));
+    QVERIFY(overview->GetMapState()->isVisible() || state.isEmpty());
+    for (const QString &line : journal.Lines()) {
+        QVERIFY2(!line.contains(key), qPrintable(line));
+    }
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"script_http": null})"));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The map service's window from the overview: a usable address and key are stored (the key only
+// protected) and the service is asked again; a refused field is named, marked and keeps focus,
+// and nothing is stored.
+void tst_HomeModeSim::mapServiceWindow_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("refusal");
+    const QString badAddress =
+        QStringLiteral("Enter http:// or https:// and a host, without a path.");
+    const QString badKey = QStringLiteral("A key has no blanks and at most 256 characters.");
+    QTest::newRow("the simulator") << "SIM" << "AIzaKeyOfTheWindow" << "";
+    QTest::newRow("the service's own") << "" << "AIzaKeyOfTheWindow" << "";
+    QTest::newRow("a path") << "https://maps.example.com/maps" << "k" << badAddress;
+    QTest::newRow("a query") << "https://maps.example.com?x=1" << "k" << badAddress;
+    QTest::newRow("a user") << "https://someone@maps.example.com" << "k" << badAddress;
+    QTest::newRow("another scheme") << "ftp://maps.example.com" << "k" << badAddress;
+    QTest::newRow("no host") << "https://" << "k" << badAddress;
+    QTest::newRow("a blank in the key") << "" << "AIza Key" << badKey;
+    QTest::newRow("a key too long") << "" << QString(257, QLatin1Char('k')) << badKey;
+}
+
+void tst_HomeModeSim::mapServiceWindow()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, key);
+    QFETCH(QString, refusal);
+    if (address == QLatin1String("SIM")) {
+        address = m_sim.BaseUrl();
+    }
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QCOMPARE(overview->GetMapState()->text(),
+             QStringLiteral("No map service key is set: the map and the address lookups are off."));
+    overview->GetMapServiceButton()->click();
+    QPointer<MapServiceWin> window;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *each = qobject_cast<MapServiceWin *>(widget)) {
+            window = each;
+        }
+    }
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->GetKey()->echoMode(), QLineEdit::Password);
+    QSignalSpy saved(window.data(), &MapServiceWin::SigSaved);
+    window->GetAddress()->setText(address);
+    window->GetKey()->setText(key);
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    const QString stored = ClientSettingsStore::Open()->value(QLatin1String(HomeModeUtils::kMapServiceKeyKey)).toString();
+    if (!refusal.isEmpty()) {
+        QVERIFY(window);
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), refusal);
+        BorvLineEdit *field = refusal.startsWith(QLatin1String("A key")) ? window->GetKey() : window->GetAddress();
+        QVERIFY(field->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(field->toolTip(), refusal);
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(stored.isEmpty());
+        window->close();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(HomeModeUtils::GetGoogleMapsQueryKey(), key);
+    QVERIFY(!stored.isEmpty() && !stored.contains(key));
+    QCOMPARE(HomeModeUtils::GetGoogleMapsEndpoint(),
+             address.isEmpty() ? QStringLiteral("https://maps.googleapis.com") : address);
+    if (!address.isEmpty()) {
+        // Asked again with the new key: the simulator's script answers, its geocoding too.
+        QTRY_VERIFY_WITH_TIMEOUT(overview->IsMapServiceOk(), kWaitMs);
+        QVERIFY(overview->GetShowMapButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(overview->GetPositionValue()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    }
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// What the map page hands over is a position only when it is two numbers in range.
+void tst_HomeModeSim::mapPositions_data()
+{
+    QTest::addColumn<QVariant>("lat");
+    QTest::addColumn<QVariant>("lng");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("numbers") << QVariant(48.8584) << QVariant(2.2945) << "48.8584,2.2945";
+    QTest::newRow("the edges") << QVariant(-90.0) << QVariant(180) << "-90,180";
+    QTest::newRow("texts of numbers") << QVariant(QStringLiteral("25.0478")) << QVariant(QStringLiteral("121.5319"))
+                                      << "25.0478,121.5319";
+    QTest::newRow("long digits") << QVariant(25.04781234567891) << QVariant(1.0) << "25.04781235,1";
+    QTest::newRow("latitude beyond") << QVariant(90.000001) << QVariant(0.0) << "";
+    QTest::newRow("longitude beyond") << QVariant(0.0) << QVariant(-180.5) << "";
+    QTest::newRow("not a number") << QVariant(qQNaN()) << QVariant(0.0) << "";
+    QTest::newRow("infinite") << QVariant(0.0) << QVariant(qInf()) << "";
+    QTest::newRow("a word") << QVariant(QStringLiteral("north")) << QVariant(0.0) << "";
+    QTest::newRow("a script") << QVariant(QStringLiteral("1);alert(1")) << QVariant(0.0) << "";
+    QTest::newRow("a long text") << QVariant(QString(40, QLatin1Char('1'))) << QVariant(0.0) << "";
+    QTest::newRow("true") << QVariant(true) << QVariant(0.0) << "";
+    QTest::newRow("null") << QVariant() << QVariant(0.0) << "";
+    QTest::newRow("a list") << QVariant(QVariantList{1.0, 2.0}) << QVariant(0.0) << "";
+    QTest::newRow("an object") << QVariant(QVariantMap{{"lat", 1.0}}) << QVariant(0.0) << "";
+}
+
+void tst_HomeModeSim::mapPositions()
+{
+    QFETCH(QVariant, lat);
+    QFETCH(QVariant, lng);
+    QFETCH(QString, expected);
+    QString a = QStringLiteral("unset");
+    QString b = QStringLiteral("unset");
+    const bool ok = HomeModeMapView::ReadPosition(lat, lng, &a, &b);
+    QCOMPARE(ok, !expected.isEmpty());
+    QCOMPARE(ok ? a + QLatin1Char(',') + b : QString(), expected);
+    if (!ok) {
+        QCOMPARE(a, QStringLiteral("unset"));
+    }
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -193,9 +193,34 @@ class HomeModeTest(AioHTTPTestCase):
         await self.client.post("/__sim/mapservice", data=json.dumps({"status": "OVER_QUERY_LIMIT"}))
         self.assertEqual((await self.geocode(key="k", latlng="25.0478,121.5319"))["status"], "OVER_QUERY_LIMIT")
         state = await (await self.client.get("/__sim/mapservice")).json()
-        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11})
+        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11, "script_http": None,
+                                         "script_count": 0})
         await self.client.post("/__sim/mapservice", data=json.dumps({"status": None}))
         self.assertEqual((await self.geocode(key="k", latlng="48.8584,2.2945"))["status"], "OK")
+
+    async def test_map_script(self):
+        resp = await self.client.get("/maps/api/js", params={"key": "k", "language": "en", "region": "us",
+                                                              "callback": "initMap"})
+        self.assertEqual(resp.status, 200)
+        self.assertEqual(resp.content_type, "text/javascript")
+        text = await resp.text()
+        self.assertIn("window['initMap']", text)
+        self.assertIn("if (false)", text)
+        # Without a key the page hears of the refusal, as from the service.
+        denied = await (await self.client.get("/maps/api/js", params={"callback": "initMap"})).text()
+        self.assertIn("if (true)", denied)
+        for bad in ("init-Map", "a'b", "x" * 65, "1abc"):
+            resp = await self.client.get("/maps/api/js", params={"key": "k", "callback": bad})
+            self.assertEqual(resp.status, 400, bad)
+        await self.client.post("/__sim/mapservice", data=json.dumps({"script_http": 503}))
+        self.assertEqual((await self.client.get("/maps/api/js", params={"key": "k"})).status, 503)
+        for bad in ({"script_http": "503"}, {"script_http": True}, {"script_http": 99}, [1]):
+            resp = await self.client.post("/__sim/mapservice", data=json.dumps(bad))
+            self.assertEqual(resp.status, 400, bad)
+        await self.client.post("/__sim/mapservice", data=json.dumps({"script_http": None}))
+        self.assertEqual((await self.client.get("/maps/api/js", params={"key": "k"})).status, 200)
+        state = await (await self.client.get("/__sim/mapservice")).json()
+        self.assertEqual(state["data"]["script_count"], 8)
 
     async def test_save_geofence(self):
         for crv_id in (0, 3):
