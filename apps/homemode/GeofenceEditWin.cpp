@@ -148,8 +148,8 @@ void GeofenceEditWin::InitSignal()
             m_mapView->SetRadius(m_radius->GetCurrentData(100).toInt());
         }
     });
-    connect(m_lat, &QLineEdit::editingFinished, this, &GeofenceEditWin::MoveMarker);
-    connect(m_lng, &QLineEdit::editingFinished, this, &GeofenceEditWin::MoveMarker);
+    connect(m_lat, &QLineEdit::editingFinished, this, &GeofenceEditWin::SlotPositionTyped);
+    connect(m_lng, &QLineEdit::editingFinished, this, &GeofenceEditWin::SlotPositionTyped);
 }
 
 void GeofenceEditWin::RetranslateUi()
@@ -211,8 +211,32 @@ void GeofenceEditWin::MakeMapView()
 
 void GeofenceEditWin::MoveMarker()
 {
+    const QString lat = m_lat->text().trimmed();
+    const QString lng = m_lng->text().trimmed();
+    if (lat == m_shownLat && lng == m_shownLng) {
+        return;
+    }
+    QString a;
+    QString b;
+    if (!HomeModeMapView::ReadPosition(lat, lng, &a, &b)) {
+        return;
+    }
+    m_shownLat = lat;
+    m_shownLng = lng;
     if (m_mapView) {
-        m_mapView->MoveMarker(m_lat->text().trimmed(), m_lng->text().trimmed());
+        m_mapView->MoveMarker(lat, lng);
+    }
+}
+
+void GeofenceEditWin::SlotPositionTyped()
+{
+    const QString lat = m_lat->text().trimmed();
+    const QString lng = m_lng->text().trimmed();
+    const bool moved = lat != m_shownLat || lng != m_shownLng;
+    MoveMarker();
+    // A typed position takes its own address.
+    if (moved && (lat == m_shownLat && lng == m_shownLng)) {
+        QueryAddr();
     }
 }
 
@@ -220,6 +244,8 @@ void GeofenceEditWin::SlotUpdateAddrByMarkDragEnd(const QString &Lat, const QStr
 {
     m_lat->setText(Lat);
     m_lng->setText(Lng);
+    m_shownLat = Lat;
+    m_shownLng = Lng;
     m_lat->SetStatus(true, QString(), false);
     m_lng->SetStatus(true, QString(), false);
     // The dropped position's address replaces the typed one.
@@ -247,6 +273,8 @@ void GeofenceEditWin::UpdateUi()
     }
     m_lat->setText(CoordinateText(lat));
     m_lng->setText(CoordinateText(lng));
+    m_shownLat = m_lat->text();
+    m_shownLng = m_lng->text();
     m_radius->setCurrentIndex(m_radius->findData(JsonIn(info, "geo_radius", 100)));
     m_delay->setCurrentIndex(m_delay->findData(JsonIn(info, "geo_delay_time", 0)));
     CommitChange();
@@ -280,13 +308,14 @@ void GeofenceEditWin::GetLocationBack(QByteArray body, QNetworkReply::NetworkErr
 {
     m_geocodeReqId = 0;
     const QString address = error == QNetworkReply::NoError ? HomeModeOverviewWidget::ReadFormattedAddress(body) : QString();
-    if (address.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No address for the position (%d).", int(error));
-        return;
-    }
+    // Without an address of its own the position keeps none: an earlier place's would be wrong.
     m_filling = true;
     m_address->setText(address);
     m_filling = false;
+    if (address.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No address for the position (%d).", int(error));
+        SlotShowWarning(StrTable::LoadStr(StrTable::home_mode_position_no_address), GeofenceEditWinFile::kStatusMs);
+    }
 }
 
 void GeofenceEditWin::SlotAddrChanged(const QString &)

@@ -68,6 +68,8 @@ public slots:
     void SlotAddrChanged(const QString &strAddr);
     // From the map: the marker was dropped there (already checked).
     void SlotUpdateAddrByMarkDragEnd(const QString &Lat, const QString &Lng);
+    // A latitude or longitude field left: the marker moves there and the address follows.
+    void SlotPositionTyped();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +102,9 @@ private:
     bool m_withMap = false;
     QStackedLayout *m_mapStack = nullptr;
     HomeModeMapView *m_mapView = nullptr;
+    // The position the marker shows (and whose address the field holds).
+    QString m_shownLat;
+    QString m_shownLng;
     int m_geocodeReqId = 0;
     int m_saveReqId = 0;
 };

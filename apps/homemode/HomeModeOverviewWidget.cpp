@@ -160,6 +160,8 @@ void HomeModeOverviewWidget::InitUi()
     m_positionCaption = new BorvElideLabel(m_detailsPage);
     m_positionValue = new QLabel(m_detailsPage);
     m_positionValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long address takes more lines, never past the panel.
+    m_positionValue->setWordWrap(true);
     details->addWidget(m_devCaption, 0, 0);
     details->addWidget(m_devLink, 0, 1, 1, 2);
     details->addWidget(m_settingsCaption, 1, 0);

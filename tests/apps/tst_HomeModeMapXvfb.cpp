@@ -47,6 +47,8 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -245,14 +247,21 @@ void tst_HomeModeMapXvfb::editorMap()
     QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("121.5319"));
     QCOMPARE(moved.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Taipei City")), kWaitMs);
-    // A typed position moves the marker when the field is left.
-    editor->GetLongitude()->setText(QStringLiteral("121.532"));
+    // A typed position moves the marker when its field is left, and its address follows.
+    editor->GetLatitude()->setText(QStringLiteral("48.8584"));
+    emit editor->GetLatitude()->editingFinished();
+    editor->GetLongitude()->setText(QStringLiteral("2.2945"));
     emit editor->GetLongitude()->editingFinished();
     QTRY_COMPARE_WITH_TIMEOUT(RunScript(view, QStringLiteral("__simMaps.markers[0].getPosition().lng()")).toDouble(),
-                              121.532, kWaitMs);
-    QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("25.0478"));
+                              2.2945, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Champ de Mars")), kWaitMs);
+    QVERIFY(!editor->GetLookupTimer()->isActive());
+    // A drop where the service knows no address leaves none (not the last place's), and says so.
     RunScript(view, QStringLiteral("__simMaps.drag(-33.45, -70.66)"));
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLatitude()->text(), QStringLiteral("-33.45"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetAddress()->text(), QString(), kWaitMs);
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+             QStringLiteral("No address was found for this position."));
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/homemode"), Json::Value());
