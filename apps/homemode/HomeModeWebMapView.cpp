@@ -57,8 +57,23 @@ protected:
 
 }  // namespace HomeModeWebMapViewFile
 
+#ifdef VANTORY_HOMEMODEMAP_BUILTIN
+// Linked into the client, the pages' resources are registered by hand.
+static void InitMapPages()
+{
+    static const bool once = [] {
+        Q_INIT_RESOURCE(homemode);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+#endif
+
 extern "C" Q_DECL_EXPORT HomeModeMapView *VantoryCreateHomeModeMapView(QWidget *parent)
 {
+#ifdef VANTORY_HOMEMODEMAP_BUILTIN
+    InitMapPages();
+#endif
     HomeModeWebMapViewFile::PrepareEngine();
     return new HomeModeWebMapView(parent);
 }
