@@ -20,6 +20,9 @@
 #include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeMapView.h"
+#include "apps/homemode/HomeModeMultiSelectField.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "apps/homemode/MapServiceWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
@@ -105,6 +108,8 @@ private slots:
     void mapServiceWindow();
     void mapPositions_data();
     void mapPositions();
+    void devicePicker_data();
+    void devicePicker();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -1193,6 +1198,53 @@ void tst_HomeModeSim::mapPositions()
     if (!ok) {
         QCOMPARE(a, QStringLiteral("unset"));
     }
+}
+
+// The profile's device picker: a stored -1 checks every device and stays -1 while every device
+// is still checked, also after the load is committed and after a revert; any other list is the
+// checked ids.
+void tst_HomeModeSim::devicePicker_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("untick");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("every device") << "-1" << QList<int>() << "3,5,9" << "-1";
+    QTest::newRow("every device, one unticked") << "-1" << QList<int>{5} << "3,9" << "3,9";
+    QTest::newRow("a list of all") << "3,5,9" << QList<int>() << "3,5,9" << "3,5,9";
+    QTest::newRow("a list") << "9,3" << QList<int>() << "3,9" << "3,9";
+    QTest::newRow("unknown ids") << "4,9" << QList<int>() << "9" << "9";
+    QTest::newRow("none") << "" << QList<int>() << "" << "";
+    QTest::newRow("junk") << "x,5,-1y" << QList<int>() << "5" << "5";
+    QTest::newRow("-1 among ids") << "-1,3" << QList<int>() << "3" << "3";
+}
+
+void tst_HomeModeSim::devicePicker()
+{
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, untick);
+    QFETCH(QString, checked);
+    QFETCH(QString, saved);
+    HomeModeMultiSelectField picker(nullptr);
+    picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
+    picker.MenuAddModeNone(StrTable::vtry_common_common_none);
+    picker.MenuAddSeparator();
+    for (int id : {3, 5, 9}) {
+        picker.MenuAddMode(id, QStringLiteral("Camera %1").arg(id));
+    }
+    picker.Setup();
+    picker.SetMode(stored);
+    picker.CommitChange();
+    QVERIFY(!picker.IsDirty());
+    picker.GetMenu()->SetModeChecked(false, untick);
+    QCOMPARE(picker.IsDirty(), !untick.isEmpty());
+    QCOMPARE(picker.GetSelectedModesNumStr(), checked);
+    QCOMPARE(picker.GetSavedModesStr(), saved);
+    // A revert goes back to the committed state: every device again for a stored -1.
+    picker.Revert();
+    QVERIFY(!picker.IsDirty());
+    picker.GetMenu()->SetModeChecked(false, untick);
+    QCOMPARE(picker.GetSavedModesStr(), saved);
 }
 
 QTEST_MAIN(tst_HomeModeSim)
