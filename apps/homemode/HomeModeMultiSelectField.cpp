@@ -38,7 +38,7 @@ void HomeModeMultiSelectField::CheckAllMode()
 QString HomeModeMultiSelectField::GetSavedModesStr() const
 {
     BorvMultiSelectMenu *menu = GetMenu();
-    if (m_storedAll && menu && GetModeCount() > 0 && GetSelectedModes().size() == GetModeCount()) {
+    if (m_storedAll && menu && GetSelectedModes().size() == GetModeCount()) {
         return QString::number(kAllDevices);
     }
     return GetSelectedModesNumStr();

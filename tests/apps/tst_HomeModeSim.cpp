@@ -28,7 +28,9 @@
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
 #include "apps/homemode/ScheduleTabWidget.h"
-#include "apps/homemode/standin/HomeModeProfileWidget.h"
+#include "apps/homemode/HomeModeProfileWidget.h"
+#include "apps/homemode/HomeModeProfileGeneral.h"
+#include "widget/BorvHintPanel.h"
 #include "apps/log/DateHrMinSecField.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -110,6 +112,9 @@ private slots:
     void mapPositions();
     void devicePicker_data();
     void devicePicker();
+    void profileGeneral_data();
+    void profileGeneral();
+    void profileCover();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -449,7 +454,11 @@ void tst_HomeModeSim::appWindowShowsTheServer()
         tabs << app->GetTabs()->GetTabBtn(page)->text().simplified();
     }
     QCOMPARE(tabs, (QStringList{"Overview", "Schedule", "Settings"}));
-    QVERIFY(!app->GetProfile()->GetMessage()->text().isEmpty());
+    QStringList profileTabs;
+    for (int i = 0; i < app->GetProfile()->count(); ++i) {
+        profileTabs << app->GetProfile()->tabText(i);
+    }
+    QCOMPARE(profileTabs, (QStringList{"General", "Recording", "Notification", "Stream Profile", "Action Rule"}));
     HomeModeOverviewWidget *overview = app->GetOverview();
     QVERIFY(!overview->IsOn());
     QVERIFY(overview->GetSwitch()->isEnabled());
@@ -1245,6 +1254,108 @@ void tst_HomeModeSim::devicePicker()
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.GetSavedModesStr(), saved);
+}
+
+// The profile's General tab against the simulator: a switch turned on saved (the I/O modules
+// stored as every device stay so), no switch on refused in a box, nothing changed said, a
+// refusal of the server said with the edits kept.
+void tst_HomeModeSim::profileGeneral_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a switch on") << "actrule" << 0 << "Setting applied.";
+    QTest::newRow("no switch on") << "none on" << 0 << "";
+    QTest::newRow("nothing changed") << "" << 0 << "No settings were changed.";
+    QTest::newRow("refused") << "actrule" << 105 << "";
+}
+
+void tst_HomeModeSim::profileGeneral()
+{
+    QFETCH(QString, change);
+    QFETCH(int, refuse);
+    QFETCH(QString, status);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveProfileGeneral"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileGeneral *general = profile->GetGeneral();
+    ClickTab(profile);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(general));
+    QVERIFY(!profile->GetHint()->isVisible());
+    const QList<BorvCheckBox *> switches = general->GetSwitches();
+    QTRY_VERIFY_WITH_TIMEOUT(switches.at(0)->isChecked(), kWaitMs);
+    QCOMPARE(switches.at(1)->isChecked(), false);
+    QCOMPARE(switches.at(2)->isChecked(), true);
+    QCOMPARE(switches.at(3)->isChecked(), false);
+    QVERIFY(switches.at(0)->isEnabled());
+    QVERIFY(!general->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    if (change == "actrule") {
+        switches.at(3)->click();
+    } else if (change == "none on") {
+        switches.at(0)->click();
+        switches.at(2)->click();
+    }
+    QCOMPARE(general->IsDirty(), !change.isEmpty());
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (change == "none on") {
+        const QList<BorvMsgWidget *> boxes = VisibleBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(QLatin1String("You must enable at least one system setting.")));
+        QVERIFY(!general->IsSaving());
+        boxes.first()->close();
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!general->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(general->IsDirty());
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), status, kWaitMs);
+    const Json::Value after = ServerRecord(0);
+    if (change.isEmpty()) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after["actrule_on"].asBool(), true);
+    QCOMPARE(after["io_modules"].asString(), std::string("-1"));
+    // The checked cameras go back: 12 of the stored "1,3,12" is no camera of the host's list.
+    QCOMPARE(after["cameras"].asString(), std::string("1,3"));
+    QVERIFY(!general->IsDirty());
+}
+
+// A profile tab whose part is off is covered by the hint, whose link leads to General; a tab
+// whose part is on is not.
+void tst_HomeModeSim::profileCover()
+{
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    ClickTab(profile);
+    // The host: recording on, notification off.
+    profile->setCurrentIndex(1);
+    QVERIFY(!profile->GetHint()->isVisible());
+    profile->setCurrentIndex(2);
+    QVERIFY(profile->GetHint()->isVisible());
+    QCOMPARE(profile->GetHint()->size(), profile->size());
+    emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
+    QCOMPARE(profile->currentIndex(), 0);
+    QVERIFY(!profile->GetHint()->isVisible());
+    // Once the server turns notification on, its tab is no longer covered.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["notify_on"] = true;
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    profile->setCurrentIndex(2);
+    QVERIFY(!profile->GetHint()->isVisible());
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -24,7 +24,7 @@ MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
 MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
            "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
-           "onetime_disable_time"}
+           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
 
@@ -221,6 +221,28 @@ class HomeModeTest(AioHTTPTestCase):
         self.assertEqual((await self.client.get("/maps/api/js", params={"key": "k"})).status, 200)
         state = await (await self.client.get("/__sim/mapservice")).json()
         self.assertEqual(state["data"]["script_count"], 8)
+
+    async def test_save_profile_general(self):
+        host = await self.info(0)
+        self.assertEqual((host["rec_schedule_on"], host["notify_on"], host["streaming_on"], host["actrule_on"]),
+                         (True, False, True, False))
+        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,12", "-1"))
+        good = {"rec_schedule_on": False, "notify_on": True, "streaming_on": False, "actrule_on": True,
+                "cameras": "-1", "io_modules": "2,5"}
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveProfileGeneral", **good)
+            self.assertTrue(reply["success"], reply)
+            info = await self.info(crv_id)
+            self.assertEqual({k: info[k] for k in good}, good)
+        rows = [{"notify_on": False, "actrule_on": False}, {"cameras": "1,,2"}, {"cameras": "1;2"}, {"cameras": 1},
+                {"io_modules": "-2"}, {"rec_schedule_on": 1}, {"io_modules": None}]
+        for bad in rows:
+            params = dict(good)
+            params.update(bad)
+            self.assertEqual((await self.call(0, "SaveProfileGeneral", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.call(0, "SaveProfileGeneral", **dict(good, cameras="")))["success"], True)
+        self.assertEqual((await self.info(0))["cameras"], "")
+        self.assertEqual(len(self.pushed), 2)
 
     async def test_save_geofence(self):
         for crv_id in (0, 3):
