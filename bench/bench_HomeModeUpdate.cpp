@@ -4,14 +4,30 @@
 //    reasons, delays and schedules) refilling the open overview (state, captions, reason, next
 //    switch, geofence texts) and schedule (the weekly grid, the one-time switch, both committed),
 //    beside six QLabels and two QComboBoxes set to the same texts and choices;
-//  - the overview alone, beside the six labels.
-// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+//  - the overview alone, beside the six labels;
+//  - a reverse geocoding of the home position against the simulator's stand-in of the map
+//    service, through the web-API layer's GET (HomeModeUtils::CreateLocationRequest, SendGetRequest,
+//    the raw reply's callback and the address read as the overview reads it), beside a bare
+//    QNetworkAccessManager GET of the same address whose reply is read with QJsonDocument.
+// CPU time is compared for the updates, the wall time of a whole round trip (request to address)
+// for the geocoding; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <cstdio>
+#include <vector>
 
 #include <json/json.h>
 
@@ -21,11 +37,33 @@
 #include "BenchRatioReporter.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
+#include "common/SimServer.h"
 #include "core/DpiInfo.h"
+#include "desktop/HomeModeUtils.h"
+#include "platform/ClientSettingsStore.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/store/support/SimSignIn.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/RawReplyCallbackAdapter.h"
+
+// The reverse geocoding's receiver: the address as the overview reads it.
+class AddressReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QString address;
+    bool done = false;
+
+    void Back(QByteArray body, QNetworkReply::NetworkError error, QList<QPair<QByteArray, QByteArray>>,
+              QSharedPointer<Destructible>)
+    {
+        address = error == QNetworkReply::NoError ? HomeModeOverviewWidget::ReadFormattedAddress(body) : QString();
+        done = true;
+    }
+};
 
 namespace {
 
@@ -185,6 +223,68 @@ void BM_BareLabelsReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareLabelsReference)->Unit(benchmark::kMicrosecond);
 
+bool g_simUp = false;
+
+void BM_ReverseGeocoding(benchmark::State &state)
+{
+    if (!g_simUp) {
+        state.SkipWithError("no simulator");
+        return;
+    }
+    AddressReceiver receiver;
+    std::vector<double> rounds;
+    for (auto _ : state) {
+        QElapsedTimer round;
+        round.start();
+        receiver.done = false;
+        SendGetRequest(HomeModeUtils::CreateLocationRequest(QStringLiteral("25.0478"), QStringLiteral("121.5319")),
+                       QSharedPointer<Destructible>(),
+                       QSharedPointer<BorvWebApiCallback>(
+                           new RawReplyCallbackAdapter<AddressReceiver>(&receiver, &AddressReceiver::Back)),
+                       false, false);
+        while (!receiver.done) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        if (receiver.address.isEmpty()) {
+            state.SkipWithError("no address");
+            return;
+        }
+        rounds.push_back(round.nsecsElapsed() / 1000.0);
+    }
+    BenchRatioReporter::SetFigure("geocode", BenchRatioReporter::Median(rounds));
+}
+BENCHMARK(BM_ReverseGeocoding)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_BareGetReference(benchmark::State &state)
+{
+    if (!g_simUp) {
+        state.SkipWithError("no simulator");
+        return;
+    }
+    QNetworkAccessManager manager;
+    const QNetworkRequest request =
+        HomeModeUtils::CreateLocationRequest(QStringLiteral("25.0478"), QStringLiteral("121.5319"));
+    std::vector<double> rounds;
+    for (auto _ : state) {
+        QElapsedTimer round;
+        round.start();
+        QNetworkReply *reply = manager.get(request);
+        while (!reply->isFinished()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        const QJsonArray results = QJsonDocument::fromJson(reply->readAll()).object().value("results").toArray();
+        const QString address = results.isEmpty() ? QString() : results.at(0).toObject().value("formatted_address").toString();
+        reply->deleteLater();
+        if (address.isEmpty()) {
+            state.SkipWithError("no address");
+            return;
+        }
+        rounds.push_back(round.nsecsElapsed() / 1000.0);
+    }
+    BenchRatioReporter::SetFigure("bare_get", BenchRatioReporter::Median(rounds));
+}
+BENCHMARK(BM_BareGetReference)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -194,14 +294,32 @@ int main(int argc, char **argv)
     if (!InitKitTestEnv()) {
         return 1;
     }
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    SimServer sim;
+    if (sim.Start() && SimSignIn::SignIn(sim)) {
+        g_simUp = true;
+        ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), sim.BaseUrl());
+        HomeModeUtils::SetGoogleMapsQueryKey(QStringLiteral("AIzaKeyOfTheBenchmark"));
+    } else {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
+    }
     // Every operation allowed: the switch and the schedule enabled, as an administrator has them.
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(64, QLatin1Char('0')));
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_UpdateOverviewAndSchedule", "BM_BareLabelsAndBoxesReference"},
-                                 {"BM_UpdateOverview", "BM_BareLabelsReference"}});
+                                 {"BM_UpdateOverview", "BM_BareLabelsReference"},
+                                 {"BM_ReverseGeocoding/real_time", "BM_BareGetReference/real_time"}});
+    reporter.AddFigureRatios("Wall time of a round trip (median)", "us",
+                             {{"reverse geocoding / bare GET", "geocode", "bare_get"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
     DpiInfo::FreeInstance();
     return 0;
 }
+
+#include "bench_HomeModeUpdate.moc"

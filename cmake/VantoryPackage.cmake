@@ -30,7 +30,7 @@ target_compile_definitions(vantory_shell PRIVATE "VANTORY_APP_ID=\"${VANTORY_APP
 install(TARGETS vantory-client RUNTIME DESTINATION bin)
 install(TARGETS dpitest RUNTIME DESTINATION ${VANTORY_PRIVATE_DIR})
 if(VANTORY_SHARED_LIBS)
-  install(TARGETS vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules vantory_apps_gmaillogin vantory_apps_helpview vantory_apps_module LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
+  install(TARGETS vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules vantory_apps_gmaillogin vantory_apps_helpview vantory_apps_homemodemap vantory_apps_module LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
 endif()
 
 # What the package holds, built alone (no test, benchmark or gallery):
@@ -39,7 +39,7 @@ add_custom_target(vantory_package_files)
 add_dependencies(vantory_package_files vantory-client dpitest)
 if(VANTORY_SHARED_LIBS)
   add_dependencies(vantory_package_files vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules
-                   vantory_apps_gmaillogin vantory_apps_helpview vantory_apps_module)
+                   vantory_apps_gmaillogin vantory_apps_helpview vantory_apps_homemodemap vantory_apps_module)
 endif()
 
 set(_vantory_desktop "${CMAKE_SOURCE_DIR}/resources/desktop")

@@ -155,15 +155,42 @@ void HomeModeUtils::SetGoogleMapsQueryKey(const QString &key)
     }
 }
 
+bool HomeModeUtils::IsUsableMapEndpoint(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
+           !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() &&
+           url.userInfo().isEmpty();
+}
+
 QString HomeModeUtils::GetGoogleMapsEndpoint()
 {
     const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
     const QString address = store->value(QLatin1String(kMapServiceAddressKey)).toString().trimmed();
-    const QUrl url(address, QUrl::StrictMode);
-    // Only a whole address of the web's schemes, without path, query or user.
-    const bool usable = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
-                        !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery() && url.userInfo().isEmpty();
-    return usable ? url.toString() : QString::fromLatin1(HomeModeUtilsFile::kDefaultMapService);
+    return IsUsableMapEndpoint(address) ? QUrl(address, QUrl::StrictMode).toString()
+                                        : QString::fromLatin1(HomeModeUtilsFile::kDefaultMapService);
+}
+
+void HomeModeUtils::SetGoogleMapsEndpoint(const QString &address)
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    if (address.trimmed().isEmpty()) {
+        store->remove(QLatin1String(kMapServiceAddressKey));
+    } else {
+        store->setValue(QLatin1String(kMapServiceAddressKey), address.trimmed());
+    }
+}
+
+QString HomeModeUtils::GetGoogleMapsScriptUrl(const QString &callback)
+{
+    using namespace HomeModeUtilsFile;
+    QString url = GetGoogleMapsEndpoint() + QStringLiteral("/maps/api/js?key=%1&language=%2&region=%3")
+                                                .arg(Encoded(GetGoogleMapsQueryKey()), Encoded(GetGoogleMapsLang()),
+                                                     Encoded(GetGoogleMapsRegion()));
+    if (!callback.isEmpty()) {
+        url += QLatin1String("&callback=") + Encoded(callback);
+    }
+    return url;
 }
 
 QString HomeModeUtils::GetGoogleMapsAddressQuery()

@@ -44,6 +44,13 @@ public:
     // Stores the key protected (an empty key removes it).
     static void SetGoogleMapsQueryKey(const QString &key);
     static QString GetGoogleMapsEndpoint();
+    // Whether an address may be the map service's: http or https with a host, without a path,
+    // query or user. Storing an empty address gives back the service's own.
+    static bool IsUsableMapEndpoint(const QString &address);
+    static void SetGoogleMapsEndpoint(const QString &address);
+    // The map script's address (path "/maps/api/js") with the key, language and region, each
+    // URL-encoded; with a callback name, that too. It carries the key: never log it.
+    static QString GetGoogleMapsScriptUrl(const QString &callback = QString());
     // The forward geocoding address with the key filled in and "%2" left for the address,
     // which the caller puts in URL-encoded.
     static QString GetGoogleMapsAddressQuery();

@@ -40,6 +40,7 @@ usr/lib/vantory/dpitest
 usr/lib/vantory/libvantory_apps_camrules.so
 usr/lib/vantory/libvantory_apps_gmaillogin.so
 usr/lib/vantory/libvantory_apps_helpview.so
+usr/lib/vantory/libvantory_apps_homemodemap.so
 usr/lib/vantory/libvantory_apps_module.so
 usr/lib/vantory/libvantory_media_audioqt.so
 usr/lib/vantory/libvantory_platform_sessionbus.so
@@ -56,7 +57,7 @@ runpath=$(readelf -d "$ROOT/usr/bin/vantory-client" | sed -n 's/.*(RUNPATH).*\[\
 build_abs=$(cd "$BUILD_DIR" && pwd)
 for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so \
   usr/lib/vantory/libvantory_apps_camrules.so usr/lib/vantory/libvantory_apps_gmaillogin.so \
-  usr/lib/vantory/libvantory_apps_helpview.so \
+  usr/lib/vantory/libvantory_apps_helpview.so usr/lib/vantory/libvantory_apps_homemodemap.so \
   usr/lib/vantory/libvantory_apps_module.so usr/lib/vantory/libvantory_platform_sessionbus.so; do
   libraries=$(ldd "$ROOT/$program")
   if grep -q "not found" <<<"$libraries" || grep -qF "$build_abs" <<<"$libraries"; then

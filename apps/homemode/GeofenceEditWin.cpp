@@ -2,12 +2,14 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QStackedLayout>
 #include <QUrl>
 
 #include <json/json.h>
 
 #include <cmath>
 
+#include "apps/homemode/HomeModeMapView.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
@@ -58,7 +60,7 @@ bool CheckCoordinate(BorvLineEdit *field, double limit, StrTable::StringID tip, 
 }
 }  // namespace GeofenceEditWinFile
 
-GeofenceEditWin::GeofenceEditWin(int crvId) : m_crvId(crvId)
+GeofenceEditWin::GeofenceEditWin(int crvId, bool withMap) : m_crvId(crvId), m_withMap(withMap)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_lookupTimer.setSingleShot(true);
@@ -112,15 +114,18 @@ void GeofenceEditWin::InitUi()
         grid->addWidget(fields.at(row), row, 1);
         grid->setRowMinimumHeight(row, lineHeight);
     }
-    // The map's place: here the map cannot be shown, and it says so.
-    m_mapHint = new QLabel(content);
+    // The map's place: the map, or why there is none.
+    auto *mapBox = new QWidget(content);
+    mapBox->setFixedSize(kCaptionWidth + kFieldWidth, kMapHeight - 3 * lineHeight);
+    m_mapStack = new QStackedLayout(mapBox);
+    m_mapHint = new QLabel(mapBox);
     m_mapHint->setObjectName(QStringLiteral("GeofenceMapHint"));
     m_mapHint->setWordWrap(true);
     m_mapHint->setAlignment(Qt::AlignCenter);
     m_mapHint->setMargin(24);
     m_mapHint->setStyleSheet(QStringLiteral("background-color: #EEEEEE; border: 1px solid #BFBFBF;"));
-    m_mapHint->setFixedSize(kCaptionWidth + kFieldWidth, kMapHeight - 3 * lineHeight);
-    grid->addWidget(m_mapHint, fields.size(), 0, 1, 2);
+    m_mapStack->addWidget(m_mapHint);
+    grid->addWidget(mapBox, fields.size(), 0, 1, 2);
     grid->setRowStretch(fields.size() + 1, 1);
     AddContent(content);
     AddRightBtn(BOTTOM_BTN_CANCEL);
@@ -138,12 +143,20 @@ void GeofenceEditWin::InitSignal()
     connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &GeofenceEditWin::SlotSave);
     connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &GeofenceEditWin::SlotConfirmClose);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &GeofenceEditWin::SlotConfirmClose);
+    connect(m_radius, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (m_mapView) {
+            m_mapView->SetRadius(m_radius->GetCurrentData(100).toInt());
+        }
+    });
+    connect(m_lat, &QLineEdit::editingFinished, this, &GeofenceEditWin::SlotPositionTyped);
+    connect(m_lng, &QLineEdit::editingFinished, this, &GeofenceEditWin::SlotPositionTyped);
 }
 
 void GeofenceEditWin::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::home_mode_set_geofence));
-    m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_not_supported));
+    m_mapHint->setText(StrTable::LoadStr(m_withMap && !m_mapView ? StrTable::home_mode_map_loading
+                                                                : StrTable::home_mode_map_not_supported));
     const QSignalBlocker quietRadius(m_radius);
     const QSignalBlocker quietDelay(m_delay);
     m_radius->clear();
@@ -163,7 +176,80 @@ void GeofenceEditWin::showEvent(QShowEvent *event)
     if (!m_initialised) {
         m_initialised = true;
         UpdateUi();
+        if (m_withMap) {
+            // The web engine starts with the first view: on the next turn, after this window shows.
+            QTimer::singleShot(0, this, &GeofenceEditWin::MakeMapView);
+        }
     }
+}
+
+void GeofenceEditWin::MakeMapView()
+{
+    QString lat;
+    QString lng;
+    const bool position = HomeModeMapView::ReadPosition(m_lat->text().trimmed(), m_lng->text().trimmed(), &lat, &lng);
+    m_mapView = position ? HomeModeMapView::Create(m_mapHint->parentWidget()) : nullptr;
+    if (!m_mapView) {
+        m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_not_supported));
+        return;
+    }
+    m_mapView->setObjectName(QStringLiteral("GeofenceMapView"));
+    m_mapStack->addWidget(m_mapView);
+    connect(m_mapView, &HomeModeMapView::SigLoaded, this, [this](bool ok) {
+        if (ok) {
+            m_mapStack->setCurrentWidget(m_mapView);
+        } else {
+            m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_failed) + QLatin1Char(' ') +
+                               StrTable::LoadStr(StrTable::home_mode_map_not_supported));
+            m_mapStack->setCurrentWidget(m_mapHint);
+        }
+    });
+    connect(m_mapView, &HomeModeMapView::SigMarkerMoved, this, &GeofenceEditWin::SlotUpdateAddrByMarkDragEnd);
+    m_mapView->ShowPage(HomeModeMapView::MakePage(HomeModeMapPage::EDITOR, lat, lng,
+                                                  m_radius->GetCurrentData(100).toInt()));
+}
+
+void GeofenceEditWin::MoveMarker()
+{
+    const QString lat = m_lat->text().trimmed();
+    const QString lng = m_lng->text().trimmed();
+    if (lat == m_shownLat && lng == m_shownLng) {
+        return;
+    }
+    QString a;
+    QString b;
+    if (!HomeModeMapView::ReadPosition(lat, lng, &a, &b)) {
+        return;
+    }
+    m_shownLat = lat;
+    m_shownLng = lng;
+    if (m_mapView) {
+        m_mapView->MoveMarker(lat, lng);
+    }
+}
+
+void GeofenceEditWin::SlotPositionTyped()
+{
+    const QString lat = m_lat->text().trimmed();
+    const QString lng = m_lng->text().trimmed();
+    const bool moved = lat != m_shownLat || lng != m_shownLng;
+    MoveMarker();
+    // A typed position takes its own address.
+    if (moved && (lat == m_shownLat && lng == m_shownLng)) {
+        QueryAddr();
+    }
+}
+
+void GeofenceEditWin::SlotUpdateAddrByMarkDragEnd(const QString &Lat, const QString &Lng)
+{
+    m_lat->setText(Lat);
+    m_lng->setText(Lng);
+    m_shownLat = Lat;
+    m_shownLng = Lng;
+    m_lat->SetStatus(true, QString(), false);
+    m_lng->SetStatus(true, QString(), false);
+    // The dropped position's address replaces the typed one.
+    QueryAddr();
 }
 
 QString GeofenceEditWin::CoordinateText(double value)
@@ -187,6 +273,8 @@ void GeofenceEditWin::UpdateUi()
     }
     m_lat->setText(CoordinateText(lat));
     m_lng->setText(CoordinateText(lng));
+    m_shownLat = m_lat->text();
+    m_shownLng = m_lng->text();
     m_radius->setCurrentIndex(m_radius->findData(JsonIn(info, "geo_radius", 100)));
     m_delay->setCurrentIndex(m_delay->findData(JsonIn(info, "geo_delay_time", 0)));
     CommitChange();
@@ -220,13 +308,14 @@ void GeofenceEditWin::GetLocationBack(QByteArray body, QNetworkReply::NetworkErr
 {
     m_geocodeReqId = 0;
     const QString address = error == QNetworkReply::NoError ? HomeModeOverviewWidget::ReadFormattedAddress(body) : QString();
-    if (address.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No address for the position (%d).", int(error));
-        return;
-    }
+    // Without an address of its own the position keeps none: an earlier place's would be wrong.
     m_filling = true;
     m_address->setText(address);
     m_filling = false;
+    if (address.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No address for the position (%d).", int(error));
+        SlotShowWarning(StrTable::LoadStr(StrTable::home_mode_position_no_address), GeofenceEditWinFile::kStatusMs);
+    }
 }
 
 void GeofenceEditWin::SlotAddrChanged(const QString &)
@@ -299,6 +388,7 @@ void GeofenceEditWin::GetGeoCodeBack(QByteArray body, QNetworkReply::NetworkErro
     m_lng->setText(CoordinateText(lng));
     m_lat->SetStatus(true, QString(), false);
     m_lng->SetStatus(true, QString(), false);
+    MoveMarker();
 }
 
 void GeofenceEditWin::SlotSave()

@@ -4,7 +4,7 @@
 
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
-#include "apps/homemode/standin/HomeModeProfileWidget.h"
+#include "apps/homemode/HomeModeProfileWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"

@@ -1,11 +1,16 @@
 #include "apps/homemode/HomeModeOverviewWidget.h"
 
 #include "apps/homemode/GeofenceEditWin.h"
+#include "apps/homemode/HomeModeMapView.h"
+#include "apps/homemode/MapServiceWin.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QHBoxLayout>
+#include <QNetworkReply>
 #include <QResizeEvent>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +27,7 @@
 #include "store/HomeModeInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 #include "widget/BorvAppWindow.h"
@@ -144,7 +150,7 @@ void HomeModeOverviewWidget::InitUi()
     for (int r = 0; r < 3; ++r) {
         details->setRowMinimumHeight(r, lineHeight);
     }
-    details->setRowStretch(4, 1);
+    details->setRowStretch(6, 1);
     m_devCaption = new BorvElideLabel(m_detailsPage);
     m_devLink = new BorvElideLabel(m_detailsPage);
     m_devLink->setTextFormat(Qt::RichText);
@@ -154,16 +160,50 @@ void HomeModeOverviewWidget::InitUi()
     m_positionCaption = new BorvElideLabel(m_detailsPage);
     m_positionValue = new QLabel(m_detailsPage);
     m_positionValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long address takes more lines, never past the panel.
+    m_positionValue->setWordWrap(true);
     details->addWidget(m_devCaption, 0, 0);
     details->addWidget(m_devLink, 0, 1, 1, 2);
     details->addWidget(m_settingsCaption, 1, 0);
     details->addWidget(m_settingsValue, 1, 1, 1, 2);
     details->addWidget(m_positionCaption, 2, 0);
     details->addWidget(m_positionValue, 2, 1, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(7);
+    m_showMap = new BorvButton(QString(), m_detailsPage);
+    m_showMap->setObjectName(QStringLiteral("HomeModeShowMap"));
+    m_showMap->setCheckable(true);
+    m_showMap->setEnabled(false);
     m_setLocation = new BorvButton(QString(), m_detailsPage);
     m_setLocation->setObjectName(QStringLiteral("HomeModeSetLocation"));
     m_setLocation->setEnabled(false);
-    details->addWidget(m_setLocation, 3, 0, Qt::AlignLeft);
+    m_mapService = new BorvButton(QString(), m_detailsPage);
+    m_mapService->setObjectName(QStringLiteral("HomeModeMapService"));
+    m_mapState = new QLabel(m_detailsPage);
+    m_mapState->setObjectName(QStringLiteral("HomeModeMapState"));
+    m_mapState->setWordWrap(true);
+    m_mapState->hide();
+    buttons->addWidget(m_showMap);
+    buttons->addWidget(m_setLocation);
+    buttons->addWidget(m_mapService);
+    buttons->addStretch(1);
+    details->addLayout(buttons, 3, 0, 1, 3);
+    // Why there is no map, in words.
+    details->addWidget(m_mapState, 4, 0, 1, 3);
+    // The map, under 16 pixels of space, while "Show Map" is checked.
+    m_mapBox = new QWidget(m_detailsPage);
+    m_mapBox->setObjectName(QStringLiteral("HomeModeMapBox"));
+    m_mapBox->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::HOME_MODE, SKIN_HOME_MODE::GEO_WEBVIEW_SIZE));
+    m_mapStack = new QStackedLayout(m_mapBox);
+    m_mapNote = new QLabel(m_mapBox);
+    m_mapNote->setObjectName(QStringLiteral("HomeModeMapNote"));
+    m_mapNote->setWordWrap(true);
+    m_mapNote->setAlignment(Qt::AlignCenter);
+    m_mapNote->setStyleSheet(QStringLiteral("background-color: #EEEEEE; border: 1px solid #BFBFBF;"));
+    m_mapStack->addWidget(m_mapNote);
+    m_mapBox->hide();
+    details->addWidget(m_mapBox, 5, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     m_geoStack->addWidget(m_detailsPage);
     InitFldset(geofence, geoBody, false);
 
@@ -185,6 +225,8 @@ void HomeModeOverviewWidget::InitSignal()
     connect(m_switch, &SwitchButton::SigToggleBtn, this, &HomeModeOverviewWidget::SlotSwitchHomeMode);
     connect(m_devLink, &QLabel::linkActivated, this, &HomeModeOverviewWidget::SlotOpenBindingDevWin);
     connect(m_setLocation, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotOpenGeofenceEditWin);
+    connect(m_showMap, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotShowMap);
+    connect(m_mapService, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotOpenMapService);
 }
 
 void HomeModeOverviewWidget::RetranslateUi()
@@ -197,6 +239,8 @@ void HomeModeOverviewWidget::RetranslateUi()
     m_settingsCaption->setText(LoadStrColon(StrTable::vtry_common_setting));
     m_positionCaption->setText(LoadStrColon(StrTable::home_mode_address));
     m_setLocation->setText(StrTable::LoadStr(StrTable::home_mode_set_position));
+    m_showMap->setText(StrTable::LoadStr(StrTable::vtry_common_show_map));
+    m_mapService->setText(StrTable::LoadStr(StrTable::home_mode_map_service));
     UpdateCaptions();
     m_reasonValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
     m_timeValue->setText(QStringLiteral("--"));
@@ -247,6 +291,7 @@ QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
 void HomeModeOverviewWidget::SlotUpdateUi(int CrvId)
 {
     if (CrvId == GetAppCrvId(this)) {
+        CheckMapService();
         UpdateUi();
     }
 }
@@ -291,6 +336,7 @@ void HomeModeOverviewWidget::UpdateUi()
         m_lng = lng;
         m_radius = radius;
         UpdateAddress();
+        UpdateGeoMap();
     }
 }
 
@@ -299,6 +345,133 @@ HomeModeOverviewWidget::~HomeModeOverviewWidget()
     if (m_addressReqId != 0) {
         AbortReq(m_addressReqId);
     }
+    if (m_probe) {
+        m_probe->abort();
+    }
+}
+
+void HomeModeOverviewWidget::CheckMapService()
+{
+    // Once for the window (again after the service's settings change); never without a key.
+    if (m_probeState != PROBE_NONE) {
+        return;
+    }
+    if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
+        m_probeState = PROBE_NO_KEY;
+        UpdateMapState();
+        return;
+    }
+    m_probeState = PROBE_RUNNING;
+    UpdateMapState();
+    QNetworkRequest request(QUrl(HomeModeUtils::GetGoogleMapsScriptUrl()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_probe = BorvNetworkMgr::GetThreadInstance()->get(request);
+    connect(m_probe.data(), &QNetworkReply::finished, this, &HomeModeOverviewWidget::SlotCheckGoogleApi);
+}
+
+void HomeModeOverviewWidget::SlotCheckGoogleApi()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_probe) {
+        return;
+    }
+    m_probe.clear();
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        // The code only: the reply's error text quotes the address, which carries the key.
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Failed to request: %d (HTTP %d)", int(reply->error()), status);
+        m_probeState = PROBE_FAILED;
+    } else {
+        m_probeState = PROBE_OK;
+    }
+    UpdateMapState();
+}
+
+void HomeModeOverviewWidget::UpdateMapState()
+{
+    const bool ok = m_probeState == PROBE_OK;
+    m_showMap->setEnabled(ok);
+    if (!ok && m_showMap->isChecked()) {
+        m_showMap->setChecked(false);
+        SlotShowMap(false);
+    }
+    switch (m_probeState) {
+    case PROBE_NO_KEY:
+        m_mapState->setText(StrTable::LoadStr(StrTable::home_mode_map_no_key));
+        break;
+    case PROBE_RUNNING:
+        m_mapState->setText(StrTable::LoadStr(StrTable::home_mode_map_checking));
+        break;
+    case PROBE_FAILED:
+        m_mapState->setText(StrTable::LoadStr(StrTable::home_mode_map_unreachable));
+        break;
+    default:
+        m_mapState->setText(QString());
+        break;
+    }
+    m_mapState->setVisible(!m_mapState->text().isEmpty());
+    m_detailsPage->adjustSize();
+    m_geoStack->adjustSize();
+    m_geoSet->adjustSize();
+}
+
+void HomeModeOverviewWidget::SlotShowMap(bool blChecked)
+{
+    if (blChecked && !m_mapView) {
+        m_mapView = HomeModeMapView::Create(m_mapBox);
+        if (m_mapView) {
+            m_mapView->setObjectName(QStringLiteral("HomeModeMapView"));
+            m_mapStack->addWidget(m_mapView);
+            connect(m_mapView, &HomeModeMapView::SigLoaded, this, [this](bool ok) {
+                if (ok) {
+                    m_mapStack->setCurrentWidget(m_mapView);
+                } else {
+                    m_mapNote->setText(StrTable::LoadStr(StrTable::home_mode_map_failed));
+                    m_mapStack->setCurrentWidget(m_mapNote);
+                }
+            });
+        } else {
+            m_mapNote->setText(StrTable::LoadStr(StrTable::home_mode_map_failed));
+            m_mapStack->setCurrentWidget(m_mapNote);
+        }
+    }
+    m_mapBox->setVisible(blChecked);
+    if (blChecked) {
+        UpdateGeoMap();
+    }
+    m_detailsPage->adjustSize();
+    m_geoStack->adjustSize();
+    m_geoSet->adjustSize();
+    m_content->adjustSize();
+}
+
+void HomeModeOverviewWidget::UpdateGeoMap()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    if (!m_showMap->isChecked() || !m_mapView || !m_hasPosition) {
+        return;
+    }
+    m_mapNote->setText(StrTable::LoadStr(StrTable::home_mode_map_loading));
+    m_mapStack->setCurrentWidget(m_mapNote);
+    m_mapView->ShowPage(HomeModeMapView::MakePage(HomeModeMapPage::OVERVIEW, Coordinate(m_lat), Coordinate(m_lng),
+                                                  m_radius));
+}
+
+void HomeModeOverviewWidget::SlotOpenMapService()
+{
+    auto *window = new MapServiceWin;
+    connect(window, &MapServiceWin::SigSaved, this, [this] {
+        // The key or the address changed: the service is asked again, and so is the address.
+        if (m_probe) {
+            m_probe->abort();
+        }
+        m_probeState = PROBE_NONE;
+        m_hasPosition = false;
+        CheckMapService();
+        UpdateUi();
+    });
+    OpenModalWin(this, window);
 }
 
 void HomeModeOverviewWidget::UpdateAddress()
@@ -420,7 +593,7 @@ void HomeModeOverviewWidget::SlotOpenBindingDevWin()
 
 void HomeModeOverviewWidget::SlotOpenGeofenceEditWin()
 {
-    auto *editor = new GeofenceEditWin(GetAppCrvId(this));
+    auto *editor = new GeofenceEditWin(GetAppCrvId(this), m_probeState == PROBE_OK);
     OpenModalWin(this, editor);
 }
 
@@ -428,9 +601,11 @@ void HomeModeOverviewWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The button's text in the font the window's style gives it, with the style's padding.
-    m_setLocation->ensurePolished();
-    m_setLocation->setMinimumWidth(m_setLocation->fontMetrics().horizontalAdvance(m_setLocation->GetCompleteText()) +
-                                   HomeModeOverviewWidgetFile::kButtonPadding);
+    for (BorvButton *button : {m_showMap, m_setLocation, m_mapService}) {
+        button->ensurePolished();
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->GetCompleteText()) +
+                                HomeModeOverviewWidgetFile::kButtonPadding);
+    }
 }
 
 void HomeModeOverviewWidget::resizeEvent(QResizeEvent *event)

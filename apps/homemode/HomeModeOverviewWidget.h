@@ -7,12 +7,16 @@
 // switch goes through the store's confirmation, which this page answers for the switches it
 // starts (one box for each). The home position is looked up as an address at the map service
 // (reverse geocoding) when it changes; "None" shows while waiting and when the service has no
-// address or fails. GUI thread only.
+// address or fails. The map service is asked once for the window (its script's address, with
+// the key): when it answers, "Show Map" shows the home position and the fence on a map (the map
+// module, loaded on the first map); the line beside the buttons says why there is no map
+// otherwise. "Map Service" opens the service's address and key. GUI thread only.
 
 #include <QByteArray>
 #include <QList>
 #include <QNetworkReply>
 #include <QPair>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
@@ -27,6 +31,8 @@ class BorvFieldSet;
 class BorvScrollArea;
 class QLabel;
 class BorvButton;
+class HomeModeMapView;
+class QStackedLayout;
 class QStackedWidget;
 class SwitchButton;
 
@@ -70,6 +76,13 @@ public:
     QLabel *GetPositionValue() const { return m_positionValue; }
     int GetAddressReqId() const { return m_addressReqId; }
     BorvButton *GetSetLocationButton() const { return m_setLocation; }
+    BorvButton *GetShowMapButton() const { return m_showMap; }
+    BorvButton *GetMapServiceButton() const { return m_mapService; }
+    QLabel *GetMapState() const { return m_mapState; }
+    QWidget *GetMapBox() const { return m_mapBox; }
+    QLabel *GetMapNote() const { return m_mapNote; }
+    HomeModeMapView *GetMapView() const { return m_mapView; }
+    bool IsMapServiceOk() const { return m_probeState == PROBE_OK; }
 
 public slots:
     void SlotUpdateUi(int CrvId);
@@ -77,6 +90,9 @@ public slots:
     void SlotUpdateSwitch(int CrvId, bool blOn);
     void SlotOpenBindingDevWin();
     void SlotOpenGeofenceEditWin();
+    void SlotShowMap(bool blChecked);
+    void SlotCheckGoogleApi();
+    void SlotOpenMapService();
     // The store asks before a switch: answered here only for the switch this page started.
     void SlotConfirmSwitch(int CrvId, bool blOn);
 
@@ -93,6 +109,10 @@ private:
     void ShowGeofencePage(QWidget *page);
     void UpdateCaptions();
     void UpdateAddress();
+    // The map service asked once for the window: its script's address answers.
+    void CheckMapService();
+    void UpdateMapState();
+    void UpdateGeoMap();
     void GetLocationBack(QByteArray body, QNetworkReply::NetworkError error, QList<QPair<QByteArray, QByteArray>> cookies,
                          QSharedPointer<Destructible> owner);
 
@@ -105,6 +125,16 @@ private:
     double m_lng = 0;
     int m_radius = 0;
     int m_addressReqId = 0;
+    enum PROBE
+    {
+        PROBE_NONE,
+        PROBE_NO_KEY,
+        PROBE_RUNNING,
+        PROBE_OK,
+        PROBE_FAILED,
+    };
+    PROBE m_probeState = PROBE_NONE;
+    QPointer<QNetworkReply> m_probe;
     BorvScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     BorvFieldSet *m_statusSet = nullptr;
@@ -127,4 +157,11 @@ private:
     QLabel *m_positionValue = nullptr;
     QLabel *m_guideText = nullptr;
     BorvButton *m_setLocation = nullptr;
+    BorvButton *m_showMap = nullptr;
+    BorvButton *m_mapService = nullptr;
+    QLabel *m_mapState = nullptr;
+    QWidget *m_mapBox = nullptr;
+    QStackedLayout *m_mapStack = nullptr;
+    QLabel *m_mapNote = nullptr;
+    HomeModeMapView *m_mapView = nullptr;
 };

@@ -20,11 +20,18 @@
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeMapView.h"
+#include "apps/homemode/HomeModeMultiSelectField.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMultiSelectMenu.h"
+#include "apps/homemode/MapServiceWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
 #include "apps/homemode/ScheduleTabWidget.h"
-#include "apps/homemode/standin/HomeModeProfileWidget.h"
+#include "apps/homemode/HomeModeProfileWidget.h"
+#include "apps/homemode/HomeModeProfileGeneral.h"
+#include "widget/BorvHintPanel.h"
 #include "apps/log/DateHrMinSecField.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -98,6 +105,17 @@ private slots:
     void geofenceEditor_data();
     void geofenceEditor();
     void geofenceAddressLookup();
+    void mapServiceCheck_data();
+    void mapServiceCheck();
+    void mapServiceWindow_data();
+    void mapServiceWindow();
+    void mapPositions_data();
+    void mapPositions();
+    void devicePicker_data();
+    void devicePicker();
+    void profileGeneral_data();
+    void profileGeneral();
+    void profileCover();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -118,6 +136,8 @@ private:
     FakeMainDialog *m_dialog = nullptr;
     QPointer<HomeModeBindingDevWin> m_window;
     QPointer<HomeModeAppWidget> m_app;
+    // Given to the map service's stand-in after each sign-in (which resets the simulator).
+    Json::Value m_mapControl;
 };
 
 void tst_HomeModeSim::initTestCase()
@@ -150,6 +170,10 @@ HomeModeBindingDevWin *tst_HomeModeSim::SignInAndOpen(bool cmsHost)
     RecSimSession::SignIn(m_sim, "admin", cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
+    }
+    if (m_mapControl.isObject()) {
+        m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), m_mapControl);
+        m_mapControl = Json::Value();
     }
     GlobalStore::GetHomeModeInfo()->ResetToDefault();
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
@@ -431,7 +455,11 @@ void tst_HomeModeSim::appWindowShowsTheServer()
         tabs << app->GetTabs()->GetTabBtn(page)->text().simplified();
     }
     QCOMPARE(tabs, (QStringList{"Overview", "Schedule", "Settings"}));
-    QVERIFY(!app->GetProfile()->GetMessage()->text().isEmpty());
+    QStringList profileTabs;
+    for (int i = 0; i < app->GetProfile()->count(); ++i) {
+        profileTabs << app->GetProfile()->tabText(i);
+    }
+    QCOMPARE(profileTabs, (QStringList{"General", "Recording", "Notification", "Stream Profile", "Action Rule"}));
     HomeModeOverviewWidget *overview = app->GetOverview();
     QVERIFY(!overview->IsOn());
     QVERIFY(overview->GetSwitch()->isEnabled());
@@ -886,7 +914,10 @@ GeofenceEditWin *tst_HomeModeSim::OpenEditor()
         return nullptr;
     }
     BorvButton *button = m_app->GetOverview()->GetSetLocationButton();
-    if (!button->isEnabled()) {
+    // The map service's check has answered: the editor knows whether it has a map.
+    QLabel *state = m_app->GetOverview()->GetMapState();
+    if (!button->isEnabled() ||
+        !QTest::qWaitFor([state] { return state->text() != QLatin1String("Checking the map service..."); }, kWaitMs)) {
         return nullptr;
     }
     button->click();
@@ -980,8 +1011,13 @@ void tst_HomeModeSim::geofenceAddressLookup()
 {
     ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
     HomeModeUtils::SetGoogleMapsQueryKey(QStringLiteral("AIzaSecretKeyOfTheTest-42"));
+    // No map here (the map's own test runs under an X server): the map script is refused.
+    m_mapControl = ParseJsonOk(R"({"script_http": 503})");
     QPointer<GeofenceEditWin> editor = OpenEditor();
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"script_http": null})"));
     QVERIFY(editor);
+    QVERIFY(!editor->GetMapView());
+    QVERIFY(editor->GetMapHint()->text().startsWith(QLatin1String("The map cannot be shown.")));
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Taipei City")), kWaitMs);
     QVERIFY(!editor->GetLookupTimer()->isActive());  // the filled address is no edit
     QVERIFY(!editor->IsDirty());
@@ -1004,6 +1040,323 @@ void tst_HomeModeSim::geofenceAddressLookup()
     QCOMPARE(ServerRecord(0)["geo_lng"].asDouble(), 2.2945);
     HomeModeUtils::SetGoogleMapsQueryKey(QString());
     ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The map service is asked once for the window, with the key: "Show Map" only when its script
+// answers, and the line beside the buttons says why not otherwise. The key is in no journal line,
+// also where the check fails.
+void tst_HomeModeSim::mapServiceCheck_data()
+{
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<int>("scriptHttp");
+    QTest::addColumn<bool>("showMap");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("no key") << false << 0 << false << "No map service key is set: the map and the address lookups are off.";
+    QTest::newRow("answers") << true << 0 << true << "";
+    QTest::newRow("refused") << true << 503 << false << "The map service cannot be reached or refused the key.";
+    QTest::newRow("not found") << true << 404 << false << "The map service cannot be reached or refused the key.";
+}
+
+void tst_HomeModeSim::mapServiceCheck()
+{
+    QFETCH(bool, withKey);
+    QFETCH(int, scriptHttp);
+    QFETCH(bool, showMap);
+    QFETCH(QString, state);
+    const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-43");
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(withKey ? key : QString());
+    m_mapControl = Json::Value(Json::objectValue);
+    m_mapControl["script_http"] = scriptHttp ? Json::Value(scriptHttp) : Json::Value();
+    auto asked = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/mapservice"), Json::Value())["data"]["script_count"].asInt();
+    };
+    JournalCapture journal;
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QTRY_COMPARE_WITH_TIMEOUT(overview->GetMapState()->text(), state, kWaitMs);
+    QCOMPARE(overview->GetShowMapButton()->isEnabled(), showMap);
+    QCOMPARE(overview->IsMapServiceOk(), showMap);
+    // The simulator counts from the sign-in.
+    const int before = 0;
+    QCOMPARE(asked(), before + (withKey ? 1 : 0));
+    // Later updates do not ask again.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    store->LoadCallback(true, store->GetJson(0), Json::Value(), QSharedPointer<Destructible>());
+    QTest::qWait(50);
+    QCOMPARE(asked(), before + (withKey ? 1 : 0));
+    QVERIFY(overview->GetMapState()->isVisible() || state.isEmpty());
+    for (const QString &line : journal.Lines()) {
+        QVERIFY2(!line.contains(key), qPrintable(line));
+    }
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"script_http": null})"));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The map service's window from the overview: a usable address and key are stored (the key only
+// protected) and the service is asked again; a refused field is named, marked and keeps focus,
+// and nothing is stored.
+void tst_HomeModeSim::mapServiceWindow_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("refusal");
+    const QString badAddress =
+        QStringLiteral("Enter http:// or https:// and a host, without a path.");
+    const QString badKey = QStringLiteral("A key has no blanks and at most 256 characters.");
+    QTest::newRow("the simulator") << "SIM" << "AIzaKeyOfTheWindow" << "";
+    QTest::newRow("the service's own") << "" << "AIzaKeyOfTheWindow" << "";
+    QTest::newRow("a path") << "https://maps.example.com/maps" << "k" << badAddress;
+    QTest::newRow("a query") << "https://maps.example.com?x=1" << "k" << badAddress;
+    QTest::newRow("a user") << "https://someone@maps.example.com" << "k" << badAddress;
+    QTest::newRow("another scheme") << "ftp://maps.example.com" << "k" << badAddress;
+    QTest::newRow("no host") << "https://" << "k" << badAddress;
+    QTest::newRow("a blank in the key") << "" << "AIza Key" << badKey;
+    QTest::newRow("a key too long") << "" << QString(257, QLatin1Char('k')) << badKey;
+}
+
+void tst_HomeModeSim::mapServiceWindow()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, key);
+    QFETCH(QString, refusal);
+    if (address == QLatin1String("SIM")) {
+        address = m_sim.BaseUrl();
+    }
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QCOMPARE(overview->GetMapState()->text(),
+             QStringLiteral("No map service key is set: the map and the address lookups are off."));
+    overview->GetMapServiceButton()->click();
+    QPointer<MapServiceWin> window;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *each = qobject_cast<MapServiceWin *>(widget)) {
+            window = each;
+        }
+    }
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->GetKey()->echoMode(), QLineEdit::Password);
+    QSignalSpy saved(window.data(), &MapServiceWin::SigSaved);
+    window->GetAddress()->setText(address);
+    window->GetKey()->setText(key);
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    const QString stored = ClientSettingsStore::Open()->value(QLatin1String(HomeModeUtils::kMapServiceKeyKey)).toString();
+    if (!refusal.isEmpty()) {
+        QVERIFY(window);
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), refusal);
+        BorvLineEdit *field = refusal.startsWith(QLatin1String("A key")) ? window->GetKey() : window->GetAddress();
+        QVERIFY(field->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(field->toolTip(), refusal);
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(stored.isEmpty());
+        window->close();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(HomeModeUtils::GetGoogleMapsQueryKey(), key);
+    QVERIFY(!stored.isEmpty() && !stored.contains(key));
+    QCOMPARE(HomeModeUtils::GetGoogleMapsEndpoint(),
+             address.isEmpty() ? QStringLiteral("https://maps.googleapis.com") : address);
+    if (!address.isEmpty()) {
+        // Asked again with the new key: the simulator's script answers, its geocoding too.
+        QTRY_VERIFY_WITH_TIMEOUT(overview->IsMapServiceOk(), kWaitMs);
+        QVERIFY(overview->GetShowMapButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(overview->GetPositionValue()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    }
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// What the map page hands over is a position only when it is two numbers in range.
+void tst_HomeModeSim::mapPositions_data()
+{
+    QTest::addColumn<QVariant>("lat");
+    QTest::addColumn<QVariant>("lng");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("numbers") << QVariant(48.8584) << QVariant(2.2945) << "48.8584,2.2945";
+    QTest::newRow("the edges") << QVariant(-90.0) << QVariant(180) << "-90,180";
+    QTest::newRow("texts of numbers") << QVariant(QStringLiteral("25.0478")) << QVariant(QStringLiteral("121.5319"))
+                                      << "25.0478,121.5319";
+    QTest::newRow("long digits") << QVariant(25.04781234567891) << QVariant(1.0) << "25.04781235,1";
+    QTest::newRow("latitude beyond") << QVariant(90.000001) << QVariant(0.0) << "";
+    QTest::newRow("longitude beyond") << QVariant(0.0) << QVariant(-180.5) << "";
+    QTest::newRow("not a number") << QVariant(qQNaN()) << QVariant(0.0) << "";
+    QTest::newRow("infinite") << QVariant(0.0) << QVariant(qInf()) << "";
+    QTest::newRow("a word") << QVariant(QStringLiteral("north")) << QVariant(0.0) << "";
+    QTest::newRow("a script") << QVariant(QStringLiteral("1);alert(1")) << QVariant(0.0) << "";
+    QTest::newRow("a long text") << QVariant(QString(40, QLatin1Char('1'))) << QVariant(0.0) << "";
+    QTest::newRow("true") << QVariant(true) << QVariant(0.0) << "";
+    QTest::newRow("null") << QVariant() << QVariant(0.0) << "";
+    QTest::newRow("a list") << QVariant(QVariantList{1.0, 2.0}) << QVariant(0.0) << "";
+    QTest::newRow("an object") << QVariant(QVariantMap{{"lat", 1.0}}) << QVariant(0.0) << "";
+}
+
+void tst_HomeModeSim::mapPositions()
+{
+    QFETCH(QVariant, lat);
+    QFETCH(QVariant, lng);
+    QFETCH(QString, expected);
+    QString a = QStringLiteral("unset");
+    QString b = QStringLiteral("unset");
+    const bool ok = HomeModeMapView::ReadPosition(lat, lng, &a, &b);
+    QCOMPARE(ok, !expected.isEmpty());
+    QCOMPARE(ok ? a + QLatin1Char(',') + b : QString(), expected);
+    if (!ok) {
+        QCOMPARE(a, QStringLiteral("unset"));
+    }
+}
+
+// The profile's device picker: a stored -1 checks every device and stays -1 while every device
+// is still checked, also after the load is committed and after a revert; any other list is the
+// checked ids.
+void tst_HomeModeSim::devicePicker_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("untick");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("every device") << "-1" << QList<int>() << "3,5,9" << "-1";
+    QTest::newRow("every device, one unticked") << "-1" << QList<int>{5} << "3,9" << "3,9";
+    QTest::newRow("a list of all") << "3,5,9" << QList<int>() << "3,5,9" << "3,5,9";
+    QTest::newRow("a list") << "9,3" << QList<int>() << "3,9" << "3,9";
+    QTest::newRow("unknown ids") << "4,9" << QList<int>() << "9" << "9";
+    QTest::newRow("none") << "" << QList<int>() << "" << "";
+    QTest::newRow("junk") << "x,5,-1y" << QList<int>() << "5" << "5";
+    QTest::newRow("-1 among ids") << "-1,3" << QList<int>() << "3" << "3";
+}
+
+void tst_HomeModeSim::devicePicker()
+{
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, untick);
+    QFETCH(QString, checked);
+    QFETCH(QString, saved);
+    HomeModeMultiSelectField picker(nullptr);
+    picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
+    picker.MenuAddModeNone(StrTable::vtry_common_common_none);
+    picker.MenuAddSeparator();
+    for (int id : {3, 5, 9}) {
+        picker.MenuAddMode(id, QStringLiteral("Camera %1").arg(id));
+    }
+    picker.Setup();
+    picker.SetMode(stored);
+    picker.CommitChange();
+    QVERIFY(!picker.IsDirty());
+    picker.GetMenu()->SetModeChecked(false, untick);
+    QCOMPARE(picker.IsDirty(), !untick.isEmpty());
+    QCOMPARE(picker.GetSelectedModesNumStr(), checked);
+    QCOMPARE(picker.GetSavedModesStr(), saved);
+    // A revert goes back to the committed state: every device again for a stored -1.
+    picker.Revert();
+    QVERIFY(!picker.IsDirty());
+    picker.GetMenu()->SetModeChecked(false, untick);
+    QCOMPARE(picker.GetSavedModesStr(), saved);
+}
+
+// The profile's General tab against the simulator: a switch turned on saved (the I/O modules
+// stored as every device stay so), no switch on refused in a box, nothing changed said, a
+// refusal of the server said with the edits kept.
+void tst_HomeModeSim::profileGeneral_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a switch on") << "actrule" << 0 << "Setting applied.";
+    QTest::newRow("no switch on") << "none on" << 0 << "";
+    QTest::newRow("nothing changed") << "" << 0 << "No settings were changed.";
+    QTest::newRow("refused") << "actrule" << 105 << "";
+}
+
+void tst_HomeModeSim::profileGeneral()
+{
+    QFETCH(QString, change);
+    QFETCH(int, refuse);
+    QFETCH(QString, status);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveProfileGeneral"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileGeneral *general = profile->GetGeneral();
+    ClickTab(profile);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(general));
+    QVERIFY(!profile->GetHint()->isVisible());
+    const QList<BorvCheckBox *> switches = general->GetSwitches();
+    QTRY_VERIFY_WITH_TIMEOUT(switches.at(0)->isChecked(), kWaitMs);
+    QCOMPARE(switches.at(1)->isChecked(), false);
+    QCOMPARE(switches.at(2)->isChecked(), true);
+    QCOMPARE(switches.at(3)->isChecked(), false);
+    QVERIFY(switches.at(0)->isEnabled());
+    QVERIFY(!general->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    if (change == "actrule") {
+        switches.at(3)->click();
+    } else if (change == "none on") {
+        switches.at(0)->click();
+        switches.at(2)->click();
+    }
+    QCOMPARE(general->IsDirty(), !change.isEmpty());
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (change == "none on") {
+        const QList<BorvMsgWidget *> boxes = VisibleBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->GetMsgLabel()->text().contains(QLatin1String("You must enable at least one system setting.")));
+        QVERIFY(!general->IsSaving());
+        boxes.first()->close();
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!general->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(general->IsDirty());
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), status, kWaitMs);
+    const Json::Value after = ServerRecord(0);
+    if (change.isEmpty()) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after["actrule_on"].asBool(), true);
+    QCOMPARE(after["io_modules"].asString(), std::string("-1"));
+    // The checked cameras go back: 12 of the stored "1,3,12" is no camera of the host's list.
+    QCOMPARE(after["cameras"].asString(), std::string("1,3"));
+    QVERIFY(!general->IsDirty());
+}
+
+// A profile tab whose part is off is covered by the hint, whose link leads to General; a tab
+// whose part is on is not.
+void tst_HomeModeSim::profileCover()
+{
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    ClickTab(profile);
+    // The host: recording on, notification off.
+    profile->setCurrentIndex(1);
+    QVERIFY(!profile->GetHint()->isVisible());
+    profile->setCurrentIndex(2);
+    QVERIFY(profile->GetHint()->isVisible());
+    QCOMPARE(profile->GetHint()->size(), profile->size());
+    emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
+    QCOMPARE(profile->currentIndex(), 0);
+    QVERIFY(!profile->GetHint()->isVisible());
+    // Once the server turns notification on, its tab is no longer covered.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["notify_on"] = true;
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    profile->setCurrentIndex(2);
+    QVERIFY(!profile->GetHint()->isVisible());
 }
 
 QTEST_MAIN(tst_HomeModeSim)

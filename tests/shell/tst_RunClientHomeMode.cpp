@@ -2,9 +2,11 @@
 // scripts/run-client.sh signs in to the simulator (its test control open), the first-run tutorial
 // is clicked through, and the main menu's Home Mode opens the app on its overview with the
 // host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
-// the Schedule tab, schedule switching turned on and saved reaches the server. At scale 1 and 2.
+// the Schedule tab, schedule switching turned on and saved reaches the server. Back on the
+// overview, the map service's address (the simulator's) and a key typed into the Map Service
+// window make "Show Map" draw the home position. At scale 1 and 2.
 // With VANTORY_SCREENSHOT_DIR set, the screen is saved as home-mode-overview,
-// home-mode-question and home-mode-schedule PNGs there.
+// home-mode-question, home-mode-schedule and home-mode-map PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,6 +33,34 @@ const QPoint kScheduleTab(148, 162);
 // On the schedule page: "Enable schedule switching" and Save.
 const QPoint kEnableSchedule(347, 226);
 const QPoint kSave(926, 624);
+// Back on the overview: "Map Service", its window's two fields and OK, "Show Map" and the map's
+// marker at the home position.
+const QPoint kOverviewTab(151, 111);
+const QPoint kMapService(602, 363);
+const QPoint kServiceAddress(652, 307);
+const QPoint kServiceKey(652, 340);
+const QPoint kServiceOk(768, 424);
+const QPoint kShowMap(382, 363);
+const QPoint kMarker(696, 581);
+
+// Types a text of letters, digits and ".:/-" into the field that has the focus.
+bool Type(const QString &text)
+{
+    for (const QChar c : text) {
+        bool ok = true;
+        if (c == QLatin1Char(':')) {
+            ok = XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("colon") &&
+                 XvfbDisplay::SetKey("Shift_L", false);
+        } else {
+            const char *name = c == QLatin1Char('.') ? "period" : c == QLatin1Char('/') ? "slash" : c == QLatin1Char('-') ? "minus" : nullptr;
+            ok = name ? XvfbDisplay::PressKey(name) : XvfbDisplay::PressKey(QString(c).toLatin1().constData());
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -100,6 +130,20 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
         run.SimControl(QStringLiteral("homemode"))["records"]["0"]["mode_schedule_on"].asBool(), kWindowTimeoutMs);
     QVERIFY(screen.Still("the saved schedule shown", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-schedule%1.png").arg(suffix));
+    // The map: the service's address and key typed, then Show Map draws the marker (vivid red).
+    QVERIFY(screen.After(press(kOverviewTab), "the overview again"));
+    QVERIFY(screen.After(press(kMapService), "the Map Service window"));
+    QVERIFY(XvfbDisplay::Click(at(kServiceAddress)));
+    QVERIFY(Type(QStringLiteral("http://127.0.0.1:%1").arg(run.SimPort())));
+    QVERIFY(XvfbDisplay::Click(at(kServiceKey)));
+    QVERIFY(Type(QStringLiteral("AIzaKeyOfTheRun-1")));
+    QVERIFY(screen.After(press(kServiceOk), "the map service asked", ScreenWatch::kLoadSettleMs));
+    const QRect marker(kMarker - QPoint(10, 10), QSize(20, 20));
+    QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) < 0.1);
+    QVERIFY(RunClientSession::Press(at(kShowMap)));
+    QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(marker), 150, 100) > 0.3; }, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-map%1.png").arg(suffix));
+    QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) > 0.3);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -6,8 +6,9 @@
 // app) SDL2. Qt Multimedia (and the sound server's libraries behind it) is
 // needed by nothing of the client but the audio device's module, which is loaded once the
 // sign-in window is up and brings up the Qt Multimedia device. Qt Qml is needed only by the
-// camera rule engine's module, which the first camera rule selector loads, and Qt WebEngine only
-// by the Gmail sign-in window's module, which the first sign-in loads. Qt D-Bus and QtKeychain
+// camera rule engine's module, which the first camera rule selector loads, Qt WebEngine only
+// by the Gmail sign-in window's module, which the first sign-in loads, and by the home-mode
+// map's module (with Qt WebChannel), which the first map loads. Qt D-Bus and QtKeychain
 // (with the D-Bus, systemd and gcrypt libraries behind them) are needed only by the session bus
 // module, which the first look-up of the keyring loads, and a start without a bus address asks
 // no keyring. libcrypto is loaded through CryptoLib on a pool thread while the application is set
@@ -24,6 +25,7 @@
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/joystick/SdlLib.h"
 #include "apps/help/HelpWebView.h"
+#include "apps/homemode/HomeModeMapView.h"
 #include "apps/notification/NotifyGmailLogin.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -125,6 +127,7 @@ private slots:
     void qtMultimediaOnlyInTheAudioModule();
     void qtQmlOnlyInTheRuleModule();
     void qtWebEngineOnlyInTheSignInModule();
+    void qtWebChannelOnlyInTheMapModule();
     void sessionBusOnlyInItsModule();
     void cryptoLoadedBesideTheStart();
 };
@@ -265,6 +268,27 @@ void TestStartUpLibraries::qtWebEngineOnlyInTheSignInModule()
     QVERIFY(MappedPaths("libvantory_apps_helpview").isEmpty());
     QVERIFY(HelpWebView::IsAvailable());
     QCOMPARE(MappedPaths("libvantory_apps_helpview").size(), 1);
+}
+
+void TestStartUpLibraries::qtWebChannelOnlyInTheMapModule()
+{
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe")))
+        QVERIFY2(!name.contains(QLatin1String("WebChannel")), qPrintable(name));
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    // (Qt WebEngine's own libraries bring Qt WebChannel with the sign-in window's module.)
+    QVERIFY(MappedPaths("libvantory_apps_homemodemap").isEmpty());
+    // The first map loads the module (its view is not made here: the engine's processes), which
+    // takes the layers' code from the program.
+    QVERIFY(HomeModeMapView::IsAvailable());
+    const QStringList module = MappedPaths("libvantory_apps_homemodemap");
+    QCOMPARE(module.size(), 1);
+    const QStringList needed = NeededLibraries(module.first());
+    QVERIFY(needed.contains(QStringLiteral("libQt5WebChannel.so.5")));
+    QVERIFY(needed.contains(QStringLiteral("libQt5WebEngineWidgets.so.5")));
+    for (const QString &name : needed)
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+    QVERIFY(IsMapped("libQt5WebChannel"));
 }
 
 void TestStartUpLibraries::sessionBusOnlyInItsModule()

@@ -24,7 +24,7 @@ MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
 MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
            "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
-           "onetime_disable_time"}
+           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
 
@@ -193,9 +193,56 @@ class HomeModeTest(AioHTTPTestCase):
         await self.client.post("/__sim/mapservice", data=json.dumps({"status": "OVER_QUERY_LIMIT"}))
         self.assertEqual((await self.geocode(key="k", latlng="25.0478,121.5319"))["status"], "OVER_QUERY_LIMIT")
         state = await (await self.client.get("/__sim/mapservice")).json()
-        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11})
+        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11, "script_http": None,
+                                         "script_count": 0})
         await self.client.post("/__sim/mapservice", data=json.dumps({"status": None}))
         self.assertEqual((await self.geocode(key="k", latlng="48.8584,2.2945"))["status"], "OK")
+
+    async def test_map_script(self):
+        resp = await self.client.get("/maps/api/js", params={"key": "k", "language": "en", "region": "us",
+                                                              "callback": "initMap"})
+        self.assertEqual(resp.status, 200)
+        self.assertEqual(resp.content_type, "text/javascript")
+        text = await resp.text()
+        self.assertIn("window['initMap']", text)
+        self.assertIn("if (false)", text)
+        # Without a key the page hears of the refusal, as from the service.
+        denied = await (await self.client.get("/maps/api/js", params={"callback": "initMap"})).text()
+        self.assertIn("if (true)", denied)
+        for bad in ("init-Map", "a'b", "x" * 65, "1abc"):
+            resp = await self.client.get("/maps/api/js", params={"key": "k", "callback": bad})
+            self.assertEqual(resp.status, 400, bad)
+        await self.client.post("/__sim/mapservice", data=json.dumps({"script_http": 503}))
+        self.assertEqual((await self.client.get("/maps/api/js", params={"key": "k"})).status, 503)
+        for bad in ({"script_http": "503"}, {"script_http": True}, {"script_http": 99}, [1]):
+            resp = await self.client.post("/__sim/mapservice", data=json.dumps(bad))
+            self.assertEqual(resp.status, 400, bad)
+        await self.client.post("/__sim/mapservice", data=json.dumps({"script_http": None}))
+        self.assertEqual((await self.client.get("/maps/api/js", params={"key": "k"})).status, 200)
+        state = await (await self.client.get("/__sim/mapservice")).json()
+        self.assertEqual(state["data"]["script_count"], 8)
+
+    async def test_save_profile_general(self):
+        host = await self.info(0)
+        self.assertEqual((host["rec_schedule_on"], host["notify_on"], host["streaming_on"], host["actrule_on"]),
+                         (True, False, True, False))
+        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,12", "-1"))
+        good = {"rec_schedule_on": False, "notify_on": True, "streaming_on": False, "actrule_on": True,
+                "cameras": "-1", "io_modules": "2,5"}
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveProfileGeneral", **good)
+            self.assertTrue(reply["success"], reply)
+            info = await self.info(crv_id)
+            self.assertEqual({k: info[k] for k in good}, good)
+        rows = [{"notify_on": False, "actrule_on": False}, {"cameras": "1,,2"}, {"cameras": "1;2"}, {"cameras": 1},
+                {"io_modules": "-2"}, {"rec_schedule_on": 1}, {"io_modules": None}]
+        for bad in rows:
+            params = dict(good)
+            params.update(bad)
+            self.assertEqual((await self.call(0, "SaveProfileGeneral", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.call(0, "SaveProfileGeneral", **dict(good, cameras="")))["success"], True)
+        self.assertEqual((await self.info(0))["cameras"], "")
+        self.assertEqual(len(self.pushed), 2)
 
     async def test_save_geofence(self):
         for crv_id in (0, 3):

@@ -17,7 +17,9 @@ seconds, 0 for none set).
 "mode_schedule_on" (bool) and "mode_schedule" (336 digits 0 or 1); "SaveOneTimeSwitch" the two
 flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" "geo_lat" (-90
 to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
-0 to 86400); anything else fails with 120.
+0 to 86400); "SaveProfileGeneral" the four bools "rec_schedule_on", "notify_on", "streaming_on" and
+"actrule_on" (at least one true) and the texts "cameras" and "io_modules" ("-1" for every device,
+else decimal ids joined by ",", or empty); anything else fails with 120.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -162,6 +164,33 @@ def save_geofence(state, crv_id, call):
     return {"success": True}
 
 
+def _id_list(text):
+    """Whether a device list text is "-1" (every device) or decimal ids joined by "," (or empty)."""
+    if not isinstance(text, str):
+        return False
+    if text in ("", "-1"):
+        return True
+    return all(part.isdigit() for part in text.split(","))
+
+
+PROFILE_SWITCHES = ("rec_schedule_on", "notify_on", "streaming_on", "actrule_on")
+
+
+def save_profile_general(state, crv_id, call):
+    refused = _refused(state, "SaveProfileGeneral")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    switches = [call.get(k) for k in PROFILE_SWITCHES]
+    cameras, io_modules = call.get("cameras"), call.get("io_modules")
+    if (found is None or not all(isinstance(v, bool) for v in switches) or not any(switches)
+            or not _id_list(cameras) or not _id_list(io_modules)):
+        return {"success": False, "error": {"code": 120}}
+    found.update(zip(PROFILE_SWITCHES, switches))
+    found.update({"cameras": cameras, "io_modules": io_modules})
+    return {"success": True}
+
+
 def _unbind_ids(text):
     """The ids of an "id_list" text: None for every device ("-1"), else a list; False when the
     text is not such a list."""
@@ -196,10 +225,10 @@ def unbind(state, crv_id, call):
 
 _CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (API, "SaveSchedule"): save_schedule,
           (API, "SaveOneTimeSwitch"): save_one_time, (API, "SaveGeofence"): save_geofence,
-          (MOBILE_API, "Unbind"): unbind}
+          (API, "SaveProfileGeneral"): save_profile_general, (MOBILE_API, "Unbind"): unbind}
 # Calls after which the host queues a home-mode task.
 _CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (API, "SaveGeofence"),
-            (MOBILE_API, "Unbind")}
+            (API, "SaveProfileGeneral"), (MOBILE_API, "Unbind")}
 
 
 async def _host(ctx, api, method):
@@ -239,6 +268,11 @@ async def home_save_one_time(ctx):
 @vsim.api(API, "SaveGeofence")
 async def home_save_geofence(ctx):
     return await _host(ctx, API, "SaveGeofence")
+
+
+@vsim.api(API, "SaveProfileGeneral")
+async def home_save_profile_general(ctx):
+    return await _host(ctx, API, "SaveProfileGeneral")
 
 
 @vsim.api(MOBILE_API, "Unbind")

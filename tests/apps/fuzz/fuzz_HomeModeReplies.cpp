@@ -2,8 +2,12 @@
 // fill the bound-devices table, and as the map service's reverse and forward geocoding answers. At most the
 // table's row bound comes back, each text within its bound, the information text always one of
 // the system texts, a blank and the version; an address within its bound, on one line, only
-// from a text whose first result reads as JSON; a position only of two numbers in range.
+// from a text whose first result reads as JSON; a position only of two numbers in range. And
+// as the map page's message of a dropped marker (a JSON list of its two arguments, as the web
+// channel hands them over): a position only of two numbers, or texts of numbers, in range.
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <json/json.h>
 
@@ -13,6 +17,7 @@
 
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeMapView.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -32,6 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QByteArray(reinterpret_cast<const char *>(data), int(size)), &lat, &lng);
     Require(!located || (lat >= -90 && lat <= 90 && lng >= -180 && lng <= 180));
     Require(located || (lat == 1000 && lng == 1000));
+    const QJsonDocument message = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    if (message.isArray() && message.array().size() >= 2) {
+        const QJsonValue a = message.array().at(0);
+        const QJsonValue b = message.array().at(1);
+        QString latText;
+        QString lngText;
+        if (HomeModeMapView::ReadPosition(a.toVariant(), b.toVariant(), &latText, &lngText)) {
+            Require(a.isDouble() || a.isString());
+            Require(b.isDouble() || b.isString());
+            bool okLat = false;
+            bool okLng = false;
+            const double droppedLat = latText.toDouble(&okLat);
+            const double droppedLng = lngText.toDouble(&okLng);
+            Require(okLat && okLng && std::fabs(droppedLat) <= 90 && std::fabs(droppedLng) <= 180);
+        } else {
+            Require(latText.isEmpty() && lngText.isEmpty());
+        }
+    }
     // The map service's answers are read keeping their first result only: the later ones are
     // skipped unread, so a text that is whole JSON up to its second result reads.
     Json::Value firstResult;

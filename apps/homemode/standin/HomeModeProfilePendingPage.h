@@ -1,8 +1,8 @@
 #pragma once
-// PLACEHOLDER: the "Settings" tab of the home-mode app (the home-mode profile: action rules,
-// stream, notification, recording and general settings) until its own page is built. It says so
-// in words, "Settings is not available in this version.", never a blank page; it holds no
-// settings, so it is always clean and Save and Reset have nothing to do on it. GUI thread only.
+// PLACEHOLDER: a page of the home-mode profile not built yet (recording, notification, stream
+// profile or action rules), until its own page replaces it. It says so in words ("<part> is not
+// available in this version."), never a blank page; it holds no settings, so it is always clean
+// and Save says that nothing was changed. GUI thread only.
 
 #include <QWidget>
 
@@ -12,11 +12,11 @@
 class BorvBottomBar;
 class QLabel;
 
-class HomeModeProfileWidget : public QWidget, public BorvRevertable, public BorvSavable
+class HomeModeProfilePendingPage : public QWidget, public BorvRevertable, public BorvSavable
 {
     Q_OBJECT
 public:
-    explicit HomeModeProfileWidget(QWidget *parent);
+    HomeModeProfilePendingPage(const QString &part, QWidget *parent);
 
     void SetBottomBar(BorvBottomBar *bar) { m_bar = bar; }
     void Save() override;

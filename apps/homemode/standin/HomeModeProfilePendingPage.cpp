@@ -1,4 +1,4 @@
-#include "apps/homemode/standin/HomeModeProfileWidget.h"
+#include "apps/homemode/standin/HomeModeProfilePendingPage.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -6,12 +6,10 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBottomBar.h"
 
-HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : QWidget(parent)
+HomeModeProfilePendingPage::HomeModeProfilePendingPage(const QString &part, QWidget *parent) : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    m_message = new QLabel(
-        StrTable::LoadStr(StrTable::vtry_common_app_not_available).arg(StrTable::LoadStr(StrTable::vtry_common_setting)),
-        this);
+    m_message = new QLabel(StrTable::LoadStr(StrTable::vtry_common_app_not_available).arg(part), this);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     column->addStretch(1);
@@ -19,7 +17,7 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : QWidget(parent)
     column->addStretch(2);
 }
 
-void HomeModeProfileWidget::Save()
+void HomeModeProfilePendingPage::Save()
 {
     if (m_bar) {
         m_bar->SlotShowWarning(STATUS_WARN_NO_CHANGE, 5000);

@@ -1,0 +1,43 @@
+#pragma once
+// The "Settings" tab of the home-mode app: the home-mode profile, what the server changes while
+// home mode is on, as five tabs (general, recording, notification, stream profile, action
+// rules). Save saves the tab shown; Reset reverts all five. Leaving a tab with changes asks
+// first, also from the hint's link. A tab whose part of the profile is switched off (on the
+// General tab) is covered by a hint that says so, with a link to General. The recording,
+// notification, stream profile and action-rule tabs are marked stand-ins until built
+// (HomeModeProfilePendingPage). GUI thread only.
+
+#include "widget/BorvSavable.h"
+#include "widget/BorvTabWidget.h"
+
+class BorvBottomBar;
+class BorvHintPanel;
+class HomeModeProfileGeneral;
+
+class HomeModeProfileWidget : public BorvTabWidget, public BorvSavable
+{
+    Q_OBJECT
+public:
+    explicit HomeModeProfileWidget(QWidget *parent);
+
+    void SetBottomBar(BorvBottomBar *bar);
+    void Save() override;
+    void SetHintPanelVisibility(bool visible, const QString &text);
+
+    // For tests and the gallery.
+    HomeModeProfileGeneral *GetGeneral() const { return m_general; }
+    BorvHintPanel *GetHint() const { return m_hint; }
+
+public slots:
+    void SlotUpdateUi(int CrvId);
+    void SlotUpdateTabContentEnable();
+    void SlotGoToGeneralTab();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    HomeModeProfileGeneral *m_general = nullptr;
+    QList<QWidget *> m_pages;
+    BorvHintPanel *m_hint = nullptr;
+};
