@@ -363,7 +363,7 @@ void HomeModeOverviewWidget::CheckMapService()
     }
     m_probeState = PROBE_RUNNING;
     UpdateMapState();
-    QNetworkRequest request(QUrl(HomeModeUtils::GetGoogleMapsScriptUrl()));
+    QNetworkRequest request{QUrl(HomeModeUtils::GetGoogleMapsScriptUrl())};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_probe = BorvNetworkMgr::GetThreadInstance()->get(request);
     connect(m_probe.data(), &QNetworkReply::finished, this, &HomeModeOverviewWidget::SlotCheckGoogleApi);
