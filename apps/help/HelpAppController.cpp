@@ -217,7 +217,8 @@ void HelpAppController::SendIndexRequest(bool offline)
                                      : &HelpAppController::LoadOnlineTutorialCallback));
     ++m_loadsPending;
     if (compound->Process(false, true, 0) == 0) {
-        // Nothing was sent: the calls never answer.
+        // Nothing was sent: the calls never answer, and the request that deletes it never ends.
+        delete compound;
         if (offline) {
             m_offlineFailed = true;
             SlotLoadOfflineIndexDone();
