@@ -1,11 +1,14 @@
 #include "apps/videoanalytics/VAParamPage.h"
 
+#include <cmath>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
@@ -68,8 +71,7 @@ VAParamPage::VAParamPage(QWidget *parent, bool wizard, bool playerLater) : QWidg
             PlayCam();
         }
     });
-    connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this,
-            [this](int) { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_object_size_limit)); });
+    connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VAParamPage::SlotOpenObjectSizeEditWindow);
     connect(m_form, &VASettingForm::SigOpenSimulator, this,
             [this]() { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_video_simulator)); });
     connect(m_btnPreview, &QAbstractButton::clicked, this, &VAParamPage::SlotBtnPreviewClicked);
@@ -106,6 +108,20 @@ VAParamPage::~VAParamPage()
 BorvOsdVideoAnalysisPanel *VAParamPage::GetOverlay() const
 {
     return m_view ? m_view->GetVAPanel() : nullptr;
+}
+
+void VAParamPage::SlotOpenObjectSizeEditWindow(int FldSetIdx)
+{
+    const double percent = m_form->GetSmailObjectSizePercent(FldSetIdx);
+    auto *window = new VAObjectSizeEditWindow(m_mediaInfo, true, percent,
+                                              VAUtils::IsPeopleCountingType(static_cast<IVA_ANALYZE_TYPE>(m_analyzeType)));
+    connect(window, &VAObjectSizeEditWindow::SigObjectSizeChanged, m_form,
+            [form = m_form, FldSetIdx](float value) {
+                // The signal's float carries one decimal: 2.3f is not 2.3 as a double.
+                form->SetSmallObjectPercent(FldSetIdx, std::round(double(value) * 10.0) / 10.0);
+            });
+    OpenModalWin(this, window);
+    emit SigObjectSizeEditorOpened(window);
 }
 
 void VAParamPage::OpenNotAvailable(const QString &title)

@@ -6,8 +6,9 @@
 // the owner (SigBtnPreviewClicked), which saves first and toggles the mode after the save. A
 // disabled task is enabled first (after a question), one the parameter adjuster holds elsewhere
 // is refused. The camera's record ("Camera" "List" v8) is loaded once per camera id; its status
-// comes from the camera status manager while the page lives. The object-size editor and the
-// parameter adjuster are not in this version: their buttons open a window that says so.
+// comes from the camera status manager while the page lives. The form's object-size buttons open
+// the object-size editor over the camera's live video; the parameter adjuster is not in this
+// version: its button opens a window that says so.
 // GUI thread only.
 
 #include <QSet>
@@ -25,6 +26,7 @@ class BorvOsdVideoAnalysisPanel;
 class BorvToggleButton;
 class QVBoxLayout;
 class Destructible;
+class VAObjectSizeEditWindow;
 class VASettingForm;
 
 class VAParamPage : public QWidget, public BorvRevertableGroup
@@ -68,8 +70,11 @@ signals:
     void SigBtnPreviewClicked(bool edit);
     void SigMask(bool spinner);
     void SigUnmask();
+    // For tests and the gallery: the object-size editor just opened.
+    void SigObjectSizeEditorOpened(VAObjectSizeEditWindow *window);
 
 public slots:
+    void SlotOpenObjectSizeEditWindow(int FldSetIdx);
     void SlotCamStatusChanged(CameraStatusInfo status);
     void SlotBtnPreviewClicked();
     void SlotEnableTask();
