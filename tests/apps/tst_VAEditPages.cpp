@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "apps/videoanalytics/BorvApplyWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
@@ -66,6 +67,49 @@ struct AppFixture
     VATaskData *tasks = nullptr;
 };
 
+// A wizard of four pages in a row (0 to 3); the page check answers what "result" says.
+struct ApplyWizard : public BorvApplyWizard
+{
+    struct Page : public BorvWizardPage
+    {
+        Page(int next, WIZARD_VALIDATE_RESULT *result) : m_next(next), m_result(result) {}
+        int NextId() override { return m_next; }
+        WIZARD_VALIDATE_RESULT ValidatePage() override { return *m_result; }
+        int m_next;
+        WIZARD_VALIDATE_RESULT *m_result;
+    };
+    explicit ApplyWizard(int applyId)
+    {
+        for (int id = 0; id < 4; ++id) {
+            SetPage(id, new Page(id == 3 ? -1 : id + 1, &result));
+        }
+        SlotSetApplyPageId(applyId);
+    }
+    void DoFinish() override
+    {
+        ++finished;
+        GoNext();
+    }
+    // The shown buttons from left to right (the right row shows the first added rightmost).
+    QString Buttons()
+    {
+        BorvBottomBar *bar = GetBottomBar();
+        // The rows are laid out on the next turn after a rebuild.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<BorvBaseButton *> shown = VisibleChildren<BorvBaseButton>(bar);
+        std::sort(shown.begin(), shown.end(), [bar](BorvBaseButton *a, BorvBaseButton *b) {
+            return a->mapTo(bar, QPoint()).x() < b->mapTo(bar, QPoint()).x();
+        });
+        QStringList texts;
+        for (BorvBaseButton *button : shown) {
+            texts << button->text();
+        }
+        return texts.join(QLatin1Char('|'));
+    }
+    WIZARD_VALIDATE_RESULT result = VALIDATE_PASS;
+    int finished = 0;
+};
+
 // The object-size editor of camera 1 on the host, shown, its overlay laid out over the view.
 struct SizeEditor
 {
@@ -118,6 +162,80 @@ private slots:
                                                  true);
     }
     void cleanup() { DropMsgBoxes(); }
+
+    // The buttons of each page, walked with Next (Apply on the apply page), and Previous from
+    // the page after the apply page offering Apply again.
+    void applyWizardButtons_data()
+    {
+        QTest::addColumn<int>("applyId");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("no apply page") << -1
+                                       << QStringList{"Next|Cancel", "Previous|Next|Cancel", "Previous|Next|Cancel",
+                                                      "Save|Close"};
+        QTest::newRow("second page applies") << 1
+                                             << QStringList{"Next|Cancel", "Previous|Apply|Cancel",
+                                                            "Previous|Next|Cancel", "Save|Close"};
+        QTest::newRow("first page applies") << 0
+                                            << QStringList{"Previous|Apply|Cancel", "Previous|Next|Cancel",
+                                                           "Previous|Next|Cancel", "Save|Close"};
+        QTest::newRow("last page applies") << 3
+                                           << QStringList{"Next|Cancel", "Previous|Next|Cancel",
+                                                          "Previous|Next|Cancel", "Previous|Apply|Cancel"};
+    }
+    void applyWizardButtons()
+    {
+        QFETCH(int, applyId);
+        QFETCH(QStringList, pages);
+        ApplyWizard wizard(applyId);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        for (int id = 0; id < pages.size(); ++id) {
+            QCOMPARE(wizard.GetHistory().last(), id);
+            QCOMPARE(wizard.Buttons(), pages.at(id));
+            QCOMPARE(wizard.IsCurApplyPage(), id == applyId);
+            if (id + 1 < pages.size()) {
+                wizard.GetBottomBarButton(id == applyId ? BOTTOM_BTN_APPLY : BOTTOM_BTN_NEXT)->click();
+            }
+        }
+        QCOMPARE(wizard.finished, applyId >= 0 && applyId < 3 ? 1 : 0);
+        if (applyId == 1) {
+            // Back from the page after the apply page: Apply is offered again.
+            wizard.SlotClose();
+            wizard.show();
+            wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+            QCOMPARE(wizard.GetHistory().last(), 2);
+            wizard.GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+            QCOMPARE(wizard.Buttons(), QStringLiteral("Previous|Apply|Cancel"));
+        }
+    }
+
+    // Save emits once and stays; Apply on a refused page says so and stays; one Close click
+    // closes once.
+    void applyWizardSaveApplyClose()
+    {
+        ApplyWizard wizard(1);
+        QSignalSpy saved(&wizard, &BorvApplyWizard::SigSave);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        wizard.result = VALIDATE_INVALID;
+        wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+        QCOMPARE(wizard.finished, 0);
+        QCOMPARE(wizard.GetHistory().last(), 1);
+        QCOMPARE(wizard.GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        wizard.result = VALIDATE_PASS;
+        wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+        QCOMPARE(wizard.finished, 1);
+        wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard.GetHistory().last(), 3);
+        wizard.GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(wizard.GetHistory().last(), 3);
+        wizard.GetBottomBarButton(BOTTOM_BTN_CLOSE)->click();
+        QVERIFY(wizard.GetHistory().isEmpty());
+    }
 
     // Every value shown is clamped to 0.2-25 and rounded half up to one decimal, without ".0";
     // the overlay's element opens on the shown value, and the window opens clean.
