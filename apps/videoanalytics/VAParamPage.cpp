@@ -161,6 +161,47 @@ Json::Value VAParamPage::Export()
     return out;
 }
 
+Json::Value VAParamPage::ExportBasicFldSet() const
+{
+    return m_form->ExportBasicFldSet();
+}
+
+Json::Value VAParamPage::ExportOsdRegion() const
+{
+    BorvOsdVideoAnalysisPanel *overlay = GetOverlay();
+    return overlay ? overlay->Export() : Json::Value(Json::objectValue);
+}
+
+void VAParamPage::SetCameraId(int cameraId)
+{
+    if (cameraId != 0 && cameraId != m_cameraId) {
+        m_cameraId = cameraId;
+        LoadCamData();
+    }
+}
+
+void VAParamPage::SetAnalyzeType(IVA_ANALYZE_TYPE type)
+{
+    if (type == m_analyzeType) {
+        return;
+    }
+    m_analyzeType = type;
+    m_form->SetAnalyzeType(type, QString(), false);
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->UpdateVAElementVisibility(type, m_editMode);
+    }
+    ResetOption();
+}
+
+void VAParamPage::ResetOption()
+{
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->ResetMultiRegion();
+        overlay->GetRevertableGroup().Reset();
+    }
+    m_form->ResetOption();
+}
+
 bool VAParamPage::IsValid()
 {
     return m_form->IsValid();

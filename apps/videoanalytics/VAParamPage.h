@@ -19,6 +19,7 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
+#include "widget/VAUtils.h"
 #include "widget/BorvRevertableGroup.h"
 
 class BorvIvaView;
@@ -43,7 +44,17 @@ public:
     void Import(const Json::Value &task, bool commit);
     // The form's members, then those of the overlay the form does not write.
     Json::Value Export();
+    // The form's basic field set; the overlay's regions.
+    Json::Value ExportBasicFldSet() const;
+    Json::Value ExportOsdRegion() const;
     bool IsValid();
+    // The add wizard's choices: a camera not yet loaded is loaded; a new type resets the options.
+    void SetCameraId(int cameraId);
+    void SetAnalyzeType(IVA_ANALYZE_TYPE type);
+    void ResetOption();
+    void EditParam1ObjSize() { SlotOpenObjectSizeEditWindow(1); }
+    int GetCameraId() const { return m_cameraId; }
+    int GetAnalyzeType() const { return m_analyzeType; }
     // False, with "The operation failed." in a message box, when the task is deleted on the
     // server since the window opened (or the app's task cache is gone).
     bool IsSavable();
