@@ -16,6 +16,8 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvToggleButton.h"
+#include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
 #include "widget/WindowLookups.h"
 
 namespace VAAddWizardFile {
@@ -169,6 +171,11 @@ void VAAddWizard::SaveBack(bool success, const Json::Value &data, const Json::Va
         if (m_paramPage && CurrentPage() == m_paramPage.data()) {
             m_paramPage->Import(m_task);
             m_paramPage->UpdateBtnPreview();
+            // The preview needs the task in the app's task list, which the server's push brings.
+            if (VATaskData *tasks = VAUtils::GetAppStore(this)) {
+                connect(tasks, &VATaskData::SigRefreshDone, m_paramPage.data(),
+                        [page = m_paramPage.data()](bool) { page->UpdateBtnPreview(); }, Qt::UniqueConnection);
+            }
         }
         emit SigShowStatus(STATUS_SUCCESS_APPLIED);
         break;

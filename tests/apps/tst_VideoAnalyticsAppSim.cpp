@@ -978,17 +978,26 @@ void tst_VideoAnalyticsAppSim::addWizardCreatesOnce()
     QVERIFY(page->GetBtnPreview()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(page->GetMediaInfo().cameraId, JsonIn(wizard->GetTaskRecord(), "camera_id", 0),
                               kWaitMs);
+    // The preview is offered once the list holds the task: saved (with its id), then shown.
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetBtnPreview()->isEnabled(), kWaitMs);
+    page->GetBtnPreview()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    QCOMPARE(Calls().size(), before + 3);
+    QCOMPARE(JsonIn(ParseJsonOk(qPrintable(Calls().last().mid(int(qstrlen("SaveTask "))))), "id", 0), id);
+    QCOMPARE(page->GetBtnPreview()->text(), QStringLiteral("Stop Preview"));
+    page->GetBtnPreview()->click();
+    QVERIFY(page->IsEditMode());
     // Unchanged: nothing sent.
     wizard->GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
-    QCOMPARE(Calls().size(), before + 2);
+    QCOMPARE(Calls().size(), before + 3);
     // Changed: saved as that task, the list told, the wizard closed.
     page->GetForm()->SetSmallObjectPercent(1, 4.5);
     QVERIFY(page->IsDirty());
     wizard->GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
-    saves = Calls().mid(before + 2);
+    saves = Calls().mid(before + 3);
     QCOMPARE(saves.size(), 1);
     const Json::Value sent = ParseJsonOk(qPrintable(saves.first().mid(int(qstrlen("SaveTask ")))));
     QCOMPARE(JsonIn(sent, "id", 0), id);
