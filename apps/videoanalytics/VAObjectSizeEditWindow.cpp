@@ -52,6 +52,8 @@ VAObjectSizeEditWindow::VAObjectSizeEditWindow(const sMediaInfo &media, bool liv
     RetranslateUi(peopleCounting);
     InitSignal();
     AddRevertable(m_edit);
+    // A base window is a child widget: its layout alone never holds it at its content's size.
+    KeepContentWhole();
     adjustSize();
     SetEditText(percent);
     CommitChange();

@@ -118,8 +118,12 @@ struct SizeEditor
         sMediaInfo media;
         media.cameraId = 1;
         window = new VAObjectSizeEditWindow(media, true, percent, peopleCounting);
+        // On the desktop a window is a child of its screen, as here.
+        screen.resize(1400, 900);
+        window->setParent(&screen);
+        screen.show();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
         overlay = window->GetOverlay();
     }
     ~SizeEditor() { delete window.data(); }
@@ -135,6 +139,7 @@ struct SizeEditor
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(overlay, &event);
     }
+    QWidget screen;
     QPointer<VAObjectSizeEditWindow> window;
     BorvOsdVideoAnalysisPanel *overlay = nullptr;
 };
@@ -262,6 +267,12 @@ private slots:
         QCOMPARE(editor.overlay->GetObjSizeElement()->GetObjectSize(), shown.toDouble());
         QVERIFY(!editor.window->IsDirty());
         QCOMPARE(editor.window->GetView()->GetViewType(), VIEW_TYPE_VA_OBJECT_SIZE_LIVE);
+        // The window holds its picture and its buttons whole.
+        const QRect view(editor.window->GetView()->mapTo(editor.window.data(), QPoint()),
+                         editor.window->GetView()->size());
+        QVERIFY2(editor.window->rect().contains(view), qPrintable(QStringLiteral("%1x%2").arg(editor.window->width()).arg(editor.window->height())));
+        BorvBaseButton *ok = editor.window->GetButton(BOTTOM_BTN_OK);
+        QVERIFY(editor.window->rect().contains(QRect(ok->mapTo(editor.window.data(), QPoint()), ok->size())));
     }
 
     // A typed text is brought into range and to one decimal (never refused), the overlay follows
