@@ -23,6 +23,9 @@ namespace VAObjectSizeEditWindowFile {
 // The player keeps the camera's aspect ratio inside this size.
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 360;
+// The least it shrinks to on a small desktop.
+constexpr int kViewMinWidth = 320;
+constexpr int kViewMinHeight = 180;
 constexpr int kMargin = 20;
 constexpr int kRowSpacing = 12;
 constexpr int kFieldWidth = 80;
@@ -55,6 +58,14 @@ VAObjectSizeEditWindow::VAObjectSizeEditWindow(const sMediaInfo &media, bool liv
     // A base window is a child widget: its layout alone never holds it at its content's size.
     KeepContentWhole();
     adjustSize();
+    // The picture at its usual size where the desktop has room (at scale 2 it has not).
+    using namespace VAObjectSizeEditWindowFile;
+    QSize wanted = size() + QSize(kViewWidth - kViewMinWidth, kViewHeight - kViewMinHeight);
+    const QRect desktop = GetScreenDesktop();
+    if (desktop.isValid()) {
+        wanted = wanted.boundedTo(desktop.size()).expandedTo(minimumSize());
+    }
+    resize(wanted);
     SetEditText(percent);
     CommitChange();
     if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
@@ -82,7 +93,7 @@ void VAObjectSizeEditWindow::InitUi()
     m_playerLayout = new QVBoxLayout(m_playerWidget);
     m_playerLayout->setContentsMargins(0, 0, 0, 0);
     m_playerLayout->setSpacing(0);
-    content->addWidget(m_playerWidget);
+    content->addWidget(m_playerWidget, 1);
     content->addSpacing(kRowSpacing);
     m_settingRow = new QWidget(GetContent());
     content->addWidget(m_settingRow);
@@ -98,7 +109,9 @@ void VAObjectSizeEditWindow::InitPreviewPlayer()
         VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_WARNING, "Object size editor: only the live variant is built here");
     }
     m_view = BorvBaseView::CreateView(VIEW_TYPE_VA_OBJECT_SIZE_LIVE, m_playerWidget);
-    m_view->setFixedSize(kViewWidth, kViewHeight);
+    m_view->setMinimumSize(kViewMinWidth, kViewMinHeight);
+    m_view->setMaximumSize(kViewWidth, kViewHeight);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->SetFixedAspectRatio(true);
     m_playerLayout->addWidget(m_view);
     if (BorvOsdPanel *osd = m_view->GetOsdPanel()) {
