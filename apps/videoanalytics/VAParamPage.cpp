@@ -1,11 +1,14 @@
 #include "apps/videoanalytics/VAParamPage.h"
 
+#include <cmath>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
@@ -68,8 +71,7 @@ VAParamPage::VAParamPage(QWidget *parent, bool wizard, bool playerLater) : QWidg
             PlayCam();
         }
     });
-    connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this,
-            [this](int) { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_object_size_limit)); });
+    connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VAParamPage::SlotOpenObjectSizeEditWindow);
     connect(m_form, &VASettingForm::SigOpenSimulator, this,
             [this]() { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_video_simulator)); });
     connect(m_btnPreview, &QAbstractButton::clicked, this, &VAParamPage::SlotBtnPreviewClicked);
@@ -108,6 +110,20 @@ BorvOsdVideoAnalysisPanel *VAParamPage::GetOverlay() const
     return m_view ? m_view->GetVAPanel() : nullptr;
 }
 
+void VAParamPage::SlotOpenObjectSizeEditWindow(int FldSetIdx)
+{
+    const double percent = m_form->GetSmailObjectSizePercent(FldSetIdx);
+    auto *window = new VAObjectSizeEditWindow(m_mediaInfo, true, percent,
+                                              VAUtils::IsPeopleCountingType(static_cast<IVA_ANALYZE_TYPE>(m_analyzeType)));
+    connect(window, &VAObjectSizeEditWindow::SigObjectSizeChanged, m_form,
+            [form = m_form, FldSetIdx](float value) {
+                // The signal's float carries one decimal: 2.3f is not 2.3 as a double.
+                form->SetSmallObjectPercent(FldSetIdx, std::round(double(value) * 10.0) / 10.0);
+            });
+    OpenModalWin(this, window);
+    emit SigObjectSizeEditorOpened(window);
+}
+
 void VAParamPage::OpenNotAvailable(const QString &title)
 {
     auto *window = new VAStandInWindow(this, title);
@@ -143,6 +159,47 @@ Json::Value VAParamPage::Export()
         VTRYJson::ApplyTo(out, overlay->Export(), false);
     }
     return out;
+}
+
+Json::Value VAParamPage::ExportBasicFldSet() const
+{
+    return m_form->ExportBasicFldSet();
+}
+
+Json::Value VAParamPage::ExportOsdRegion() const
+{
+    BorvOsdVideoAnalysisPanel *overlay = GetOverlay();
+    return overlay ? overlay->Export() : Json::Value(Json::objectValue);
+}
+
+void VAParamPage::SetCameraId(int cameraId)
+{
+    if (cameraId != 0 && cameraId != m_cameraId) {
+        m_cameraId = cameraId;
+        LoadCamData();
+    }
+}
+
+void VAParamPage::SetAnalyzeType(IVA_ANALYZE_TYPE type)
+{
+    if (type == m_analyzeType) {
+        return;
+    }
+    m_analyzeType = type;
+    m_form->SetAnalyzeType(type, QString(), false);
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->UpdateVAElementVisibility(type, m_editMode);
+    }
+    ResetOption();
+}
+
+void VAParamPage::ResetOption()
+{
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->ResetMultiRegion();
+        overlay->GetRevertableGroup().Reset();
+    }
+    m_form->ResetOption();
 }
 
 bool VAParamPage::IsValid()

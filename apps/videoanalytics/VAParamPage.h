@@ -6,8 +6,9 @@
 // the owner (SigBtnPreviewClicked), which saves first and toggles the mode after the save. A
 // disabled task is enabled first (after a question), one the parameter adjuster holds elsewhere
 // is refused. The camera's record ("Camera" "List" v8) is loaded once per camera id; its status
-// comes from the camera status manager while the page lives. The object-size editor and the
-// parameter adjuster are not in this version: their buttons open a window that says so.
+// comes from the camera status manager while the page lives. The form's object-size buttons open
+// the object-size editor over the camera's live video; the parameter adjuster is not in this
+// version: its button opens a window that says so.
 // GUI thread only.
 
 #include <QSet>
@@ -18,6 +19,7 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
+#include "widget/VAUtils.h"
 #include "widget/BorvRevertableGroup.h"
 
 class BorvIvaView;
@@ -25,6 +27,7 @@ class BorvOsdVideoAnalysisPanel;
 class BorvToggleButton;
 class QVBoxLayout;
 class Destructible;
+class VAObjectSizeEditWindow;
 class VASettingForm;
 
 class VAParamPage : public QWidget, public BorvRevertableGroup
@@ -41,7 +44,17 @@ public:
     void Import(const Json::Value &task, bool commit);
     // The form's members, then those of the overlay the form does not write.
     Json::Value Export();
+    // The form's basic field set; the overlay's regions.
+    Json::Value ExportBasicFldSet() const;
+    Json::Value ExportOsdRegion() const;
     bool IsValid();
+    // The add wizard's choices: a camera not yet loaded is loaded; a new type resets the options.
+    void SetCameraId(int cameraId);
+    void SetAnalyzeType(IVA_ANALYZE_TYPE type);
+    void ResetOption();
+    void EditParam1ObjSize() { SlotOpenObjectSizeEditWindow(1); }
+    int GetCameraId() const { return m_cameraId; }
+    int GetAnalyzeType() const { return m_analyzeType; }
     // False, with "The operation failed." in a message box, when the task is deleted on the
     // server since the window opened (or the app's task cache is gone).
     bool IsSavable();
@@ -68,8 +81,11 @@ signals:
     void SigBtnPreviewClicked(bool edit);
     void SigMask(bool spinner);
     void SigUnmask();
+    // For tests and the gallery: the object-size editor just opened.
+    void SigObjectSizeEditorOpened(VAObjectSizeEditWindow *window);
 
 public slots:
+    void SlotOpenObjectSizeEditWindow(int FldSetIdx);
     void SlotCamStatusChanged(CameraStatusInfo status);
     void SlotBtnPreviewClicked();
     void SlotEnableTask();

@@ -16,6 +16,7 @@
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskSnapshotController.h"
+#include "apps/videoanalytics/VAAddWizard.h"
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
@@ -539,7 +540,11 @@ void VATaskTab::SlotAdd()
         ShowMessage(VATaskRules::GetMaxTaskMsgString());
         return;
     }
-    OpenStandIn(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    auto *wizard = new VAAddWizard;
+    wizard->SetApp(GetAppWindow(this));
+    connect(wizard, &VAAddWizard::SigEventFinish, this, &VATaskTab::UpdateItem);
+    m_lastWindow = wizard;
+    OpenModalWin(this, wizard);
 }
 
 void VATaskTab::SlotEdit()

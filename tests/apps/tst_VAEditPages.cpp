@@ -2,16 +2,25 @@
 // MxPEG refused, names unique among the other tasks with case, recording times kept as imported
 // when the lists lack them, the recording switch, wizard and edit modes) and the schedule page
 // (schedule texts, malformed ones shown empty, painting, always in force) and the settings page
-// (tags offered by type and kept bits, motion integration, the day/night filter's times).
+// (tags offered by type and kept bits, motion integration, the day/night filter's times), and the
+// object-size editor (values clamped and rounded whether opened, typed or dragged, the overlay
+// following without echo, OK, Cancel, the camera's status, the round trip into the form).
 
 #include <QPointer>
 #include <QtTest>
 
+#include "apps/videoanalytics/BorvApplyWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAInfoPage.h"
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
+#include "apps/videoanalytics/VAParamPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
 #include "apps/videoanalytics/VASettingPage.h"
 #include "core/VTRYJson.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementObjSize.h"
+#include "player/osd/VASettingForm.h"
+#include "player/view/BorvBaseView.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -58,6 +67,83 @@ struct AppFixture
     VATaskData *tasks = nullptr;
 };
 
+// A wizard of four pages in a row (0 to 3); the page check answers what "result" says.
+struct ApplyWizard : public BorvApplyWizard
+{
+    struct Page : public BorvWizardPage
+    {
+        Page(int next, WIZARD_VALIDATE_RESULT *result) : m_next(next), m_result(result) {}
+        int NextId() override { return m_next; }
+        WIZARD_VALIDATE_RESULT ValidatePage() override { return *m_result; }
+        int m_next;
+        WIZARD_VALIDATE_RESULT *m_result;
+    };
+    explicit ApplyWizard(int applyId)
+    {
+        for (int id = 0; id < 4; ++id) {
+            SetPage(id, new Page(id == 3 ? -1 : id + 1, &result));
+        }
+        SlotSetApplyPageId(applyId);
+    }
+    void DoFinish() override
+    {
+        ++finished;
+        GoNext();
+    }
+    // The shown buttons from left to right (the right row shows the first added rightmost).
+    QString Buttons()
+    {
+        BorvBottomBar *bar = GetBottomBar();
+        // The rows are laid out on the next turn after a rebuild.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<BorvBaseButton *> shown = VisibleChildren<BorvBaseButton>(bar);
+        std::sort(shown.begin(), shown.end(), [bar](BorvBaseButton *a, BorvBaseButton *b) {
+            return a->mapTo(bar, QPoint()).x() < b->mapTo(bar, QPoint()).x();
+        });
+        QStringList texts;
+        for (BorvBaseButton *button : shown) {
+            texts << button->text();
+        }
+        return texts.join(QLatin1Char('|'));
+    }
+    WIZARD_VALIDATE_RESULT result = VALIDATE_PASS;
+    int finished = 0;
+};
+
+// The object-size editor of camera 1 on the host, shown, its overlay laid out over the view.
+struct SizeEditor
+{
+    explicit SizeEditor(double percent, bool peopleCounting = false)
+    {
+        sMediaInfo media;
+        media.cameraId = 1;
+        window = new VAObjectSizeEditWindow(media, true, percent, peopleCounting);
+        // On the desktop a window is a child of its screen, as here.
+        screen.resize(1400, 900);
+        window->setParent(&screen);
+        screen.show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        overlay = window->GetOverlay();
+    }
+    ~SizeEditor() { delete window.data(); }
+    // Types the text and leaves the field, as the operator does.
+    void Type(const QString &text)
+    {
+        window->GetEdit()->setText(text);
+        emit window->GetEdit()->editingFinished();
+    }
+    void Mouse(QEvent::Type type, const QPointF &pos)
+    {
+        QMouseEvent event(type, pos, overlay->mapToGlobal(pos.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    }
+    QWidget screen;
+    QPointer<VAObjectSizeEditWindow> window;
+    BorvOsdVideoAnalysisPanel *overlay = nullptr;
+};
+
 }  // namespace tst_VAEditPages_
 
 using namespace tst_VAEditPages_;
@@ -81,6 +167,221 @@ private slots:
                                                  true);
     }
     void cleanup() { DropMsgBoxes(); }
+
+    // The buttons of each page, walked with Next (Apply on the apply page), and Previous from
+    // the page after the apply page offering Apply again.
+    void applyWizardButtons_data()
+    {
+        QTest::addColumn<int>("applyId");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("no apply page") << -1
+                                       << QStringList{"Next|Cancel", "Previous|Next|Cancel", "Previous|Next|Cancel",
+                                                      "Save|Close"};
+        QTest::newRow("second page applies") << 1
+                                             << QStringList{"Next|Cancel", "Previous|Apply|Cancel",
+                                                            "Previous|Next|Cancel", "Save|Close"};
+        QTest::newRow("first page applies") << 0
+                                            << QStringList{"Previous|Apply|Cancel", "Previous|Next|Cancel",
+                                                           "Previous|Next|Cancel", "Save|Close"};
+        QTest::newRow("last page applies") << 3
+                                           << QStringList{"Next|Cancel", "Previous|Next|Cancel",
+                                                          "Previous|Next|Cancel", "Previous|Apply|Cancel"};
+    }
+    void applyWizardButtons()
+    {
+        QFETCH(int, applyId);
+        QFETCH(QStringList, pages);
+        ApplyWizard wizard(applyId);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        for (int id = 0; id < pages.size(); ++id) {
+            QCOMPARE(wizard.GetHistory().last(), id);
+            QCOMPARE(wizard.Buttons(), pages.at(id));
+            QCOMPARE(wizard.IsCurApplyPage(), id == applyId);
+            if (id + 1 < pages.size()) {
+                wizard.GetBottomBarButton(id == applyId ? BOTTOM_BTN_APPLY : BOTTOM_BTN_NEXT)->click();
+            }
+        }
+        QCOMPARE(wizard.finished, applyId >= 0 && applyId < 3 ? 1 : 0);
+        if (applyId == 1) {
+            // Back from the page after the apply page: Apply is offered again.
+            wizard.SlotClose();
+            wizard.show();
+            wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+            wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+            QCOMPARE(wizard.GetHistory().last(), 2);
+            wizard.GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click();
+            QCOMPARE(wizard.Buttons(), QStringLiteral("Previous|Apply|Cancel"));
+        }
+    }
+
+    // Save emits once and stays; Apply on a refused page says so and stays; one Close click
+    // closes once.
+    void applyWizardSaveApplyClose()
+    {
+        ApplyWizard wizard(1);
+        QSignalSpy saved(&wizard, &BorvApplyWizard::SigSave);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        wizard.result = VALIDATE_INVALID;
+        wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+        QCOMPARE(wizard.finished, 0);
+        QCOMPARE(wizard.GetHistory().last(), 1);
+        QCOMPARE(wizard.GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        wizard.result = VALIDATE_PASS;
+        wizard.GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+        QCOMPARE(wizard.finished, 1);
+        wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        QCOMPARE(wizard.GetHistory().last(), 3);
+        wizard.GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(wizard.GetHistory().last(), 3);
+        wizard.GetBottomBarButton(BOTTOM_BTN_CLOSE)->click();
+        QVERIFY(wizard.GetHistory().isEmpty());
+    }
+
+    // Every value shown is clamped to 0.2-25 and rounded half up to one decimal, without ".0";
+    // the overlay's element opens on the shown value, and the window opens clean.
+    void objectSizeOpened_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("above the range") << 30.0 << "25";
+        QTest::newRow("zero") << 0.0 << "0.2";
+        QTest::newRow("negative") << -3.0 << "0.2";
+        QTest::newRow("least") << 0.2 << "0.2";
+        QTest::newRow("whole") << 7.0 << "7";
+        QTest::newRow("half up") << 2.25 << "2.3";
+        QTest::newRow("no number") << std::nan("") << "0.2";
+    }
+    void objectSizeOpened()
+    {
+        QFETCH(double, percent);
+        QFETCH(QString, shown);
+        SizeEditor editor(percent);
+        QVERIFY(editor.overlay);
+        QCOMPARE(editor.window->GetEdit()->text(), shown);
+        QCOMPARE(editor.overlay->GetPanelMode(), VA_PANEL_MODE_EDIT_OBJECT_SIZE);
+        QCOMPARE(editor.overlay->GetObjSizeElement()->GetObjectSize(), shown.toDouble());
+        QVERIFY(!editor.window->IsDirty());
+        QCOMPARE(editor.window->GetView()->GetViewType(), VIEW_TYPE_VA_OBJECT_SIZE_LIVE);
+        // The window holds its picture and its buttons whole.
+        const QRect view(editor.window->GetView()->mapTo(editor.window.data(), QPoint()),
+                         editor.window->GetView()->size());
+        QVERIFY2(editor.window->rect().contains(view), qPrintable(QStringLiteral("%1x%2").arg(editor.window->width()).arg(editor.window->height())));
+        BorvBaseButton *ok = editor.window->GetButton(BOTTOM_BTN_OK);
+        QVERIFY(editor.window->rect().contains(QRect(ok->mapTo(editor.window.data(), QPoint()), ok->size())));
+    }
+
+    // A typed text is brought into range and to one decimal (never refused), the overlay follows
+    // without sending the change back, and OK hands over the shown value and closes.
+    void objectSizeTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters") << "abc" << "0.2";
+        QTest::newRow("blank") << "" << "0.2";
+        QTest::newRow("two decimals") << "2.37" << "2.4";
+        QTest::newRow("one decimal") << "2.3" << "2.3";
+        QTest::newRow("above") << "31.5" << "25";
+        QTest::newRow("below") << "0.1" << "0.2";
+    }
+    void objectSizeTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        SizeEditor editor(5.0);
+        QSignalSpy echo(editor.overlay, &BorvOsdVideoAnalysisPanel::SigObjectSizeChanged);
+        QSignalSpy chosen(editor.window.data(), &VAObjectSizeEditWindow::SigObjectSizeChanged);
+        editor.Type(typed);
+        QCOMPARE(editor.window->GetEdit()->text(), shown);
+        QVERIFY(editor.window->GetEdit()->IsLegal());
+        QCOMPARE(editor.overlay->GetObjSizeElement()->GetObjectSize(), shown.toDouble());
+        QCOMPARE(echo.count(), 0);
+        // Typed straight into OK (the field not left yet): OK validates it the same way.
+        editor.window->GetEdit()->setText(typed);
+        editor.window->GetButton(BOTTOM_BTN_OK)->click();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toFloat(), shown.toFloat());
+        QTRY_VERIFY(editor.window.isNull());
+    }
+
+    // Resizing the element on the overlay shows its size in the field and makes the window
+    // dirty: Cancel then asks; right after opening it closes at once.
+    void objectSizeDragged()
+    {
+        {
+            SizeEditor editor(5.0);
+            editor.window->GetButton(BOTTOM_BTN_CANCEL)->click();
+            QVERIFY(MsgBoxes().isEmpty());
+            QTRY_VERIFY(editor.window.isNull());
+        }
+        SizeEditor editor(5.0);
+        VAElementObjSize *element = editor.overlay->GetObjSizeElement();
+        // The overlay shows with the first frame the player displays.
+        editor.overlay->UpdateVibilityByShow(true);
+        QVERIFY(editor.overlay->isVisible() && editor.overlay->width() > 100);
+        const QPointF corner = element->GetPixelCorners()[2];
+        editor.Mouse(QEvent::MouseButtonPress, corner);
+        editor.Mouse(QEvent::MouseMove, corner + QPointF(60, 40));
+        editor.Mouse(QEvent::MouseButtonRelease, corner + QPointF(60, 40));
+        QVERIFY(element->GetObjectSize() > 5.0);
+        QCOMPARE(editor.window->GetEdit()->text(), VAObjectSizeEditWindow::ToShownText(element->GetObjectSize()));
+        QVERIFY(editor.window->IsDirty());
+        editor.window->GetButton(BOTTOM_BTN_CANCEL)->click();
+        QCOMPARE(MsgBoxes().size(), 1);
+        BorvMsgWidget *box = MsgBoxes().first();
+        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+        QVERIFY(!editor.window.isNull());
+        DropMsgBoxes();
+    }
+
+    // The texts of each kind; statuses of other cameras do not reach the view.
+    void objectSizeKindsAndStatus()
+    {
+        {
+            SizeEditor editor(2.0, true);
+            QCOMPARE(editor.window->GetHeader()->GetTitle(), QStringLiteral("Edit On-Screen Head Size"));
+            QCOMPARE(editor.window->GetLabel()->GetCompleteText(), QStringLiteral("On-screen head size (%):"));
+        }
+        SizeEditor editor(2.0);
+        QCOMPARE(editor.window->GetHeader()->GetTitle(), QStringLiteral("Edit minimum object size"));
+        QCOMPARE(editor.window->GetLabel()->GetCompleteText(), QStringLiteral("Minimum object size (%):"));
+        QCOMPARE(editor.window->GetEdit()->toolTip(), QStringLiteral("Please enter a value between 0.2 and 25.0."));
+        CameraStatusInfo other;
+        other.key = ItemIdentifier(LAYOUT_ITEM_CAMERA, 2, 0);
+        other.connStatus = 5;
+        editor.window->SlotCamStatusChanged(other);
+        QCOMPARE(editor.window->GetView()->GetLatestCameraStatus(), -2);
+        CameraStatusInfo own = other;
+        own.key = ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0);
+        editor.window->SlotCamStatusChanged(own);
+        QCOMPARE(editor.window->GetView()->GetLatestCameraStatus(), 5);
+    }
+
+    // The parameter page opens the editor on the form's value of the clicked set; OK comes back
+    // into that set with its one decimal.
+    void objectSizeIntoForm()
+    {
+        AppFixture app;
+        VAParamPage page(&app.window, false);
+        page.Import(Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 1, "min_obj_size": 3.5, "deleted": false})")),
+                    true);
+        QPointer<VAObjectSizeEditWindow> opened;
+        connect(&page, &VAParamPage::SigObjectSizeEditorOpened, this,
+                [&opened](VAObjectSizeEditWindow *window) { opened = window; });
+        emit page.GetForm()->SigObjectSizeEditClicked(1);
+        QVERIFY(opened);
+        QCOMPARE(opened->GetEdit()->text(), QStringLiteral("3.5"));
+        opened->GetEdit()->setText(QStringLiteral("2.3"));
+        opened->GetButton(BOTTOM_BTN_OK)->click();
+        QCOMPARE(page.GetForm()->GetSmailObjectSizePercent(1), 2.3);
+        QVERIFY(page.IsDirty());
+        QTRY_VERIFY(opened.isNull());
+    }
 
     // Edit mode: the task's own name stays allowed, another task's is refused (with case).
     void infoNames_data()

@@ -8,7 +8,8 @@
 // results tab at the task; a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
-// analyze type a recording server lists goes out of its edit window as it came.
+// analyze type a recording server lists goes out of its edit window as it came; Add creates one
+// task however often its Apply is refused, and saves it with the server's id.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,7 +27,10 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
+#include "apps/videoanalytics/VAAddWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VAWizardInfoPage.h"
+#include "apps/videoanalytics/VAWizardParamPage.h"
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
 #include "apps/videoanalytics/VASettingPage.h"
@@ -125,6 +129,7 @@ private slots:
     void recordsOfEveryTypeSaveUnchanged();
     void deletedTaskNotSaved_data();
     void deletedTaskNotSaved();
+    void addWizardCreatesOnce();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -918,3 +923,89 @@ void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
 #include "tst_VideoAnalyticsAppSim.moc"
+
+// Add: a refused Apply stays on Settings without a task; the next Apply creates the task once and
+// moves on; an unchanged Save says so; a changed one goes out with the server's id and closes.
+void tst_VideoAnalyticsAppSim::addWizardCreatesOnce()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    // Room under the limit of four active tasks.
+    for (int id : {71, 72}) {
+        Control(QStringLiteral("/__sim/sources/change"),
+                qPrintable(QStringLiteral(R"({"kind": "iva", "update": {"id": %1, "enable": false}})").arg(id)));
+    }
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QTRY_VERIFY_WITH_TIMEOUT(!tasks->GetTaskEnabledValue(71) && !tasks->GetTaskEnabledValue(72), kWaitMs);
+    Tab()->SlotAdd();
+    QPointer<VAAddWizard> wizard = qobject_cast<VAAddWizard *>(Tab()->GetLastWindow());
+    QVERIFY(wizard);
+    QTRY_VERIFY(wizard->GetInfoPage() && wizard->isVisible());
+    QCOMPARE(wizard->GetHeader()->GetTitle(), QStringLiteral("Add Neuravue Task"));
+    wizard->GetInfoPage()->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate count"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), 1);
+    const int before = Calls().size();
+    Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "SaveTask", "code": 543})");
+    wizard->GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), kWaitMs);
+    const QString refusal = Shown(MsgBoxes().first());
+    QVERIFY2(!refusal.contains(QStringLiteral("{0}")) && refusal.contains(QLatin1Char('4')), qPrintable(refusal));
+    DropMsgBoxes();
+    QCOMPARE(wizard->GetHistory().last(), 1);
+    QVERIFY(wizard->GetTaskRecord().isNull() && !wizard->IsMasking());
+    QCOMPARE(wizard->GetBottomBarButton(BOTTOM_BTN_APPLY)->isVisible(), true);
+    // Applied: created once, with the server's id, and on to Parameters.
+    wizard->GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), 2, kWaitMs);
+    const int id = JsonIn(wizard->GetTaskRecord(), "id", 0);
+    QVERIFY(id > 72);
+    QCOMPARE(wizard->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Gate count"));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::vtry_common_setting_applied));
+    QStringList saves = Calls().mid(before);
+    QCOMPARE(saves.size(), 2);
+    for (const QString &call : saves) {
+        QVERIFY2(call.startsWith(QStringLiteral("SaveTask ")), qPrintable(call));
+        const Json::Value params = ParseJsonOk(qPrintable(call.mid(int(qstrlen("SaveTask ")))));
+        QCOMPARE(JsonIn(params, "id", 0), 0);
+        QVERIFY(!params.isMember("trigger_alert"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetMap().contains(id), kWaitMs);
+    QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_SAVE)->isVisible());
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->isVisible());
+    VAParamPage *page = wizard->GetParamPage()->GetParamPage();
+    QVERIFY(page->GetBtnPreview()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetMediaInfo().cameraId, JsonIn(wizard->GetTaskRecord(), "camera_id", 0),
+                              kWaitMs);
+    // The preview is offered once the list holds the task: saved (with its id), then shown.
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetBtnPreview()->isEnabled(), kWaitMs);
+    page->GetBtnPreview()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    QCOMPARE(Calls().size(), before + 3);
+    QCOMPARE(JsonIn(ParseJsonOk(qPrintable(Calls().last().mid(int(qstrlen("SaveTask "))))), "id", 0), id);
+    QCOMPARE(page->GetBtnPreview()->text(), QStringLiteral("Stop Preview"));
+    page->GetBtnPreview()->click();
+    QVERIFY(page->IsEditMode());
+    // Unchanged: nothing sent.
+    wizard->GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    QCOMPARE(Calls().size(), before + 3);
+    // Changed: saved as that task, the list told, the wizard closed.
+    page->GetForm()->SetSmallObjectPercent(1, 4.5);
+    QVERIFY(page->IsDirty());
+    wizard->GetBottomBarButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    saves = Calls().mid(before + 3);
+    QCOMPARE(saves.size(), 1);
+    const Json::Value sent = ParseJsonOk(qPrintable(saves.first().mid(int(qstrlen("SaveTask ")))));
+    QCOMPARE(JsonIn(sent, "id", 0), id);
+    QCOMPARE(JsonIn(sent, "name", ""), std::string("Gate count"));
+    int named = 0;
+    for (const Json::Value &task : tasks->GetMap()) {
+        named += JsonIn(task, "name", "") == "Gate count" ? 1 : 0;
+    }
+    QCOMPARE(named, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Row(id).isValid(), kWaitMs);
+}

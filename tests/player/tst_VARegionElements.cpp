@@ -15,11 +15,9 @@
 #include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VAGeometry.h"
-#include "player/standin/VAObjectSizeEditWindow.h"
 #include "skin/Skin.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/VAUtils.h"
 
 namespace tst_VARegionElements_ {
 
@@ -629,28 +627,6 @@ private slots:
         QCOMPARE(h.element->GetPixelCorners()[0], QPointF(130, 148));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(h.element->GetObjectSize(), 25.0);
-    }
-
-    // The editing window: mode 3, a typed size reaches the shape without echo, a drag shows.
-    void objectSizeWindow()
-    {
-        BorvOsdVideoAnalysisPanel panel(nullptr);
-        panel.resize(800, 450);
-        panel.GetObjSizeElement()->UpdateUIComponent();
-        VAObjectSizeEditWindow window(&panel);
-        QSignalSpy echo(&panel, &BorvOsdVideoAnalysisPanel::SigObjectSizeChanged);
-        window.StartEdit(3.14);
-        QCOMPARE(panel.GetPanelMode(), VA_PANEL_MODE_EDIT_OBJECT_SIZE);
-        QCOMPARE(panel.GetObjSizeElement()->GetObjectSize(), 3.1);
-        QCOMPARE(echo.count(), 0);
-        bool handled = false;
-        CURSOR_TYPE cursor = CURSOR_ARROW;
-        const QPointF corner = panel.GetObjSizeElement()->GetPixelCorners()[2];
-        panel.GetObjSizeElement()->MousePress(handled, cursor, corner, false);
-        panel.GetObjSizeElement()->MouseMove(handled, cursor, corner + QPointF(40, 20));
-        QCOMPARE(echo.count(), 1);
-        QCOMPARE(window.GetObjectSize(), panel.GetObjSizeElement()->GetObjectSize());
-        QCOMPARE(window.GetShownText(), VAUtils::GetPercentString(window.GetObjectSize(), QStringLiteral("%")));
     }
 };
 

@@ -305,6 +305,38 @@ class VATaskCommandsTest(_SignedIn):
         self.assertEqual((await self.host_tasks())[71]["name"], "yard intrusion")
         await ws.close()
 
+    async def test_save_without_id_creates_the_task(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        before = await self.host_tasks()
+        record = {"name": "Gate count", "camera_id": 1, "analyze_type": 3, "blEditMode": False,
+                  "trigger_alert": True, "enable_schedule": True, "schedule": "1" * 336}
+        reply = await self.command("SaveTask", **record)
+        self.assertTrue(reply["success"])
+        created = reply["data"]
+        self.assertEqual(created["id"], max(before) + 1)
+        self.assertEqual((created["enable"], created["deleted"], created["scheduleOn"]), (True, False, True))
+        self.assertNotIn("blEditMode", created)
+        self.assertNotIn("trigger_alert", created)
+        self.assertEqual((await self.pushed(ws))["updData"]["data"]["task"][0], created)
+        self.assertEqual((await self.host_tasks())[created["id"]], created)
+        # Outside its week the new task is not in its schedule; an id of 0 creates too.
+        off = await self.command("SaveTask", **dict(record, name="Night only", id=0, schedule="0" * 336))
+        self.assertEqual((off["data"]["id"], off["data"]["scheduleOn"]), (created["id"] + 1, False))
+        await self.pushed(ws)
+        # A taken name, a missing type; with four tasks active a fifth is refused.
+        self.assertEqual((await self.command("SaveTask", **record))["error"]["code"], 120)
+        self.assertEqual((await self.command("SaveTask", **dict(record, name="No type", analyze_type="3")))
+                         ["error"]["code"], 120)
+        active = [t for t in (await self.host_tasks()).values() if t.get("enable") and not t.get("deleted")]
+        for n in range(len(active), 4):
+            self.assertTrue((await self.command("SaveTask", **dict(record, name=f"Task {n}")))["success"])
+            await self.pushed(ws)
+        self.assertEqual((await self.command("SaveTask", **dict(record, name="Fifth")))["error"]["code"], 543)
+        # Saving a task with its id answers the stored record.
+        saved = await self.command("SaveTask", **dict(created, name="Gate count west"))
+        self.assertEqual((saved["data"]["id"], saved["data"]["name"]), (created["id"], "Gate count west"))
+        await ws.close()
+
     async def counts_of(self, ws, task_id):
         while True:
             frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)

@@ -48,7 +48,10 @@ server 3 (the tasks listed above; any other server answers 117):
         deleted (120), "name" a non-empty text no other task of the server holds (compared with
         case; else 120), "camera_id" and "analyze_type" integers (else 120). Every member sent
         replaces the stored one, except "id", "enable" and "deleted" (the edit window's save
-        changes neither), "blEditMode" and "trigger_alert".
+        changes neither), "blEditMode" and "trigger_alert". Without an "id" (or with 0) the
+        call creates the task (the add wizard's Apply): the next free id, enabled, not deleted,
+        "scheduleOn" from its week and the present half hour, refused with 543
+        when four tasks are active already. The reply's "data" is the stored record.
 A missing or mistyped parameter refuses with 120. After each change of the host's tasks every
 open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" ("updData" with
 the changed records, "delData" with the removed ids), as the host sends it.
@@ -62,6 +65,7 @@ Test control (test mode only):
 
 import copy
 import json
+import time
 
 from aiohttp import web
 
@@ -220,8 +224,41 @@ def _is_int(value) -> bool:
     return isinstance(value, int) and not isinstance(value, bool)
 
 
+def _in_schedule(task, now=None) -> bool:
+    """Whether the task's week (336 half hours from Sunday 00:00) holds the present half hour."""
+    if task.get("enable_schedule") is not True:
+        return True
+    week = task.get("schedule")
+    if not isinstance(week, str) or len(week) != 336:
+        return False
+    now = now or time.localtime()
+    slot = ((now.tm_wday + 1) % 7) * 48 + now.tm_hour * 2 + now.tm_min // 30
+    return week[slot] == "1"
+
+
+def _create_task(tasks, params):
+    name = params.get("name")
+    if (not isinstance(name, str) or not name.strip() or not _is_int(params.get("camera_id"))
+            or not _is_int(params.get("analyze_type"))):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    if any(t.get("name") == name for t in tasks):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    if sum(1 for t in tasks if _active(t)) >= ACTIVE_LIMIT:
+        return {"success": False, "error": {"code": LIMIT_REACHED}}, [], []
+    task = {key: copy.deepcopy(value) for key, value in params.items()
+            if key not in SAVE_CALL_MEMBERS and key not in SAVE_KEPT_MEMBERS}
+    task["id"] = max([t.get("id") for t in tasks if _is_int(t.get("id"))] + [0]) + 1
+    task["enable"] = True
+    task["deleted"] = False
+    task["scheduleOn"] = _in_schedule(task)
+    tasks.append(task)
+    return {"success": True, "data": copy.deepcopy(task)}, [task], []
+
+
 def _save_task(tasks, by_id, params):
-    task_id = params.get("id")
+    task_id = params.get("id", 0)
+    if "id" not in params or (_is_int(task_id) and task_id == 0):
+        return _create_task(tasks, params)
     if not _is_int(task_id):
         return {"success": False, "error": {"code": INVALID}}, [], []
     task = by_id.get(task_id)
@@ -236,7 +273,7 @@ def _save_task(tasks, by_id, params):
     for key, value in params.items():
         if key not in SAVE_CALL_MEMBERS and key not in SAVE_KEPT_MEMBERS:
             task[key] = copy.deepcopy(value)
-    return {"success": True}, [task], []
+    return {"success": True, "data": copy.deepcopy(task)}, [task], []
 
 
 async def _push_changes(changed, removed):

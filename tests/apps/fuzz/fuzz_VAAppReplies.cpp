@@ -4,7 +4,9 @@
 // objects, a record that is no object gives the defaults, and painting writes no role but the
 // alert icon's rectangle; a camera's stream list of any shape gives a text. A command's refusal
 // of any shape gives the text the list shows, the limit's "{0}" always filled for the limit's
-// code; a group list of any shape names at most its groups before a delete.
+// code; a group list of any shape names at most its groups before a delete. A "SaveTask" reply
+// of any shape: the add wizard takes a created task only from an object with a number "id" not 0
+// (kept as sent, "blEditMode" set), and its refusal text never shows "{0}".
 #include <json/json.h>
 
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/videoanalytics/VAAddWizard.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskRules.h"
@@ -66,6 +69,11 @@ void Check(const Json::Value &data)
     VATaskDelegate delegate(nullptr, 0);
     view.SetItemDelegate(&delegate);
     delegate.SetListView(&view);
+    const Json::Value created = VAAddWizard::CreatedTask(data);
+    Require(created.isNull() || (created.isObject() && JsonIn(created, "id", 0) != 0 &&
+                                 JsonIn(created, "blEditMode", false) &&
+                                 JsonIn(created, "name", "") == JsonIn(data, "name", "")));
+    Require(!VAAddWizard::SaveErrorText(data).contains(QStringLiteral("{0}")));
     const QString refusal = VATaskRules::ActionErrorText(data);
     Require(GetErrorCodeInt(data) != VATaskRules::kLimitErrorCode || !refusal.contains(QStringLiteral("{0}")));
     QMap<int, Json::Value> groups;
