@@ -299,8 +299,9 @@ def _cut(media: Media) -> mediaclip.Clip:
         clip.audio_config = f"{channels}|{rate}|".encode() + asc
         frames += audio_frames
     frames.sort(key=lambda f: (f.pos, f.kind))
-    clip.frames = frames
     clip.duration_ms = LOOP_MS
+    # Nothing at or past the loop's length (the encoder pads the audio): it would step back in time.
+    clip.frames = [f for f in frames if f.pos < clip.duration_ms]
     return clip
 
 

@@ -363,9 +363,11 @@ async def make(recipe: dict) -> Clip:
             audio_frames = cut_constant(audio, 8)
             clip.audio_config = b"1|8000|"
         frames += audio_frames
-    # Video before audio at the same position, so that a stream starts with a key picture.
+    # Video before audio at the same position, so that a stream starts with a key picture. The
+    # encoder pads the audio past the clip's end: a frame at or beyond the loop's length would come
+    # again before the next loop's first ones, a step back in the stream's time.
     frames.sort(key=lambda f: (f.pos, f.kind))
-    clip.frames = frames
     clip.duration_ms = recipe["seconds"] * 1000
+    clip.frames = [f for f in frames if f.pos < clip.duration_ms]
     _CLIPS[key] = clip
     return clip

@@ -469,9 +469,9 @@ class SharedClipTest(unittest.TestCase):
         self.bin = os.path.join(self.folder, "bin")
         os.mkdir(self.bin)
         self.calls = os.path.join(self.folder, "calls")
-        self.fail = os.path.join(self.folder, "fail")
+        self.fail_flag = os.path.join(self.folder, "fail")
         with open(os.path.join(self.bin, "ffmpeg"), "w") as f:
-            f.write(f"#!/bin/sh\necho >> '{self.calls}'\n[ -e '{self.fail}' ] && exit 1\n"
+            f.write(f"#!/bin/sh\necho >> '{self.calls}'\n[ -e '{self.fail_flag}' ] && exit 1\n"
                     f"exec {shutil.which('ffmpeg')} \"$@\"\n")
         os.chmod(os.path.join(self.bin, "ffmpeg"), 0o755)
         # The environment as it was afterwards, variables that were not set included.
@@ -504,13 +504,23 @@ class SharedClipTest(unittest.TestCase):
         asyncio.run(mediaclip.make(dict(self.RECIPE, box=[[0, 1]])))
         self.assertEqual(self.ffmpeg_runs(), 3)  # its sound is the same stream
 
+    def test_no_frame_at_or_past_the_loop(self):
+        # A looped stream sends the clip again from its start: a frame at or beyond the clip's
+        # length (the encoder pads the sound) came before the next loop's first ones.
+        for audio in ("aac", "pcmu", "g726"):
+            with self.subTest(audio=audio):
+                mediaclip._CLIPS.clear()
+                clip = asyncio.run(mediaclip.make(dict(self.RECIPE, audio=audio)))
+                self.assertTrue(any(f.kind == 2 for f in clip.frames))
+                self.assertLess(max(f.pos for f in clip.frames), clip.duration_ms)
+
     def test_failed_making_leaves_nothing(self):
-        open(self.fail, "w").close()
+        open(self.fail_flag, "w").close()
         with self.assertRaises(mediaclip.ClipError):
             self.make()
         clips = os.path.join(self.folder, "cache", "vantory-sim", "clips")
         self.assertEqual([n for n in os.listdir(clips) if not n.endswith(".lock")], [])
-        os.unlink(self.fail)
+        os.unlink(self.fail_flag)
         self.assertTrue(self.make().frames)
 
 
