@@ -4,6 +4,8 @@
 // paired camera's snapshot in the row, enables, disables and deletes (the question starts on
 // keeping the recorded files), says a refusal in the server's words, selects a device asked for
 // from outside, keeps the mask only while a load is outstanding and says so when the load fails.
+// Its history tab (a stand-in) lists the server's transactions as playlist rows, the devices and
+// cameras named from the source list, and asks for the detail window from a row's More link.
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
@@ -17,7 +19,10 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/standin/TransHistoryStandInPage.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
@@ -35,6 +40,8 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -275,6 +282,72 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
         QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
+    }
+
+
+    void historyListsTransactions()
+    {
+        // The devices as the source list holds them once the Transactions app is on.
+        Json::Value devices;
+        QVERIFY(VTRYJson::Parse(R"({"data": [{"id": 31, "crv_id": 0, "name": "Till 1"},
+            {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})", devices) == 0);
+        QVERIFY(Open());
+        GlobalStore::GetSrcList()->UpdatePosBack(true, devices, Json::Value(), QSharedPointer<Destructible>());
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QVERIFY(history->GetNote().contains(QStringLiteral("not available")));
+        // Nothing is asked before the tab is shown.
+        QCOMPARE(history->GetModel()->rowCount(), 0);
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 5, kWaitMs);
+        QVERIFY(history->GetStateText().isEmpty());
+        QVERIFY(history->GetView()->isVisible());
+        QStandardItemModel *model = history->GetModel();
+        QModelIndex host, remote;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(TRANS_ROLE_ID).toInt() == 1)
+                host = index;
+            if (index.data(TRANS_ROLE_ID).toInt() == 5)
+                remote = index;
+        }
+        QVERIFY(host.isValid() && remote.isValid());
+        QCOMPARE(host.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 1"));
+        QCOMPARE(host.data(TRANS_ROLE_POS_HOST_ID).toInt(), 31);
+        QCOMPARE(host.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Lobby"));
+        QCOMPARE(remote.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 2"));
+        QCOMPARE(remote.data(TRANS_ROLE_POS_HOST_ID).toInt(), 32);
+        QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
+        QCOMPARE(remote.data(TRANS_ROLE_DL_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
+        QVERIFY(TransPlayListDelegate::OneLineText(host).contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
+
+        // The More link of a painted row asks for the detail window; so does a double click.
+        QSignalSpy detail(history, &TransHistoryStandInPage::SigOpenDetail);
+        history->GetView()->viewport()->repaint();
+        const QRect link = TransPlayListDelegate::MoreRectOf(host);
+        QVERIFY(link.isValid());
+        QTest::mousePress(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QTest::mouseRelease(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCOMPARE(detail.count(), 1);
+        QCOMPARE(detail.at(0).at(0).value<QModelIndex>(), host);
+    }
+
+    void historyLoadFailedSaysSo()
+    {
+        Json::Value script(Json::objectValue);
+        script["match"]["api"] = "BORV.Vantory.Transactions.Transaction";
+        script["match"]["method"] = "Enum";
+        script["count"] = 1;
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(Open(script));
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("The operation failed."), kWaitMs);
+        QVERIFY(!history->GetView()->isVisible());
+        QCOMPARE(history->GetModel()->rowCount(), 0);
+        // An empty log says so.
+        history->FillFromReply(Json::Value(Json::objectValue));
+        QCOMPARE(history->GetStateText(), QStringLiteral("No transactions available for viewing."));
     }
 
 private:

@@ -1,0 +1,127 @@
+#include "apps/transactions/standin/TransHistoryStandInPage.h"
+
+#include <QLabel>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransRecord.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/WindowLookups.h"
+#include "widget/itemview/BorvListView.h"
+
+namespace TransHistoryStandInPageFile {
+
+const char *const kApi = "BORV.Vantory.Transactions.Transaction";
+
+// A record the history keeps: an object keyed by an int or text "id".
+bool HasId(const Json::Value &record)
+{
+    const Json::Value *id = record.isObject() ? VTRYJson::FindMember(record, "id") : nullptr;
+    return id && ((id->isIntegral() && !id->isBool()) || id->isString());
+}
+
+}  // namespace TransHistoryStandInPageFile
+
+TransHistoryStandInPage::TransHistoryStandInPage(QWidget *parent) : QWidget(parent)
+{
+    m_note = new QLabel(StrTable::LoadStr(StrTable::system_tab_not_available), this);
+    m_note->setWordWrap(true);
+    m_state = new QLabel(this);
+    m_state->setAlignment(Qt::AlignCenter);
+    m_state->setWordWrap(true);
+    m_model = new QStandardItemModel(this);
+    m_view = new BorvListView(this);
+    m_delegate = new TransPlayListDelegate(m_view);
+    m_view->SetItemDelegate(m_delegate);
+    m_view->setModel(m_model);
+    m_view->SetDblClickBehavior(SLOT(SlotDoubleClicked(QModelIndex)), this);
+    connect(m_delegate, &TransPlayListDelegate::SigMoreClicked, this, &TransHistoryStandInPage::SigOpenDetail);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_note);
+    column->addWidget(m_state, 1);
+    column->addWidget(m_view, 1);
+    ShowState(StrTable::LoadStr(StrTable::vtry_common_common_loading));
+}
+
+TransHistoryStandInPage::~TransHistoryStandInPage() = default;
+
+QString TransHistoryStandInPage::GetNote() const
+{
+    return m_note->text();
+}
+
+QString TransHistoryStandInPage::GetStateText() const
+{
+    return m_state->isHidden() ? QString() : m_state->text();
+}
+
+void TransHistoryStandInPage::ShowState(const QString &text)
+{
+    m_state->setText(text);
+    m_state->setVisible(!text.isEmpty());
+    m_view->setVisible(text.isEmpty());
+}
+
+void TransHistoryStandInPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        Reload();
+    }
+}
+
+void TransHistoryStandInPage::Reload()
+{
+    Json::Value params(Json::objectValue);
+    params["start"] = 0;
+    params["limit"] = kPageSize;
+    const BorvAppWindow *window = GetAppWindow(this);
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<TransHistoryStandInPage>(this, &TransHistoryStandInPage::LoadBack));
+    SendWebApi(QString::fromLatin1(TransHistoryStandInPageFile::kApi), QStringLiteral("Enum"), 1,
+               window ? window->GetCrvId() : 0, params, callback);
+}
+
+void TransHistoryStandInPage::LoadBack(bool success, const Json::Value &data, const Json::Value &,
+                                       QSharedPointer<Destructible>)
+{
+    if (!success) {
+        m_model->clear();
+        ShowState(GetErrorMsg(data));
+        return;
+    }
+    FillFromReply(data);
+}
+
+void TransHistoryStandInPage::FillFromReply(const Json::Value &data)
+{
+    m_model->clear();
+    const Json::Value *records = data.isObject() ? VTRYJson::FindMember(data, "data") : nullptr;
+    if (records && records->isArray()) {
+        for (const Json::Value &record : *records) {
+            if (!TransHistoryStandInPageFile::HasId(record)) {
+                continue;
+            }
+            auto *item = new QStandardItem;
+            item->setEditable(false);
+            TransRecord::CvtJsonValToStdItem(item, record);
+            m_model->appendRow(item);
+        }
+    }
+    ShowState(m_model->rowCount() == 0 ? StrTable::LoadStr(StrTable::transactions_history_empty) : QString());
+}
+
+void TransHistoryStandInPage::SlotDoubleClicked(const QModelIndex &index)
+{
+    if (index.isValid()) {
+        emit SigOpenDetail(index);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Stand-in: the Transactions window's history tab until the transaction history page lands. It
+// says that the page is not complete in this version, and lists the newest transactions of the
+// connected host ("BORV.Vantory.Transactions.Transaction" "Enum", the first 50) as playlist
+// rows, loaded the first time the tab is shown; every state says so in words (loading, none,
+// failed in the server's words). A row's "More" link and a double click ask for the detail
+// window (SigOpenDetail). GUI thread only.
+
+#include <QWidget>
+
+#include <memory>
+
+#include "webapi/Destructible.h"
+
+class BorvListView;
+class QLabel;
+class QStandardItemModel;
+class TransPlayListDelegate;
+
+namespace Json {
+class Value;
+}
+
+class TransHistoryStandInPage : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+
+    explicit TransHistoryStandInPage(QWidget *parent);
+    ~TransHistoryStandInPage() override;
+
+    QString GetNote() const;
+    // The words shown in the list's place (loading, none, failed); empty while rows show.
+    QString GetStateText() const;
+    QStandardItemModel *GetModel() const { return m_model; }
+    BorvListView *GetView() const { return m_view; }
+    TransPlayListDelegate *GetDelegate() const { return m_delegate; }
+
+    // Fills the rows from an "Enum" reply's data: each object of "data" with an "id" (an int or
+    // a text) becomes a row, in reply order; the words say when there is none.
+    void FillFromReply(const Json::Value &data);
+    void Reload();
+
+signals:
+    void SigOpenDetail(const QModelIndex &index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void SlotDoubleClicked(const QModelIndex &index);
+
+private:
+    void LoadBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
+    void ShowState(const QString &text);
+
+    QLabel *m_note = nullptr;
+    QLabel *m_state = nullptr;
+    BorvListView *m_view = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    TransPlayListDelegate *m_delegate = nullptr;
+    bool m_loaded = false;
+};
