@@ -15,6 +15,7 @@
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransRecord.h"
@@ -22,6 +23,7 @@
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
+#include "widget/ServerClock.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 
@@ -539,6 +541,36 @@ private slots:
         QVERIFY(TransPlayListDelegate::MoreRectOf(model.index(1, 0)).isNull());
         delegate.HandleCustomBtn(QEvent::MouseButtonPress, model.index(0, 0), link.center());
         QCOMPARE(more.count(), 1);
+    }
+
+    // The end of the range: a To at midnight (where the times start, and stay by default) is the
+    // end of that day; any other time is itself.
+    void historyFilterTo_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QTime>("sent");
+        QTest::newRow("midnight") << QTime(0, 0) << QTime(23, 59, 59);
+        QTest::newRow("quarter past") << QTime(0, 15) << QTime(0, 15);
+        QTest::newRow("noon") << QTime(12, 0) << QTime(12, 0);
+        QTest::newRow("last step") << QTime(23, 45) << QTime(23, 45);
+    }
+    void historyFilterTo()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QTime, sent);
+        const QDate day(2026, 3, 14);
+        const qint64 noon = TransHistoryFilter::ToTimestamp(ServerClock::MakeDateTime(day, QTime(12, 0)));
+        QVERIFY(noon > 0);
+        QCOMPARE(TransHistoryFilter::ToTimestamp(ServerClock::MakeDateTime(day, time)),
+                 noon + QTime(12, 0).secsTo(sent));
+        QCOMPARE(TransHistoryFilter::ToTimestamp(QDateTime()), qint64(-1));
+    }
+
+    void historyFilterIds()
+    {
+        QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({3, 7})),
+                 QStringLiteral(R"([{"pos_id":3},{"pos_id":7}])"));
+        QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({})), QStringLiteral("[]"));
     }
 };
 

@@ -152,6 +152,25 @@ class TransactionsTest(AioHTTPTestCase):
         # The device list is not failed by it.
         self.assertTrue((await self._device_call("Enum"))["success"])
 
+    async def test_transaction_log_conditions(self):
+        async def ids(**params):
+            reply = await self._trans_call("Enum", **params)
+            self.assertTrue(reply["success"], reply)
+            return sorted(r["id"] for r in reply["data"]["data"])
+        self.assertEqual(await ids(crvId=0), [1, 2, 4])
+        self.assertEqual(await ids(crvId=3), [3, 5])
+        self.assertEqual(await ids(crvId=0, filterStatus=1), [1, 4])
+        self.assertEqual(await ids(filterStatus=2), [2])
+        begin = 1767225600 + 10 * 3600
+        self.assertEqual(await ids(filterTimeFrom=begin, filterTimeTo=begin + 3600), [2, 3])
+        self.assertEqual(await ids(filterKeyword="<B>total"), [1])
+        self.assertEqual(await ids(filterDev=True, filterIds='[{"pos_id":2}]'), [3, 5])
+        self.assertEqual(await ids(filterDev=True), [])
+        self.assertEqual(await ids(filterDev=False, filterIds="junk"), [1, 2, 3, 4, 5])
+        for bad in ({"filterStatus": "1"}, {"crvId": "0"}, {"filterDev": True, "filterIds": '[{"pos_id":"2"}]'},
+                    {"filterDev": True, "filterIds": "junk"}, {"filterKeyword": 5}):
+            self.assertEqual((await self._trans_call("Enum", **bad))["error"]["code"], 120, bad)
+
     async def test_enable_disable_delete_by_ids(self):
         self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])
         devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}

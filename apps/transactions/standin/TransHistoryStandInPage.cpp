@@ -1,11 +1,13 @@
 #include "apps/transactions/standin/TransHistoryStandInPage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransRecord.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
@@ -13,6 +15,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvFilterButton.h"
 #include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -33,6 +36,14 @@ TransHistoryStandInPage::TransHistoryStandInPage(QWidget *parent) : QWidget(pare
 {
     m_note = new QLabel(StrTable::LoadStr(StrTable::system_tab_not_available), this);
     m_note->setWordWrap(true);
+    m_filterButton = new BorvFilterButton(this);
+    m_filterButton->setCheckable(true);
+    m_filterButton->setFocusPolicy(Qt::NoFocus);
+    m_filterButton->setFixedWidth(200);
+    m_filterButton->setText(StrTable::LoadStr(StrTable::camera_camera_search_btn));
+    m_filter = new TransHistoryFilter(m_filterButton);
+    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &TransHistoryStandInPage::Reload);
+    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &TransHistoryStandInPage::Reload);
     m_state = new QLabel(this);
     m_state->setAlignment(Qt::AlignCenter);
     m_state->setWordWrap(true);
@@ -44,7 +55,10 @@ TransHistoryStandInPage::TransHistoryStandInPage(QWidget *parent) : QWidget(pare
     m_view->SetDblClickBehavior(SLOT(SlotDoubleClicked(QModelIndex)), this);
     connect(m_delegate, &TransPlayListDelegate::SigMoreClicked, this, &TransHistoryStandInPage::SigOpenDetail);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(m_note);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_note, 1);
+    top->addWidget(m_filterButton);
+    column->addLayout(top);
     column->addWidget(m_state, 1);
     column->addWidget(m_view, 1);
     ShowState(StrTable::LoadStr(StrTable::vtry_common_common_loading));
@@ -78,11 +92,20 @@ void TransHistoryStandInPage::showEvent(QShowEvent *event)
     }
 }
 
-void TransHistoryStandInPage::Reload()
+Json::Value TransHistoryStandInPage::RequestParams() const
 {
-    Json::Value params(Json::objectValue);
+    Json::Value params = m_filter->GetFilterParams();
+    if (!params.isObject()) {
+        params = Json::Value(Json::objectValue);
+    }
     params["start"] = 0;
     params["limit"] = kPageSize;
+    return params;
+}
+
+void TransHistoryStandInPage::Reload()
+{
+    const Json::Value params = RequestParams();
     const BorvAppWindow *window = GetAppWindow(this);
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<TransHistoryStandInPage>(this, &TransHistoryStandInPage::LoadBack));

@@ -2,24 +2,23 @@
 // Stand-in: the Transactions window's history tab until the transaction history page lands. It
 // says that the page is not complete in this version, and lists the newest transactions of the
 // connected host ("BORV.Vantory.Transactions.Transaction" "Enum", the first 50) as playlist
-// rows, loaded the first time the tab is shown; every state says so in words (loading, none,
-// failed in the server's words). A row's "More" link and a double click ask for the detail
-// window (SigOpenDetail). GUI thread only.
+// rows under the "Search" panel's conditions (TransHistoryFilter, reloaded when they change),
+// loaded the first time the tab is shown; every state says so in words (loading, none, failed
+// in the server's words). A row's "More" link and a double click ask for the detail window
+// (SigOpenDetail). GUI thread only.
 
 #include <QWidget>
 
-#include <memory>
+#include <json/json.h>
 
 #include "webapi/Destructible.h"
 
+class BorvFilterButton;
 class BorvListView;
 class QLabel;
 class QStandardItemModel;
+class TransHistoryFilter;
 class TransPlayListDelegate;
-
-namespace Json {
-class Value;
-}
 
 class TransHistoryStandInPage : public QWidget
 {
@@ -36,6 +35,9 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     BorvListView *GetView() const { return m_view; }
     TransPlayListDelegate *GetDelegate() const { return m_delegate; }
+    TransHistoryFilter *GetFilter() const { return m_filter; }
+    // The parameters of the list request: the committed conditions and the first page.
+    Json::Value RequestParams() const;
 
     // Fills the rows from an "Enum" reply's data: each object of "data" with an "id" (an int or
     // a text) becomes a row, in reply order; the words say when there is none.
@@ -57,6 +59,8 @@ private:
     void ShowState(const QString &text);
 
     QLabel *m_note = nullptr;
+    BorvFilterButton *m_filterButton = nullptr;
+    TransHistoryFilter *m_filter = nullptr;
     QLabel *m_state = nullptr;
     BorvListView *m_view = nullptr;
     QStandardItemModel *m_model = nullptr;

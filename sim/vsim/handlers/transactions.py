@@ -30,7 +30,11 @@ parsed from their devices' text, newest first, each record with the 31 members t
 for ("content" one object per line with "content" and "tmstmp"). The fixture holds completed,
 canceled and incomplete transactions, locked and not, with and without a recording ("eventId" 0
 or missing), one still recording, on the host and on recording server 3, their text with control
-characters (STX, CR, LF, TAB) and markup characters ("<b>", "&"). "start"/"limit" pages it,
+characters (STX, CR, LF, TAB) and markup characters ("<b>", "&"). The history's conditions narrow
+it: "crvId" (that server's transactions), "filterStatus", "filterTimeFrom"/"filterTimeTo" (the
+begin time, both ends included), "filterKeyword" (in the text, any case), "filterDev" with
+"filterIds" (the JSON text of [{"pos_id": n}], ids as numbers; "filterDev" without ids matches
+none); a condition of another type, or ids that are no such list, 120. "start"/"limit" pages it,
 "total" is the count before paging; it fails on demand as the device methods do ("Enum" of
 "/__sim/transactions/fail" with "api": "Transaction").
 
@@ -212,12 +216,51 @@ def _transactions(state) -> list:
     return data
 
 
+def _filtered(ctx, records):
+    """The records the history's conditions keep, or None for a malformed condition."""
+    crv_id = ctx.param("crvId")
+    if crv_id is not None:
+        if not _whole(crv_id):
+            return None
+        records = [r for r in records if r["crvId"] == crv_id]
+    for key, test in (("filterStatus", lambda r, v: r["status"] == v),
+                      ("filterTimeFrom", lambda r, v: r["begin_tmstmp"] >= v),
+                      ("filterTimeTo", lambda r, v: r["begin_tmstmp"] <= v)):
+        value = ctx.param(key)
+        if value is None:
+            continue
+        if not _whole(value):
+            return None
+        records = [r for r in records if test(r, value)]
+    keyword = ctx.param("filterKeyword")
+    if keyword is not None:
+        if not isinstance(keyword, str):
+            return None
+        records = [r for r in records
+                   if keyword.lower() in "".join(line.get("content", "") for line in r["content"]).lower()]
+    if ctx.param("filterDev") is True:
+        text = ctx.param("filterIds")
+        if text is None:
+            return []
+        try:
+            wanted = json.loads(text) if isinstance(text, str) else None
+        except ValueError:
+            return None
+        if not isinstance(wanted, list) or not all(isinstance(w, dict) and _whole(w.get("pos_id")) for w in wanted):
+            return None
+        ids = {w["pos_id"] for w in wanted}
+        records = [r for r in records if r["pos_id"] in ids]
+    return records
+
+
 @vsim.api(TRANS_API, "Enum")
 async def transaction_enum(ctx):
     failed = _failing(ctx, "Transaction.Enum")
     if failed:
         return failed
-    records = copy.deepcopy(_transactions(ctx.state))
+    records = _filtered(ctx, copy.deepcopy(_transactions(ctx.state)))
+    if records is None:
+        return ctx.fail(120)
     total = len(records)
     start, limit = ctx.param("start", 0), ctx.param("limit")
     if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
