@@ -14,6 +14,7 @@
 
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransItemRoles.h"
@@ -571,6 +572,31 @@ private slots:
         QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({3, 7})),
                  QStringLiteral(R"([{"pos_id":3},{"pos_id":7}])"));
         QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({})), QStringLiteral("[]"));
+    }
+
+    // The detail window's header is rich text: a device name from the server shows as typed.
+    void detailHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("completed") << QStringLiteral("Till 1") << 1 << QStringLiteral("Till 1");
+        QTest::newRow("markup completed") << QStringLiteral("<b>Till</b> & 1") << 1
+                                          << QStringLiteral("&lt;b&gt;Till&lt;/b&gt; &amp; 1");
+        QTest::newRow("markup canceled") << QStringLiteral("<b>&") << 2
+                                         << QStringLiteral("&lt;b&gt;&amp; - <font color=\"#D94141\">Canceled</font>");
+        QTest::newRow("incomplete") << QStringLiteral("Till") << 3
+                                    << QStringLiteral("Till - <font color=\"#D94141\">Incomplete</font>");
+        QTest::newRow("control characters") << QStringLiteral("A\x02" "B\r") << 1
+                                            << QStringLiteral("A&lt;STX&gt;B&lt;CR&gt;");
+        QTest::newRow("quotes") << QStringLiteral("\"x\"") << 1 << QStringLiteral("&quot;x&quot;");
+    }
+    void detailHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(QString, markup);
+        QCOMPARE(TransDetailWin::HeaderText(name, status), markup);
     }
 };
 

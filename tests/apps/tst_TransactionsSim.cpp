@@ -6,6 +6,7 @@
 // from outside, keeps the mask only while a load is outstanding and says so when the load fails.
 // Its history tab (a stand-in) lists the server's transactions as playlist rows, the devices and
 // cameras named from the source list, and asks for the detail window from a row's More link.
+#include <QClipboard>
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
@@ -19,9 +20,15 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "player/transactions/TransOsdMsgWidget.h"
+#include "widget/BorvElideLabel.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransItemRoles.h"
+#include "apps/transactions/TransRecord.h"
+#include "storeutil/TransUtils.h"
+#include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/standin/TransHistoryStandInPage.h"
 #include "apps/transactions/TransListSnapshotController.h"
@@ -456,6 +463,68 @@ private slots:
         QVERIFY(!filter.GetFilterParams().isMember("filterStatus"));
         filter.SlotUpdateCommittedParams();
         QCOMPARE(filter.GetFilterParams()["filterStatus"].asInt(), 2);
+    }
+
+    // The history's detail window: opened from a row, stepped to both ends, Copy and Play.
+    void historyDetailWindow()
+    {
+        QVERIFY(Open());
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QStandardItemModel *model = history->GetModel();
+        // Rows newest first: 4 (Tea, completed), 2 (Refund, canceled), 1 (Coffee, completed).
+        history->OpenDetail(model->index(0, 0));
+        QPointer<TransDetailWin> detail = history->GetDetailWin();
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->isVisible());
+        QCOMPARE(detail->size(), QSize(TransDetailWin::kWidth, TransDetailWin::kHeight));
+        QCOMPARE(detail->GetShownIndex().row(), 0);
+        QVERIFY(!detail->GetNextButton()->isEnabled());
+        QVERIFY(detail->GetPreviousButton()->isEnabled());
+        QVERIFY(detail->GetTextView()->GetContentString().contains(QStringLiteral("Tea 1.20")));
+
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 1);
+        QVERIFY(detail->GetNextButton()->isEnabled() && detail->GetPreviousButton()->isEnabled());
+        QVERIFY(detail->GetLeftLabel()->GetCompleteText().contains(QStringLiteral("Canceled")));
+        QCOMPARE(detail->GetRightLabel()->GetCompleteText(), TransUtils::GetDateString(model->index(1, 0)));
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 2);
+        QVERIFY(!detail->GetPreviousButton()->isEnabled());
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 2);
+        // The whole text, markup characters as typed, the text view never clearing itself.
+        const QString text = detail->GetTextView()->GetContentString();
+        QVERIFY(text.contains(QStringLiteral("Coffee 2.50")));
+        QVERIFY(text.contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
+        QVERIFY(!detail->GetTextView()->IsKeepTimerActive());
+        detail->SlotCopy();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QCOMPARE(detail->GetStatusLine()->GetTextLabel()->GetCompleteText(), QStringLiteral("Copied to clipboard."));
+        detail->SlotNext();
+        QCOMPARE(detail->GetShownIndex().row(), 1);
+
+        // A second More shows its row in the same window.
+        history->OpenDetail(model->index(0, 0));
+        QCOMPARE(history->GetDetailWin(), detail.data());
+        QCOMPARE(detail->GetShownIndex().row(), 0);
+        // Play selects the row (the player is not in this version, which it says).
+        detail->SlotPrevious();
+        detail->SlotPlay();
+        QCOMPARE(history->GetView()->currentIndex().row(), 1);
+        detail->close();
+        QTRY_VERIFY(!detail);
+        QVERIFY(!history->GetDetailWin());
+
+        // A model of one row: no step.
+        QStandardItemModel one;
+        auto *item = new QStandardItem;
+        TransRecord::CvtJsonValToStdItem(item, Json::Value(Json::objectValue));
+        one.appendRow(item);
+        TransDetailWin single;
+        single.SetContent(one.index(0, 0));
+        QVERIFY(!single.GetNextButton()->isEnabled() && !single.GetPreviousButton()->isEnabled());
     }
 
 private:

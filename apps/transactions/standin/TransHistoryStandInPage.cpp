@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransRecord.h"
@@ -16,6 +17,8 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvFilterButton.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -54,6 +57,7 @@ TransHistoryStandInPage::TransHistoryStandInPage(QWidget *parent) : QWidget(pare
     m_view->setModel(m_model);
     m_view->SetDblClickBehavior(SLOT(SlotDoubleClicked(QModelIndex)), this);
     connect(m_delegate, &TransPlayListDelegate::SigMoreClicked, this, &TransHistoryStandInPage::SigOpenDetail);
+    connect(this, &TransHistoryStandInPage::SigOpenDetail, this, &TransHistoryStandInPage::OpenDetail);
     auto *column = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(m_note, 1);
@@ -146,5 +150,29 @@ void TransHistoryStandInPage::SlotDoubleClicked(const QModelIndex &index)
 {
     if (index.isValid()) {
         emit SigOpenDetail(index);
+    }
+}
+
+void TransHistoryStandInPage::OpenDetail(const QModelIndex &index)
+{
+    if (!index.isValid()) {
+        return;
+    }
+    if (!m_detail) {
+        m_detail = new TransDetailWin;
+        connect(m_detail, &TransDetailWin::SigPlay, this, [this](QModelIndex &row) {
+            if (row.isValid() && m_view->selectionModel()) {
+                m_view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+            }
+            BorvMsgWidget::ShowMsgBox(m_detail ? static_cast<QWidget *>(m_detail) : this,
+                                      StrTable::LoadStr(StrTable::system_tab_not_available), ICON_TYPE_NONE,
+                                      MSG_BTNS_OK);
+        });
+    }
+    m_detail->SetContent(index);
+    if (!m_detail->isVisible()) {
+        BorvAppWindow *app = GetAppWindow(this);
+        m_detail->SetApp(app);
+        m_detail->ShowAsModalWindow(app);
     }
 }

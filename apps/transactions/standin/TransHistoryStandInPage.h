@@ -4,9 +4,11 @@
 // connected host ("BORV.Vantory.Transactions.Transaction" "Enum", the first 50) as playlist
 // rows under the "Search" panel's conditions (TransHistoryFilter, reloaded when they change),
 // loaded the first time the tab is shown; every state says so in words (loading, none, failed
-// in the server's words). A row's "More" link and a double click ask for the detail window
-// (SigOpenDetail). GUI thread only.
+// in the server's words). A row's "More" link and a double click open the detail window of that
+// row (TransDetailWin, one at a time, modal over the app window); its Play selects the row and
+// says that the transaction player is not in this version. GUI thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <json/json.h>
@@ -17,6 +19,7 @@ class BorvFilterButton;
 class BorvListView;
 class QLabel;
 class QStandardItemModel;
+class TransDetailWin;
 class TransHistoryFilter;
 class TransPlayListDelegate;
 
@@ -43,6 +46,9 @@ public:
     // a text) becomes a row, in reply order; the words say when there is none.
     void FillFromReply(const Json::Value &data);
     void Reload();
+    // Shows the row in the detail window, made when none is open.
+    void OpenDetail(const QModelIndex &index);
+    TransDetailWin *GetDetailWin() const { return m_detail; }
 
 signals:
     void SigOpenDetail(const QModelIndex &index);
@@ -65,5 +71,6 @@ private:
     BorvListView *m_view = nullptr;
     QStandardItemModel *m_model = nullptr;
     TransPlayListDelegate *m_delegate = nullptr;
+    QPointer<TransDetailWin> m_detail;
     bool m_loaded = false;
 };
