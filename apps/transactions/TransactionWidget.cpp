@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/standin/TransHistoryStandInPage.h"
 #include "apps/transactions/standin/TransStandInPage.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/Privilege.h"
@@ -23,7 +24,7 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The page joins the window's mask itself, before its first load.
     m_listPage = new TransListPage(m_tabs->GetPageParent());
-    m_historyPage = new TransStandInPage(m_tabs->GetPageParent());
+    m_historyPage = new TransHistoryStandInPage(m_tabs->GetPageParent());
     m_archivePage = new TransStandInPage(m_tabs->GetPageParent());
     m_advancedPage = new TransStandInPage(m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);

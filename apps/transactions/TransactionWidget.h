@@ -1,7 +1,8 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
 // (TransListPage), the transaction history, the archive settings and the advanced settings; the
-// last three are marked stand-ins in this version (TransStandInPage), the archive tab enabled only
+// last three are marked stand-ins in this version (the history one lists the newest transactions,
+// TransHistoryStandInPage; the others TransStandInPage), the archive tab enabled only
 // for a user who may edit archive settings. One loading mask serves the pages: each page's last
 // request is kept and the mask stays while any of them asks for it, so it lifts only after every
 // loading page has finished, a failed load included. When the server list has loaded the device
@@ -17,6 +18,7 @@
 class BorvTabWidget;
 class ScreenBaseIf;
 class TransListPage;
+class TransHistoryStandInPage;
 class TransStandInPage;
 
 class TransactionWidget : public BorvAppWindow
@@ -39,6 +41,7 @@ public:
 
     TransListPage *GetListPage() const { return m_listPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
+    TransHistoryStandInPage *GetHistoryPage() const { return m_historyPage; }
     // Whether any page's last request asks for the mask.
     bool IsMaskRequested() const;
 
@@ -50,7 +53,7 @@ public slots:
 private:
     BorvTabWidget *m_tabs = nullptr;
     TransListPage *m_listPage = nullptr;
-    TransStandInPage *m_historyPage = nullptr;
+    TransHistoryStandInPage *m_historyPage = nullptr;
     TransStandInPage *m_archivePage = nullptr;
     TransStandInPage *m_advancedPage = nullptr;
     QHash<QObject *, bool> m_maskRequests;

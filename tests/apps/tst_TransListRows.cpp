@@ -1,19 +1,56 @@
 // The POS device rows: record members to list roles (defaults for missing members and members of
 // another kind, the id on the recording server), and what a row draws from its roles: title with
-// source and status, connection text, icon choice, open-row details, play button and height.
+// source and status, connection text, icon choice, open-row details, play button and height;
+// a transaction record to its row roles (the recording rows' numbering, defaults, sums of times),
+// and what a transaction's playlist row shows (text on one line, duration, title, picture, the
+// More link).
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
 
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/Player/TransDetailWin.h"
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
+#include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
+#include "widget/ServerClock.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 
 namespace {
+
+// A transaction row item from a record's text.
+QStandardItem *TransItem(const QString &record)
+{
+    auto *item = new QStandardItem;
+    Json::Value value;
+    VTRYJson::Parse(record.toStdString(), value);
+    TransRecord::CvtJsonValToStdItem(item, value);
+    return item;
+}
+
+// The row painted by the delegate into an image of the given size.
+QImage PaintRow(TransPlayListDelegate &delegate, const QModelIndex &index, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), size);
+    delegate.paint(&painter, option, index);
+    return image;
+}
 
 Json::Value Parse(const QString &text)
 {
@@ -264,6 +301,302 @@ private slots:
         QCOMPARE(TransListPage::HintTextFor(false), QStringLiteral("No device available"));
         QCOMPARE(TransListPage::DeleteQuestion(3),
                  QStringLiteral("Delete the 3 selected transaction device(s) and their transaction logs?"));
+    }
+
+    void transactionRoles_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("value");
+        const QString clip = R"({"id": 41, "crvId": 3, "pos_id": 5, "camera_id": 1001, "eventId": 77,
+            "startTime": 1000, "startOffset": 5, "customEndTime": 3728, "transaction_id": 9, "status": 2})";
+        QTest::newRow("event id") << clip << 256 << QVariant(77);
+        QTest::newRow("kind") << clip << 257 << QVariant(256);
+        QTest::newRow("server") << clip << 258 << QVariant(3);
+        QTest::newRow("device") << clip << 260 << QVariant(5);
+        QTest::newRow("recording server") << clip << 261 << QVariant(3);
+        QTest::newRow("camera") << clip << 263 << QVariant(1001);
+        QTest::newRow("clip start") << clip << 273 << QVariant(1005);
+        QTest::newRow("clip end") << clip << 274 << QVariant(4728);
+        QTest::newRow("offset") << clip << 276 << QVariant(5);
+        QTest::newRow("duration") << clip << 290 << QVariant(QStringLiteral("01:02:03"));
+        QTest::newRow("clip kind") << clip << 302 << QVariant(2);
+        QTest::newRow("id") << clip << 311 << QVariant(41);
+        QTest::newRow("status") << clip << 312 << QVariant(2);
+        QTest::newRow("selection key") << clip << 313 << QVariant(9);
+        QTest::newRow("end offset") << clip << 316 << QVariant(3728);
+        QTest::newRow("id as text") << R"({"id": "52"})" << 311 << QVariant(52);
+        QTest::newRow("size below half") << R"({"filesize": 1499999})" << 279 << QVariant(1);
+        QTest::newRow("size at half") << R"({"filesize": 1500000})" << 279 << QVariant(2);
+        QTest::newRow("size real") << R"({"filesize": 2.6e6})" << 279 << QVariant(3);
+        QTest::newRow("size a text") << R"({"filesize": "9000000"})" << 279 << QVariant(0);
+        QTest::newRow("display mode missing") << "{}" << 317 << QVariant(1);
+        QTest::newRow("display mode") << R"({"displayMode": 2})" << 317 << QVariant(2);
+        QTest::newRow("display mode a text") << R"({"displayMode": "2"})" << 317 << QVariant(1);
+        QTest::newRow("audio") << R"({"audio_format": "AAC"})" << 282 << QVariant(true);
+        QTest::newRow("no audio") << R"({"audio_format": ""})" << 282 << QVariant(false);
+        QTest::newRow("lock") << R"({"lock": true})" << 283 << QVariant(true);
+        QTest::newRow("lock a text") << R"({"lock": "yes"})" << 283 << QVariant(false);
+        QTest::newRow("recording") << R"({"recording": true})" << 284 << QVariant(true);
+        QTest::newRow("closing") << R"({"closing": true})" << 308 << QVariant(true);
+        QTest::newRow("g726") << R"({"blG726LE": true})" << 321 << QVariant(true);
+        QTest::newRow("folder") << R"({"folder": "/rec/a"})" << 271 << QVariant(QStringLiteral("/rec/a"));
+        QTest::newRow("file") << R"({"name": "a.mp4"})" << 272 << QVariant(QStringLiteral("a.mp4"));
+        QTest::newRow("posevents") << R"({"posevent_ids": "3,4"})" << 314 << QVariant(QStringLiteral("3,4"));
+        QTest::newRow("posevents a list") << R"({"posevent_ids": [3]})" << 314 << QVariant(QString());
+        QTest::newRow("begin") << R"({"begin_tmstmp": 1700000000})" << 307 << QVariant(1700000000);
+        QTest::newRow("end") << R"({"end_tmstmp": 1700000060})" << 310 << QVariant(1700000060);
+        QTest::newRow("begin a text") << R"({"begin_tmstmp": "1700000000"})" << 307 << QVariant(0);
+        QTest::newRow("volume") << R"({"volume": 80})" << 315 << QVariant(80);
+        QTest::newRow("frames") << R"({"framecount": 300})" << 277 << QVariant(300);
+        QTest::newRow("codec") << R"({"video_type": 4})" << 278 << QVariant(4);
+        QTest::newRow("width") << R"({"video_width": 1920})" << 280 << QVariant(1920);
+        QTest::newRow("height") << R"({"video_height": 1080})" << 281 << QVariant(1080);
+        QTest::newRow("no mount") << clip << 264 << QVariant(0);
+        QTest::newRow("no archive") << clip << 265 << QVariant(0);
+        QTest::newRow("unknown device") << clip << 259 << QVariant(0);
+        QTest::newRow("unknown device name") << clip << 269 << QVariant(QString());
+        QTest::newRow("unknown camera name") << clip << 270 << QVariant(QString());
+        QTest::newRow("unknown download name") << clip << 303 << QVariant(QString());
+        QTest::newRow("ends before start") << R"({"startOffset": 50, "customEndTime": 10})" << 290
+                                           << QVariant(QStringLiteral("00:00:00"));
+        QTest::newRow("start sum past int") << R"({"startTime": 2147483000, "startOffset": 1000})" << 273
+                                            << QVariant(2147483647);
+        QTest::newRow("huge offset") << R"({"startOffset": 99999999999})" << 276 << QVariant(2147483647);
+    }
+    void transactionRoles()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, role);
+        QFETCH(QVariant, value);
+        QStandardItem item;
+        TransRecord::CvtJsonValToStdItem(&item, Parse(record));
+        QCOMPARE(item.data(role), value);
+        // The player's own flags are not the record's.
+        QVERIFY(!item.data(TRANS_ROLE_PLAYING).isValid());
+        QVERIFY(!item.data(TRANS_ROLE_LOADING).isValid());
+        QVERIFY(!item.data(TRANS_ROLE_DELETED).isValid());
+        // Every row passes the recording rows' playability test, with or without video.
+        QVERIFY(RecUtils::IsItemPlayable(&item));
+    }
+
+    void transactionContentAndThumbnail()
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(QColor(200, 30, 30));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG"));
+        Json::Value record = Parse(R"({"content": [{"content": "A\r\n", "tmstmp": 1}, {"content": "B\tC"}]})");
+        record["snapshot_medium"] = jpeg.toBase64().toStdString();
+
+        QStandardItem item;
+        TransRecord::CvtJsonValToStdItem(&item, record);
+        const Json::Value content = item.data(TRANS_ROLE_CONTENT).value<Json::Value>();
+        QVERIFY(content.isArray());
+        QCOMPARE(content.size(), 2u);
+        QCOMPARE(QString::fromStdString(content[1]["content"].asString()), QStringLiteral("B\tC"));
+        const QPixmap thumbnail = item.data(Qt::DecorationRole).value<QPixmap>();
+        QCOMPARE(thumbnail.size(), QSize(8, 6));
+
+        QStandardItem none;
+        TransRecord::CvtJsonValToStdItem(&none, Parse(R"({"snapshot_medium": ""})"));
+        QVERIFY(!none.data(Qt::DecorationRole).isValid());
+        QStandardItem broken;
+        TransRecord::CvtJsonValToStdItem(&broken, Parse(R"({"snapshot_medium": "bm90IGEganBlZw=="})"));
+        QVERIFY(broken.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(TransRecord::Fields().size(), 31);
+        QStringList fields = TransRecord::Fields();
+        QCOMPARE(fields.removeDuplicates(), 0);
+    }
+
+    void playlistText_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lines joined") << R"({"content": [{"content": "A\r\n"}, {"content": "B\tC"}]})"
+                                      << QStringLiteral("A B C");
+        QTest::newRow("lone breaks") << R"({"content": [{"content": "x\ny\rz"}]})" << QStringLiteral("x y z");
+        QTest::newRow("markup as text") << R"({"content": [{"content": "<b>1</b> & 2"}]})"
+                                        << QStringLiteral("<b>1</b> & 2");
+        QTest::newRow("empty") << R"({"content": []})" << QStringLiteral("--");
+        QTest::newRow("no content") << "{}" << QStringLiteral("--");
+        QTest::newRow("content a text") << R"({"content": "A"})" << QStringLiteral("--");
+        QTest::newRow("line without text") << R"({"content": [{"tmstmp": 1}, 5, {"content": 7}]})"
+                                           << QStringLiteral("--");
+    }
+    void playlistText()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, text);
+        QStandardItemModel model;
+        model.appendRow(TransItem(record));
+        QCOMPARE(TransPlayListDelegate::OneLineText(model.index(0, 0)), text);
+    }
+
+    void playlistDuration_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("minutes") << 307 << QStringLiteral("05:07");
+        QTest::newRow("one hour") << 3723 << QStringLiteral("1:02:03");
+        QTest::newRow("twelve hours") << 43200 << QStringLiteral("12:00:00");
+        QTest::newRow("nothing") << 0 << QStringLiteral("00:00");
+    }
+    void playlistDuration()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, label);
+        QStandardItemModel model;
+        model.appendRow(TransItem(QStringLiteral(R"({"startOffset": 10, "customEndTime": %1})").arg(10 + seconds)));
+        QCOMPARE(TransPlayListDelegate::DurationLabel(model.index(0, 0)), label);
+    }
+
+    void playlistTitle_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("withStatus");
+        QTest::addColumn<QString>("statusText");
+        QTest::newRow("playlist canceled") << 2 << false << QString();
+        QTest::newRow("history canceled") << 2 << true << QStringLiteral("Canceled");
+        QTest::newRow("history incomplete") << 3 << true << QStringLiteral("Incomplete");
+        QTest::newRow("history other") << 0 << true << QStringLiteral("Incomplete");
+        QTest::newRow("history completed") << 1 << true << QString();
+    }
+    void playlistTitle()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, withStatus);
+        QFETCH(QString, statusText);
+        QStandardItemModel model;
+        auto *item = TransItem(QStringLiteral(R"({"status": %1, "begin_tmstmp": 1767258000})").arg(status));
+        item->setData(QStringLiteral("Till 1"), TRANS_ROLE_POS_NAME);
+        model.appendRow(item);
+        const QModelIndex index = model.index(0, 0);
+        QCOMPARE(TransPlayListDelegate::TitleStatusText(index, withStatus), statusText);
+        QVERIFY(TransPlayListDelegate::TitleText(index).endsWith(QStringLiteral(" (Till 1)")));
+        QVERIFY(TransPlayListDelegate::TitleText(index).startsWith(TransUtils::GetDateString(1767258000)));
+    }
+
+    // Without a thumbnail a completed transaction gets the completed picture and every other
+    // status the other one; a thumbnail is drawn over the icon area.
+    void playlistPicture()
+    {
+        QStandardItemModel model;
+        for (const char *status : {"1", "2", "3"})
+            model.appendRow(TransItem(QStringLiteral(R"({"status": %1, "begin_tmstmp": 1767258000})").arg(status)));
+        TransPlayListDelegate delegate(nullptr);
+        const QSize size(480, 64);
+        const QImage completed = PaintRow(delegate, model.index(0, 0), size);
+        const QImage canceled = PaintRow(delegate, model.index(1, 0), size);
+        const QImage incomplete = PaintRow(delegate, model.index(2, 0), size);
+        QVERIFY(completed != canceled);
+        QCOMPARE(canceled, incomplete);
+        QPixmap red(40, 30);
+        red.fill(QColor(255, 0, 0));
+        model.item(1)->setData(red, Qt::DecorationRole);
+        const QImage thumbnail = PaintRow(delegate, model.index(1, 0), size);
+        QVERIFY(thumbnail != canceled);
+        int redPixels = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                redPixels += thumbnail.pixel(x, y) == qRgb(255, 0, 0);
+        QVERIFY(redPixels > 400);
+    }
+
+    void playlistMoreLink()
+    {
+        QStandardItemModel model;
+        model.appendRow(TransItem(QStringLiteral(R"({"status": 1, "content": [{"content": "Tea"}]})")));
+        model.appendRow(TransItem(QStringLiteral(R"({"status": 1})")));
+        TransPlayListDelegate delegate(nullptr);
+        QSignalSpy more(&delegate, &TransPlayListDelegate::SigMoreClicked);
+        const QModelIndex first = model.index(0, 0);
+        const QModelIndex second = model.index(1, 0);
+        // Not painted yet: no link to press.
+        QVERIFY(TransPlayListDelegate::MoreRectOf(second).isNull());
+        delegate.HandleCustomBtn(QEvent::MouseButtonPress, second, QPoint(470, 40));
+        QCOMPARE(more.count(), 0);
+
+        PaintRow(delegate, first, QSize(480, 64));
+        const QRect link = TransPlayListDelegate::MoreRectOf(first);
+        QVERIFY(link.isValid());
+        QVERIFY(link.right() < 480 && link.left() > 240);
+        delegate.HandleCustomBtn(QEvent::MouseMove, first, link.center());
+        QVERIFY(delegate.IsShowHandCursor());
+        QCOMPARE(more.count(), 0);
+        delegate.HandleCustomBtn(QEvent::MouseButtonPress, first, link.center());
+        QCOMPARE(more.count(), 1);
+        QCOMPARE(more.at(0).at(0).value<QModelIndex>(), first);
+        // Elsewhere on the row: no click, no hand.
+        delegate.HandleCustomBtn(QEvent::MouseButtonPress, first, QPoint(link.left() - 20, link.center().y()));
+        QCOMPARE(more.count(), 1);
+        QVERIFY(!delegate.IsShowHandCursor());
+        // The link's rectangle is another row's only once that row is painted.
+        QVERIFY(TransPlayListDelegate::MoreRectOf(second).isNull());
+        delegate.HandleCustomBtn(QEvent::MouseButtonRelease, first, link.center());
+        QVERIFY(!delegate.IsShowHandCursor());
+        // A row put above moves the painted one: its link is gone until it is painted again.
+        model.insertRow(0, TransItem(QStringLiteral("{}")));
+        QVERIFY(TransPlayListDelegate::MoreRectOf(model.index(1, 0)).isNull());
+        delegate.HandleCustomBtn(QEvent::MouseButtonPress, model.index(0, 0), link.center());
+        QCOMPARE(more.count(), 1);
+    }
+
+    // The end of the range: a To at midnight (where the times start, and stay by default) is the
+    // end of that day; any other time is itself.
+    void historyFilterTo_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QTime>("sent");
+        QTest::newRow("midnight") << QTime(0, 0) << QTime(23, 59, 59);
+        QTest::newRow("quarter past") << QTime(0, 15) << QTime(0, 15);
+        QTest::newRow("noon") << QTime(12, 0) << QTime(12, 0);
+        QTest::newRow("last step") << QTime(23, 45) << QTime(23, 45);
+    }
+    void historyFilterTo()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QTime, sent);
+        const QDate day(2026, 3, 14);
+        const qint64 noon = TransHistoryFilter::ToTimestamp(ServerClock::MakeDateTime(day, QTime(12, 0)));
+        QVERIFY(noon > 0);
+        QCOMPARE(TransHistoryFilter::ToTimestamp(ServerClock::MakeDateTime(day, time)),
+                 noon + QTime(12, 0).secsTo(sent));
+        QCOMPARE(TransHistoryFilter::ToTimestamp(QDateTime()), qint64(-1));
+    }
+
+    void historyFilterIds()
+    {
+        QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({3, 7})),
+                 QStringLiteral(R"([{"pos_id":3},{"pos_id":7}])"));
+        QCOMPARE(QString::fromStdString(TransHistoryFilter::IdsText({})), QStringLiteral("[]"));
+    }
+
+    // The detail window's header is rich text: a device name from the server shows as typed.
+    void detailHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("completed") << QStringLiteral("Till 1") << 1 << QStringLiteral("Till 1");
+        QTest::newRow("markup completed") << QStringLiteral("<b>Till</b> & 1") << 1
+                                          << QStringLiteral("&lt;b&gt;Till&lt;/b&gt; &amp; 1");
+        QTest::newRow("markup canceled") << QStringLiteral("<b>&") << 2
+                                         << QStringLiteral("&lt;b&gt;&amp; - <font color=\"#D94141\">Canceled</font>");
+        QTest::newRow("incomplete") << QStringLiteral("Till") << 3
+                                    << QStringLiteral("Till - <font color=\"#D94141\">Incomplete</font>");
+        QTest::newRow("control characters") << QStringLiteral("A\x02" "B\r") << 1
+                                            << QStringLiteral("A&lt;STX&gt;B&lt;CR&gt;");
+        QTest::newRow("quotes") << QStringLiteral("\"x\"") << 1 << QStringLiteral("&quot;x&quot;");
+    }
+    void detailHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(QString, markup);
+        QCOMPARE(TransDetailWin::HeaderText(name, status), markup);
     }
 };
 

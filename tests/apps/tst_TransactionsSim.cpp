@@ -4,6 +4,9 @@
 // paired camera's snapshot in the row, enables, disables and deletes (the question starts on
 // keeping the recorded files), says a refusal in the server's words, selects a device asked for
 // from outside, keeps the mask only while a load is outstanding and says so when the load fails.
+// Its history tab (a stand-in) lists the server's transactions as playlist rows, the devices and
+// cameras named from the source list, and asks for the detail window from a row's More link.
+#include <QClipboard>
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
@@ -17,7 +20,17 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/transactions/Player/TransDetailWin.h"
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "player/transactions/TransOsdMsgWidget.h"
+#include "widget/BorvElideLabel.h"
+#include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransItemRoles.h"
+#include "apps/transactions/TransRecord.h"
+#include "storeutil/TransUtils.h"
+#include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/standin/TransHistoryStandInPage.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
@@ -35,12 +48,19 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/filter/FilterCamList.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -277,7 +297,246 @@ private slots:
         QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
     }
 
+
+    void historyListsTransactions()
+    {
+        // The devices as the source list holds them once the Transactions app is on.
+        Json::Value devices;
+        QVERIFY(VTRYJson::Parse(R"({"data": [{"id": 31, "crv_id": 0, "name": "Till 1"},
+            {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})", devices) == 0);
+        QVERIFY(Open());
+        GlobalStore::GetSrcList()->UpdatePosBack(true, devices, Json::Value(), QSharedPointer<Destructible>());
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QVERIFY(history->GetNote().contains(QStringLiteral("not available")));
+        // Nothing is asked before the tab is shown.
+        QCOMPARE(history->GetModel()->rowCount(), 0);
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        // The connected host's transactions first (the filter's source starts there).
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(history->GetStateText().isEmpty());
+        QVERIFY(history->GetView()->isVisible());
+        QCOMPARE(history->RequestParams()["crvId"].asInt(), 0);
+        QCOMPARE(history->RequestParams()["limit"].asInt(), TransHistoryStandInPage::kPageSize);
+        QStandardItemModel *model = history->GetModel();
+        const QModelIndex host = Find(model, 1);
+        QVERIFY(host.isValid());
+        QCOMPARE(host.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 1"));
+        QCOMPARE(host.data(TRANS_ROLE_POS_HOST_ID).toInt(), 31);
+        QCOMPARE(host.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Lobby"));
+        QVERIFY(TransPlayListDelegate::OneLineText(host).contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
+
+        // The More link of a painted row asks for the detail window.
+        QSignalSpy detail(history, &TransHistoryStandInPage::SigOpenDetail);
+        history->GetView()->viewport()->repaint();
+        const QRect link = TransPlayListDelegate::MoreRectOf(host);
+        QVERIFY(link.isValid());
+        QTest::mousePress(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QTest::mouseRelease(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCOMPARE(detail.count(), 1);
+        QCOMPARE(detail.at(0).at(0).value<QModelIndex>(), host);
+
+        // A recording server chosen in the filter: its transactions, named by its own ids.
+        history->GetFilter()->SetSourceCrvId(3);
+        history->Reload();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 2, kWaitMs);
+        const QModelIndex remote = Find(model, 5);
+        QVERIFY(remote.isValid());
+        QCOMPARE(remote.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 2"));
+        QCOMPARE(remote.data(TRANS_ROLE_POS_HOST_ID).toInt(), 32);
+        QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
+        QCOMPARE(remote.data(TRANS_ROLE_DL_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
+        // A condition with no match says so.
+        history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
+        history->GetFilter()->GetKeywordField()->setText(QStringLiteral("nothing like it"));
+        history->GetFilter()->SlotUpdateCommittedParams();
+        history->Reload();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("No transactions available for viewing."),
+                                  kWaitMs);
+    }
+
+    void historyLoadFailedSaysSo()
+    {
+        Json::Value script(Json::objectValue);
+        script["match"]["api"] = "BORV.Vantory.Transactions.Transaction";
+        script["match"]["method"] = "Enum";
+        script["count"] = 1;
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = 117;
+        QVERIFY(Open(script));
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("The operation failed."), kWaitMs);
+        QVERIFY(!history->GetView()->isVisible());
+        QCOMPARE(history->GetModel()->rowCount(), 0);
+        // An empty log says so.
+        history->FillFromReply(Json::Value(Json::objectValue));
+        QCOMPARE(history->GetStateText(), QStringLiteral("No transactions available for viewing."));
+    }
+
+    // The history filter's parameters per condition and source; device checks over refills.
+    void historyFilterParams()
+    {
+        Json::Value devices;
+        QVERIFY(VTRYJson::Parse(R"({"data": [{"id": 31, "crv_id": 0, "name": "Till 1"},
+            {"id": 33, "crv_id": 0, "name": "gamma"}, {"id": 34, "crv_id": 0, "name": "Alpha bar"},
+            {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})", devices) == 0);
+        QVERIFY(Open());
+        GlobalStore::GetSrcList()->UpdatePosBack(true, devices, Json::Value(), QSharedPointer<Destructible>());
+        BorvFilterButton button;
+        TransHistoryFilter filter(&button);
+        filter.SetSourceCrvId(0);
+        Json::Value params = filter.GetFilterParams();
+        QCOMPARE(params.size(), 6u);
+        QCOMPARE(params["keywordCrvId"], Json::Value(""));
+        QCOMPARE(params["crvId"].asInt(), 0);
+        QCOMPARE(params["srcType"].asInt(), 1);
+        QCOMPARE(params["needMask"], Json::Value(false));
+        QCOMPARE(params["filterDev"], Json::Value(false));
+        QCOMPARE(params["blTotalCntOnly"], Json::Value(false));
+
+        // Devices by name, whatever the case; all start checked; ids are numbers in list order.
+        QStandardItemModel *list = filter.GetDeviceList()->GetItemModel();
+        QStringList names;
+        QList<int> ids;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            names << list->index(row, 1).data().toString();
+            ids << list->index(row, 0).data(FILTER_CAM_ROLE_FIRST_KEY).toInt();
+            QVERIFY(list->index(row, 0).data().toBool());
+        }
+        QVERIFY(names.size() >= 3);
+        QCOMPARE(names.first(), QStringLiteral("Alpha bar"));
+        QVERIFY(names.indexOf(QStringLiteral("gamma")) < names.indexOf(QStringLiteral("Till 1")));
+        QVERIFY(!names.contains(QStringLiteral("Till 2")));
+        filter.SetConditionOn(filter.GetDeviceList(), true);
+        QCOMPARE(filter.GetUiFilterParams()["filterIds"].asString(), TransHistoryFilter::IdsText(ids));
+        QCOMPARE(filter.GetUiFilterParams()["filterDev"], Json::Value(true));
+        // A row holding its id as text still sends a number.
+        list->setData(list->index(1, 0), false, Qt::DisplayRole);
+        list->setData(list->index(0, 0), QString::number(ids.at(0)), FILTER_CAM_ROLE_FIRST_KEY);
+        QList<int> kept = ids;
+        kept.removeAt(1);
+        QCOMPARE(filter.GetUiFilterParams()["filterIds"].asString(), TransHistoryFilter::IdsText(kept));
+        QVERIFY(QString::fromStdString(filter.GetUiFilterParams()["filterIds"].asString())
+                    .startsWith(QStringLiteral("[{\"pos_id\":%1}").arg(ids.at(0))));
+        // A push keeps the unchecked device unchecked on the same server.
+        emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_POS_UPDATE, Json::Value());
+        QCOMPARE(list->rowCount(), names.size());
+        QCOMPARE(list->index(1, 0).data().toBool(), false);
+        QCOMPARE(list->index(0, 0).data().toBool(), true);
+        for (int row = 0; row < list->rowCount(); ++row)
+            list->setData(list->index(row, 0), false, Qt::DisplayRole);
+        params = filter.GetUiFilterParams();
+        QVERIFY(!params.isMember("filterIds"));
+        QCOMPARE(params["filterDev"], Json::Value(true));
+
+        // Another server: its devices, all checked, by their ids on it.
+        filter.SetSourceCrvId(3);
+        params = filter.GetFilterParams();
+        QCOMPARE(params["crvId"].asInt(), 3);
+        QCOMPARE(params["srcType"].asInt(), 2);
+        // Till 2 is device 2 of server 3 (device 32 on the host).
+        QVERIFY(QString::fromStdString(params["filterIds"].asString()).contains(QStringLiteral(R"({"pos_id":2})")));
+        QVERIFY(!QString::fromStdString(params["filterIds"].asString()).contains(QStringLiteral("32")));
+        filter.SetSourceCrvId(-1);
+        QCOMPARE(filter.GetFilterParams()["crvId"].asInt(), 0);
+        QCOMPARE(filter.GetFilterParams()["srcType"].asInt(), 1);
+        filter.SetSourceCrvId(99);
+        QCOMPARE(filter.GetFilterParams()["crvId"].asInt(), 0);
+        QCOMPARE(filter.GetFilterParams()["srcType"].asInt(), 0);
+        QCOMPARE(filter.GetDeviceList()->GetItemModel()->rowCount(), 0);
+        filter.SetSourceCrvId(0);
+
+        // Status, keyword and the range while their conditions are on.
+        filter.SetConditionOn(filter.GetStatusField(), true);
+        filter.GetStatusField()->setCurrentIndex(1);
+        filter.SetConditionOn(filter.GetKeywordField(), true);
+        filter.GetKeywordField()->setText(QStringLiteral("Tea"));
+        filter.SetConditionOn(filter.GetFromField(), true);
+        filter.SetConditionOn(filter.GetToField(), true);
+        params = filter.GetUiFilterParams();
+        QCOMPARE(params["filterStatus"].asInt(), 2);
+        QCOMPARE(params["filterKeyword"].asString(), std::string("Tea"));
+        QCOMPARE(params["filterTimeTo"].asInt64(), TransHistoryFilter::ToTimestamp(filter.GetToField()->GetDateTime()));
+        QCOMPARE(params["filterTimeFrom"].asInt64(), filter.GetFromField()->GetUtcTimestamp(false));
+        QVERIFY(params["filterTimeTo"].asInt64() >= filter.GetToField()->GetUtcTimestamp(false));
+        // Uncommitted until the panel is applied.
+        QVERIFY(!filter.GetFilterParams().isMember("filterStatus"));
+        filter.SlotUpdateCommittedParams();
+        QCOMPARE(filter.GetFilterParams()["filterStatus"].asInt(), 2);
+    }
+
+    // The history's detail window: opened from a row, stepped to both ends, Copy and Play.
+    void historyDetailWindow()
+    {
+        QVERIFY(Open());
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QStandardItemModel *model = history->GetModel();
+        // Rows newest first: 4 (Tea, completed), 2 (Refund, canceled), 1 (Coffee, completed).
+        history->OpenDetail(model->index(0, 0));
+        QPointer<TransDetailWin> detail = history->GetDetailWin();
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->isVisible());
+        QCOMPARE(detail->size(), QSize(TransDetailWin::kWidth, TransDetailWin::kHeight));
+        QCOMPARE(detail->GetShownIndex().row(), 0);
+        QVERIFY(!detail->GetNextButton()->isEnabled());
+        QVERIFY(detail->GetPreviousButton()->isEnabled());
+        QVERIFY(detail->GetTextView()->GetContentString().contains(QStringLiteral("Tea 1.20")));
+
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 1);
+        QVERIFY(detail->GetNextButton()->isEnabled() && detail->GetPreviousButton()->isEnabled());
+        QVERIFY(detail->GetLeftLabel()->GetCompleteText().contains(QStringLiteral("Canceled")));
+        QCOMPARE(detail->GetRightLabel()->GetCompleteText(), TransUtils::GetDateString(model->index(1, 0)));
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 2);
+        QVERIFY(!detail->GetPreviousButton()->isEnabled());
+        detail->SlotPrevious();
+        QCOMPARE(detail->GetShownIndex().row(), 2);
+        // The whole text, markup characters as typed, the text view never clearing itself.
+        const QString text = detail->GetTextView()->GetContentString();
+        QVERIFY(text.contains(QStringLiteral("Coffee 2.50")));
+        QVERIFY(text.contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
+        QVERIFY(!detail->GetTextView()->IsKeepTimerActive());
+        detail->SlotCopy();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QCOMPARE(detail->GetStatusLine()->GetTextLabel()->GetCompleteText(), QStringLiteral("Copied to clipboard."));
+        detail->SlotNext();
+        QCOMPARE(detail->GetShownIndex().row(), 1);
+
+        // A second More shows its row in the same window.
+        history->OpenDetail(model->index(0, 0));
+        QCOMPARE(history->GetDetailWin(), detail.data());
+        QCOMPARE(detail->GetShownIndex().row(), 0);
+        // Play selects the row (the player is not in this version, which it says).
+        detail->SlotPrevious();
+        detail->SlotPlay();
+        QCOMPARE(history->GetView()->currentIndex().row(), 1);
+        detail->close();
+        QTRY_VERIFY(!detail);
+        QVERIFY(!history->GetDetailWin());
+
+        // A model of one row: no step.
+        QStandardItemModel one;
+        auto *item = new QStandardItem;
+        TransRecord::CvtJsonValToStdItem(item, Json::Value(Json::objectValue));
+        one.appendRow(item);
+        TransDetailWin single;
+        single.SetContent(one.index(0, 0));
+        QVERIFY(!single.GetNextButton()->isEnabled() && !single.GetPreviousButton()->isEnabled());
+    }
+
 private:
+    static QModelIndex Find(QStandardItemModel *model, int id)
+    {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(TRANS_ROLE_ID).toInt() == id)
+                return model->index(row, 0);
+        }
+        return QModelIndex();
+    }
+
     bool Open(const Json::Value &script = Json::Value())
     {
         Close();

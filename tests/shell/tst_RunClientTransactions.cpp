@@ -5,8 +5,10 @@
 // on-screen display settings (the
 // font colour's green swatch); its play button opens the live preview of the paired camera, and
 // receipt text the server pushes on the device's websocket shows over the video in the device's
-// green. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// transactions-menu, transactions-list, transactions-expanded and transactions-live-text PNGs.
+// green. The history tab lists the server's transactions; a row's "More" opens its detail window,
+// closed again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// transactions-menu, transactions-list, transactions-history, transactions-detail,
+// transactions-expanded and transactions-live-text PNGs.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +38,12 @@ const QPoint kTransactionsIcon(411, 562);
 const QPoint kFirstRowExpand(755, 150);
 const QRect kFontColourSwatch(535, 263, 14, 14);
 const QPoint kFirstRowIcon(271, 150);
+// The window's tabs: "Device" and "Historical Records".
+const QPoint kDeviceTab(58, 48);
+const QPoint kHistoryTab(174, 48);
+// The first history row's "More" link, and the close button of the detail window it opens.
+const QPoint kFirstHistoryMore(733, 171);
+const QPoint kDetailClose(639, 82);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
@@ -172,6 +180,19 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     };
     QVERIFY(screen.Still("the devices listed", ScreenWatch::kLoadSettleMs));
     shot("list");
+
+    // The history tab lists the server's transactions, each row with its blue "More" link.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.Still("the transactions listed", ScreenWatch::kLoadSettleMs));
+    shot("history");
+    // Its "More" opens the transaction's detail window over the window.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstHistoryMore)), "the detail window"));
+    QVERIFY(screen.Still("the detail window drawn"));
+    shot("detail");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDetailClose)), "the detail window closed"));
+    QVERIFY(screen.Still("the history tab again"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDeviceTab)), "the device tab again"));
+    QVERIFY(screen.Still("the device tab drawn"));
 
     // The first row opened: its font colour's swatch in the device's green.
     const QRect swatch(in(kFromTopLeft, kFontColourSwatch.topLeft()), kFontColourSwatch.size());

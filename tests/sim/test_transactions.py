@@ -23,6 +23,11 @@ DEVICE_KEYS = {"id", "crv_id", "id_on_rec_server", "name", "enable", "status", "
                "pos_parsing_rule", "pairedcam_enable", "pairedcam_id", "pairedcam_stream", "osd_enable",
                "osd_position", "osd_textalign", "osd_fontsize", "osd_fontstyle", "osd_fontcolor", "osd_bg_color",
                "osd_bg_trans", "osd_keep_seconds", "osd_clear_trigger", "osd_clear_trigger_text", "omit_segments"}
+# The members of a transaction record the history asks for.
+TRANS_KEYS = {"audio_format", "begin_tmstmp", "camera_id", "camera_name", "closing", "content", "crvId", "end_tmstmp",
+              "eventId", "filesize", "folder", "framecount", "id", "lock", "name", "pos_id", "posevent_ids",
+              "recording", "snapshot_medium", "status", "startOffset", "customEndTime", "startTime", "stopTime",
+              "transaction_id", "video_type", "video_height", "video_width", "volume", "blG726LE", "displayMode"}
 
 
 class TransactionsTest(AioHTTPTestCase):
@@ -110,6 +115,61 @@ class TransactionsTest(AioHTTPTestCase):
         normal = (await self._device_call("Enum", filterStatus=0, start=1, limit=1))["data"]
         self.assertEqual((normal["total"], [d["name"] for d in normal["data"]]), (3, ["Till 2"]))
         self.assertEqual((await self._device_call("Enum", filterStatus="x"))["error"]["code"], 120)
+
+    async def _trans_call(self, method, **params):
+        form = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Transaction&method={method}&version=1",
+                                      data=form, cookies={"id": "sid-admin"})
+        return json.loads(await resp.read())
+
+    async def test_transaction_log_records_pages_and_failure(self):
+        data = (await self._trans_call("Enum", start=0, limit=50))["data"]
+        self.assertEqual(data["total"], 5)
+        records = data["data"]
+        begins = [r["begin_tmstmp"] for r in records]
+        self.assertEqual(begins, sorted(begins, reverse=True))
+        for record in records:
+            self.assertEqual(set(record) | {"eventId"}, TRANS_KEYS, record["id"])
+            self.assertTrue(all(set(line) == {"content", "tmstmp"} for line in record["content"]))
+        self.assertEqual({r["status"] for r in records}, {1, 2, 3})
+        self.assertEqual({r["lock"] for r in records}, {True, False})
+        self.assertTrue(any("eventId" not in r for r in records))
+        self.assertTrue(any(r.get("eventId") == 0 for r in records))
+        self.assertTrue(any(r.get("eventId", 0) > 0 and r["customEndTime"] > r["startOffset"] for r in records))
+        text = "".join(line["content"] for r in records for line in r["content"])
+        for piece in ("\x02", "\r\n", "\t", "<b>", "&"):
+            self.assertIn(piece, text)
+        # A recording server's transactions name its own device and camera ids.
+        self.assertIn((3, 2, 1001), {(r["crvId"], r["pos_id"], r["camera_id"]) for r in records})
+        page = (await self._trans_call("Enum", start=4, limit=2))["data"]
+        self.assertEqual(([r["id"] for r in page["data"]], page["total"]), ([records[4]["id"]], 5))
+        self.assertEqual((await self._trans_call("Enum", start="x"))["error"]["code"], 120)
+        resp = await self.client.post("/__sim/transactions/fail",
+                                      data=json.dumps({"method": "Enum", "api": "Transaction", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self._trans_call("Enum"))["error"]["code"], 105)
+        self.assertEqual((await self._trans_call("Enum"))["data"]["total"], 5)
+        # The device list is not failed by it.
+        self.assertTrue((await self._device_call("Enum"))["success"])
+
+    async def test_transaction_log_conditions(self):
+        async def ids(**params):
+            reply = await self._trans_call("Enum", **params)
+            self.assertTrue(reply["success"], reply)
+            return sorted(r["id"] for r in reply["data"]["data"])
+        self.assertEqual(await ids(crvId=0), [1, 2, 4])
+        self.assertEqual(await ids(crvId=3), [3, 5])
+        self.assertEqual(await ids(crvId=0, filterStatus=1), [1, 4])
+        self.assertEqual(await ids(filterStatus=2), [2])
+        begin = 1767225600 + 10 * 3600
+        self.assertEqual(await ids(filterTimeFrom=begin, filterTimeTo=begin + 3600), [2, 3])
+        self.assertEqual(await ids(filterKeyword="<B>total"), [1])
+        self.assertEqual(await ids(filterDev=True, filterIds='[{"pos_id":2}]'), [3, 5])
+        self.assertEqual(await ids(filterDev=True), [])
+        self.assertEqual(await ids(filterDev=False, filterIds="junk"), [1, 2, 3, 4, 5])
+        for bad in ({"filterStatus": "1"}, {"crvId": "0"}, {"filterDev": True, "filterIds": '[{"pos_id":"2"}]'},
+                    {"filterDev": True, "filterIds": "junk"}, {"filterKeyword": 5}):
+            self.assertEqual((await self._trans_call("Enum", **bad))["error"]["code"], 120, bad)
 
     async def test_enable_disable_delete_by_ids(self):
         self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])

@@ -25,6 +25,19 @@ text of an int array) set the devices' "enable" and "status" (0 or 2); "Delete" 
 with nothing changed. Each change pushes "POSUpdate". "/__sim/transactions/fail"
 {"method": m, "count": n, "code": c} makes the next n calls of that method fail with c (117).
 
+The transaction log, "BORV.Vantory.Transactions.Transaction" "Enum": the receipts the servers
+parsed from their devices' text, newest first, each record with the 31 members the history asks
+for ("content" one object per line with "content" and "tmstmp"). The fixture holds completed,
+canceled and incomplete transactions, locked and not, with and without a recording ("eventId" 0
+or missing), one still recording, on the host and on recording server 3, their text with control
+characters (STX, CR, LF, TAB) and markup characters ("<b>", "&"). The history's conditions narrow
+it: "crvId" (that server's transactions), "filterStatus", "filterTimeFrom"/"filterTimeTo" (the
+begin time, both ends included), "filterKeyword" (in the text, any case), "filterDev" with
+"filterIds" (the JSON text of [{"pos_id": n}], ids as numbers; "filterDev" without ids matches
+none); a condition of another type, or ids that are no such list, 120. "start"/"limit" pages it,
+"total" is the count before paging; it fails on demand as the device methods do ("Enum" of
+"/__sim/transactions/fail" with "api": "Transaction").
+
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
             sends each frame, in order, to every open socket of that device (crvId and id as
@@ -36,8 +49,9 @@ Test control (test mode only):
             answers {"dropped": n}
     POST /__sim/transactions/refuse {"count": n}
             answers the next n openings with HTTP 503 (counted in "refused")
-    POST /__sim/transactions/fail {"method": m, "count": n, "code": c}
-            the next n calls of a device method fail with code c (default 1 and 117)
+    POST /__sim/transactions/fail {"method": m, "count": n, "code": c, "api": "Transaction"}
+            the next n calls of a device method (of a transaction method with "api") fail with
+            code c (default 1 and 117)
     GET  /__sim/transactions/calls
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
     GET  /__sim/transactions/state
@@ -150,6 +164,111 @@ async def _ctl_state(request):
 
 
 API = "BORV.Vantory.Transactions.Device"
+TRANS_API = "BORV.Vantory.Transactions.Transaction"
+_DAY = 1767225600   # 2026-01-01 00:00:00 UTC
+
+
+def _receipt(rec_id, crv_id, pos_id, camera_id, begin, status, lines, **extra):
+    """One transaction record as the server keeps it: lines a second apart from its begin."""
+    record = {
+        "id": rec_id, "crvId": crv_id, "pos_id": pos_id, "transaction_id": 100 + rec_id,
+        "begin_tmstmp": begin, "end_tmstmp": begin + len(lines), "status": status, "lock": False,
+        "content": [{"content": text, "tmstmp": begin + i} for i, text in enumerate(lines)],
+        "posevent_ids": "", "camera_id": camera_id, "camera_name": "", "eventId": 0,
+        "startTime": 0, "startOffset": 0, "customEndTime": 0, "stopTime": 0, "folder": "", "name": "",
+        "framecount": 0, "video_type": 0, "video_width": 0, "video_height": 0, "filesize": 0,
+        "audio_format": "", "blG726LE": False, "volume": 0, "recording": False, "closing": False,
+        "snapshot_medium": "", "displayMode": 1,
+    }
+    record.update(extra)
+    return record
+
+
+def _clip(event_id, begin, seconds):
+    """The recording members of a transaction whose camera recorded it (a clip from 10 s before)."""
+    return {"eventId": event_id, "startTime": begin - 10, "startOffset": 10, "customEndTime": 10 + seconds,
+            "stopTime": begin + seconds + 60, "folder": "/volume1/recording/Camera", "name": f"event{event_id}.mp4",
+            "framecount": 30 * (seconds + 70), "video_type": 7, "video_width": 1920, "video_height": 1080,
+            "filesize": 1500000 * (seconds + 70) / 10, "audio_format": "AAC", "volume": 80}
+
+
+def _transaction_log() -> list:
+    log = [
+        _receipt(1, 0, 31, 1, _DAY + 9 * 3600, 1,
+                 ["\u0002Coffee 2.50\r\n", "Bagel\t3.00\r\n", "<b>Total</b> 5.50 & tax\r\n\u0003"],
+                 posevent_ids="7", **_clip(9001, _DAY + 9 * 3600, 3)),
+        _receipt(2, 0, 31, 1, _DAY + 10 * 3600, 2, ["Refund 4.00\n", "Void\r"], lock=True,
+                 **_clip(9002, _DAY + 10 * 3600, 2)),
+        _receipt(3, 3, 2, 1001, _DAY + 11 * 3600, 3, ["Beer 6.00\r\n"]),
+        _receipt(4, 0, 61, 0, _DAY + 12 * 3600, 1, ["Tea 1.20\r\n", "Total 1.20\r\n"], recording=True),
+        _receipt(5, 3, 2, 1001, _DAY + 13 * 3600, 1, ["Wine " + "glass " * 40 + "9.00\r\n"], lock=True,
+                 displayMode=2, **_clip(9005, _DAY + 13 * 3600, 1)),
+    ]
+    del log[3]["eventId"]   # a transaction the server keeps without recording members
+    return sorted(log, key=lambda r: -r["begin_tmstmp"])
+
+
+def _transactions(state) -> list:
+    data = state.get("transactions_log")
+    if data is None:
+        data = _transaction_log()
+        state["transactions_log"] = data
+    return data
+
+
+def _filtered(ctx, records):
+    """The records the history's conditions keep, or None for a malformed condition."""
+    crv_id = ctx.param("crvId")
+    if crv_id is not None:
+        if not _whole(crv_id):
+            return None
+        records = [r for r in records if r["crvId"] == crv_id]
+    for key, test in (("filterStatus", lambda r, v: r["status"] == v),
+                      ("filterTimeFrom", lambda r, v: r["begin_tmstmp"] >= v),
+                      ("filterTimeTo", lambda r, v: r["begin_tmstmp"] <= v)):
+        value = ctx.param(key)
+        if value is None:
+            continue
+        if not _whole(value):
+            return None
+        records = [r for r in records if test(r, value)]
+    keyword = ctx.param("filterKeyword")
+    if keyword is not None:
+        if not isinstance(keyword, str):
+            return None
+        records = [r for r in records
+                   if keyword.lower() in "".join(line.get("content", "") for line in r["content"]).lower()]
+    if ctx.param("filterDev") is True:
+        text = ctx.param("filterIds")
+        if text is None:
+            return []
+        try:
+            wanted = json.loads(text) if isinstance(text, str) else None
+        except ValueError:
+            return None
+        if not isinstance(wanted, list) or not all(isinstance(w, dict) and _whole(w.get("pos_id")) for w in wanted):
+            return None
+        ids = {w["pos_id"] for w in wanted}
+        records = [r for r in records if r["pos_id"] in ids]
+    return records
+
+
+@vsim.api(TRANS_API, "Enum")
+async def transaction_enum(ctx):
+    failed = _failing(ctx, "Transaction.Enum")
+    if failed:
+        return failed
+    records = _filtered(ctx, copy.deepcopy(_transactions(ctx.state)))
+    if records is None:
+        return ctx.fail(120)
+    total = len(records)
+    start, limit = ctx.param("start", 0), ctx.param("limit")
+    if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
+        return ctx.fail(120)
+    records = records[start:]
+    if limit:
+        records = records[:limit]
+    return ctx.ok({"data": records, "total": total})
 
 
 def _devices(state) -> list:
@@ -272,6 +391,8 @@ async def _ctl_fail(request):
     code = body.get("code", 117) if body else None
     if not isinstance(method, str) or not _whole(count) or not _whole(code):
         return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
+    if body.get("api") == "Transaction":
+        method = "Transaction." + method
     _data(request.app["vsim"])["fail"][method] = {"count": count, "code": code}
     return web.json_response({"success": True})
 

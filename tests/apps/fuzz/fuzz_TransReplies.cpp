@@ -4,19 +4,26 @@
 // rule), and every text of the row and its open details is made from the roles. Members of
 // another type must read as their defaults and nothing may throw. The same input as a
 // "CountByCategory" reply: the category rule decides on it (the empty counts always pass), and
-// as a chosen entry its list filter is none, one status or the five transient ones.
+// as a chosen entry its list filter is none, one status or the five transient ones. Every record
+// as a transaction too ("BORV.Vantory.Transactions.Transaction" "Enum"): its row item holds ints,
+// bools and texts where the rows read them, the content as the record's, a duration of two-digit
+// fields and a playable clip.
 #include <json/json.h>
 
 #include <QStandardItemModel>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
 #include "common/FuzzSupport.h"
+#include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
 #include "strings/StrTable.h"
@@ -56,6 +63,24 @@ void Row(const Json::Value &record)
     Require(TransListDelegate::DetailRowsOf(index).size() == 7);
 }
 
+void Transaction(const Json::Value &record)
+{
+    QStandardItem item;
+    TransRecord::CvtJsonValToStdItem(&item, record);
+    for (int role : {TRANS_ROLE_EVENT_ID, TRANS_ROLE_CRV_ID, TRANS_ROLE_POS_ID, TRANS_ROLE_START_TIME,
+                     TRANS_ROLE_STOP_TIME, TRANS_ROLE_SIZE_MB, TRANS_ROLE_STATUS, TRANS_ROLE_BEGIN_TMSTMP,
+                     TRANS_ROLE_ID, TRANS_ROLE_TRANSACTION_ID, TRANS_ROLE_DISPLAY_MODE})
+        Require(item.data(role).type() == QVariant::Int);
+    for (int role : {TRANS_ROLE_LOCK, TRANS_ROLE_RECORDING, TRANS_ROLE_HAS_AUDIO, TRANS_ROLE_PLAYABLE})
+        Require(item.data(role).type() == QVariant::Bool);
+    Require(item.data(TRANS_ROLE_CONTENT).value<Json::Value>() == VTRYJson::MemberOrNull(record, "content"));
+    const QStringList duration = item.data(TRANS_ROLE_DURATION_TEXT).toString().split(QLatin1Char(':'));
+    Require(duration.size() == 3 && !duration.at(0).startsWith(QLatin1Char('-')));
+    Require(duration.at(1).size() == 2 && duration.at(2).size() == 2);
+    Require(RecUtils::IsItemPlayable(&item));
+    Require(!item.data(TRANS_ROLE_PLAYING).isValid() && !item.data(TRANS_ROLE_LOADING).isValid());
+}
+
 void Counts(const Json::Value &reply)
 {
     TransWebApiDelegate delegate;
@@ -85,9 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);
+        Transaction(reply);
         return 0;
     }
-    for (const Json::Value &record : *records)
+    for (const Json::Value &record : *records) {
         Row(record);
+        Transaction(record);
+    }
     return 0;
 }
