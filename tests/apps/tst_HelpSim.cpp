@@ -745,6 +745,34 @@ private slots:
         QCOMPARE(widget.GetModel()->index(1, 0).data(HELP_TUTORIAL_ROLE_EXPANDED).toBool(), false);
     }
 
+    void foldedRowOpensNothing()
+    {
+        // The second row unfolded and painted, folded again, then pushed down by the first row
+        // unfolding: a click on the folded row where one of its links was painted opens nothing.
+        const QVariantMap data = Tutorials(
+            {Category("First", "a", {{"1", "one", "x"}, {"2", "two", "x"}, {"3", "three", "x"}}),
+             Category("Second", "b", {{"4", "four", "x"}, {"5", "five", "x"}, {"6", "six", "x"}, {"7", "seven", "x"}})});
+        HelpTutorialWidget widget;
+        widget.resize(800, 900);
+        widget.UpdateList(data);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const QModelIndex first = widget.GetModel()->index(0, 0);
+        const QModelIndex second = widget.GetModel()->index(1, 0);
+        widget.SlotToggleExpList(second);
+        widget.grab();
+        const QRect stale = widget.GetDelegate()->GetLinkRects(1).value(QStringLiteral("6"));
+        widget.SlotToggleExpList(second);
+        widget.SlotToggleExpList(first);
+        widget.grab();
+        BorvListView *view = widget.GetListView();
+        QVERIFY(view->visualRect(second).contains(stale.center()));
+        QSignalSpy clicked(&widget, &HelpTutorialWidget::SigItemClicked);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, stale.center());
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(widget.GetDelegate()->GetLinkState(), int(QStyle::State_Off));
+    }
+
     void tutorialListFromTheServer()
     {
         Rig rig;
