@@ -4,10 +4,16 @@
 // id, the categories expanded), then painted, beside a bare QStandardItemModel in a QTreeView
 // given the same titles from the same JSON with JsonIn and its categories expanded. Each reports
 // its longest GUI-thread step (counter step_ms; a click must answer within 16 ms). CPU time is
-// compared; the pair's ratio (project / reference) is printed at the end.
+// compared; the pair's ratio (project / reference) is printed at the end. And the tutorial list:
+// a tutorial tree of 200 categories of 10 tutorials read from its reply and built into the
+// tutorial list (HelpTutorialWidget::UpdateList), then painted, beside a bare QWidget in a
+// QScrollArea whose QVBoxLayout holds the same titles and descriptions as QLabels.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -20,6 +26,7 @@
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpReplies.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
@@ -144,6 +151,82 @@ void BM_BareTreeView(benchmark::State &state)
 }
 BENCHMARK(BM_BareTreeView)->Unit(benchmark::kMillisecond);
 
+constexpr int kTutorialCategories = 200;
+constexpr int kTutorials = 10;
+
+const Json::Value &TutorialTree()
+{
+    static const Json::Value reply = [] {
+        Json::Value data(Json::objectValue);
+        data["online"] = false;
+        Json::Value root = Node("Tutorial", "helpbrowser:video_tutorial");
+        for (int c = 0; c < kTutorialCategories; ++c) {
+            Json::Value category = Node("Category" + std::to_string(c), "Category " + std::to_string(c));
+            category["desc"] = "Articles that show step by step how to use the features of group " + std::to_string(c);
+            for (int t = 0; t < kTutorials; ++t) {
+                category["children"].append(Node("Tutorial/add_ipcamera_" + std::to_string(c) + "_" + std::to_string(t),
+                                                 "Tutorial " + std::to_string(t) + " of category " + std::to_string(c)));
+            }
+            root["children"].append(category);
+        }
+        data["tree"].append(root);
+        return data;
+    }();
+    return reply;
+}
+
+void BM_HelpTutorialList(benchmark::State &state)
+{
+    static HelpTutorialWidget *list = [] {
+        auto *made = new HelpTutorialWidget(nullptr);
+        made->resize(800, 700);
+        made->show();
+        return made;
+    }();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer([&] { list->UpdateList(HelpReplies::ReadIndex(TutorialTree())); }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = list->GetModel()->rowCount();
+}
+BENCHMARK(BM_HelpTutorialList)->Unit(benchmark::kMillisecond);
+
+void BM_BareLabels(benchmark::State &state)
+{
+    static QScrollArea *area = [] {
+        auto *made = new QScrollArea;
+        made->setWidgetResizable(true);
+        made->resize(800, 700);
+        made->show();
+        return made;
+    }();
+    double longest = 0;
+    int labels = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                auto *page = new QWidget;
+                auto *column = new QVBoxLayout(page);
+                const Json::Value &categories = TutorialTree()["tree"][0]["children"];
+                labels = 0;
+                for (const Json::Value &category : categories) {
+                    column->addWidget(new QLabel(QString::fromStdString(JsonIn(category, "text", ""))));
+                    auto *desc = new QLabel(QString::fromStdString(JsonIn(category, "desc", "")));
+                    desc->setWordWrap(true);
+                    column->addWidget(desc);
+                    labels += 2;
+                }
+                delete area->takeWidget();
+                area->setWidget(page);
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = labels / 2;
+}
+BENCHMARK(BM_BareLabels)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -155,7 +238,8 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        std::vector<std::pair<std::string, std::string>>{{"BM_HelpIndexTree", "BM_BareTreeView"}});
+        std::vector<std::pair<std::string, std::string>>{{"BM_HelpIndexTree", "BM_BareTreeView"},
+                                                         {"BM_HelpTutorialList", "BM_BareLabels"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

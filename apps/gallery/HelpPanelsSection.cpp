@@ -1,6 +1,7 @@
 // The apps gallery's help panels: the contents panel expanded over a small index (a category
 // open, a page selected), collapsed to its button and at its narrowest; the search hit panel
-// with hits of two apps, with none, and while a search runs.
+// with hits of two apps, with none, and while a search runs; the tutorial list folded and with a
+// category unfolded (a link text long enough to wrap).
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpReplies.h"
 #include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "core/VTRYJson.h"
 
 namespace HelpPanelsSectionFile {
@@ -32,6 +34,27 @@ const char kHits[] = R"({"items": [
   {"id": "EdgeRecording", "owner": "BORV.VTRY.App.Camera.Instance", "title": "helptoc:camera_preset"},
   {"id": "BORV.VTRY.App.Notification.Instance", "owner": "BORV.VTRY.App.Notification.Instance",
    "title": "A hit whose title is much longer than its column"}]})";
+
+const char kTutorials[] = R"({"tree": [{"id": "Tutorial", "children": [
+  {"id": "Start", "text": "helpbrowser:vnt_get_started", "desc": "helpbrowser:vnt_get_started_desc", "children": [
+    {"id": "AddCamera", "text": "Add a camera", "topic": "Tutorial/add_ipcamera.html"},
+    {"id": "Archive", "text": "Set up a recording server with several storage volumes, archive its recordings to a second server every night and keep the copies for a whole year", "topic": "x"}]},
+  {"id": "Apps", "text": "helpbrowser:vnt_app_center", "desc": "helpbrowser:vnt_app_center_desc", "children": [
+    {"id": "Home", "text": "Switch home mode by a schedule", "topic": "Tutorial/homemode_schedule.html"}]},
+  {"id": "More", "text": "More tutorials soon", "desc": "New tutorials are published here as they are written.", "children": []}]}]})";
+
+HelpTutorialWidget *TutorialList(QWidget *parent, bool unfolded)
+{
+    Json::Value data;
+    VTRYJson::Parse(kTutorials, data);
+    auto *list = new HelpTutorialWidget(parent);
+    list->UpdateList(HelpReplies::ReadIndex(data));
+    if (unfolded) {
+        list->SlotToggleExpList(list->GetModel()->index(0, 0));
+    }
+    list->setFixedSize(620, 420);
+    return list;
+}
 
 QLabel *Caption(const QString &text, QWidget *parent)
 {
@@ -82,6 +105,11 @@ QWidget *HelpPanelsPage(QWidget *parent)
     narrow->SlotSetGeometry(QRect(0, 0, 100, 250));
     grid->addWidget(Caption(QStringLiteral("contents, narrowest"), page), row, 0, Qt::AlignTop);
     grid->addWidget(narrow, row++, 1, Qt::AlignLeft);
+
+    grid->addWidget(Caption(QStringLiteral("tutorials, folded"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(TutorialList(page, false), row++, 1, Qt::AlignLeft);
+    grid->addWidget(Caption(QStringLiteral("tutorials, a category unfolded"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(TutorialList(page, true), row++, 1, Qt::AlignLeft);
 
     const int panelRows = row;
     row = 0;

@@ -5,6 +5,7 @@
 #include "apps/help/HelpHandler.h"
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpReplies.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpSearchPanel.h"
 #include "apps/help/HelpWebView.h"
 #include "core/JournalSender.h"
@@ -44,6 +45,11 @@ void HelpAppController::SetWebView(HelpWebView *view)
     if (m_webView) {
         m_webView->SetZoomFactor(1.0 + 0.25 * m_fontLevel);
     }
+}
+
+void HelpAppController::SetTutorialWidget(HelpTutorialWidget *widget)
+{
+    m_tutorialWidget = widget;
 }
 
 void HelpAppController::SetTreeWidget(HelpIndexPanel *panel)
@@ -270,6 +276,9 @@ void HelpAppController::LoadOnlineTutorialCallback(bool success, const Json::Val
         return;
     }
     m_onlineTutorial = HelpReplies::ReadIndex(data);
+    if (m_tutorialWidget) {
+        m_tutorialWidget->UpdateList(m_onlineTutorial);
+    }
 }
 
 void HelpAppController::LoadOfflineTutorialCallback(bool success, const Json::Value &data,
@@ -280,6 +289,9 @@ void HelpAppController::LoadOfflineTutorialCallback(bool success, const Json::Va
         return;
     }
     m_offlineTutorial = HelpReplies::ReadIndex(data);
+    if (m_tutorialWidget) {
+        m_tutorialWidget->UpdateList(m_offlineTutorial);
+    }
 }
 
 void HelpAppController::SlotLoadOnlineIndexDone()

@@ -24,6 +24,7 @@
 
 class HelpHandler;
 class HelpIndexPanel;
+class HelpTutorialWidget;
 class HelpSearchPanel;
 class HelpWebView;
 
@@ -35,6 +36,8 @@ public:
     ~HelpAppController() override;
 
     void SetWebView(HelpWebView *view);
+    // The tutorial list: each tutorial tree that arrives fills it (the last reply wins).
+    void SetTutorialWidget(HelpTutorialWidget *widget);
     void SetTreeWidget(HelpIndexPanel *panel);
     void SetSearchPanel(HelpSearchPanel *panel);
     void SetPortalSearchPanel(HelpSearchPanel *panel);
@@ -127,5 +130,6 @@ private:
     QPointer<HelpSearchPanel> m_portalSearchPanel;
     QPointer<HelpWebView> m_webView;
     QPointer<HelpIndexPanel> m_indexPanel;
+    QPointer<HelpTutorialWidget> m_tutorialWidget;
     HelpHandler *m_handler = nullptr;
 };

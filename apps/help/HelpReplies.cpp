@@ -6,7 +6,7 @@
 
 namespace HelpRepliesFile {
 
-const char *const kNodeTexts[] = {"id", "text", "topic", "link"};
+const char *const kNodeTexts[] = {"id", "text", "topic", "link", "desc"};
 
 QVariantMap ReadNode(const Json::Value &node, int depth, int *budget)
 {

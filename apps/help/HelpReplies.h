@@ -20,7 +20,8 @@ constexpr int kMaxHits = 500;
 // The most members one hit keeps.
 constexpr int kMaxHitMembers = 32;
 
-// The node members read ("id", "text", "topic", "link"; "children" a list of nodes).
+// The node members read ("id", "text", "topic", "link", a tutorial category's "desc";
+// "children" a list of nodes).
 QVariantList ReadTree(const Json::Value &nodes);
 
 // An index reply's data: "online" (bool, false when missing), "onlineURL" (text, empty unless an

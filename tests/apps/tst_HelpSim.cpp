@@ -7,7 +7,9 @@
 // retried; both searches with hits of several apps and none, a hit opening its page. The
 // contents tree: categories expanded and bold, pages found by id (the later node, a node over
 // its descendant), selection revealing a deep page, clicks that expand and never collapse, the
-// icons, the drag width bounds and the collapse. And the stand-in window opening only when asked.
+// icons, the drag width bounds and the collapse. The tutorial list: categories, their icons by
+// topic and texts, links clicked, rows expanded and collapsed, the server's tree filling it. And
+// the stand-in window opening only when asked.
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -22,6 +24,8 @@
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpTutorialDelegate.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpWebView.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -41,6 +45,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/WidgetUtils.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -108,6 +113,40 @@ Json::Value Body(const char *text)
 QString Offline(const QString &topic)
 {
     return WebApiUtils::GetSchemeIpRootPath(0) + QStringLiteral("/webman/3rdparty/Vantory/help/enu/") + topic;
+}
+
+// A tutorial tree: one root whose children are the categories given.
+QVariantMap Tutorials(const QVariantList &categories)
+{
+    QVariantMap root;
+    root.insert(QStringLiteral("id"), QStringLiteral("Tutorial"));
+    root.insert(QStringLiteral("children"), categories);
+    QVariantMap data;
+    data.insert(QStringLiteral("tree"), QVariantList{root});
+    return data;
+}
+
+// A category with entries given as id, text and topic triples.
+QVariant Category(const QString &text, const QString &desc, const QList<QStringList> &entries)
+{
+    QVariantList children;
+    for (const QStringList &entry : entries) {
+        QVariantMap child;
+        child.insert(QStringLiteral("id"), entry.value(0));
+        child.insert(QStringLiteral("text"), entry.value(1));
+        child.insert(QStringLiteral("topic"), entry.value(2));
+        children << child;
+    }
+    QVariantMap category;
+    category.insert(QStringLiteral("text"), text);
+    category.insert(QStringLiteral("desc"), desc);
+    category.insert(QStringLiteral("children"), children);
+    return category;
+}
+
+QString HelpImage(int key)
+{
+    return GetSkinInstance()->GetPath(SKIN_MODULE::HELP, key);
 }
 
 }  // namespace
@@ -581,6 +620,187 @@ private slots:
         QVERIFY(panel->GetTree()->isVisible());
         QVERIFY(finished.wait(kWaitMs));
         QCOMPARE(panel->maximumWidth(), 300);
+    }
+
+    void tutorialRows_data()
+    {
+        QTest::addColumn<QVariantMap>("data");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("descs");
+        QTest::addColumn<QStringList>("icons");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("no tree") << QVariantMap() << QStringList() << QStringList() << QStringList() << QList<int>();
+        QVariantMap bare;
+        bare.insert(QStringLiteral("tree"), QVariantList{QVariantMap{{QStringLiteral("id"), QStringLiteral("T")}}});
+        QTest::newRow("root without categories")
+            << bare << QStringList() << QStringList() << QStringList() << QList<int>();
+        // The icon follows the first entry's topic, which need only contain the word.
+        QTest::newRow("icons by topic")
+            << Tutorials({Category("A", "a", {{"1", "x", "Tutorial/my_add_ipcamera_v2.html"}, {"2", "y", "other"}}),
+                          Category("B", "b", {{"3", "x", "search_recording.html"}}),
+                          Category("C", "c", {{"4", "x", "Tutorial/homemode_schedule.html"}}),
+                          Category("D", "d", {{"5", "x", "Tutorial/other.html"}, {"6", "y", "add_ipcamera.html"}}),
+                          Category("E", "e", {}),
+                          Category("F", "f", {{"7", "x", "Tutorial/Add_IPCamera.html"}})})
+            << QStringList{"A", "B", "C", "D", "E", "F"} << QStringList{"a", "b", "c", "d", "e", "f"}
+            << QStringList{HelpImage(SKIN_HELP::LIST_ADD), HelpImage(SKIN_HELP::LIST_SEARCH),
+                           HelpImage(SKIN_HELP::LIST_SCHEDULE), QString(), QString(), QString()}
+            << QList<int>{2, 1, 1, 2, 0, 1};
+        QTest::newRow("string-table texts")
+            << Tutorials({Category("helpbrowser:vnt_get_started", "helpbrowser:vnt_get_started_desc", {})})
+            << QStringList{StrTable::LoadStr(StrTable::helpbrowser_vnt_get_started)}
+            << QStringList{StrTable::LoadStr(StrTable::helpbrowser_vnt_get_started_desc)} << QStringList{QString()}
+            << QList<int>{0};
+    }
+
+    void tutorialRows()
+    {
+        QFETCH(QVariantMap, data);
+        HelpTutorialWidget widget;
+        QVERIFY(!widget.GetModel() && !widget.GetListView());
+        widget.UpdateList(data);
+        QStandardItemModel *model = widget.GetModel();
+        QVERIFY(model);
+        QStringList titles, descs, icons;
+        QList<int> counts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            titles << index.data(HELP_TUTORIAL_ROLE_TITLE).toString();
+            descs << index.data(HELP_TUTORIAL_ROLE_DESC).toString();
+            icons << index.data(HELP_TUTORIAL_ROLE_ICON).toString();
+            counts << index.data(HELP_TUTORIAL_ROLE_COUNT).toInt();
+            QCOMPARE(index.data(HELP_TUTORIAL_ROLE_ENTRIES).value<HelpTutorialEntries>().size(), counts.last());
+            QCOMPARE(index.data(HELP_TUTORIAL_ROLE_EXPANDED).toBool(), false);
+        }
+        QTEST(titles, "titles");
+        QTEST(descs, "descs");
+        QTEST(icons, "icons");
+        QTEST(counts, "counts");
+    }
+
+    void tutorialLinks()
+    {
+        const QString wide = QStringLiteral("Set up a recording server with several storage volumes, archive its "
+                                            "recordings to a second server every night and keep them a year");
+        const QVariantMap data =
+            Tutorials({Category("Get started", "Steps", {{"AddCamera", "helptoc:camera_preset", "add_ipcamera"},
+                                                         {"Search", "Search recordings", "x"},
+                                                         {"Archive", wide, "y"}}),
+                       Category("Empty", "Nothing yet", {})});
+        HelpTutorialWidget widget;
+        widget.resize(800, 700);
+        widget.UpdateList(data);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        BorvListView *view = widget.GetListView();
+        HelpTutorialDelegate *delegate = widget.GetDelegate();
+        const QModelIndex first = widget.GetModel()->index(0, 0);
+        const QModelIndex empty = widget.GetModel()->index(1, 0);
+        QCOMPARE(view->visualRect(first).height(), 99);
+        widget.SlotToggleExpList(first);
+        widget.SlotToggleExpList(empty);
+        QCOMPARE(view->visualRect(first).height(), 99 + 3 * 48 + 20);
+        QCOMPARE(view->visualRect(empty).height(), 99 + 20);
+        widget.grab();
+        const QMap<QString, QRect> links = delegate->GetLinkRects(0);
+        QCOMPARE(links.keys(), (QStringList{"AddCamera", "Archive", "Search"}));
+        const int textWidth = view->visualRect(first).width() - 190;
+        QCOMPARE(links.value("AddCamera").topLeft(), QPoint(154 + 30, view->visualRect(first).top() + 99 + 4));
+        QCOMPARE(links.value("AddCamera").height(), 14);
+        QCOMPARE(links.value("Search").top(), links.value("AddCamera").top() + 48);
+        // The long title wraps: its link is as wide as the text column and two lines high.
+        QCOMPARE(links.value("Archive").size(), QSize(textWidth, 28));
+        QVERIFY(links.value("AddCamera").width() < textWidth);
+        QCOMPARE(delegate->GetHoverStrId(first, links.value("Search").center()), QStringLiteral("Search"));
+        QVERIFY(delegate->GetHoverStrId(first, links.value("Search").bottomRight() + QPoint(2, 2)).isEmpty());
+
+        QSignalSpy clicked(&widget, &HelpTutorialWidget::SigItemClicked);
+        QWidget *viewport = view->viewport();
+        // Pressed on one link and released on another of the same row: the one under the release.
+        QTest::mouseMove(viewport, links.value("AddCamera").center());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, links.value("AddCamera").center());
+        QTest::mouseMove(viewport, links.value("Search").center());
+        QCOMPARE(delegate->GetLinkState(), int(QStyle::State_On));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, links.value("Search").center());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.takeFirst().first().toString(), QStringLiteral("Search"));
+        QCOMPARE(delegate->GetLinkState(), int(QStyle::State_MouseOver));
+        // A press beside the links and a release on one opens nothing.
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(60, view->visualRect(first).top() + 50));
+        QCOMPARE(delegate->GetLinkState(), int(QStyle::State_Off));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(60, view->visualRect(first).top() + 50));
+        QCOMPARE(clicked.size(), 0);
+        // A double-click on a link (press, release, double-click, release) opens it and folds the row.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, links.value("AddCamera").center());
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, links.value("AddCamera").center());
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, links.value("AddCamera").center());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.last().first().toString(), QStringLiteral("AddCamera"));
+        QCOMPARE(first.data(HELP_TUTORIAL_ROLE_EXPANDED).toBool(), false);
+        QCOMPARE(view->visualRect(first).height(), 99);
+        // A tree loaded again folds every row.
+        QVERIFY(empty.data(HELP_TUTORIAL_ROLE_EXPANDED).toBool());
+        widget.UpdateList(data);
+        QCOMPARE(widget.GetModel()->rowCount(), 2);
+        QCOMPARE(widget.GetModel()->index(1, 0).data(HELP_TUTORIAL_ROLE_EXPANDED).toBool(), false);
+    }
+
+    void foldedRowOpensNothing()
+    {
+        // The second row unfolded and painted, folded again, then pushed down by the first row
+        // unfolding: a click on the folded row where one of its links was painted opens nothing.
+        const QVariantMap data = Tutorials(
+            {Category("First", "a", {{"1", "one", "x"}, {"2", "two", "x"}, {"3", "three", "x"}}),
+             Category("Second", "b", {{"4", "four", "x"}, {"5", "five", "x"}, {"6", "six", "x"}, {"7", "seven", "x"}})});
+        HelpTutorialWidget widget;
+        widget.resize(800, 900);
+        widget.UpdateList(data);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const QModelIndex first = widget.GetModel()->index(0, 0);
+        const QModelIndex second = widget.GetModel()->index(1, 0);
+        widget.SlotToggleExpList(second);
+        widget.grab();
+        const QRect stale = widget.GetDelegate()->GetLinkRects(1).value(QStringLiteral("6"));
+        widget.SlotToggleExpList(second);
+        widget.SlotToggleExpList(first);
+        widget.grab();
+        BorvListView *view = widget.GetListView();
+        QVERIFY(view->visualRect(second).contains(stale.center()));
+        QSignalSpy clicked(&widget, &HelpTutorialWidget::SigItemClicked);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, stale.center());
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(widget.GetDelegate()->GetLinkState(), int(QStyle::State_Off));
+    }
+
+    void tutorialListFromTheServer()
+    {
+        Rig rig;
+        HelpTutorialWidget tutorials;
+        rig.controller.SetTutorialWidget(&tutorials);
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(WaitReady(rig.controller));
+        QTRY_VERIFY_WITH_TIMEOUT(tutorials.GetModel() && tutorials.GetModel()->rowCount() == 3, kWaitMs);
+        QStandardItemModel *model = tutorials.GetModel();
+        QCOMPARE(model->index(0, 0).data(HELP_TUTORIAL_ROLE_TITLE).toString(),
+                 StrTable::LoadStr(StrTable::helpbrowser_vnt_get_started));
+        QCOMPARE(model->index(0, 0).data(HELP_TUTORIAL_ROLE_DESC).toString(),
+                 StrTable::LoadStr(StrTable::helpbrowser_vnt_get_started_desc));
+        QCOMPARE(model->index(0, 0).data(HELP_TUTORIAL_ROLE_ICON).toString(), HelpImage(SKIN_HELP::LIST_ADD));
+        QCOMPARE(model->index(1, 0).data(HELP_TUTORIAL_ROLE_ICON).toString(), HelpImage(SKIN_HELP::LIST_SCHEDULE));
+        QCOMPARE(model->index(2, 0).data(HELP_TUTORIAL_ROLE_COUNT).toInt(), 0);
+        const HelpTutorialEntries entries = model->index(0, 0).data(HELP_TUTORIAL_ROLE_ENTRIES).value<HelpTutorialEntries>();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.first(), qMakePair(QStringLiteral("AddCamera"),
+                                            StrTable::LoadStr(StrTable::helptoc_trigger_digital_input)));
+        // A failed tutorial load keeps what the list shows.
+        QVERIFY(m_sim
+                    .Control("POST", QStringLiteral("/__sim/help"),
+                             Body("{\"fail\": [\"GetTutorTreeList\"], \"online\": true}"))["success"]
+                    .asBool());
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(WaitReady(rig.controller));
+        QCOMPARE(model->rowCount(), 3);
     }
 
     void standInOpensOnlyWhenAsked()

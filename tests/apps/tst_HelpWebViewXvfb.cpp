@@ -30,9 +30,13 @@
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpTutorialDelegate.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpWebEngineView.h"
 #include "apps/help/HelpWebView.h"
 #include "apps/help/standin/HelpAppWidget.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/itemview/BorvListView.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
@@ -409,6 +413,21 @@ private slots:
         QVERIFY(!hits->isVisible());
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
         QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - Preset Position"));
+        // The tutorials: the list in place of the how-to page, a category unfolded, a link clicked
+        // opens its tutorial in the how-to page.
+        window->GetTutorialButton()->click();
+        QVERIFY(window->IsTutorialListShown());
+        HelpTutorialWidget *tutorials = window->GetTutorialWidget();
+        QVERIFY(tutorials->isVisible());
+        QCOMPARE(tutorials->GetModel()->rowCount(), 3);
+        tutorials->SlotToggleExpList(tutorials->GetModel()->index(0, 0));
+        QVERIFY(QTest::qWaitFor([&] { return !tutorials->GetDelegate()->GetLinkRects(0).isEmpty(); }, kWaitMs));
+        const QPoint link = tutorials->GetDelegate()->GetLinkRects(0).value(QStringLiteral("SearchRecording")).center();
+        QTest::mouseMove(tutorials->GetListView()->viewport(), link);
+        QTest::mouseClick(tutorials->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link);
+        QVERIFY(!window->IsTutorialListShown());
+        QVERIFY(!window->GetTutorialButton()->isChecked());
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Tutorial/search_recording.html")));
         // The open window takes the next topic; a page the server does not publish is said, with a
         // retry.
         QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);

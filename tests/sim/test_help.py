@@ -72,6 +72,23 @@ class HelpTest(AioHTTPTestCase):
         self.assertFalse(reply["data"]["online"])
         self.assertIn(":", reply["data"]["tree"][0]["text"])
 
+    async def test_tutorial_categories(self):
+        offline = (await self.call(API, "GetTutorTreeList", offline=True, **COMMON))["data"]["tree"]
+        online = (await self.call(API, "GetTutorTreeList", offline=False, **COMMON))["data"]["tree"]
+        for tree in (offline, online):
+            categories = tree[0]["children"]
+            self.assertEqual([c["id"] for c in categories], ["GetStartedTutorials", "AppCenterTutorials", "MoreTutorials"])
+            self.assertTrue(all(isinstance(c["desc"], str) and c["desc"] for c in categories))
+            self.assertEqual(categories[2]["children"], [])
+            topics = [e["topic"] for c in categories for e in c["children"]]
+            # Every tutorial a category links to is published.
+            for topic in topics:
+                resp = await self.client.get("/webman/3rdparty/Vantory/help/enu/" + topic)
+                self.assertEqual(resp.status, 200, topic)
+            self.assertGreater(max(len(e["text"]) for c in categories for e in c["children"]), 120)
+        self.assertIn(":", offline[0]["children"][0]["desc"])
+        self.assertNotIn(":", online[0]["children"][0]["desc"])
+
     async def test_refusals_and_failing_variant(self):
         common = dict(COMMON)
         del common["lang"]

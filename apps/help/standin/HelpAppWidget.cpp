@@ -8,6 +8,7 @@
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpWebView.h"
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
@@ -38,18 +39,31 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
     m_offlineButton->setChecked(true);
     connect(m_offlineButton, &QPushButton::clicked, this, &HelpAppWidget::SlotSwitchToOfflineHelp);
     connect(m_onlineButton, &QPushButton::clicked, this, &HelpAppWidget::SlotSwitchToOnlineHelp);
+    m_tutorialButton = new BorvBaseButton(GetContent());
+    m_tutorialButton->setCheckable(true);
+    m_tutorialButton->setObjectName(QStringLiteral("HelpTutorialButton"));
+    bar->addSpacing(16);
+    bar->addWidget(m_tutorialButton);
+    connect(m_tutorialButton, &QPushButton::clicked, this, [this](bool down) {
+        if (down) {
+            SlotTutorial();
+        } else {
+            SlotHowTo();
+        }
+    });
     bar->addStretch(1);
     m_searchBox = new BorvFilterTextBar(GetContent());
     bar->addWidget(m_searchBox);
     connect(m_searchBox, &BorvFilterTextBar::SigDelayTextChanged, this, &HelpAppWidget::SlotSearch);
 
-    auto *body = new QHBoxLayout();
+    m_howTo = new QWidget(GetContent());
+    auto *body = new QHBoxLayout(m_howTo);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    m_indexPanel = new HelpIndexPanel(GetContent());
+    m_indexPanel = new HelpIndexPanel(m_howTo);
     // The words lie over the page view, which stays shown: the engine slows the loads of a
     // hidden view down to seconds.
-    m_pages = new QWidget(GetContent());
+    m_pages = new QWidget(m_howTo);
     m_stack = new QStackedLayout(m_pages);
     m_stack->setStackingMode(QStackedLayout::StackAll);
     m_webView = HelpWebView::Create(m_pages);
@@ -78,8 +92,13 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
     m_stack->addWidget(m_statePage);
     body->addWidget(m_indexPanel);
     body->addWidget(m_pages, 1);
+    m_tutorials = new HelpTutorialWidget(GetContent());
+    connect(m_tutorials, &HelpTutorialWidget::SigItemClicked, this, &HelpAppWidget::SlotTutorialItemClicked);
+    m_modes = new QStackedLayout();
+    m_modes->addWidget(m_howTo);
+    m_modes->addWidget(m_tutorials);
     GetContentLayout()->addLayout(bar);
-    GetContentLayout()->addLayout(body, 1);
+    GetContentLayout()->addLayout(m_modes, 1);
 
     // The hit panel floats over the window, under the search box.
     m_searchPanel = new HelpSearchPanel(m_searchBox, true);
@@ -88,6 +107,7 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
     m_controller->SetWebView(m_webView);
     m_controller->SetTreeWidget(m_indexPanel);
     m_controller->SetSearchPanel(m_searchPanel);
+    m_controller->SetTutorialWidget(m_tutorials);
     connect(m_controller, &HelpAppController::SigOnlineStatus, this, &HelpAppWidget::SlotUpdateSourceButtons);
     connect(m_controller, &HelpAppController::SigTitleChange, this, &HelpAppWidget::SlotUpdateWindowTitle);
     connect(m_controller, &HelpAppController::SigForceSelectOffline, m_offlineButton, &QPushButton::click);
@@ -129,6 +149,7 @@ void HelpAppWidget::RetranslateUi()
     SetTitle(StrTable::LoadStr(StrTable::helpbrowser_apptitle));
     m_offlineButton->setText(StrTable::LoadStr(StrTable::helpbrowser_help_from_crv));
     m_onlineButton->setText(StrTable::LoadStr(StrTable::helpbrowser_help_from_borv));
+    m_tutorialButton->setText(StrTable::LoadStr(StrTable::helpbrowser_video_tutorial));
     m_retry->setText(StrTable::LoadStr(StrTable::system_load_retry));
     ShowState(m_state);
 }
@@ -174,8 +195,31 @@ void HelpAppWidget::Retry()
     m_controller->LoadIndex(m_onlineSource, true);
 }
 
+bool HelpAppWidget::IsTutorialListShown() const
+{
+    return m_modes->currentWidget() == m_tutorials;
+}
+
+void HelpAppWidget::SlotTutorial()
+{
+    m_tutorialButton->setChecked(true);
+    m_modes->setCurrentWidget(m_tutorials);
+}
+
+void HelpAppWidget::SlotTutorialItemClicked(QString strId)
+{
+    m_tutorialButton->setChecked(false);
+    m_modes->setCurrentWidget(m_howTo);
+    m_homePending = false;
+    m_controller->SetMode(HELP_VIEW_MODE_TUTORIAL);
+    m_controller->SetupIndexTree();
+    LoadPageById(strId);
+}
+
 void HelpAppWidget::SlotHowTo()
 {
+    m_tutorialButton->setChecked(false);
+    m_modes->setCurrentWidget(m_howTo);
     m_controller->SetMode(HELP_VIEW_MODE_HOWTO);
     if (!(m_controller->IsOnline() ? m_controller->IsOnlineReady() : m_controller->IsOfflineReady())) {
         return;

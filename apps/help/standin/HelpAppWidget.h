@@ -1,8 +1,10 @@
 #pragma once
-// Stand-in: the Help app window (app 43) until the help app with its portal, tutorial list,
-// page history and options replaces it. It is the how-to page alone: a search box with its hit
-// panel and the two help sources (the server's own pages, the maker's knowledge base) above the
-// contents panel beside the page view, all driven by the help controller. It opens on the
+// Stand-in: the Help app window (app 43) until the help app with its portal, page history and
+// options replaces it. It is the how-to page and the tutorial list: a search box with its hit
+// panel, the two help sources (the server's own pages, the maker's knowledge base) and the
+// tutorials button above the contents panel beside the page view, or the tutorial list while that
+// button is down (a tutorial's link opens it in the how-to page), all driven by the help
+// controller. It opens on the
 // server's offline pages; the knowledge base loads only once the user chooses it. Every state
 // says so in words over the page area: the contents loading, contents that could not be loaded
 // and a page that could not be loaded (each with a retry), and a client whose web view module is
@@ -17,6 +19,7 @@ class BorvFilterTextBar;
 class HelpAppController;
 class HelpIndexPanel;
 class HelpSearchPanel;
+class HelpTutorialWidget;
 class HelpWebView;
 class QLabel;
 class QStackedLayout;
@@ -36,6 +39,10 @@ public:
     HelpIndexPanel *GetIndexPanel() const { return m_indexPanel; }
     HelpSearchPanel *GetSearchPanel() const { return m_searchPanel; }
     HelpWebView *GetWebView() const { return m_webView; }
+    HelpTutorialWidget *GetTutorialWidget() const { return m_tutorials; }
+    BorvBaseButton *GetTutorialButton() const { return m_tutorialButton; }
+    // The tutorial list is shown in place of the how-to page.
+    bool IsTutorialListShown() const;
     BorvFilterTextBar *GetSearchBox() const { return m_searchBox; }
     BorvButton *GetRetryButton() const { return m_retry; }
     // The words over the page area; empty while a page is shown.
@@ -49,6 +56,8 @@ public slots:
     void SlotSwitchToOfflineHelp();
     void SlotUpdateSourceButtons(bool blOnline);
     void SlotUpdateWindowTitle(QString title);
+    void SlotTutorial();
+    void SlotTutorialItemClicked(QString strId);
 
 private:
     enum STATE
@@ -74,6 +83,10 @@ private:
     BorvFilterTextBar *m_searchBox = nullptr;
     BorvBaseButton *m_offlineButton = nullptr;
     BorvBaseButton *m_onlineButton = nullptr;
+    BorvBaseButton *m_tutorialButton = nullptr;
+    HelpTutorialWidget *m_tutorials = nullptr;
+    QStackedLayout *m_modes = nullptr;
+    QWidget *m_howTo = nullptr;
     QWidget *m_pages = nullptr;
     QStackedLayout *m_stack = nullptr;
     QWidget *m_statePage = nullptr;

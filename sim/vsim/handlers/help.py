@@ -8,7 +8,7 @@ Fixture data/help.json:
                 folder), "link" (the knowledge base's page reference) and "children"; an
                 "offlineOnly" node (email notification) is missing from the online index. The
                 node "BORV.VTRY.App.Log.Instance" names a page the server does not publish.
-    "tutorial"  the tutorial tree, the same shape
+    "tutorial"  the tutorial tree, the same shape; its categories also carry "desc" (per variant)
     "pages"     per help language the offline pages: "title", "body", optionally "feedback"
                 (the page carries the feedback frame "iframeFeedback") and "newWindowLink" (a
                 link that opens in a new window)
@@ -70,8 +70,10 @@ def _nodes(nodes, variant):
     for node in nodes:
         if variant == "online" and node.get("offlineOnly"):
             continue
-        item = {k: copy.deepcopy(v) for k, v in node.items() if k not in ("text", "children", "offlineOnly")}
+        item = {k: copy.deepcopy(v) for k, v in node.items() if k not in ("text", "desc", "children", "offlineOnly")}
         item["text"] = node.get("text", {}).get(variant, "")
+        if "desc" in node:
+            item["desc"] = node["desc"].get(variant, "")
         if "children" in node:
             item["children"] = _nodes(node["children"], variant)
         out.append(item)

@@ -1,5 +1,6 @@
 // The help's replies on arbitrary input: the text as the data of an index or tutorial-tree reply
-// ("online", "onlineURL", "tree") and of a search reply ("items"). A tree keeps at most its
+// ("online", "onlineURL", "tree") and of a search reply ("items"), and the tutorial list's links
+// of each category of the first tree node. A tree keeps at most its
 // bound of nodes and depth, every node only texts within their bound and a list of children; the
 // knowledge base's address is empty or an http or https address; the hits are bounded in count
 // and members, each member a text within its bound, a number or a boolean. The same text through
@@ -15,6 +16,7 @@
 
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpReplies.h"
+#include "apps/help/HelpTutorialWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 
@@ -42,7 +44,8 @@ int RequireNodes(const QVariantList &nodes, int depth)
                 count += RequireNodes(it.value().toList(), depth + 1);
             } else {
                 Require(it.key() == QLatin1String("id") || it.key() == QLatin1String("text") ||
-                        it.key() == QLatin1String("topic") || it.key() == QLatin1String("link"));
+                        it.key() == QLatin1String("topic") || it.key() == QLatin1String("link") ||
+                        it.key() == QLatin1String("desc"));
                 RequireText(it.value());
             }
         }
@@ -65,6 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QUrl baseUrl(base);
     Require(base.isEmpty() || baseUrl.scheme() == QLatin1String("https") || baseUrl.scheme() == QLatin1String("http"));
     Require(RequireNodes(index.value(QStringLiteral("tree")).toList(), 0) <= HelpReplies::kMaxNodes);
+    // As a tutorial tree: every category's links are its entries, in order, with their ids.
+    const QVariantList tree = index.value(QStringLiteral("tree")).toList();
+    if (!tree.isEmpty()) {
+        for (const QVariant &category : tree.first().toMap().value(QStringLiteral("children")).toList()) {
+            const QVariantList entries = category.toMap().value(QStringLiteral("children")).toList();
+            const HelpTutorialEntries links = HelpTutorialWidget::GetSubList(category.toMap());
+            Require(links.size() == entries.size());
+            for (int i = 0; i < links.size(); ++i) {
+                Require(links[i].first == entries[i].toMap().value(QStringLiteral("id")).toString());
+            }
+        }
+    }
 
     const QVariantList hits = HelpReplies::ReadHits(value);
     Require(hits.size() <= HelpReplies::kMaxHits);
