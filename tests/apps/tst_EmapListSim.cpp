@@ -37,6 +37,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "player/emap/EmapViewWidget.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/view/BorvEmapView.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
@@ -185,6 +187,8 @@ private slots:
     void buttonsBySelectionAndRights();
 
     void listFromTheRegistry();
+    void editActionOfAnEmapCell_data();
+    void editActionOfAnEmapCell();
     void reloadsByActionTime();
     void deleteSendsSelectionOrderAndShowsRefusal();
     void emptyHintByRights_data();
@@ -492,6 +496,42 @@ void tst_EmapListSim::listFromTheRegistry()
     QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetNoMatchHint()));
     list->GetFilterBar()->setText(QStringLiteral("HA"));
     QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{2}));
+}
+
+void tst_EmapListSim::editActionOfAnEmapCell_data()
+{
+    QTest::addColumn<bool>("listLoaded");
+    QTest::addColumn<int>("emapId");
+    QTest::newRow("list in") << true << 1;
+    QTest::newRow("list still loading") << false << 2;
+}
+
+// A live-view e-map cell's Edit action reaches the open e-map app, which shows that map's row
+// in its list (kept until the list arrives), and makes no second app.
+void tst_EmapListSim::editActionOfAnEmapCell()
+{
+    QFETCH(bool, listLoaded);
+    QFETCH(int, emapId);
+    EmapWidget *app = OpenApp();
+    QVERIFY(app);
+    EmapListWidget *list = app->GetListTab();
+    if (listLoaded) {
+        QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+        QVERIFY(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt() != emapId);
+    }
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_EMAP, nullptr));
+    auto *cell = qobject_cast<BorvEmapView *>(view.get());
+    QVERIFY(cell);
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_EMAP;
+    info.lvInfo.itemId = emapId;
+    cell->PlayVideo(info);
+    emit cell->GetOsdPanel()->SigEmapEdit();
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_EMAP, 0).size(), 1);
+    QVERIFY(app->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), emapId, kWaitMs);
+    QCOMPARE(list->GetPendingSelection(), -1);
 }
 
 void tst_EmapListSim::reloadsByActionTime()
