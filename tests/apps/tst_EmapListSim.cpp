@@ -52,6 +52,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "player/emap/EmapItemWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_EmapListSim_ {
@@ -202,6 +203,7 @@ private slots:
     void addEditorAgainstTheServer();
     void editEditorAgainstTheServer();
     void editOfAMapDeletedMeanwhile();
+    void itemDraggedBackOffTheMap();
 
     void shortcutMembers_data();
     void shortcutMembers();
@@ -838,6 +840,54 @@ void tst_EmapListSim::editEditorAgainstTheServer()
     QCOMPARE(params["smallItemSize"].asString(), std::string("true"));
     QVERIFY(!params.isMember("imgData") && !params.isMember("byteSize"));
     QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Hall 2")), kWaitMs);
+}
+
+// An item dragged from the map and let go where nothing takes it (back over the source list)
+// leaves the map: the map is changed and its Save no longer holds the item.
+void tst_EmapListSim::itemDraggedBackOffTheMap()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(1);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    EmapItemWidget *lobby = nullptr;
+    for (EmapItemWidget *item : editor->GetView()->GetItems()) {
+        if (JsonIn(item->GetItemData(), "name", "") == std::string("Lobby")) {
+            lobby = item;
+        }
+    }
+    QVERIFY(lobby);
+    const int placed = editor->GetView()->GetItems().size();
+    QVERIFY(!editor->IsEdited());
+
+    // The drag runs its own loop; the button let go over the source list, which takes no map item.
+    QWidget *target = editor->GetSrcList()->GetTree()->viewport();
+    QTimer::singleShot(0, target, [target] {
+        const QPoint at = target->rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    });
+    QTest::mousePress(lobby, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPoint(25, 25), lobby->mapToGlobal(QPoint(25, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(lobby, &move);
+
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetView()->GetItems().size(), placed - 1, kWaitMs);
+    QVERIFY(editor->IsEdited());
+    editor->GetNameEdit()->setText(QStringLiteral("Site"));
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    const Json::Value params = LastParams("Save");
+    for (const Json::Value &item : params["items"]["list"]) {
+        QVERIFY(JsonIn(item, "name", "") != std::string("Lobby"));
+    }
+    QCOMPARE(int(params["items"]["list"].size()), placed - 1);
 }
 
 void tst_EmapListSim::editOfAMapDeletedMeanwhile()
