@@ -162,6 +162,8 @@ void EmapEditorWidget::InitUi()
     auto *imageRow = new QHBoxLayout(m_imageRow);
     imageRow->setContentsMargins(0, 0, 0, 0);
     imageRow->setSpacing(0);
+    // The button's own policy is Expanding: it would take the row's room from the stretch.
+    m_uploadBtn->setSizePolicy(QSizePolicy::Maximum, m_uploadBtn->sizePolicy().verticalPolicy());
     imageRow->addWidget(m_uploadBtn);
     imageRow->addSpacing(8);
     m_fileLabel->setStyleSheet(LabelStyle());
