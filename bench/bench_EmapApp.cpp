@@ -13,7 +13,11 @@
 //    a filter text typed and cleared; each reports its longest GUI-thread step (counter step_ms;
 //    a click must answer within 16 ms). Beside them the same on a bare QListView over a
 //    QStandardItemModel with a QSortFilterProxyModel (rows with icon and name, a row made
-//    current, the proxy sorted and filtered).
+//    current, the proxy sorted and filtered);
+//  - the add editor's clicks: a name typed, "Hide device name" ticked and unticked, and a 1 MB
+//    image chosen (read within its bounds, decoded and shown on the map area, on the GUI thread),
+//    each with its longest GUI-thread step; beside a bare QLineEdit, QCheckBox and a QLabel
+//    showing the same file read with QImage.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
@@ -42,6 +51,8 @@
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListWidget.h"
 #include "apps/emap/EmapSortProxyModel.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvLineEdit.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -325,6 +336,81 @@ void BM_BareListClicks(benchmark::State &state)
 }
 BENCHMARK(BM_BareListClicks)->Unit(benchmark::kMillisecond);
 
+// A 1 MB plan as a file, for the editor's Upload.
+const QString &PlanFile()
+{
+    static const QString path = [] {
+        const QString made = QDir::temp().filePath(QStringLiteral("bench_emap_plan_%1.png").arg(QCoreApplication::applicationPid()));
+        QFile file(made);
+        file.open(QIODevice::WriteOnly);
+        file.write(NoisePng());
+        return made;
+    }();
+    return path;
+}
+
+void BM_EditorClicks(benchmark::State &state)
+{
+    static EmapEditorWidget *editor = [] {
+        auto *made = new EmapEditorWidget(EMAP_EDITOR_MODE_ADD, nullptr);
+        made->setAttribute(Qt::WA_DeleteOnClose, false);
+        made->show();
+        return made;
+    }();
+    const QString path = PlanFile();
+    double name = 0;
+    double box = 0;
+    double image = 0;
+    for (auto _ : state) {
+        Answer([&] { editor->GetNameEdit()->setText(QStringLiteral("Ground floor")); }, &name);
+        Answer([&] { editor->GetNameEdit()->setText(QString()); }, &name);
+        Answer([&] { editor->GetHideNamesBox()->click(); }, &box);
+        Answer([&] { editor->GetHideNamesBox()->click(); }, &box);
+        Answer([&] { editor->SlotSelectImage(path); }, &image);
+    }
+    state.counters["step_ms"] = std::max({name, box, image});
+    state.counters["name_ms"] = name;
+    state.counters["box_ms"] = box;
+    state.counters["image_ms"] = image;
+}
+BENCHMARK(BM_EditorClicks)->Unit(benchmark::kMillisecond);
+
+void BM_BareEditorClicks(benchmark::State &state)
+{
+    static QWidget *form = new QWidget;
+    static QLineEdit *edit = new QLineEdit(form);
+    static QCheckBox *check = new QCheckBox(QStringLiteral("Hide device name"), form);
+    static QLabel *area = [] {
+        auto *made = new QLabel(form);
+        made->setGeometry(0, 60, 600, 450);
+        made->setScaledContents(true);
+        form->resize(833, 598);
+        form->show();
+        return made;
+    }();
+    const QString path = PlanFile();
+    double name = 0;
+    double box = 0;
+    double image = 0;
+    for (auto _ : state) {
+        Answer([&] { edit->setText(QStringLiteral("Ground floor")); }, &name);
+        Answer([&] { edit->setText(QString()); }, &name);
+        Answer([&] { check->click(); }, &box);
+        Answer([&] { check->click(); }, &box);
+        Answer(
+            [&] {
+                QImage read(path);
+                area->setPixmap(QPixmap::fromImage(read));
+            },
+            &image);
+    }
+    state.counters["step_ms"] = std::max({name, box, image});
+    state.counters["name_ms"] = name;
+    state.counters["box_ms"] = box;
+    state.counters["image_ms"] = image;
+}
+BENCHMARK(BM_BareEditorClicks)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -340,9 +426,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_ListReplyToRows", "BM_BareListReplyToModel"},
                                  {"BM_SaveRequest", "BM_BareSaveRequest"},
-                                 {"BM_ListClicks", "BM_BareListClicks"}});
+                                 {"BM_ListClicks", "BM_BareListClicks"},
+                                 {"BM_EditorClicks", "BM_BareEditorClicks"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    QFile::remove(PlanFile());
     DpiInfo::FreeInstance();
     return 0;
 }
