@@ -102,6 +102,18 @@ Json::Value EmapEditorWidget::MakeSaveParams(int emapId, const QString &name, co
     return params;
 }
 
+EmapEditorWidget::SaveAnswer EmapEditorWidget::ReadSaveAnswer(bool ok, const Json::Value &data)
+{
+    SaveAnswer answer;
+    if (ok) {
+        answer.actionTime = JsonIn(data, "actionTime", 0);
+        return answer;
+    }
+    answer.errorText = GetErrorMsg(data);
+    answer.mapGone = GetErrorCodeInt(data) == 418;
+    return answer;
+}
+
 // ---- Building ------------------------------------------------------------------------------------
 
 EmapEditorWidget::EmapEditorWidget(EMAP_EDITOR_MODE mode, BorvAppWindow *app)
@@ -150,6 +162,8 @@ void EmapEditorWidget::InitUi()
     auto *imageRow = new QHBoxLayout(m_imageRow);
     imageRow->setContentsMargins(0, 0, 0, 0);
     imageRow->setSpacing(0);
+    // The button's own policy is Expanding: it would take the row's room from the stretch.
+    m_uploadBtn->setSizePolicy(QSizePolicy::Maximum, m_uploadBtn->sizePolicy().verticalPolicy());
     imageRow->addWidget(m_uploadBtn);
     imageRow->addSpacing(8);
     m_fileLabel->setStyleSheet(LabelStyle());
@@ -521,14 +535,14 @@ void EmapEditorWidget::SaveCallback(bool ok, const Json::Value &data, const Json
                                     QSharedPointer<Destructible>)
 {
     SlotUnmask();
+    const SaveAnswer answer = ReadSaveAnswer(ok, data);
     if (ok) {
-        const int actionTime = JsonIn(data, "actionTime", 0);
         close();
-        emit SigRefresh(actionTime);
+        emit SigRefresh(answer.actionTime);
         return;
     }
-    m_box = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
-    if (GetErrorCodeInt(data) == 418 && m_box) {
+    m_box = BorvMsgWidget::ShowMsgBox(this, answer.errorText, ICON_TYPE_NONE, MSG_BTNS_OK);
+    if (answer.mapGone && m_box) {
         connect(m_box.data(), &BorvMsgWidget::SigOkClicked, this, [this] { close(); });
     }
 }

@@ -69,6 +69,15 @@ public:
     // its size, Base64 text, name and pixel size.
     static Json::Value MakeSaveParams(int emapId, const QString &name, const Json::Value &itemList,
                                       bool hideItemName, bool smallItemSize, const ImageFile *newImage);
+    // What a "Save" answer means: on success the action time of the change (0 when absent),
+    // else the words to show and whether the map is gone (418: the editor closes after OK).
+    struct SaveAnswer
+    {
+        int actionTime = 0;
+        QString errorText;
+        bool mapGone = false;
+    };
+    static SaveAnswer ReadSaveAnswer(bool ok, const Json::Value &data);
 
     EmapEditorWidget(EMAP_EDITOR_MODE mode, BorvAppWindow *app);
     ~EmapEditorWidget() override;

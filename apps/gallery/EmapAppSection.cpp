@@ -1,11 +1,12 @@
 // The apps gallery's e-map app: the map list filled (a row of each image format, one without
 // image, a long name), sorted by creation and filtered; the list empty for a user who may add
-// maps and for one who may not; the settings tab.
+// maps and for one who may not; the settings tab; the editor empty and with a map and items.
 
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 
 #include "GallerySection.h"
 #include "apps/emap/EmapAdvWidget.h"
+#include "apps/emap/EmapEditorWidget.h"
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListReader.h"
 #include "apps/emap/EmapListWidget.h"
@@ -73,11 +75,35 @@ QWidget *Cell(QWidget *page, QGridLayout *grid, int row, int column, const QStri
     auto *cell = new QWidget(page);
     auto *layout = new QVBoxLayout(cell);
     layout->addWidget(new QLabel(label, cell));
-    content->setParent(cell);
+    content->setParent(cell, Qt::Widget);
+    content->show();
     layout->addWidget(content);
     layout->addStretch();
     grid->addWidget(cell, row, column);
     return cell;
+}
+
+EmapEditorWidget *Editor(QWidget *page, EMAP_EDITOR_MODE mode)
+{
+    auto *editor = new EmapEditorWidget(mode, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->setFixedSize(editor->minimumSize());
+    return editor;
+}
+
+Json::Value Item(int type, int id, const char *name, int x, int y)
+{
+    Json::Value item(Json::objectValue);
+    item["type"] = type;
+    item["crvId"] = 0;
+    item["id"] = id;
+    item["uniqueId"] = id;
+    item["name"] = name;
+    item["x"] = x;
+    item["y"] = y;
+    item["iconCenterX"] = x;
+    item["iconCenterY"] = y;
+    return item;
 }
 
 QWidget *Page(QWidget *parent)
@@ -109,6 +135,18 @@ QWidget *Page(QWidget *parent)
     SetOperations(false);
     Cell(page, grid, 2, 1, QStringLiteral("No maps, the user may not add"), List(page, {}));
     SetOperations(true);
+
+    auto *empty = Editor(page, EMAP_EDITOR_MODE_ADD);
+    Cell(page, grid, 4, 0, QStringLiteral("Editor, a new map: no image chosen"), empty);
+    auto *filled = Editor(page, EMAP_EDITOR_MODE_EDIT);
+    filled->SetEmapTitle(QStringLiteral("Ground floor"));
+    // The map comes in as its "Load" answer does: once the editor is shown (showing starts its
+    // loading).
+    QTimer::singleShot(0, filled, [filled] {
+        filled->SetEmapImage(Plan(QColor(0xee, 0xf2, 0xf4)));
+        filled->SetEmapItemsAndAttr({Item(0, 1, "Lobby", 90, 70), Item(1, 9, "Warehouse", 230, 120)}, false, false);
+    });
+    Cell(page, grid, 4, 1, QStringLiteral("Editor, a map with a camera and a sub-map"), filled);
 
     auto *settings = new EmapAdvWidget(page);
     settings->setFixedSize(620, 300);

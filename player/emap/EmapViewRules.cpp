@@ -17,11 +17,14 @@ QSize EmapViewRules::ScaledImageSize(const QSize &source, qreal devicePixelRatio
                                      bool fixedAspectRatio, bool editMode)
 {
     const qreal r = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    if (!fixedAspectRatio) {
-        return QSize(RoundToPixel(r * container.width()), RoundToPixel(r * container.height()));
-    }
+    // The editor draws a 1 px frame round the image, inside the container: a stretched image
+    // taking the whole container made the container need 2 px more than it had, so the editor
+    // grew by 2 px each time the image was scaled and was squeezed at its smallest.
     const int frame = editMode ? 2 : 0;
     const QSize room(RoundToPixel(r * (container.width() - frame)), RoundToPixel(r * (container.height() - frame)));
+    if (!fixedAspectRatio) {
+        return room.isEmpty() ? QSize(0, 0) : room;
+    }
     if (source.isEmpty() || room.isEmpty()) {
         return QSize(0, 0);
     }

@@ -22,8 +22,8 @@ public:
 
     // The device pixels of the scaled image: the container's logical size times the source's
     // device pixel ratio (rounded, halves away from zero), less 1 pixel on each side in the
-    // editor; kept to the source's proportions inside it with the fixed aspect ratio, else
-    // exactly that size (the editor's frame then is not taken off).
+    // editor (its frame, stretched or not); kept to the source's proportions inside it with the
+    // fixed aspect ratio, else exactly that size.
     static QSize ScaledImageSize(const QSize &source, qreal devicePixelRatio, const QSize &container,
                                  bool fixedAspectRatio, bool editMode);
     // A size in device pixels as logical pixels, each side rounded (halves away from zero).

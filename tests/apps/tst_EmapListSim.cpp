@@ -37,6 +37,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "player/emap/EmapViewWidget.h"
+#include "player/osd/BorvOsdPanel.h"
+#include "player/view/BorvEmapView.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
@@ -50,6 +52,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "player/emap/EmapItemWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_EmapListSim_ {
@@ -185,6 +188,8 @@ private slots:
     void buttonsBySelectionAndRights();
 
     void listFromTheRegistry();
+    void editActionOfAnEmapCell_data();
+    void editActionOfAnEmapCell();
     void reloadsByActionTime();
     void deleteSendsSelectionOrderAndShowsRefusal();
     void emptyHintByRights_data();
@@ -198,6 +203,7 @@ private slots:
     void addEditorAgainstTheServer();
     void editEditorAgainstTheServer();
     void editOfAMapDeletedMeanwhile();
+    void itemDraggedBackOffTheMap();
 
     void shortcutMembers_data();
     void shortcutMembers();
@@ -492,6 +498,42 @@ void tst_EmapListSim::listFromTheRegistry()
     QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetNoMatchHint()));
     list->GetFilterBar()->setText(QStringLiteral("HA"));
     QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{2}));
+}
+
+void tst_EmapListSim::editActionOfAnEmapCell_data()
+{
+    QTest::addColumn<bool>("listLoaded");
+    QTest::addColumn<int>("emapId");
+    QTest::newRow("list in") << true << 1;
+    QTest::newRow("list still loading") << false << 2;
+}
+
+// A live-view e-map cell's Edit action reaches the open e-map app, which shows that map's row
+// in its list (kept until the list arrives), and makes no second app.
+void tst_EmapListSim::editActionOfAnEmapCell()
+{
+    QFETCH(bool, listLoaded);
+    QFETCH(int, emapId);
+    EmapWidget *app = OpenApp();
+    QVERIFY(app);
+    EmapListWidget *list = app->GetListTab();
+    if (listLoaded) {
+        QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+        QVERIFY(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt() != emapId);
+    }
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_EMAP, nullptr));
+    auto *cell = qobject_cast<BorvEmapView *>(view.get());
+    QVERIFY(cell);
+    sMediaInfo info;
+    info.itemType = LAYOUT_ITEM_EMAP;
+    info.lvInfo.itemId = emapId;
+    cell->PlayVideo(info);
+    emit cell->GetOsdPanel()->SigEmapEdit();
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_EMAP, 0).size(), 1);
+    QVERIFY(app->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), emapId, kWaitMs);
+    QCOMPARE(list->GetPendingSelection(), -1);
 }
 
 void tst_EmapListSim::reloadsByActionTime()
@@ -798,6 +840,54 @@ void tst_EmapListSim::editEditorAgainstTheServer()
     QCOMPARE(params["smallItemSize"].asString(), std::string("true"));
     QVERIFY(!params.isMember("imgData") && !params.isMember("byteSize"));
     QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Hall 2")), kWaitMs);
+}
+
+// An item dragged from the map and let go where nothing takes it (back over the source list)
+// leaves the map: the map is changed and its Save no longer holds the item.
+void tst_EmapListSim::itemDraggedBackOffTheMap()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(1);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    EmapItemWidget *lobby = nullptr;
+    for (EmapItemWidget *item : editor->GetView()->GetItems()) {
+        if (JsonIn(item->GetItemData(), "name", "") == std::string("Lobby")) {
+            lobby = item;
+        }
+    }
+    QVERIFY(lobby);
+    const int placed = editor->GetView()->GetItems().size();
+    QVERIFY(!editor->IsEdited());
+
+    // The drag runs its own loop; the button let go over the source list, which takes no map item.
+    QWidget *target = editor->GetSrcList()->GetTree()->viewport();
+    QTimer::singleShot(0, target, [target] {
+        const QPoint at = target->rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    });
+    QTest::mousePress(lobby, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPoint(25, 25), lobby->mapToGlobal(QPoint(25, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(lobby, &move);
+
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetView()->GetItems().size(), placed - 1, kWaitMs);
+    QVERIFY(editor->IsEdited());
+    editor->GetNameEdit()->setText(QStringLiteral("Site"));
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    const Json::Value params = LastParams("Save");
+    for (const Json::Value &item : params["items"]["list"]) {
+        QVERIFY(JsonIn(item, "name", "") != std::string("Lobby"));
+    }
+    QCOMPARE(int(params["items"]["list"].size()), placed - 1);
 }
 
 void tst_EmapListSim::editOfAMapDeletedMeanwhile()

@@ -386,8 +386,9 @@ void TestEmapRules::imageScaling_data()
                                              << QSize(500, 250) << QSize(500, 250) << QPoint(0, 75);
     QTest::newRow("editor's frame") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << true << true
                                     << QSize(498, 249) << QSize(498, 249) << QPoint(1, 75);
-    QTest::newRow("stretched in the editor: no frame") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << false
-                                                       << true << QSize(500, 400) << QSize(500, 400) << QPoint(0, 0);
+    QTest::newRow("stretched in the editor: inside its frame")
+        << QSize(2000, 1000) << 1.0 << QSize(500, 400) << false << true << QSize(498, 398) << QSize(498, 398)
+        << QPoint(1, 1);
     QTest::newRow("scale 2") << QSize(2000, 1000) << 2.0 << QSize(500, 400) << true << false << QSize(1000, 500)
                              << QSize(500, 250) << QPoint(0, 75);
     QTest::newRow("scale 1.5, halves away from zero") << QSize(300, 300) << 1.5 << QSize(101, 101) << false

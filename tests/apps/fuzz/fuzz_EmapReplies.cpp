@@ -1,18 +1,21 @@
 // The e-map app's readers on arbitrary JSON: a "List" reply read into rows (bounded, every image
 // through the bounded decoder and reduced to a thumbnail) and the rows filled, sorted and
-// filtered as the list shows them.
+// filtered as the list shows them; a "Save" answer as the editor reads it, taken as a success
+// and as a failure; a "CheckEmapValid" answer as a desktop shortcut's launch reads it.
 #include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/emap/EmapEditorWidget.h"
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListReader.h"
 #include "apps/emap/EmapListWidget.h"
 #include "apps/emap/EmapSortProxyModel.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "desktop/Shortcut/CustomShortcutLauncher.h"
 #include "desktop/download/DownloadInfo.h"
 #include "skin/UiEnvironment.h"
 
@@ -61,5 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     proxy.SetSortOrder(Qt::DescendingOrder);
     proxy.SetFilterText(QString::fromStdString(JsonIn(value, "keyword", "")));
     FuzzSupport::Require(proxy.rowCount() <= model.rowCount());
+
+    const EmapEditorWidget::SaveAnswer saved = EmapEditorWidget::ReadSaveAnswer(true, value);
+    FuzzSupport::Require(saved.errorText.isEmpty() && !saved.mapGone);
+    const EmapEditorWidget::SaveAnswer refused = EmapEditorWidget::ReadSaveAnswer(false, value);
+    FuzzSupport::Require(refused.actionTime == 0);
+
+    // An answer opens the map only with a number for its status other than 1 (gone) and 2 (no
+    // right); a failed check never does. The boxes of refusals go with their parent.
+    {
+        QWidget parent;
+        const Json::Value &status = VTRYJson::MemberOrNull(value, "itemStatus");
+        if (CustomShortcutLauncher::ShowMsgIfShortcutInvalid(&parent, true, value)) {
+            FuzzSupport::Require(status.isNumeric());
+        }
+        FuzzSupport::Require(!CustomShortcutLauncher::ShowMsgIfShortcutInvalid(&parent, false, value));
+    }
     return 0;
 }
