@@ -3,7 +3,7 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfoWizard.h"

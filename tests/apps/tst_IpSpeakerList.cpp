@@ -32,7 +32,7 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
@@ -62,6 +62,7 @@
 #include "widget/BorvIconButton.h"
 #include "widget/itemview/BorvTable.h"
 #include <QTimer>
+#include <QSignalSpy>
 #include "store/BorvAppsStatus.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -71,6 +72,8 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvImgToggleButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "common/KitTestEnv.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -260,6 +263,8 @@ private slots:
     void devicesWindow();
     void broadcastEditorChecks_data();
     void broadcastEditorChecks();
+    void broadcastInfoPage_data();
+    void broadcastInfoPage();
     void pickerSaysServiceOff_data();
     void pickerSaysServiceOff();
 };
@@ -946,6 +951,22 @@ void tst_IpSpeakerList::broadcastPatternNames()
     QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, -1), QStringLiteral("No id"));
     QVERIFY(IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": {}})")).isEmpty());
     QCOMPARE(IpSpeakerBroadcastRules::JoinIds({3, 7}), QStringLiteral("3,7"));
+    // What the player is handed: the file is the name then the format; length 1 s when missing.
+    const AudioPatternInfo bell = IpSpeakerBroadcastRules::PatternInfo(
+        IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": [{"id": 5, "name": "Bell", "fmt": ".wav",
+            "isDefault": true, "length": 4}, {"id": 6, "name": "Mine", "isDefault": "yes", "length": "9"}]})")), 5);
+    QCOMPARE(bell.fileName, QStringLiteral("Bell.wav"));
+    QCOMPARE(bell.length, 4);
+    QVERIFY(bell.isDefault);
+    QCOMPARE(bell.serverId, 0);
+    const QList<IpSpeakerAudioPattern> mine = IpSpeakerBroadcastRules::ReadPatterns(
+        Parse(R"({"audioPattern": [{"id": 6, "name": "Mine", "isDefault": "yes", "length": "9"}]})"));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternInfo(mine, 6).length, 1);
+    QVERIFY(!IpSpeakerBroadcastRules::PatternInfo(mine, 6).isDefault);
+    // Not listed: only the id.
+    const AudioPatternInfo unlisted = IpSpeakerBroadcastRules::PatternInfo(mine, 4);
+    QCOMPARE(unlisted.id, 4);
+    QVERIFY(unlisted.fileName.isEmpty() && unlisted.length == 0 && !unlisted.isDefault);
 }
 
 // A group record as the list keeps it: typed, the texts bounded, the members in the server's
@@ -1590,6 +1611,75 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     editor->SlotCheckClose();
     QVERIFY(editor->GetLastMessage());
     delete editor;
+}
+
+void tst_IpSpeakerList::broadcastInfoPage_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("task to speakers") << R"({"id": 7, "name": "Chime", "type": 0, "audio_pattern_id": 2, "applied_target": 0})"
+                                      << true << R"({"id": 7, "name": "Chime", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("schedule to a group") << R"({"id": 8, "name": "Bells", "type": 1, "applied_target": 1})" << true
+                                         << R"({"id": 8, "name": "Bells", "type": 1, "audio_pattern_id": 0, "applied_target": 1})";
+    QTest::newRow("members of another type") << R"({"id": 9, "name": 5, "type": "1", "applied_target": true})" << true
+                                             << R"({"id": 9, "name": "", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("unknown type and target") << R"({"id": 9, "name": "Odd", "type": 4, "applied_target": 7})" << true
+                                             << R"({"id": 9, "name": "Odd", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("new task") << R"({"name": "Fresh", "type": 1, "applied_target": 1})" << false
+                              << R"({"id": 0, "name": "Fresh", "type": 1, "audio_pattern_id": 0, "applied_target": 1})";
+}
+
+void tst_IpSpeakerList::broadcastInfoPage()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, edit);
+    QFETCH(QString, exported);
+    QWidget parent;
+    const Json::Value record = Parse(task);
+    IpSpeakerBroadcastPageMgr mgr(&parent, edit ? record : Json::Value(), QString(), edit);
+    IpSpeakerBroadcastPageInfo *page = mgr.GetInfoPage(&parent);
+    // A new page: a task to individual speakers, with the note about synchronisation.
+    QVERIFY(page->IsTaskType() && !page->IsAppliedGroupSpeaker());
+    QVERIFY(page->GetHintLabel()->text().startsWith(QStringLiteral("*Selecting individual speakers")));
+    QVERIFY(page->GetHintLabel()->text().contains(QLatin1String("<b>Speaker group</b>")));
+    QVERIFY(page->GetPatternLabel()->text().contains(QLatin1String("<a href=\"#Audio Pattern\"")));
+    QVERIFY(page->GetPatternLabel()->text().endsWith(QLatin1String("Audio Pattern</a>:")));
+    QSignalSpy target(&mgr, &IpSpeakerBroadcastPageMgr::SigAppliedTargetChanged);
+    QSignalSpy type(&mgr, &IpSpeakerBroadcastPageMgr::SigBoradcastTypeChanged);
+    page->Import(record);
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    QCOMPARE(out, Parse(exported));
+    QCOMPARE(page->IsTaskType(), out["type"].asInt() == 0);
+    QCOMPARE(page->IsAppliedGroupSpeaker(), out["applied_target"].asInt() == 1);
+    QCOMPARE(target.count(), out["applied_target"].asInt());
+    QCOMPARE(type.count(), out["type"].asInt());
+    QCOMPARE(page->GetHintLabel()->text().startsWith(QStringLiteral("*Due to the hardware limitation")),
+             page->IsAppliedGroupSpeaker());
+    // No pattern listed: nothing to play, and nothing legal to save.
+    QVERIFY(!page->GetPlayButton()->isEnabled());
+    // The other target: the note and the device page follow; back again is clean.
+    const int other = 1 - out["applied_target"].asInt();
+    page->GetTargetCombo()->SelectByData(other, -1);
+    QCOMPARE(target.count(), out["applied_target"].asInt() + 1);
+    QCOMPARE(page->GetHintLabel()->text().startsWith(QStringLiteral("*Due to the hardware limitation")), other == 1);
+    QVERIFY(page->IsDirty());
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    // The name: 1 to 32 characters of a name.
+    page->GetNameEdit()->setText(QString(32, QLatin1Char('n')));
+    page->ValidateLineEdit();
+    QVERIFY(page->GetNameEdit()->IsLegal());
+    page->GetNameEdit()->setText(QString(33, QLatin1Char('n')));
+    page->ValidateLineEdit();
+    QVERIFY(!page->GetNameEdit()->IsLegal() || page->GetNameEdit()->text().size() == 32);
+    page->GetNameEdit()->setText(QString());
+    page->ValidateLineEdit();
+    QVERIFY(!page->IsLegal());
+    QVERIFY(page->IsDirty() == !out["name"].asString().empty());
 }
 
 void tst_IpSpeakerList::pickerSaysServiceOff_data()
