@@ -4,7 +4,7 @@
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfoWizard.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSettingWizard.h"

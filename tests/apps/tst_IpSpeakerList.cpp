@@ -33,7 +33,7 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -74,6 +74,12 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvImgToggleButton.h"
 #include "widget/BorvWrapLabel.h"
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include "store/TimeInfo.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvDateField.h"
 #include "common/KitTestEnv.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -265,6 +271,11 @@ private slots:
     void broadcastEditorChecks();
     void broadcastInfoPage_data();
     void broadcastInfoPage();
+    void broadcastSettingPage_data();
+    void broadcastSettingPage();
+    void broadcastSettingValidity_data();
+    void broadcastSettingValidity();
+    void broadcastSettingDirtyFollowsType();
     void pickerSaysServiceOff_data();
     void pickerSaysServiceOff();
 };
@@ -1587,7 +1598,8 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     QTEST(sent["status"].asInt(), "sent");
     QCOMPARE(sent["id"].asInt(), 7);
     QCOMPARE(sent["weekly_day"].asInt(), 65);
-    QCOMPARE(sent["weekly_time"].asString(), std::string("9:30"));
+    // A weekly task keeps its own time of day, in two two-digit parts.
+    QCOMPARE(sent["weekly_time"].asString(), std::string("09:30"));
     QCOMPARE(sent["times"].asInt(), 4);
     QCOMPARE(sent["task_mode"].asInt(), 1);
     // "Times" out of range: the refusal goes to it, on its own tab, and names it (with no app
@@ -1680,6 +1692,166 @@ void tst_IpSpeakerList::broadcastInfoPage()
     page->ValidateLineEdit();
     QVERIFY(!page->IsLegal());
     QVERIFY(page->IsDirty() == !out["name"].asString().empty());
+}
+
+void tst_IpSpeakerList::broadcastSettingPage_data()
+{
+    const QString week = QString(48, QLatin1Char('1')) + QString(288, QLatin1Char('0'));
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<long long>("date");
+    QTest::addColumn<QString>("schedule");
+    QTest::newRow("one time") << R"({"task_mode": 0, "times": 5, "one_time_date": 1767300000, "weekly_day": 65})" << 0
+                              << 5 << 65 << 1767300000LL << QString();
+    QTest::newRow("weekly, every day") << R"({"task_mode": 1, "times": 100, "one_time_date": 1767301800, "weekly_day": 127})"
+                                       << 1 << 100 << 127 << 1767301800LL << QString();
+    QTest::newRow("no day keeps the days") << R"({"task_mode": 1, "times": 1, "weekly_day": 0})" << 1 << 1 << 127 << 0LL
+                                           << QString();
+    QTest::newRow("members of another type")
+        << R"({"task_mode": "1", "times": "7", "weekly_day": "2", "one_time_date": "5", "schedule": 3})" << 0 << 1 << 1
+        << 0LL << QString();
+    QTest::newRow("unknown mode") << R"({"task_mode": 5, "times": 2, "weekly_day": 4})" << 0 << 2 << 4 << 0LL << QString();
+    QTest::newRow("schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(week) << 0 << 1 << 1 << 0LL << week;
+    QTest::newRow("weekly keeps its time") << R"({"task_mode": 1, "times": 3, "one_time_date": 0, "weekly_day": 2,
+        "weekly_time": "7:5"})" << 1 << 3 << 2 << -1LL << QString();
+    QTest::newRow("schedule too short") << R"({"schedule": "1010"})" << 0 << 1 << 1 << 0LL << QString();
+}
+
+void tst_IpSpeakerList::broadcastSettingPage()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, schedule);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    const QString empty = page->GetSchedulePicker()->ExportSchedule();
+    page->Import(Parse(task));
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    // All six keys, whatever the mode.
+    QCOMPARE(out.getMemberNames().size(), size_t(6));
+    QTEST(out["task_mode"].asInt(), "mode");
+    QTEST(out["times"].asInt(), "times");
+    QTEST(out["weekly_day"].asInt(), "days");
+    QFETCH(long long, date);
+    if (date >= 0) {
+        QCOMPARE(static_cast<long long>(out["one_time_date"].asUInt()), date);
+    }
+    QCOMPARE(QString::fromStdString(out["schedule"].asString()), schedule.isEmpty() ? empty : schedule);
+    // The time of day in two two-digit parts, the same as the one-time date's.
+    const QString time = QString::fromStdString(out["weekly_time"].asString());
+    QVERIFY2(QRegularExpression(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$")).match(time).hasMatch(), qPrintable(time));
+    const QDateTime at = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(out["one_time_date"].asUInt(), true);
+    QCOMPARE(time, date >= 0 ? at.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("07:05"));
+    QCOMPARE(page->GetDateField()->GetDate(), at.date());
+    // The weekday field shows only for a weekly task, the date field otherwise.
+    QCOMPARE(page->GetDaysField()->isVisibleTo(&parent), out["task_mode"].asInt() == 1);
+    QCOMPARE(page->GetDateField()->isVisibleTo(&parent), out["task_mode"].asInt() != 1);
+    // Read back, it stays the same.
+    page->Import(out);
+    Json::Value again(Json::objectValue);
+    page->Export(again);
+    QCOMPARE(again, out);
+}
+
+void tst_IpSpeakerList::broadcastSettingValidity_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<bool>("legal");
+    QTest::addColumn<bool>("dateLegal");
+    QTest::newRow("once, in range") << 0 << QDate(2027, 1, 3) << "1" << true << true;
+    QTest::newRow("once, 100 times") << 0 << QDate(2027, 1, 3) << "100" << true << true;
+    QTest::newRow("once, after 2106") << 0 << QDate(2200, 1, 1) << "1" << false << false;
+    QTest::newRow("once, before 1970") << 0 << QDate(1969, 12, 31) << "1" << false << false;
+    QTest::newRow("weekly, date after 2106") << 1 << QDate(2200, 1, 1) << "1" << true << true;
+    QTest::newRow("101 times") << 0 << QDate(2027, 1, 3) << "101" << false << true;
+    QTest::newRow("0 times") << 1 << QDate(2027, 1, 3) << "0" << false << true;
+    QTest::newRow("no times") << 1 << QDate(2027, 1, 3) << "" << false << true;
+}
+
+void tst_IpSpeakerList::broadcastSettingValidity()
+{
+    QFETCH(int, mode);
+    QFETCH(QDate, date);
+    QFETCH(QString, times);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    page->GetModeCombo()->SelectByData(mode, -1);
+    page->GetDateField()->SetDate(date);
+    page->GetTimesEdit()->setText(times);
+    page->ValidateLineEdit();
+    QTEST(page->IsLegal(), "legal");
+    QTEST(page->GetDateField()->IsLegal(), "dateLegal");
+    // A date the count cannot hold is never sent as a wrapped number.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    if (page->OneTimeUtc() == TimeInfo::kInvalidUtc) {
+        QCOMPARE(out["one_time_date"].asUInt(), 0u);
+    } else {
+        QCOMPARE(out["one_time_date"].asUInt(), page->OneTimeUtc());
+    }
+    // The refusal names the date's row.
+    if (!page->GetDateField()->IsLegal()) {
+        QCOMPARE(BorvInvalidField::NameOf(page->GetDateField()), QStringLiteral("Activate at"));
+        // Weekly, the date no longer counts.
+        page->GetModeCombo()->SelectByData(1, -1);
+        QVERIFY(page->GetDateField()->IsLegal());
+    }
+}
+
+void tst_IpSpeakerList::broadcastSettingDirtyFollowsType()
+{
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    // A new task: once, one time, every day.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    QCOMPARE(out["task_mode"].asInt(), 0);
+    QCOMPARE(out["times"].asInt(), 1);
+    QCOMPARE(out["weekly_day"].asInt(), 127);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetTaskPage());
+    // A schedule: its page shows; a hidden task field changes nothing, the schedule does.
+    info->GetTypeCombo()->SelectByData(1, -1);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetSchedulePage());
+    page->GetTimesEdit()->setText(QStringLiteral("9"));
+    QVERIFY(!page->IsDirty());
+    BorvSchedulePicker *picker = page->GetSchedulePicker();
+    parent.resize(1000, 600);
+    page->resize(1000, 600);
+    parent.show();
+    QVERIFY(picker->ImportSchedule(QString(336, QLatin1Char('0'))));
+    picker->CommitChange();
+    QVERIFY(!page->IsDirty());
+    picker->SlotSelectorChange(1);
+    const QPoint cell(picker->width() / 2, picker->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, cell, picker->mapToGlobal(cell), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, cell);
+    QMouseEvent drag(QEvent::MouseMove, cell, picker->mapToGlobal(cell), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &drag);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, cell);
+    QVERIFY(picker->IsDirty());
+    QVERIFY(page->IsDirty());
+    // Back to a task: the schedule's change no longer counts, the times' does.
+    info->GetTypeCombo()->SelectByData(0, -1);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetTaskPage());
+    QVERIFY(page->IsDirty());
+    page->GetTimesEdit()->setText(QStringLiteral("1"));
+    QVERIFY(!page->IsDirty());
+    // The hidden task fields are still written.
+    info->GetTypeCombo()->SelectByData(1, -1);
+    page->Export(out);
+    QCOMPARE(out["times"].asInt(), 1);
+    QCOMPARE(out["weekly_day"].asInt(), 127);
 }
 
 void tst_IpSpeakerList::pickerSaysServiceOff_data()

@@ -71,7 +71,7 @@
 #include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
 #include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "common/SimServer.h"
@@ -83,6 +83,8 @@
 #include "media/audio/AudioMixerThread.h"
 #include "apps/audio/AudioPatternThread.h"
 #include "widget/BorvImgToggleButton.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvDateField.h"
 #include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
 #include "player/camera/CamStatusMgr.h"
@@ -1129,12 +1131,19 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
     // Weekly: every day at first; no day at all keeps the days chosen; Monday alone.
     IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    // Once, at a date past what the server's count holds: Next stays, the date marked.
+    setting->GetDateField()->SetDate(QDate(2200, 1, 1));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    QVERIFY(!setting->GetDateField()->IsLegal());
     setting->GetModeCombo()->SelectByData(1, 0);
+    QVERIFY(setting->GetDateField()->IsLegal());
     QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
     setting->GetDaysField()->SetSelectWeeklyDaysFlags(0);
     QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
     setting->GetDaysField()->SetSelectWeeklyDaysFlags(2);
-    setting->GetTimeEdit()->setTime(QTime(12, 5));
+    setting->GetHourField()->SelectByData(12 * 3600, -1);
+    setting->GetMinuteField()->SelectByData(5 * 60, -1);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
@@ -1150,7 +1159,7 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(sent["name"].asString(), std::string("Lunch bell"));
     QCOMPARE(sent["status"].asInt(), 1);
     QCOMPARE(sent["weekly_day"].asInt(), 2);
-    QCOMPARE(sent["weekly_time"].asString(), std::string("12:5"));
+    QCOMPARE(sent["weekly_time"].asString(), std::string("12:05"));
     QCOMPARE(sent["device_ids"].asString(), std::string("43"));
     QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
