@@ -74,6 +74,11 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvImgToggleButton.h"
 #include "widget/BorvWrapLabel.h"
+#include <QImage>
+#include <QPainter>
+#include <QTableView>
+#include "widget/itemview/BorvItemRoles.h"
+#include "apps/ipspeaker/IpSpeakerTableDelegate.h"
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include "store/TimeInfo.h"
@@ -276,6 +281,9 @@ private slots:
     void broadcastSettingValidity_data();
     void broadcastSettingValidity();
     void broadcastSettingDirtyFollowsType();
+    void speakerTableToggle_data();
+    void speakerTableToggle();
+    void speakerTableCells();
     void pickerSaysServiceOff_data();
     void pickerSaysServiceOff();
 };
@@ -1852,6 +1860,105 @@ void tst_IpSpeakerList::broadcastSettingDirtyFollowsType()
     page->Export(out);
     QCOMPARE(out["times"].asInt(), 1);
     QCOMPARE(out["weekly_day"].asInt(), 127);
+}
+
+void tst_IpSpeakerList::speakerTableToggle_data()
+{
+    QTest::addColumn<bool>("noUncheck");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("checks") << false << false << false << true;
+    QTest::newRow("unchecks") << false << true << false << false;
+    QTest::newRow("no uncheck: checked stays") << true << true << false << true;
+    QTest::newRow("no uncheck: unchecked checks") << true << false << false << true;
+    QTest::newRow("disabled cell") << false << false << true << false;
+    QTest::newRow("disabled cell, no uncheck") << true << true << true << true;
+}
+
+void tst_IpSpeakerList::speakerTableToggle()
+{
+    QFETCH(bool, noUncheck);
+    QFETCH(bool, checked);
+    QFETCH(bool, disabled);
+    QFETCH(bool, after);
+    QTableView table;
+    QStandardItemModel model(1, 1);
+    table.setModel(&model);
+    IpSpeakerTableDelegate delegate(&table);
+    IpSpeakerCheckBoxDelegateHelper *helper = delegate.GetCheckBoxHelper();
+    constexpr int kOperate = Qt::UserRole + 7;
+    helper->SetOperateRole(kOperate);
+    helper->SetDisabledUncheckedByClicked(noUncheck);
+    const QModelIndex cell = model.index(0, 0);
+    model.setData(cell, true, IpSpeakerTableDelegate::kCheckBoxRole);
+    model.setData(cell, checked, kOperate);
+    model.setData(cell, disabled, BORV_ROLE_CELL_DISABLED);
+    QSignalSpy toggled(helper, &BorvCheckBoxDelegateHelper::SigToggled);
+    helper->ToggleMessage(&model, cell);
+    QCOMPARE(cell.data(kOperate).toBool(), after);
+    QCOMPARE(toggled.count(), after != checked ? 1 : 0);
+}
+
+void tst_IpSpeakerList::speakerTableCells()
+{
+    QTableView table;
+    QStandardItemModel model(1, 3);
+    table.setModel(&model);
+    IpSpeakerTableDelegate delegate(&table);
+    delegate.GetCheckBoxHelper()->SetOperateRole(Qt::UserRole + 7);
+    const QString text = QStringLiteral("Lobby speaker");
+    for (int column = 0; column < 3; ++column) {
+        model.setData(model.index(0, column), text, Qt::ToolTipRole);
+    }
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    model.setData(model.index(0, 1), icon, Qt::DecorationRole);
+    model.setData(model.index(0, 2), true, IpSpeakerTableDelegate::kCheckBoxRole);
+    const QRect rect(0, 0, 300, 32);
+    // The first column holding a pixel of `colour`-ish ink; -1 when none.
+    auto firstInk = [&](const QModelIndex &index, auto isInk) {
+        QImage image(rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        delegate.PaintItem(&painter, rect, index);
+        painter.end();
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (isInk(QColor(image.pixel(x, y)))) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    auto dark = [](const QColor &c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; };
+    auto red = [](const QColor &c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    // Without an icon the text starts 25 pixels in; with a 16-pixel one at 25 + 16 + 3.
+    const int plain = firstInk(model.index(0, 0), dark);
+    QVERIFY2(plain >= 25 && plain <= 28, qPrintable(QString::number(plain)));
+    QCOMPARE(firstInk(model.index(0, 1), red), 25);
+    const int after = firstInk(model.index(0, 1), dark);
+    QVERIFY2(after >= 44 && after <= 47, qPrintable(QString::number(after)));
+    QCOMPARE(IpSpeakerTableDelegate::TextRect(rect, model.index(0, 1)).left(), 44);
+    // A check-box cell draws its box only, never its text.
+    const QRect box = delegate.GetCheckBoxHelper()->BoxRect(rect);
+    QImage image(rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    delegate.PaintItem(&painter, rect, model.index(0, 2));
+    painter.end();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (!box.contains(x, y) && image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                QFAIL(qPrintable(QStringLiteral("ink outside the box at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    // No painter, nothing drawn (and no crash).
+    delegate.PaintItem(nullptr, rect, model.index(0, 0));
 }
 
 void tst_IpSpeakerList::pickerSaysServiceOff_data()
