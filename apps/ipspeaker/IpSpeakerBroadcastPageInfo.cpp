@@ -143,9 +143,11 @@ void IpSpeakerBroadcastPageInfo::GetAdoPatternInfo(AudioPatternInfo &info) const
 
 void IpSpeakerBroadcastPageInfo::UpdateAdoPatternContent()
 {
-    if (m_pattern->currentIndex() >= 0) {
+    const bool wasShown = m_pattern->currentIndex() >= 0;
+    if (wasShown) {
         m_patternId = m_pattern->currentData().toInt();
     }
+    const int shownId = m_patternId;
     {
         const QSignalBlocker blocker(m_pattern);
         m_pattern->clear();
@@ -156,6 +158,12 @@ void IpSpeakerBroadcastPageInfo::UpdateAdoPatternContent()
         if (m_pattern->currentIndex() >= 0) {
             m_patternId = m_pattern->currentData().toInt();
         }
+    }
+    // The list comes again on every load of the tab and on opening the wizard, in any order: a
+    // pattern still chosen keeps its preview playing.
+    if (wasShown && m_pattern->currentIndex() >= 0 && m_patternId == shownId) {
+        m_play->setEnabled(true);
+        return;
     }
     SlotAdoPatternChanged();
 }

@@ -1115,6 +1115,14 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QVERIFY(play->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
     QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(info));
+    // The pattern list answered once more (the tab asks for it on each load, the wizard on
+    // opening: their replies come in any order) keeps the preview of a pattern still listed.
+    QSignalSpy listed(tab, &IpSpeakerBroadcastWidget::SigAdoPatternUpdateDone);
+    tab->UpdateAdoPatternList();
+    QTRY_VERIFY_WITH_TIMEOUT(listed.count() >= 1, kWaitMs);
+    QCOMPARE(info->GetPatternCombo()->currentData().toInt(), 4);
+    QVERIFY(play->isChecked());
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(info));
     QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/audio_pattern/plays"))["data"]["plays"].size() >= 1u,
                              kWaitMs);
     const Json::Value plays = m_sim.Control("GET", QStringLiteral("/__sim/audio_pattern/plays"))["data"]["plays"];
