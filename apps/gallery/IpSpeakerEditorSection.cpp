@@ -11,13 +11,20 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 
 #include <json/json.h>
 
 #include "GallerySection.h"
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include <functional>
+
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
+#include "widget/BorvDateField.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
@@ -198,6 +205,30 @@ QWidget *Page(QWidget *parent)
     Json::Value weekly = Parse(kTasks)["ipSpeakerBroadcast"][0];
     column->addWidget(Cell(page, QStringLiteral("Edit Broadcast: a weekly task to two speakers"),
                            new IpSpeakerBroadcastEditorWin(weekly, QStringLiteral("Morning chime")), QSize(900, 600)));
+    // The broadcast editor's pages: a tab shown, its fields as a user left them.
+    auto broadcast = [&](int task, int tab, const QString &title, const std::function<void(IpSpeakerBroadcastPageMgr *)> &edit) {
+        const Json::Value record = Parse(kTasks)["ipSpeakerBroadcast"][task];
+        auto *editor = new IpSpeakerBroadcastEditorWin(record, QString::fromStdString(record["name"].asString()));
+        editor->GetTabs()->setCurrentIndex(tab);
+        if (edit) {
+            edit(editor->GetPageMgr());
+        }
+        column->addWidget(Cell(page, title, editor, QSize(900, 600)));
+    };
+    broadcast(1, 0, QStringLiteral("Information: once, to a group (the group note)"), nullptr);
+    broadcast(0, 0, QStringLiteral("Information: the name emptied"), [](IpSpeakerBroadcastPageMgr *mgr) {
+        mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QString());
+        mgr->GetBuiltInfoPage()->ValidateLineEdit();
+    });
+    broadcast(1, 1, QStringLiteral("Settings: once, a date out of range and 101 times"), [](IpSpeakerBroadcastPageMgr *mgr) {
+        IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+        setting->GetDateField()->SetDate(QDate(2200, 1, 1));
+        setting->GetTimesEdit()->setText(QStringLiteral("101"));
+        setting->ValidateLineEdit();
+    });
+    broadcast(0, 1, QStringLiteral("Settings: weekly on weekdays"), nullptr);
+    broadcast(3, 1, QStringLiteral("Settings: weekly at the weekend"), nullptr);
+    broadcast(2, 1, QStringLiteral("Settings: a schedule"), nullptr);
     column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: a group"),
                            new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_GROUP, QStringLiteral("53")),
                            QSize(420, 360)));

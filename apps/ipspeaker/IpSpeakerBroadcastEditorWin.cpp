@@ -4,8 +4,8 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

@@ -266,6 +266,9 @@ QList<IpSpeakerAudioPattern> IpSpeakerBroadcastRules::ReadPatterns(const Json::V
         IpSpeakerAudioPattern pattern;
         pattern.id = JsonIn(list[i], "id", -1);
         pattern.name = IpSpeakerBroadcastRulesFile::Text(list[i], "name");
+        pattern.fmt = IpSpeakerBroadcastRulesFile::Text(list[i], "fmt");
+        pattern.isDefault = JsonIn(list[i], "isDefault", false);
+        pattern.length = JsonIn(list[i], "length", 1);
         patterns.append(pattern);
     }
     return patterns;
@@ -279,6 +282,21 @@ QString IpSpeakerBroadcastRules::PatternName(const QList<IpSpeakerAudioPattern> 
         }
     }
     return QString();
+}
+
+AudioPatternInfo IpSpeakerBroadcastRules::PatternInfo(const QList<IpSpeakerAudioPattern> &patterns, int id)
+{
+    AudioPatternInfo info;
+    info.id = id;
+    for (const IpSpeakerAudioPattern &pattern : patterns) {
+        if (pattern.id == id) {
+            info.length = pattern.length;
+            info.isDefault = pattern.isDefault;
+            info.fileName = pattern.name + pattern.fmt;
+            break;
+        }
+    }
+    return info;
 }
 
 QString IpSpeakerBroadcastRules::JoinIds(const QList<int> &ids)

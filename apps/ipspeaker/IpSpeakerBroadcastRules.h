@@ -19,6 +19,8 @@
 
 #include <json/json.h>
 
+#include "player/audio/AudioPatternInfo.h"
+
 #include <functional>
 
 class QStandardItem;
@@ -79,6 +81,9 @@ struct IpSpeakerAudioPattern
 {
     int id = -1;
     QString name;
+    QString fmt;
+    bool isDefault = false;
+    int length = 1;  // seconds
 };
 
 class IpSpeakerBroadcastRules
@@ -133,6 +138,9 @@ public:
     // The display name of pattern `id` (a built-in pattern's translated name); empty when the
     // list holds no such pattern.
     static QString PatternName(const QList<IpSpeakerAudioPattern> &patterns, int id);
+    // What the client's player needs of pattern `id` on the host: its length, built-in flag and
+    // file name ("name" then "fmt"); only the id when the list holds no such pattern.
+    static AudioPatternInfo PatternInfo(const QList<IpSpeakerAudioPattern> &patterns, int id);
 
     // The "ids" of a status change or delete: decimal ids joined by ",".
     static QString JoinIds(const QList<int> &ids);

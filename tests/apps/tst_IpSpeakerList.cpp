@@ -32,8 +32,8 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -62,6 +62,7 @@
 #include "widget/BorvIconButton.h"
 #include "widget/itemview/BorvTable.h"
 #include <QTimer>
+#include <QSignalSpy>
 #include "store/BorvAppsStatus.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -71,6 +72,19 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvImgToggleButton.h"
+#include "widget/BorvWrapLabel.h"
+#include <QImage>
+#include <QPainter>
+#include <QTableView>
+#include "widget/itemview/BorvItemRoles.h"
+#include "apps/ipspeaker/IpSpeakerTableDelegate.h"
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include "store/TimeInfo.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvDateField.h"
 #include "common/KitTestEnv.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -260,6 +274,16 @@ private slots:
     void devicesWindow();
     void broadcastEditorChecks_data();
     void broadcastEditorChecks();
+    void broadcastInfoPage_data();
+    void broadcastInfoPage();
+    void broadcastSettingPage_data();
+    void broadcastSettingPage();
+    void broadcastSettingValidity_data();
+    void broadcastSettingValidity();
+    void broadcastSettingDirtyFollowsType();
+    void speakerTableToggle_data();
+    void speakerTableToggle();
+    void speakerTableCells();
     void pickerSaysServiceOff_data();
     void pickerSaysServiceOff();
 };
@@ -946,6 +970,22 @@ void tst_IpSpeakerList::broadcastPatternNames()
     QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, -1), QStringLiteral("No id"));
     QVERIFY(IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": {}})")).isEmpty());
     QCOMPARE(IpSpeakerBroadcastRules::JoinIds({3, 7}), QStringLiteral("3,7"));
+    // What the player is handed: the file is the name then the format; length 1 s when missing.
+    const AudioPatternInfo bell = IpSpeakerBroadcastRules::PatternInfo(
+        IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": [{"id": 5, "name": "Bell", "fmt": ".wav",
+            "isDefault": true, "length": 4}, {"id": 6, "name": "Mine", "isDefault": "yes", "length": "9"}]})")), 5);
+    QCOMPARE(bell.fileName, QStringLiteral("Bell.wav"));
+    QCOMPARE(bell.length, 4);
+    QVERIFY(bell.isDefault);
+    QCOMPARE(bell.serverId, 0);
+    const QList<IpSpeakerAudioPattern> mine = IpSpeakerBroadcastRules::ReadPatterns(
+        Parse(R"({"audioPattern": [{"id": 6, "name": "Mine", "isDefault": "yes", "length": "9"}]})"));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternInfo(mine, 6).length, 1);
+    QVERIFY(!IpSpeakerBroadcastRules::PatternInfo(mine, 6).isDefault);
+    // Not listed: only the id.
+    const AudioPatternInfo unlisted = IpSpeakerBroadcastRules::PatternInfo(mine, 4);
+    QCOMPARE(unlisted.id, 4);
+    QVERIFY(unlisted.fileName.isEmpty() && unlisted.length == 0 && !unlisted.isDefault);
 }
 
 // A group record as the list keeps it: typed, the texts bounded, the members in the server's
@@ -1566,7 +1606,8 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     QTEST(sent["status"].asInt(), "sent");
     QCOMPARE(sent["id"].asInt(), 7);
     QCOMPARE(sent["weekly_day"].asInt(), 65);
-    QCOMPARE(sent["weekly_time"].asString(), std::string("9:30"));
+    // A weekly task keeps its own time of day, in two two-digit parts.
+    QCOMPARE(sent["weekly_time"].asString(), std::string("09:30"));
     QCOMPARE(sent["times"].asInt(), 4);
     QCOMPARE(sent["task_mode"].asInt(), 1);
     // "Times" out of range: the refusal goes to it, on its own tab, and names it (with no app
@@ -1590,6 +1631,334 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     editor->SlotCheckClose();
     QVERIFY(editor->GetLastMessage());
     delete editor;
+}
+
+void tst_IpSpeakerList::broadcastInfoPage_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("task to speakers") << R"({"id": 7, "name": "Chime", "type": 0, "audio_pattern_id": 2, "applied_target": 0})"
+                                      << true << R"({"id": 7, "name": "Chime", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("schedule to a group") << R"({"id": 8, "name": "Bells", "type": 1, "applied_target": 1})" << true
+                                         << R"({"id": 8, "name": "Bells", "type": 1, "audio_pattern_id": 0, "applied_target": 1})";
+    QTest::newRow("members of another type") << R"({"id": 9, "name": 5, "type": "1", "applied_target": true})" << true
+                                             << R"({"id": 9, "name": "", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("unknown type and target") << R"({"id": 9, "name": "Odd", "type": 4, "applied_target": 7})" << true
+                                             << R"({"id": 9, "name": "Odd", "type": 0, "audio_pattern_id": 0, "applied_target": 0})";
+    QTest::newRow("new task") << R"({"name": "Fresh", "type": 1, "applied_target": 1})" << false
+                              << R"({"id": 0, "name": "Fresh", "type": 1, "audio_pattern_id": 0, "applied_target": 1})";
+}
+
+void tst_IpSpeakerList::broadcastInfoPage()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, edit);
+    QFETCH(QString, exported);
+    QWidget parent;
+    const Json::Value record = Parse(task);
+    IpSpeakerBroadcastPageMgr mgr(&parent, edit ? record : Json::Value(), QString(), edit);
+    IpSpeakerBroadcastPageInfo *page = mgr.GetInfoPage(&parent);
+    // A new page: a task to individual speakers, with the note about synchronisation.
+    QVERIFY(page->IsTaskType() && !page->IsAppliedGroupSpeaker());
+    QVERIFY(page->GetHintLabel()->text().startsWith(QStringLiteral("*Selecting individual speakers")));
+    QVERIFY(page->GetHintLabel()->text().contains(QLatin1String("<b>Speaker group</b>")));
+    QVERIFY(page->GetPatternLabel()->text().contains(QLatin1String("<a href=\"#Audio Pattern\"")));
+    QVERIFY(page->GetPatternLabel()->text().endsWith(QLatin1String("Audio Pattern</a>:")));
+    QSignalSpy target(&mgr, &IpSpeakerBroadcastPageMgr::SigAppliedTargetChanged);
+    QSignalSpy type(&mgr, &IpSpeakerBroadcastPageMgr::SigBoradcastTypeChanged);
+    page->Import(record);
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    QCOMPARE(out, Parse(exported));
+    QCOMPARE(page->IsTaskType(), out["type"].asInt() == 0);
+    QCOMPARE(page->IsAppliedGroupSpeaker(), out["applied_target"].asInt() == 1);
+    QCOMPARE(target.count(), out["applied_target"].asInt());
+    QCOMPARE(type.count(), out["type"].asInt());
+    QCOMPARE(page->GetHintLabel()->text().startsWith(QStringLiteral("*Due to the hardware limitation")),
+             page->IsAppliedGroupSpeaker());
+    // No pattern listed: nothing to play, and nothing legal to save.
+    QVERIFY(!page->GetPlayButton()->isEnabled());
+    // The other target: the note and the device page follow; back again is clean.
+    const int other = 1 - out["applied_target"].asInt();
+    page->GetTargetCombo()->SelectByData(other, -1);
+    QCOMPARE(target.count(), out["applied_target"].asInt() + 1);
+    QCOMPARE(page->GetHintLabel()->text().startsWith(QStringLiteral("*Due to the hardware limitation")), other == 1);
+    QVERIFY(page->IsDirty());
+    page->Revert();
+    QVERIFY(!page->IsDirty());
+    // The name: 1 to 32 characters of a name.
+    page->GetNameEdit()->setText(QString(32, QLatin1Char('n')));
+    page->ValidateLineEdit();
+    QVERIFY(page->GetNameEdit()->IsLegal());
+    page->GetNameEdit()->setText(QString(33, QLatin1Char('n')));
+    page->ValidateLineEdit();
+    QVERIFY(!page->GetNameEdit()->IsLegal() || page->GetNameEdit()->text().size() == 32);
+    page->GetNameEdit()->setText(QString());
+    page->ValidateLineEdit();
+    QVERIFY(!page->IsLegal());
+    QVERIFY(page->IsDirty() == !out["name"].asString().empty());
+}
+
+void tst_IpSpeakerList::broadcastSettingPage_data()
+{
+    const QString week = QString(48, QLatin1Char('1')) + QString(288, QLatin1Char('0'));
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<long long>("date");
+    QTest::addColumn<QString>("schedule");
+    QTest::newRow("one time") << R"({"task_mode": 0, "times": 5, "one_time_date": 1767300000, "weekly_day": 65})" << 0
+                              << 5 << 65 << 1767300000LL << QString();
+    QTest::newRow("weekly, every day") << R"({"task_mode": 1, "times": 100, "one_time_date": 1767301800, "weekly_day": 127})"
+                                       << 1 << 100 << 127 << 1767301800LL << QString();
+    QTest::newRow("no day keeps the days") << R"({"task_mode": 1, "times": 1, "weekly_day": 0})" << 1 << 1 << 127 << 0LL
+                                           << QString();
+    QTest::newRow("members of another type")
+        << R"({"task_mode": "1", "times": "7", "weekly_day": "2", "one_time_date": "5", "schedule": 3})" << 0 << 1 << 1
+        << 0LL << QString();
+    QTest::newRow("unknown mode") << R"({"task_mode": 5, "times": 2, "weekly_day": 4})" << 0 << 2 << 4 << 0LL << QString();
+    QTest::newRow("schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(week) << 0 << 1 << 1 << 0LL << week;
+    QTest::newRow("weekly keeps its time") << R"({"task_mode": 1, "times": 3, "one_time_date": 0, "weekly_day": 2,
+        "weekly_time": "7:5"})" << 1 << 3 << 2 << -1LL << QString();
+    QTest::newRow("schedule too short") << R"({"schedule": "1010"})" << 0 << 1 << 1 << 0LL << QString();
+}
+
+void tst_IpSpeakerList::broadcastSettingPage()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, schedule);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    const QString empty = page->GetSchedulePicker()->ExportSchedule();
+    page->Import(Parse(task));
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    // All six keys, whatever the mode.
+    QCOMPARE(out.getMemberNames().size(), size_t(6));
+    QTEST(out["task_mode"].asInt(), "mode");
+    QTEST(out["times"].asInt(), "times");
+    QTEST(out["weekly_day"].asInt(), "days");
+    QFETCH(long long, date);
+    if (date >= 0) {
+        QCOMPARE(static_cast<long long>(out["one_time_date"].asUInt()), date);
+    }
+    QCOMPARE(QString::fromStdString(out["schedule"].asString()), schedule.isEmpty() ? empty : schedule);
+    // The time of day in two two-digit parts, the same as the one-time date's.
+    const QString time = QString::fromStdString(out["weekly_time"].asString());
+    QVERIFY2(QRegularExpression(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$")).match(time).hasMatch(), qPrintable(time));
+    const QDateTime at = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(out["one_time_date"].asUInt(), true);
+    QCOMPARE(time, date >= 0 ? at.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("07:05"));
+    QCOMPARE(page->GetDateField()->GetDate(), at.date());
+    // The weekday field shows only for a weekly task, the date field otherwise.
+    QCOMPARE(page->GetDaysField()->isVisibleTo(&parent), out["task_mode"].asInt() == 1);
+    QCOMPARE(page->GetDateField()->isVisibleTo(&parent), out["task_mode"].asInt() != 1);
+    // Read back, it stays the same.
+    page->Import(out);
+    Json::Value again(Json::objectValue);
+    page->Export(again);
+    QCOMPARE(again, out);
+}
+
+void tst_IpSpeakerList::broadcastSettingValidity_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<bool>("legal");
+    QTest::addColumn<bool>("dateLegal");
+    QTest::newRow("once, in range") << 0 << QDate(2027, 1, 3) << "1" << true << true;
+    QTest::newRow("once, 100 times") << 0 << QDate(2027, 1, 3) << "100" << true << true;
+    QTest::newRow("once, after 2106") << 0 << QDate(2200, 1, 1) << "1" << false << false;
+    QTest::newRow("once, before 1970") << 0 << QDate(1969, 12, 31) << "1" << false << false;
+    QTest::newRow("weekly, date after 2106") << 1 << QDate(2200, 1, 1) << "1" << true << true;
+    QTest::newRow("101 times") << 0 << QDate(2027, 1, 3) << "101" << false << true;
+    QTest::newRow("0 times") << 1 << QDate(2027, 1, 3) << "0" << false << true;
+    QTest::newRow("no times") << 1 << QDate(2027, 1, 3) << "" << false << true;
+}
+
+void tst_IpSpeakerList::broadcastSettingValidity()
+{
+    QFETCH(int, mode);
+    QFETCH(QDate, date);
+    QFETCH(QString, times);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    page->GetModeCombo()->SelectByData(mode, -1);
+    page->GetDateField()->SetDate(date);
+    page->GetTimesEdit()->setText(times);
+    page->ValidateLineEdit();
+    QTEST(page->IsLegal(), "legal");
+    QTEST(page->GetDateField()->IsLegal(), "dateLegal");
+    // A date the count cannot hold is never sent as a wrapped number.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    if (page->OneTimeUtc() == TimeInfo::kInvalidUtc) {
+        QCOMPARE(out["one_time_date"].asUInt(), 0u);
+    } else {
+        QCOMPARE(out["one_time_date"].asUInt(), page->OneTimeUtc());
+    }
+    // The refusal names the date's row.
+    if (!page->GetDateField()->IsLegal()) {
+        QCOMPARE(BorvInvalidField::NameOf(page->GetDateField()), QStringLiteral("Activate at"));
+        // Weekly, the date no longer counts.
+        page->GetModeCombo()->SelectByData(1, -1);
+        QVERIFY(page->GetDateField()->IsLegal());
+    }
+}
+
+void tst_IpSpeakerList::broadcastSettingDirtyFollowsType()
+{
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageSetting *page = mgr.GetSettingPage(&parent);
+    // A new task: once, one time, every day.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    QCOMPARE(out["task_mode"].asInt(), 0);
+    QCOMPARE(out["times"].asInt(), 1);
+    QCOMPARE(out["weekly_day"].asInt(), 127);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetTaskPage());
+    // A schedule: its page shows; a hidden task field changes nothing, the schedule does.
+    info->GetTypeCombo()->SelectByData(1, -1);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetSchedulePage());
+    page->GetTimesEdit()->setText(QStringLiteral("9"));
+    QVERIFY(!page->IsDirty());
+    BorvSchedulePicker *picker = page->GetSchedulePicker();
+    parent.resize(1000, 600);
+    page->resize(1000, 600);
+    parent.show();
+    QVERIFY(picker->ImportSchedule(QString(336, QLatin1Char('0'))));
+    picker->CommitChange();
+    QVERIFY(!page->IsDirty());
+    picker->SlotSelectorChange(1);
+    const QPoint cell(picker->width() / 2, picker->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, cell, picker->mapToGlobal(cell), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &move);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, cell);
+    QMouseEvent drag(QEvent::MouseMove, cell, picker->mapToGlobal(cell), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &drag);
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, cell);
+    QVERIFY(picker->IsDirty());
+    QVERIFY(page->IsDirty());
+    // Back to a task: the schedule's change no longer counts, the times' does.
+    info->GetTypeCombo()->SelectByData(0, -1);
+    QCOMPARE(page->GetStack()->currentWidget(), page->GetTaskPage());
+    QVERIFY(page->IsDirty());
+    page->GetTimesEdit()->setText(QStringLiteral("1"));
+    QVERIFY(!page->IsDirty());
+    // The hidden task fields are still written.
+    info->GetTypeCombo()->SelectByData(1, -1);
+    page->Export(out);
+    QCOMPARE(out["times"].asInt(), 1);
+    QCOMPARE(out["weekly_day"].asInt(), 127);
+}
+
+void tst_IpSpeakerList::speakerTableToggle_data()
+{
+    QTest::addColumn<bool>("noUncheck");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("checks") << false << false << false << true;
+    QTest::newRow("unchecks") << false << true << false << false;
+    QTest::newRow("no uncheck: checked stays") << true << true << false << true;
+    QTest::newRow("no uncheck: unchecked checks") << true << false << false << true;
+    QTest::newRow("disabled cell") << false << false << true << false;
+    QTest::newRow("disabled cell, no uncheck") << true << true << true << true;
+}
+
+void tst_IpSpeakerList::speakerTableToggle()
+{
+    QFETCH(bool, noUncheck);
+    QFETCH(bool, checked);
+    QFETCH(bool, disabled);
+    QFETCH(bool, after);
+    QTableView table;
+    QStandardItemModel model(1, 1);
+    table.setModel(&model);
+    IpSpeakerTableDelegate delegate(&table);
+    IpSpeakerCheckBoxDelegateHelper *helper = delegate.GetCheckBoxHelper();
+    constexpr int kOperate = Qt::UserRole + 7;
+    helper->SetOperateRole(kOperate);
+    helper->SetDisabledUncheckedByClicked(noUncheck);
+    const QModelIndex cell = model.index(0, 0);
+    model.setData(cell, true, IpSpeakerTableDelegate::kCheckBoxRole);
+    model.setData(cell, checked, kOperate);
+    model.setData(cell, disabled, BORV_ROLE_CELL_DISABLED);
+    QSignalSpy toggled(helper, &BorvCheckBoxDelegateHelper::SigToggled);
+    helper->ToggleMessage(&model, cell);
+    QCOMPARE(cell.data(kOperate).toBool(), after);
+    QCOMPARE(toggled.count(), after != checked ? 1 : 0);
+}
+
+void tst_IpSpeakerList::speakerTableCells()
+{
+    QTableView table;
+    QStandardItemModel model(1, 3);
+    table.setModel(&model);
+    IpSpeakerTableDelegate delegate(&table);
+    delegate.GetCheckBoxHelper()->SetOperateRole(Qt::UserRole + 7);
+    const QString text = QStringLiteral("Lobby speaker");
+    for (int column = 0; column < 3; ++column) {
+        model.setData(model.index(0, column), text, Qt::ToolTipRole);
+    }
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    model.setData(model.index(0, 1), icon, Qt::DecorationRole);
+    model.setData(model.index(0, 2), true, IpSpeakerTableDelegate::kCheckBoxRole);
+    const QRect rect(0, 0, 300, 32);
+    // The first column holding a pixel of `colour`-ish ink; -1 when none.
+    auto firstInk = [&](const QModelIndex &index, auto isInk) {
+        QImage image(rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        delegate.PaintItem(&painter, rect, index);
+        painter.end();
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (isInk(QColor(image.pixel(x, y)))) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    auto dark = [](const QColor &c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; };
+    auto red = [](const QColor &c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    // Without an icon the text starts 25 pixels in; with a 16-pixel one at 25 + 16 + 3.
+    const int plain = firstInk(model.index(0, 0), dark);
+    QVERIFY2(plain >= 25 && plain <= 28, qPrintable(QString::number(plain)));
+    QCOMPARE(firstInk(model.index(0, 1), red), 25);
+    const int after = firstInk(model.index(0, 1), dark);
+    QVERIFY2(after >= 44 && after <= 47, qPrintable(QString::number(after)));
+    QCOMPARE(IpSpeakerTableDelegate::TextRect(rect, model.index(0, 1)).left(), 44);
+    // A check-box cell draws its box only, never its text.
+    const QRect box = delegate.GetCheckBoxHelper()->BoxRect(rect);
+    QImage image(rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    delegate.PaintItem(&painter, rect, model.index(0, 2));
+    painter.end();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (!box.contains(x, y) && image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                QFAIL(qPrintable(QStringLiteral("ink outside the box at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    // No painter, nothing drawn (and no crash).
+    delegate.PaintItem(nullptr, rect, model.index(0, 0));
 }
 
 void tst_IpSpeakerList::pickerSaysServiceOff_data()

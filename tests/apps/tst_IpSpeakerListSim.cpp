@@ -70,8 +70,8 @@
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
 #include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "common/SimServer.h"
@@ -81,6 +81,10 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/audio/AudioMixerThread.h"
+#include "apps/audio/AudioPatternThread.h"
+#include "widget/BorvImgToggleButton.h"
+#include "widget/BorvTimeField.h"
+#include "widget/BorvDateField.h"
 #include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
 #include "player/camera/CamStatusMgr.h"
@@ -178,12 +182,14 @@ void tst_IpSpeakerListSim::initTestCase()
     AudioDeviceBase::SetInstance(m_device);
     AudioMixerThread::CreateInstance();
     AudioMixerThread::GetInstance()->Start();
+    AudioPatternThread::CreateInstance();
 }
 
 void tst_IpSpeakerListSim::cleanupTestCase()
 {
     Close();
     WebSocketNotifier::GetInstance()->DeActivate();
+    AudioPatternThread::FreeInstance();
     BorvWebApiMgr::FreeInstance();
     AudioMixerThread::GetInstance()->Stop();
     AudioMixerThread::FreeInstance();
@@ -1098,17 +1104,54 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     // Masked until the patterns are in; then the first one is chosen.
     QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking() && info->GetPatternCombo()->count() > 0, kWaitMs);
     info->GetNameEdit()->setText(QStringLiteral("Lunch bell"));
+    // The chosen pattern previewed on this computer: the host is asked for that pattern's file.
+    AudioPatternThread *thread = AudioPatternThread::GetInstance();
+    thread->SetMsPerSecond(1000);
+    const qint64 written = m_device->BytesWritten();
+    info->GetPatternCombo()->SelectByData(4, 0);
+    BorvImgToggleButton *play = info->GetPlayButton();
+    QVERIFY(play->isEnabled());
+    play->click();
+    QVERIFY(play->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(info));
+    // The pattern list answered once more (the tab asks for it on each load, the wizard on
+    // opening: their replies come in any order) keeps the preview of a pattern still listed.
+    QSignalSpy listed(tab, &IpSpeakerBroadcastWidget::SigAdoPatternUpdateDone);
+    tab->UpdateAdoPatternList();
+    QTRY_VERIFY_WITH_TIMEOUT(listed.count() >= 1, kWaitMs);
+    QCOMPARE(info->GetPatternCombo()->currentData().toInt(), 4);
+    QVERIFY(play->isChecked());
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(info));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim.Control("GET", QStringLiteral("/__sim/audio_pattern/plays"))["data"]["plays"].size() >= 1u,
+                             kWaitMs);
+    const Json::Value plays = m_sim.Control("GET", QStringLiteral("/__sim/audio_pattern/plays"))["data"]["plays"];
+    QCOMPARE(plays[plays.size() - 1]["id"].asInt(), 4);
+    QCOMPARE(QString::fromStdString(plays[plays.size() - 1]["fileName"].asString()), thread->GetPatternInfo().fileName);
+    QVERIFY(thread->GetPatternInfo().length >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() > written, kWaitMs);
+    // Another pattern ends the preview.
+    info->GetPatternCombo()->setCurrentIndex(info->GetPatternCombo()->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(!play->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
     info->GetPatternCombo()->SelectByData(4, 0);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
     // Weekly: every day at first; no day at all keeps the days chosen; Monday alone.
     IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    // Once, at a date past what the server's count holds: Next stays, the date marked.
+    setting->GetDateField()->SetDate(QDate(2200, 1, 1));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    QVERIFY(!setting->GetDateField()->IsLegal());
     setting->GetModeCombo()->SelectByData(1, 0);
+    QVERIFY(setting->GetDateField()->IsLegal());
     QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
     setting->GetDaysField()->SetSelectWeeklyDaysFlags(0);
     QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
     setting->GetDaysField()->SetSelectWeeklyDaysFlags(2);
-    setting->GetTimeEdit()->setTime(QTime(12, 5));
+    setting->GetHourField()->SelectByData(12 * 3600, -1);
+    setting->GetMinuteField()->SelectByData(5 * 60, -1);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
@@ -1124,7 +1167,7 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(sent["name"].asString(), std::string("Lunch bell"));
     QCOMPARE(sent["status"].asInt(), 1);
     QCOMPARE(sent["weekly_day"].asInt(), 2);
-    QCOMPARE(sent["weekly_time"].asString(), std::string("12:5"));
+    QCOMPARE(sent["weekly_time"].asString(), std::string("12:05"));
     QCOMPARE(sent["device_ids"].asString(), std::string("43"));
     QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
@@ -1145,6 +1188,10 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Morning chime"));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QVERIFY(!mgr->IsLegal());
+    // The same name in another case is another name.
+    mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("MORNING CHIME"));
+    mgr->GetBuiltInfoPage()->ValidateLineEdit();
+    QVERIFY(mgr->GetBuiltInfoPage()->IsLegal());
     QVERIFY(!bcState()["calls"].isMember("Save") || bcState()["calls"]["Save"].asInt() == 1);
     mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Lunch chime"));
     mgr->GetBuiltSettingPage()->GetTimesEdit()->setText(QStringLiteral("3"));
@@ -1157,5 +1204,11 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(saved["id"].asInt(), 5);
     QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(),
                               QStringLiteral("Lunch chime"), kWaitMs);
+    // A preview ends with the window that plays it.
+    IpSpeakerBroadcastPageInfo *shown = mgr->GetBuiltInfoPage();
+    shown->GetPlayButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), kWaitMs);
+    QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(shown));
     editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), kWaitMs);
 }

@@ -7,11 +7,13 @@
 // nothing and Yes deletes it; Add opens the add wizard: the host chosen, its information step's
 // search finds the simulator's speakers and OK takes the first (its model's
 // capabilities asked for), Cancel asks and Yes closes it; the broadcast tab
-// lists the tasks; the "Disabled" entry lists the disabled speakers; a normal row's
+// lists the tasks, and its Add opens the add broadcast wizard, whose play button previews a
+// pattern (the host asked to stream it) and whose Cancel closes it; the "Disabled" entry lists the disabled speakers; a normal row's
 // play button opens the speaker's preview. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as ipspeaker-menu, ipspeaker-list, ipspeaker-expanded, ipspeaker-disabled-one,
 // ipspeaker-delete-question, ipspeaker-add-wizard, ipspeaker-add-info, ipspeaker-search,
-// ipspeaker-search-taken, ipspeaker-add-cancel, ipspeaker-broadcasts, ipspeaker-disabled-entry
+// ipspeaker-search-taken, ipspeaker-add-cancel, ipspeaker-broadcasts, ipspeaker-broadcast-preview,
+// ipspeaker-disabled-entry
 // and ipspeaker-preview PNGs there.
 #include <QtTest>
 
@@ -44,6 +46,9 @@ const QPoint kAddButton(46, 90);
 const QPoint kSpeakerTab(66, 45);
 const QPoint kBroadcastTab(173, 45);
 const QPoint kWizardCancel(774, 490);
+// The add broadcast wizard's pattern play button and its Cancel.
+const QPoint kBroadcastPlay(620, 138);
+const QPoint kBroadcastCancel(798, 511);
 // The wizard's server step: the host's row and Next.
 const QPoint kHostRow(135, 121);
 const QPoint kWizardNext(684, 490);
@@ -208,6 +213,16 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(
         run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Enum"].asInt() >= 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcasts%1.png").arg(suffix));
+    // Add opens the add broadcast wizard; its play button previews the chosen pattern on this
+    // computer (the host streams it), and Cancel with nothing entered closes the wizard and so
+    // ends the preview.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add broadcast wizard", ScreenWatch::kLoadSettleMs));
+    auto plays = [&run] { return run.SimControl(QStringLiteral("audio_pattern/plays"))["plays"].size(); };
+    const Json::ArrayIndex playsBefore = plays();
+    QVERIFY(press(in(kFromTopLeft, kBroadcastPlay))());
+    QTRY_VERIFY_WITH_TIMEOUT(plays() > playsBefore, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcast-preview%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastCancel)), "the add broadcast wizard closed"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kSpeakerTab)), "the speaker tab again"));
 
     // The "Disabled" entry: the disabled speakers only. One of them is being activated: its

@@ -1,7 +1,7 @@
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfoWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "strings/StrTable.h"
 
 IpSpeakerBroadcastPageInfoWizard::IpSpeakerBroadcastPageInfoWizard(QWidget *parent, IpSpeakerBroadcastPageMgr *mgr)

@@ -1,7 +1,7 @@
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSettingWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "strings/StrTable.h"
 
 IpSpeakerBroadcastPageSettingWizard::IpSpeakerBroadcastPageSettingWizard(QWidget *parent,

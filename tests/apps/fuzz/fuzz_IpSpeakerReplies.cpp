@@ -185,6 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(patterns.size() <= IpSpeakerBroadcastRules::kMaxPatterns);
     for (const IpSpeakerAudioPattern &pattern : patterns) {
         Require(pattern.name.toUtf8().size() <= int(IpSpeakerBroadcastRules::kMaxTextBytes));
+        Require(pattern.fmt.toUtf8().size() <= int(IpSpeakerBroadcastRules::kMaxTextBytes));
+        // What the preview hands the player: that id, on the host, a listed pattern's file.
+        const AudioPatternInfo info = IpSpeakerBroadcastRules::PatternInfo(patterns, pattern.id);
+        Require(info.id == pattern.id && info.serverId == 0);
+        Require(info.fileName.toUtf8().size() <= 2 * int(IpSpeakerBroadcastRules::kMaxTextBytes));
     }
     // A model's capabilities.
     const IpSpeakerEditorRules::SpeakerCap cap =
