@@ -42,10 +42,10 @@ QSize PlacementSize(BorvBaseWindow *window)
 QRect InDialog(QWidget *widget)
 {
     MainDialogBase *main = GetMainDialog();
-    if (!main || !widget->parentWidget() || widget->parentWidget() == main) {
+    if (!main || !widget->parentWidget() || widget->parentWidget() == main || !main->isAncestorOf(widget)) {
         return widget->geometry();
     }
-    return QRect(main->mapFrom(widget->parentWidget(), widget->pos()), widget->size());
+    return QRect(widget->parentWidget()->mapTo(main, widget->pos()), widget->size());
 }
 }  // namespace WindowMgrStandInFile
 

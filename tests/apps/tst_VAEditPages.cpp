@@ -40,6 +40,8 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/VATaskData.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/FakeScreen.h"
 
 namespace tst_VAEditPages_ {
 
@@ -381,6 +383,56 @@ private slots:
         QCOMPARE(page.GetForm()->GetSmailObjectSizePercent(1), 2.3);
         QVERIFY(page.IsDirty());
         QTRY_VERIFY(opened.isNull());
+    }
+
+    // On its screen the editor holds its picture and its buttons whole inside the desktop, on a
+    // roomy desktop and on one as small as a scale-2 client has.
+    void objectSizeOnDesktop_data()
+    {
+        QTest::addColumn<QSize>("desktop");
+        QTest::newRow("roomy") << QSize(1400, 900);
+        QTest::newRow("small") << QSize(760, 440);
+    }
+    void objectSizeOnDesktop()
+    {
+        QFETCH(QSize, desktop);
+        FakeMainDialog dialog({QRect(QPoint(), desktop)}, 30);
+        dialog.resize(desktop);
+        dialog.show();
+        // Opened from the parameter page of an app on that screen.
+        AppFixture app;
+        app.window.setParent(dialog.Screen(0));
+        app.window.SetScreen(dialog.GetScreen(0));
+        VAParamPage page(&app.window, false);
+        app.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        page.Import(Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 1, "min_obj_size": 3.5, "deleted": false})")),
+                    true);
+        QPointer<VAObjectSizeEditWindow> opened;
+        connect(&page, &VAParamPage::SigObjectSizeEditorOpened, this,
+                [&opened](VAObjectSizeEditWindow *window) { opened = window; });
+        emit page.GetForm()->SigObjectSizeEditClicked(1);
+        QVERIFY(opened);
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        const QString sizes = QStringLiteral("window %1x%2, picture %3x%4")
+                                  .arg(opened->width())
+                                  .arg(opened->height())
+                                  .arg(opened->GetView()->width())
+                                  .arg(opened->GetView()->height());
+        QVERIFY2(opened->height() <= desktop.height() && opened->width() <= desktop.width(), qPrintable(sizes));
+        QVERIFY2(opened->GetView()->width() >= 320 && opened->GetView()->height() >= 180, qPrintable(sizes));
+        for (QWidget *part : {static_cast<QWidget *>(opened->GetView()),
+                              static_cast<QWidget *>(opened->GetButton(BOTTOM_BTN_OK)),
+                              static_cast<QWidget *>(opened->GetEdit())}) {
+            QVERIFY2(part->isVisible(), qPrintable(sizes));
+            QVERIFY2(opened->rect().contains(QRect(part->mapTo(opened.data(), QPoint()), part->size())),
+                     qPrintable(sizes));
+        }
+        delete opened.data();
     }
 
     // Edit mode: the task's own name stays allowed, another task's is refused (with case).

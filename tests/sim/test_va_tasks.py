@@ -337,6 +337,31 @@ class VATaskCommandsTest(_SignedIn):
         self.assertEqual((saved["data"]["id"], saved["data"]["name"]), (created["id"], "Gate count west"))
         await ws.close()
 
+    async def frame_ids(self, ws, count):
+        """The task ids of the next `count` result frames of a socket."""
+        ids = set()
+        for _ in range(count):
+            ids.add(json.loads((await asyncio.wait_for(ws.receive(), 5)).data)["taskId"])
+        return ids
+
+    async def test_results_reach_a_created_and_a_re_enabled_task(self):
+        # The preview's socket is open before the task exists; its results start once it is saved.
+        ws = await self.client.ws_connect("/vtry_webstream_task/?method=IVAResult&crvId=0&camIdList=1",
+                                          headers={"Cookie": f"id={self.sid}"})
+        record = {"name": "Gate count", "camera_id": 1, "analyze_type": 3, "schedule": "1" * 336}
+        active = [t for t in (await self.host_tasks()).values() if t.get("enable") and not t.get("deleted")]
+        for task in active[3:]:
+            self.assertTrue((await self.command("DisableTask", ids=str(task["id"])))["success"])
+        created = (await self.command("SaveTask", **record))["data"]
+        self.assertIn(created["id"], await self.frame_ids(ws, 40))
+        # Disabled it sends nothing (frames already on their way aside); enabled again it does.
+        self.assertTrue((await self.command("DisableTask", ids=str(created["id"])))["success"])
+        await self.frame_ids(ws, 10)
+        self.assertNotIn(created["id"], await self.frame_ids(ws, 40))
+        self.assertTrue((await self.command("EnableTask", ids=str(created["id"])))["success"])
+        self.assertIn(created["id"], await self.frame_ids(ws, 40))
+        await ws.close()
+
     async def counts_of(self, ws, task_id):
         while True:
             frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
