@@ -53,10 +53,10 @@ const QVector<QVector<QSet<QString>>> CATEGORY_COUNT_FIELDS = [] {
 }();
 
 // The operation a mutation's reply belongs to.
-class IdHolder : public Destructible
+class OperationHolder : public Destructible
 {
 public:
-    explicit IdHolder(int id) : m_id(id) {}
+    explicit OperationHolder(int id) : m_id(id) {}
     int Id() const { return m_id; }
 
 private:
@@ -920,7 +920,7 @@ void UserController::Mutation(const Json::Value &params, USERAPP_OPERATION op,
     }
     m_opReqIds[op] =
         SendWebApi(QLatin1String(kApi), m_UoArray[op].method, 2, m_crvId, params,
-                   QSharedPointer<Destructible>(new UserControllerFile::IdHolder(op)),
+                   QSharedPointer<Destructible>(new UserControllerFile::OperationHolder(op)),
                    QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
                        this, &UserController::MutationCallback)),
                    std::move(encryptNames), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
@@ -929,7 +929,7 @@ void UserController::Mutation(const Json::Value &params, USERAPP_OPERATION op,
 void UserController::MutationCallback(bool success, const Json::Value &data, const Json::Value &,
                                       QSharedPointer<Destructible> owner)
 {
-    const auto *holder = dynamic_cast<const UserControllerFile::IdHolder *>(owner.data());
+    const auto *holder = dynamic_cast<const UserControllerFile::OperationHolder *>(owner.data());
     if (holder && holder->Id() >= 0 && holder->Id() < UO_COUNT) {
         m_opReqIds[holder->Id()] = 0;
         emit(this->*m_UoArray[holder->Id()].doneSignal)(success, data);
