@@ -12,7 +12,14 @@
 // deletes the device's layouts, and a failed layout list is said with the editor ready. Desktop
 // shortcuts to a device and to a tree entry are made from both menus and open the window there,
 // also while it is on its first load; a press off the filter text takes the focus from it.
+//
+// The network search window: records over several polls from the offset received, the reason a
+// device cannot be added on its rows, sorting by address and the filter, the stop (also when the
+// window closes first), a refused and an addable pick; a failed start leaves it idle, failed polls
+// ask again for the same records and a search that found nothing after them says it failed.
 #include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -32,6 +39,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxCustomShortcutCreator.h"
 #include "apps/lumenbox/LumenboxDefs.h"
@@ -48,6 +56,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -87,6 +96,10 @@ private slots:
     void windowKeepsSelectionAcrossReplies();
     void windowShortcutsMadeAndOpened();
     void windowFilterGivesUpFocus();
+    void searchPollsStopsAndPicks();
+    void searchClosedEarlyStops();
+    void searchFailures_data();
+    void searchFailures();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -544,6 +557,216 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
     QCOMPARE(SimState()["layouts"]["1"].size(), 2u);
     editor->SlotConfirmClose();
     CloseWindow();
+}
+
+namespace {
+
+// The proxy rows' texts of a column, in view order.
+QStringList Column(LmxSearchWindow *window, int column)
+{
+    QStringList out;
+    const QAbstractItemModel *view = window->GetTable()->model();
+    for (int row = 0; row < view->rowCount(); ++row) {
+        out << view->index(row, column).data().toString();
+    }
+    return out;
+}
+
+int RowOf(LmxSearchWindow *window, const QString &name)
+{
+    return Column(window, LmxSearchWindow::COL_NAME).indexOf(name);
+}
+
+QString TipOf(LmxSearchWindow *window, const QString &name)
+{
+    const int row = RowOf(window, name);
+    return window->GetTable()->model()->index(row, LmxSearchWindow::COL_MAC).data(Qt::ToolTipRole).toString();
+}
+
+void SelectRow(LmxSearchWindow *window, int row)
+{
+    window->GetTable()->selectRow(row);
+    emit window->GetTable()->clicked(window->GetTable()->model()->index(row, LmxSearchWindow::COL_NAME));
+}
+
+}  // namespace
+
+void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
+{
+    QWidget host;
+    LumenboxController controller(&host);
+    QSignalSpy loaded(&controller, &LumenboxController::SigLoadLmxListDone);
+    controller.LoadLmxList();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    // The minimums of the simulator's sign-in data.
+    BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    global->SetLMXApp100MinVersion(QStringLiteral("1.0.0-0100"));
+    global->SetLMX300MinVersion(QStringLiteral("1.0.0-0100"));
+    global->SetVntVersion(QStringLiteral("9.0.0-100"));
+    const int stops = Calls("SearchStop");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(&controller);
+    QSignalSpy picked(window.data(), &LmxSearchWindow::SigLmxSelected);
+    window->show();
+    QVERIFY(window->IsSearching());
+    QVERIFY(!window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetPollTimer()->isActive(), kWaitMs);
+    QCOMPARE(window->GetPollTimer()->interval(), 3000);
+    QVERIFY(window->GetStopTimer()->isActive() && window->GetStopTimer()->isSingleShot());
+    QCOMPARE(window->GetStopTimer()->interval(), 20000);
+    // The first poll goes with the start reply; each tick asks from the records received.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    // The ticks from here on are the test's.
+    window->GetPollTimer()->stop();
+    // While the search runs the table stays, even with nothing matching the filter.
+    window->GetFilterBar()->setText(QStringLiteral("no such device"));
+    QVERIFY(!window->IsEmptyPanelShown());
+    window->GetFilterBar()->clear();
+    window->SlotPollingSearchResult();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 6, kWaitMs);
+    window->SlotPollingSearchResult();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 9, kWaitMs);
+    QCOMPARE(window->GetModel()->rowCount(), 9);
+    window->SlotStopLmxSearch();
+    QVERIFY(!window->GetPollTimer()->isActive() && !window->GetStopTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSearching(), kWaitMs);
+    QVERIFY(window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    const Json::Value search = SimState()["search"];
+    QVERIFY(!search["running"].asBool());
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(search["offsets"], true)), QStringLiteral("[0,3,6]"));
+
+    // Rows in arrival order, each refused one with its reason.
+    QCOMPARE(Column(window, LmxSearchWindow::COL_NAME).first(), QStringLiteral("Hall display"));
+    QCOMPARE(TipOf(window, QStringLiteral("Hall display")), QString());
+    QCOMPARE(TipOf(window, QStringLiteral("Meeting room")), QString());
+    QCOMPARE(TipOf(window, QStringLiteral("Lobby wall")), StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
+    const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
+    QCOMPARE(TipOf(window, QStringLiteral("Old stock")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Older line")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Locked unit")), StrTable::LoadStr(StrTable::lumenbox_search_locked));
+    QCOMPARE(TipOf(window, QStringLiteral("Legacy box")),
+             StrTable::LoadStr(StrTable::lumenbox_search_model_unsupported));
+    QCOMPARE(Column(window, LmxSearchWindow::COL_LOCK).count(QStringLiteral("1")), 1);
+    // Firmware build 2056 reports no DNS server of its own.
+    QCOMPARE(window->GetResults().last().value(QStringLiteral("dns")).toString(), QString());
+    QCOMPARE(window->GetResults().first().value(QStringLiteral("dns")).toString(), QStringLiteral("127.0.0.53"));
+
+    // Addresses sort by their numbers, texts that are none after them.
+    window->TakePollReply(true, ParseJsonOk(R"({"lmxList": [{"name": "nine", "ip": "127.0.0.9"},
+        {"name": "ten", "ip": "127.0.0.10"}, {"name": "named", "ip": "lumenbox.local"}]})"));
+    QCOMPARE(window->GetReadOffset(), 12);
+    window->GetTable()->sortByColumn(LmxSearchWindow::COL_IP, Qt::AscendingOrder);
+    const QStringList ips = Column(window, LmxSearchWindow::COL_IP);
+    QCOMPARE(ips.mid(0, 3), (QStringList{"127.0.0.9", "127.0.0.10", "127.0.0.41"}));
+    QCOMPARE(ips.last(), QStringLiteral("lumenbox.local"));
+
+    // The filter, regardless of case, on every column; OK follows the selection it keeps.
+    SelectRow(window, RowOf(window, QStringLiteral("Lobby wall")));
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("00:11:32:4c:00"));
+    QCOMPARE(Column(window, LmxSearchWindow::COL_NAME), QStringList{"Lobby wall"});
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("LMX300"));
+    QVERIFY(!window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("no such device"));
+    QVERIFY(window->IsEmptyPanelShown());
+    QCOMPARE(window->GetEmptyPanel()->GetText(), StrTable::LoadStr(StrTable::lumenbox_search_none_found));
+    window->GetFilterBar()->clear();
+    QVERIFY(!window->IsEmptyPanelShown());
+
+    // A device already on the server is refused in words and the window stays.
+    SelectRow(window, RowOf(window, QStringLiteral("Lobby wall")));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(window->GetLastMessage());
+    QCOMPARE(QTextDocumentFragment::fromHtml(window->GetLastMessage()->GetMsgLabel()->text()).toPlainText(),
+             StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
+    QCOMPARE(picked.count(), 0);
+    QVERIFY(window->isVisible());
+    window->GetLastMessage()->close();
+    // An addable one is handed over and the window goes.
+    const int row = RowOf(window, QStringLiteral("Meeting room"));
+    SelectRow(window, row);
+    emit window->GetTable()->doubleClicked(window->GetTable()->model()->index(row, LmxSearchWindow::COL_IP));
+    QCOMPARE(picked.count(), 1);
+    const LMX_INFO info = picked.at(0).at(0).value<LMX_INFO>();
+    QCOMPARE(info.value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    QVERIFY(info.value(QStringLiteral("dhcp")).toBool());
+    QCOMPARE(info.value(QStringLiteral("maxch")).toInt(), 25);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    // Closed after its search ended: no further stop.
+    QCOMPARE(Calls("SearchStop"), stops + 1);
+    global->SetLMXApp100MinVersion(QString());
+    global->SetLMX300MinVersion(QString());
+    global->SetVntVersion(QString());
+}
+
+void tst_LumenboxControllerSim::searchClosedEarlyStops()
+{
+    const int stops = Calls("SearchStop");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(nullptr);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    QVERIFY(SimState()["search"]["running"].asBool());
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SearchStop"), stops + 1, kWaitMs);
+    QVERIFY(!SimState()["search"]["running"].asBool());
+}
+
+void tst_LumenboxControllerSim::searchFailures_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("polls");
+    QTest::addColumn<bool>("saysFailed");
+    QTest::newRow("start") << QByteArray(R"({"fail": "SearchStart", "code": 117})") << 0 << false;
+    QTest::newRow("every poll") << QByteArray(R"({"fail": "SearchInfoGet", "code": 117, "count": 3})") << 3 << true;
+    QTest::newRow("one poll, then records") << QByteArray(R"({"fail": "SearchInfoGet", "code": 117})") << 2
+                                            << false;
+}
+
+void tst_LumenboxControllerSim::searchFailures()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, polls);
+    QFETCH(bool, saysFailed);
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), control.constData()));
+    const int before = Calls("SearchInfoGet");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(nullptr);
+    window->show();
+    if (polls == 0) {
+        // A failed start says so and leaves the window idle: Search tries again.
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetLastMessage(), kWaitMs);
+        QVERIFY(!window->GetLastMessage()->GetMsgLabel()->text().isEmpty());
+        QVERIFY(!window->IsSearching());
+        QVERIFY(!window->GetPollTimer()->isActive());
+        QVERIFY(window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+        window->GetLastMessage()->close();
+        QTest::mouseClick(window->GetButton(BOTTOM_BTN_SEARCH), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    }
+    window->GetPollTimer()->stop();
+    for (int i = 0; i < polls; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("SearchInfoGet") == before + i + 1 && window->GetPendingRequest() == 0,
+                                 kWaitMs);
+        if (i + 1 < polls) {
+            window->SlotPollingSearchResult();
+        }
+    }
+    if (polls > 0) {
+        // After a failed poll the next asks again for the same records (the offsets of the
+        // polls the server answered).
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(SimState()["search"]["offsets"], true)),
+                 saysFailed ? QStringLiteral("[]") : QStringLiteral("[0]"));
+    }
+    window->SlotStopLmxSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSearching(), kWaitMs);
+    QCOMPARE(window->IsEmptyPanelShown(), saysFailed);
+    QCOMPARE(window->GetModel()->rowCount(), saysFailed ? 0 : 3);
+    if (saysFailed) {
+        QCOMPARE(window->GetEmptyPanel()->GetText(), StrTable::LoadStr(StrTable::lumenbox_search_failed));
+    }
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
 }
 
 QTEST_MAIN(tst_LumenboxControllerSim)

@@ -2,9 +2,13 @@
 // and the server work with (versions number by number, an unreadable one never), the layout types
 // of each model; the device records and the time-zone reply read by kind and bounded; and the
 // controller's uniqueness tests, keyword filter, configuring test and its failure signals; what a
-// row of the list paints (texts, colours, icon); the layout editor's reading of a layout list.
+// row of the list paints (texts, colours, icon); the layout editor's reading of a layout list;
+// a network search record read by kind (the DNS server only from firmware build 2057 on) and a
+// search reply bounded; why a found device cannot be added and whether its row is greyed.
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 #include <json/json.h>
@@ -12,6 +16,8 @@
 #include <algorithm>
 
 #include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LmxSearchDelegate.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
@@ -22,6 +28,7 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
+#include "strings/StrTable.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
@@ -122,6 +129,11 @@ private slots:
     void layoutReply_data();
     void layoutReply();
     void layoutDeleteIds();
+    void searchRecord_data();
+    void searchRecord();
+    void searchReplyBounds();
+    void searchRefusal_data();
+    void searchRefusal();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -1044,6 +1056,147 @@ void tst_LumenboxRules::categoryOrder()
     QStringList models{"LMX300", "", "-1", "LMX100", "Lmx050", "LMX200"};
     std::sort(models.begin(), models.end(), LumenboxRules::CategoryCompareLmxModel);
     QCOMPARE(models, (QStringList{"-1", "LMX100", "LMX200", "LMX300", "Lmx050", ""}));
+}
+
+void tst_LumenboxRules::searchRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("expected");
+    const QString defaults = QStringLiteral(
+        "capFlags=0 dhcp=false dns= gateway= ip= lock=false mac= mask= maxch=0 name= platform= version= vtryMinVer=");
+    QTest::newRow("whole, build 2057 keeps the DNS server")
+        << QByteArray(R"({"name": "Hall", "ip": "127.0.0.61", "macAddr": "00:11:32:4C:10:01", "mask": "255.0.0.0",
+            "gateway": "127.0.0.1", "dns": "127.0.0.53", "dhcp": true, "platform": "LMX100",
+            "version": "1.0.0-2057", "maxch": 16, "capFlags": 3, "vtryMinVer": "8.0.0-1", "lock": true,
+            "id": 7})")
+        << QStringLiteral("capFlags=3 dhcp=true dns=127.0.0.53 gateway=127.0.0.1 ip=127.0.0.61 lock=true "
+                          "mac=00:11:32:4C:10:01 mask=255.0.0.0 maxch=16 name=Hall platform=LMX100 "
+                          "version=1.0.0-2057 vtryMinVer=8.0.0-1");
+    QTest::newRow("build 2056 reports no DNS server")
+        << QByteArray(R"({"version": "1.0.0-2056", "dns": "127.0.0.53"})")
+        << QString(defaults).replace(QStringLiteral("version="), QStringLiteral("version=1.0.0-2056"));
+    QTest::newRow("unreadable version, no DNS server")
+        << QByteArray(R"({"version": "new", "dns": "127.0.0.53"})")
+        << QString(defaults).replace(QStringLiteral("version="), QStringLiteral("version=new"));
+    QTest::newRow("members of other types are defaults")
+        << QByteArray(R"({"name": 5, "ip": ["127.0.0.1"], "macAddr": {}, "maxch": "16", "capFlags": 1.5,
+            "dhcp": "yes", "lock": null, "version": 3})")
+        << defaults;
+    QTest::newRow("no object") << QByteArray(R"("Hall")") << defaults;
+}
+
+void tst_LumenboxRules::searchRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, expected);
+    const LMX_INFO info = LumenboxReader::ReadSearchRecord(ParseJsonOk(record));
+    QStringList parts;
+    for (auto it = info.cbegin(); it != info.cend(); ++it) {
+        parts << it.key() + QLatin1Char('=') + it.value().toString();
+    }
+    QCOMPARE(parts.join(QLatin1Char(' ')), expected);
+    QVERIFY(!info.contains(QStringLiteral("id")));
+}
+
+void tst_LumenboxRules::searchReplyBounds()
+{
+    QList<LMX_INFO> out{LMX_INFO()};
+    QVERIFY(!LumenboxReader::ReadSearchReply(ParseJsonOk(R"({"lmxList": {"name": "Hall"}})"), out));
+    QVERIFY(out.isEmpty());
+    QVERIFY(!LumenboxReader::ReadSearchReply(ParseJsonOk(R"([1])"), out));
+    QVERIFY(LumenboxReader::ReadSearchReply(ParseJsonOk(R"({"lmxList": []})"), out));
+    QVERIFY(out.isEmpty());
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["lmxList"];
+    list = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < LumenboxReader::kMaxSearchRecords + 5; ++i) {
+        Json::Value record(Json::objectValue);
+        record["name"] = std::string(LumenboxReader::kMaxTextBytes + 10, 'n');
+        list.append(i == 1 ? Json::Value(7) : record);
+    }
+    QVERIFY(LumenboxReader::ReadSearchReply(data, out));
+    QCOMPARE(Json::ArrayIndex(out.size()), LumenboxReader::kMaxSearchRecords);
+    QCOMPARE(out.at(0).value(QStringLiteral("name")).toString().size(), int(LumenboxReader::kMaxTextBytes));
+    // An element that is no object still takes its place (the caller's offset counts it).
+    QCOMPARE(out.at(1).value(QStringLiteral("name")).toString(), QString());
+}
+
+void tst_LumenboxRules::searchRefusal_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("vtryMinVer");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("greyed");
+    const QString model = StrTable::LoadStr(StrTable::lumenbox_search_model_unsupported);
+    const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
+    const QString added = StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added);
+    const QString locked = StrTable::LoadStr(StrTable::lumenbox_search_locked);
+    const QString mac = QStringLiteral("00:11:32:4C:10:01");
+    const QString taken = QStringLiteral("00:11:32:AA:00:01");
+    QTest::newRow("addable") << "LMX100" << "3.0.0-2000" << "" << mac << false << QString() << false;
+    QTest::newRow("LMX300 addable") << "LMX300" << "5.0.0-0001" << "" << mac << false << QString() << false;
+    QTest::newRow("refused model") << LmxAppUtils::kRefusedModels[0] << "3.0.0-2000" << "" << mac << false
+                                   << model << true;
+    QTest::newRow("LMX200 is a firmware refusal") << "LMX200" << "9.0.0-0001" << "" << mac << false << firmware
+                                                  << true;
+    QTest::newRow("older build") << "LMX100" << "3.0.0-1999" << "" << mac << false << firmware << true;
+    QTest::newRow("unreadable version") << "LMX100" << "3.0" << "" << mac << false << firmware << true;
+    QTest::newRow("needs a newer server: refused, not greyed")
+        << "LMX100" << "3.0.0-2000" << "9.0.0-101" << mac << false << firmware << false;
+    QTest::newRow("on the server") << "LMX100" << "3.0.0-2000" << "" << taken << false << added << true;
+    QTest::newRow("locked and on the server: the MAC address first")
+        << "LMX100" << "3.0.0-2000" << "" << taken << true << added << true;
+    QTest::newRow("locked") << "LMX300" << "5.0.0-0001" << "" << mac << true << locked << true;
+    QTest::newRow("MAC address of another case is another device")
+        << "LMX100" << "3.0.0-2000" << "" << taken.toLower() << false << QString() << false;
+}
+
+void tst_LumenboxRules::searchRefusal()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    QFETCH(QString, vtryMinVer);
+    QFETCH(QString, mac);
+    QFETCH(bool, lock);
+    QFETCH(QString, refusal);
+    QFETCH(bool, greyed);
+    BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    QVERIFY(global);
+    global->SetLMXApp100MinVersion(QStringLiteral("3.0.0-2000"));
+    global->SetLMX300MinVersion(QStringLiteral("5.0.0-0"));
+    global->SetVntVersion(QStringLiteral("9.0.0-100"));
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    LMX_INFO info;
+    info[QStringLiteral("platform")] = model;
+    info[QStringLiteral("version")] = version;
+    info[QStringLiteral("vtryMinVer")] = vtryMinVer;
+    info[QStringLiteral("mac")] = mac;
+    info[QStringLiteral("lock")] = lock;
+    QCOMPARE(LmxSearchWindow::RefusalOf(info, &controller), refusal);
+    // Without the controller no device is on the server.
+    if (refusal == StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added)) {
+        QCOMPARE(LmxSearchWindow::RefusalOf(info, nullptr),
+                 lock ? StrTable::LoadStr(StrTable::lumenbox_search_locked) : QString());
+    }
+    // The row as the table holds it.
+    QStandardItemModel rows(1, LmxSearchWindow::COL_COUNT);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_LOCK), lock ? QStringLiteral("1") : QStringLiteral("0"));
+    rows.setData(rows.index(0, LmxSearchWindow::COL_MAC), mac);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_VERSION), version);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_MODEL), model);
+    QTableView view;
+    view.setModel(&rows);
+    LmxSearchDelegate delegate(&view, &controller);
+    for (int column = LmxSearchWindow::COL_NAME; column <= LmxSearchWindow::COL_MODEL; ++column) {
+        QCOMPARE(delegate.IsRowGreyed(rows.index(0, column)), greyed);
+    }
+    global->SetLMXApp100MinVersion(QString());
+    global->SetLMX300MinVersion(QString());
+    global->SetVntVersion(QString());
 }
 
 QTEST_MAIN(tst_LumenboxRules)

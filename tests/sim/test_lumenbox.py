@@ -3,7 +3,8 @@ counted down by the list's calls, add and edit with their uniqueness refusals, t
 with what each refuses, the layouts per device listed, saved and deleted with the model's layout
 types, the failure switches, a replaced list reply and the generated set; the firmware
 installation on a connected decoder device (upload, start, progress, finish, cancel) with its
-refusals."""
+refusals; the network search found over several polls from an offset and stopped, the address
+test for found addresses only, its failure switch and rights."""
 
 import json
 import os
@@ -22,6 +23,9 @@ DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
 INSTALL_API = "BORV.Vantory.Lumenbox.Install"
+SEARCH_API = "BORV.Vantory.Lumenbox.Search"
+SEARCH_MEMBERS = {"name", "ip", "macAddr", "mask", "gateway", "dns", "dhcp", "platform", "version", "maxch",
+                  "capFlags", "vtryMinVer", "lock"}
 MEMBERS = {"id", "name", "ip", "mask", "gateway", "dns", "dhcp", "macAddr", "platform", "version", "maxch",
            "enable", "status", "crvStatus", "lock", "defLayout", "timezone", "language", "capFlags", "ownerCrvId",
            "idOnRecServer", "vtryMinVer"}
@@ -281,3 +285,48 @@ class LumenboxInstallTest(AioHTTPTestCase):
         self.assertEqual(resp.status, 400)
         await self.sign_in("viewer")
         self.assertEqual((await self.upload())["error"]["code"], 105)
+
+    async def search(self, method, **params):
+        return await self.call(method, api=SEARCH_API, **params)
+
+    async def test_search_found_over_polls_and_stopped(self):
+        self.assertTrue((await self.search("Start"))["success"])
+        offset, names = 0, []
+        for expected in (3, 3, 3, 0):
+            reply = await self.search("InfoGet", offset=offset)
+            self.assertTrue(reply["success"], reply)
+            found = reply["data"]["lmxList"]
+            self.assertEqual(len(found), expected)
+            for record in found:
+                self.assertEqual(set(record), SEARCH_MEMBERS)
+            names += [record["name"] for record in found]
+            offset += len(found)
+        self.assertIn("Lobby wall", names)  # already on the server: same MAC address
+        self.assertEqual(len(set(names)), 9)
+        # The same offset again gives the same records (a caller whose poll failed).
+        again = await self.search("InfoGet", offset=3)
+        self.assertEqual([r["name"] for r in again["data"]["lmxList"]], names[3:])
+        self.assertTrue((await self.search("Stop"))["success"])
+        state = (await (await self.client.get("/__sim/lumenbox")).json())["data"]["search"]
+        self.assertFalse(state["running"])
+        self.assertEqual(state["offsets"], [0, 3, 6, 9, 3])
+        # A new search finds from nothing again.
+        await self.search("Start")
+        self.assertEqual(len((await self.search("InfoGet", offset=0))["data"]["lmxList"]), 3)
+        for bad in (-1, "0", True):
+            self.assertEqual((await self.search("InfoGet", offset=bad))["error"]["code"], 120)
+
+    async def test_search_ip_failures_and_rights(self):
+        reply = await self.search("SearchIP", ip="127.0.0.61")
+        self.assertTrue(reply["data"]["success"])
+        self.assertEqual(reply["data"]["lmxInfo"]["macAddr"], "00:11:32:4C:10:01")
+        self.assertEqual((await self.search("SearchIP", ip="127.0.0.99"))["data"], {"success": False})
+        self.assertEqual((await self.search("SearchIP", ip=5))["error"]["code"], 120)
+        await self.control(fail="SearchStart", code=117)
+        self.assertEqual((await self.search("Start"))["error"]["code"], 117)
+        self.assertTrue((await self.search("Start"))["success"])
+        await self.control(searchFound=120)
+        await self.search("Start")
+        self.assertEqual(len((await self.search("InfoGet", offset=0))["data"]["lmxList"]), 50)
+        await self.sign_in("viewer")
+        self.assertEqual((await self.search("Start"))["error"]["code"], 105)

@@ -39,6 +39,14 @@ default layout makes the device's others not default. "Delete" ("id" the layout 
 ",", "lmxId") removes them (an empty text removes none); an unknown id is 117. An unknown device
 is 117.
 
+Network search, "BORV.Vantory.Lumenbox.Search" v1: "Start" begins a search (nothing found yet);
+each "InfoGet" ("offset", the number of records the caller has; not an integer of 0 or more is
+120) finds "per_poll" more of the fixture's "found" while the search runs and answers
+{"lmxList": the records found from offset on}; "Stop" ends the search (what it found stays for
+later "InfoGet"); "SearchIP" ("ip", a text, else 120) answers {"success": true, "lmxInfo": record}
+for the address of a found device and {"success": false} for any other. Searching needs a
+manager or administrator (105).
+
 Firmware installation, "BORV.Vantory.Lumenbox.Install" v1 (on a decoder device connected to the
 server, a connection of client type 2 or 3 of "GetLoginInfo", handlers/mini_widgets.py):
 "Upload" takes the multipart file part "lmxFirmware" (120 without a non-empty one) and answers
@@ -55,6 +63,9 @@ Test control (test mode only):
                     "Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock",
                     "LayoutEnum", "LayoutSave", "LayoutDelete", "InstallUpload", "InstallStart",
                     "InstallGetProgress"
+                    and "SearchStart", "SearchInfoGet", "SearchStop", "SearchIP"
+    POST /__sim/lumenbox {"searchFound": n}   the search finds n generated devices (addable
+                    LMX100 and LMX300, every tenth locked), 50 per "InfoGet"
     POST /__sim/lumenbox {"install_steps": [n, ...]}   the progress steps of later tasks
     POST /__sim/lumenbox {"enumReply": value}   "Enum" answers this data instead (null: as before)
     POST /__sim/lumenbox {"generate": n}   the devices become n generated ones (ids from 1001;
@@ -78,6 +89,7 @@ from vsim.handlers import mini_widgets
 
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
+SEARCH_API = "BORV.Vantory.Lumenbox.Search"
 KEY = "lumenbox"
 RT_KEY = "lumenbox_runtime"
 NO_SUCH = 117
@@ -88,7 +100,8 @@ INCOMPATIBLE = 11
 CONFIGURING = (1, 6)
 GENERATED_FIRST_ID = 1001
 _METHODS = ("Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock", "LayoutEnum", "LayoutSave",
-            "LayoutDelete", "InstallUpload", "InstallStart", "InstallGetProgress")
+            "LayoutDelete", "InstallUpload", "InstallStart", "InstallGetProgress", "SearchStart", "SearchInfoGet",
+            "SearchStop", "SearchIP")
 _TEXTS = ("name", "ip", "mask", "gateway", "dns", "macAddr", "platform", "version", "defLayout", "timezone",
           "language", "vtryMinVer")
 _INTS = ("maxch", "capFlags")
@@ -110,7 +123,10 @@ def _runtime(state) -> dict:
               "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
               "fail": {}, "calls": {}, "enum_reply": None,
               "install": {"uploads": [], "tasks": {}, "finished": [], "cancelled": [], "next_pid": 1,
-                          "steps": [0, 40, 80, 100]}}
+                          "steps": [0, 40, 80, 100]},
+              "search": {"running": False, "found": 0, "offsets": [],
+                         "records": copy.deepcopy(fixture["search"]["found"]),
+                         "per_poll": fixture["search"]["per_poll"]}}
         state[RT_KEY] = rt
     return rt
 
@@ -546,6 +562,73 @@ async def install_cancel(ctx):
     return _end_tasks(ctx, "cancelled", "cancelled")
 
 
+def _searcher(ctx, method):
+    failed = _count(ctx, method)
+    if failed is not None:
+        return None, failed
+    if not _manager(ctx):
+        return None, ctx.fail(NO_RIGHT)
+    return _runtime(ctx.state)["search"], None
+
+
+@vsim.api(SEARCH_API, "Start")
+async def search_start(ctx):
+    search, failed = _searcher(ctx, "SearchStart")
+    if failed is not None:
+        return failed
+    search.update({"running": True, "found": 0, "offsets": []})
+    return ctx.ok()
+
+
+@vsim.api(SEARCH_API, "InfoGet")
+async def search_info_get(ctx):
+    search, failed = _searcher(ctx, "SearchInfoGet")
+    if failed is not None:
+        return failed
+    offset = ctx.param("offset")
+    if not _is_int(offset) or offset < 0:
+        return ctx.fail(INVALID)
+    search["offsets"].append(offset)
+    if search["running"]:
+        search["found"] = min(len(search["records"]), search["found"] + search["per_poll"])
+    return ctx.ok({"lmxList": copy.deepcopy(search["records"][offset:search["found"]])})
+
+
+@vsim.api(SEARCH_API, "Stop")
+async def search_stop(ctx):
+    search, failed = _searcher(ctx, "SearchStop")
+    if failed is not None:
+        return failed
+    search["running"] = False
+    return ctx.ok()
+
+
+@vsim.api(SEARCH_API, "SearchIP")
+async def search_ip(ctx):
+    search, failed = _searcher(ctx, "SearchIP")
+    if failed is not None:
+        return failed
+    ip = ctx.param("ip")
+    if not isinstance(ip, str):
+        return ctx.fail(INVALID)
+    for record in search["records"]:
+        if record.get("ip") == ip:
+            return ctx.ok({"success": True, "lmxInfo": copy.deepcopy(record)})
+    return ctx.ok({"success": False})
+
+
+def _search_generated(count):
+    made = []
+    for i in range(count):
+        model, version = (("LMX100", "3.0.0-2100"), ("LMX300", "3.1.0-2100"))[i % 2]
+        made.append({"name": f"Found {i + 1:05d}", "ip": f"127.2.{(i // 250) % 256}.{i % 250 + 1}",
+                     "macAddr": f"00:11:32:F0:{(i >> 8) & 255:02X}:{i & 255:02X}", "mask": "255.255.0.0",
+                     "gateway": "127.2.0.1", "dns": "127.0.0.53", "dhcp": i % 3 == 0, "platform": model,
+                     "version": version, "maxch": 25 if model == "LMX300" else 16, "capFlags": 1,
+                     "vtryMinVer": "", "lock": i % 10 == 9})
+    return made
+
+
 def _generated(count):
     made = []
     for i in range(count):
@@ -606,6 +689,11 @@ async def _ctl_set(request):
         rt["devices"] = _generated(count)
         rt["configuring"] = {}
         rt["layouts"] = {}
+    if "searchFound" in body:
+        count = body.get("searchFound")
+        if not _is_int(count) or not 0 <= count <= 20000:
+            return _refused()
+        rt["search"].update({"records": _search_generated(count), "per_poll": 50, "found": 0})
     if body.get("empty") is True:
         rt["devices"] = []
         rt["configuring"] = {}
@@ -623,7 +711,8 @@ async def _ctl_get(request):
                                                                           "state")}
                                          for k, v in rt["install"]["tasks"].items()},
                                "finished": list(rt["install"]["finished"]),
-                               "cancelled": list(rt["install"]["cancelled"])}})
+                               "cancelled": list(rt["install"]["cancelled"])},
+                   "search": {key: copy.deepcopy(rt["search"][key]) for key in ("running", "found", "offsets")}})
 
 
 def routes(app):
