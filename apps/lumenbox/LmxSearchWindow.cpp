@@ -381,6 +381,11 @@ void LmxSearchWindow::CheckShowEmptyPanel()
     m_stack->setCurrentWidget(table ? static_cast<QWidget *>(m_table) : m_empty);
 }
 
+BorvMsgWidget *LmxSearchWindow::GetLastMessage() const
+{
+    return m_message.data();
+}
+
 bool LmxSearchWindow::IsEmptyPanelShown() const
 {
     return m_stack->currentWidget() == m_empty;

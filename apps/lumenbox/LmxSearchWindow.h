@@ -80,7 +80,7 @@ public:
     QTimer *GetPollTimer() const { return m_pollTimer; }
     QTimer *GetStopTimer() const { return m_stopTimer; }
     // The message box last shown (a refusal or a failed start), while it is open.
-    BorvMsgWidget *GetLastMessage() const { return m_message; }
+    BorvMsgWidget *GetLastMessage() const;
 
     // The replies as the callbacks take them (public for the tests).
     void TakeStartReply(bool ok, const Json::Value &data);
