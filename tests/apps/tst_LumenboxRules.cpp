@@ -4,10 +4,13 @@
 // controller's uniqueness tests, keyword filter, configuring test and its failure signals; what a
 // row of the list paints (texts, colours, icon); the layout editor's reading of a layout list;
 // a network search record read by kind (the DNS server only from firmware build 2057 on) and a
-// search reply bounded; why a found device cannot be added and whether its row is greyed.
+// search reply bounded; why a found device cannot be added and whether its row is greyed; the
+// information form's JSON and hidden fields after a pick, a test reply and an editor row, when
+// it is locked (names and addresses taken, too long, the device's own), a failed test.
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTextDocumentFragment>
 #include <QTableView>
 #include <QtTest>
 
@@ -19,6 +22,8 @@
 #include "apps/lumenbox/LmxSearchDelegate.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxDefs.h"
+#include "apps/lumenbox/LumenboxInfoForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
@@ -32,6 +37,9 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -134,6 +142,11 @@ private slots:
     void searchReplyBounds();
     void searchRefusal_data();
     void searchRefusal();
+    void infoFormJson_data();
+    void infoFormJson();
+    void infoFormLocked_data();
+    void infoFormLocked();
+    void infoFormFailedTest();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -1197,6 +1210,188 @@ void tst_LumenboxRules::searchRefusal()
     global->SetLMXApp100MinVersion(QString());
     global->SetLMX300MinVersion(QString());
     global->SetVntVersion(QString());
+}
+
+namespace {
+
+// A device list row as the editor gets it.
+QStandardItem *EditorRow()
+{
+    auto *item = new QStandardItem;
+    item->setData(1, LMX_ROLE_ID);
+    item->setData(QStringLiteral("Lobby"), LMX_ROLE_NAME);
+    item->setData(QStringLiteral("127.0.0.21"), LMX_ROLE_IP);
+    item->setData(QStringLiteral("LMX100"), LMX_ROLE_PLATFORM);
+    item->setData(QStringLiteral("00:11:32:AA:00:01"), LMX_ROLE_MAC);
+    item->setData(QStringLiteral("3.0.0-1200"), LMX_ROLE_VERSION);
+    item->setData(16, LMX_ROLE_MAXCH);
+    item->setData(5, LMX_ROLE_CAP_FLAGS);
+    return item;
+}
+
+QString HiddenText(const LMX_INFO &hidden)
+{
+    QStringList parts;
+    for (const char *key : {"dhcp", "lock", "mask", "gateway", "dns", "maxch"}) {
+        parts << QLatin1String(key) + QLatin1Char('=') + hidden.value(QLatin1String(key)).toString();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void tst_LumenboxRules::infoFormJson_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("new form") << "new" << QByteArray()
+                              << R"({"capFlags":"0","ip":"","lmxId":0,"mac":"","maxch":"0","name":"","platform":"LMX300","version":""})"
+                              << "dhcp=true lock=true mask= gateway= dns= maxch=0";
+    QTest::newRow("a search pick has no id")
+        << "pick" << QByteArray()
+        << R"({"capFlags":"3","ip":"127.0.0.61","lmxId":0,"mac":"00:11:32:4C:10:01","maxch":"25","name":"Hall","platform":"LMX100","version":"3.0.0-2100"})"
+        << "dhcp=false lock=false mask=255.0.0.0 gateway=127.0.0.1 dns=127.0.0.53 maxch=25";
+    QTest::newRow("test reply, build 2057 keeps the DNS server")
+        << "test"
+        << QByteArray(R"({"success": true, "lmxInfo": {"ip": "127.0.0.62", "platform": "LMX300",
+            "macAddr": "00:11:32:4C:10:02", "version": "3.0.0-2057", "maxch": 25, "dhcp": false,
+            "mask": "255.255.0.0", "gateway": "127.0.0.1", "dns": "127.0.0.53", "capFlags": 1}})")
+        << R"({"capFlags":"1","ip":"","lmxId":0,"mac":"00:11:32:4C:10:02","maxch":"25","name":"","platform":"LMX300","version":"3.0.0-2057"})"
+        << "dhcp=false lock=true mask=255.255.0.0 gateway=127.0.0.1 dns=127.0.0.53 maxch=25";
+    QTest::newRow("test reply, build 2056 and no channel count")
+        << "test"
+        << QByteArray(R"({"success": true, "lmxInfo": {"version": "3.0.0-2056", "dns": "127.0.0.53",
+            "maxch": "25", "dhcp": true}})")
+        << R"({"capFlags":"0","ip":"","lmxId":0,"mac":"","maxch":"0","name":"","platform":"LMX300","version":"3.0.0-2056"})"
+        << "dhcp=true lock=true mask= gateway= dns= maxch=0";
+    QTest::newRow("editor row")
+        << "editor" << QByteArray()
+        << R"({"capFlags":"5","ip":"127.0.0.21","lmxId":1,"mac":"00:11:32:AA:00:01","maxch":"16","name":"Lobby","platform":"LMX100","version":"3.0.0-1200"})"
+        << "dhcp=true lock=true mask= gateway= dns= maxch=16";
+}
+
+void tst_LumenboxRules::infoFormJson()
+{
+    QFETCH(QString, step);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, json);
+    QFETCH(QString, hidden);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    LumenboxInfoForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(EditorRow());
+    if (step == QLatin1String("pick")) {
+        form.SlotFillLmxInfo(LumenboxReader::ReadSearchRecord(ParseJsonOk(
+            R"({"name": "Hall", "ip": "127.0.0.61", "macAddr": "00:11:32:4C:10:01", "platform": "LMX100",
+                "version": "3.0.0-2100", "maxch": 25, "capFlags": 3, "mask": "255.0.0.0", "gateway": "127.0.0.1",
+                "dns": "127.0.0.53"})")));
+    } else if (step == QLatin1String("test")) {
+        form.TakeTestReply(true, ParseJsonOk(reply));
+    } else if (step == QLatin1String("editor")) {
+        form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+        QVERIFY(!form.GetIpEdit()->isVisibleTo(&form) && !form.GetModelCombo()->isEnabled());
+        QVERIFY(!form.IsDirty());
+    }
+    Json::Value out(Json::objectValue);
+    form.GetJsonData(out);
+    QCOMPARE(Compact(out), json);
+    QCOMPARE(HiddenText(form.GetHiddenFields()), hidden);
+}
+
+void tst_LumenboxRules::infoFormLocked_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("nameTip");
+    QTest::addColumn<QString>("ipTip");
+    const QString used = StrTable::LoadStr(StrTable::camera_camera_name_repetition);
+    const QString added = StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added);
+    QTest::newRow("free name and address") << false << "Cellar" << "192.0.2.31" << false << "" << "";
+    QTest::newRow("name taken") << false << "Hall" << "192.0.2.31" << true << used << "";
+    QTest::newRow("name of another case is free") << false << "hall" << "192.0.2.31" << false << "" << "";
+    QTest::newRow("address taken") << false << "Cellar" << "192.0.2.23" << true << "" << added;
+    QTest::newRow("32 characters") << false << QString(32, QLatin1Char('n')) << "192.0.2.31" << false << ""
+                                   << "";
+    QTest::newRow("33 characters") << false << QString(33, QLatin1Char('n')) << "192.0.2.31" << true << "*"
+                                   << "";
+    QTest::newRow("no address") << false << "Cellar" << "" << true << "" << "*";
+    QTest::newRow("editor keeps its own name") << true << "Lobby" << "" << false << "" << "";
+    QTest::newRow("editor, another device's name") << true << "Hall" << "" << true << used << "";
+    QTest::newRow("editor, the address row is hidden") << true << "Lobby" << "192.0.2.23" << false << "" << "";
+}
+
+void tst_LumenboxRules::infoFormLocked()
+{
+    QFETCH(bool, editor);
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(bool, locked);
+    QFETCH(QString, nameTip);
+    QFETCH(QString, ipTip);
+    // The list's addresses are loopback ones, which the address field refuses as no host's:
+    // one device more at a host address.
+    Json::Value devices = ParseJsonOk(kDevices);
+    devices["LMX"].append(ParseJsonOk(R"({"id": 4, "name": "Yard", "ip": "192.0.2.23", "platform": "LMX100"})"));
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, devices);
+    LumenboxInfoForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(EditorRow());
+    if (editor) {
+        form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    }
+    form.GetNameEdit()->setText(name);
+    if (!editor || !ip.isEmpty()) {
+        form.GetIpEdit()->setText(ip);
+    }
+    QCOMPARE(form.IsLocked(), locked);
+    // "*": refused with the field's own reason.
+    for (const auto &field : {qMakePair(form.GetNameEdit(), nameTip), qMakePair(form.GetIpEdit(), ipTip)}) {
+        if (field.second == QLatin1String("*")) {
+            QVERIFY(!field.first->IsLegal());
+        } else if (!field.second.isEmpty()) {
+            QVERIFY(!field.first->IsLegal());
+            QCOMPARE(field.first->toolTip(), field.second);
+        } else if (field.first->isVisibleTo(&form)) {
+            QVERIFY(field.first->IsLegal());
+        }
+    }
+    if (editor) {
+        // After a commit the name in the field is the device's own.
+        form.GetNameEdit()->setText(QStringLiteral("Cellar"));
+        form.CommitChange();
+        QVERIFY(!form.IsDirty());
+        QVERIFY(!form.IsLocked());
+    }
+}
+
+void tst_LumenboxRules::infoFormFailedTest()
+{
+    LumenboxInfoForm form(nullptr, nullptr);
+    // An address that does not read as one is not tested.
+    form.GetIpEdit()->setText(QStringLiteral("127.0.0"));
+    form.SlotTestConnect();
+    QCOMPARE(form.GetTestRequest(), 0);
+    QVERIFY(form.GetTestButton()->isEnabled());
+    form.TakeTestReply(true, ParseJsonOk(R"({"success": true, "lmxInfo": {"macAddr": "00:11:32:4C:10:02"}})"));
+    for (const QByteArray &reply : {QByteArray(R"({"success": false, "lmxInfo": {"macAddr": "x"}})"),
+                                    QByteArray(R"({"success": "true", "lmxInfo": {"macAddr": "x"}})"),
+                                    QByteArray(R"({"lmxInfo": {"macAddr": "x"}})")}) {
+        form.TakeTestReply(true, ParseJsonOk(reply));
+        QVERIFY(form.GetLastMessage());
+        QCOMPARE(QTextDocumentFragment::fromHtml(form.GetLastMessage()->GetMsgLabel()->text()).toPlainText(),
+                 StrTable::LoadStr(StrTable::lumenbox_info_connect_failed));
+        form.GetLastMessage()->close();
+        QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    }
+    form.TakeTestReply(false, Json::Value());
+    QVERIFY(form.GetLastMessage());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
 }
 
 QTEST_MAIN(tst_LumenboxRules)
