@@ -17,6 +17,9 @@
 // device cannot be added on its rows, sorting by address and the filter, the stop (also when the
 // window closes first), a refused and an addable pick; a failed start leaves it idle, failed polls
 // ask again for the same records and a search that found nothing after them says it failed.
+// The information form: its search button's window and a pick filling it, a connection test that
+// succeeds, one that fails, and a second test that aborts the first.
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -40,6 +43,9 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
+#include "apps/lumenbox/LumenboxInfoForm.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvSyncingWidget.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxCustomShortcutCreator.h"
 #include "apps/lumenbox/LumenboxDefs.h"
@@ -100,6 +106,7 @@ private slots:
     void searchClosedEarlyStops();
     void searchFailures_data();
     void searchFailures();
+    void infoFormPickAndTests();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -767,6 +774,61 @@ void tst_LumenboxControllerSim::searchFailures()
     }
     window->close();
     QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+}
+
+void tst_LumenboxControllerSim::infoFormPickAndTests()
+{
+    QWidget host;
+    LumenboxController controller(&host);
+    QSignalSpy loaded(&controller, &LumenboxController::SigLoadLmxListDone);
+    controller.LoadLmxList();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    LumenboxInfoForm form(nullptr, &controller);
+    form.show();
+    QTest::mouseClick(form.GetSearchButton(), Qt::LeftButton);
+    QPointer<LmxSearchWindow> window;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *search = qobject_cast<LmxSearchWindow *>(top)) {
+            window = search;
+        }
+    }
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    window->GetPollTimer()->stop();
+    SelectRow(window, RowOf(window, QStringLiteral("Hall display")));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QCOMPARE(form.GetName(), QStringLiteral("Hall display"));
+    QCOMPARE(form.GetIpEdit()->text(), QStringLiteral("192.0.2.61"));
+    QCOMPARE(form.GetModelCombo()->currentData().toString(), QStringLiteral("LMX100"));
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:01"));
+    QVERIFY(!form.IsLocked());
+
+    // A test that succeeds writes what the device says of itself, the fields kept.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.62"));
+    form.SlotTestConnect();
+    QVERIFY(!form.GetTestButton()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(form.GetTestRequest(), 0, kWaitMs);
+    QVERIFY(form.GetTestButton()->isEnabled());
+    QVERIFY(form.GetTestIndicator()->GetSuccessIcon()->isVisible());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    QVERIFY(form.GetHiddenFields().value(QStringLiteral("dhcp")).toBool());
+    QCOMPARE(form.GetName(), QStringLiteral("Hall display"));
+    // One that fails says so and keeps them.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    form.SlotTestConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(form.GetLastMessage(), kWaitMs);
+    QVERIFY(!form.GetTestIndicator()->GetSuccessIcon()->isVisible());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    form.GetLastMessage()->close();
+    // A second test aborts the first: only its reply counts.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    form.SlotTestConnect();
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.65"));
+    form.SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(form.GetTestRequest(), 0, kWaitMs);
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:05"));
+    QVERIFY(!form.GetLastMessage());
 }
 
 QTEST_MAIN(tst_LumenboxControllerSim)

@@ -317,10 +317,10 @@ class LumenboxInstallTest(AioHTTPTestCase):
             self.assertEqual((await self.search("InfoGet", offset=bad))["error"]["code"], 120)
 
     async def test_search_ip_failures_and_rights(self):
-        reply = await self.search("SearchIP", ip="127.0.0.61")
+        reply = await self.search("SearchIP", ip="192.0.2.61")
         self.assertTrue(reply["data"]["success"])
         self.assertEqual(reply["data"]["lmxInfo"]["macAddr"], "00:11:32:4C:10:01")
-        self.assertEqual((await self.search("SearchIP", ip="127.0.0.99"))["data"], {"success": False})
+        self.assertEqual((await self.search("SearchIP", ip="192.0.2.99"))["data"], {"success": False})
         self.assertEqual((await self.search("SearchIP", ip=5))["error"]["code"], 120)
         await self.control(fail="SearchStart", code=117)
         self.assertEqual((await self.search("Start"))["error"]["code"], 117)
