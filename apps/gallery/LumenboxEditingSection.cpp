@@ -2,10 +2,12 @@
 // found so far: addable, already on the server, too old, locked, of a refused model, one needing
 // a newer server; one locked row greyed with its icon), after the search with the rows sorted by
 // address, with nothing found, and after a search whose polls all failed. No server answers in the
-// gallery: each window is given its replies as they stand.
+// gallery: each window is given its replies as they stand. The information form in add mode (new,
+// and filled by a pick with a taken name and a bad address marked) and in editor mode.
 
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,10 +16,13 @@
 
 #include "GallerySection.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
+#include "apps/lumenbox/LumenboxDefs.h"
+#include "apps/lumenbox/LumenboxInfoForm.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace LumenboxEditingSectionFile {
@@ -81,6 +86,27 @@ QWidget *Search(QWidget *parent, LumenboxController *controller, STAGE stage)
     return window;
 }
 
+QWidget *Form(QWidget *parent, LumenboxController *controller, int mode)
+{
+    auto *form = new LumenboxInfoForm(parent, controller);
+    form->setFixedSize(640, 260);
+    if (mode == 1) {
+        form->SlotFillLmxInfo(LumenboxReader::ReadSearchRecord(Parse(R"({"name": "Lobby wall", "ip": "192.0.2.300",
+            "macAddr": "00:11:32:4C:10:01", "platform": "LMX100", "version": "3.0.0-2100"})")));
+        form->IsLocked();
+    } else if (mode == 2) {
+        auto *rows = new QStandardItemModel(form);
+        auto *item = new QStandardItem;
+        item->setData(1, LMX_ROLE_ID);
+        item->setData(QStringLiteral("Lobby wall"), LMX_ROLE_NAME);
+        item->setData(QStringLiteral("127.0.0.41"), LMX_ROLE_IP);
+        item->setData(QStringLiteral("LMX100"), LMX_ROLE_PLATFORM);
+        rows->appendRow(item);
+        form->InitData(QPersistentModelIndex(rows->index(0, 0)));
+    }
+    return form;
+}
+
 QWidget *Titled(const QString &title, QWidget *content)
 {
     auto *box = new QWidget;
@@ -113,6 +139,11 @@ QWidget *EditingPage(QWidget *parent)
                     1, 0);
     grid->addWidget(Titled(QStringLiteral("Search ended: every poll failed"), Search(page, controller, STAGE_FAILED)),
                     1, 1);
+    grid->addWidget(Titled(QStringLiteral("Information form, add mode"), Form(page, controller, 0)), 2, 0);
+    grid->addWidget(
+        Titled(QStringLiteral("Information form after a pick: name taken, address refused"), Form(page, controller, 1)),
+        2, 1);
+    grid->addWidget(Titled(QStringLiteral("Information form, editor mode"), Form(page, controller, 2)), 3, 0);
     return page;
 }
 
