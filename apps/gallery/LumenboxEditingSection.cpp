@@ -18,10 +18,12 @@
 #include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvTable.h"
 
@@ -107,6 +109,21 @@ QWidget *Form(QWidget *parent, LumenboxController *controller, int mode)
     return form;
 }
 
+QWidget *System(QWidget *parent, LumenboxController *controller, bool manual)
+{
+    auto *form = new LumenboxSystemForm(parent, controller);
+    form->setFixedSize(640, 420);
+    if (manual) {
+        form->InitByHiddenField({{QStringLiteral("ip"), QStringLiteral("192.0.2.255")},
+                                 {QStringLiteral("mask"), QStringLiteral("255.255.255.0")},
+                                 {QStringLiteral("gateway"), QStringLiteral("192.0.2.1")},
+                                 {QStringLiteral("version"), QStringLiteral("3.0.0-2100")}});
+        form->GetTimezoneCombo()->setCurrentIndex(-1);
+        form->IsLocked();
+    }
+    return form;
+}
+
 QWidget *Titled(const QString &title, QWidget *content)
 {
     auto *box = new QWidget;
@@ -128,6 +145,9 @@ QWidget *EditingPage(QWidget *parent)
     auto *controller = new LumenboxController(page);
     controller->TakeLmxListReply(true, Parse(R"({"LMX": [{"id": 1, "name": "Lobby wall", "ip": "127.0.0.41",
         "macAddr": "00:11:32:4C:00:01", "platform": "LMX100", "version": "3.0.0-1200", "status": 0}]})"));
+    controller->TakeTimezoneReply(true, Parse(R"([{"data": {"zonedata": [{"display": "(GMT+00:00) London",
+        "value": "Europe/London"}, {"display": "(GMT+01:00) Amsterdam", "value": "Amsterdam"}]}},
+        {"data": {"timezone": "Amsterdam"}}])"));
     auto *grid = new QGridLayout(page);
     grid->addWidget(Titled(QStringLiteral("Searching: rows found so far, in arrival order"),
                            Search(page, controller, STAGE_SEARCHING)),
@@ -144,6 +164,10 @@ QWidget *EditingPage(QWidget *parent)
         Titled(QStringLiteral("Information form after a pick: name taken, address refused"), Form(page, controller, 1)),
         2, 1);
     grid->addWidget(Titled(QStringLiteral("Information form, editor mode"), Form(page, controller, 2)), 3, 0);
+    grid->addWidget(Titled(QStringLiteral("System form, DHCP"), System(page, controller, false)), 4, 0);
+    grid->addWidget(
+        Titled(QStringLiteral("System form, manual: a broadcast address, no time zone"), System(page, controller, true)),
+        4, 1);
     return page;
 }
 

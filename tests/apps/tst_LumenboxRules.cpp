@@ -6,7 +6,9 @@
 // a network search record read by kind (the DNS server only from firmware build 2057 on) and a
 // search reply bounded; why a found device cannot be added and whether its row is greyed; the
 // information form's JSON and hidden fields after a pick, a test reply and an editor row, when
-// it is locked (names and addresses taken, too long, the device's own), a failed test.
+// it is locked (names and addresses taken, too long, the device's own), a failed test; the
+// system form's JSON, its DNS row by firmware and server build, when it is locked (addresses,
+// a time zone the server does not list) and when it is dirty.
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -24,6 +26,7 @@
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
@@ -38,6 +41,8 @@
 #include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLangComboBox.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 
@@ -147,6 +152,12 @@ private slots:
     void infoFormLocked_data();
     void infoFormLocked();
     void infoFormFailedTest();
+    void systemFormNewAndJson();
+    void systemFormDns_data();
+    void systemFormDns();
+    void systemFormLocked_data();
+    void systemFormLocked();
+    void systemFormDirty();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -1392,6 +1403,176 @@ void tst_LumenboxRules::infoFormFailedTest()
     form.TakeTestReply(false, Json::Value());
     QVERIFY(form.GetLastMessage());
     QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+}
+
+namespace {
+
+const char kZones[] = R"([{"data": {"zonedata": [{"display": "(GMT+00:00) London", "value": "Europe/London"},
+    {"display": "(GMT+01:00) Amsterdam", "value": "Amsterdam"}]}}, {"data": {"timezone": "Amsterdam"}}])";
+
+QStandardItem *SystemRow(bool dhcp, const QString &timezone)
+{
+    auto *item = new QStandardItem;
+    item->setData(dhcp, LMX_ROLE_DHCP);
+    item->setData(QStringLiteral("192.0.2.21"), LMX_ROLE_IP);
+    item->setData(QStringLiteral("255.255.255.0"), LMX_ROLE_MASK);
+    item->setData(QStringLiteral("192.0.2.1"), LMX_ROLE_GATEWAY);
+    item->setData(QStringLiteral("192.0.2.53"), LMX_ROLE_DNS);
+    item->setData(timezone, LMX_ROLE_TIMEZONE);
+    item->setData(QStringLiteral("enu"), LMX_ROLE_LANGUAGE);
+    item->setData(QStringLiteral("3.0.0-2100"), LMX_ROLE_VERSION);
+    return item;
+}
+
+}  // namespace
+
+void tst_LumenboxRules::systemFormNewAndJson()
+{
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    QVERIFY(form.GetDhcpRadio()->isChecked());
+    for (BorvLineEdit *field : {form.GetIpEdit(), form.GetMaskEdit(), form.GetGatewayEdit(), form.GetDnsEdit()}) {
+        QVERIFY(!field->isEnabled());
+    }
+    QCOMPARE(form.GetTimezoneCombo()->currentData().toString(), QStringLiteral("Amsterdam"));
+    QVERIFY(!form.IsLocked());
+    // The addresses go also in DHCP mode.
+    form.InitByHiddenField({{QStringLiteral("dhcp"), true}, {QStringLiteral("ip"), QStringLiteral("192.0.2.5")},
+                            {QStringLiteral("mask"), QStringLiteral("255.255.255.0")}});
+    Json::Value out(Json::objectValue);
+    out["dhcp"] = 1;
+    form.GetJsonData(out);
+    QCOMPARE(QString::fromStdString(out["dhcp"].asString()), QStringLiteral("DHCP"));
+    QCOMPARE(QString::fromStdString(out["newIP"].asString()), QStringLiteral("192.0.2.5"));
+    QCOMPARE(QString::fromStdString(out["subnet"].asString()), QStringLiteral("255.255.255.0"));
+    QCOMPARE(QString::fromStdString(out["timezone"].asString()), QStringLiteral("Amsterdam"));
+    QVERIFY(!out["language"].asString().empty());
+    // A missing "dhcp" is a manual device: the fields with the texts they had.
+    form.InitByHiddenField({{QStringLiteral("ip"), QStringLiteral("192.0.2.6")}});
+    QVERIFY(form.GetManualRadio()->isChecked() && form.GetIpEdit()->isEnabled());
+    form.GetJsonData(out);
+    QCOMPARE(QString::fromStdString(out["dhcp"].asString()), QStringLiteral("manual"));
+    QCOMPARE(QString::fromStdString(out["subnet"].asString()), QString());
+    // Back to DHCP: the error marks go with the fields.
+    QVERIFY(form.IsLocked());
+    QVERIFY(!form.GetMaskEdit()->IsLegal());
+    form.GetDhcpRadio()->click();
+    QVERIFY(form.GetMaskEdit()->IsLegal() && !form.GetMaskEdit()->isEnabled());
+    QVERIFY(!form.IsLocked());
+}
+
+void tst_LumenboxRules::systemFormDns_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("build 2056") << "3.0.0-2056" << "9.0.0-5000" << false;
+    QTest::newRow("build 2057, server 4083") << "3.0.0-2057" << "9.0.0-4083" << false;
+    QTest::newRow("build 2057, server 4084") << "3.0.0-2057" << "9.0.0-4084" << true;
+    QTest::newRow("no version") << "" << "9.0.0-0001" << true;
+}
+
+void tst_LumenboxRules::systemFormDns()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, server);
+    QFETCH(bool, shown);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(server);
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    form.InitByHiddenField({{QStringLiteral("ip"), QStringLiteral("192.0.2.21")},
+                            {QStringLiteral("mask"), QStringLiteral("255.255.255.0")},
+                            {QStringLiteral("gateway"), QStringLiteral("192.0.2.1")},
+                            {QStringLiteral("dns"), QStringLiteral("192.0.2")}, {QStringLiteral("version"), device}});
+    QCOMPARE(form.IsDnsShown(), shown);
+    QCOMPARE(form.GetDnsEdit()->isVisibleTo(&form), shown);
+    // An invalid DNS text locks only while the row shows; an empty one never does.
+    QCOMPARE(form.IsLocked(), shown);
+    form.GetDnsEdit()->clear();
+    QVERIFY(!form.IsLocked());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_LumenboxRules::systemFormLocked_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("timezone");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("manual, sound") << false << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Amsterdam" << false;
+    QTest::newRow("broadcast address") << false << "192.0.2.255" << "255.255.255.0" << "192.0.2.1" << "Amsterdam"
+                                       << true;
+    QTest::newRow("gateway of another subnet") << false << "192.0.2.21" << "255.255.255.0" << "198.51.100.1"
+                                               << "Amsterdam" << true;
+    QTest::newRow("no mask") << false << "192.0.2.21" << "" << "192.0.2.1" << "Amsterdam" << true;
+    QTest::newRow("not a mask") << false << "192.0.2.21" << "255.0.255.0" << "192.0.2.1" << "Amsterdam" << true;
+    QTest::newRow("loopback is no host address") << false << "127.0.0.21" << "255.0.0.0" << "127.0.0.1"
+                                                 << "Amsterdam" << true;
+    QTest::newRow("DHCP ignores the fields") << true << "192.0.2.255" << "" << "" << "Amsterdam" << false;
+    QTest::newRow("a zone the server does not list, DHCP")
+        << true << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Paris" << true;
+    QTest::newRow("a zone the server does not list, manual")
+        << false << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Paris" << true;
+}
+
+void tst_LumenboxRules::systemFormLocked()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, timezone);
+    QFETCH(bool, locked);
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(SystemRow(dhcp, timezone));
+    form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    form.GetIpEdit()->setText(ip);
+    form.GetMaskEdit()->setText(mask);
+    form.GetGatewayEdit()->setText(gateway);
+    QCOMPARE(form.IsLocked(), locked);
+    const bool zoneListed = timezone != QLatin1String("Paris");
+    QCOMPARE(form.GetTimezoneCombo()->IsLegal(), zoneListed);
+    if (!zoneListed) {
+        QCOMPARE(form.GetTimezoneCombo()->GetToolTip(), StrTable::LoadStr(StrTable::lumenbox_system_time_zone_missing));
+        // Choosing one of the server's zones lifts it.
+        form.GetTimezoneCombo()->setCurrentIndex(0);
+        QVERIFY(form.GetTimezoneCombo()->IsLegal());
+        QCOMPARE(form.IsLocked(), false);
+    }
+}
+
+void tst_LumenboxRules::systemFormDirty()
+{
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    QStandardItemModel rows;
+    rows.appendRow(SystemRow(false, QStringLiteral("Amsterdam")));
+    rows.appendRow(SystemRow(true, QStringLiteral("Amsterdam")));
+    LumenboxSystemForm manual(nullptr, &controller);
+    manual.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    QVERIFY(!manual.IsDirty());
+    QCOMPARE(manual.GetLangCombo()->CurrentLangCode(), QStringLiteral("enu"));
+    manual.GetDnsEdit()->setText(QStringLiteral("192.0.2.54"));
+    QVERIFY(manual.IsDirty());
+    manual.CommitChange();
+    QVERIFY(!manual.IsDirty());
+    LumenboxSystemForm dhcp(nullptr, &controller);
+    dhcp.InitData(QPersistentModelIndex(rows.index(1, 0)));
+    QVERIFY(!dhcp.IsDirty() && !dhcp.GetIpEdit()->isEnabled());
+    dhcp.GetManualRadio()->click();
+    dhcp.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    QVERIFY(dhcp.IsDirty());
+    dhcp.GetDhcpRadio()->click();
+    QVERIFY(!dhcp.IsDirty());
+    dhcp.GetTimezoneCombo()->setCurrentIndex(0);
+    QVERIFY(dhcp.IsDirty());
 }
 
 QTEST_MAIN(tst_LumenboxRules)
