@@ -14,6 +14,7 @@
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxRules.h"
+#include "apps/lumenbox/LumenboxEditSettings.h"
 #include "apps/lumenbox/standin/LumenboxStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -611,6 +612,11 @@ BorvMsgWidget *LumenboxListWidget::GetLastMessage() const
     return m_lastMsg.data();
 }
 
+LumenboxEditSettings *LumenboxListWidget::GetLastEditSettings() const
+{
+    return m_lastEditSettings.data();
+}
+
 BorvBaseWindow *LumenboxListWidget::GetLastStandIn() const
 {
     return m_lastStandIn.data();
@@ -704,9 +710,10 @@ void LumenboxListWidget::SlotEditSettings()
     if (!m_editSettingsEntry->isEnabled() || m_listView->selectionModel()->selectedIndexes().size() != 1) {
         return;
     }
-    auto *window = new LumenboxStandInWindow(this, StrTable::LoadStr(StrTable::lumenbox_edit_settings));
-    connect(window, &LumenboxStandInWindow::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
-    m_lastStandIn = window;
+    auto *window = new LumenboxEditSettings(m_controller);
+    connect(window, &LumenboxEditSettings::SigSaveDone, this, &LumenboxListWidget::SlotSilentRefresh);
+    window->InitData(m_listView->selectionModel()->selectedIndexes().first());
+    m_lastEditSettings = window;
     OpenModalWin(this, window);
 }
 

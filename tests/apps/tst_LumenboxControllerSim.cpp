@@ -18,7 +18,9 @@
 // window closes first), a refused and an addable pick; a failed start leaves it idle, failed polls
 // ask again for the same records and a search that found nothing after them says it failed.
 // The information form: its search button's window and a pick filling it, a connection test that
-// succeeds, one that fails, and a second test that aborts the first.
+// succeeds, one that fails, and a second test that aborts the first. Edit Settings: nothing
+// changed, a taken name (its tab shown), a refusal kept dirty, a save that the list then shows,
+// Close asking while a change is held.
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
@@ -43,7 +45,13 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
+#include "apps/lumenbox/LumenboxEditSettings.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvSyncingWidget.h"
 #include "apps/lumenbox/LumenboxController.h"
@@ -107,6 +115,7 @@ private slots:
     void searchFailures_data();
     void searchFailures();
     void infoFormPickAndTests();
+    void editSettingsSaves();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -829,6 +838,75 @@ void tst_LumenboxControllerSim::infoFormPickAndTests()
     QTRY_COMPARE_WITH_TIMEOUT(form.GetTestRequest(), 0, kWaitMs);
     QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:05"));
     QVERIFY(!form.GetLastMessage());
+}
+
+namespace {
+
+QString StatusOf(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
+void tst_LumenboxControllerSim::editSettingsSaves()
+{
+    // Generated devices: 1001 a DHCP one, 1002 manual (loopback addresses are no host's, so the
+    // test edits the DHCP one and keeps it so).
+    LumenboxListWidget *list = Open({{QStringLiteral("/__sim/lumenbox"), R"({"generate": 3})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 3));
+    QVERIFY(list->SelectIds({1001}));
+    QVERIFY(list->GetEditSettingsEntry()->isEnabled());
+    list->SlotEditSettings();
+    QPointer<LumenboxEditSettings> window = list->GetLastEditSettings();
+    QVERIFY(window);
+    QVERIFY(window->GetTitleText().endsWith(QStringLiteral(" - Lumenbox 00001")));
+    QVERIFY(window->GetSystemForm()->GetDhcpRadio()->isChecked());
+    const int edits = Calls("Edit");
+
+    // Nothing changed: said, nothing sent.
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+    // A name another device has: its tab is shown and nothing sent.
+    window->GetTabs()->setCurrentIndex(1);
+    window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Lumenbox 00002"));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoForm()));
+    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QCOMPARE(Calls("Edit"), edits);
+    // A refusal says the server's reason and keeps the change.
+    window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Hall 1"));
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Edit", "code": 421})"));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetLastMessage(), kWaitMs);
+    QVERIFY(!window->IsSaving() && !window->IsMasking());
+    QVERIFY(window->GetTabs()->IsDirty());
+    window->GetLastMessage()->close();
+    // A saved change is the new baseline; the list shows it.
+    QSignalSpy saved(window.data(), &LumenboxEditSettings::SigSaveDone);
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    QCOMPARE(Calls("Edit"), edits + 2);
+    const Json::Value device = Device(1001);
+    QCOMPARE(QString::fromStdString(device["name"].asString()), QStringLiteral("Hall 1"));
+    QVERIFY(device["dhcp"].asBool());
+    QCOMPARE(QString::fromStdString(device["ip"].asString()), QStringLiteral("127.1.0.1"));
+    QVERIFY(!window->GetTabs()->IsDirty());
+    QVERIFY(window->GetTitleText().endsWith(QStringLiteral(" - Hall 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetPendingLoads() == 0, kWaitMs);
+    // Close asks while a change is held; Yes closes.
+    window->GetSystemForm()->GetTimezoneCombo()->setCurrentIndex(0);
+    if (!window->GetTabs()->IsDirty()) {
+        window->GetSystemForm()->GetTimezoneCombo()->setCurrentIndex(1);
+    }
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_CLOSE), Qt::LeftButton);
+    QVERIFY(window->GetLastMessage());
+    QVERIFY(window->isVisible());
+    emit window->GetLastMessage()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    CloseWindow();
 }
 
 QTEST_MAIN(tst_LumenboxControllerSim)

@@ -330,3 +330,30 @@ class LumenboxInstallTest(AioHTTPTestCase):
         self.assertEqual(len((await self.search("InfoGet", offset=0))["data"]["lmxList"]), 50)
         await self.sign_in("viewer")
         self.assertEqual((await self.search("Start"))["error"]["code"], 105)
+
+    async def devices_by_id(self):
+        reply = await self.call("Enum")
+        return {d["id"]: d for d in reply["data"]["LMX"]}
+
+    async def test_edit_and_add_as_the_forms_write(self):
+        form = {"name": "Lobby wall", "ip": "127.0.0.41", "platform": "LMX100", "lmxId": 1,
+                "mac": "00:11:32:4C:00:01", "version": "3.0.0-1200", "maxch": "16", "capFlags": "1",
+                "dhcp": "manual", "newIP": "192.0.2.41", "subnet": "255.255.255.0", "gateway": "192.0.2.1",
+                "dns": "", "timezone": "London", "language": "enu"}
+        self.assertTrue((await self.call("Edit", data=form))["success"])
+        device = (await self.devices_by_id())[1]
+        self.assertEqual((device["ip"], device["mask"], device["dhcp"], device["maxch"]),
+                         ("192.0.2.41", "255.255.255.0", False, 16))
+        # With DHCP the manual address is not taken: "ip" stays the information form's.
+        self.assertTrue((await self.call("Edit", data=dict(form, dhcp="DHCP", newIP="192.0.2.99")))["success"])
+        device = (await self.devices_by_id())[1]
+        self.assertEqual((device["ip"], device["dhcp"]), ("127.0.0.41", True))
+        for bad in ({"maxch": "sixteen"}, {"dhcp": "auto"}, {"capFlags": 1.5}):
+            self.assertEqual((await self.call("Edit", data=dict(form, **bad)))["error"]["code"], 120)
+        self.assertEqual((await self.call("Edit", data=dict(form, name="Control room")))["error"]["code"], 421)
+        added = dict(form, name="Hall display", ip="192.0.2.61", mac="00:11:32:4C:10:01", crvId=0, dhcp="DHCP")
+        del added["lmxId"]
+        reply = await self.call("Add", data=added)
+        self.assertTrue(reply["success"], reply)
+        device = (await self.devices_by_id())[reply["data"]["id"]]
+        self.assertEqual((device["ip"], device["macAddr"], device["maxch"]), ("192.0.2.61", "00:11:32:4C:10:01", 16))

@@ -21,8 +21,10 @@ Fixture data/lumenbox.json:
 "Add" takes "data" (an object with at least "name" and "ip" texts; the other members of a record,
 typed, else their defaults) and answers {"id": new id}: the device starts configuring; a name,
 an address (other than "0.0.0.0") or a MAC address already used is 421. "Edit" takes "data" with
-the "id" of a device and the members to change (the same checks against the other devices) and
-sets it configuring. The commands take "lmxlists", the ids joined by ",": "Delete" removes the
+the "id" (or "lmxId") of a device and the members to change (the same checks against the other
+devices) and sets it configuring. Both take the members as the client's forms write them too:
+"mac" for "macAddr", "maxch" and "capFlags" as decimal texts, "dhcp" as "DHCP" or "manual",
+"newIP" and "subnet" for "ip" and "mask" of a manual address, "lmxId" for "id". The commands take "lmxlists", the ids joined by ",": "Delete" removes the
 devices (and their layouts); "Enable"/"Disable" set "enable" and the status (0, or 5); "Lock" and
 "Unlock" set "lock" of devices in status 0. A device of a recording server (ownerCrvId not 0), a
 configuring one, or for Disable, Lock and Unlock an incompatible one (11) cannot change: 117,
@@ -212,8 +214,36 @@ def _taken(rt, record, own_id):
     return False
 
 
+def _from_forms(data):
+    """data with the members as the client's forms write them turned into the record's; None when
+    one of them does not read so. A manual address ("newIP", "subnet") replaces the device's; with
+    DHCP the device keeps the one it has."""
+    data = dict(data)
+    for form_key, key in (("mac", "macAddr"), ("lmxId", "id")):
+        if form_key in data:
+            data.setdefault(key, data.pop(form_key))
+    for key in _INTS:
+        if isinstance(data.get(key), str):
+            if not re.fullmatch(r"[0-9]{1,9}", data[key]):
+                return None
+            data[key] = int(data[key])
+    if isinstance(data.get("dhcp"), str):
+        if data["dhcp"] not in ("DHCP", "manual"):
+            return None
+        data["dhcp"] = data["dhcp"] == "DHCP"
+    manual = data.get("dhcp") is False
+    for form_key, key in (("newIP", "ip"), ("subnet", "mask")):
+        value = data.pop(form_key, None)
+        if manual and value is not None:
+            data[key] = value
+    return data
+
+
 def _typed(data):
     """The members of data a record takes, each when of its type; None when one is of another."""
+    data = _from_forms(data)
+    if data is None:
+        return None
     out = {}
     for keys, check in ((_TEXTS, lambda v: isinstance(v, str)), (_INTS, _is_int),
                         (_BOOLS, lambda v: isinstance(v, bool))):
@@ -264,7 +294,8 @@ async def edit(ctx):
     if not _manager(ctx):
         return ctx.fail(NO_RIGHT)
     data = ctx.param("data")
-    members = _typed(data) if isinstance(data, dict) else None
+    data = _from_forms(data) if isinstance(data, dict) else None
+    members = _typed(data) if data is not None else None
     if members is None or not _is_int(data.get("id")):
         return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
@@ -643,7 +674,7 @@ def _generated(count):
             "mask": "255.255.0.0", "gateway": "127.1.0.1", "dns": "127.0.0.53", "dhcp": dhcp,
             "macAddr": f"00:11:32:{(i >> 16) & 255:02X}:{(i >> 8) & 255:02X}:{i & 255:02X}", "platform": model,
             "version": version, "maxch": 25 if model == "LMX300" else 16, "enable": status != 5, "status": status,
-            "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "Europe/London",
+            "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "London",
             "language": "enu", "capFlags": 1, "ownerCrvId": owner, "idOnRecServer": i + 1 if owner else 0,
             "vtryMinVer": ""})
     return made
