@@ -116,6 +116,8 @@ private slots:
     void searchFailures();
     void infoFormPickAndTests();
     void editSettingsSaves();
+    void editSettingsSavesManualDevice_data();
+    void editSettingsSavesManualDevice();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -203,7 +205,7 @@ void tst_LumenboxControllerSim::deviceList()
     QCOMPARE(controller.GetTotalLmxCount(), 13);
     QVERIFY(controller.HasLmxConfiguring());
     QVERIFY(controller.IsLmxNameExisted(QStringLiteral("Loading dock")));
-    QVERIFY(controller.IsLmxIpExisted(QStringLiteral("127.0.0.41")));
+    QVERIFY(controller.IsLmxIpExisted(QStringLiteral("192.0.2.41")));
     QVERIFY(controller.IsLmxMacExisted(QStringLiteral("00:11:32:4C:00:0D")));
     QVERIFY(!controller.IsLmxNameExisted(QStringLiteral("loading dock")));
     Json::Value dhcp;
@@ -665,15 +667,15 @@ void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
     QCOMPARE(Column(window, LmxSearchWindow::COL_LOCK).count(QStringLiteral("1")), 1);
     // Firmware build 2056 reports no DNS server of its own.
     QCOMPARE(window->GetResults().last().value(QStringLiteral("dns")).toString(), QString());
-    QCOMPARE(window->GetResults().first().value(QStringLiteral("dns")).toString(), QStringLiteral("127.0.0.53"));
+    QCOMPARE(window->GetResults().first().value(QStringLiteral("dns")).toString(), QStringLiteral("192.0.2.2"));
 
     // Addresses sort by their numbers, texts that are none after them.
-    window->TakePollReply(true, ParseJsonOk(R"({"lmxList": [{"name": "nine", "ip": "127.0.0.9"},
-        {"name": "ten", "ip": "127.0.0.10"}, {"name": "named", "ip": "lumenbox.local"}]})"));
+    window->TakePollReply(true, ParseJsonOk(R"({"lmxList": [{"name": "nine", "ip": "192.0.2.9"},
+        {"name": "ten", "ip": "192.0.2.10"}, {"name": "named", "ip": "lumenbox.local"}]})"));
     QCOMPARE(window->GetReadOffset(), 12);
     window->GetTable()->sortByColumn(LmxSearchWindow::COL_IP, Qt::AscendingOrder);
     const QStringList ips = Column(window, LmxSearchWindow::COL_IP);
-    QCOMPARE(ips.mid(0, 3), (QStringList{"127.0.0.9", "127.0.0.10", "127.0.0.41"}));
+    QCOMPARE(ips.mid(0, 3), (QStringList{"192.0.2.9", "192.0.2.10", "192.0.2.41"}));
     QCOMPARE(ips.last(), QStringLiteral("lumenbox.local"));
 
     // The filter, regardless of case, on every column; OK follows the selection it keeps.
@@ -851,8 +853,7 @@ QString StatusOf(BorvWindow *window)
 
 void tst_LumenboxControllerSim::editSettingsSaves()
 {
-    // Generated devices: 1001 a DHCP one, 1002 manual (loopback addresses are no host's, so the
-    // test edits the DHCP one and keeps it so).
+    // Generated devices: 1001 a DHCP one, 1002 manual.
     LumenboxListWidget *list = Open({{QStringLiteral("/__sim/lumenbox"), R"({"generate": 3})"}});
     QVERIFY(list);
     QVERIFY(Loaded());
@@ -892,7 +893,7 @@ void tst_LumenboxControllerSim::editSettingsSaves()
     const Json::Value device = Device(1001);
     QCOMPARE(QString::fromStdString(device["name"].asString()), QStringLiteral("Hall 1"));
     QVERIFY(device["dhcp"].asBool());
-    QCOMPARE(QString::fromStdString(device["ip"].asString()), QStringLiteral("127.1.0.1"));
+    QCOMPARE(QString::fromStdString(device["ip"].asString()), QStringLiteral("10.1.0.1"));
     QVERIFY(!window->GetTabs()->IsDirty());
     QVERIFY(window->GetTitleText().endsWith(QStringLiteral(" - Hall 1")));
     QTRY_VERIFY_WITH_TIMEOUT(list->GetPendingLoads() == 0, kWaitMs);
@@ -905,6 +906,68 @@ void tst_LumenboxControllerSim::editSettingsSaves()
     QVERIFY(window->GetLastMessage());
     QVERIFY(window->isVisible());
     emit window->GetLastMessage()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::editSettingsSavesManualDevice_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("fixture device") << QByteArray() << 13 << 1 << true;
+    QTest::newRow("generated device") << QByteArray(R"({"generate": 3})") << 3 << 1002 << false;
+}
+
+// A device with a manual address, opened and saved with its System Settings tab untouched: the tab
+// takes the device's own address, and Test Connection answers for it.
+void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, rows);
+    QFETCH(int, id);
+    QFETCH(bool, found);
+    QVERIFY(m_sim.Reset());
+    RecSimSession::SignIn(m_sim, "admin", false);
+    QList<QPair<QString, QByteArray>> controls;
+    if (!control.isEmpty()) {
+        controls.append({QStringLiteral("/__sim/lumenbox"), control});
+    }
+    LumenboxListWidget *list = Open(controls);
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", rows));
+    QVERIFY(list->SelectIds({id}));
+    list->SlotEditSettings();
+    QPointer<LumenboxEditSettings> window = list->GetLastEditSettings();
+    QVERIFY(window);
+    const Json::Value before = Device(id);
+    QVERIFY(!before["dhcp"].asBool());
+    QVERIFY(window->GetSystemForm()->GetManualRadio()->isChecked());
+    QVERIFY(!window->GetSystemForm()->IsLocked());
+
+    LumenboxInfoForm *info = window->GetInfoForm();
+    info->SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestRequest(), 0, kWaitMs);
+    QCOMPARE(info->GetTestIndicator()->GetSuccessIcon()->isVisible(), found);
+    QCOMPARE(info->GetLastMessage() != nullptr, !found);
+    if (info->GetLastMessage()) {
+        info->GetLastMessage()->close();
+    }
+
+    info->GetNameEdit()->setText(QStringLiteral("Renamed unit"));
+    QSignalSpy saved(window.data(), &LumenboxEditSettings::SigSaveDone);
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    const Json::Value after = Device(id);
+    QCOMPARE(QString::fromStdString(after["name"].asString()), QStringLiteral("Renamed unit"));
+    QCOMPARE(after["ip"], before["ip"]);
+    QCOMPARE(after["mask"], before["mask"]);
+    QCOMPARE(after["gateway"], before["gateway"]);
+    QVERIFY(!after["dhcp"].asBool());
+    QVERIFY(!window->GetTabs()->IsDirty());
+    window->close();
     QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
     CloseWindow();
 }

@@ -89,7 +89,7 @@ class LumenboxTest(AioHTTPTestCase):
         device = (await self.listed())[new_id]
         self.assertEqual(set(device), MEMBERS)
         self.assertEqual((device["name"], device["platform"], device["maxch"]), ("New hall", "LMX300", 25))
-        for taken in ({"name": "Lobby wall", "ip": "127.0.0.61"}, {"name": "X", "ip": "127.0.0.41"},
+        for taken in ({"name": "Lobby wall", "ip": "127.0.0.61"}, {"name": "X", "ip": "192.0.2.41"},
                       {"name": "Y", "ip": "127.0.0.62", "macAddr": "00:11:32:4C:00:01"}):
             self.assertEqual((await self.call("Add", data=taken))["error"]["code"], 421, taken)
         for bad in ({"name": "Z"}, {"name": 5, "ip": "127.0.0.63"}, {"name": "Z", "ip": "127.0.0.63", "dhcp": 1}):
@@ -336,18 +336,18 @@ class LumenboxInstallTest(AioHTTPTestCase):
         return {d["id"]: d for d in reply["data"]["LMX"]}
 
     async def test_edit_and_add_as_the_forms_write(self):
-        form = {"name": "Lobby wall", "ip": "127.0.0.41", "platform": "LMX100", "lmxId": 1,
+        form = {"name": "Lobby wall", "ip": "192.0.2.41", "platform": "LMX100", "lmxId": 1,
                 "mac": "00:11:32:4C:00:01", "version": "3.0.0-1200", "maxch": "16", "capFlags": "1",
-                "dhcp": "manual", "newIP": "192.0.2.41", "subnet": "255.255.255.0", "gateway": "192.0.2.1",
+                "dhcp": "manual", "newIP": "192.0.2.141", "subnet": "255.255.255.0", "gateway": "192.0.2.1",
                 "dns": "", "timezone": "London", "language": "enu"}
         self.assertTrue((await self.call("Edit", data=form))["success"])
         device = (await self.devices_by_id())[1]
         self.assertEqual((device["ip"], device["mask"], device["dhcp"], device["maxch"]),
-                         ("192.0.2.41", "255.255.255.0", False, 16))
+                         ("192.0.2.141", "255.255.255.0", False, 16))
         # With DHCP the manual address is not taken: "ip" stays the information form's.
         self.assertTrue((await self.call("Edit", data=dict(form, dhcp="DHCP", newIP="192.0.2.99")))["success"])
         device = (await self.devices_by_id())[1]
-        self.assertEqual((device["ip"], device["dhcp"]), ("127.0.0.41", True))
+        self.assertEqual((device["ip"], device["dhcp"]), ("192.0.2.41", True))
         for bad in ({"maxch": "sixteen"}, {"dhcp": "auto"}, {"capFlags": 1.5}):
             self.assertEqual((await self.call("Edit", data=dict(form, **bad)))["error"]["code"], 120)
         self.assertEqual((await self.call("Edit", data=dict(form, name="Control room")))["error"]["code"], 421)

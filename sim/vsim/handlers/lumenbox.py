@@ -652,9 +652,9 @@ def _search_generated(count):
     made = []
     for i in range(count):
         model, version = (("LMX100", "3.0.0-2100"), ("LMX300", "3.1.0-2100"))[i % 2]
-        made.append({"name": f"Found {i + 1:05d}", "ip": f"127.2.{(i // 250) % 256}.{i % 250 + 1}",
+        made.append({"name": f"Found {i + 1:05d}", "ip": f"10.2.{(i // 250) % 256}.{i % 250 + 1}",
                      "macAddr": f"00:11:32:F0:{(i >> 8) & 255:02X}:{i & 255:02X}", "mask": "255.255.0.0",
-                     "gateway": "127.2.0.1", "dns": "127.0.0.53", "dhcp": i % 3 == 0, "platform": model,
+                     "gateway": "10.2.0.1", "dns": "10.2.0.2", "dhcp": i % 3 == 0, "platform": model,
                      "version": version, "maxch": 25 if model == "LMX300" else 16, "capFlags": 1,
                      "vtryMinVer": "", "lock": i % 10 == 9})
     return made
@@ -670,8 +670,8 @@ def _generated(count):
         dhcp = i % 5 == 0
         made.append({
             "id": device_id, "name": f"Lumenbox {i + 1:05d}",
-            "ip": "0.0.0.0" if i % 50 == 7 else f"127.1.{(i // 250) % 256}.{i % 250 + 1}",
-            "mask": "255.255.0.0", "gateway": "127.1.0.1", "dns": "127.0.0.53", "dhcp": dhcp,
+            "ip": "0.0.0.0" if i % 50 == 7 else f"10.1.{(i // 250) % 256}.{i % 250 + 1}",
+            "mask": "255.255.0.0", "gateway": "10.1.0.1", "dns": "10.1.0.2", "dhcp": dhcp,
             "macAddr": f"00:11:32:{(i >> 16) & 255:02X}:{(i >> 8) & 255:02X}:{i & 255:02X}", "platform": model,
             "version": version, "maxch": 25 if model == "LMX300" else 16, "enable": status != 5, "status": status,
             "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "London",
