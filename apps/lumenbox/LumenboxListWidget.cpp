@@ -14,8 +14,8 @@
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxRules.h"
+#include "apps/lumenbox/LumenboxAddWizard.h"
 #include "apps/lumenbox/LumenboxEditSettings.h"
-#include "apps/lumenbox/standin/LumenboxStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -617,9 +617,9 @@ LumenboxEditSettings *LumenboxListWidget::GetLastEditSettings() const
     return m_lastEditSettings.data();
 }
 
-BorvBaseWindow *LumenboxListWidget::GetLastStandIn() const
+LumenboxAddWizard *LumenboxListWidget::GetLastAddWizard() const
 {
-    return m_lastStandIn.data();
+    return m_lastAddWizard.data();
 }
 
 LumenboxLayoutEditor *LumenboxListWidget::GetLastLayoutEditor() const
@@ -696,9 +696,9 @@ void LumenboxListWidget::SendCmdCallback(bool ok, const Json::Value &data, const
 
 void LumenboxListWidget::SlotAddLmx()
 {
-    auto *window = new LumenboxStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
-    connect(window, &LumenboxStandInWindow::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
-    m_lastStandIn = window;
+    auto *window = new LumenboxAddWizard(m_controller);
+    connect(window, &LumenboxAddWizard::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
+    m_lastAddWizard = window;
     OpenModalWin(this, window);
 }
 

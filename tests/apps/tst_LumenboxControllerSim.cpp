@@ -45,7 +45,11 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
+#include "apps/lumenbox/LumenboxAddWizard.h"
 #include "apps/lumenbox/LumenboxEditSettings.h"
+#include "apps/lumenbox/LumenboxInfoPage.h"
+#include "apps/lumenbox/LumenboxLayoutPage.h"
+#include "apps/lumenbox/LumenboxSystemPage.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
 #include "apps/lumenbox/LumenboxSystemForm.h"
 #include "widget/BorvRadioButton.h"
@@ -118,6 +122,7 @@ private slots:
     void editSettingsSaves();
     void editSettingsSavesManualDevice_data();
     void editSettingsSavesManualDevice();
+    void addWizardAdds();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -517,8 +522,8 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
     QVERIFY(list->GetHintText().contains(QStringLiteral("Lumenboxs to start")));
     QVERIFY(!list->GetCategoryMenu()->isEnabled());
     emit list->GetHintPanel()->SigLinkActivated(QStringLiteral("#LMX_LIST_ADD"));
-    QVERIFY(list->GetLastStandIn());
-    list->GetLastStandIn()->close();
+    QVERIFY(list->GetLastAddWizard());
+    list->GetLastAddWizard()->close();
     CloseWindow();
 }
 
@@ -969,6 +974,90 @@ void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
     QVERIFY(!window->GetTabs()->IsDirty());
     window->close();
     QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    CloseWindow();
+}
+
+// Add through the wizard: a taken name and an address that is no host's are refused on the first
+// page; the device the network has at the address fills the pages; the layout page offers the
+// model's layout types with "Default"; a refusal keeps the wizard on its last page; the add sends
+// the device with its default layout.
+void tst_LumenboxControllerSim::addWizardAdds()
+{
+    QVERIFY(m_sim.Reset());
+    RecSimSession::SignIn(m_sim, "admin", false);
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    list->SlotAddLmx();
+    QPointer<LumenboxAddWizard> wizard = list->GetLastAddWizard();
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
+    QCOMPARE(wizard->GetHeader()->GetTitle(), StrTable::LoadStr(StrTable::lumenbox_add_wizard));
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetInfoPage()));
+    LumenboxInfoForm *info = wizard->GetInfoPage()->GetForm();
+    const int adds = Calls("Add");
+    const QList<QPair<QString, QString>> refused{{QStringLiteral("Lobby wall"), QStringLiteral("192.0.2.61")},
+                                                 {QStringLiteral("Hall display"), QStringLiteral("127.0.0.9")}};
+    for (const auto &entry : refused) {
+        info->GetNameEdit()->setText(entry.first);
+        info->GetIpEdit()->setText(entry.second);
+        QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetInfoPage()));
+    }
+    info->GetNameEdit()->setText(QStringLiteral("Hall display"));
+    info->GetIpEdit()->setText(QStringLiteral("192.0.2.61"));
+    info->SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestRequest(), 0, kWaitMs);
+    QVERIFY(info->GetTestIndicator()->GetSuccessIcon()->isVisible());
+    // The model is the operator's choice (the test leaves the visible fields); the layout page
+    // follows it.
+    info->GetModelCombo()->setCurrentIndex(info->GetModelCombo()->findData(QStringLiteral("LMX100")));
+
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetSystemPage()));
+    LumenboxSystemForm *system = wizard->GetSystemPage()->GetForm();
+    QVERIFY(system->GetManualRadio()->isChecked());
+    QCOMPARE(system->GetIpEdit()->text(), QStringLiteral("192.0.2.61"));
+    QCOMPARE(system->GetGatewayEdit()->text(), QStringLiteral("192.0.2.1"));
+
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetLayoutPage()));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    LayoutForm *layout = wizard->GetLayoutPage()->GetForm();
+    QCOMPARE(layout->GetName(), StrTable::LoadStr(StrTable::vtry_common_default));
+    const QList<LAYOUT_TYPE> shown = layout->GetShownLayoutTypes();
+    QVERIFY(shown.contains(LAYOUT_TYPE_36));
+    QVERIFY(!shown.contains(LAYOUT_TYPE_10));
+
+    // A refusal shows the server's reason; the wizard stays with the input.
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Add", "code": 421})"));
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->GetLastMessage(), kWaitMs);
+    QVERIFY(!wizard->IsAdding() && !wizard->IsMasking());
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetLayoutPage()));
+    wizard->GetLastMessage()->close();
+
+    QSignalSpy finished(wizard.data(), &LumenboxAddWizard::SigFinished);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QCOMPARE(Calls("Add"), adds + 2);
+    const Json::Value state = SimState();
+    Json::Value added;
+    for (const Json::Value &device : state["devices"]) {
+        if (device["name"].asString() == "Hall display") {
+            added = device;
+        }
+    }
+    QVERIFY(added.isObject());
+    QCOMPARE(QString::fromStdString(added["ip"].asString()), QStringLiteral("192.0.2.61"));
+    QCOMPARE(QString::fromStdString(added["macAddr"].asString()), QStringLiteral("00:11:32:4C:10:01"));
+    QCOMPARE(QString::fromStdString(added["platform"].asString()), QStringLiteral("LMX100"));
+    QVERIFY(!added["dhcp"].asBool());
+    const Json::Value layouts = state["layouts"][std::to_string(added["id"].asInt())];
+    QCOMPARE(int(layouts.size()), 1);
+    QCOMPARE(QString::fromStdString(layouts[0]["name"].asString()), StrTable::LoadStr(StrTable::vtry_common_default));
+    QVERIFY(layouts[0]["isDefault"].asBool());
     CloseWindow();
 }
 

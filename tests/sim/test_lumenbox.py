@@ -357,3 +357,25 @@ class LumenboxInstallTest(AioHTTPTestCase):
         self.assertTrue(reply["success"], reply)
         device = (await self.devices_by_id())[reply["data"]["id"]]
         self.assertEqual((device["ip"], device["macAddr"], device["maxch"]), ("192.0.2.61", "00:11:32:4C:10:01", 16))
+        self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=device["id"]))["data"]["data"], [])
+
+    async def test_add_with_the_wizards_default_layout(self):
+        # The wizard's data: the device's members, then its default layout's ("layoutName", the
+        # channels as JSON text, flags as 0 or 1).
+        added = {"crvId": 0, "name": "Meeting room", "ip": "192.0.2.62", "platform": "LMX300",
+                 "mac": "00:11:32:4C:10:02", "maxch": "25", "dhcp": "DHCP", "layoutName": "Default",
+                 "layoutType": 4, "camGrpId": -1, "isDefault": 1, "isFixAspectRatio": 0,
+                 "channelList": '[{"id": 3, "crvId": 0, "type": 1, "location": 0, "name": "Gate", "crvName": ""}]',
+                 "customPosList": ""}
+        reply = await self.call("Add", data=added)
+        self.assertTrue(reply["success"], reply)
+        device = (await self.devices_by_id())[reply["data"]["id"]]
+        self.assertEqual((device["name"], device["platform"], device["maxch"]), ("Meeting room", "LMX300", 25))
+        layouts = (await self.call("Enum", api=LAYOUT_API, lmxId=device["id"]))["data"]["data"]
+        self.assertEqual([(lay["name"], lay["layoutType"], lay["isDefault"], lay["channelList"][0]["name"])
+                          for lay in layouts], [("Default", 4, True, "Gate")])
+        # A layout that does not read so adds nothing.
+        for bad in ({"channelList": "[{"}, {"layoutName": ""}, {"isDefault": True}, {"layoutType": 99}):
+            again = dict(added, name="Other", ip="192.0.2.63", mac="00:11:32:4C:10:03", **bad)
+            self.assertEqual((await self.call("Add", data=again))["error"]["code"], 120, bad)
+        self.assertNotIn("Other", [d["name"] for d in (await self.devices_by_id()).values()])

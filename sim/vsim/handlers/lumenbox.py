@@ -19,7 +19,9 @@ Fixture data/lumenbox.json:
 
 "Enum" answers {"LMX": [records], "total": n}; each answer counts a configuring device down.
 "Add" takes "data" (an object with at least "name" and "ip" texts; the other members of a record,
-typed, else their defaults) and answers {"id": new id}: the device starts configuring; a name,
+typed, else their defaults; with "layoutType" also the device's default layout as the add wizard
+writes it: "layoutName", the layout's members as "Save" takes them, "channelList" as JSON text)
+and answers {"id": new id}: the device starts configuring; a layout that does not read so is 120; a name,
 an address (other than "0.0.0.0") or a MAC address already used is 421. "Edit" takes "data" with
 the "id" (or "lmxId") of a device and the members to change (the same checks against the other
 devices) and sets it configuring. Both take the members as the client's forms write them too:
@@ -272,6 +274,19 @@ async def add(ctx):
     members = _typed(data) if isinstance(data, dict) else None
     if members is None or not members.get("name") or not members.get("ip"):
         return ctx.fail(INVALID)
+    # The add wizard sends the device's default layout along ("layoutName" and the layout's
+    # members, its channels as JSON text).
+    layout = None
+    if "layoutType" in data:
+        source = dict(data, name=data.get("layoutName"))
+        if isinstance(source.get("channelList"), str):
+            try:
+                source["channelList"] = json.loads(source["channelList"] or "[]")
+            except ValueError:
+                return ctx.fail(INVALID)
+        layout = _layout_members(ctx, members, source)
+        if layout is None:
+            return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
     if _taken(rt, members, None):
         return ctx.fail(ALREADY_ADDED)
@@ -282,6 +297,9 @@ async def add(ctx):
               "ownerCrvId": 0, "idOnRecServer": 0, "vtryMinVer": ""}
     device.update(members)
     rt["devices"].append(device)
+    if layout is not None:
+        layout_id = max([lay["id"] for lays in rt["layouts"].values() for lay in lays] + [0]) + 1
+        rt["layouts"][new_id] = [dict(layout, id=layout_id, isDefault=True)]
     _start_configuring(ctx, device)
     return ctx.ok({"id": new_id})
 
@@ -412,13 +430,15 @@ def _flag(value):
     return value in (0, 1) and not isinstance(value, bool)
 
 
-def _layout_members(ctx, device):
+def _layout_members(ctx, device, source=None):
     """The saved members of a layout in the list's form (flags as bools, "customPosList" cells),
     or None when one is missing, of another type or not allowed. The save form has the flags as
-    the integers 0 or 1 and "customPosList" as flat text of integers, four per cell, or empty."""
-    name, layout_type, group = ctx.param("name"), ctx.param("layoutType"), ctx.param("camGrpId", -1)
-    default, fixed = ctx.param("isDefault", 0), ctx.param("isFixAspectRatio", 0)
-    channels, positions = ctx.param("channelList", []), ctx.param("customPosList", "")
+    the integers 0 or 1 and "customPosList" as flat text of integers, four per cell, or empty.
+    They are the request's parameters, or the members of source (the add request's data)."""
+    param = ctx.param if source is None else (lambda key, default=None: source.get(key, default))
+    name, layout_type, group = param("name"), param("layoutType"), param("camGrpId", -1)
+    default, fixed = param("isDefault", 0), param("isFixAspectRatio", 0)
+    channels, positions = param("channelList", []), param("customPosList", "")
     if not isinstance(name, str) or not name.strip() or not _is_int(layout_type) or not _is_int(group):
         return None
     if not _flag(default) or not _flag(fixed):
