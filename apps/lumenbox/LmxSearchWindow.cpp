@@ -270,22 +270,20 @@ void LmxSearchWindow::AddLmxInfoToList(const LMX_INFO &info)
 void LmxSearchWindow::AddRowToTable(const LMX_INFO &info)
 {
     using LmxSearchWindowFile::Text;
-    const int row = m_model->rowCount();
-    m_model->insertRow(row);
+    // The row's items are made whole before the row goes in: one insertion for the proxy to sort
+    // and filter, rather than a change for each member of each item.
     const QString tip = GetRowToolTip(info);
     const QString ip = Text(info, "ip");
-    AddColumnToRow(row, COL_LOCK, info.value(QStringLiteral("lock")).toBool() ? QStringLiteral("1")
-                                                                               : QStringLiteral("0"),
-                   tip, QString());
-    AddColumnToRow(row, COL_NAME, Text(info, "name"), tip, QString());
-    AddColumnToRow(row, COL_IP, ip, tip, GetIpWithoutDots(ip));
-    AddColumnToRow(row, COL_MAC, Text(info, "mac"), tip, QString());
-    AddColumnToRow(row, COL_VERSION, Text(info, "version"), tip, QString());
-    AddColumnToRow(row, COL_MODEL, Text(info, "platform"), tip, QString());
+    QList<QStandardItem *> items;
+    items << MakeItem(info.value(QStringLiteral("lock")).toBool() ? QStringLiteral("1") : QStringLiteral("0"), tip,
+                      QString())
+          << MakeItem(Text(info, "name"), tip, QString()) << MakeItem(ip, tip, GetIpWithoutDots(ip))
+          << MakeItem(Text(info, "mac"), tip, QString()) << MakeItem(Text(info, "version"), tip, QString())
+          << MakeItem(Text(info, "platform"), tip, QString());
+    m_model->appendRow(items);
 }
 
-void LmxSearchWindow::AddColumnToRow(int row, int column, const QString &text, const QString &toolTip,
-                                     QString sortKey)
+QStandardItem *LmxSearchWindow::MakeItem(const QString &text, const QString &toolTip, QString sortKey)
 {
     if (sortKey.isEmpty()) {
         sortKey = text;
@@ -297,7 +295,7 @@ void LmxSearchWindow::AddColumnToRow(int row, int column, const QString &text, c
     if (!toolTip.isEmpty()) {
         item->setData(toolTip, Qt::ToolTipRole);
     }
-    m_model->setItem(row, column, item);
+    return item;
 }
 
 QString LmxSearchWindow::GetRowToolTip(const LMX_INFO &info) const

@@ -34,6 +34,7 @@ class BorvTable;
 class Destructible;
 class LumenboxController;
 class QStackedLayout;
+class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 
@@ -106,7 +107,7 @@ private:
     void CheckShowEmptyPanel();
     void AddLmxInfoToList(const LMX_INFO &info);
     void AddRowToTable(const LMX_INFO &info);
-    void AddColumnToRow(int row, int column, const QString &text, const QString &toolTip, QString sortKey);
+    static QStandardItem *MakeItem(const QString &text, const QString &toolTip, QString sortKey);
     bool GetLmxInfoByIndex(const QModelIndex &sourceIndex, LMX_INFO &out) const;
     void Send(const char *method, const Json::Value &params,
               void (LmxSearchWindow::*callback)(bool, const Json::Value &, const Json::Value &,

@@ -674,9 +674,12 @@ void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
     QCOMPARE(window->GetResults().last().value(QStringLiteral("dns")).toString(), QString());
     QCOMPARE(window->GetResults().first().value(QStringLiteral("dns")).toString(), QStringLiteral("192.0.2.2"));
 
-    // Addresses sort by their numbers, texts that are none after them.
+    // Addresses sort by their numbers, texts that are none after them. Each row goes in whole:
+    // no change of a row already in for the sorted proxy to sort again.
+    QSignalSpy changes(window->GetModel(), &QAbstractItemModel::dataChanged);
     window->TakePollReply(true, ParseJsonOk(R"({"lmxList": [{"name": "nine", "ip": "192.0.2.9"},
         {"name": "ten", "ip": "192.0.2.10"}, {"name": "named", "ip": "lumenbox.local"}]})"));
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(window->GetReadOffset(), 12);
     window->GetTable()->sortByColumn(LmxSearchWindow::COL_IP, Qt::AscendingOrder);
     const QStringList ips = Column(window, LmxSearchWindow::COL_IP);
