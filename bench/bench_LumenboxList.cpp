@@ -5,7 +5,10 @@
 //    text and a bare QSortFilterProxyModel filtering the same names;
 //  - a filter text typed over 10,000 devices (filter, counts, rows), beside the bare proxy;
 //  - painting 200 device rows (LumenboxListDelegate), beside a QStyledItemDelegate painting the
-//    same texts.
+//    same texts;
+//  - the network search window taking 500 found devices over ten polls into its table, sorted by
+//    address and filtered (read, refusal, rows, sort keys, sort and filter after each poll),
+//    beside a bare QStandardItemModel behind a QSortFilterProxyModel taking the same texts.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -15,13 +18,16 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <json/json.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchRatioReporter.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
@@ -35,6 +41,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/category/BorvCategory.h"
 
 namespace {
@@ -266,6 +273,90 @@ void BM_PaintStyledReference(benchmark::State &state)
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);
 
+constexpr int kFound = 500;
+constexpr int kPolls = 10;
+
+// The "InfoGet" replies of one search: kFound devices, kFound / kPolls per poll.
+const std::vector<Json::Value> &PollReplies()
+{
+    static const std::vector<Json::Value> replies = [] {
+        std::vector<Json::Value> made;
+        for (int poll = 0; poll < kPolls; ++poll) {
+            Json::Value list(Json::arrayValue);
+            for (int i = poll * kFound / kPolls; i < (poll + 1) * kFound / kPolls; ++i) {
+                Json::Value d(Json::objectValue);
+                d["name"] = "Found " + std::to_string(i + 1);
+                d["ip"] = "10.2." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+                d["macAddr"] = "00:11:32:F0:" + std::to_string(10 + i / 100) + ":" + std::to_string(10 + i % 90);
+                d["mask"] = "255.255.0.0";
+                d["gateway"] = "10.2.0.1";
+                d["dns"] = "10.2.0.2";
+                d["dhcp"] = i % 3 == 0;
+                d["platform"] = i % 2 ? "LMX300" : "LMX100";
+                d["version"] = i % 2 ? "3.1.0-2100" : "3.0.0-2100";
+                d["maxch"] = i % 2 ? 25 : 16;
+                d["capFlags"] = 1;
+                d["vtryMinVer"] = "";
+                d["lock"] = i % 10 == 9;
+                list.append(d);
+            }
+            Json::Value reply(Json::objectValue);
+            reply["lmxList"] = list;
+            made.push_back(reply);
+        }
+        return made;
+    }();
+    return replies;
+}
+
+void BM_SearchPolls(benchmark::State &state)
+{
+    LumenboxController controller(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<LmxSearchWindow>(&controller);
+        window->GetPollTimer()->stop();
+        window->GetTable()->sortByColumn(LmxSearchWindow::COL_IP, Qt::AscendingOrder);
+        window->GetFilterBar()->setText(QStringLiteral("lmx300"));
+        state.ResumeTiming();
+        for (const Json::Value &reply : PollReplies()) {
+            window->TakePollReply(true, reply);
+        }
+        benchmark::DoNotOptimize(window->GetTable()->model()->rowCount());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SearchPolls)->Unit(benchmark::kMillisecond);
+
+void BM_SearchProxyReference(benchmark::State &state)
+{
+    // The same six texts per device appended per poll, the address column sorted and every column
+    // filtered case-insensitively.
+    for (auto _ : state) {
+        QStandardItemModel model(0, LmxSearchWindow::COL_COUNT);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterKeyColumn(-1);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setFilterFixedString(QStringLiteral("lmx300"));
+        proxy.sort(LmxSearchWindow::COL_IP);
+        for (const Json::Value &reply : PollReplies()) {
+            for (const Json::Value &d : reply["lmxList"]) {
+                QList<QStandardItem *> row;
+                for (const char *key : {"name", "ip", "macAddr", "version", "platform"}) {
+                    row << new QStandardItem(QString::fromStdString(d[key].asString()));
+                }
+                row << new QStandardItem(d["lock"].asBool() ? QStringLiteral("1") : QString());
+                model.appendRow(row);
+            }
+        }
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_SearchProxyReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -283,7 +374,8 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_TakeList/500", "BM_ParseAndProxyReference/500"},
                                  {"BM_TakeList/10000", "BM_ParseAndProxyReference/10000"},
                                  {"BM_FilterText", "BM_ProxyFilterReference"},
-                                 {"BM_PaintRows", "BM_PaintStyledReference"}});
+                                 {"BM_PaintRows", "BM_PaintStyledReference"},
+                                 {"BM_SearchPolls", "BM_SearchProxyReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

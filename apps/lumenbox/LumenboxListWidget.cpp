@@ -14,7 +14,8 @@
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxRules.h"
-#include "apps/lumenbox/standin/LumenboxStandInWindow.h"
+#include "apps/lumenbox/LumenboxAddWizard.h"
+#include "apps/lumenbox/LumenboxEditSettings.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -611,9 +612,14 @@ BorvMsgWidget *LumenboxListWidget::GetLastMessage() const
     return m_lastMsg.data();
 }
 
-BorvBaseWindow *LumenboxListWidget::GetLastStandIn() const
+LumenboxEditSettings *LumenboxListWidget::GetLastEditSettings() const
 {
-    return m_lastStandIn.data();
+    return m_lastEditSettings.data();
+}
+
+LumenboxAddWizard *LumenboxListWidget::GetLastAddWizard() const
+{
+    return m_lastAddWizard.data();
 }
 
 LumenboxLayoutEditor *LumenboxListWidget::GetLastLayoutEditor() const
@@ -690,9 +696,9 @@ void LumenboxListWidget::SendCmdCallback(bool ok, const Json::Value &data, const
 
 void LumenboxListWidget::SlotAddLmx()
 {
-    auto *window = new LumenboxStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
-    connect(window, &LumenboxStandInWindow::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
-    m_lastStandIn = window;
+    auto *window = new LumenboxAddWizard(m_controller);
+    connect(window, &LumenboxAddWizard::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
+    m_lastAddWizard = window;
     OpenModalWin(this, window);
 }
 
@@ -704,9 +710,10 @@ void LumenboxListWidget::SlotEditSettings()
     if (!m_editSettingsEntry->isEnabled() || m_listView->selectionModel()->selectedIndexes().size() != 1) {
         return;
     }
-    auto *window = new LumenboxStandInWindow(this, StrTable::LoadStr(StrTable::lumenbox_edit_settings));
-    connect(window, &LumenboxStandInWindow::SigFinished, this, &LumenboxListWidget::SlotSilentRefresh);
-    m_lastStandIn = window;
+    auto *window = new LumenboxEditSettings(m_controller);
+    connect(window, &LumenboxEditSettings::SigSaveDone, this, &LumenboxListWidget::SlotSilentRefresh);
+    window->InitData(m_listView->selectionModel()->selectedIndexes().first());
+    m_lastEditSettings = window;
     OpenModalWin(this, window);
 }
 

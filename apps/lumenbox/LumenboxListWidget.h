@@ -17,8 +17,8 @@
 // malformed reply of either lifts the mask and says so in words with "Try again" (in place of the
 // tree when no list ever came, else in a line above it); the list stays usable. A refused
 // command shows the server's reason. Delete asks first; Disable, Lock, Unlock and both editors
-// refuse a selection with an incompatible device. Add and Edit Settings open stand-ins until the
-// device editor and add wizard land (apps/lumenbox/standin/).
+// refuse a selection with an incompatible device. Edit Settings opens the device editor
+// (LumenboxEditSettings) on the selected device; Add opens the add wizard (LumenboxAddWizard).
 //
 // "Create desktop shortcut" in the row menu puts the selected devices on the desktop, in the
 // tree's menu the chosen entry (LumenboxCustomShortcutCreator); a shortcut opens the window at
@@ -56,6 +56,8 @@ class Destructible;
 class LumenboxController;
 class LumenboxCustomShortcutCreator;
 class LumenboxCustomShortcutLauncher;
+class LumenboxAddWizard;
+class LumenboxEditSettings;
 class LumenboxLayoutEditor;
 class LumenboxListDelegate;
 class LumenboxListModel;
@@ -123,7 +125,10 @@ public:
     QList<int> GetSelectedIds() const;
     bool SelectIds(const QList<int> &ids);
     BorvMsgWidget *GetLastMessage() const;
-    BorvBaseWindow *GetLastStandIn() const;
+    // The add wizard Add opened last, while it is open.
+    LumenboxAddWizard *GetLastAddWizard() const;
+    // The editor window Edit Settings opened last, while it is open.
+    LumenboxEditSettings *GetLastEditSettings() const;
     LumenboxLayoutEditor *GetLastLayoutEditor() const;
     LumenboxCustomShortcutCreator *GetShortcutCreator() const { return m_creator; }
 
@@ -215,8 +220,9 @@ private:
     BorvTickButton *m_statusEntry = nullptr;
     BorvTickButton *m_modelEntry = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
-    QPointer<BorvBaseWindow> m_lastStandIn;
+    QPointer<LumenboxAddWizard> m_lastAddWizard;
     QPointer<LumenboxLayoutEditor> m_lastEditor;
+    QPointer<LumenboxEditSettings> m_lastEditSettings;
     QString m_failText;
     bool m_failIsList = false;
     // A shortcut's launch waiting for the first load.

@@ -1,6 +1,7 @@
 #include "apps/lumenbox/LumenboxReader.h"
 
 #include "core/VTRYJson.h"
+#include "storeutil/VersionUtils.h"
 
 namespace LumenboxReaderFile {
 
@@ -99,6 +100,47 @@ Json::Value LumenboxReader::ReadDevices(const Json::Value &array)
         }
     }
     return out;
+}
+
+LMX_INFO LumenboxReader::ReadSearchRecord(const Json::Value &record)
+{
+    // Null for a record that is no object: every member then reads as its default.
+    const Json::Value device = ReadDevice(record);
+    const auto text = [&device](const char *key) { return QString::fromStdString(JsonIn(device, key, "")); };
+    LMX_INFO info;
+    info[QStringLiteral("name")] = text("name");
+    info[QStringLiteral("ip")] = text("ip");
+    info[QStringLiteral("mac")] = text("macAddr");
+    info[QStringLiteral("mask")] = text("mask");
+    info[QStringLiteral("gateway")] = text("gateway");
+    const QString version = text("version");
+    int major = 0, minor = 0, hotfix = 0, build = 0;
+    const bool hasDns = VersionUtils::ParseVersion(version, major, minor, hotfix, build) && build > 2056;
+    info[QStringLiteral("dns")] = hasDns ? text("dns") : QString();
+    info[QStringLiteral("version")] = version;
+    info[QStringLiteral("platform")] = text("platform");
+    info[QStringLiteral("maxch")] = JsonIn(device, "maxch", 0);
+    info[QStringLiteral("capFlags")] = JsonIn(device, "capFlags", 0);
+    info[QStringLiteral("vtryMinVer")] = text("vtryMinVer");
+    info[QStringLiteral("dhcp")] = JsonIn(device, "dhcp", false);
+    info[QStringLiteral("lock")] = JsonIn(device, "lock", false);
+    return info;
+}
+
+bool LumenboxReader::ReadSearchReply(const Json::Value &data, QList<LMX_INFO> &out)
+{
+    out.clear();
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "lmxList");
+    if (!list.isArray()) {
+        return false;
+    }
+    for (const Json::Value &record : list) {
+        if (Json::ArrayIndex(out.size()) >= kMaxSearchRecords) {
+            break;
+        }
+        out.append(ReadSearchRecord(record));
+    }
+    return true;
 }
 
 Json::Value LumenboxReader::ReadEnumReply(const Json::Value &data)

@@ -12,14 +12,21 @@
 // them. Nothing here keeps state; any thread.
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <json/json.h>
 
 #include <string>
+
+// One decoder device as the network search finds it (or a connection test learns it): texts
+// "name", "ip", "mac", "mask", "gateway", "dns", "version", "platform", "vtryMinVer"; numbers
+// "id", "maxch", "capFlags"; flags "dhcp", "lock".
+using LMX_INFO = QMap<QString, QVariant>;
 
 class LumenboxReader
 {
@@ -49,6 +56,17 @@ public:
     static Json::Value ReadDevices(const Json::Value &array);
     // "LMX" of an "Enum" reply's data, read by ReadDevices (null when there is none).
     static Json::Value ReadEnumReply(const Json::Value &data);
+
+    // The most records one search reply ("Search" "InfoGet": "lmxList") gives.
+    static constexpr Json::ArrayIndex kMaxSearchRecords = 1000;
+    // One search record as an LMX_INFO: each member read by its type (another type, or a
+    // record that is no object, gives the defaults: texts empty, numbers 0, flags false),
+    // texts cut to kMaxTextBytes; "mac" from "macAddr"; "dns" only for a firmware build above
+    // 2056 (older firmware reports none of its own); no "id".
+    static LMX_INFO ReadSearchRecord(const Json::Value &record);
+    // The records of an "InfoGet" reply's "lmxList", in order, at most kMaxSearchRecords; false
+    // (out empty) when the reply has no such list.
+    static bool ReadSearchReply(const Json::Value &data, QList<LMX_INFO> &out);
 
     // "status" with its default 0; whether it is one of the two configuring codes.
     static int StatusOf(const Json::Value &device);

@@ -12,7 +12,19 @@
 // deletes the device's layouts, and a failed layout list is said with the editor ready. Desktop
 // shortcuts to a device and to a tree entry are made from both menus and open the window there,
 // also while it is on its first load; a press off the filter text takes the focus from it.
+//
+// The network search window: records over several polls from the offset received, the reason a
+// device cannot be added on its rows, sorting by address and the filter, the stop (also when the
+// window closes first), a refused and an addable pick; a failed start leaves it idle, failed polls
+// ask again for the same records and a search that found nothing after them says it failed.
+// The information form: its search button's window and a pick filling it, a connection test that
+// succeeds, one that fails, and a second test that aborts the first. Edit Settings: nothing
+// changed, a taken name (its tab shown), a refusal kept dirty, a save that the list then shows,
+// Close asking while a change is held.
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -32,6 +44,20 @@
 #include "apps/AppRegistrar.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
+#include "apps/lumenbox/LumenboxAddWizard.h"
+#include "apps/lumenbox/LumenboxEditSettings.h"
+#include "apps/lumenbox/LumenboxInfoPage.h"
+#include "apps/lumenbox/LumenboxLayoutPage.h"
+#include "apps/lumenbox/LumenboxSystemPage.h"
+#include "apps/lumenbox/LumenboxInfoForm.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvSyncingWidget.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxCustomShortcutCreator.h"
 #include "apps/lumenbox/LumenboxDefs.h"
@@ -48,6 +74,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -87,6 +114,15 @@ private slots:
     void windowKeepsSelectionAcrossReplies();
     void windowShortcutsMadeAndOpened();
     void windowFilterGivesUpFocus();
+    void searchPollsStopsAndPicks();
+    void searchClosedEarlyStops();
+    void searchFailures_data();
+    void searchFailures();
+    void infoFormPickAndTests();
+    void editSettingsSaves();
+    void editSettingsSavesManualDevice_data();
+    void editSettingsSavesManualDevice();
+    void addWizardAdds();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -174,7 +210,7 @@ void tst_LumenboxControllerSim::deviceList()
     QCOMPARE(controller.GetTotalLmxCount(), 13);
     QVERIFY(controller.HasLmxConfiguring());
     QVERIFY(controller.IsLmxNameExisted(QStringLiteral("Loading dock")));
-    QVERIFY(controller.IsLmxIpExisted(QStringLiteral("127.0.0.41")));
+    QVERIFY(controller.IsLmxIpExisted(QStringLiteral("192.0.2.41")));
     QVERIFY(controller.IsLmxMacExisted(QStringLiteral("00:11:32:4C:00:0D")));
     QVERIFY(!controller.IsLmxNameExisted(QStringLiteral("loading dock")));
     Json::Value dhcp;
@@ -486,8 +522,8 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
     QVERIFY(list->GetHintText().contains(QStringLiteral("Lumenboxs to start")));
     QVERIFY(!list->GetCategoryMenu()->isEnabled());
     emit list->GetHintPanel()->SigLinkActivated(QStringLiteral("#LMX_LIST_ADD"));
-    QVERIFY(list->GetLastStandIn());
-    list->GetLastStandIn()->close();
+    QVERIFY(list->GetLastAddWizard());
+    list->GetLastAddWizard()->close();
     CloseWindow();
 }
 
@@ -543,6 +579,488 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLayoutList().size(), 2, kWaitMs);
     QCOMPARE(SimState()["layouts"]["1"].size(), 2u);
     editor->SlotConfirmClose();
+    CloseWindow();
+}
+
+namespace {
+
+// The proxy rows' texts of a column, in view order.
+QStringList Column(LmxSearchWindow *window, int column)
+{
+    QStringList out;
+    const QAbstractItemModel *view = window->GetTable()->model();
+    for (int row = 0; row < view->rowCount(); ++row) {
+        out << view->index(row, column).data().toString();
+    }
+    return out;
+}
+
+int RowOf(LmxSearchWindow *window, const QString &name)
+{
+    return Column(window, LmxSearchWindow::COL_NAME).indexOf(name);
+}
+
+QString TipOf(LmxSearchWindow *window, const QString &name)
+{
+    const int row = RowOf(window, name);
+    return window->GetTable()->model()->index(row, LmxSearchWindow::COL_MAC).data(Qt::ToolTipRole).toString();
+}
+
+void SelectRow(LmxSearchWindow *window, int row)
+{
+    window->GetTable()->selectRow(row);
+    emit window->GetTable()->clicked(window->GetTable()->model()->index(row, LmxSearchWindow::COL_NAME));
+}
+
+}  // namespace
+
+void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
+{
+    QWidget host;
+    LumenboxController controller(&host);
+    QSignalSpy loaded(&controller, &LumenboxController::SigLoadLmxListDone);
+    controller.LoadLmxList();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    // The minimums of the simulator's sign-in data.
+    BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    global->SetLMXApp100MinVersion(QStringLiteral("1.0.0-0100"));
+    global->SetLMX300MinVersion(QStringLiteral("1.0.0-0100"));
+    global->SetVntVersion(QStringLiteral("9.0.0-100"));
+    const int stops = Calls("SearchStop");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(&controller);
+    QSignalSpy picked(window.data(), &LmxSearchWindow::SigLmxSelected);
+    window->show();
+    QVERIFY(window->IsSearching());
+    QVERIFY(!window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetPollTimer()->isActive(), kWaitMs);
+    QCOMPARE(window->GetPollTimer()->interval(), 3000);
+    QVERIFY(window->GetStopTimer()->isActive() && window->GetStopTimer()->isSingleShot());
+    QCOMPARE(window->GetStopTimer()->interval(), 20000);
+    // The first poll goes with the start reply; each tick asks from the records received.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    // The ticks from here on are the test's.
+    window->GetPollTimer()->stop();
+    // While the search runs the table stays, even with nothing matching the filter.
+    window->GetFilterBar()->setText(QStringLiteral("no such device"));
+    QVERIFY(!window->IsEmptyPanelShown());
+    window->GetFilterBar()->clear();
+    window->SlotPollingSearchResult();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 6, kWaitMs);
+    window->SlotPollingSearchResult();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 9, kWaitMs);
+    QCOMPARE(window->GetModel()->rowCount(), 9);
+    window->SlotStopLmxSearch();
+    QVERIFY(!window->GetPollTimer()->isActive() && !window->GetStopTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSearching(), kWaitMs);
+    QVERIFY(window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    const Json::Value search = SimState()["search"];
+    QVERIFY(!search["running"].asBool());
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(search["offsets"], true)), QStringLiteral("[0,3,6]"));
+
+    // Rows in arrival order, each refused one with its reason.
+    QCOMPARE(Column(window, LmxSearchWindow::COL_NAME).first(), QStringLiteral("Hall display"));
+    QCOMPARE(TipOf(window, QStringLiteral("Hall display")), QString());
+    QCOMPARE(TipOf(window, QStringLiteral("Meeting room")), QString());
+    QCOMPARE(TipOf(window, QStringLiteral("Lobby wall")), StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
+    const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
+    QCOMPARE(TipOf(window, QStringLiteral("Old stock")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Older line")), firmware);
+    QCOMPARE(TipOf(window, QStringLiteral("Locked unit")), StrTable::LoadStr(StrTable::lumenbox_search_locked));
+    QCOMPARE(TipOf(window, QStringLiteral("Legacy box")),
+             StrTable::LoadStr(StrTable::lumenbox_search_model_unsupported));
+    QCOMPARE(Column(window, LmxSearchWindow::COL_LOCK).count(QStringLiteral("1")), 1);
+    // Firmware build 2056 reports no DNS server of its own.
+    QCOMPARE(window->GetResults().last().value(QStringLiteral("dns")).toString(), QString());
+    QCOMPARE(window->GetResults().first().value(QStringLiteral("dns")).toString(), QStringLiteral("192.0.2.2"));
+
+    // Addresses sort by their numbers, texts that are none after them. Each row goes in whole:
+    // no change of a row already in for the sorted proxy to sort again.
+    QSignalSpy changes(window->GetModel(), &QAbstractItemModel::dataChanged);
+    window->TakePollReply(true, ParseJsonOk(R"({"lmxList": [{"name": "nine", "ip": "192.0.2.9"},
+        {"name": "ten", "ip": "192.0.2.10"}, {"name": "named", "ip": "lumenbox.local"}]})"));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(window->GetReadOffset(), 12);
+    window->GetTable()->sortByColumn(LmxSearchWindow::COL_IP, Qt::AscendingOrder);
+    const QStringList ips = Column(window, LmxSearchWindow::COL_IP);
+    QCOMPARE(ips.mid(0, 3), (QStringList{"192.0.2.9", "192.0.2.10", "192.0.2.41"}));
+    QCOMPARE(ips.last(), QStringLiteral("lumenbox.local"));
+
+    // The filter, regardless of case, on every column; OK follows the selection it keeps.
+    SelectRow(window, RowOf(window, QStringLiteral("Lobby wall")));
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("00:11:32:4c:00"));
+    QCOMPARE(Column(window, LmxSearchWindow::COL_NAME), QStringList{"Lobby wall"});
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("LMX300"));
+    QVERIFY(!window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetFilterBar()->setText(QStringLiteral("no such device"));
+    QVERIFY(window->IsEmptyPanelShown());
+    QCOMPARE(window->GetEmptyPanel()->GetText(), StrTable::LoadStr(StrTable::lumenbox_search_none_found));
+    window->GetFilterBar()->clear();
+    QVERIFY(!window->IsEmptyPanelShown());
+
+    // A device already on the server is refused in words and the window stays.
+    SelectRow(window, RowOf(window, QStringLiteral("Lobby wall")));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(window->GetLastMessage());
+    QCOMPARE(QTextDocumentFragment::fromHtml(window->GetLastMessage()->GetMsgLabel()->text()).toPlainText(),
+             StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
+    QCOMPARE(picked.count(), 0);
+    QVERIFY(window->isVisible());
+    window->GetLastMessage()->close();
+    // An addable one is handed over and the window goes.
+    const int row = RowOf(window, QStringLiteral("Meeting room"));
+    SelectRow(window, row);
+    emit window->GetTable()->doubleClicked(window->GetTable()->model()->index(row, LmxSearchWindow::COL_IP));
+    QCOMPARE(picked.count(), 1);
+    const LMX_INFO info = picked.at(0).at(0).value<LMX_INFO>();
+    QCOMPARE(info.value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    QVERIFY(info.value(QStringLiteral("dhcp")).toBool());
+    QCOMPARE(info.value(QStringLiteral("maxch")).toInt(), 25);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    // Closed after its search ended: no further stop.
+    QCOMPARE(Calls("SearchStop"), stops + 1);
+    global->SetLMXApp100MinVersion(QString());
+    global->SetLMX300MinVersion(QString());
+    global->SetVntVersion(QString());
+}
+
+void tst_LumenboxControllerSim::searchClosedEarlyStops()
+{
+    const int stops = Calls("SearchStop");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(nullptr);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    QVERIFY(SimState()["search"]["running"].asBool());
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SearchStop"), stops + 1, kWaitMs);
+    QVERIFY(!SimState()["search"]["running"].asBool());
+}
+
+void tst_LumenboxControllerSim::searchFailures_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("polls");
+    QTest::addColumn<bool>("saysFailed");
+    QTest::newRow("start") << QByteArray(R"({"fail": "SearchStart", "code": 117})") << 0 << false;
+    QTest::newRow("every poll") << QByteArray(R"({"fail": "SearchInfoGet", "code": 117, "count": 3})") << 3 << true;
+    QTest::newRow("one poll, then records") << QByteArray(R"({"fail": "SearchInfoGet", "code": 117})") << 2
+                                            << false;
+}
+
+void tst_LumenboxControllerSim::searchFailures()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, polls);
+    QFETCH(bool, saysFailed);
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), control.constData()));
+    const int before = Calls("SearchInfoGet");
+    QPointer<LmxSearchWindow> window = new LmxSearchWindow(nullptr);
+    window->show();
+    if (polls == 0) {
+        // A failed start says so and leaves the window idle: Search tries again.
+        QTRY_VERIFY_WITH_TIMEOUT(window->GetLastMessage(), kWaitMs);
+        QVERIFY(!window->GetLastMessage()->GetMsgLabel()->text().isEmpty());
+        QVERIFY(!window->IsSearching());
+        QVERIFY(!window->GetPollTimer()->isActive());
+        QVERIFY(window->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+        window->GetLastMessage()->close();
+        QTest::mouseClick(window->GetButton(BOTTOM_BTN_SEARCH), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    }
+    window->GetPollTimer()->stop();
+    for (int i = 0; i < polls; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("SearchInfoGet") == before + i + 1 && window->GetPendingRequest() == 0,
+                                 kWaitMs);
+        if (i + 1 < polls) {
+            window->SlotPollingSearchResult();
+        }
+    }
+    if (polls > 0) {
+        // After a failed poll the next asks again for the same records (the offsets of the
+        // polls the server answered).
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(SimState()["search"]["offsets"], true)),
+                 saysFailed ? QStringLiteral("[]") : QStringLiteral("[0]"));
+    }
+    window->SlotStopLmxSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSearching(), kWaitMs);
+    QCOMPARE(window->IsEmptyPanelShown(), saysFailed);
+    QCOMPARE(window->GetModel()->rowCount(), saysFailed ? 0 : 3);
+    if (saysFailed) {
+        QCOMPARE(window->GetEmptyPanel()->GetText(), StrTable::LoadStr(StrTable::lumenbox_search_failed));
+    }
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+}
+
+void tst_LumenboxControllerSim::infoFormPickAndTests()
+{
+    QWidget host;
+    LumenboxController controller(&host);
+    QSignalSpy loaded(&controller, &LumenboxController::SigLoadLmxListDone);
+    controller.LoadLmxList();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kWaitMs);
+    LumenboxInfoForm form(nullptr, &controller);
+    form.show();
+    QTest::mouseClick(form.GetSearchButton(), Qt::LeftButton);
+    QPointer<LmxSearchWindow> window;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *search = qobject_cast<LmxSearchWindow *>(top)) {
+            window = search;
+        }
+    }
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetReadOffset(), 3, kWaitMs);
+    window->GetPollTimer()->stop();
+    SelectRow(window, RowOf(window, QStringLiteral("Hall display")));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    QCOMPARE(form.GetName(), QStringLiteral("Hall display"));
+    QCOMPARE(form.GetIpEdit()->text(), QStringLiteral("192.0.2.61"));
+    QCOMPARE(form.GetModelCombo()->currentData().toString(), QStringLiteral("LMX100"));
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:01"));
+    QVERIFY(!form.IsLocked());
+
+    // A test that succeeds writes what the device says of itself, the fields kept.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.62"));
+    form.SlotTestConnect();
+    QVERIFY(!form.GetTestButton()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(form.GetTestRequest(), 0, kWaitMs);
+    QVERIFY(form.GetTestButton()->isEnabled());
+    QVERIFY(form.GetTestIndicator()->GetSuccessIcon()->isVisible());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    QVERIFY(form.GetHiddenFields().value(QStringLiteral("dhcp")).toBool());
+    QCOMPARE(form.GetName(), QStringLiteral("Hall display"));
+    // One that fails says so and keeps them.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    form.SlotTestConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(form.GetLastMessage(), kWaitMs);
+    QVERIFY(!form.GetTestIndicator()->GetSuccessIcon()->isVisible());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    form.GetLastMessage()->close();
+    // A second test aborts the first: only its reply counts.
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    form.SlotTestConnect();
+    form.GetIpEdit()->setText(QStringLiteral("192.0.2.65"));
+    form.SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(form.GetTestRequest(), 0, kWaitMs);
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:05"));
+    QVERIFY(!form.GetLastMessage());
+}
+
+namespace {
+
+QString StatusOf(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
+void tst_LumenboxControllerSim::editSettingsSaves()
+{
+    // Generated devices: 1001 a DHCP one, 1002 manual.
+    LumenboxListWidget *list = Open({{QStringLiteral("/__sim/lumenbox"), R"({"generate": 3})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 3));
+    QVERIFY(list->SelectIds({1001}));
+    QVERIFY(list->GetEditSettingsEntry()->isEnabled());
+    list->SlotEditSettings();
+    QPointer<LumenboxEditSettings> window = list->GetLastEditSettings();
+    QVERIFY(window);
+    QVERIFY(window->GetTitleText().endsWith(QStringLiteral(" - Lumenbox 00001")));
+    QVERIFY(window->GetSystemForm()->GetDhcpRadio()->isChecked());
+    const int edits = Calls("Edit");
+
+    // Nothing changed: said, nothing sent.
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+    // A name another device has: its tab is shown and nothing sent.
+    window->GetTabs()->setCurrentIndex(1);
+    window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Lumenbox 00002"));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoForm()));
+    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QCOMPARE(Calls("Edit"), edits);
+    // A refusal says the server's reason and keeps the change.
+    window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Hall 1"));
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Edit", "code": 421})"));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetLastMessage(), kWaitMs);
+    QVERIFY(!window->IsSaving() && !window->IsMasking());
+    QVERIFY(window->GetTabs()->IsDirty());
+    window->GetLastMessage()->close();
+    // A saved change is the new baseline; the list shows it.
+    QSignalSpy saved(window.data(), &LumenboxEditSettings::SigSaveDone);
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    QCOMPARE(Calls("Edit"), edits + 2);
+    const Json::Value device = Device(1001);
+    QCOMPARE(QString::fromStdString(device["name"].asString()), QStringLiteral("Hall 1"));
+    QVERIFY(device["dhcp"].asBool());
+    QCOMPARE(QString::fromStdString(device["ip"].asString()), QStringLiteral("10.1.0.1"));
+    QVERIFY(!window->GetTabs()->IsDirty());
+    QVERIFY(window->GetTitleText().endsWith(QStringLiteral(" - Hall 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetPendingLoads() == 0, kWaitMs);
+    // Close asks while a change is held; Yes closes.
+    window->GetSystemForm()->GetTimezoneCombo()->setCurrentIndex(0);
+    if (!window->GetTabs()->IsDirty()) {
+        window->GetSystemForm()->GetTimezoneCombo()->setCurrentIndex(1);
+    }
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_CLOSE), Qt::LeftButton);
+    QVERIFY(window->GetLastMessage());
+    QVERIFY(window->isVisible());
+    emit window->GetLastMessage()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::editSettingsSavesManualDevice_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("fixture device") << QByteArray() << 13 << 1 << true;
+    QTest::newRow("generated device") << QByteArray(R"({"generate": 3})") << 3 << 1002 << false;
+}
+
+// A device with a manual address, opened and saved with its System Settings tab untouched: the tab
+// takes the device's own address, and Test Connection answers for it.
+void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(int, rows);
+    QFETCH(int, id);
+    QFETCH(bool, found);
+    QVERIFY(m_sim.Reset());
+    RecSimSession::SignIn(m_sim, "admin", false);
+    QList<QPair<QString, QByteArray>> controls;
+    if (!control.isEmpty()) {
+        controls.append({QStringLiteral("/__sim/lumenbox"), control});
+    }
+    LumenboxListWidget *list = Open(controls);
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", rows));
+    QVERIFY(list->SelectIds({id}));
+    list->SlotEditSettings();
+    QPointer<LumenboxEditSettings> window = list->GetLastEditSettings();
+    QVERIFY(window);
+    const Json::Value before = Device(id);
+    QVERIFY(!before["dhcp"].asBool());
+    QVERIFY(window->GetSystemForm()->GetManualRadio()->isChecked());
+    QVERIFY(!window->GetSystemForm()->IsLocked());
+
+    LumenboxInfoForm *info = window->GetInfoForm();
+    info->SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestRequest(), 0, kWaitMs);
+    QCOMPARE(info->GetTestIndicator()->GetSuccessIcon()->isVisible(), found);
+    QCOMPARE(info->GetLastMessage() != nullptr, !found);
+    if (info->GetLastMessage()) {
+        info->GetLastMessage()->close();
+    }
+
+    info->GetNameEdit()->setText(QStringLiteral("Renamed unit"));
+    QSignalSpy saved(window.data(), &LumenboxEditSettings::SigSaveDone);
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    const Json::Value after = Device(id);
+    QCOMPARE(QString::fromStdString(after["name"].asString()), QStringLiteral("Renamed unit"));
+    QCOMPARE(after["ip"], before["ip"]);
+    QCOMPARE(after["mask"], before["mask"]);
+    QCOMPARE(after["gateway"], before["gateway"]);
+    QVERIFY(!after["dhcp"].asBool());
+    QVERIFY(!window->GetTabs()->IsDirty());
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    CloseWindow();
+}
+
+// Add through the wizard: a taken name and an address that is no host's are refused on the first
+// page; the device the network has at the address fills the pages; the layout page offers the
+// model's layout types with "Default"; a refusal keeps the wizard on its last page; the add sends
+// the device with its default layout.
+void tst_LumenboxControllerSim::addWizardAdds()
+{
+    QVERIFY(m_sim.Reset());
+    RecSimSession::SignIn(m_sim, "admin", false);
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    list->SlotAddLmx();
+    QPointer<LumenboxAddWizard> wizard = list->GetLastAddWizard();
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
+    QCOMPARE(wizard->GetHeader()->GetTitle(), StrTable::LoadStr(StrTable::lumenbox_add_wizard));
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetInfoPage()));
+    LumenboxInfoForm *info = wizard->GetInfoPage()->GetForm();
+    const int adds = Calls("Add");
+    const QList<QPair<QString, QString>> refused{{QStringLiteral("Lobby wall"), QStringLiteral("192.0.2.61")},
+                                                 {QStringLiteral("Hall display"), QStringLiteral("127.0.0.9")}};
+    for (const auto &entry : refused) {
+        info->GetNameEdit()->setText(entry.first);
+        info->GetIpEdit()->setText(entry.second);
+        QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+        QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetInfoPage()));
+    }
+    info->GetNameEdit()->setText(QStringLiteral("Hall display"));
+    info->GetIpEdit()->setText(QStringLiteral("192.0.2.61"));
+    info->SlotTestConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestRequest(), 0, kWaitMs);
+    QVERIFY(info->GetTestIndicator()->GetSuccessIcon()->isVisible());
+    // The model is the operator's choice (the test leaves the visible fields); the layout page
+    // follows it.
+    info->GetModelCombo()->setCurrentIndex(info->GetModelCombo()->findData(QStringLiteral("LMX100")));
+
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetSystemPage()));
+    LumenboxSystemForm *system = wizard->GetSystemPage()->GetForm();
+    QVERIFY(system->GetManualRadio()->isChecked());
+    QCOMPARE(system->GetIpEdit()->text(), QStringLiteral("192.0.2.61"));
+    QCOMPARE(system->GetGatewayEdit()->text(), QStringLiteral("192.0.2.1"));
+
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetLayoutPage()));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    LayoutForm *layout = wizard->GetLayoutPage()->GetForm();
+    QCOMPARE(layout->GetName(), StrTable::LoadStr(StrTable::vtry_common_default));
+    const QList<LAYOUT_TYPE> shown = layout->GetShownLayoutTypes();
+    QVERIFY(shown.contains(LAYOUT_TYPE_36));
+    QVERIFY(!shown.contains(LAYOUT_TYPE_10));
+
+    // A refusal shows the server's reason; the wizard stays with the input.
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Add", "code": 421})"));
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->GetLastMessage(), kWaitMs);
+    QVERIFY(!wizard->IsAdding() && !wizard->IsMasking());
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetLayoutPage()));
+    wizard->GetLastMessage()->close();
+
+    QSignalSpy finished(wizard.data(), &LumenboxAddWizard::SigFinished);
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QCOMPARE(Calls("Add"), adds + 2);
+    const Json::Value state = SimState();
+    Json::Value added;
+    for (const Json::Value &device : state["devices"]) {
+        if (device["name"].asString() == "Hall display") {
+            added = device;
+        }
+    }
+    QVERIFY(added.isObject());
+    QCOMPARE(QString::fromStdString(added["ip"].asString()), QStringLiteral("192.0.2.61"));
+    QCOMPARE(QString::fromStdString(added["macAddr"].asString()), QStringLiteral("00:11:32:4C:10:01"));
+    QCOMPARE(QString::fromStdString(added["platform"].asString()), QStringLiteral("LMX100"));
+    QVERIFY(!added["dhcp"].asBool());
+    const Json::Value layouts = state["layouts"][std::to_string(added["id"].asInt())];
+    QCOMPARE(int(layouts.size()), 1);
+    QCOMPARE(QString::fromStdString(layouts[0]["name"].asString()), StrTable::LoadStr(StrTable::vtry_common_default));
+    QVERIFY(layouts[0]["isDefault"].asBool());
     CloseWindow();
 }
 

@@ -2,9 +2,18 @@
 // and the server work with (versions number by number, an unreadable one never), the layout types
 // of each model; the device records and the time-zone reply read by kind and bounded; and the
 // controller's uniqueness tests, keyword filter, configuring test and its failure signals; what a
-// row of the list paints (texts, colours, icon); the layout editor's reading of a layout list.
+// row of the list paints (texts, colours, icon); the layout editor's reading of a layout list;
+// a network search record read by kind (the DNS server only from firmware build 2057 on) and a
+// search reply bounded; why a found device cannot be added and whether its row is greyed; the
+// information form's JSON and hidden fields after a pick, a test reply and an editor row, when
+// it is locked (names and addresses taken, too long, the device's own), a failed test; the
+// system form's JSON, its DNS row by firmware and server build, when it is locked (addresses,
+// a time zone the server does not list) and when it is dirty.
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTextDocumentFragment>
+#include <QTableView>
 #include <QtTest>
 
 #include <json/json.h>
@@ -12,7 +21,12 @@
 #include <algorithm>
 
 #include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LmxSearchDelegate.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxDefs.h"
+#include "apps/lumenbox/LumenboxInfoForm.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
@@ -22,9 +36,15 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
+#include "strings/StrTable.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLangComboBox.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -122,6 +142,22 @@ private slots:
     void layoutReply_data();
     void layoutReply();
     void layoutDeleteIds();
+    void searchRecord_data();
+    void searchRecord();
+    void searchReplyBounds();
+    void searchRefusal_data();
+    void searchRefusal();
+    void infoFormJson_data();
+    void infoFormJson();
+    void infoFormLocked_data();
+    void infoFormLocked();
+    void infoFormFailedTest();
+    void systemFormNewAndJson();
+    void systemFormDns_data();
+    void systemFormDns();
+    void systemFormLocked_data();
+    void systemFormLocked();
+    void systemFormDirty();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -1044,6 +1080,499 @@ void tst_LumenboxRules::categoryOrder()
     QStringList models{"LMX300", "", "-1", "LMX100", "Lmx050", "LMX200"};
     std::sort(models.begin(), models.end(), LumenboxRules::CategoryCompareLmxModel);
     QCOMPARE(models, (QStringList{"-1", "LMX100", "LMX200", "LMX300", "Lmx050", ""}));
+}
+
+void tst_LumenboxRules::searchRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("expected");
+    const QString defaults = QStringLiteral(
+        "capFlags=0 dhcp=false dns= gateway= ip= lock=false mac= mask= maxch=0 name= platform= version= vtryMinVer=");
+    QTest::newRow("whole, build 2057 keeps the DNS server")
+        << QByteArray(R"({"name": "Hall", "ip": "127.0.0.61", "macAddr": "00:11:32:4C:10:01", "mask": "255.0.0.0",
+            "gateway": "127.0.0.1", "dns": "127.0.0.53", "dhcp": true, "platform": "LMX100",
+            "version": "1.0.0-2057", "maxch": 16, "capFlags": 3, "vtryMinVer": "8.0.0-1", "lock": true,
+            "id": 7})")
+        << QStringLiteral("capFlags=3 dhcp=true dns=127.0.0.53 gateway=127.0.0.1 ip=127.0.0.61 lock=true "
+                          "mac=00:11:32:4C:10:01 mask=255.0.0.0 maxch=16 name=Hall platform=LMX100 "
+                          "version=1.0.0-2057 vtryMinVer=8.0.0-1");
+    QTest::newRow("build 2056 reports no DNS server")
+        << QByteArray(R"({"version": "1.0.0-2056", "dns": "127.0.0.53"})")
+        << QString(defaults).replace(QStringLiteral("version="), QStringLiteral("version=1.0.0-2056"));
+    QTest::newRow("unreadable version, no DNS server")
+        << QByteArray(R"({"version": "new", "dns": "127.0.0.53"})")
+        << QString(defaults).replace(QStringLiteral("version="), QStringLiteral("version=new"));
+    QTest::newRow("members of other types are defaults")
+        << QByteArray(R"({"name": 5, "ip": ["127.0.0.1"], "macAddr": {}, "maxch": "16", "capFlags": 1.5,
+            "dhcp": "yes", "lock": null, "version": 3})")
+        << defaults;
+    QTest::newRow("no object") << QByteArray(R"("Hall")") << defaults;
+}
+
+void tst_LumenboxRules::searchRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, expected);
+    const LMX_INFO info = LumenboxReader::ReadSearchRecord(ParseJsonOk(record));
+    QStringList parts;
+    for (auto it = info.cbegin(); it != info.cend(); ++it) {
+        parts << it.key() + QLatin1Char('=') + it.value().toString();
+    }
+    QCOMPARE(parts.join(QLatin1Char(' ')), expected);
+    QVERIFY(!info.contains(QStringLiteral("id")));
+}
+
+void tst_LumenboxRules::searchReplyBounds()
+{
+    QList<LMX_INFO> out{LMX_INFO()};
+    QVERIFY(!LumenboxReader::ReadSearchReply(ParseJsonOk(R"({"lmxList": {"name": "Hall"}})"), out));
+    QVERIFY(out.isEmpty());
+    QVERIFY(!LumenboxReader::ReadSearchReply(ParseJsonOk(R"([1])"), out));
+    QVERIFY(LumenboxReader::ReadSearchReply(ParseJsonOk(R"({"lmxList": []})"), out));
+    QVERIFY(out.isEmpty());
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["lmxList"];
+    list = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < LumenboxReader::kMaxSearchRecords + 5; ++i) {
+        Json::Value record(Json::objectValue);
+        record["name"] = std::string(LumenboxReader::kMaxTextBytes + 10, 'n');
+        list.append(i == 1 ? Json::Value(7) : record);
+    }
+    QVERIFY(LumenboxReader::ReadSearchReply(data, out));
+    QCOMPARE(Json::ArrayIndex(out.size()), LumenboxReader::kMaxSearchRecords);
+    QCOMPARE(out.at(0).value(QStringLiteral("name")).toString().size(), int(LumenboxReader::kMaxTextBytes));
+    // An element that is no object still takes its place (the caller's offset counts it).
+    QCOMPARE(out.at(1).value(QStringLiteral("name")).toString(), QString());
+}
+
+void tst_LumenboxRules::searchRefusal_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("vtryMinVer");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("greyed");
+    const QString model = StrTable::LoadStr(StrTable::lumenbox_search_model_unsupported);
+    const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
+    const QString added = StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added);
+    const QString locked = StrTable::LoadStr(StrTable::lumenbox_search_locked);
+    const QString mac = QStringLiteral("00:11:32:4C:10:01");
+    const QString taken = QStringLiteral("00:11:32:AA:00:01");
+    QTest::newRow("addable") << "LMX100" << "3.0.0-2000" << "" << mac << false << QString() << false;
+    QTest::newRow("LMX300 addable") << "LMX300" << "5.0.0-0001" << "" << mac << false << QString() << false;
+    QTest::newRow("refused model") << LmxAppUtils::kRefusedModels[0] << "3.0.0-2000" << "" << mac << false
+                                   << model << true;
+    QTest::newRow("LMX200 is a firmware refusal") << "LMX200" << "9.0.0-0001" << "" << mac << false << firmware
+                                                  << true;
+    QTest::newRow("older build") << "LMX100" << "3.0.0-1999" << "" << mac << false << firmware << true;
+    QTest::newRow("unreadable version") << "LMX100" << "3.0" << "" << mac << false << firmware << true;
+    QTest::newRow("needs a newer server: refused, not greyed")
+        << "LMX100" << "3.0.0-2000" << "9.0.0-101" << mac << false << firmware << false;
+    QTest::newRow("on the server") << "LMX100" << "3.0.0-2000" << "" << taken << false << added << true;
+    QTest::newRow("locked and on the server: the MAC address first")
+        << "LMX100" << "3.0.0-2000" << "" << taken << true << added << true;
+    QTest::newRow("locked") << "LMX300" << "5.0.0-0001" << "" << mac << true << locked << true;
+    QTest::newRow("MAC address of another case is another device")
+        << "LMX100" << "3.0.0-2000" << "" << taken.toLower() << false << QString() << false;
+}
+
+void tst_LumenboxRules::searchRefusal()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    QFETCH(QString, vtryMinVer);
+    QFETCH(QString, mac);
+    QFETCH(bool, lock);
+    QFETCH(QString, refusal);
+    QFETCH(bool, greyed);
+    BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
+    QVERIFY(global);
+    global->SetLMXApp100MinVersion(QStringLiteral("3.0.0-2000"));
+    global->SetLMX300MinVersion(QStringLiteral("5.0.0-0"));
+    global->SetVntVersion(QStringLiteral("9.0.0-100"));
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    LMX_INFO info;
+    info[QStringLiteral("platform")] = model;
+    info[QStringLiteral("version")] = version;
+    info[QStringLiteral("vtryMinVer")] = vtryMinVer;
+    info[QStringLiteral("mac")] = mac;
+    info[QStringLiteral("lock")] = lock;
+    QCOMPARE(LmxSearchWindow::RefusalOf(info, &controller), refusal);
+    // Without the controller no device is on the server.
+    if (refusal == StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added)) {
+        QCOMPARE(LmxSearchWindow::RefusalOf(info, nullptr),
+                 lock ? StrTable::LoadStr(StrTable::lumenbox_search_locked) : QString());
+    }
+    // The row as the table holds it.
+    QStandardItemModel rows(1, LmxSearchWindow::COL_COUNT);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_LOCK), lock ? QStringLiteral("1") : QStringLiteral("0"));
+    rows.setData(rows.index(0, LmxSearchWindow::COL_MAC), mac);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_VERSION), version);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_MODEL), model);
+    QTableView view;
+    view.setModel(&rows);
+    LmxSearchDelegate delegate(&view, &controller);
+    for (int column = LmxSearchWindow::COL_NAME; column <= LmxSearchWindow::COL_MODEL; ++column) {
+        QCOMPARE(delegate.IsRowGreyed(rows.index(0, column)), greyed);
+    }
+    global->SetLMXApp100MinVersion(QString());
+    global->SetLMX300MinVersion(QString());
+    global->SetVntVersion(QString());
+}
+
+namespace {
+
+// A device list row as the editor gets it.
+QStandardItem *EditorRow()
+{
+    auto *item = new QStandardItem;
+    item->setData(1, LMX_ROLE_ID);
+    item->setData(QStringLiteral("Lobby"), LMX_ROLE_NAME);
+    item->setData(QStringLiteral("127.0.0.21"), LMX_ROLE_IP);
+    item->setData(QStringLiteral("LMX100"), LMX_ROLE_PLATFORM);
+    item->setData(QStringLiteral("00:11:32:AA:00:01"), LMX_ROLE_MAC);
+    item->setData(QStringLiteral("3.0.0-1200"), LMX_ROLE_VERSION);
+    item->setData(16, LMX_ROLE_MAXCH);
+    item->setData(5, LMX_ROLE_CAP_FLAGS);
+    return item;
+}
+
+QString HiddenText(const LMX_INFO &hidden)
+{
+    QStringList parts;
+    for (const char *key : {"dhcp", "lock", "mask", "gateway", "dns", "maxch"}) {
+        parts << QLatin1String(key) + QLatin1Char('=') + hidden.value(QLatin1String(key)).toString();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void tst_LumenboxRules::infoFormJson_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("new form") << "new" << QByteArray()
+                              << R"({"capFlags":"0","ip":"","lmxId":0,"mac":"","maxch":"0","name":"","platform":"LMX300","version":""})"
+                              << "dhcp=true lock=true mask= gateway= dns= maxch=0";
+    QTest::newRow("a search pick has no id")
+        << "pick" << QByteArray()
+        << R"({"capFlags":"3","ip":"127.0.0.61","lmxId":0,"mac":"00:11:32:4C:10:01","maxch":"25","name":"Hall","platform":"LMX100","version":"3.0.0-2100"})"
+        << "dhcp=false lock=false mask=255.0.0.0 gateway=127.0.0.1 dns=127.0.0.53 maxch=25";
+    QTest::newRow("test reply, build 2057 keeps the DNS server")
+        << "test"
+        << QByteArray(R"({"success": true, "lmxInfo": {"ip": "127.0.0.62", "platform": "LMX300",
+            "macAddr": "00:11:32:4C:10:02", "version": "3.0.0-2057", "maxch": 25, "dhcp": false,
+            "mask": "255.255.0.0", "gateway": "127.0.0.1", "dns": "127.0.0.53", "capFlags": 1}})")
+        << R"({"capFlags":"1","ip":"","lmxId":0,"mac":"00:11:32:4C:10:02","maxch":"25","name":"","platform":"LMX300","version":"3.0.0-2057"})"
+        << "dhcp=false lock=true mask=255.255.0.0 gateway=127.0.0.1 dns=127.0.0.53 maxch=25";
+    QTest::newRow("test reply, build 2056 and no channel count")
+        << "test"
+        << QByteArray(R"({"success": true, "lmxInfo": {"version": "3.0.0-2056", "dns": "127.0.0.53",
+            "maxch": "25", "dhcp": true}})")
+        << R"({"capFlags":"0","ip":"","lmxId":0,"mac":"","maxch":"0","name":"","platform":"LMX300","version":"3.0.0-2056"})"
+        << "dhcp=true lock=true mask= gateway= dns= maxch=0";
+    QTest::newRow("editor row")
+        << "editor" << QByteArray()
+        << R"({"capFlags":"5","ip":"127.0.0.21","lmxId":1,"mac":"00:11:32:AA:00:01","maxch":"16","name":"Lobby","platform":"LMX100","version":"3.0.0-1200"})"
+        << "dhcp=true lock=true mask= gateway= dns= maxch=16";
+}
+
+void tst_LumenboxRules::infoFormJson()
+{
+    QFETCH(QString, step);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, json);
+    QFETCH(QString, hidden);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    LumenboxInfoForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(EditorRow());
+    if (step == QLatin1String("pick")) {
+        form.SlotFillLmxInfo(LumenboxReader::ReadSearchRecord(ParseJsonOk(
+            R"({"name": "Hall", "ip": "127.0.0.61", "macAddr": "00:11:32:4C:10:01", "platform": "LMX100",
+                "version": "3.0.0-2100", "maxch": 25, "capFlags": 3, "mask": "255.0.0.0", "gateway": "127.0.0.1",
+                "dns": "127.0.0.53"})")));
+    } else if (step == QLatin1String("test")) {
+        form.TakeTestReply(true, ParseJsonOk(reply));
+    } else if (step == QLatin1String("editor")) {
+        form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+        QVERIFY(!form.GetIpEdit()->isVisibleTo(&form) && !form.GetModelCombo()->isEnabled());
+        QVERIFY(!form.IsDirty());
+    }
+    Json::Value out(Json::objectValue);
+    form.GetJsonData(out);
+    QCOMPARE(Compact(out), json);
+    QCOMPARE(HiddenText(form.GetHiddenFields()), hidden);
+}
+
+void tst_LumenboxRules::infoFormLocked_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("nameTip");
+    QTest::addColumn<QString>("ipTip");
+    const QString used = StrTable::LoadStr(StrTable::camera_camera_name_repetition);
+    const QString added = StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added);
+    QTest::newRow("free name and address") << false << "Cellar" << "192.0.2.31" << false << "" << "";
+    QTest::newRow("name taken") << false << "Hall" << "192.0.2.31" << true << used << "";
+    QTest::newRow("name of another case is free") << false << "hall" << "192.0.2.31" << false << "" << "";
+    QTest::newRow("address taken") << false << "Cellar" << "192.0.2.23" << true << "" << added;
+    QTest::newRow("32 characters") << false << QString(32, QLatin1Char('n')) << "192.0.2.31" << false << ""
+                                   << "";
+    QTest::newRow("33 characters") << false << QString(33, QLatin1Char('n')) << "192.0.2.31" << true << "*"
+                                   << "";
+    QTest::newRow("no address") << false << "Cellar" << "" << true << "" << "*";
+    QTest::newRow("editor keeps its own name") << true << "Lobby" << "" << false << "" << "";
+    QTest::newRow("editor, another device's name") << true << "Hall" << "" << true << used << "";
+    QTest::newRow("editor, the address row is hidden") << true << "Lobby" << "192.0.2.23" << false << "" << "";
+}
+
+void tst_LumenboxRules::infoFormLocked()
+{
+    QFETCH(bool, editor);
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(bool, locked);
+    QFETCH(QString, nameTip);
+    QFETCH(QString, ipTip);
+    // The list's addresses are loopback ones, which the address field refuses as no host's:
+    // one device more at a host address.
+    Json::Value devices = ParseJsonOk(kDevices);
+    devices["LMX"].append(ParseJsonOk(R"({"id": 4, "name": "Yard", "ip": "192.0.2.23", "platform": "LMX100"})"));
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, devices);
+    LumenboxInfoForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(EditorRow());
+    if (editor) {
+        form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    }
+    form.GetNameEdit()->setText(name);
+    if (!editor || !ip.isEmpty()) {
+        form.GetIpEdit()->setText(ip);
+    }
+    QCOMPARE(form.IsLocked(), locked);
+    // "*": refused with the field's own reason.
+    for (const auto &field : {qMakePair(form.GetNameEdit(), nameTip), qMakePair(form.GetIpEdit(), ipTip)}) {
+        if (field.second == QLatin1String("*")) {
+            QVERIFY(!field.first->IsLegal());
+        } else if (!field.second.isEmpty()) {
+            QVERIFY(!field.first->IsLegal());
+            QCOMPARE(field.first->toolTip(), field.second);
+        } else if (field.first->isVisibleTo(&form)) {
+            QVERIFY(field.first->IsLegal());
+        }
+    }
+    if (editor) {
+        // After a commit the name in the field is the device's own.
+        form.GetNameEdit()->setText(QStringLiteral("Cellar"));
+        form.CommitChange();
+        QVERIFY(!form.IsDirty());
+        QVERIFY(!form.IsLocked());
+    }
+}
+
+void tst_LumenboxRules::infoFormFailedTest()
+{
+    LumenboxInfoForm form(nullptr, nullptr);
+    // An address that does not read as one is not tested.
+    form.GetIpEdit()->setText(QStringLiteral("127.0.0"));
+    form.SlotTestConnect();
+    QCOMPARE(form.GetTestRequest(), 0);
+    QVERIFY(form.GetTestButton()->isEnabled());
+    form.TakeTestReply(true, ParseJsonOk(R"({"success": true, "lmxInfo": {"macAddr": "00:11:32:4C:10:02"}})"));
+    for (const QByteArray &reply : {QByteArray(R"({"success": false, "lmxInfo": {"macAddr": "x"}})"),
+                                    QByteArray(R"({"success": "true", "lmxInfo": {"macAddr": "x"}})"),
+                                    QByteArray(R"({"lmxInfo": {"macAddr": "x"}})")}) {
+        form.TakeTestReply(true, ParseJsonOk(reply));
+        QVERIFY(form.GetLastMessage());
+        QCOMPARE(QTextDocumentFragment::fromHtml(form.GetLastMessage()->GetMsgLabel()->text()).toPlainText(),
+                 StrTable::LoadStr(StrTable::lumenbox_info_connect_failed));
+        form.GetLastMessage()->close();
+        QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+    }
+    form.TakeTestReply(false, Json::Value());
+    QVERIFY(form.GetLastMessage());
+    QCOMPARE(form.GetHiddenFields().value(QStringLiteral("mac")).toString(), QStringLiteral("00:11:32:4C:10:02"));
+}
+
+namespace {
+
+const char kZones[] = R"([{"data": {"zonedata": [{"display": "(GMT+00:00) London", "value": "Europe/London"},
+    {"display": "(GMT+01:00) Amsterdam", "value": "Amsterdam"}]}}, {"data": {"timezone": "Amsterdam"}}])";
+
+QStandardItem *SystemRow(bool dhcp, const QString &timezone)
+{
+    auto *item = new QStandardItem;
+    item->setData(dhcp, LMX_ROLE_DHCP);
+    item->setData(QStringLiteral("192.0.2.21"), LMX_ROLE_IP);
+    item->setData(QStringLiteral("255.255.255.0"), LMX_ROLE_MASK);
+    item->setData(QStringLiteral("192.0.2.1"), LMX_ROLE_GATEWAY);
+    item->setData(QStringLiteral("192.0.2.53"), LMX_ROLE_DNS);
+    item->setData(timezone, LMX_ROLE_TIMEZONE);
+    item->setData(QStringLiteral("enu"), LMX_ROLE_LANGUAGE);
+    item->setData(QStringLiteral("3.0.0-2100"), LMX_ROLE_VERSION);
+    return item;
+}
+
+}  // namespace
+
+void tst_LumenboxRules::systemFormNewAndJson()
+{
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    QVERIFY(form.GetDhcpRadio()->isChecked());
+    for (BorvLineEdit *field : {form.GetIpEdit(), form.GetMaskEdit(), form.GetGatewayEdit(), form.GetDnsEdit()}) {
+        QVERIFY(!field->isEnabled());
+    }
+    QCOMPARE(form.GetTimezoneCombo()->currentData().toString(), QStringLiteral("Amsterdam"));
+    QVERIFY(!form.IsLocked());
+    // The addresses go also in DHCP mode.
+    form.InitByHiddenField({{QStringLiteral("dhcp"), true}, {QStringLiteral("ip"), QStringLiteral("192.0.2.5")},
+                            {QStringLiteral("mask"), QStringLiteral("255.255.255.0")}});
+    Json::Value out(Json::objectValue);
+    out["dhcp"] = 1;
+    form.GetJsonData(out);
+    QCOMPARE(QString::fromStdString(out["dhcp"].asString()), QStringLiteral("DHCP"));
+    QCOMPARE(QString::fromStdString(out["newIP"].asString()), QStringLiteral("192.0.2.5"));
+    QCOMPARE(QString::fromStdString(out["subnet"].asString()), QStringLiteral("255.255.255.0"));
+    QCOMPARE(QString::fromStdString(out["timezone"].asString()), QStringLiteral("Amsterdam"));
+    QVERIFY(!out["language"].asString().empty());
+    // A missing "dhcp" is a manual device: the fields with the texts they had.
+    form.InitByHiddenField({{QStringLiteral("ip"), QStringLiteral("192.0.2.6")}});
+    QVERIFY(form.GetManualRadio()->isChecked() && form.GetIpEdit()->isEnabled());
+    form.GetJsonData(out);
+    QCOMPARE(QString::fromStdString(out["dhcp"].asString()), QStringLiteral("manual"));
+    QCOMPARE(QString::fromStdString(out["subnet"].asString()), QString());
+    // Back to DHCP: the error marks go with the fields.
+    QVERIFY(form.IsLocked());
+    QVERIFY(!form.GetMaskEdit()->IsLegal());
+    form.GetDhcpRadio()->click();
+    QVERIFY(form.GetMaskEdit()->IsLegal() && !form.GetMaskEdit()->isEnabled());
+    QVERIFY(!form.IsLocked());
+}
+
+void tst_LumenboxRules::systemFormDns_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("build 2056") << "3.0.0-2056" << "9.0.0-5000" << false;
+    QTest::newRow("build 2057, server 4083") << "3.0.0-2057" << "9.0.0-4083" << false;
+    QTest::newRow("build 2057, server 4084") << "3.0.0-2057" << "9.0.0-4084" << true;
+    QTest::newRow("no version") << "" << "9.0.0-0001" << true;
+}
+
+void tst_LumenboxRules::systemFormDns()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, server);
+    QFETCH(bool, shown);
+    GlobalStore::GetGlobalInfo()->SetVntVersion(server);
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    form.InitByHiddenField({{QStringLiteral("ip"), QStringLiteral("192.0.2.21")},
+                            {QStringLiteral("mask"), QStringLiteral("255.255.255.0")},
+                            {QStringLiteral("gateway"), QStringLiteral("192.0.2.1")},
+                            {QStringLiteral("dns"), QStringLiteral("192.0.2")}, {QStringLiteral("version"), device}});
+    QCOMPARE(form.IsDnsShown(), shown);
+    QCOMPARE(form.GetDnsEdit()->isVisibleTo(&form), shown);
+    // An invalid DNS text locks only while the row shows; an empty one never does.
+    QCOMPARE(form.IsLocked(), shown);
+    form.GetDnsEdit()->clear();
+    QVERIFY(!form.IsLocked());
+    GlobalStore::GetGlobalInfo()->SetVntVersion(QString());
+}
+
+void tst_LumenboxRules::systemFormLocked_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("timezone");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("manual, sound") << false << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Amsterdam" << false;
+    QTest::newRow("broadcast address") << false << "192.0.2.255" << "255.255.255.0" << "192.0.2.1" << "Amsterdam"
+                                       << true;
+    QTest::newRow("gateway of another subnet") << false << "192.0.2.21" << "255.255.255.0" << "198.51.100.1"
+                                               << "Amsterdam" << true;
+    QTest::newRow("no mask") << false << "192.0.2.21" << "" << "192.0.2.1" << "Amsterdam" << true;
+    QTest::newRow("not a mask") << false << "192.0.2.21" << "255.0.255.0" << "192.0.2.1" << "Amsterdam" << true;
+    QTest::newRow("loopback is no host address") << false << "127.0.0.21" << "255.0.0.0" << "127.0.0.1"
+                                                 << "Amsterdam" << true;
+    QTest::newRow("DHCP ignores the fields") << true << "192.0.2.255" << "" << "" << "Amsterdam" << false;
+    QTest::newRow("a zone the server does not list, DHCP")
+        << true << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Paris" << true;
+    QTest::newRow("a zone the server does not list, manual")
+        << false << "192.0.2.21" << "255.255.255.0" << "192.0.2.1" << "Paris" << true;
+}
+
+void tst_LumenboxRules::systemFormLocked()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, timezone);
+    QFETCH(bool, locked);
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    LumenboxSystemForm form(nullptr, &controller);
+    QStandardItemModel rows;
+    rows.appendRow(SystemRow(dhcp, timezone));
+    form.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    form.GetIpEdit()->setText(ip);
+    form.GetMaskEdit()->setText(mask);
+    form.GetGatewayEdit()->setText(gateway);
+    QCOMPARE(form.IsLocked(), locked);
+    const bool zoneListed = timezone != QLatin1String("Paris");
+    QCOMPARE(form.GetTimezoneCombo()->IsLegal(), zoneListed);
+    if (!zoneListed) {
+        QCOMPARE(form.GetTimezoneCombo()->GetToolTip(), StrTable::LoadStr(StrTable::lumenbox_system_time_zone_missing));
+        // Choosing one of the server's zones lifts it.
+        form.GetTimezoneCombo()->setCurrentIndex(0);
+        QVERIFY(form.GetTimezoneCombo()->IsLegal());
+        QCOMPARE(form.IsLocked(), false);
+    }
+}
+
+void tst_LumenboxRules::systemFormDirty()
+{
+    LumenboxController controller(nullptr);
+    controller.TakeTimezoneReply(true, ParseJsonOk(kZones));
+    QStandardItemModel rows;
+    rows.appendRow(SystemRow(false, QStringLiteral("Amsterdam")));
+    rows.appendRow(SystemRow(true, QStringLiteral("Amsterdam")));
+    LumenboxSystemForm manual(nullptr, &controller);
+    manual.InitData(QPersistentModelIndex(rows.index(0, 0)));
+    QVERIFY(!manual.IsDirty());
+    QCOMPARE(manual.GetLangCombo()->CurrentLangCode(), QStringLiteral("enu"));
+    manual.GetDnsEdit()->setText(QStringLiteral("192.0.2.54"));
+    QVERIFY(manual.IsDirty());
+    manual.CommitChange();
+    QVERIFY(!manual.IsDirty());
+    LumenboxSystemForm dhcp(nullptr, &controller);
+    dhcp.InitData(QPersistentModelIndex(rows.index(1, 0)));
+    QVERIFY(!dhcp.IsDirty() && !dhcp.GetIpEdit()->isEnabled());
+    dhcp.GetManualRadio()->click();
+    dhcp.GetIpEdit()->setText(QStringLiteral("192.0.2.99"));
+    QVERIFY(dhcp.IsDirty());
+    dhcp.GetDhcpRadio()->click();
+    QVERIFY(!dhcp.IsDirty());
+    dhcp.GetTimezoneCombo()->setCurrentIndex(0);
+    QVERIFY(dhcp.IsDirty());
 }
 
 QTEST_MAIN(tst_LumenboxRules)

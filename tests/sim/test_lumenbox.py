@@ -3,7 +3,8 @@ counted down by the list's calls, add and edit with their uniqueness refusals, t
 with what each refuses, the layouts per device listed, saved and deleted with the model's layout
 types, the failure switches, a replaced list reply and the generated set; the firmware
 installation on a connected decoder device (upload, start, progress, finish, cancel) with its
-refusals."""
+refusals; the network search found over several polls from an offset and stopped, the address
+test for found addresses only, its failure switch and rights."""
 
 import json
 import os
@@ -22,6 +23,9 @@ DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
 INSTALL_API = "BORV.Vantory.Lumenbox.Install"
+SEARCH_API = "BORV.Vantory.Lumenbox.Search"
+SEARCH_MEMBERS = {"name", "ip", "macAddr", "mask", "gateway", "dns", "dhcp", "platform", "version", "maxch",
+                  "capFlags", "vtryMinVer", "lock"}
 MEMBERS = {"id", "name", "ip", "mask", "gateway", "dns", "dhcp", "macAddr", "platform", "version", "maxch",
            "enable", "status", "crvStatus", "lock", "defLayout", "timezone", "language", "capFlags", "ownerCrvId",
            "idOnRecServer", "vtryMinVer"}
@@ -85,7 +89,7 @@ class LumenboxTest(AioHTTPTestCase):
         device = (await self.listed())[new_id]
         self.assertEqual(set(device), MEMBERS)
         self.assertEqual((device["name"], device["platform"], device["maxch"]), ("New hall", "LMX300", 25))
-        for taken in ({"name": "Lobby wall", "ip": "127.0.0.61"}, {"name": "X", "ip": "127.0.0.41"},
+        for taken in ({"name": "Lobby wall", "ip": "127.0.0.61"}, {"name": "X", "ip": "192.0.2.41"},
                       {"name": "Y", "ip": "127.0.0.62", "macAddr": "00:11:32:4C:00:01"}):
             self.assertEqual((await self.call("Add", data=taken))["error"]["code"], 421, taken)
         for bad in ({"name": "Z"}, {"name": 5, "ip": "127.0.0.63"}, {"name": "Z", "ip": "127.0.0.63", "dhcp": 1}):
@@ -281,3 +285,97 @@ class LumenboxInstallTest(AioHTTPTestCase):
         self.assertEqual(resp.status, 400)
         await self.sign_in("viewer")
         self.assertEqual((await self.upload())["error"]["code"], 105)
+
+    async def search(self, method, **params):
+        return await self.call(method, api=SEARCH_API, **params)
+
+    async def test_search_found_over_polls_and_stopped(self):
+        self.assertTrue((await self.search("Start"))["success"])
+        offset, names = 0, []
+        for expected in (3, 3, 3, 0):
+            reply = await self.search("InfoGet", offset=offset)
+            self.assertTrue(reply["success"], reply)
+            found = reply["data"]["lmxList"]
+            self.assertEqual(len(found), expected)
+            for record in found:
+                self.assertEqual(set(record), SEARCH_MEMBERS)
+            names += [record["name"] for record in found]
+            offset += len(found)
+        self.assertIn("Lobby wall", names)  # already on the server: same MAC address
+        self.assertEqual(len(set(names)), 9)
+        # The same offset again gives the same records (a caller whose poll failed).
+        again = await self.search("InfoGet", offset=3)
+        self.assertEqual([r["name"] for r in again["data"]["lmxList"]], names[3:])
+        self.assertTrue((await self.search("Stop"))["success"])
+        state = (await (await self.client.get("/__sim/lumenbox")).json())["data"]["search"]
+        self.assertFalse(state["running"])
+        self.assertEqual(state["offsets"], [0, 3, 6, 9, 3])
+        # A new search finds from nothing again.
+        await self.search("Start")
+        self.assertEqual(len((await self.search("InfoGet", offset=0))["data"]["lmxList"]), 3)
+        for bad in (-1, "0", True):
+            self.assertEqual((await self.search("InfoGet", offset=bad))["error"]["code"], 120)
+
+    async def test_search_ip_failures_and_rights(self):
+        reply = await self.search("SearchIP", ip="192.0.2.61")
+        self.assertTrue(reply["data"]["success"])
+        self.assertEqual(reply["data"]["lmxInfo"]["macAddr"], "00:11:32:4C:10:01")
+        self.assertEqual((await self.search("SearchIP", ip="192.0.2.99"))["data"], {"success": False})
+        self.assertEqual((await self.search("SearchIP", ip=5))["error"]["code"], 120)
+        await self.control(fail="SearchStart", code=117)
+        self.assertEqual((await self.search("Start"))["error"]["code"], 117)
+        self.assertTrue((await self.search("Start"))["success"])
+        await self.control(searchFound=120)
+        await self.search("Start")
+        self.assertEqual(len((await self.search("InfoGet", offset=0))["data"]["lmxList"]), 50)
+        await self.sign_in("viewer")
+        self.assertEqual((await self.search("Start"))["error"]["code"], 105)
+
+    async def devices_by_id(self):
+        reply = await self.call("Enum")
+        return {d["id"]: d for d in reply["data"]["LMX"]}
+
+    async def test_edit_and_add_as_the_forms_write(self):
+        form = {"name": "Lobby wall", "ip": "192.0.2.41", "platform": "LMX100", "lmxId": 1,
+                "mac": "00:11:32:4C:00:01", "version": "3.0.0-1200", "maxch": "16", "capFlags": "1",
+                "dhcp": "manual", "newIP": "192.0.2.141", "subnet": "255.255.255.0", "gateway": "192.0.2.1",
+                "dns": "", "timezone": "London", "language": "enu"}
+        self.assertTrue((await self.call("Edit", data=form))["success"])
+        device = (await self.devices_by_id())[1]
+        self.assertEqual((device["ip"], device["mask"], device["dhcp"], device["maxch"]),
+                         ("192.0.2.141", "255.255.255.0", False, 16))
+        # With DHCP the manual address is not taken: "ip" stays the information form's.
+        self.assertTrue((await self.call("Edit", data=dict(form, dhcp="DHCP", newIP="192.0.2.99")))["success"])
+        device = (await self.devices_by_id())[1]
+        self.assertEqual((device["ip"], device["dhcp"]), ("192.0.2.41", True))
+        for bad in ({"maxch": "sixteen"}, {"dhcp": "auto"}, {"capFlags": 1.5}):
+            self.assertEqual((await self.call("Edit", data=dict(form, **bad)))["error"]["code"], 120)
+        self.assertEqual((await self.call("Edit", data=dict(form, name="Control room")))["error"]["code"], 421)
+        added = dict(form, name="Hall display", ip="192.0.2.61", mac="00:11:32:4C:10:01", crvId=0, dhcp="DHCP")
+        del added["lmxId"]
+        reply = await self.call("Add", data=added)
+        self.assertTrue(reply["success"], reply)
+        device = (await self.devices_by_id())[reply["data"]["id"]]
+        self.assertEqual((device["ip"], device["macAddr"], device["maxch"]), ("192.0.2.61", "00:11:32:4C:10:01", 16))
+        self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=device["id"]))["data"]["data"], [])
+
+    async def test_add_with_the_wizards_default_layout(self):
+        # The wizard's data: the device's members, then its default layout's ("layoutName", the
+        # channels as JSON text, flags as 0 or 1).
+        added = {"crvId": 0, "name": "Meeting room", "ip": "192.0.2.62", "platform": "LMX300",
+                 "mac": "00:11:32:4C:10:02", "maxch": "25", "dhcp": "DHCP", "layoutName": "Default",
+                 "layoutType": 4, "camGrpId": -1, "isDefault": 1, "isFixAspectRatio": 0,
+                 "channelList": '[{"id": 3, "crvId": 0, "type": 1, "location": 0, "name": "Gate", "crvName": ""}]',
+                 "customPosList": ""}
+        reply = await self.call("Add", data=added)
+        self.assertTrue(reply["success"], reply)
+        device = (await self.devices_by_id())[reply["data"]["id"]]
+        self.assertEqual((device["name"], device["platform"], device["maxch"]), ("Meeting room", "LMX300", 25))
+        layouts = (await self.call("Enum", api=LAYOUT_API, lmxId=device["id"]))["data"]["data"]
+        self.assertEqual([(lay["name"], lay["layoutType"], lay["isDefault"], lay["channelList"][0]["name"])
+                          for lay in layouts], [("Default", 4, True, "Gate")])
+        # A layout that does not read so adds nothing.
+        for bad in ({"channelList": "[{"}, {"layoutName": ""}, {"isDefault": True}, {"layoutType": 99}):
+            again = dict(added, name="Other", ip="192.0.2.63", mac="00:11:32:4C:10:03", **bad)
+            self.assertEqual((await self.call("Add", data=again))["error"]["code"], 120, bad)
+        self.assertNotIn("Other", [d["name"] for d in (await self.devices_by_id()).values()])

@@ -19,10 +19,14 @@ Fixture data/lumenbox.json:
 
 "Enum" answers {"LMX": [records], "total": n}; each answer counts a configuring device down.
 "Add" takes "data" (an object with at least "name" and "ip" texts; the other members of a record,
-typed, else their defaults) and answers {"id": new id}: the device starts configuring; a name,
+typed, else their defaults; with "layoutType" also the device's default layout as the add wizard
+writes it: "layoutName", the layout's members as "Save" takes them, "channelList" as JSON text)
+and answers {"id": new id}: the device starts configuring; a layout that does not read so is 120; a name,
 an address (other than "0.0.0.0") or a MAC address already used is 421. "Edit" takes "data" with
-the "id" of a device and the members to change (the same checks against the other devices) and
-sets it configuring. The commands take "lmxlists", the ids joined by ",": "Delete" removes the
+the "id" (or "lmxId") of a device and the members to change (the same checks against the other
+devices) and sets it configuring. Both take the members as the client's forms write them too:
+"mac" for "macAddr", "maxch" and "capFlags" as decimal texts, "dhcp" as "DHCP" or "manual",
+"newIP" and "subnet" for "ip" and "mask" of a manual address, "lmxId" for "id". The commands take "lmxlists", the ids joined by ",": "Delete" removes the
 devices (and their layouts); "Enable"/"Disable" set "enable" and the status (0, or 5); "Lock" and
 "Unlock" set "lock" of devices in status 0. A device of a recording server (ownerCrvId not 0), a
 configuring one, or for Disable, Lock and Unlock an incompatible one (11) cannot change: 117,
@@ -38,6 +42,14 @@ of the wrong type are 120, an unknown layout 117; a
 default layout makes the device's others not default. "Delete" ("id" the layout ids joined by
 ",", "lmxId") removes them (an empty text removes none); an unknown id is 117. An unknown device
 is 117.
+
+Network search, "BORV.Vantory.Lumenbox.Search" v1: "Start" begins a search (nothing found yet);
+each "InfoGet" ("offset", the number of records the caller has; not an integer of 0 or more is
+120) finds "per_poll" more of the fixture's "found" while the search runs and answers
+{"lmxList": the records found from offset on}; "Stop" ends the search (what it found stays for
+later "InfoGet"); "SearchIP" ("ip", a text, else 120) answers {"success": true, "lmxInfo": record}
+for the address of a found device and {"success": false} for any other. Searching needs a
+manager or administrator (105).
 
 Firmware installation, "BORV.Vantory.Lumenbox.Install" v1 (on a decoder device connected to the
 server, a connection of client type 2 or 3 of "GetLoginInfo", handlers/mini_widgets.py):
@@ -55,6 +67,9 @@ Test control (test mode only):
                     "Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock",
                     "LayoutEnum", "LayoutSave", "LayoutDelete", "InstallUpload", "InstallStart",
                     "InstallGetProgress"
+                    and "SearchStart", "SearchInfoGet", "SearchStop", "SearchIP"
+    POST /__sim/lumenbox {"searchFound": n}   the search finds n generated devices (addable
+                    LMX100 and LMX300, every tenth locked), 50 per "InfoGet"
     POST /__sim/lumenbox {"install_steps": [n, ...]}   the progress steps of later tasks
     POST /__sim/lumenbox {"enumReply": value}   "Enum" answers this data instead (null: as before)
     POST /__sim/lumenbox {"generate": n}   the devices become n generated ones (ids from 1001;
@@ -78,6 +93,7 @@ from vsim.handlers import mini_widgets
 
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
+SEARCH_API = "BORV.Vantory.Lumenbox.Search"
 KEY = "lumenbox"
 RT_KEY = "lumenbox_runtime"
 NO_SUCH = 117
@@ -88,7 +104,8 @@ INCOMPATIBLE = 11
 CONFIGURING = (1, 6)
 GENERATED_FIRST_ID = 1001
 _METHODS = ("Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock", "LayoutEnum", "LayoutSave",
-            "LayoutDelete", "InstallUpload", "InstallStart", "InstallGetProgress")
+            "LayoutDelete", "InstallUpload", "InstallStart", "InstallGetProgress", "SearchStart", "SearchInfoGet",
+            "SearchStop", "SearchIP")
 _TEXTS = ("name", "ip", "mask", "gateway", "dns", "macAddr", "platform", "version", "defLayout", "timezone",
           "language", "vtryMinVer")
 _INTS = ("maxch", "capFlags")
@@ -110,7 +127,10 @@ def _runtime(state) -> dict:
               "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
               "fail": {}, "calls": {}, "enum_reply": None,
               "install": {"uploads": [], "tasks": {}, "finished": [], "cancelled": [], "next_pid": 1,
-                          "steps": [0, 40, 80, 100]}}
+                          "steps": [0, 40, 80, 100]},
+              "search": {"running": False, "found": 0, "offsets": [],
+                         "records": copy.deepcopy(fixture["search"]["found"]),
+                         "per_poll": fixture["search"]["per_poll"]}}
         state[RT_KEY] = rt
     return rt
 
@@ -196,8 +216,36 @@ def _taken(rt, record, own_id):
     return False
 
 
+def _from_forms(data):
+    """data with the members as the client's forms write them turned into the record's; None when
+    one of them does not read so. A manual address ("newIP", "subnet") replaces the device's; with
+    DHCP the device keeps the one it has."""
+    data = dict(data)
+    for form_key, key in (("mac", "macAddr"), ("lmxId", "id")):
+        if form_key in data:
+            data.setdefault(key, data.pop(form_key))
+    for key in _INTS:
+        if isinstance(data.get(key), str):
+            if not re.fullmatch(r"[0-9]{1,9}", data[key]):
+                return None
+            data[key] = int(data[key])
+    if isinstance(data.get("dhcp"), str):
+        if data["dhcp"] not in ("DHCP", "manual"):
+            return None
+        data["dhcp"] = data["dhcp"] == "DHCP"
+    manual = data.get("dhcp") is False
+    for form_key, key in (("newIP", "ip"), ("subnet", "mask")):
+        value = data.pop(form_key, None)
+        if manual and value is not None:
+            data[key] = value
+    return data
+
+
 def _typed(data):
     """The members of data a record takes, each when of its type; None when one is of another."""
+    data = _from_forms(data)
+    if data is None:
+        return None
     out = {}
     for keys, check in ((_TEXTS, lambda v: isinstance(v, str)), (_INTS, _is_int),
                         (_BOOLS, lambda v: isinstance(v, bool))):
@@ -226,6 +274,19 @@ async def add(ctx):
     members = _typed(data) if isinstance(data, dict) else None
     if members is None or not members.get("name") or not members.get("ip"):
         return ctx.fail(INVALID)
+    # The add wizard sends the device's default layout along ("layoutName" and the layout's
+    # members, its channels as JSON text).
+    layout = None
+    if "layoutType" in data:
+        source = dict(data, name=data.get("layoutName"))
+        if isinstance(source.get("channelList"), str):
+            try:
+                source["channelList"] = json.loads(source["channelList"] or "[]")
+            except ValueError:
+                return ctx.fail(INVALID)
+        layout = _layout_members(ctx, members, source)
+        if layout is None:
+            return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
     if _taken(rt, members, None):
         return ctx.fail(ALREADY_ADDED)
@@ -236,6 +297,9 @@ async def add(ctx):
               "ownerCrvId": 0, "idOnRecServer": 0, "vtryMinVer": ""}
     device.update(members)
     rt["devices"].append(device)
+    if layout is not None:
+        layout_id = max([lay["id"] for lays in rt["layouts"].values() for lay in lays] + [0]) + 1
+        rt["layouts"][new_id] = [dict(layout, id=layout_id, isDefault=True)]
     _start_configuring(ctx, device)
     return ctx.ok({"id": new_id})
 
@@ -248,7 +312,8 @@ async def edit(ctx):
     if not _manager(ctx):
         return ctx.fail(NO_RIGHT)
     data = ctx.param("data")
-    members = _typed(data) if isinstance(data, dict) else None
+    data = _from_forms(data) if isinstance(data, dict) else None
+    members = _typed(data) if data is not None else None
     if members is None or not _is_int(data.get("id")):
         return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
@@ -365,13 +430,15 @@ def _flag(value):
     return value in (0, 1) and not isinstance(value, bool)
 
 
-def _layout_members(ctx, device):
+def _layout_members(ctx, device, source=None):
     """The saved members of a layout in the list's form (flags as bools, "customPosList" cells),
     or None when one is missing, of another type or not allowed. The save form has the flags as
-    the integers 0 or 1 and "customPosList" as flat text of integers, four per cell, or empty."""
-    name, layout_type, group = ctx.param("name"), ctx.param("layoutType"), ctx.param("camGrpId", -1)
-    default, fixed = ctx.param("isDefault", 0), ctx.param("isFixAspectRatio", 0)
-    channels, positions = ctx.param("channelList", []), ctx.param("customPosList", "")
+    the integers 0 or 1 and "customPosList" as flat text of integers, four per cell, or empty.
+    They are the request's parameters, or the members of source (the add request's data)."""
+    param = ctx.param if source is None else (lambda key, default=None: source.get(key, default))
+    name, layout_type, group = param("name"), param("layoutType"), param("camGrpId", -1)
+    default, fixed = param("isDefault", 0), param("isFixAspectRatio", 0)
+    channels, positions = param("channelList", []), param("customPosList", "")
     if not isinstance(name, str) or not name.strip() or not _is_int(layout_type) or not _is_int(group):
         return None
     if not _flag(default) or not _flag(fixed):
@@ -546,6 +613,73 @@ async def install_cancel(ctx):
     return _end_tasks(ctx, "cancelled", "cancelled")
 
 
+def _searcher(ctx, method):
+    failed = _count(ctx, method)
+    if failed is not None:
+        return None, failed
+    if not _manager(ctx):
+        return None, ctx.fail(NO_RIGHT)
+    return _runtime(ctx.state)["search"], None
+
+
+@vsim.api(SEARCH_API, "Start")
+async def search_start(ctx):
+    search, failed = _searcher(ctx, "SearchStart")
+    if failed is not None:
+        return failed
+    search.update({"running": True, "found": 0, "offsets": []})
+    return ctx.ok()
+
+
+@vsim.api(SEARCH_API, "InfoGet")
+async def search_info_get(ctx):
+    search, failed = _searcher(ctx, "SearchInfoGet")
+    if failed is not None:
+        return failed
+    offset = ctx.param("offset")
+    if not _is_int(offset) or offset < 0:
+        return ctx.fail(INVALID)
+    search["offsets"].append(offset)
+    if search["running"]:
+        search["found"] = min(len(search["records"]), search["found"] + search["per_poll"])
+    return ctx.ok({"lmxList": copy.deepcopy(search["records"][offset:search["found"]])})
+
+
+@vsim.api(SEARCH_API, "Stop")
+async def search_stop(ctx):
+    search, failed = _searcher(ctx, "SearchStop")
+    if failed is not None:
+        return failed
+    search["running"] = False
+    return ctx.ok()
+
+
+@vsim.api(SEARCH_API, "SearchIP")
+async def search_ip(ctx):
+    search, failed = _searcher(ctx, "SearchIP")
+    if failed is not None:
+        return failed
+    ip = ctx.param("ip")
+    if not isinstance(ip, str):
+        return ctx.fail(INVALID)
+    for record in search["records"]:
+        if record.get("ip") == ip:
+            return ctx.ok({"success": True, "lmxInfo": copy.deepcopy(record)})
+    return ctx.ok({"success": False})
+
+
+def _search_generated(count):
+    made = []
+    for i in range(count):
+        model, version = (("LMX100", "3.0.0-2100"), ("LMX300", "3.1.0-2100"))[i % 2]
+        made.append({"name": f"Found {i + 1:05d}", "ip": f"10.2.{(i // 250) % 256}.{i % 250 + 1}",
+                     "macAddr": f"00:11:32:F0:{(i >> 8) & 255:02X}:{i & 255:02X}", "mask": "255.255.0.0",
+                     "gateway": "10.2.0.1", "dns": "10.2.0.2", "dhcp": i % 3 == 0, "platform": model,
+                     "version": version, "maxch": 25 if model == "LMX300" else 16, "capFlags": 1,
+                     "vtryMinVer": "", "lock": i % 10 == 9})
+    return made
+
+
 def _generated(count):
     made = []
     for i in range(count):
@@ -556,11 +690,11 @@ def _generated(count):
         dhcp = i % 5 == 0
         made.append({
             "id": device_id, "name": f"Lumenbox {i + 1:05d}",
-            "ip": "0.0.0.0" if i % 50 == 7 else f"127.1.{(i // 250) % 256}.{i % 250 + 1}",
-            "mask": "255.255.0.0", "gateway": "127.1.0.1", "dns": "127.0.0.53", "dhcp": dhcp,
+            "ip": "0.0.0.0" if i % 50 == 7 else f"10.1.{(i // 250) % 256}.{i % 250 + 1}",
+            "mask": "255.255.0.0", "gateway": "10.1.0.1", "dns": "10.1.0.2", "dhcp": dhcp,
             "macAddr": f"00:11:32:{(i >> 16) & 255:02X}:{(i >> 8) & 255:02X}:{i & 255:02X}", "platform": model,
             "version": version, "maxch": 25 if model == "LMX300" else 16, "enable": status != 5, "status": status,
-            "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "Europe/London",
+            "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "London",
             "language": "enu", "capFlags": 1, "ownerCrvId": owner, "idOnRecServer": i + 1 if owner else 0,
             "vtryMinVer": ""})
     return made
@@ -606,6 +740,11 @@ async def _ctl_set(request):
         rt["devices"] = _generated(count)
         rt["configuring"] = {}
         rt["layouts"] = {}
+    if "searchFound" in body:
+        count = body.get("searchFound")
+        if not _is_int(count) or not 0 <= count <= 20000:
+            return _refused()
+        rt["search"].update({"records": _search_generated(count), "per_poll": 50, "found": 0})
     if body.get("empty") is True:
         rt["devices"] = []
         rt["configuring"] = {}
@@ -623,7 +762,8 @@ async def _ctl_get(request):
                                                                           "state")}
                                          for k, v in rt["install"]["tasks"].items()},
                                "finished": list(rt["install"]["finished"]),
-                               "cancelled": list(rt["install"]["cancelled"])}})
+                               "cancelled": list(rt["install"]["cancelled"])},
+                   "search": {key: copy.deepcopy(rt["search"][key]) for key in ("running", "found", "offsets")}})
 
 
 def routes(app):

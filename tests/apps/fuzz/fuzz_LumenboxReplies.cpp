@@ -3,7 +3,9 @@
 // controller's count, configuring test, filter and uniqueness tests on it, the compatibility rules
 // on each record's model and versions, the counts and entry rows the window takes from the
 // filter's positions, the input as a "TimeGet" reply (zones bounded, a refused reply changing
-// nothing) and as a layout list of "Edit Live View" (layouts, channels and cells bounded).
+// nothing), as a layout list of "Edit Live View" (layouts, channels and cells bounded), and as a
+// network search reply ("lmxList" read into records of fixed kinds, bounded) with the reason each
+// found device cannot be added.
 #include <QCoreApplication>
 
 #include <json/json.h>
@@ -12,6 +14,7 @@
 #include <cstdint>
 
 #include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxReader.h"
@@ -153,6 +156,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &zone : controller.GetTimezoneList()) {
         Require(size_t(zone.first.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
         Require(size_t(zone.second.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
+    }
+
+    QList<LMX_INFO> found;
+    const bool hasList = LumenboxReader::ReadSearchReply(value, found);
+    Require(hasList || found.isEmpty());
+    Require(Json::ArrayIndex(found.size()) <= LumenboxReader::kMaxSearchRecords);
+    for (int i = 0; i < found.size() && i < 64; ++i) {
+        const LMX_INFO &info = found.at(i);
+        Require(info.size() == 13 && !info.contains(QStringLiteral("id")));
+        for (const char *key : {"name", "ip", "mac", "mask", "gateway", "dns", "version", "platform", "vtryMinVer"}) {
+            const QVariant member = info.value(QLatin1String(key));
+            Require(member.userType() == QMetaType::QString &&
+                    size_t(member.toString().toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
+        }
+        for (const char *key : {"maxch", "capFlags"}) {
+            Require(info.value(QLatin1String(key)).userType() == QMetaType::Int);
+        }
+        for (const char *key : {"dhcp", "lock"}) {
+            Require(info.value(QLatin1String(key)).userType() == QMetaType::Bool);
+        }
+        // A device the server already has is refused whatever else holds of it.
+        const QString refusal = LmxSearchWindow::RefusalOf(info, &controller);
+        if (refusal.isEmpty()) {
+            Require(!info.value(QStringLiteral("lock")).toBool());
+            Require(!controller.IsLmxMacExisted(info.value(QStringLiteral("mac")).toString()));
+        }
     }
 
     const QList<LayoutInfo> layouts = LumenboxLayoutEditor::ReadLayoutList(value);
