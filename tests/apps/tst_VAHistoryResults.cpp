@@ -1,0 +1,418 @@
+// The detection results' filter: the parameter set each row adds (and only while it is on), the
+// today's-count shortcut, tasks leaving the cache (the grid follows, a task condition left with
+// no task turns off), label settings from the server (ticks of new labels by the row's state, a
+// label condition left with no label turns off) and the label condition's texts.
+
+#include <QtTest>
+
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "apps/log/FilterGrid.h"
+#include "apps/recording/RecLabel.h"
+#include "apps/videoanalytics/VAHistoryFilter.h"
+#include "apps/videoanalytics/VALabelFilter.h"
+#include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
+#include "widget/filter/BorvFilterWidget.h"
+
+namespace tst_VAHistoryResults_ {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+QByteArray Write(const Json::Value &value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return QByteArray::fromStdString(Json::writeString(builder, value));
+}
+
+RecLabel Label(int categ, int type, const QString &text, bool enabled = true)
+{
+    RecLabel label(categ, type);
+    label.text = text;
+    label.enabled = enabled;
+    return label;
+}
+
+// People, Tampering and the custom labels 1 ("Courier") and 4 ("Night"); Animals switched off.
+QList<RecLabel> ServerLabels()
+{
+    return {Label(1, 1, QStringLiteral("People")), Label(1, 4, QStringLiteral("Animals"), false),
+            Label(1, 8, QStringLiteral("Tampering")), Label(2, 1, QStringLiteral("Courier")),
+            Label(2, 4, QStringLiteral("Night"))};
+}
+
+// A host window with a filter button, a task cache of tasks 3, 7 and 9 and the filter on them.
+struct Fixture
+{
+    Fixture()
+    {
+        host.reset(new QWidget);
+        button = new BorvFilterButton(host.get());
+        tasks = new VATaskData(host.get(), 0);
+        LoadTasks(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 7, "name": "Dock"}, {"id": 9, "name": "Yard"}]})");
+        filter = new VAHistoryFilter(host.get(), button, tasks);
+    }
+
+    void LoadTasks(const char *reply) { tasks->RefreshBack(true, Parse(reply), Json::Value(), {}); }
+    BorvFilterWidget *Panel() const { return filter->GetPanel(); }
+    void SetOn(QWidget *field, bool on) const { Panel()->SetCompCheckBoxCheck(field, on); }
+    bool IsOn(QWidget *field) const { return filter->IsRowOn(field); }
+    // The panel's OK.
+    void Apply() const { Panel()->GetOkButton()->click(); }
+
+    std::unique_ptr<QWidget> host;
+    BorvFilterButton *button = nullptr;
+    VATaskData *tasks = nullptr;
+    VAHistoryFilter *filter = nullptr;
+};
+
+qint64 TodayMidnightUtc()
+{
+    return GlobalStore::GetTimeInfo()->GetUtcInSecFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)), false);
+}
+
+enum Setting
+{
+    SetNothing,
+    SetLockedYes,
+    SetLockedNo,
+    SetTwoTypes,
+    SetLabelsExcluded,
+    SetLabelsAll,
+    SetComment,
+    SetTaskRowNoneTicked,
+    SetTaskRowOneTicked,
+    SetRowOnOffAgain,
+};
+
+}  // namespace tst_VAHistoryResults_
+
+Q_DECLARE_METATYPE(tst_VAHistoryResults_::Setting)
+
+using namespace tst_VAHistoryResults_;
+
+class TestVAHistoryResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+    }
+
+    void filterParams_data();
+    void filterParams();
+    void editsCountOnlyOnCommit();
+    void todayCountShowsOneTask();
+    void tasksLeavingCache_data();
+    void tasksLeavingCache();
+    void labelUpdates_data();
+    void labelUpdates();
+    void labelConditionText_data();
+    void labelConditionText();
+    void clearedAndSetFlag();
+};
+
+void TestVAHistoryResults::filterParams_data()
+{
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QList<QPair<int, QString>> types = VAUtils::GetAnalyticsTypeIdPairPairList();
+    QVERIFY(types.size() >= 3);
+    QTest::newRow("no row on: every task") << SetNothing << QByteArray(R"({"taskIdList":"3,7,9"})");
+    QTest::newRow("locked Yes") << SetLockedYes << QByteArray(R"({"locked":2,"taskIdList":"3,7,9"})");
+    QTest::newRow("locked No") << SetLockedNo << QByteArray(R"({"locked":1,"taskIdList":"3,7,9"})");
+    QTest::newRow("two types")
+        << SetTwoTypes
+        << QStringLiteral(R"({"analyze_type":"%1,%2","taskIdList":"3,7,9"})")
+               .arg(types[0].first)
+               .arg(types[2].first)
+               .toUtf8();
+    QTest::newRow("People and the first custom label excluded")
+        << SetLabelsExcluded
+        << QByteArray(R"({"customLabel":1,"labelOper":2,"systemLabel":1,"taskIdList":"3,7,9"})");
+    // Animals is switched off on the server: it is not counted though its slot exists.
+    QTest::newRow("every shown label included")
+        << SetLabelsAll << QByteArray(R"({"customLabel":5,"labelOper":1,"systemLabel":9,"taskIdList":"3,7,9"})");
+    QTest::newRow("comment in UTF-8")
+        << SetComment << QByteArray("{\"comment\":\"Tor s\xc3\xbc" "d\",\"taskIdList\":\"3,7,9\"}");
+    QTest::newRow("task row on, none ticked") << SetTaskRowNoneTicked << QByteArray(R"({"taskIdList":"-1"})");
+    QTest::newRow("task row on, one ticked") << SetTaskRowOneTicked << QByteArray(R"({"taskIdList":"7"})");
+    QTest::newRow("rows turned on and off again") << SetRowOnOffAgain << QByteArray(R"({"taskIdList":"3,7,9"})");
+}
+
+void TestVAHistoryResults::filterParams()
+{
+    QFETCH(Setting, setting);
+    QFETCH(QByteArray, expected);
+
+    Fixture f;
+    VAHistoryFilter *filter = f.filter;
+    filter->SlotUpdateLabelOption(ServerLabels());
+    switch (setting) {
+        case SetNothing:
+            break;
+        case SetLockedYes:
+        case SetLockedNo:
+            f.SetOn(filter->GetLockField(), true);
+            filter->GetLockField()->SelectByData(setting == SetLockedYes ? 2 : 1, -1);
+            break;
+        case SetTwoTypes: {
+            const QList<QPair<int, QString>> types = VAUtils::GetAnalyticsTypeIdPairPairList();
+            f.SetOn(filter->GetTypeField(), true);
+            filter->GetTypeField()->SetMode(QList<int>{types[0].first, types[2].first});
+            break;
+        }
+        case SetLabelsExcluded:
+            f.SetOn(filter->GetLabelFilter(), true);
+            filter->GetLabelFilter()->GetOperField()->SelectByData(VALabelFilter::kOperExclude, -1);
+            filter->GetLabelFilter()->GetLabelField()->SetMode(QList<int>{1, -1});
+            break;
+        case SetLabelsAll:
+            f.SetOn(filter->GetLabelFilter(), true);
+            break;
+        case SetComment:
+            f.SetOn(filter->GetCommentField(), true);
+            filter->GetCommentField()->setText(QString::fromUtf8("Tor s\xc3\xbc" "d"));
+            break;
+        case SetTaskRowNoneTicked:
+            f.SetOn(filter->GetTaskGrid(), true);
+            filter->GetTaskGrid()->SetCheckAndUncheckOther({});
+            break;
+        case SetTaskRowOneTicked:
+            f.SetOn(filter->GetTaskGrid(), true);
+            filter->GetTaskGrid()->SetCheckAndUncheckOther({7});
+            break;
+        case SetRowOnOffAgain:
+            for (QWidget *field : {static_cast<QWidget *>(filter->GetLockField()),
+                                   static_cast<QWidget *>(filter->GetLabelFilter()),
+                                   static_cast<QWidget *>(filter->GetStartField())}) {
+                f.SetOn(field, true);
+                f.SetOn(field, false);
+            }
+            break;
+    }
+    QSignalSpy changed(filter, &VAHistoryFilter::SigConditionChange);
+    f.Apply();
+    QCOMPARE(Write(filter->GetFilterParams()), expected);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!filter->IsDefaultParam());
+}
+
+void TestVAHistoryResults::editsCountOnlyOnCommit()
+{
+    Fixture f;
+    f.SetOn(f.filter->GetLockField(), true);
+    f.filter->GetLockField()->SelectByData(VAHistoryFilter::kLockedNo, -1);
+    QCOMPARE(Write(f.filter->GetFilterParams()), QByteArray(R"({"taskIdList":"3,7,9"})"));
+    QCOMPARE(Write(f.filter->GetUiFilterParams()), QByteArray(R"({"locked":1,"taskIdList":"3,7,9"})"));
+    // Closing the panel without OK reverts the rows.
+    f.Panel()->Show();
+    f.Panel()->Hide();
+    QVERIFY(!f.IsOn(f.filter->GetLockField()));
+    QCOMPARE(Write(f.filter->GetUiFilterParams()), QByteArray(R"({"taskIdList":"3,7,9"})"));
+}
+
+void TestVAHistoryResults::todayCountShowsOneTask()
+{
+    Fixture f;
+    VAHistoryFilter *filter = f.filter;
+    f.SetOn(filter->GetLockField(), true);
+    f.SetOn(filter->GetCommentField(), true);
+    filter->GetCommentField()->setText(QStringLiteral("van"));
+    f.SetOn(filter->GetTaskGrid(), true);
+    filter->GetTaskGrid()->SetCheckAndUncheckOther({3, 9});
+    f.Apply();
+
+    QSignalSpy changed(filter, &VAHistoryFilter::SigConditionChange);
+    filter->SlotTodayEvtCntClicked(9);
+    const qint64 start = TodayMidnightUtc();
+    QVERIFY(start > 0);
+    QCOMPARE(Write(filter->GetFilterParams()),
+             QStringLiteral(R"({"endTime":%1,"startTime":%2,"taskIdList":"9"})").arg(start + 86400).arg(start).toUtf8());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!filter->IsDefaultParam());
+    QVERIFY(!f.IsOn(filter->GetLockField()));
+    QVERIFY(!f.IsOn(filter->GetCommentField()));
+    QVERIFY(f.IsOn(filter->GetStartField()) && f.IsOn(filter->GetEndField()) && f.IsOn(filter->GetTaskGrid()));
+}
+
+void TestVAHistoryResults::tasksLeavingCache_data()
+{
+    QTest::addColumn<bool>("taskRowOn");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("rowOnAfter");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("row off: the grid follows the cache")
+        << false << QList<int>{} << QByteArray(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 12, "name": "Pier"}]})")
+        << QByteArray(R"({"taskIdList":"3,12"})") << false << 0;
+    QTest::newRow("one of two ticked tasks left")
+        << true << QList<int>{3, 7} << QByteArray(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 9, "name": "Yard"}]})")
+        << QByteArray(R"({"taskIdList":"3"})") << true << 1;
+    QTest::newRow("the only ticked task left: the task condition turns off")
+        << true << QList<int>{7} << QByteArray(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 9, "name": "Yard"}]})")
+        << QByteArray(R"({"taskIdList":"3,9"})") << false << 1;
+    QTest::newRow("ticked task kept, same rows: nothing changes")
+        << true << QList<int>{7}
+        << QByteArray(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 7, "name": "Dock"}, {"id": 12, "name": "Pier"}]})")
+        << QByteArray(R"({"taskIdList":"7"})") << true << 0;
+    QTest::newRow("an empty cache")
+        << true << QList<int>{3} << QByteArray(R"({"task": []})") << QByteArray(R"({"taskIdList":"-1"})") << false << 1;
+}
+
+void TestVAHistoryResults::tasksLeavingCache()
+{
+    QFETCH(bool, taskRowOn);
+    QFETCH(QList<int>, ticked);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, rowOnAfter);
+    QFETCH(int, changes);
+
+    Fixture f;
+    if (taskRowOn) {
+        f.SetOn(f.filter->GetTaskGrid(), true);
+        f.filter->GetTaskGrid()->SetCheckAndUncheckOther(ticked);
+        f.Apply();
+    }
+    QSignalSpy changed(f.filter, &VAHistoryFilter::SigConditionChange);
+    f.LoadTasks(reply.constData());
+    QCOMPARE(Write(f.filter->GetFilterParams()), expected);
+    QCOMPARE(f.IsOn(f.filter->GetTaskGrid()), rowOnAfter);
+    QCOMPARE(changed.count(), changes);
+}
+
+void TestVAHistoryResults::labelUpdates_data()
+{
+    QTest::addColumn<bool>("labelRowOn");
+    QTest::addColumn<QList<int>>("selectedBefore");
+    QTest::addColumn<bool>("dropNight");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::addColumn<QByteArray>("labelParams");
+
+    // The second update enables custom label 2 ("Spare") besides those of ServerLabels, and
+    // with dropNight switches custom label 4 ("Night") off. A condition that is dropped shows
+    // the full set again.
+    QTest::newRow("row off: every shown label ticked")
+        << false << QList<int>{} << false << QList<int>{1, 8, -1, -2, -4} << QByteArray();
+    QTest::newRow("row on: the new label unticked, the choice kept")
+        << true << QList<int>{8, -4} << false << QList<int>{8, -4}
+        << QByteArray(R"({"customLabel":4,"labelOper":1,"systemLabel":8,"taskIdList":"3,7,9"})");
+    QTest::newRow("row on: the only chosen label switched off, the condition dropped")
+        << true << QList<int>{-4} << true << QList<int>{1, 8, -1, -2} << QByteArray(R"({"taskIdList":"3,7,9"})");
+}
+
+void TestVAHistoryResults::labelUpdates()
+{
+    QFETCH(bool, labelRowOn);
+    QFETCH(QList<int>, selectedBefore);
+    QFETCH(bool, dropNight);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(QByteArray, labelParams);
+
+    Fixture f;
+    VALabelFilter *label = f.filter->GetLabelFilter();
+    f.filter->SlotUpdateLabelOption(ServerLabels());
+    QCOMPARE(label->GetAllModeCnt(), 4);
+    if (labelRowOn) {
+        f.SetOn(label, true);
+        label->GetLabelField()->SetMode(selectedBefore);
+        f.Apply();
+    }
+    QList<RecLabel> labels = ServerLabels();
+    labels.append(Label(2, 2, QStringLiteral("Spare")));
+    if (dropNight) {
+        labels[4].enabled = false;
+    }
+    f.filter->SlotUpdateLabelOption(labels);
+    QCOMPARE(label->GetAllModeCnt(), dropNight ? 4 : 5);
+    QList<int> selected = label->GetLabelField()->GetSelectedModes();
+    std::sort(selected.begin(), selected.end());
+    std::sort(selectedAfter.begin(), selectedAfter.end());
+    if (labelRowOn) {
+        QCOMPARE(selected, selectedAfter);
+        QCOMPARE(f.IsOn(label), labelParams.contains("labelOper"));
+        QCOMPARE(Write(f.filter->GetFilterParams()), labelParams);
+    } else {
+        // An unticked row shows the full set (its field reverts to it when the panel closes).
+        QCOMPARE(selected, selectedAfter);
+        QVERIFY(!f.IsOn(label));
+    }
+}
+
+void TestVAHistoryResults::labelConditionText_data()
+{
+    QTest::addColumn<int>("oper");
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("every label") << 1 << QList<int>{1, 8, -1, -4} << QStringList{QStringLiteral("Include All labels")};
+    QTest::newRow("two excluded") << 2 << QList<int>{8, -4}
+                                  << QStringList{QStringLiteral("Exclude Tampering"), QStringLiteral("Night")};
+    QTest::newRow("one included") << 1 << QList<int>{-1} << QStringList{QStringLiteral("Include Courier")};
+}
+
+void TestVAHistoryResults::labelConditionText()
+{
+    QFETCH(int, oper);
+    QFETCH(QList<int>, modes);
+    QFETCH(QStringList, texts);
+
+    Fixture f;
+    VALabelFilter *label = f.filter->GetLabelFilter();
+    f.filter->SlotUpdateLabelOption(ServerLabels());
+    label->GetOperField()->SelectByData(oper, -1);
+    label->GetLabelField()->SetMode(modes);
+    QCOMPARE(label->GetConditionName(), QStringLiteral("Label"));
+    QCOMPARE(label->GetConditionValue(), texts);
+}
+
+void TestVAHistoryResults::clearedAndSetFlag()
+{
+    Fixture f;
+    QVERIFY(f.filter->IsDefaultParam());
+    QSignalSpy cleared(f.filter, &VAHistoryFilter::SigClearCondition);
+    f.SetOn(f.filter->GetLockField(), true);
+    f.Apply();
+    QVERIFY(!f.filter->IsDefaultParam());
+    emit f.Panel()->SigFilterClear();
+    QVERIFY(f.filter->IsDefaultParam());
+    QCOMPARE(cleared.count(), 1);
+    // A label update outside the default state reloads; in it, it does not.
+    QSignalSpy changed(f.filter, &VAHistoryFilter::SigConditionChange);
+    f.filter->SlotUpdateLabelOption(ServerLabels());
+    QCOMPARE(changed.count(), 0);
+    f.Apply();
+    QCOMPARE(changed.count(), 1);
+    f.filter->SlotUpdateLabelOption(ServerLabels());
+    QCOMPARE(changed.count(), 2);
+}
+
+QTEST_MAIN(TestVAHistoryResults)
+#include "tst_VAHistoryResults.moc"
