@@ -36,7 +36,7 @@ using namespace VAHistoryFilterFile;
 VAHistoryFilter::VAHistoryFilter(QWidget *parent, BorvFilterButton *button, VATaskData *tasks)
     : QWidget(parent), m_tasks(tasks ? tasks : VAUtils::GetAppStore(parent))
 {
-    InitUi();
+    InitUi(button);
     hide();
     SlotUpdateCommittedParams();
     connect(m_panel, &BorvFilterWidget::SigUpdateCommittedParams, this, &VAHistoryFilter::SlotUpdateCommittedParams);
@@ -50,9 +50,10 @@ VAHistoryFilter::VAHistoryFilter(QWidget *parent, BorvFilterButton *button, VATa
 
 VAHistoryFilter::~VAHistoryFilter() = default;
 
-void VAHistoryFilter::InitUi()
+void VAHistoryFilter::InitUi(BorvFilterButton *button)
 {
-    m_panel = new BorvFilterWidget(parentWidget(), false);
+    // Parented to its button, the panel drops down from it.
+    m_panel = new BorvFilterWidget(button ? static_cast<QWidget *>(button) : parentWidget(), false);
     m_panel->SetFilterUIOffset(kHfPanelOffset);
     m_panel->SetFieldWidth(PanelWidth());
     InitType();

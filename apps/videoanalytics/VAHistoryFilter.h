@@ -79,7 +79,7 @@ public slots:
     void UpdateTaskGrid();
 
 private:
-    void InitUi();
+    void InitUi(BorvFilterButton *button);
     void InitType();
     void InitLock();
     void InitLabel();

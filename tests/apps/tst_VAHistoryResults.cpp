@@ -1,16 +1,23 @@
 // The detection results' filter: the parameter set each row adds (and only while it is on), the
 // today's-count shortcut, tasks leaving the cache (the grid follows, a task condition left with
 // no task turns off), label settings from the server (ticks of new labels by the row's state, a
-// label condition left with no label turns off) and the label condition's texts.
+// label condition left with no label turns off) and the label condition's texts. The result
+// rows' painter: title, state, duration and size, analyze type, and the thumbnail or its
+// placeholder.
 
 #include <QtTest>
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItem>
+#include <QStandardItemModel>
 
 #include <memory>
 
 #include "apps/log/FilterGrid.h"
 #include "apps/recording/RecLabel.h"
+#include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VALabelFilter.h"
 #include "common/KitTestEnv.h"
@@ -27,6 +34,7 @@
 #include "widget/BorvMultiSelectField.h"
 #include "widget/VATaskData.h"
 #include "widget/VAUtils.h"
+#include "skin/Skin.h"
 #include "widget/filter/BorvFilterWidget.h"
 
 namespace tst_VAHistoryResults_ {
@@ -106,6 +114,22 @@ enum Setting
     SetRowOnOffAgain,
 };
 
+// The row painter with its thumbnail drawing reachable.
+class IconDelegate : public VAHistoryDelegate
+{
+public:
+    IconDelegate() : VAHistoryDelegate(nullptr) {}
+    using VAHistoryDelegate::DrawIcon;
+};
+
+// A result row as the tab fills it from a record (the caller owns it).
+QStandardItem *ResultItem(const char *record)
+{
+    auto *item = new QStandardItem;
+    VAUtils::SetRecItemData(item, Parse(record), 0, nullptr);
+    return item;
+}
+
 }  // namespace tst_VAHistoryResults_
 
 Q_DECLARE_METATYPE(tst_VAHistoryResults_::Setting)
@@ -125,6 +149,7 @@ private slots:
     void filterParams_data();
     void filterParams();
     void editsCountOnlyOnCommit();
+    void panelDropsFromButton();
     void todayCountShowsOneTask();
     void tasksLeavingCache_data();
     void tasksLeavingCache();
@@ -133,6 +158,9 @@ private slots:
     void labelConditionText_data();
     void labelConditionText();
     void clearedAndSetFlag();
+    void rowTexts_data();
+    void rowTexts();
+    void rowThumbnail();
 };
 
 void TestVAHistoryResults::filterParams_data()
@@ -234,6 +262,21 @@ void TestVAHistoryResults::editsCountOnlyOnCommit()
     f.Panel()->Hide();
     QVERIFY(!f.IsOn(f.filter->GetLockField()));
     QCOMPARE(Write(f.filter->GetUiFilterParams()), QByteArray(R"({"taskIdList":"3,7,9"})"));
+}
+
+void TestVAHistoryResults::panelDropsFromButton()
+{
+    Fixture f;
+    f.host->resize(1200, 800);
+    f.button->setGeometry(1100, 20, 40, 28);
+    f.host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
+    f.Panel()->Show();
+    const QRect button(f.button->mapToGlobal(QPoint(0, 0)), f.button->size());
+    const QRect panel(f.Panel()->mapToGlobal(QPoint(0, 0)), f.Panel()->size());
+    // Below the button, its right edge at the button's.
+    QVERIFY2(panel.top() >= button.bottom(), qPrintable(QStringLiteral("panel top %1").arg(panel.top())));
+    QCOMPARE(panel.right(), button.right());
 }
 
 void TestVAHistoryResults::todayCountShowsOneTask()
@@ -412,6 +455,99 @@ void TestVAHistoryResults::clearedAndSetFlag()
     QCOMPARE(changed.count(), 1);
     f.filter->SlotUpdateLabelOption(ServerLabels());
     QCOMPARE(changed.count(), 2);
+}
+
+void TestVAHistoryResults::rowTexts_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("right");
+
+    QTest::newRow("ten minutes, 1.5 MB") << QByteArray(R"({"taskName": "Gate", "startTime": 1000, "stopTime": 1600,
+        "event_size_bytes": 1572864})") << QStringLiteral("Gate") << QString() << QStringLiteral("00:10:00 (1 MB)");
+    QTest::newRow("no duration, with data")
+        << QByteArray(R"({"taskName": "Gate", "startTime": 1000, "stopTime": 1000, "event_size_bytes": 2097152})")
+        << QStringLiteral("Gate") << QString() << QStringLiteral("--:--:-- (2 MB)");
+    QTest::newRow("stop before start")
+        << QByteArray(R"({"taskName": "Gate", "startTime": 1000, "stopTime": 900, "event_size_bytes": 1})")
+        << QStringLiteral("Gate") << QString() << QStringLiteral("--:--:-- (0 MB)");
+    QTest::newRow("just under a megabyte")
+        << QByteArray(R"({"taskName": "Gate", "startTime": 0, "stopTime": 61, "event_size_bytes": 1048575})")
+        << QStringLiteral("Gate") << QString() << QStringLiteral("00:01:01 (0 MB)");
+    QTest::newRow("no data: not playable, no size")
+        << QByteArray(R"({"taskName": "Gate", "startTime": 0, "stopTime": 61, "event_size_bytes": 0})")
+        << QStringLiteral("Gate") << QString() << QStringLiteral("00:01:01");
+    QTest::newRow("past 2 GB") << QByteArray(R"({"taskName": "Gate", "startTime": 0, "stopTime": 3600,
+        "event_size_bytes": 3221225472})") << QStringLiteral("Gate") << QString() << QStringLiteral("01:00:00 (3072 MB)");
+    QTest::newRow("deleted task")
+        << QByteArray(R"({"taskName": "Dock", "deleted": true, "startTime": 0, "stopTime": 5})")
+        << QStringLiteral("Dock (Deleted)") << QString() << QStringLiteral("00:00:05");
+    QTest::newRow("triggering") << QByteArray(R"({"taskName": "Dock", "recording": true, "startTime": 0})")
+                                << QStringLiteral("Dock") << QStringLiteral("Triggering") << QStringLiteral("--:--:--");
+    QTest::newRow("locked and still triggering")
+        << QByteArray(R"({"taskName": "Dock", "recording": true, "archived": true, "startTime": 0, "stopTime": 5})")
+        << QStringLiteral("Dock") << QStringLiteral("Locked") << QStringLiteral("00:00:05");
+    QTest::newRow("members of another type read as missing")
+        << QByteArray(R"({"taskName": 7, "deleted": "yes", "archived": "1", "startTime": "0", "stopTime": 5,
+        "event_size_bytes": "9"})") << QString() << QString() << QStringLiteral("00:00:05");
+}
+
+void TestVAHistoryResults::rowTexts()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, name);
+    QFETCH(QString, state);
+    QFETCH(QString, right);
+
+    const VAHistoryDelegate delegate(nullptr);
+    QStandardItemModel model;
+    model.appendRow(ResultItem(record.constData()));
+    const QModelIndex row = model.index(0, 0);
+    QCOMPARE(delegate.GetItemName(row), name);
+    QCOMPARE(delegate.GetStatusString(row), state);
+    QCOMPARE(delegate.GetDurationSizeText(row), right);
+    QCOMPARE(delegate.IsPlayable(row), right.contains(QLatin1Char('(')));
+}
+
+void TestVAHistoryResults::rowThumbnail()
+{
+    QStandardItemModel model;
+    model.appendRow(ResultItem(R"({"taskName": "Gate", "analyze_type": 1})"));
+    QStandardItem *withSnapshot = ResultItem(R"({"taskName": "Gate", "analyze_type": 1})");
+    QPixmap snapshot(64, 36);
+    snapshot.fill(QColor(10, 200, 30));
+    withSnapshot->setData(snapshot, Qt::DecorationRole);
+    model.appendRow(withSnapshot);
+
+    IconDelegate delegate;
+    const QRect rect(0, 0, 96, 54);
+    QImage plain(rect.size(), QImage::Format_ARGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter painter(&plain);
+        delegate.DrawIcon(&painter, rect, model.index(0, 0));
+    }
+    // The placeholder on the thumbnail background, not a blank box.
+    const QColor background(plain.pixel(1, 1));
+    QCOMPARE(background, GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR));
+    QSet<QRgb> colours;
+    for (int x = 0; x < rect.width(); ++x) {
+        colours.insert(plain.pixel(x, rect.height() / 2));
+    }
+    QVERIFY2(colours.size() > 2, "the placeholder picture is drawn over the background");
+
+    QImage shot(rect.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        delegate.DrawIcon(&painter, rect, model.index(1, 0));
+    }
+    QCOMPARE(QColor(shot.pixel(1, 1)), QColor(10, 200, 30));
+    QCOMPARE(QColor(shot.pixel(rect.width() - 2, rect.height() - 2)), QColor(10, 200, 30));
+    QCOMPARE(VAHistoryDelegate::GetAnalyzeTypeText(model.index(0, 0)),
+             VAUtils::AnalyticsType2Str(static_cast<IVA_ANALYZE_TYPE>(1)));
+    QVERIFY(!VAHistoryDelegate::GetAnalyzeTypeText(model.index(0, 0)).isEmpty());
 }
 
 QTEST_MAIN(TestVAHistoryResults)
