@@ -131,6 +131,37 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual((await first(76, 1704096505))["data"]["events"], [])
         self.assertEqual((await first(71, 1704096800))["data"]["events"], [])
 
+    async def test_analytics_result_filters(self):
+        async def ids(**params):
+            reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **params)
+            self.assertTrue(reply["success"], params)
+            return [r["id"] for r in reply["data"]["events"]], reply["data"]["total"]
+        both = {"taskIdList": "81,82", "blIncludeSnapshot": True, "limit": 50, "timezone": 0}
+        self.assertEqual(await ids(**both), ([9203, 9202, 9301, 9201], 4))
+        cases = [
+            ({"taskIdList": "-1"}, []),
+            ({"analyze_type": "8"}, [9301]),
+            ({"analyze_type": "1,8"}, [9203, 9202, 9301, 9201]),
+            ({"locked": 2}, [9201]),
+            ({"locked": 1}, [9203, 9202, 9301]),
+            ({"labelOper": 1, "systemLabel": 1, "customLabel": 1}, [9301, 9201]),
+            ({"labelOper": 2, "systemLabel": 1, "customLabel": 1}, [9203, 9202]),
+            ({"labelOper": 1, "systemLabel": 0, "customLabel": 4}, [9202]),
+            ({"comment": "van"}, [9301]),
+            ({"comment": "AT THE"}, [9301, 9201]),
+            ({"startTime": 1704101800, "endTime": 1704107200}, [9202, 9301]),
+        ]
+        for params, expected in cases:
+            found, total = await ids(**{**both, **params})
+            self.assertEqual((found, total), (expected, len(expected)), params)
+        # Pages: the total counts every kept result.
+        self.assertEqual(await ids(**{**both, "limit": 2, "offset": 2}), ([9301, 9201], 4))
+        self.assertEqual(await ids(**{**both, "limit": 2, "offset": 4}), ([], 4))
+        for bad in ({"locked": 3}, {"locked": "yes"}, {"labelOper": 1, "systemLabel": "all"}, {"comment": 5},
+                    {"analyze_type": "1,x"}, {"offset": -1}, {"startTime": "soon"}, {"labelOper": 0}):
+            reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **{**both, **bad})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), bad)
+
     async def test_recordings_carry_path(self):
         reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="3", evtSrcType=1,
                                 evtSrcId=0, fromTime=0, toTime=1704096305, orderMethod=1, limit=1)
