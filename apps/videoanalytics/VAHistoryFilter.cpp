@@ -247,7 +247,13 @@ void VAHistoryFilter::UpdateTaskGrid()
     if (!IsRowOn(m_taskGrid)) {
         FillTaskGrid({}, true);
         m_taskGrid->CommitChange();
-        SlotUpdateCommittedParams();
+        // Every task again; rows edited in an open panel but not applied stay uncommitted.
+        Json::Value params = m_panel->GetCommittedParams();
+        if (!params.isObject()) {
+            params = Json::Value(Json::objectValue);
+        }
+        params["taskIdList"] = m_taskGrid->GetValueStr().toStdString();
+        m_panel->SetCommittedParams(params);
         return;
     }
     const QList<int> ticked = m_taskGrid->GetValueList();

@@ -262,6 +262,13 @@ void TestVAHistoryResults::editsCountOnlyOnCommit()
     f.Panel()->Hide();
     QVERIFY(!f.IsOn(f.filter->GetLockField()));
     QCOMPARE(Write(f.filter->GetUiFilterParams()), QByteArray(R"({"taskIdList":"3,7,9"})"));
+
+    // A task reload while the panel is open with an edit not applied takes the new tasks only.
+    f.Panel()->Show();
+    f.SetOn(f.filter->GetLockField(), true);
+    f.LoadTasks(R"({"task": [{"id": 3, "name": "Gate"}, {"id": 12, "name": "Pier"}]})");
+    QCOMPARE(Write(f.filter->GetFilterParams()), QByteArray(R"({"taskIdList":"3,12"})"));
+    QVERIFY(f.IsOn(f.filter->GetLockField()));
 }
 
 void TestVAHistoryResults::panelDropsFromButton()
