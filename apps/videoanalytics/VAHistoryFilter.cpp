@@ -202,9 +202,15 @@ void VAHistoryFilter::SlotUpdateLabelOption(const QList<RecLabel> &labels)
     const bool wasOn = IsRowOn(m_label);
     m_label->UpdateCustomLabel(labels, !wasOn);
     m_panel->SetCompCheckBoxEnabled(m_label, m_label->GetAllModeCnt() > 0);
-    // A dropped label condition has committed and announced the change already.
+    // A dropped label condition has committed and announced the change already. Else the
+    // committed labels lose those no longer shown; rows edited in an open panel but not
+    // applied stay uncommitted.
     if (!m_default && !(wasOn && !IsRowOn(m_label))) {
-        SlotUpdateCommittedParams();
+        Json::Value params = m_panel->GetCommittedParams();
+        if (params.isObject() && params.isMember("labelOper")) {
+            m_label->MaskShownLabels(params);
+            m_panel->SetCommittedParams(params);
+        }
         emit SigConditionChange();
     }
 }

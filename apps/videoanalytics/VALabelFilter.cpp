@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "apps/recording/RecUtils.h"
+#include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvMultiSelectField.h"
@@ -173,6 +174,24 @@ void VALabelFilter::GetUiFilterParams(Json::Value &params) const
     params["labelOper"] = m_oper->GetCurrentData(kOperInclude).toInt();
     params["systemLabel"] = systemBits;
     params["customLabel"] = customBits;
+}
+
+void VALabelFilter::MaskShownLabels(Json::Value &params) const
+{
+    int systemBits = 0;
+    int customBits = 0;
+    for (const MultiSelectModeBtn *entry : m_labels->GetMenu()->GetChkBtnList()) {
+        if (entry->isHidden()) {
+            continue;
+        }
+        if (entry->GetMode() > 0) {
+            systemBits |= entry->GetMode();
+        } else {
+            customBits |= -entry->GetMode();
+        }
+    }
+    params["systemLabel"] = JsonIn(params, "systemLabel", 0) & systemBits;
+    params["customLabel"] = JsonIn(params, "customLabel", 0) & customBits;
 }
 
 void VALabelFilter::RetranslateUi()

@@ -54,6 +54,8 @@ public:
     // the others arrive unticked. Emits SigCancelFilterLabel when none is left ticked.
     void UpdateCustomLabel(const QList<RecLabel> &labels, bool checkNew);
     void GetUiFilterParams(Json::Value &params) const;
+    // Keeps in a parameter set's "systemLabel" and "customLabel" only the labels shown now.
+    void MaskShownLabels(Json::Value &params) const;
     void RetranslateUi();
 
     BorvComboBox *GetOperField() const { return m_oper; }

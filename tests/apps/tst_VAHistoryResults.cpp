@@ -158,6 +158,7 @@ private slots:
     void labelConditionText_data();
     void labelConditionText();
     void clearedAndSetFlag();
+    void labelUpdateKeepsPanelEdits();
     void rowTexts_data();
     void rowTexts();
     void rowThumbnail();
@@ -462,6 +463,27 @@ void TestVAHistoryResults::clearedAndSetFlag()
     QCOMPARE(changed.count(), 1);
     f.filter->SlotUpdateLabelOption(ServerLabels());
     QCOMPARE(changed.count(), 2);
+}
+
+void TestVAHistoryResults::labelUpdateKeepsPanelEdits()
+{
+    Fixture f;
+    VALabelFilter *label = f.filter->GetLabelFilter();
+    f.filter->SlotUpdateLabelOption(ServerLabels());
+    f.SetOn(label, true);
+    label->GetLabelField()->SetMode(QList<int>{1, -4});
+    f.Apply();
+    // The panel open again with an edit not applied; the server switches "Night" off.
+    f.Panel()->Show();
+    f.SetOn(f.filter->GetLockField(), true);
+    QList<RecLabel> labels = ServerLabels();
+    labels[4].enabled = false;
+    QSignalSpy changed(f.filter, &VAHistoryFilter::SigConditionChange);
+    f.filter->SlotUpdateLabelOption(labels);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(Write(f.filter->GetFilterParams()),
+             QByteArray(R"({"customLabel":0,"labelOper":1,"systemLabel":1,"taskIdList":"3,7,9"})"));
+    QVERIFY(f.IsOn(f.filter->GetLockField()));
 }
 
 void TestVAHistoryResults::rowTexts_data()
