@@ -162,6 +162,41 @@ class LogEventsTest(AioHTTPTestCase):
             reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **{**both, **bad})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), bad)
 
+    async def test_analytics_result_actions(self):
+        api = "BORV.Vantory.IVA.Recording"
+        both = {"taskIdList": "81,82"}
+
+        async def results():
+            reply = await self.call("List", api=api, **both)
+            return {r["id"]: r.get("archived") for r in reply["data"]["events"]}
+
+        async def count(method, **params):
+            reply = await self.call(method, api=api, **params)
+            self.assertTrue(reply["success"], (method, params, reply))
+            return reply["data"]["count"]
+        self.assertEqual(await count("Lock", crvId=0, idList="9202,9203,9201"), 2)
+        self.assertEqual(await results(), {9203: True, 9202: True, 9301: False, 9201: True})
+        self.assertEqual(await count("Unlock", crvId=0, idList="9203"), 1)
+        self.assertEqual(await count("UnLockFilter", **both, analyze_type="1", offset=0, limit=50), 2)
+        self.assertEqual(await count("LockFilter", **both, comment="van", offset=0, limit=50), 1)
+        self.assertEqual(await results(), {9203: False, 9202: False, 9301: True, 9201: False})
+        # Locked results stay: by ids, by filter and all.
+        self.assertEqual(await count("Delete", crvId=0, deleteMethod=0, idList="9301,9203"), 1)
+        self.assertEqual(await count("Delete", **both, deleteMethod=0, locked=1, analyze_type="1"), 2)
+        self.assertEqual(await results(), {9301: True})
+        self.assertEqual(await count("Delete", crvId=0, deleteMethod=1), 3)  # tasks 71, 73 and 74
+        self.assertEqual(await results(), {9301: True})
+        # A failure switch, then a malformed call, changes nothing.
+        resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps({"method": "Unlock", "code": 119}))
+        self.assertTrue((await resp.json())["success"])
+        failed = await self.call("Unlock", api=api, crvId=0, idList="9301")
+        self.assertEqual((failed["success"], failed["error"]["code"]), (False, 119))
+        for method, params in (("Unlock", {"idList": "a,b"}), ("Lock", {"idList": ""}),
+                               ("Delete", {"deleteMethod": 2}), ("LockFilter", {"taskIdList": 5.5})):
+            reply = await self.call(method, api=api, **params)
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), (method, params))
+        self.assertEqual(await results(), {9301: True})
+
     async def test_recordings_carry_path(self):
         reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="3", evtSrcType=1,
                                 evtSrcId=0, fromTime=0, toTime=1704096305, orderMethod=1, limit=1)

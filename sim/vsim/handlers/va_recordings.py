@@ -15,10 +15,21 @@ Fixture: data/log_centre.json "va_recordings", per task id the recording records
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
 code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}.
 
-Test control: none.
+"Lock" and "Unlock" v1 ("idList": the result ids as text joined by ",") set and clear the
+results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
+parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
+"deleteMethod" 0 those of "idList" when given, else those the List parameters keep, 1 every
+result of the server. Each answers {"count": n}, the results it changed; locked results are
+never deleted.
+
+Test control (test mode only):
+    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
+         (List, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
 """
 
 import json
+
+from aiohttp import web
 
 import vsim
 from vsim import errors
@@ -91,8 +102,128 @@ def _filter(ctx):
     return lambda r: all(test(r) for test in tests)
 
 
+def _switches(state):
+    """The failure switches by method (runtime only: a reset drops them)."""
+    if "va_recordings_fail" not in state:
+        state["va_recordings_fail"] = {}
+    return state["va_recordings_fail"]
+
+
+def _failing(ctx, method):
+    """The code a failure switch gives this call, else None."""
+    switch = _switches(ctx.state).get(method)
+    if not switch or switch["count"] <= 0:
+        return None
+    switch["count"] -= 1
+    return switch["code"]
+
+
+def _stored(ctx):
+    if "log_centre" not in ctx.state:
+        ctx.state["log_centre"] = {}
+    return ctx.state["log_centre"].setdefault("va_recordings", {})
+
+
+def _all_results(ctx):
+    return [r for found in _stored(ctx).values() if isinstance(found, list) for r in found if isinstance(r, dict)]
+
+
+def _kept(ctx):
+    """The results the List parameters keep, or None when they are malformed."""
+    tasks = ctx.param("taskIdList")
+    end_time = _int(ctx.param("endTime", 0))
+    if isinstance(tasks, int) and not isinstance(tasks, bool):
+        tasks = str(tasks)  # the wire decodes a text that looks like a number
+    if not isinstance(tasks, str) or end_time is None:
+        return None
+    keep = _filter(ctx)
+    if keep is None:
+        return None
+    stored = _stored(ctx)
+    events = []
+    for task in dict.fromkeys(t.strip() for t in tasks.split(",")):
+        found = stored.get(task, [])
+        if task == "-1" or not isinstance(found, list):
+            continue
+        events.extend(r for r in found if isinstance(r, dict) and (end_time <= 0 or r.get("startTime", 0) < end_time)
+                      and keep(r))
+    return events
+
+
+def _by_ids(ctx):
+    ids = ctx.param("idList")
+    if isinstance(ids, int) and not isinstance(ids, bool):
+        ids = str(ids)
+    wanted = _ids(ids) if isinstance(ids, str) and ids else None
+    if wanted is None:
+        return None
+    return [r for r in _all_results(ctx) if _int(r.get("id")) in wanted]
+
+
+async def _set_locked(ctx, method, locked, filtered):
+    code = _failing(ctx, method)
+    if code is not None:
+        return ctx.fail(code)
+    if ctx.version != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    results = _kept(ctx) if filtered else _by_ids(ctx)
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    changed = [r for r in results if (r.get("archived") is True) != locked]
+    for r in changed:
+        r["archived"] = locked
+    return ctx.ok({"count": len(changed)})
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Lock")
+async def lock_results(ctx):
+    return await _set_locked(ctx, "Lock", True, False)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Unlock")
+async def unlock_results(ctx):
+    return await _set_locked(ctx, "Unlock", False, False)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "LockFilter")
+async def lock_filtered_results(ctx):
+    return await _set_locked(ctx, "LockFilter", True, True)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "UnLockFilter")
+async def unlock_filtered_results(ctx):
+    return await _set_locked(ctx, "UnLockFilter", False, True)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Delete")
+async def delete_results(ctx):
+    code = _failing(ctx, "Delete")
+    if code is not None:
+        return ctx.fail(code)
+    method = _int(ctx.param("deleteMethod"))
+    if ctx.version != 1 or method not in (0, 1):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if method == 1:
+        results = _all_results(ctx)
+    elif ctx.param("idList") is not None:
+        results = _by_ids(ctx)
+    else:
+        results = _kept(ctx)
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    gone = {id(r) for r in results if r.get("archived") is not True}
+    stored = _stored(ctx)
+    for task, found in stored.items():
+        if isinstance(found, list):
+            stored[task] = [r for r in found if id(r) not in gone]
+    return ctx.ok({"count": len(gone)})
+
+
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
 async def analytics_recordings(ctx):
+    code = _failing(ctx, "List")
+    if code is not None:
+        return ctx.fail(code)
     tasks = ctx.param("taskIdList")
     end_time = _int(ctx.param("endTime", 0))
     limit = _int(ctx.param("limit", 0))
@@ -121,3 +252,21 @@ async def analytics_recordings(ctx):
     if limit > 0:
         events = events[:limit]
     return ctx.ok({"events": json.loads(json.dumps(events)), "total": total})
+
+
+async def _ctl_fail(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+        return web.json_response({"success": False}, status=400)
+    count = body.get("count", 1)
+    code = body.get("code", FAILED)
+    switches = _switches(request.app["vsim"].state)
+    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED)}
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "va_recordings/fail", _ctl_fail)
