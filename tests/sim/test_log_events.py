@@ -162,6 +162,23 @@ class LogEventsTest(AioHTTPTestCase):
             reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **{**both, **bad})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), bad)
 
+    async def test_analytics_result_counts(self):
+        reply = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82,71",
+                                timezone=-600)
+        self.assertTrue(reply["success"], reply)
+        # 1704096850 (task 71), 1704100000 and 1704101800 ten hours west of UTC fall on the evening
+        # of 2023/12/31; 1704103600 and 1704107200 just after midnight.
+        self.assertEqual(reply["data"], {
+            "date": {"-1": 5, "2023/12/31": {"-1": 3, "am": 0, "pm": 3}, "2024/01/01": {"-1": 2, "am": 2, "pm": 0}},
+            "iva_analyze_type": {"-1": 5, "0": 1, "1": 3, "8": 1},
+            "iva_task": {"-1": 5, "71-": 1, "81-Gate": 3, "82-Dock": 1},
+            "total": 5})
+        locked = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82", locked=2)
+        self.assertEqual(locked["data"]["iva_task"], {"-1": 1, "81-Gate": 1})
+        self.assertEqual(locked["data"]["date"], {"-1": 1, "2024/01/01": {"-1": 1, "am": 1, "pm": 0}})
+        bad = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81", timezone="x")
+        self.assertEqual((bad["success"], bad["error"]["code"]), (False, 101))
+
     async def test_analytics_result_actions(self):
         api = "BORV.Vantory.IVA.Recording"
         both = {"taskIdList": "81,82"}

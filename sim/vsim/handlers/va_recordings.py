@@ -15,6 +15,11 @@ Fixture: data/log_centre.json "va_recordings", per task id the recording records
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
 code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}.
 
+"CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
+{"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
+"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n}; days and halves by
+the start time in the zone "timezone" names (minutes east of UTC, default 0).
+
 "Lock" and "Unlock" v1 ("idList": the result ids as text joined by ",") set and clear the
 results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
 parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
@@ -24,9 +29,10 @@ never deleted.
 
 Test control (test mode only):
     POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
-         (List, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
+         (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
 """
 
+import datetime
 import json
 
 from aiohttp import web
@@ -217,6 +223,31 @@ async def delete_results(ctx):
         if isinstance(found, list):
             stored[task] = [r for r in found if id(r) not in gone]
     return ctx.ok({"count": len(gone)})
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "CountByCategory")
+async def count_results(ctx):
+    code = _failing(ctx, "CountByCategory")
+    if code is not None:
+        return ctx.fail(code)
+    offset = _int(ctx.param("timezone", 0))
+    results = _kept(ctx) if ctx.version == 1 and offset is not None else None
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    total = len(results)
+    dates, types, tasks = {"-1": total}, {"-1": total}, {"-1": total}
+    for r in results:
+        start = _int(r.get("startTime"), 0) + offset * 60
+        when = datetime.datetime.fromtimestamp(start, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if when.hour < 12 else "pm"] += 1
+        kind = str(_int(r.get("analyze_type"), 0))
+        types[kind] = types.get(kind, 0) + 1
+        name = r.get("taskName") if isinstance(r.get("taskName"), str) else ""
+        task = f'{_int(r.get("taskId"), 0)}-{name}'
+        tasks[task] = tasks.get(task, 0) + 1
+    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total})
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
