@@ -214,6 +214,33 @@ class LogEventsTest(AioHTTPTestCase):
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), (method, params))
         self.assertEqual(await results(), {9301: True})
 
+    async def test_analytics_result_pushes(self):
+        api = "BORV.Vantory.IVA.Recording"
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        body = {"new": [{"id": 9204, "taskId": 81, "taskName": "Gate", "analyze_type": 1, "startTime": 1704110000,
+                         "stopTime": 1704110060, "event_size_bytes": 0}],
+                "changed": [{"id": 9202, "comment": "Night van"}], "deleted": [9301]}
+        resp = await self.client.post("/__sim/va_recordings/push", data=json.dumps(body))
+        message = (await resp.json())["data"]["message"]
+        self.assertEqual(json.loads((await ws.receive(timeout=10)).data), message)
+        events = message["ivaRecordingUpdate"]["event"]
+        self.assertEqual([(e["id"], e["crvId"], e.get("blNew", False), e.get("markAsDel", False)) for e in events],
+                         [(9204, 0, True, False), (9202, 0, False, False), (9301, 0, False, True)])
+        self.assertEqual(events[1]["systemLabel"], 2)  # the whole record, not only the change
+        self.assertFalse(message["ivaRecordingUpdate"]["reload"])
+        listed = await self.call("List", api=api, taskIdList="81,82")
+        self.assertEqual([(r["id"], r.get("comment")) for r in listed["data"]["events"]],
+                         [(9204, None), (9203, None), (9202, "Night van"), (9201, "Courier at the gate")])
+        # Another server's push and a reload change nothing here.
+        resp = await self.client.post("/__sim/va_recordings/push",
+                                      data=json.dumps({"crvId": 3, "deleted": [9201], "reload": True}))
+        other = (await resp.json())["data"]["message"]["ivaRecordingUpdate"]
+        self.assertEqual((other["event"][0]["crvId"], other["reload"]), (3, True))
+        self.assertEqual((await self.call("List", api=api, taskIdList="81"))["data"]["total"], 4)
+        resp = await self.client.post("/__sim/va_recordings/push", data=json.dumps({"new": {}}))
+        self.assertEqual(resp.status, 400)
+        await ws.close()
+
     async def test_recordings_carry_path(self):
         reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="3", evtSrcType=1,
                                 evtSrcId=0, fromTime=0, toTime=1704096305, orderMethod=1, limit=1)

@@ -30,6 +30,12 @@ never deleted.
 Test control (test mode only):
     POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
          (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
+    POST /__sim/va_recordings/push {"new": [records], "changed": [{"id": n, members...}],
+         "deleted": [ids], "reload": bool, "crvId": n}   applies the changes to the host's results
+         (a new record joins its "taskId"'s list; another server's, crvId not 0, changes nothing
+         here) and sends every open push socket {"ivaRecordingUpdate": {"event": [records],
+         "reload": bool}}, each record with "crvId", new ones with "blNew" true and deleted ones
+         with "markAsDel" true; answers {"message": the message, "sockets": n}
 """
 
 import datetime
@@ -39,6 +45,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.handlers import push_channel
 
 FAILED = 117
 
@@ -299,5 +306,45 @@ async def _ctl_fail(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_push(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    lists_ok = isinstance(body, dict) and all(isinstance(body.get(k, []), list) for k in ("new", "changed", "deleted"))
+    if not lists_ok or not isinstance(body.get("reload", False), bool) or _int(body.get("crvId", 0)) is None:
+        return web.json_response({"success": False}, status=400)
+    crv = body.get("crvId", 0)
+    state = request.app["vsim"].state
+    stored = state["log_centre"].setdefault("va_recordings", {}) if crv == 0 and "log_centre" in state else {}
+    by_id = {_int(r.get("id")): r for found in stored.values() if isinstance(found, list) for r in found
+             if isinstance(r, dict)}
+    events = []
+    for record in body.get("new", []):
+        if isinstance(record, dict):
+            record = dict(record, crvId=crv)
+            if crv == 0:
+                found = stored.setdefault(str(_int(record.get("taskId"), 0)), [])
+                if isinstance(found, list):
+                    found.append(dict(record))
+            events.append(dict(record, blNew=True))
+    for change in body.get("changed", []):
+        if isinstance(change, dict):
+            record = by_id.get(_int(change.get("id")))
+            if record is not None:
+                record.update(change)
+            events.append(dict(record if record is not None else change, crvId=crv))
+    for gone in body.get("deleted", []):
+        record = by_id.get(_int(gone))
+        events.append(dict(record if record is not None else {"id": gone}, crvId=crv, markAsDel=True))
+        for task, found in stored.items():
+            if isinstance(found, list) and record is not None:
+                stored[task] = [r for r in found if r is not record]
+    message = {"ivaRecordingUpdate": {"event": json.loads(json.dumps(events)), "reload": body.get("reload", False)}}
+    sockets = await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"message": message, "sockets": sockets}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "va_recordings/fail", _ctl_fail)
+    vsim.add_control_route(app, "POST", "va_recordings/push", _ctl_push)
