@@ -2,9 +2,12 @@
 
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStringList>
 
 #include "apps/log/FilterGrid.h"
 #include "apps/videoanalytics/VALabelFilter.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
@@ -23,6 +26,11 @@ namespace VAHistoryFilterFile {
 
 constexpr int kHfPanelOffset = 200;
 constexpr int kHfFieldHeight = 32;
+
+QStringList SplitList(const Json::Value &filter, const char *key)
+{
+    return QString::fromStdString(JsonIn(filter, key, "")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 int PanelWidth()
 {
@@ -49,6 +57,57 @@ VAHistoryFilter::VAHistoryFilter(QWidget *parent, BorvFilterButton *button, VATa
 }
 
 VAHistoryFilter::~VAHistoryFilter() = default;
+
+bool VAHistoryFilter::IsRecEventVisible(const Json::Value &record, const Json::Value &filter)
+{
+    const QStringList types = SplitList(filter, "analyze_type");
+    const int locked = JsonIn(filter, "locked", 0);
+    const int labelOper = JsonIn(filter, "labelOper", 0);
+    const int systemLabel = JsonIn(filter, "systemLabel", 0);
+    const int customLabel = JsonIn(filter, "customLabel", 0);
+    const QString comment = QString::fromStdString(JsonIn(filter, "comment", ""));
+    const long long startTime = JsonIn(filter, "startTime", 0LL);
+    const long long endTime = JsonIn(filter, "endTime", 0LL);
+    const QStringList tasks = SplitList(filter, "taskIdList");
+
+    const int recType = JsonIn(record, "analyze_type", 0);
+    const bool recLocked = JsonIn(record, "archived", false);
+    const int recSystem = JsonIn(record, "systemLabel", 0);
+    const int recCustom = JsonIn(record, "customLabel", 0);
+    const long long recStart = JsonIn(record, "startTime", 0LL);
+    const long long recStop = JsonIn(record, "stopTime", 0LL);
+    const int recTask = JsonIn(record, "taskId", 0);
+    if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG,
+                 "Filter[%s, %d, %d{%d %d}, %s, %lld, %lld, %s] Rec[%d, %d, {%d, %d} %lld, %lld, %d]",
+                 qUtf8Printable(types.join(QLatin1Char(','))), locked, labelOper, systemLabel, customLabel,
+                 qUtf8Printable(comment), startTime, endTime, qUtf8Printable(tasks.join(QLatin1Char(','))), recType,
+                 int(recLocked), recSystem, recCustom, recStart, recStop, recTask);
+    }
+
+    if (!types.isEmpty() && !types.contains(QString::number(recType))) {
+        return false;
+    }
+    if (locked != 0 && recLocked != (locked == kLockedYes)) {
+        return false;
+    }
+    const bool sharesLabel = (systemLabel & recSystem) != 0 || (customLabel & recCustom) != 0;
+    if ((labelOper == VALabelFilter::kOperInclude && !sharesLabel) ||
+        (labelOper == VALabelFilter::kOperExclude && sharesLabel)) {
+        return false;
+    }
+    if (!comment.isEmpty() &&
+        !QString::fromStdString(JsonIn(record, "comment", "")).contains(comment, Qt::CaseInsensitive)) {
+        return false;
+    }
+    if (startTime != 0 && startTime > recStart) {
+        return false;
+    }
+    if (endTime != 0 && endTime < recStop) {
+        return false;
+    }
+    return tasks.isEmpty() || tasks.contains(QString::number(recTask));
+}
 
 void VAHistoryFilter::InitUi(BorvFilterButton *button)
 {

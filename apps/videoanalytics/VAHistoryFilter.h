@@ -47,6 +47,13 @@ public:
     VAHistoryFilter(QWidget *parent, BorvFilterButton *button, VATaskData *tasks = nullptr);
     ~VAHistoryFilter() override;
 
+    // Whether a result record (a push's, outside input: members of another type read as their
+    // defaults) passes a parameter set of the filter: its type among "analyze_type", its lock
+    // ("archived") as "locked" asks, its labels by "labelOper", "comment" found in its remark
+    // (case ignored), starting at or after "startTime", stopping at or before "endTime", its
+    // task among "taskIdList". An absent, empty or 0 condition passes every record.
+    static bool IsRecEventVisible(const Json::Value &record, const Json::Value &filter);
+
     Json::Value GetFilterParams() const;
     Json::Value GetUiFilterParams() const;
     void Reset();

@@ -159,6 +159,8 @@ private slots:
     void labelConditionText();
     void clearedAndSetFlag();
     void labelUpdateKeepsPanelEdits();
+    void pushVisibility_data();
+    void pushVisibility();
     void rowTexts_data();
     void rowTexts();
     void rowThumbnail();
@@ -484,6 +486,53 @@ void TestVAHistoryResults::labelUpdateKeepsPanelEdits()
     QCOMPARE(Write(f.filter->GetFilterParams()),
              QByteArray(R"({"customLabel":0,"labelOper":1,"systemLabel":1,"taskIdList":"3,7,9"})"));
     QVERIFY(f.IsOn(f.filter->GetLockField()));
+}
+
+void TestVAHistoryResults::pushVisibility_data()
+{
+    QTest::addColumn<QByteArray>("filter");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("visible");
+
+    // The record: type 1, locked, People and custom label 4, task 7, 1000 to 1060.
+    const QByteArray rec = R"({"analyze_type": 1, "archived": true, "systemLabel": 1, "customLabel": 4,
+        "comment": "Courier at the GATE", "startTime": 1000, "stopTime": 1060, "taskId": 7})";
+    QTest::newRow("no condition") << QByteArray("{}") << rec << true;
+    QTest::newRow("type listed") << QByteArray(R"({"analyze_type": "8,1"})") << rec << true;
+    QTest::newRow("type not listed") << QByteArray(R"({"analyze_type": "8,11"})") << rec << false;
+    QTest::newRow("type list empty parts") << QByteArray(R"({"analyze_type": ",,"})") << rec << true;
+    QTest::newRow("locked only") << QByteArray(R"({"locked": 2})") << rec << true;
+    QTest::newRow("unlocked only") << QByteArray(R"({"locked": 1})") << rec << false;
+    QTest::newRow("include a shared custom label") << QByteArray(R"({"labelOper": 1, "systemLabel": 8, "customLabel": 4})")
+                                                   << rec << true;
+    QTest::newRow("include no shared label") << QByteArray(R"({"labelOper": 1, "systemLabel": 2, "customLabel": 1})")
+                                             << rec << false;
+    QTest::newRow("exclude a shared label") << QByteArray(R"({"labelOper": 2, "systemLabel": 1, "customLabel": 0})")
+                                            << rec << false;
+    QTest::newRow("exclude no shared label") << QByteArray(R"({"labelOper": 2, "systemLabel": 2, "customLabel": 2})")
+                                             << rec << true;
+    QTest::newRow("comment, case ignored") << QByteArray(R"({"comment": "at the gate"})") << rec << true;
+    QTest::newRow("comment not found") << QByteArray(R"({"comment": "van"})") << rec << false;
+    QTest::newRow("starts at the range start") << QByteArray(R"({"startTime": 1000, "endTime": 1060})") << rec << true;
+    QTest::newRow("starts before the range") << QByteArray(R"({"startTime": 1001})") << rec << false;
+    QTest::newRow("stops after the range") << QByteArray(R"({"endTime": 1059})") << rec << false;
+    QTest::newRow("task listed") << QByteArray(R"({"taskIdList": "3,7"})") << rec << true;
+    QTest::newRow("no task ticked") << QByteArray(R"({"taskIdList": "-1"})") << rec << false;
+    QTest::newRow("task not listed") << QByteArray(R"({"taskIdList": "3,77"})") << rec << false;
+    // A push is outside input: members of another type read as their defaults.
+    QTest::newRow("record of other types against a lock condition")
+        << QByteArray(R"({"locked": 2})") << QByteArray(R"({"archived": "yes", "taskId": "7"})") << false;
+    QTest::newRow("record of other types against the task list")
+        << QByteArray(R"({"taskIdList": "0"})") << QByteArray(R"({"taskId": "7", "comment": 5})") << true;
+    QTest::newRow("not an object") << QByteArray(R"({"taskIdList": "7"})") << QByteArray("[7]") << false;
+}
+
+void TestVAHistoryResults::pushVisibility()
+{
+    QFETCH(QByteArray, filter);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, visible);
+    QCOMPARE(VAHistoryFilter::IsRecEventVisible(Parse(record.constData()), Parse(filter.constData())), visible);
 }
 
 void TestVAHistoryResults::rowTexts_data()
