@@ -150,6 +150,7 @@ class LogEventsTest(AioHTTPTestCase):
             ({"comment": "van"}, [9301]),
             ({"comment": "AT THE"}, [9301, 9201]),
             ({"startTime": 1704101800, "endTime": 1704107200}, [9202, 9301]),
+            ({"startTimeBegin": 1704101800, "endTime": 1704107200}, [9202, 9301]),
         ]
         for params, expected in cases:
             found, total = await ids(**{**both, **params})

@@ -4,7 +4,8 @@ analytics task's recordings, newest first: "taskIdList" the task ids as text joi
 "endTime" (results that start before it; 0 or less: no bound), "limit" (0: no bound) and
 "offset" (results skipped, default 0) integers, as the event log (VAUtils::LoadQvaRecording)
 and the detection results tab ask. The results tab's filter narrows the list further: "startTime"
-(results that start at or after it), "analyze_type" (the types as text joined by ","),
+(results that start at or after it; "startTimeBegin" too, the start of a category day), "analyze_type"
+(the types as text joined by ","),
 "locked" (2: "archived" results only, 1: the others), "labelOper" (1: results carrying one of
 the labels, 2: results carrying none of them) with "systemLabel" and "customLabel" (bit sets
 matched against the result's own), "comment" (text found in the result's "comment", case
@@ -83,6 +84,11 @@ def _filter(ctx):
         return None
     if start_time > 0:
         tests.append(lambda r: _int(r.get("startTime"), 0) >= start_time)
+    begin = _int(ctx.param("startTimeBegin", 0))
+    if begin is None:
+        return None
+    if begin > 0:
+        tests.append(lambda r: _int(r.get("startTime"), 0) >= begin)
     types = ctx.param("analyze_type")
     if types is not None:
         if isinstance(types, int) and not isinstance(types, bool):
