@@ -19,6 +19,7 @@
 #include "apps/recording/RecLabel.h"
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
+#include "apps/videoanalytics/VAHistoryTab.h"
 #include "apps/videoanalytics/VALabelFilter.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -164,6 +165,9 @@ private slots:
     void rowTexts_data();
     void rowTexts();
     void rowThumbnail();
+    void entryParams_data();
+    void entryParams();
+    void categoryOrder();
 };
 
 void TestVAHistoryResults::filterParams_data()
@@ -626,6 +630,66 @@ void TestVAHistoryResults::rowThumbnail()
     QCOMPARE(VAHistoryDelegate::GetAnalyzeTypeText(model.index(0, 0)),
              VAUtils::AnalyticsType2Str(static_cast<IVA_ANALYZE_TYPE>(1)));
     QVERIFY(!VAHistoryDelegate::GetAnalyzeTypeText(model.index(0, 0)).isEmpty());
+}
+
+// A tree entry narrows the committed filter: a day meets the filter's window (or sends the empty
+// window 1..1), a type becomes "analyze_type", a task entry "<id>-<name>" its id as text.
+void TestVAHistoryResults::entryParams_data()
+{
+    QTest::addColumn<QByteArray>("committed");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray none = R"({"taskIdList": "12,3"})";
+    QTest::newRow("all results: crvId 0 only") << none << QByteArray(R"({"category": "date", "entry": "-1"})")
+                                               << QByteArray(R"({"taskIdList": "12,3", "crvId": 0})");
+    QTest::newRow("a day, no time condition: the day")
+        << none << QByteArray(R"({"category": "date", "entry": "2027/01/02", "from_start": 1000, "from_end": 2000})")
+        << QByteArray(R"({"taskIdList": "12,3", "crvId": 0, "startTimeBegin": 1000, "endTime": 2000})");
+    QTest::newRow("a day and a window starting before it: the day's start")
+        << QByteArray(R"({"taskIdList": "12,3", "startTime": 500, "endTime": 1500})")
+        << QByteArray(R"({"category": "date", "entry": "2027/01/02", "from_start": 1000, "from_end": 2000})")
+        << QByteArray(R"({"taskIdList": "12,3", "crvId": 0, "startTime": 500, "startTimeBegin": 1000, "endTime": 1500})");
+    QTest::newRow("a day the window does not meet: 1 and 1")
+        << QByteArray(R"({"taskIdList": "12,3", "startTime": 2500, "endTime": 3000})")
+        << QByteArray(R"({"category": "date", "entry": "2027/01/02", "from_start": 1000, "from_end": 2000})")
+        << QByteArray(R"({"taskIdList": "12,3", "crvId": 0, "startTime": 2500, "startTimeBegin": 1, "endTime": 1})");
+    QTest::newRow("a type") << none << QByteArray(R"({"category": "iva_analyze_type", "entry": "8"})")
+                            << QByteArray(R"({"taskIdList": "12,3", "crvId": 0, "analyze_type": 8})");
+    QTest::newRow("the type of all results") << none << QByteArray(R"({"category": "iva_analyze_type", "entry": "-1"})")
+                                             << QByteArray(R"({"taskIdList": "12,3", "crvId": 0})");
+    QTest::newRow("a task whose name holds a dash")
+        << none << QByteArray(R"({"category": "iva_task", "entry": "12-Gate-North"})")
+        << QByteArray(R"({"taskIdList": "12", "crvId": 0})");
+    QTest::newRow("the task of all results") << none << QByteArray(R"({"category": "iva_task", "entry": "-1"})")
+                                             << QByteArray(R"({"taskIdList": "12,3", "crvId": 0})");
+    QTest::newRow("an entry text of another type: all results")
+        << none << QByteArray(R"({"category": "date", "entry": 7, "from_start": 1000})")
+        << QByteArray(R"({"taskIdList": "12,3", "crvId": 0})");
+    QTest::newRow("day bounds of another type read as 0")
+        << none << QByteArray(R"({"category": "date", "entry": "2027/01/02", "from_start": "x", "from_end": 2000})")
+        << QByteArray(R"({"taskIdList": "12,3", "crvId": 0, "startTimeBegin": 0, "endTime": 2000})");
+}
+
+void TestVAHistoryResults::entryParams()
+{
+    QFETCH(QByteArray, committed);
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(VAHistoryTab::ItemFilterParams(Parse(committed.constData()), Parse(entry.constData())),
+             Parse(expected.constData()));
+}
+
+// Type entries order by the types' display positions (an unknown type first), task entries by
+// task id, neither by text.
+void TestVAHistoryResults::categoryOrder()
+{
+    std::vector<std::string> types{"2", "8", "1", "99"};
+    std::sort(types.begin(), types.end(), VAHistoryTab::CompareFor(QStringLiteral("iva_analyze_type")));
+    QCOMPARE(types, (std::vector<std::string>{"99", "1", "8", "2"}));
+    std::vector<std::string> tasks{"12-Gate", "3-Yard", "7-Dock-North"};
+    std::sort(tasks.begin(), tasks.end(), VAHistoryTab::CompareFor(QStringLiteral("iva_task")));
+    QCOMPARE(tasks, (std::vector<std::string>{"3-Yard", "7-Dock-North", "12-Gate"}));
 }
 
 QTEST_MAIN(TestVAHistoryResults)
