@@ -5,7 +5,8 @@
 // with the pushes that follow; a refusal shows the server's text (the limit's "{0}" filled, another
 // text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
-// results tab at the task; a selection asked for before the first load is made after it; a failed
+// results tab listing the task's results of today; the results tab pages, keeps its selection
+// across a pushed change, falls back to page 0 and hints at the task tab; a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
 // analyze type a recording server lists goes out of its edit window as it came.
@@ -939,7 +940,8 @@ void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
 }
 
 // The results tab against the server's results: pages of 50 with the counts, the selection kept
-// by id across a pushed change, a page left beyond the last falling back to page 0.
+// by id across a pushed change, a page left beyond the last falling back to page 0, the hint
+// once no result is left.
 void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
 {
     QVERIFY(SignInAndOpen());
@@ -1002,8 +1004,14 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     for (int i = 15; i < 60; ++i) {
         rest += QStringLiteral("%1%2").arg(i > 15 ? QStringLiteral(",") : QString()).arg(30000 + i);
     }
-    rest += QStringLiteral("]}");
+    rest += QStringLiteral(",9101]}");
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), rest.toUtf8().constData())["success"].asBool());
+    // No results left and no filter: the tree gives way to the hint, whose link shows the tasks.
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetHintPanel()->isVisibleTo(results), kWaitMs);
+    QVERIFY(!results->GetCategory()->isVisibleTo(results));
+    QCOMPARE(results->GetModel()->rowCount(), 0);
+    emit results->GetHintPanel()->SigLinkActivated(QStringLiteral("#VA_TASK"));
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
