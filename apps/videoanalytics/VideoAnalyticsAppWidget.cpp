@@ -7,7 +7,7 @@
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/standin/VAArchiveSettingsTab.h"
-#include "apps/videoanalytics/standin/VAHistoryTab.h"
+#include "apps/videoanalytics/VAHistoryTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"

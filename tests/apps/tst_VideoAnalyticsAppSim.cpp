@@ -5,11 +5,13 @@
 // with the pushes that follow; a refusal shows the server's text (the limit's "{0}" filled, another
 // text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
-// results tab at the task; a selection asked for before the first load is made after it; a failed
+// results tab listing the task's results of today; the results tab pages, keeps its selection
+// across a pushed change, falls back to page 0 and hints at the task tab; a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
 // analyze type a recording server lists goes out of its edit window as it came; Add creates one
 // task however often its Apply is refused, and saves it with the server's id.
+#include <QDateTime>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -38,9 +40,11 @@
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
-#include "apps/videoanalytics/standin/VAHistoryTab.h"
+#include "apps/videoanalytics/VAHistoryFilter.h"
+#include "apps/videoanalytics/VAHistoryTab.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
+#include "core/VTRYJson.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -84,7 +88,11 @@
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
 #include "widget/VAUtils.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -130,6 +138,7 @@ private slots:
     void deletedTaskNotSaved_data();
     void deletedTaskNotSaved();
     void addWizardCreatesOnce();
+    void resultsPagesAndSelection();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -463,9 +472,23 @@ void tst_VideoAnalyticsAppSim::countLinkShowsResults()
     QVERIFY(SignInAndOpen());
     QVERIFY(WaitUnmasked());
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+    // Task 71 has an old result and one of today.
+    const QByteArray today = QStringLiteral(R"({"new": [{"id": 31000, "taskId": 71, "taskName": "Door count",
+        "cameraId": 1, "startTime": %1, "stopTime": %1, "analyze_type": 1}]})")
+                                 .arg(QDateTime::currentSecsSinceEpoch())
+                                 .toUtf8();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), today.constData())["success"].asBool());
     emit Tab()->GetDelegate()->SigTodayEvtCntClicked(71);
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kResultsTab));
     QCOMPARE(m_window->GetHistoryTab()->GetShownTaskId(), 71);
+    // The tab lists that task's results only, under the condition bar naming it.
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetModel()->rowCount(), 1, kWaitMs);
+    QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), 31000);
+    QCOMPARE(JsonIn(results->GetFilter()->GetFilterParams(), "taskIdList", ""), std::string("71"));
+    QVERIFY(results->GetConditionBar()->isVisibleTo(results));
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31000]})")["success"].asBool());
     emit m_window->GetHistoryTab()->SigSwitchToTask();
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
 }
@@ -919,6 +942,81 @@ void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
     }
     QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 8}));
     QCOMPARE(Calls().size(), before);
+}
+
+// The results tab against the server's results: pages of 50 with the counts, the selection kept
+// by id across a pushed change, a page left beyond the last falling back to page 0, the hint
+// once no result is left.
+void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QString added = QStringLiteral("[");
+    for (int i = 0; i < 60; ++i) {
+        added += QStringLiteral("%1{\"id\": %2, \"taskId\": 72, \"taskName\": \"Yard\", \"cameraId\": 1, "
+                                "\"startTime\": %3, \"stopTime\": %4, \"analyze_type\": 1}")
+                     .arg(i ? QStringLiteral(",") : QString())
+                     .arg(30000 + i)
+                     .arg(1704200000 + i * 60)
+                     .arg(1704200030 + i * 60);
+    }
+    added += QLatin1Char(']');
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"),
+                    QStringLiteral("{\"new\": %1}").arg(added).toUtf8().constData())["success"].asBool());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    // 60 results of task 72 and one of task 71: the first page holds the newest 50.
+    QCOMPARE(results->GetCategory()->GetTotalCount(), 61);
+    QCOMPARE(results->GetModel()->rowCount(), 50);
+    QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), 30059);
+    QVERIFY(!results->GetHintPanel()->isVisibleTo(results));
+    // Page 2 holds the other 11.
+    results->GetCategoryPage()->SetCurrentPage(1);
+    const int loads = results->GetPageLoadCount();
+    results->SlotPageBtnClicked(PAGEBAR_BTN_NEXT);
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > loads, kWaitMs);
+    QCOMPARE(results->GetModel()->rowCount(), 11);
+    // Two rows selected; a pushed change reloads the page silently, the two kept by id.
+    QItemSelectionModel *selection = results->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(results->GetModel()->index(3, 0), QItemSelectionModel::Select);
+    selection->select(results->GetModel()->index(5, 0), QItemSelectionModel::Select);
+    const QStringList chosen = results->GetSelectedIds();
+    QCOMPARE(chosen.size(), 2);
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 30000, "archived": true}]})")
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > loads + 1, kWaitMs);
+    QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    // Fifteen results go: page 2 lies beyond the last, the tab falls back to page 0.
+    QString gone = QStringLiteral("{\"deleted\": [");
+    for (int i = 0; i < 15; ++i) {
+        gone += QStringLiteral("%1%2").arg(i ? QStringLiteral(",") : QString()).arg(30000 + i);
+    }
+    gone += QStringLiteral("]}");
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), gone.toUtf8().constData())["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), 46, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategoryPage()->GetCurrentPage(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetModel()->rowCount(), 46, kWaitMs);
+    // Grouped by task: the entries order by task id.
+    qobject_cast<QAbstractButton *>(results->GetControl(QStringLiteral("task")))->click();
+    QCOMPARE(results->GetCurrentCateg(), QStringLiteral("iva_task"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetModel()->rowCount(), 46, kWaitMs);
+    // Clean up for the functions that follow.
+    QString rest = QStringLiteral("{\"deleted\": [");
+    for (int i = 15; i < 60; ++i) {
+        rest += QStringLiteral("%1%2").arg(i > 15 ? QStringLiteral(",") : QString()).arg(30000 + i);
+    }
+    rest += QStringLiteral(",9101]}");
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), rest.toUtf8().constData())["success"].asBool());
+    // No results left and no filter: the tree gives way to the hint, whose link shows the tasks.
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetHintPanel()->isVisibleTo(results), kWaitMs);
+    QVERIFY(!results->GetCategory()->isVisibleTo(results));
+    QCOMPARE(results->GetModel()->rowCount(), 0);
+    emit results->GetHintPanel()->SigLinkActivated(QStringLiteral("#VA_TASK"));
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

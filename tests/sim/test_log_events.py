@@ -131,6 +131,117 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual((await first(76, 1704096505))["data"]["events"], [])
         self.assertEqual((await first(71, 1704096800))["data"]["events"], [])
 
+    async def test_analytics_result_filters(self):
+        async def ids(**params):
+            reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **params)
+            self.assertTrue(reply["success"], params)
+            return [r["id"] for r in reply["data"]["events"]], reply["data"]["total"]
+        both = {"taskIdList": "81,82", "blIncludeSnapshot": True, "limit": 50, "timezone": 0}
+        self.assertEqual(await ids(**both), ([9203, 9202, 9301, 9201], 4))
+        cases = [
+            ({"taskIdList": "-1"}, []),
+            ({"analyze_type": "8"}, [9301]),
+            ({"analyze_type": "1,8"}, [9203, 9202, 9301, 9201]),
+            ({"locked": 2}, [9201]),
+            ({"locked": 1}, [9203, 9202, 9301]),
+            ({"labelOper": 1, "systemLabel": 1, "customLabel": 1}, [9301, 9201]),
+            ({"labelOper": 2, "systemLabel": 1, "customLabel": 1}, [9203, 9202]),
+            ({"labelOper": 1, "systemLabel": 0, "customLabel": 4}, [9202]),
+            ({"comment": "van"}, [9301]),
+            ({"comment": "AT THE"}, [9301, 9201]),
+            ({"startTime": 1704101800, "endTime": 1704107200}, [9202, 9301]),
+            ({"startTimeBegin": 1704101800, "endTime": 1704107200}, [9202, 9301]),
+        ]
+        for params, expected in cases:
+            found, total = await ids(**{**both, **params})
+            self.assertEqual((found, total), (expected, len(expected)), params)
+        # Pages: the total counts every kept result.
+        self.assertEqual(await ids(**{**both, "limit": 2, "offset": 2}), ([9301, 9201], 4))
+        self.assertEqual(await ids(**{**both, "limit": 2, "offset": 4}), ([], 4))
+        for bad in ({"locked": 3}, {"locked": "yes"}, {"labelOper": 1, "systemLabel": "all"}, {"comment": 5},
+                    {"analyze_type": "1,x"}, {"offset": -1}, {"startTime": "soon"}, {"labelOper": 0}):
+            reply = await self.call("List", api="BORV.Vantory.IVA.Recording", **{**both, **bad})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), bad)
+
+    async def test_analytics_result_counts(self):
+        reply = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82,71",
+                                timezone=-600)
+        self.assertTrue(reply["success"], reply)
+        # 1704096850 (task 71), 1704100000 and 1704101800 ten hours west of UTC fall on the evening
+        # of 2023/12/31; 1704103600 and 1704107200 just after midnight.
+        self.assertEqual(reply["data"], {
+            "date": {"-1": 5, "2023/12/31": {"-1": 3, "am": 0, "pm": 3}, "2024/01/01": {"-1": 2, "am": 2, "pm": 0}},
+            "iva_analyze_type": {"-1": 5, "0": 1, "1": 3, "8": 1},
+            "iva_task": {"-1": 5, "71-": 1, "81-Gate": 3, "82-Dock": 1},
+            "total": 5})
+        locked = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82", locked=2)
+        self.assertEqual(locked["data"]["iva_task"], {"-1": 1, "81-Gate": 1})
+        self.assertEqual(locked["data"]["date"], {"-1": 1, "2024/01/01": {"-1": 1, "am": 1, "pm": 0}})
+        bad = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81", timezone="x")
+        self.assertEqual((bad["success"], bad["error"]["code"]), (False, 101))
+
+    async def test_analytics_result_actions(self):
+        api = "BORV.Vantory.IVA.Recording"
+        both = {"taskIdList": "81,82"}
+
+        async def results():
+            reply = await self.call("List", api=api, **both)
+            return {r["id"]: r.get("archived") for r in reply["data"]["events"]}
+
+        async def count(method, **params):
+            reply = await self.call(method, api=api, **params)
+            self.assertTrue(reply["success"], (method, params, reply))
+            return reply["data"]["count"]
+        self.assertEqual(await count("Lock", crvId=0, idList="9202,9203,9201"), 2)
+        self.assertEqual(await results(), {9203: True, 9202: True, 9301: False, 9201: True})
+        self.assertEqual(await count("Unlock", crvId=0, idList="9203"), 1)
+        self.assertEqual(await count("UnLockFilter", **both, analyze_type="1", offset=0, limit=50), 2)
+        self.assertEqual(await count("LockFilter", **both, comment="van", offset=0, limit=50), 1)
+        self.assertEqual(await results(), {9203: False, 9202: False, 9301: True, 9201: False})
+        # Locked results stay: by ids, by filter and all.
+        self.assertEqual(await count("Delete", crvId=0, deleteMethod=0, idList="9301,9203"), 1)
+        self.assertEqual(await count("Delete", **both, deleteMethod=0, locked=1, analyze_type="1"), 2)
+        self.assertEqual(await results(), {9301: True})
+        self.assertEqual(await count("Delete", crvId=0, deleteMethod=1), 3)  # tasks 71, 73 and 74
+        self.assertEqual(await results(), {9301: True})
+        # A failure switch, then a malformed call, changes nothing.
+        resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps({"method": "Unlock", "code": 119}))
+        self.assertTrue((await resp.json())["success"])
+        failed = await self.call("Unlock", api=api, crvId=0, idList="9301")
+        self.assertEqual((failed["success"], failed["error"]["code"]), (False, 119))
+        for method, params in (("Unlock", {"idList": "a,b"}), ("Lock", {"idList": ""}),
+                               ("Delete", {"deleteMethod": 2}), ("LockFilter", {"taskIdList": 5.5})):
+            reply = await self.call(method, api=api, **params)
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), (method, params))
+        self.assertEqual(await results(), {9301: True})
+
+    async def test_analytics_result_pushes(self):
+        api = "BORV.Vantory.IVA.Recording"
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        body = {"new": [{"id": 9204, "taskId": 81, "taskName": "Gate", "analyze_type": 1, "startTime": 1704110000,
+                         "stopTime": 1704110060, "event_size_bytes": 0}],
+                "changed": [{"id": 9202, "comment": "Night van"}], "deleted": [9301]}
+        resp = await self.client.post("/__sim/va_recordings/push", data=json.dumps(body))
+        message = (await resp.json())["data"]["message"]
+        self.assertEqual(json.loads((await ws.receive(timeout=10)).data), message)
+        events = message["ivaRecordingUpdate"]["event"]
+        self.assertEqual([(e["id"], e["crvId"], e.get("blNew", False), e.get("markAsDel", False)) for e in events],
+                         [(9204, 0, True, False), (9202, 0, False, False), (9301, 0, False, True)])
+        self.assertEqual(events[1]["systemLabel"], 2)  # the whole record, not only the change
+        self.assertFalse(message["ivaRecordingUpdate"]["reload"])
+        listed = await self.call("List", api=api, taskIdList="81,82")
+        self.assertEqual([(r["id"], r.get("comment")) for r in listed["data"]["events"]],
+                         [(9204, None), (9203, None), (9202, "Night van"), (9201, "Courier at the gate")])
+        # Another server's push and a reload change nothing here.
+        resp = await self.client.post("/__sim/va_recordings/push",
+                                      data=json.dumps({"crvId": 3, "deleted": [9201], "reload": True}))
+        other = (await resp.json())["data"]["message"]["ivaRecordingUpdate"]
+        self.assertEqual((other["event"][0]["crvId"], other["reload"]), (3, True))
+        self.assertEqual((await self.call("List", api=api, taskIdList="81"))["data"]["total"], 4)
+        resp = await self.client.post("/__sim/va_recordings/push", data=json.dumps({"new": {}}))
+        self.assertEqual(resp.status, 400)
+        await ws.close()
+
     async def test_recordings_carry_path(self):
         reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="3", evtSrcType=1,
                                 evtSrcId=0, fromTime=0, toTime=1704096305, orderMethod=1, limit=1)

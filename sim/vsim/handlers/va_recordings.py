@@ -1,20 +1,52 @@
 """Server side of the analytics result recordings: "BORV.Vantory.IVA.Recording" "List" v1, an
-analytics task's last recordings that start before "endTime", newest first, as the event log
-(VAUtils::LoadQvaRecording) asks: "taskIdList" the task ids as text joined by ","
-(a text of digits that the wire decoded as a number is taken as that text), "endTime" (0 or
-less: no bound) and "limit" (0: no bound) integers, anything else refused with 120.
+analytics task's recordings, newest first: "taskIdList" the task ids as text joined by ","
+("-1": none; a text of digits that the wire decoded as a number is taken as that text),
+"endTime" (results that start before it; 0 or less: no bound), "limit" (0: no bound) and
+"offset" (results skipped, default 0) integers, as the event log (VAUtils::LoadQvaRecording)
+and the detection results tab ask. The results tab's filter narrows the list further: "startTime"
+(results that start at or after it; "startTimeBegin" too, the start of a category day), "analyze_type"
+(the types as text joined by ","),
+"locked" (2: "archived" results only, 1: the others), "labelOper" (1: results carrying one of
+the labels, 2: results carrying none of them) with "systemLabel" and "customLabel" (bit sets
+matched against the result's own), "comment" (text found in the result's "comment", case
+ignored). A parameter of another type, or a value outside its set, is refused with 101
+(invalid parameter). "total" counts every result the filter keeps, before "offset" and "limit".
 
 Fixture: data/log_centre.json "va_recordings", per task id the recording records (with
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
 code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}.
 
-Test control: none.
+"CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
+{"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
+"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n}; days and halves by
+the start time in the zone "timezone" names (minutes east of UTC, default 0).
+
+"Lock" and "Unlock" v1 ("idList": the result ids as text joined by ",") set and clear the
+results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
+parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
+"deleteMethod" 0 those of "idList" when given, else those the List parameters keep, 1 every
+result of the server. Each answers {"count": n}, the results it changed; locked results are
+never deleted.
+
+Test control (test mode only):
+    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
+         (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
+    POST /__sim/va_recordings/push {"new": [records], "changed": [{"id": n, members...}],
+         "deleted": [ids], "reload": bool, "crvId": n}   applies the changes to the host's results
+         (a new record joins its "taskId"'s list; another server's, crvId not 0, changes nothing
+         here) and sends every open push socket {"ivaRecordingUpdate": {"event": [records],
+         "reload": bool}}, each record with "crvId", new ones with "blNew" true and deleted ones
+         with "markAsDel" true; answers {"message": the message, "sockets": n}
 """
 
+import datetime
 import json
+
+from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.handlers import push_channel
 
 FAILED = 117
 
@@ -23,23 +55,302 @@ def _int(value, default=None):
     return value if isinstance(value, int) and not isinstance(value, bool) else default
 
 
+def _ids(text):
+    """The integers of a text joined by ","; None when a part is not one."""
+    ids = set()
+    for part in text.split(","):
+        part = part.strip()
+        if not part.lstrip("-").isdigit():
+            return None
+        ids.add(int(part))
+    return ids
+
+
+def _flag(record, key):
+    value = record.get(key)
+    return value is True
+
+
+def _bits(record, key):
+    value = record.get(key)
+    return value if isinstance(value, int) and not isinstance(value, bool) else 0
+
+
+def _filter(ctx):
+    """The filter's test of a record, or None when a parameter is malformed."""
+    tests = []
+    start_time = _int(ctx.param("startTime", 0))
+    if start_time is None:
+        return None
+    if start_time > 0:
+        tests.append(lambda r: _int(r.get("startTime"), 0) >= start_time)
+    begin = _int(ctx.param("startTimeBegin", 0))
+    if begin is None:
+        return None
+    if begin > 0:
+        tests.append(lambda r: _int(r.get("startTime"), 0) >= begin)
+    types = ctx.param("analyze_type")
+    if types is not None:
+        if isinstance(types, int) and not isinstance(types, bool):
+            types = str(types)
+        wanted = _ids(types) if isinstance(types, str) else None
+        if wanted is None:
+            return None
+        tests.append(lambda r: _int(r.get("analyze_type"), -1) in wanted)
+    locked = ctx.param("locked")
+    if locked is not None:
+        if _int(locked) not in (1, 2):
+            return None
+        tests.append(lambda r: _flag(r, "archived") == (locked == 2))
+    oper = ctx.param("labelOper")
+    if oper is not None:
+        system = _int(ctx.param("systemLabel", 0))
+        custom = _int(ctx.param("customLabel", 0))
+        if _int(oper) not in (1, 2) or system is None or custom is None:
+            return None
+
+        def carries(r):
+            return bool(_bits(r, "systemLabel") & system) or bool(_bits(r, "customLabel") & custom)
+        tests.append(carries if oper == 1 else (lambda r: not carries(r)))
+    comment = ctx.param("comment")
+    if comment is not None:
+        if not isinstance(comment, str):
+            return None
+        needle = comment.casefold()
+        tests.append(lambda r: isinstance(r.get("comment"), str) and needle in r["comment"].casefold())
+    return lambda r: all(test(r) for test in tests)
+
+
+def _switches(state):
+    """The failure switches by method (runtime only: a reset drops them)."""
+    if "va_recordings_fail" not in state:
+        state["va_recordings_fail"] = {}
+    return state["va_recordings_fail"]
+
+
+def _failing(ctx, method):
+    """The code a failure switch gives this call, else None."""
+    switch = _switches(ctx.state).get(method)
+    if not switch or switch["count"] <= 0:
+        return None
+    switch["count"] -= 1
+    return switch["code"]
+
+
+def _stored(ctx):
+    if "log_centre" not in ctx.state:
+        ctx.state["log_centre"] = {}
+    return ctx.state["log_centre"].setdefault("va_recordings", {})
+
+
+def _all_results(ctx):
+    return [r for found in _stored(ctx).values() if isinstance(found, list) for r in found if isinstance(r, dict)]
+
+
+def _kept(ctx):
+    """The results the List parameters keep, or None when they are malformed."""
+    tasks = ctx.param("taskIdList")
+    end_time = _int(ctx.param("endTime", 0))
+    if isinstance(tasks, int) and not isinstance(tasks, bool):
+        tasks = str(tasks)  # the wire decodes a text that looks like a number
+    if not isinstance(tasks, str) or end_time is None:
+        return None
+    keep = _filter(ctx)
+    if keep is None:
+        return None
+    stored = _stored(ctx)
+    events = []
+    for task in dict.fromkeys(t.strip() for t in tasks.split(",")):
+        found = stored.get(task, [])
+        if task == "-1" or not isinstance(found, list):
+            continue
+        events.extend(r for r in found if isinstance(r, dict) and (end_time <= 0 or r.get("startTime", 0) < end_time)
+                      and keep(r))
+    return events
+
+
+def _by_ids(ctx):
+    ids = ctx.param("idList")
+    if isinstance(ids, int) and not isinstance(ids, bool):
+        ids = str(ids)
+    wanted = _ids(ids) if isinstance(ids, str) and ids else None
+    if wanted is None:
+        return None
+    return [r for r in _all_results(ctx) if _int(r.get("id")) in wanted]
+
+
+async def _set_locked(ctx, method, locked, filtered):
+    code = _failing(ctx, method)
+    if code is not None:
+        return ctx.fail(code)
+    if ctx.version != 1:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    results = _kept(ctx) if filtered else _by_ids(ctx)
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    changed = [r for r in results if (r.get("archived") is True) != locked]
+    for r in changed:
+        r["archived"] = locked
+    return ctx.ok({"count": len(changed)})
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Lock")
+async def lock_results(ctx):
+    return await _set_locked(ctx, "Lock", True, False)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Unlock")
+async def unlock_results(ctx):
+    return await _set_locked(ctx, "Unlock", False, False)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "LockFilter")
+async def lock_filtered_results(ctx):
+    return await _set_locked(ctx, "LockFilter", True, True)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "UnLockFilter")
+async def unlock_filtered_results(ctx):
+    return await _set_locked(ctx, "UnLockFilter", False, True)
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "Delete")
+async def delete_results(ctx):
+    code = _failing(ctx, "Delete")
+    if code is not None:
+        return ctx.fail(code)
+    method = _int(ctx.param("deleteMethod"))
+    if ctx.version != 1 or method not in (0, 1):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if method == 1:
+        results = _all_results(ctx)
+    elif ctx.param("idList") is not None:
+        results = _by_ids(ctx)
+    else:
+        results = _kept(ctx)
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    gone = {id(r) for r in results if r.get("archived") is not True}
+    stored = _stored(ctx)
+    for task, found in stored.items():
+        if isinstance(found, list):
+            stored[task] = [r for r in found if id(r) not in gone]
+    return ctx.ok({"count": len(gone)})
+
+
+@vsim.api("BORV.Vantory.IVA.Recording", "CountByCategory")
+async def count_results(ctx):
+    code = _failing(ctx, "CountByCategory")
+    if code is not None:
+        return ctx.fail(code)
+    offset = _int(ctx.param("timezone", 0))
+    results = _kept(ctx) if ctx.version == 1 and offset is not None else None
+    if results is None:
+        return ctx.fail(errors.INVALID_PARAMETER)
+    total = len(results)
+    dates, types, tasks = {"-1": total}, {"-1": total}, {"-1": total}
+    for r in results:
+        start = _int(r.get("startTime"), 0) + offset * 60
+        when = datetime.datetime.fromtimestamp(start, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if when.hour < 12 else "pm"] += 1
+        kind = str(_int(r.get("analyze_type"), 0))
+        types[kind] = types.get(kind, 0) + 1
+        name = r.get("taskName") if isinstance(r.get("taskName"), str) else ""
+        task = f'{_int(r.get("taskId"), 0)}-{name}'
+        tasks[task] = tasks.get(task, 0) + 1
+    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total})
+
+
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
 async def analytics_recordings(ctx):
+    code = _failing(ctx, "List")
+    if code is not None:
+        return ctx.fail(code)
     tasks = ctx.param("taskIdList")
     end_time = _int(ctx.param("endTime", 0))
     limit = _int(ctx.param("limit", 0))
+    offset = _int(ctx.param("offset", 0))
     if isinstance(tasks, int) and not isinstance(tasks, bool):
         tasks = str(tasks)  # the wire decodes a text that looks like a number
-    if ctx.version != 1 or not isinstance(tasks, str) or end_time is None or limit is None:
+    if (ctx.version != 1 or not isinstance(tasks, str) or end_time is None or limit is None or limit < 0
+            or offset is None or offset < 0):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    keep = _filter(ctx)
+    if keep is None:
         return ctx.fail(errors.INVALID_PARAMETER)
     stored = ctx.state.get("log_centre", {}).get("va_recordings", {})
     events = []
-    for task in tasks.split(","):
-        found = stored.get(task.strip(), [])
+    for task in dict.fromkeys(t.strip() for t in tasks.split(",")):
+        if task == "-1":
+            continue
+        found = stored.get(task, [])
         if found == "fail":
             return ctx.fail(FAILED)
-        events.extend(r for r in found if isinstance(r, dict) and (end_time <= 0 or r.get("startTime", 0) < end_time))
-    events.sort(key=lambda r: r.get("startTime", 0), reverse=True)
+        events.extend(r for r in found if isinstance(r, dict) and (end_time <= 0 or r.get("startTime", 0) < end_time)
+                      and keep(r))
+    events.sort(key=lambda r: (r.get("startTime", 0), r.get("id", 0)), reverse=True)
+    total = len(events)
+    events = events[offset:]
     if limit > 0:
         events = events[:limit]
-    return ctx.ok({"events": json.loads(json.dumps(events)), "total": len(events)})
+    return ctx.ok({"events": json.loads(json.dumps(events)), "total": total})
+
+
+async def _ctl_fail(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+        return web.json_response({"success": False}, status=400)
+    count = body.get("count", 1)
+    code = body.get("code", FAILED)
+    switches = _switches(request.app["vsim"].state)
+    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED)}
+    return web.json_response({"success": True})
+
+
+async def _ctl_push(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    lists_ok = isinstance(body, dict) and all(isinstance(body.get(k, []), list) for k in ("new", "changed", "deleted"))
+    if not lists_ok or not isinstance(body.get("reload", False), bool) or _int(body.get("crvId", 0)) is None:
+        return web.json_response({"success": False}, status=400)
+    crv = body.get("crvId", 0)
+    state = request.app["vsim"].state
+    stored = state["log_centre"].setdefault("va_recordings", {}) if crv == 0 and "log_centre" in state else {}
+    by_id = {_int(r.get("id")): r for found in stored.values() if isinstance(found, list) for r in found
+             if isinstance(r, dict)}
+    events = []
+    for record in body.get("new", []):
+        if isinstance(record, dict):
+            record = dict(record, crvId=crv)
+            if crv == 0:
+                found = stored.setdefault(str(_int(record.get("taskId"), 0)), [])
+                if isinstance(found, list):
+                    found.append(dict(record))
+            events.append(dict(record, blNew=True))
+    for change in body.get("changed", []):
+        if isinstance(change, dict):
+            record = by_id.get(_int(change.get("id")))
+            if record is not None:
+                record.update(change)
+            events.append(dict(record if record is not None else change, crvId=crv))
+    for gone in body.get("deleted", []):
+        record = by_id.get(_int(gone))
+        events.append(dict(record if record is not None else {"id": gone}, crvId=crv, markAsDel=True))
+        for task, found in stored.items():
+            if isinstance(found, list) and record is not None:
+                stored[task] = [r for r in found if r is not record]
+    message = {"ivaRecordingUpdate": {"event": json.loads(json.dumps(events)), "reload": body.get("reload", False)}}
+    sockets = await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"message": message, "sockets": sockets}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "va_recordings/fail", _ctl_fail)
+    vsim.add_control_route(app, "POST", "va_recordings/push", _ctl_push)

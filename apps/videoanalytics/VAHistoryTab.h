@@ -1,0 +1,161 @@
+#pragma once
+// The detection results tab (tab 1 of the analytics app window): the results the server's
+// analytics tasks recorded, fifty to a page beside a category tree by day, by analyze type or by
+// task, with the results filter (VAHistoryFilter) and its condition bar. Rows are painted by
+// VAHistoryDelegate.
+//
+// Contract: the first show masks the window and loads the tree (counts, then the selected
+// entry's page). A page's request is the filter's committed parameters narrowed by the selected
+// entry (a day's overlap, "analyze_type" or "taskIdList"), with "offset" and "limit". A page at or
+// beyond the last (after results went) falls back to page 0 and reloads. A silent refresh keeps
+// the selected results by unique id ("<crvId>_<id>_0") and shows no loading mask. With no
+// results at all and no filter, the tree gives way to a hint whose link asks for the task tab
+// (SigSwitchToTask). A pushed change of results ("ivaRecordingUpdate") reloads the counts and
+// then the page silently. SigUnmaskAll follows every load, failed or not. GUI thread only.
+
+#include <QSharedPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "webapi/BorvWebApiStore.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryDelegate.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvWsUpdateDelegate.h"
+
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvConditionBar;
+class BorvFilterButton;
+class BorvHintPanel;
+class BorvLoadingMask;
+class BorvMenuButton;
+class BorvMultiSelectResizableListView;
+class BorvTickButton;
+class QStandardItem;
+class QStandardItemModel;
+class VAHistoryDelegate;
+class VAHistoryFilter;
+
+class VAHistoryTab : public QWidget,
+                     public BorvCategoryDelegate,
+                     public BorvWsUpdateDelegate,
+                     public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+
+    explicit VAHistoryTab(QWidget *parent);
+    ~VAHistoryTab() override;
+
+    void Activate();
+    bool IsActivated() const { return m_activated; }
+    // Recommits the filter's parameters and reloads, from the event loop.
+    void DelayRefresh();
+    void SilentRefresh();
+    QString GetHelpIndex() override;
+    void RetranslateUi();
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    CompareFn GetCompareFunc() override;
+    // BorvWsUpdateDelegate
+    void UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data) override;
+
+    // ---- The rules without widgets ----
+    // The committed filter parameters narrowed by a tree entry of a grouping ("date",
+    // "iva_analyze_type", "iva_task"); "crvId" 0.
+    static Json::Value ItemFilterParams(const Json::Value &committed, const Json::Value &entry);
+    static CompareFn CompareFor(const QString &category);
+    static bool CategoryCompareAnalyze(std::string a, std::string b);
+    static bool CategoryCompareTask(std::string a, std::string b);
+    static Json::Value CategRule();
+
+    // The parts, for the window and the tests.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    VAHistoryFilter *GetFilter() const { return m_filter; }
+    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
+    QString GetCurrentCateg() const { return m_categ; }
+    // Unique ids of the selected rows, in row order.
+    QStringList GetSelectedIds() const;
+    // The task whose count of today's results was last clicked (0: none).
+    int GetShownTaskId() const { return m_taskId; }
+    int GetRefreshCount() const { return m_refreshes; }
+    int GetPageLoadCount() const { return m_pageLoads; }
+    // "date", "type", "task", "filter", "modeMenu".
+    QWidget *GetControl(const QString &name) const;
+
+signals:
+    void SigMaskAll();
+    void SigUnmaskAll();
+    void SigSwitchToTask();
+
+public slots:
+    void SlotTodayEvtCntClicked(int taskId);
+    void SlotRefresh();
+    void SlotModeDate();
+    void SlotModeType();
+    void SlotModeTask();
+    void SlotChangeCurrentCateg(bool toServerLevel);
+    void SlotFilterChanged();
+    void SlotResultClose();
+    void SlotPageBtnClicked(PAGEBAR_BUTTON button);
+    void SlotBeforeLoad(const BorvWebApiStore *store);
+    void SlotRecLoad(const BorvWebApiStore *store, const RecordPtrList &records);
+    void SlotRecLoadCallback(const RecordPtrList &records, bool success);
+    void SlotRefreshDisplayInfo();
+    void SlotCategoryLoad();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void InitRecStore();
+    void InitUi();
+    void UpdateTable();
+    void SetMode(const QString &categ);
+    void UpdateConditionBar();
+    void UpdateEmptyStyle();
+
+    QStandardItemModel *m_model = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectResizableListView *m_listView = nullptr;
+    VAHistoryDelegate *m_delegate = nullptr;
+    VAHistoryFilter *m_filter = nullptr;
+    BorvConditionBar *m_conditionBar = nullptr;
+    BorvHintPanel *m_hint = nullptr;
+    BorvLoadingMask *m_loadingMask = nullptr;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvFilterButton *m_filterBtn = nullptr;
+    BorvMenuButton *m_modeMenu = nullptr;
+    BorvTickButton *m_dateItem = nullptr;
+    BorvTickButton *m_typeItem = nullptr;
+    BorvTickButton *m_taskItem = nullptr;
+    QString m_categ = QStringLiteral("date");
+    QString m_lastEntryId;
+    QStringList m_keptSelection;
+    int m_totalCount = 0;
+    int m_taskId = 0;
+    int m_refreshes = 0;
+    int m_pageLoads = 0;
+    bool m_activated = false;
+    bool m_skipMask = false;
+    bool m_loading = false;
+    bool m_pendingSilent = false;
+    bool m_filterChanged = false;
+    bool m_pushPending = false;
+};
