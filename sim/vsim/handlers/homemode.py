@@ -19,7 +19,10 @@ flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" 
 to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
 0 to 86400); "SaveProfileGeneral" the four bools "rec_schedule_on", "notify_on", "streaming_on" and
 "actrule_on" (at least one true) and the texts "cameras" and "io_modules" ("-1" for every device,
-else decimal ids joined by ",", or empty); anything else fails with 120.
+else decimal ids joined by ",", or empty); "SaveNotifyFilter" one member per event of
+"notify_event_list" ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile),
+named by the event type in decimal, with its new mask (0 to 7); an unknown type fails with 120,
+as does anything else.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -191,6 +194,30 @@ def save_profile_general(state, crv_id, call):
     return {"success": True}
 
 
+def save_notify_filter(state, crv_id, call):
+    refused = _refused(state, "SaveNotifyFilter")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    if found is None:
+        return {"success": False, "error": {"code": 120}}
+    events = found.setdefault("notify_event_list", [])
+    known = {e.get("eventType") for e in events}
+    masks = {}
+    for key, value in call.items():
+        if key in ("api", "method", "version", "crvId", "webAPI"):
+            continue
+        if not (key.isdigit() and key.isascii()) or int(key) not in known:
+            return {"success": False, "error": {"code": 120}}
+        if isinstance(value, bool) or not isinstance(value, int) or not 0 <= value <= 7:
+            return {"success": False, "error": {"code": 120}}
+        masks[int(key)] = value
+    for event in events:
+        if event.get("eventType") in masks:
+            event["filter"] = masks[event["eventType"]]
+    return {"success": True}
+
+
 def _unbind_ids(text):
     """The ids of an "id_list" text: None for every device ("-1"), else a list; False when the
     text is not such a list."""
@@ -225,10 +252,11 @@ def unbind(state, crv_id, call):
 
 _CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (API, "SaveSchedule"): save_schedule,
           (API, "SaveOneTimeSwitch"): save_one_time, (API, "SaveGeofence"): save_geofence,
-          (API, "SaveProfileGeneral"): save_profile_general, (MOBILE_API, "Unbind"): unbind}
+          (API, "SaveProfileGeneral"): save_profile_general, (API, "SaveNotifyFilter"): save_notify_filter,
+          (MOBILE_API, "Unbind"): unbind}
 # Calls after which the host queues a home-mode task.
 _CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (API, "SaveGeofence"),
-            (API, "SaveProfileGeneral"), (MOBILE_API, "Unbind")}
+            (API, "SaveProfileGeneral"), (API, "SaveNotifyFilter"), (MOBILE_API, "Unbind")}
 
 
 async def _host(ctx, api, method):
@@ -273,6 +301,11 @@ async def home_save_geofence(ctx):
 @vsim.api(API, "SaveProfileGeneral")
 async def home_save_profile_general(ctx):
     return await _host(ctx, API, "SaveProfileGeneral")
+
+
+@vsim.api(API, "SaveNotifyFilter")
+async def home_save_notify_filter(ctx):
+    return await _host(ctx, API, "SaveNotifyFilter")
 
 
 @vsim.api(MOBILE_API, "Unbind")
