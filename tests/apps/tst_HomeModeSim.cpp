@@ -32,6 +32,7 @@
 #include "apps/homemode/HomeModeProfileWidget.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/category/GroupItemUtils.h"
@@ -124,6 +125,10 @@ private slots:
     void notifyEvents();
     void profileNotify_data();
     void profileNotify();
+    void streamProfileText_data();
+    void streamProfileText();
+    void profileStream_data();
+    void profileStream();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -1479,6 +1484,103 @@ void tst_HomeModeSim::profileNotify()
     QCOMPARE(notify->GetRowItems(QStringLiteral("54")).smsItem->data(Qt::DisplayRole).toBool(), true);
     QCOMPARE(model->item(3, 0)->data(GROUP_ROLE_EXPANDED).toBool(), false);
     QCOMPARE(model->item(0, 0)->data(GROUP_ROLE_EXPANDED).toBool(), true);
+}
+
+// "stream_profile" read as the six boxes' indexes: each part as a C library reads a number, and
+// only six parts, each of 0 to 2.
+void tst_HomeModeSim::streamProfileText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("six") << "0,1,2,0,0,1" << QList<int>{0, 1, 2, 0, 0, 1};
+    QTest::newRow("blanks and trailing text") << " 2,2x,+1,\t0,0 ,1" << QList<int>{2, 2, 1, 0, 0, 1};
+    QTest::newRow("three") << "2,2,2" << QList<int>();
+    QTest::newRow("empty") << "" << QList<int>();
+    QTest::newRow("seven") << "0,0,0,0,0,0,0" << QList<int>();
+    QTest::newRow("out of range") << "0,1,2,0,0,3" << QList<int>();
+    QTest::newRow("negative") << "0,1,2,0,0,-1" << QList<int>();
+    QTest::newRow("no number") << "0,1,2,0,,1" << QList<int>();
+    QTest::newRow("beyond an int") << "0,1,2,0,0,99999999999" << QList<int>();
+}
+
+void tst_HomeModeSim::streamProfileText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, values);
+    QList<int> read{7};
+    QCOMPARE(HomeModeProfileStm::ReadStreamProfile(text, &read), !values.isEmpty());
+    QCOMPARE(read, values);
+}
+
+// The stream tab of the host's profile: the stored choices shown; one changed and saved reloads
+// with "Setting applied." (then a stored text that does not read leaves the boxes, clean);
+// nothing changed says so; a refused save says why and keeps the change.
+void tst_HomeModeSim::profileStream_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::newRow("live view") << true << 0;
+    QTest::newRow("nothing changed") << false << 0;
+    QTest::newRow("refused") << true << 105;
+}
+
+void tst_HomeModeSim::profileStream()
+{
+    QFETCH(bool, change);
+    QFETCH(int, refuse);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileStm *stream = profile->GetStream();
+    ClickTab(profile);
+    profile->setCurrentIndex(3);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(stream));
+    const QList<BorvComboBox *> boxes = stream->GetBoxes();
+    auto shown = [&boxes] {
+        QStringList indexes;
+        for (BorvComboBox *box : boxes) {
+            indexes << QString::number(box->currentIndex());
+        }
+        return indexes.join(QLatin1Char(','));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("0,1,2,0,0,1"), kWaitMs);
+    QCOMPARE(boxes.at(1)->currentText(), QStringLiteral("Balanced"));
+    QVERIFY(boxes.at(5)->isEnabled());
+    QVERIFY(!stream->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    if (change) {
+        boxes.at(0)->setCurrentIndex(2);
+    }
+    QCOMPARE(stream->IsDirty(), change);
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!change) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!stream->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(stream->IsDirty());
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(ServerRecord(0)["stream_profile"].asString(), std::string("2,1,2,0,0,1"));
+    QCOMPARE(shown(), QStringLiteral("2,1,2,0,0,1"));
+    QVERIFY(!stream->IsDirty());
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["stream_profile"] = "1,1,1";
+    boxes.at(2)->setCurrentIndex(0);
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(shown(), QStringLiteral("2,1,0,0,0,1"));
+    QVERIFY(!stream->IsDirty());
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -259,6 +259,21 @@ class HomeModeTest(AioHTTPTestCase):
         self.assertEqual(masks(await self.info(0))[54], 7)
         self.assertEqual(len(self.pushed), 1)
 
+    async def test_save_stream_profile(self):
+        self.assertEqual((await self.info(0))["stream_profile"], "0,1,2,0,0,1")
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveSysSetting", stream_profile="2,2,2,1,0,1", save_stream_profile=True)
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual((await self.info(crv_id))["stream_profile"], "2,2,2,1,0,1")
+        for bad in ({"stream_profile": "2,2,2"}, {"stream_profile": "3,2,2,1,0,1"}, {"stream_profile": "2,2,2,1,0,-1"},
+                    {"stream_profile": " 2,2,2,1,0,1"}, {"stream_profile": 2}, {"save_stream_profile": False},
+                    {"save_stream_profile": None}):
+            params = dict({"stream_profile": "0,0,0,0,0,0", "save_stream_profile": True}, **bad)
+            params = {k: v for k, v in params.items() if v is not None}
+            self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.info(0))["stream_profile"], "2,2,2,1,0,1")
+        self.assertEqual(len(self.pushed), 1)
+
     async def test_save_geofence(self):
         for crv_id in (0, 3):
             reply = await self.call(crv_id, "SaveGeofence", geo_lat=-33.45, geo_lng=-70.66, geo_radius=300,

@@ -6,7 +6,8 @@
 // as the map page's message of a dropped marker (a JSON list of its two arguments, as the web
 // channel hands them over): a position only of two numbers, or texts of numbers, in range. And
 // as a record whose "notify_event_list" fills the notification tab: at most the list's bound and
-// its length, by group and type, each key a whole number and no CMS channel.
+// its length, by group and type, each key a whole number and no CMS channel; whose
+// "stream_profile" is the six boxes' indexes only when it reads as six of 0 to 2.
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@
 #include "apps/homemode/HomeModeMapView.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/HomeModeUtils.h"
@@ -100,6 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int previousGroup = events.at(i - 1).group.toInt();
             Require(previousGroup < group || (previousGroup == group && events.at(i - 1).name.toInt() <= type));
         }
+    }
+    QList<int> indexes{7};
+    const bool read = HomeModeProfileStm::ReadStreamProfile(QString::fromStdString(JsonIn(value, "stream_profile", "")), &indexes);
+    Require(read ? indexes.size() == HomeModeProfileStm::kUses : indexes.isEmpty());
+    for (int index : indexes) {
+        Require(index >= 0 && index <= 2);
     }
     return 0;
 }
