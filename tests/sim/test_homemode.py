@@ -24,7 +24,7 @@ MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
 MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
            "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
-           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules",
+           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules", "actrules",
            "notify_event_list"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
@@ -273,6 +273,19 @@ class HomeModeTest(AioHTTPTestCase):
             self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
         self.assertEqual((await self.info(0))["stream_profile"], "2,2,2,1,0,1")
         self.assertEqual(len(self.pushed), 1)
+
+    async def test_save_action_rules(self):
+        self.assertEqual(((await self.info(0))["actrules"], (await self.info(3))["actrules"]), ("1,4", "-1"))
+        for text in ("-1", "", "2,7"):
+            reply = await self.call(0, "SaveSysSetting", actrules=text, save_action_rule=True)
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual((await self.info(0))["actrules"], text)
+        for bad in ({"actrules": "1;2"}, {"actrules": 4}, {"actrules": "1,,2"}, {"save_action_rule": False}):
+            params = dict({"actrules": "1", "save_action_rule": True}, **bad)
+            self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.call(0, "SaveSysSetting"))["error"]["code"], 120)
+        self.assertEqual((await self.info(0))["actrules"], "2,7")
+        self.assertEqual(len(self.pushed), 3)
 
     async def test_save_geofence(self):
         for crv_id in (0, 3):

@@ -25,7 +25,8 @@ else decimal ids joined by ",", or empty); "SaveNotifyFilter" one member per eve
 "notify_event_list" ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile),
 named by the event type in decimal, with its new mask (0 to 7); an unknown type fails with 120,
 as does anything else. "SaveSysSetting" with "save_stream_profile" true takes "stream_profile"
-(six indexes 0 to 2 joined by ","); anything else fails with 120.
+(six indexes 0 to 2 joined by ","), with "save_action_rule" true "actrules" ("-1" every action
+rule, else rule ids joined by ",", or empty); anything else fails with 120.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -212,10 +213,17 @@ def save_sys_setting(state, crv_id, call):
     found = record(state, crv_id)
     if found is None:
         return {"success": False, "error": {"code": 120}}
-    flag = call.get("save_stream_profile")
-    if flag is not True or not _stream_profile(call.get("stream_profile")):
+    stream, rules = call.get("save_stream_profile"), call.get("save_action_rule")
+    if stream not in (None, True) or rules not in (None, True) or (stream is None and rules is None):
         return {"success": False, "error": {"code": 120}}
-    found["stream_profile"] = call["stream_profile"]
+    if stream and not _stream_profile(call.get("stream_profile")):
+        return {"success": False, "error": {"code": 120}}
+    if rules and not _id_list(call.get("actrules")):
+        return {"success": False, "error": {"code": 120}}
+    if stream:
+        found["stream_profile"] = call["stream_profile"]
+    if rules:
+        found["actrules"] = call["actrules"]
     return {"success": True}
 
 
