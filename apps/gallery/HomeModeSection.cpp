@@ -3,7 +3,8 @@
 // device (both buttons disabled); the home-mode app's overview on with bound devices and off
 // without one (the geofence guide); its schedule page on the one-time tab with an enter and a
 // leave at the same minute (both fields marked); the geofence editor where the map cannot be
-// shown, a latitude out of range marked.
+// shown, a latitude out of range marked; the profile's notification tab filled (a type without a
+// title left out, the second group folded) and its stream tab with three profiles chosen.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
 #include "apps/log/DateHrMinSecField.h"
@@ -26,6 +29,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 
 namespace HomeModeSectionFile {
@@ -102,6 +106,19 @@ QWidget *HomeModePage(QWidget *parent)
     editor->GetLatitude()->setText(QStringLiteral("91.5"));
     editor->GetButton(BOTTOM_BTN_OK)->click();
     Cell(page, grid, 1, QStringLiteral("Geofence editor: no map, a latitude out of range"), editor, 2);
+    Stored(R"({"notify_on": true, "streaming_on": true, "stream_profile": "0,1,2,0,0,1", "notify_event_list": [
+        {"eventGroupType": 2, "eventType": 10, "filter": 1}, {"eventGroupType": 2, "eventType": 3, "filter": 5},
+        {"eventGroupType": 1, "eventType": 54, "filter": 0}, {"eventGroupType": 1, "eventType": 22, "filter": 7},
+        {"eventGroupType": 2, "eventType": 95, "filter": 6}, {"eventGroupType": 8, "eventType": 35, "filter": 4}]})");
+    auto *notify = new HomeModeProfileNotify(page);
+    notify->SlotUpdateUi(0);
+    notify->GetProxy()->SlotSetGroupExpand(QStringLiteral("8"), false);
+    notify->setFixedSize(700, 400);
+    Cell(page, grid, 0, QStringLiteral("Notification tab: three groups, the last folded"), notify, 3);
+    auto *stream = new HomeModeProfileStm(page);
+    stream->SlotUpdateUi(0);
+    stream->setFixedSize(700, 400);
+    Cell(page, grid, 1, QStringLiteral("Stream profile tab: high quality, balanced, low bandwidth"), stream, 3);
     grid->setColumnStretch(2, 1);
     return page;
 }

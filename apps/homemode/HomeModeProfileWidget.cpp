@@ -6,6 +6,8 @@
 
 #include "apps/actionrule/ActRuleUtils.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
+#include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
 #include "apps/homemode/standin/HomeModeProfilePendingPage.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -29,8 +31,16 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     QWidget *pageParent = GetPageParent();
     m_general = new HomeModeProfileGeneral(pageParent);
     m_pages << m_general;
+    m_notify = new HomeModeProfileNotify(pageParent);
+    m_stream = new HomeModeProfileStm(pageParent);
     for (int i = 1; i < 5; ++i) {
-        m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[i]), pageParent);
+        if (i == 2) {
+            m_pages << m_notify;
+        } else if (i == 3) {
+            m_pages << m_stream;
+        } else {
+            m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[i]), pageParent);
+        }
     }
     m_hint = new BorvHintPanel(this);
     m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
@@ -51,6 +61,8 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
 void HomeModeProfileWidget::SetBottomBar(BorvBottomBar *bar)
 {
     m_general->SetBottomBar(bar);
+    m_notify->SetBottomBar(bar);
+    m_stream->SetBottomBar(bar);
     for (QWidget *page : m_pages) {
         if (auto *pending = qobject_cast<HomeModeProfilePendingPage *>(page)) {
             pending->SetBottomBar(bar);

@@ -3,8 +3,8 @@
 // home mode is on, as five tabs (general, recording, notification, stream profile, action
 // rules). Save saves the tab shown; Reset reverts all five. Leaving a tab with changes asks
 // first, also from the hint's link. A tab whose part of the profile is switched off (on the
-// General tab) is covered by a hint that says so, with a link to General. The recording,
-// notification, stream profile and action-rule tabs are marked stand-ins until built
+// General tab) is covered by a hint that says so, with a link to General. The recording and
+// action-rule tabs are marked stand-ins until built
 // (HomeModeProfilePendingPage). GUI thread only.
 
 #include "widget/BorvSavable.h"
@@ -13,6 +13,8 @@
 class BorvBottomBar;
 class BorvHintPanel;
 class HomeModeProfileGeneral;
+class HomeModeProfileNotify;
+class HomeModeProfileStm;
 
 class HomeModeProfileWidget : public BorvTabWidget, public BorvSavable
 {
@@ -26,6 +28,8 @@ public:
 
     // For tests and the gallery.
     HomeModeProfileGeneral *GetGeneral() const { return m_general; }
+    HomeModeProfileNotify *GetNotify() const { return m_notify; }
+    HomeModeProfileStm *GetStream() const { return m_stream; }
     BorvHintPanel *GetHint() const { return m_hint; }
 
 public slots:
@@ -38,6 +42,8 @@ protected:
 
 private:
     HomeModeProfileGeneral *m_general = nullptr;
+    HomeModeProfileNotify *m_notify = nullptr;
+    HomeModeProfileStm *m_stream = nullptr;
     QList<QWidget *> m_pages;
     BorvHintPanel *m_hint = nullptr;
 };

@@ -31,6 +31,11 @@
 #include "apps/homemode/ScheduleTabWidget.h"
 #include "apps/homemode/HomeModeProfileWidget.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
+#include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/category/GroupItemUtils.h"
 #include "widget/BorvHintPanel.h"
 #include "apps/log/DateHrMinSecField.h"
 #include "common/JournalCapture.h"
@@ -116,6 +121,14 @@ private slots:
     void profileGeneral_data();
     void profileGeneral();
     void profileCover();
+    void notifyEvents_data();
+    void notifyEvents();
+    void profileNotify_data();
+    void profileNotify();
+    void streamProfileText_data();
+    void streamProfileText();
+    void profileStream_data();
+    void profileStream();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -1357,6 +1370,217 @@ void tst_HomeModeSim::profileCover()
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     profile->setCurrentIndex(2);
     QVERIFY(!profile->GetHint()->isVisible());
+}
+
+// "notify_event_list" read as events: by group, then type, both as numbers; an element or member
+// of another kind reads as its default; a list of another kind is none.
+void tst_HomeModeSim::notifyEvents_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("events");  // group:type:mail sms mobile
+    QTest::newRow("by group then type, as numbers")
+        << R"({"notify_event_list": [{"eventGroupType": 2, "eventType": 10, "filter": 1},
+             {"eventGroupType": 10, "eventType": 67, "filter": 6}, {"eventGroupType": 2, "eventType": 4, "filter": 2},
+             {"eventGroupType": 1, "eventType": 54, "filter": 7}]})"
+        << QStringList{"1:54:111", "2:4:010", "2:10:100", "10:67:011"};
+    QTest::newRow("members of another kind")
+        << R"({"notify_event_list": [{"eventGroupType": "2", "eventType": 3, "filter": "7"}, 5, null,
+             {"eventGroupType": 2, "eventType": 3.5, "filter": 4}]})"
+        << QStringList{"0:0:000", "0:0:000", "0:3:000", "2:0:001"};
+    QTest::newRow("a list of another kind") << R"({"notify_event_list": {"0": 1}})" << QStringList();
+    QTest::newRow("no list") << R"({"notify_on": true})" << QStringList();
+}
+
+void tst_HomeModeSim::notifyEvents()
+{
+    QFETCH(QString, info);
+    QFETCH(QStringList, events);
+    QStringList read;
+    for (const NotifySettingsEvent &event : HomeModeProfileNotify::ReadEvents(ParseJsonOk(info))) {
+        read << QStringLiteral("%1:%2:%3%4%5").arg(event.group, event.name).arg(int(event.mail)).arg(int(event.sms))
+                    .arg(int(event.mobile));
+    }
+    QCOMPARE(read, events);
+}
+
+// The notification tab of the host's profile: events by group (a type without a title is not
+// shown), a channel changed and saved sends every event and reloads with "Setting applied." (a
+// folded group stays folded); changed back is nothing to save; a refused save says why and keeps
+// the change.
+void tst_HomeModeSim::profileNotify_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::newRow("one channel") << "sms of 54" << 0;
+    QTest::newRow("changed back") << "sms of 54 twice" << 0;
+    QTest::newRow("refused") << "sms of 54" << 105;
+}
+
+void tst_HomeModeSim::profileNotify()
+{
+    QFETCH(QString, change);
+    QFETCH(int, refuse);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveNotifyFilter"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileNotify *notify = profile->GetNotify();
+    ClickTab(profile);
+    profile->setCurrentIndex(2);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(notify));
+    QStandardItemModel *model = notify->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, kWaitMs);
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *item = model->item(row, 0);
+        rows << (item->data(GROUP_ROLE_KIND).isValid() ? QStringLiteral("group ") + item->data(GROUP_ROLE_VALUE).toString()
+                                                        : item->data(GROUP_ROLE_ITEM_INFO).toString());
+    }
+    QCOMPARE(rows, (QStringList{"group 1", "22", "54", "group 2", "3", "4", "10", "group 8", "35"}));
+    const NotifySettingsItem three = notify->GetRowItems(QStringLiteral("3"));
+    QVERIFY(!three.IsEmpty());
+    QCOMPARE((QList<bool>{three.mailItem->data(Qt::DisplayRole).toBool(), three.smsItem->data(Qt::DisplayRole).toBool(),
+                          three.mobileItem->data(Qt::DisplayRole).toBool()}),
+             (QList<bool>{true, false, true}));
+    QVERIFY(notify->GetRowItems(QStringLiteral("95")).IsEmpty());
+    QVERIFY(notify->GetTable()->isEnabled());
+    QVERIFY(!notify->IsDirty());
+
+    const Json::Value before = ServerRecord(0);
+    QStandardItem *sms = notify->GetRowItems(QStringLiteral("54")).smsItem;
+    sms->setData(true, Qt::DisplayRole);
+    if (change.endsWith(QLatin1String("twice"))) {
+        sms->setData(false, Qt::DisplayRole);
+    }
+    notify->GetProxy()->SlotSetGroupExpand(QStringLiteral("2"), false);
+    const bool changed = !change.endsWith(QLatin1String("twice"));
+    QCOMPARE(notify->IsDirty(), changed);
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!changed) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!notify->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(notify->IsDirty());
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    QVERIFY(!notify->IsDirty());
+    QMap<int, int> masks;
+    const Json::Value after = ServerRecord(0);
+    for (const Json::Value &event : after["notify_event_list"]) {
+        masks.insert(event["eventType"].asInt(), event["filter"].asInt());
+    }
+    // Every event went back, 95 (not shown) with its stored mask.
+    QCOMPARE(masks, (QMap<int, int>{{10, 1}, {3, 5}, {54, 2}, {4, 2}, {22, 7}, {95, 6}, {35, 4}}));
+    QCOMPARE(notify->GetRowItems(QStringLiteral("54")).smsItem->data(Qt::DisplayRole).toBool(), true);
+    QCOMPARE(model->item(3, 0)->data(GROUP_ROLE_EXPANDED).toBool(), false);
+    QCOMPARE(model->item(0, 0)->data(GROUP_ROLE_EXPANDED).toBool(), true);
+}
+
+// "stream_profile" read as the six boxes' indexes: each part as a C library reads a number, and
+// only six parts, each of 0 to 2.
+void tst_HomeModeSim::streamProfileText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("six") << "0,1,2,0,0,1" << QList<int>{0, 1, 2, 0, 0, 1};
+    QTest::newRow("blanks and trailing text") << " 2,2x,+1,\t0,0 ,1" << QList<int>{2, 2, 1, 0, 0, 1};
+    QTest::newRow("three") << "2,2,2" << QList<int>();
+    QTest::newRow("empty") << "" << QList<int>();
+    QTest::newRow("seven") << "0,0,0,0,0,0,0" << QList<int>();
+    QTest::newRow("out of range") << "0,1,2,0,0,3" << QList<int>();
+    QTest::newRow("negative") << "0,1,2,0,0,-1" << QList<int>();
+    QTest::newRow("no number") << "0,1,2,0,,1" << QList<int>();
+    QTest::newRow("beyond an int") << "0,1,2,0,0,99999999999" << QList<int>();
+}
+
+void tst_HomeModeSim::streamProfileText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, values);
+    QList<int> read{7};
+    QCOMPARE(HomeModeProfileStm::ReadStreamProfile(text, &read), !values.isEmpty());
+    QCOMPARE(read, values);
+}
+
+// The stream tab of the host's profile: the stored choices shown; one changed and saved reloads
+// with "Setting applied." (then a stored text that does not read leaves the boxes, clean);
+// nothing changed says so; a refused save says why and keeps the change.
+void tst_HomeModeSim::profileStream_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::newRow("live view") << true << 0;
+    QTest::newRow("nothing changed") << false << 0;
+    QTest::newRow("refused") << true << 105;
+}
+
+void tst_HomeModeSim::profileStream()
+{
+    QFETCH(bool, change);
+    QFETCH(int, refuse);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileStm *stream = profile->GetStream();
+    ClickTab(profile);
+    profile->setCurrentIndex(3);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(stream));
+    const QList<BorvComboBox *> boxes = stream->GetBoxes();
+    auto shown = [&boxes] {
+        QStringList indexes;
+        for (BorvComboBox *box : boxes) {
+            indexes << QString::number(box->currentIndex());
+        }
+        return indexes.join(QLatin1Char(','));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("0,1,2,0,0,1"), kWaitMs);
+    QCOMPARE(boxes.at(1)->currentText(), QStringLiteral("Balanced"));
+    QVERIFY(boxes.at(5)->isEnabled());
+    QVERIFY(!stream->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    if (change) {
+        boxes.at(0)->setCurrentIndex(2);
+    }
+    QCOMPARE(stream->IsDirty(), change);
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!change) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!stream->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(stream->IsDirty());
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(ServerRecord(0)["stream_profile"].asString(), std::string("2,1,2,0,0,1"));
+    QCOMPARE(shown(), QStringLiteral("2,1,2,0,0,1"));
+    QVERIFY(!stream->IsDirty());
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["stream_profile"] = "1,1,1";
+    boxes.at(2)->setCurrentIndex(0);
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(shown(), QStringLiteral("2,1,0,0,0,1"));
+    QVERIFY(!stream->IsDirty());
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -4,9 +4,11 @@
 // host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
 // the Schedule tab, schedule switching turned on and saved reaches the server. Back on the
 // overview, the map service's address (the simulator's) and a key typed into the Map Service
-// window make "Show Map" draw the home position. At scale 1 and 2.
+// window make "Show Map" draw the home position. On the Settings tab, notification turned on and
+// saved on General uncovers the Notification tab; then the Stream Profile tab. At scale 1 and 2.
 // With VANTORY_SCREENSHOT_DIR set, the screen is saved as home-mode-overview,
-// home-mode-question, home-mode-schedule and home-mode-map PNGs there.
+// home-mode-question, home-mode-schedule, home-mode-map, home-mode-notification and
+// home-mode-stream PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -42,6 +44,12 @@ const QPoint kServiceKey(652, 340);
 const QPoint kServiceOk(768, 424);
 const QPoint kShowMap(382, 363);
 const QPoint kMarker(696, 581);
+// The Settings tab; on its General tab "Enable the setting of notification"; the profile's
+// Notification and Stream Profile tabs.
+const QPoint kSettingsTab(148, 213);
+const QPoint kEnableNotify(347, 245);
+const QPoint kNotifyTab(570, 99);
+const QPoint kStreamTab(690, 99);
 
 // Types a text of letters, digits and ".:/-" into the field that has the focus.
 bool Type(const QString &text)
@@ -144,6 +152,18 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(marker), 150, 100) > 0.3; }, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-map%1.png").arg(suffix));
     QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) > 0.3);
+    // The profile: notification turned on and saved on General uncovers the Notification tab,
+    // which shows the host's events; then the Stream Profile tab.
+    QVERIFY(screen.After(press(kSettingsTab), "the profile", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kEnableNotify)); }, "notification on"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kSave)); }, "the general tab saved"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("homemode"))["records"]["0"]["notify_on"].asBool(),
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the saved profile shown", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kNotifyTab), "the notification tab"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-notification%1.png").arg(suffix));
+    QVERIFY(screen.After(press(kStreamTab), "the stream profile tab"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-stream%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

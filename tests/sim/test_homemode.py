@@ -24,7 +24,8 @@ MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
 MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
            "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
-           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules"}
+           "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules", "actrules",
+           "notify_event_list"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
 
@@ -243,6 +244,48 @@ class HomeModeTest(AioHTTPTestCase):
         self.assertEqual((await self.call(0, "SaveProfileGeneral", **dict(good, cameras="")))["success"], True)
         self.assertEqual((await self.info(0))["cameras"], "")
         self.assertEqual(len(self.pushed), 2)
+
+    async def test_save_notify_filter(self):
+        def masks(info):
+            return {e["eventType"]: e["filter"] for e in info["notify_event_list"]}
+        self.assertEqual(masks(await self.info(0)), {10: 1, 3: 5, 54: 0, 4: 2, 22: 7, 95: 6, 35: 4})
+        reply = await self.call(0, "SaveNotifyFilter", **{"10": 1, "3": 5, "54": 7, "4": 2, "22": 0, "95": 6, "35": 4})
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual(masks(await self.info(0)), {10: 1, 3: 5, 54: 7, 4: 2, 22: 0, 95: 6, 35: 4})
+        self.assertTrue((await self.call(3, "SaveNotifyFilter", **{"3": 6}))["success"])
+        self.assertEqual(masks(await self.info(3)), {54: 1, 3: 6})
+        for bad in ({"54": 8}, {"54": -1}, {"54": True}, {"54": "1"}, {"54": 1.5}, {"99": 1}, {"x": 1}, {"-3": 1}):
+            self.assertEqual((await self.call(0, "SaveNotifyFilter", **bad))["error"]["code"], 120, bad)
+        self.assertEqual(masks(await self.info(0))[54], 7)
+        self.assertEqual(len(self.pushed), 1)
+
+    async def test_save_stream_profile(self):
+        self.assertEqual((await self.info(0))["stream_profile"], "0,1,2,0,0,1")
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveSysSetting", stream_profile="2,2,2,1,0,1", save_stream_profile=True)
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual((await self.info(crv_id))["stream_profile"], "2,2,2,1,0,1")
+        for bad in ({"stream_profile": "2,2,2"}, {"stream_profile": "3,2,2,1,0,1"}, {"stream_profile": "2,2,2,1,0,-1"},
+                    {"stream_profile": " 2,2,2,1,0,1"}, {"stream_profile": 2}, {"save_stream_profile": False},
+                    {"save_stream_profile": None}):
+            params = dict({"stream_profile": "0,0,0,0,0,0", "save_stream_profile": True}, **bad)
+            params = {k: v for k, v in params.items() if v is not None}
+            self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.info(0))["stream_profile"], "2,2,2,1,0,1")
+        self.assertEqual(len(self.pushed), 1)
+
+    async def test_save_action_rules(self):
+        self.assertEqual(((await self.info(0))["actrules"], (await self.info(3))["actrules"]), ("1,4", "-1"))
+        for text in ("-1", "", "2,7"):
+            reply = await self.call(0, "SaveSysSetting", actrules=text, save_action_rule=True)
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual((await self.info(0))["actrules"], text)
+        for bad in ({"actrules": "1;2"}, {"actrules": 4}, {"actrules": "1,,2"}, {"save_action_rule": False}):
+            params = dict({"actrules": "1", "save_action_rule": True}, **bad)
+            self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.call(0, "SaveSysSetting"))["error"]["code"], 120)
+        self.assertEqual((await self.info(0))["actrules"], "2,7")
+        self.assertEqual(len(self.pushed), 3)
 
     async def test_save_geofence(self):
         for crv_id in (0, 3):

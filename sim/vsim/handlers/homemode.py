@@ -4,7 +4,9 @@ devices bound to the geofence ("BORV.Vantory.HomeMode.Mobile" "Unbind").
 
 Fixture: "homemode" of data/sources.json, one record per server id (0 the host, 3 a recording
 server; 5 has none and answers 117): the switch ("on", "reason" of the last switch: 1 manual,
-2 geofence, 3 action rule, 4 and 5 schedule), the stream profile, the applied cameras, the
+2 geofence, 3 action rule, 4 and 5 schedule), the stream profile ("stream_profile": the profile
+index, 0 high quality, 1 balanced, 2 low bandwidth, for live view, mobile, continuous, motion,
+customize 1 and customize 2 recording, joined by ","), the applied cameras, the
 schedule flags and "mode_schedule_next_time" (microseconds since the epoch, -1 for none), the
 bound devices "geo_mobiles" ("mobile_id", "name", "os_type" 1 iOS 2 Android, "glancer_version",
 "user_name", "bind_wifi") and the geofence ("geo_lat", "geo_lng", "geo_radius" in metres,
@@ -19,7 +21,12 @@ flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" 
 to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
 0 to 86400); "SaveProfileGeneral" the four bools "rec_schedule_on", "notify_on", "streaming_on" and
 "actrule_on" (at least one true) and the texts "cameras" and "io_modules" ("-1" for every device,
-else decimal ids joined by ",", or empty); anything else fails with 120.
+else decimal ids joined by ",", or empty); "SaveNotifyFilter" one member per event of
+"notify_event_list" ({"eventGroupType", "eventType", "filter"}: bit 0 e-mail, 1 SMS, 2 mobile),
+named by the event type in decimal, with its new mask (0 to 7); an unknown type fails with 120,
+as does anything else. "SaveSysSetting" with "save_stream_profile" true takes "stream_profile"
+(six indexes 0 to 2 joined by ","), with "save_action_rule" true "actrules" ("-1" every action
+rule, else rule ids joined by ",", or empty); anything else fails with 120.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -191,6 +198,59 @@ def save_profile_general(state, crv_id, call):
     return {"success": True}
 
 
+def _stream_profile(text):
+    """Whether a stream profile text is six indexes 0 to 2 joined by ","."""
+    if not isinstance(text, str):
+        return False
+    parts = text.split(",")
+    return len(parts) == 6 and all(p in ("0", "1", "2") for p in parts)
+
+
+def save_sys_setting(state, crv_id, call):
+    refused = _refused(state, "SaveSysSetting")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    if found is None:
+        return {"success": False, "error": {"code": 120}}
+    stream, rules = call.get("save_stream_profile"), call.get("save_action_rule")
+    if stream not in (None, True) or rules not in (None, True) or (stream is None and rules is None):
+        return {"success": False, "error": {"code": 120}}
+    if stream and not _stream_profile(call.get("stream_profile")):
+        return {"success": False, "error": {"code": 120}}
+    if rules and not _id_list(call.get("actrules")):
+        return {"success": False, "error": {"code": 120}}
+    if stream:
+        found["stream_profile"] = call["stream_profile"]
+    if rules:
+        found["actrules"] = call["actrules"]
+    return {"success": True}
+
+
+def save_notify_filter(state, crv_id, call):
+    refused = _refused(state, "SaveNotifyFilter")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    if found is None:
+        return {"success": False, "error": {"code": 120}}
+    events = found.setdefault("notify_event_list", [])
+    known = {e.get("eventType") for e in events}
+    masks = {}
+    for key, value in call.items():
+        if key in ("api", "method", "version", "crvId", "webAPI"):
+            continue
+        if not (key.isdigit() and key.isascii()) or int(key) not in known:
+            return {"success": False, "error": {"code": 120}}
+        if isinstance(value, bool) or not isinstance(value, int) or not 0 <= value <= 7:
+            return {"success": False, "error": {"code": 120}}
+        masks[int(key)] = value
+    for event in events:
+        if event.get("eventType") in masks:
+            event["filter"] = masks[event["eventType"]]
+    return {"success": True}
+
+
 def _unbind_ids(text):
     """The ids of an "id_list" text: None for every device ("-1"), else a list; False when the
     text is not such a list."""
@@ -225,10 +285,13 @@ def unbind(state, crv_id, call):
 
 _CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (API, "SaveSchedule"): save_schedule,
           (API, "SaveOneTimeSwitch"): save_one_time, (API, "SaveGeofence"): save_geofence,
-          (API, "SaveProfileGeneral"): save_profile_general, (MOBILE_API, "Unbind"): unbind}
+          (API, "SaveProfileGeneral"): save_profile_general, (API, "SaveNotifyFilter"): save_notify_filter,
+          (API, "SaveSysSetting"): save_sys_setting,
+          (MOBILE_API, "Unbind"): unbind}
 # Calls after which the host queues a home-mode task.
 _CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (API, "SaveGeofence"),
-            (API, "SaveProfileGeneral"), (MOBILE_API, "Unbind")}
+            (API, "SaveProfileGeneral"), (API, "SaveNotifyFilter"), (API, "SaveSysSetting"),
+            (MOBILE_API, "Unbind")}
 
 
 async def _host(ctx, api, method):
@@ -273,6 +336,16 @@ async def home_save_geofence(ctx):
 @vsim.api(API, "SaveProfileGeneral")
 async def home_save_profile_general(ctx):
     return await _host(ctx, API, "SaveProfileGeneral")
+
+
+@vsim.api(API, "SaveNotifyFilter")
+async def home_save_notify_filter(ctx):
+    return await _host(ctx, API, "SaveNotifyFilter")
+
+
+@vsim.api(API, "SaveSysSetting")
+async def home_save_sys_setting(ctx):
+    return await _host(ctx, API, "SaveSysSetting")
 
 
 @vsim.api(MOBILE_API, "Unbind")

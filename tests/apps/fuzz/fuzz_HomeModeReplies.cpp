@@ -4,7 +4,10 @@
 // the system texts, a blank and the version; an address within its bound, on one line, only
 // from a text whose first result reads as JSON; a position only of two numbers in range. And
 // as the map page's message of a dropped marker (a JSON list of its two arguments, as the web
-// channel hands them over): a position only of two numbers, or texts of numbers, in range.
+// channel hands them over): a position only of two numbers, or texts of numbers, in range. And
+// as a record whose "notify_event_list" fills the notification tab: at most the list's bound and
+// its length, by group and type, each key a whole number and no CMS channel; whose
+// "stream_profile" is the six boxes' indexes only when it reads as six of 0 to 2.
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +22,8 @@
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeMapView.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileStm.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/HomeModeUtils.h"
@@ -80,6 +85,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            device.information.size() - text.size() <= HomeModeBindingDevWin::kMaxTextChars);
         }
         Require(system);
+    }
+    const QList<NotifySettingsEvent> events = HomeModeProfileNotify::ReadEvents(value);
+    const Json::Value &list = VTRYJson::MemberOrNull(value, "notify_event_list");
+    Require(events.size() <= HomeModeProfileNotify::kMaxEvents);
+    Require(list.isArray() || events.isEmpty());
+    Require(!list.isArray() || events.size() <= int(list.size()));
+    for (int i = 0; i < events.size(); ++i) {
+        const NotifySettingsEvent &event = events.at(i);
+        bool groupOk = false;
+        bool typeOk = false;
+        const int group = event.group.toInt(&groupOk);
+        const int type = event.name.toInt(&typeOk);
+        Require(groupOk && typeOk && event.category == NS_CATEGORY_VNT && !event.cms);
+        if (i > 0) {
+            const int previousGroup = events.at(i - 1).group.toInt();
+            Require(previousGroup < group || (previousGroup == group && events.at(i - 1).name.toInt() <= type));
+        }
+    }
+    QList<int> indexes{7};
+    const bool read = HomeModeProfileStm::ReadStreamProfile(QString::fromStdString(JsonIn(value, "stream_profile", "")), &indexes);
+    Require(read ? indexes.size() == HomeModeProfileStm::kUses : indexes.isEmpty());
+    for (int index : indexes) {
+        Require(index >= 0 && index <= 2);
     }
     return 0;
 }
