@@ -21,6 +21,7 @@
 #include "apps/lumenbox/LumenboxRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "strings/StrTable.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ void RequireDevice(const Json::Value &device)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::AppOf<QCoreApplication>();
+    // The refusals are the catalogue's texts: an empty table would refuse nothing.
+    static const bool tableReady = [] {
+        StrTable::InitStrTable();
+        return true;
+    }();
+    Require(tableReady);
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
         return 0;
