@@ -3,6 +3,7 @@ and "Acquire" and given back by "Remove" with "blRelease" and "EnableTask", on t
 through the redirect on recording server 3; the slot held elsewhere refused with 549; "Add" and
 "KeepAlive" only on a held slot; a lease that ends gives the slot back and enables the task."""
 
+import asyncio
 import json
 import os
 import sys
@@ -10,6 +11,7 @@ import unittest
 
 sys.path.insert(0, os.environ.get("VANTORY_SIM_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "sim")))
 
+from aiohttp import WSServerHandshakeError  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
@@ -103,6 +105,31 @@ class VASimulatorTest(AioHTTPTestCase):
         state = await self.state()
         self.assertEqual(state["slots"], {})
         self.assertEqual(state["tasks"]["0"]["72"], {"enable": True, "transientSts": 0})
+
+    async def test_result_stream_of_a_simulation(self):
+        path = "/vtry_webstream_task/?method=IVAResult&type=simulator&crvId=0&taskIdList=72"
+        headers = {"Cookie": f"id={self.sid}"}
+        # No simulation yet: nothing to stream.
+        with self.assertRaises(WSServerHandshakeError) as refused:
+            await self.client.ws_connect(path, headers=headers)
+        self.assertEqual(refused.exception.status, 404)
+        self.assertTrue((await self.acquire(72))["data"]["result"][1]["success"])
+        # A start 365 ms before the frame ids wrap (at 268435455 ms) crosses it.
+        start = 268435455 * 3 // 1000
+        self.assertTrue((await self.simulator("Add", id=72, eventId=5, recEvtType=0, startTime=start))["success"])
+        ws = await self.client.ws_connect(path, headers=headers)
+        ids = []
+        for _ in range(12):
+            frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+            self.assertEqual(frame["taskId"], 72)
+            ids.append(frame["frameId"])
+        self.assertEqual(ids[0], (start * 1000) % 268435455)
+        self.assertTrue(all((b - a) % 268435455 == 40 for a, b in zip(ids, ids[1:])), ids)
+        self.assertTrue(any(b < a for a, b in zip(ids, ids[1:])), ids)
+        await self.client.post("/__sim/va_results/script", data=json.dumps({"simulator_empty": True}))
+        frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+        self.assertEqual(frame["result"], [])
+        await ws.close()
 
 
 if __name__ == "__main__":

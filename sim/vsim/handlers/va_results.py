@@ -23,6 +23,15 @@ the frame whose count changed, "peopleUIReachStayMax" while in - out >= 3. Objec
 sends one item of type 0: a red box (colorId 1) 0.2 x 0.3 of the frame that moves from x = 0 to
 0.8 every 4 s. Frames are sent every 40 ms when no stream of the camera plays.
 
+The parameter adjuster's stream: "/vtry_webstream_task/?method=IVAResult&type=simulator&crvId=R&
+taskIdList=T" carries the results of the simulation running on server R's adjuster slot for task T
+(va_simulator.py), which the socket's session must hold with a simulation added ("Add"), else
+HTTP 404. Its frames come every 40 ms from the socket's opening; the frame id follows the played
+recording: the simulation's "startTime" in ms plus the time since the opening, modulo 268435455
+(a "startTime" just before a multiple of it crosses the wrap). The items are those of the task's
+analyze type (the simulation's settings over the stored task). While the socket is open it keeps
+the slot's lease alive, as the server's engine does.
+
 Test control (test mode only):
     POST /__sim/va_results/script {...}   changes the frames of open and later sockets:
             "ahead_ms": n      frame ids n ms ahead of the video (negative: late frames)
@@ -31,6 +40,7 @@ Test control (test mode only):
             "unknown_type": t  append an item of type t to every frame (0 to stop)
             "count_every_ms": n  one more person every n ms (default 1000)
             "silent": true     send nothing
+            "simulator_empty": true   the adjuster's frames carry no result items
     POST /__sim/va_results/drop {}        closes every open result and alert socket (code 1001,
                                           going away), as a restarting stream service does
     POST /__sim/va_results/refuse {"ms": n}  for n ms answers every new result and alert
@@ -172,6 +182,37 @@ async def _run(sim, ws, server: int, cams: list) -> None:
                     data["last_frame_id"] = frame_id
 
 
+async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> None:
+    from vsim.handlers import va_simulator
+    data = _data(sim)
+    opened = time.monotonic()
+    previous = None
+    sent_at = None
+    while not ws.closed:
+        await asyncio.sleep(0.01)
+        slot = va_simulator.simulation(sim.state, server, holder, task_id)
+        if slot is None:
+            continue
+        elapsed = int((time.monotonic() - opened) * 1000)
+        if sent_at is not None and elapsed - sent_at < 40:
+            continue
+        sent_at = elapsed - elapsed % 40
+        slot["alive"] = time.monotonic()
+        script = data["script"]
+        if script.get("silent"):
+            continue
+        settings = slot["settings"] or {}
+        frame_id = (int(settings.get("startTime", 0)) * 1000 + sent_at) % CYCLE
+        task = dict(va_simulator.task_record(sim.state, server, task_id) or {})
+        task.update(settings)
+        items = [] if script.get("simulator_empty") else _items(task, sent_at, previous, script)
+        previous = sent_at
+        message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200, "result": items}
+        await ws.send_bytes(json.dumps(message).encode("utf-8"))
+        data["sent"] += 1
+        data["last_frame_id"] = frame_id
+
+
 async def socket(request):
     sim = request.app["vsim"]
     data = _data(sim)
@@ -187,11 +228,24 @@ async def socket(request):
     except ValueError:
         server = 0
     cams = [c for c in query.get("camIdList", "").split(",") if c]
+    simulated = None
+    if query.get("type") == "simulator":
+        from vsim.handlers import va_simulator
+        ids = [t for t in query.get("taskIdList", "").split(",") if t]
+        holder = request.cookies.get("id")
+        if len(ids) != 1 or not ids[0].isdigit() or va_simulator.simulation(sim.state, server, holder,
+                                                                             int(ids[0])) is None:
+            data["refused"] += 1
+            return web.Response(status=404, text="no simulation")
+        simulated = (holder, int(ids[0]))
     ws = web.WebSocketResponse(max_msg_size=0)
     await ws.prepare(request)
     data["opened"] += 1
     _SOCKETS.add(ws)
-    sender = asyncio.ensure_future(_run(sim, ws, server, cams))
+    if simulated:
+        sender = asyncio.ensure_future(_run_simulation(sim, ws, server, *simulated))
+    else:
+        sender = asyncio.ensure_future(_run(sim, ws, server, cams))
     try:
         async for _ in ws:
             pass  # "keepAlive" texts

@@ -18,7 +18,8 @@ host's compound handler runs them.
         given back as well and the task's adjusting mark cleared. A session holding no slot for
         the task gets success and nothing changes (the client sends it as a tidy-up).
 A lease lasts LEASE_S seconds from the last "Acquire", "KeepAlive" or "Add" of its holder; a
-lease that ends (its client stopped renewing it: closed without releasing, or crashed) gives the
+lease that ends (its client stopped renewing it: closed without releasing, or crashed; an open
+result stream of the simulation renews it, see va_results.py) gives the
 slot back and enables the task again, as a release would. Leases are looked at on every call
 and by the expire switch below. Changes of the host's tasks are pushed as va_tasks.py pushes
 them.
@@ -142,6 +143,19 @@ def run(state, crv_id, holder, method, params, now=None):
     slot["simulating"] = True
     slot["settings"] = {k: copy.deepcopy(v) for k, v in params.items() if k != "id"}
     return {"success": True}, changed
+
+
+def simulation(state, crv_id, holder, task_id):
+    """The slot of a server that the session holds for the task with a simulation added, or None."""
+    slot = _runtime(state)["slots"].get(crv_id)
+    if slot is None or slot["holder"] != holder or slot["id"] != task_id or not slot["simulating"]:
+        return None
+    return slot
+
+
+def task_record(state, crv_id, task_id):
+    tasks = va_tasks._task_list(state, crv_id) or []  # pylint: disable=protected-access
+    return next((t for t in tasks if t.get("id") == task_id), None)
 
 
 def _holder(ctx):
