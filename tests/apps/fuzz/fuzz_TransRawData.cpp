@@ -1,0 +1,47 @@
+// A POS device's raw data replies ("BORV.Vantory.Transactions.Device" "GetAnonymousDeviceData"), as
+// a success's data and as a failure's whole reply, through the raw input stream's reader: a text
+// member is handed on as at most its tail, never holding a NUL, and with no error; anything else
+// gives an error code and a list of suggestions that is an array. Members of another type read as
+// their defaults and nothing may throw.
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+void Read(bool ok, const Json::Value &data)
+{
+    const TransInputStreamClient::DataReply reply = TransInputStreamClient::ReadDataReply(ok, data);
+    Require(reply.suggested.isArray());
+    if (reply.hasText) {
+        Require(ok);
+        Require(reply.errorCode == 0 && reply.suggested.empty());
+        Require(reply.text.toUtf8().size() <= TransInputStreamClient::kTailBytes);
+        Require(!reply.text.contains(QChar(0)));
+        Require(reply.cutBytes >= 0);
+    } else {
+        Require(reply.text.isEmpty() && reply.cutBytes == 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    Json::Value value;
+    if (VTRYJson::ParseBounded(text, value) != 0)
+        return 0;
+    Read(true, value);
+    Read(false, value);
+    Read(true, VTRYJson::MemberOrNull(value, "data"));
+    return 0;
+}

@@ -1,0 +1,242 @@
+// The raw input stream of a POS device being edited, against the simulator's anonymous device: a
+// connect polls at once and then 3 s after each answer, the text growing a line a poll; clear,
+// pause and resume act on the server's connection; the encoding errors reach the page with their
+// codes and suggestions and end the polling; a disconnect while idle, while connecting, confirmed
+// or by destruction closes what the server opened; the text handed on is cut at a NUL and kept to
+// its tail.
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+
+using TestSupport::kWaitMs;
+
+class tst_TransInputStreamSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void tailText_data();
+    void tailText();
+    void pollsGrowClearPauseResume();
+    void dataErrors_data();
+    void dataErrors();
+    void disconnects_data();
+    void disconnects();
+
+private:
+    Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]; }
+    int Connections() { return int(State()["connections"].size()); }
+    int CallCount(const char *method);
+    // A client connected to the simulated device, its first text handed on.
+    bool ConnectClient(TransInputStreamClient &client, QSignalSpy &raw);
+
+    SimServer m_sim;
+};
+
+void tst_TransInputStreamSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+}
+
+void tst_TransInputStreamSim::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_TransInputStreamSim::init()
+{
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignIn(m_sim));
+}
+
+int tst_TransInputStreamSim::CallCount(const char *method)
+{
+    const Json::Value state = State();
+    int count = 0;
+    for (const Json::Value &call : state["calls"])
+        count += call[1].asString() == method ? 1 : 0;
+    return count;
+}
+
+bool tst_TransInputStreamSim::ConnectClient(TransInputStreamClient &client, QSignalSpy &raw)
+{
+    QSignalSpy connected(&client, &TransInputStreamClient::SigConnected);
+    client.SlotSetEncode(QStringLiteral("UTF-8"));
+    Json::Value device(Json::objectValue);
+    device["name"] = "Register 3";
+    device["encoding"] = "UTF-8";
+    client.Connect(device);
+    return connected.wait(kWaitMs) && (raw.count() > 0 || raw.wait(kWaitMs)) && client.IsConnected();
+}
+
+void tst_TransInputStreamSim::tailText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("handedOn");
+    QTest::addColumn<int>("cut");
+    const QByteArray tail(TransInputStreamClient::kTailBytes - 1, 'x');
+    QTest::newRow("short") << QByteArray("\x02" "Coffee\r\n") << QStringLiteral("\x02" "Coffee\r\n") << 0;
+    QTest::newRow("cut at its first NUL") << QByteArray("Bagel\0Void", 10) << QStringLiteral("Bagel") << 0;
+    QTest::newRow("only the tail") << QByteArray("abc") + tail + "y" << QString::fromLatin1(tail + "y") << 3;
+    // The tail would begin inside the two bytes of "é": it begins after them.
+    QTest::newRow("not inside a character") << QByteArray("a\xc3\xa9") + tail << QString::fromLatin1(tail) << 3;
+}
+
+void tst_TransInputStreamSim::tailText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, handedOn);
+    QFETCH(int, cut);
+    long long cutBytes = -1;
+    QCOMPARE(TransInputStreamClient::TailText(text.constData(), text.constData() + text.size(), &cutBytes), handedOn);
+    QCOMPARE(cutBytes, (long long)cut);
+}
+
+void tst_TransInputStreamSim::pollsGrowClearPauseResume()
+{
+    TransInputStreamClient client(nullptr, 0);
+    QSignalSpy raw(&client, &TransInputStreamClient::SigRawData);
+    QVERIFY(ConnectClient(client, raw));
+    // The first poll at once; the next 3 s after the answer.
+    QCOMPARE(raw.count(), 1);
+    QCOMPARE(raw.last().at(0).toString(), QStringLiteral("\x02" "STORE 12  REG 3\r\n"));
+    QVERIFY(client.GetPollTimer()->isActive());
+    QCOMPARE(client.GetPollTimer()->interval(), 3000);
+    QVERIFY(client.GetPollTimer()->isSingleShot());
+    emit client.GetPollTimer()->timeout({});
+    QVERIFY(raw.wait(kWaitMs));
+    QCOMPARE(raw.last().at(0).toString(), QStringLiteral("\x02" "STORE 12  REG 3\r\nCoffee        2.50\r\n"));
+
+    client.SlotClearAll();
+    QTRY_COMPARE_WITH_TIMEOUT(State()["connections"][0]["length"].asInt(), 0, kWaitMs);
+    client.SlotGetData();
+    QVERIFY(raw.wait(kWaitMs));
+    QCOMPARE(raw.last().at(0).toString(), QStringLiteral("Bagel\t      3.00\r\n"));
+
+    QSignalSpy paused(&client, &TransInputStreamClient::SigPaused);
+    client.SlotPause();
+    QVERIFY(paused.wait(kWaitMs));
+    QVERIFY(!client.GetPollTimer()->isActive());
+    QVERIFY(State()["connections"][0]["paused"].asBool());
+    const int polls = CallCount("GetAnonymousDeviceData");
+    QSignalSpy resumed(&client, &TransInputStreamClient::SigResumed);
+    client.SlotResume();
+    QVERIFY(resumed.wait(kWaitMs));
+    QVERIFY(raw.wait(kWaitMs));
+    QCOMPARE(CallCount("GetAnonymousDeviceData"), polls + 1);
+    QVERIFY(raw.last().at(0).toString().endsWith(QStringLiteral("& tax\r\n")));
+}
+
+void tst_TransInputStreamSim::dataErrors_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("suggest");
+    QTest::addColumn<bool>("serverFails");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("an encoding the server does not know") << "KOI8-R" << true << false << 1 << "";
+    QTest::newRow("another encoding than the device's") << "BIG-5" << true << false << 2 << "UTF-8 LANG_ENU";
+    QTest::newRow("another encoding, no suggestion") << "BIG-5" << false << false << 2 << "";
+    QTest::newRow("a failure without detail") << "UTF-8" << true << true << 0 << "";
+}
+
+void tst_TransInputStreamSim::dataErrors()
+{
+    QFETCH(QString, encoding);
+    QFETCH(bool, suggest);
+    QFETCH(bool, serverFails);
+    QFETCH(int, code);
+    QFETCH(QString, suggested);
+    Json::Value device(Json::objectValue);
+    device["suggest"] = suggest;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_raw/device"), device)["success"].asBool());
+    TransInputStreamClient client(nullptr, 0);
+    QSignalSpy raw(&client, &TransInputStreamClient::SigRawData);
+    QVERIFY(ConnectClient(client, raw));
+    QVERIFY(client.GetPollTimer()->isActive());
+    if (serverFails) {
+        Json::Value fail(Json::objectValue);
+        fail["method"] = "GetAnonymousDeviceData";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_raw/fail"), fail)["success"].asBool());
+    }
+    client.SlotSetEncode(encoding);
+    QSignalSpy errors(&client, &TransInputStreamClient::SigDataError);
+    client.SlotGetData();
+    QVERIFY(errors.wait(kWaitMs));
+    QCOMPARE(errors.last().at(0).toInt(), code);
+    QStringList names;
+    for (const Json::Value &entry : errors.last().at(1).value<Json::Value>())
+        names << QString::fromStdString(entry[0].asString() + " " + entry[1].asString());
+    QCOMPARE(names.join(QLatin1Char(',')), suggested);
+    // The polling ends until asked again.
+    QVERIFY(!client.GetPollTimer()->isActive());
+    QCOMPARE(raw.count(), 1);
+}
+
+void tst_TransInputStreamSim::disconnects_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("idle") << "idle";
+    QTest::newRow("while connecting") << "connecting";
+    QTest::newRow("connected, confirmed") << "connected";
+    QTest::newRow("destroyed while connected") << "destroyed";
+}
+
+void tst_TransInputStreamSim::disconnects()
+{
+    QFETCH(QString, when);
+    QScopedPointer<TransInputStreamClient> client(new TransInputStreamClient(nullptr, 0));
+    QSignalSpy disconnected(client.data(), &TransInputStreamClient::SigDisconnected);
+    QSignalSpy connected(client.data(), &TransInputStreamClient::SigConnected);
+    QSignalSpy raw(client.data(), &TransInputStreamClient::SigRawData);
+    if (when == QLatin1String("idle")) {
+        client->SlotDisconnect();
+        QCOMPARE(disconnected.count(), 1);
+    } else if (when == QLatin1String("connecting")) {
+        client->SlotSetEncode(QStringLiteral("UTF-8"));
+        client->Connect(Json::Value(Json::objectValue));
+        client->SlotDisconnect();
+        // Told at once; the connection the server opens anyway is closed when it comes.
+        QCOMPARE(disconnected.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount("DisconnectAnonymousDevice"), 1, kWaitMs);
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!client->IsConnected());
+    } else {
+        QVERIFY(ConnectClient(*client, raw));
+        QCOMPARE(Connections(), 1);
+        if (when == QLatin1String("connected")) {
+            QVERIFY(client->GetPollTimer()->isActive());
+            client->SlotDisconnect();
+            QVERIFY(disconnected.wait(kWaitMs));
+            QVERIFY(!client->IsConnected());
+            QVERIFY(client->GetToken().isEmpty());
+            // The polling ends with the connection.
+            QVERIFY(!client->GetPollTimer()->isActive());
+        } else {
+            client.reset();
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Connections(), 0, kWaitMs);
+    if (when == QLatin1String("idle"))
+        QCOMPARE(State()["calls"].size(), 0u);
+}
+
+QTEST_MAIN(tst_TransInputStreamSim)
+
+#include "tst_TransInputStreamSim.moc"
