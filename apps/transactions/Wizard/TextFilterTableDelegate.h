@@ -1,0 +1,58 @@
+#pragma once
+// The cells of the parsing-rule table (TextFilterTable): a line edit for the pattern or the text
+// to find (column 0; an empty entry keeps the cell's text), a choice of action (column 1: the two
+// match types of a start, end or cancel row; line break, ignored or text with its quoted
+// replacement for a text rule), and the delete button of text-rule rows (column 2). Writing an
+// editor back stores the raw text beside the shown notation and emits SigRuleChanged only when
+// the rule changed. Cells of the selected, hovered or edited row are framed as fields. GUI thread
+// only.
+
+#include "widget/itemview/BorvCancelBtnDelegateHelper.h"
+#include "widget/itemview/BorvTableDelegate.h"
+
+class BorvComboBox;
+class BorvLineEdit;
+class TextFilterTable;
+
+// The replacement typed between double quotes: the text from the first double quote to the last
+// one before the next ")", its quotes dropped and each run of inner quotes kept as one. Empty
+// without such a part.
+QString CaptureStringWithingQuotation(const QString &text);
+
+class TextFilterTableDelegate : public BorvTableDelegate
+{
+    Q_OBJECT
+public:
+    explicit TextFilterTableDelegate(TextFilterTable *table);
+    ~TextFilterTableDelegate() override;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    virtual void PaintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    virtual BorvLineEdit *CreateLineEdit(QWidget *parent) const;
+    virtual BorvComboBox *CreateComboBox(QWidget *parent, const QModelIndex &index) const;
+
+    void SetLastEditingRow(int row);
+    int GetLastEditingRow() const { return m_lastEditingRow; }
+    BorvCancelBtnDelegateHelper *GetCancelHelper() { return &m_cancelHelper; }
+
+signals:
+    void SigRuleChanged() const;
+
+public slots:
+    void SlotCommitEditor(QWidget *pEditor);
+
+private:
+    void PaintCellText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    TextFilterTable *m_table;
+    BorvCancelBtnDelegateHelper m_cancelHelper;
+    int m_lastEditingRow = -1;
+};

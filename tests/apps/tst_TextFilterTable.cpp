@@ -1,0 +1,174 @@
+// The parsing-rule table of the data definition page: the quoted replacement typed after "Mark as
+// text", the action editor writing the rule back (a change told once, the same choice told not at
+// all), an empty text entry keeping the cell, the first empty pattern refused with its editor
+// opened, delete buttons on text rules only, and the dirty state following the rule's JSON.
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/transactions/Wizard/TextFilterTable.h"
+#include "apps/transactions/Wizard/TextFilterTableDelegate.h"
+#include "core/VTRYJson.h"
+#include "storeutil/TransParsingRule.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+
+namespace {
+
+const char kRule[] = R"({"begin": {"pattern": "\u0002", "match_type": 1},
+    "complete": {"pattern": "TOTAL.*\r\n", "match_type": 2}, "cancel": {"pattern": "VOID", "match_type": 1},
+    "text_rule": [{"find": "\r\n", "type": 0, "replacement": ""}, {"find": "#", "type": 1, "replacement": "No."}]})";
+
+}  // namespace
+
+class tst_TextFilterTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void quotedReplacement_data();
+    void quotedReplacement();
+    void actionWrittenBack_data();
+    void actionWrittenBack();
+    void emptyTextKeepsTheCell();
+    void firstEmptyPatternRefused();
+    void deleteButtonsAndDirtyState();
+};
+
+void tst_TextFilterTable::quotedReplacement_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("quoted") << R"(Mark as text("abc"))" << "abc";
+    QTest::newRow("nothing between the quotes") << R"(Mark as text(""))" << "";
+    QTest::newRow("inner quotes kept as one") << R"(Mark as text("a""b"))" << R"(a"b)";
+    QTest::newRow("a closing parenthesis inside") << R"(Mark as text("a)b"))" << "";
+    QTest::newRow("one quote") << R"(Mark as text("abc)" << "";
+    QTest::newRow("no quotes") << "Mark as text" << "";
+}
+
+void tst_TextFilterTable::quotedReplacement()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, replacement);
+    QCOMPARE(CaptureStringWithingQuotation(typed), replacement);
+}
+
+void tst_TextFilterTable::actionWrittenBack_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QString>("rule");
+    // The rule's changed member after the write, as compact JSON.
+    QTest::newRow("ignored clears the replacement") << 4 << 2 << "" << true << R"({"find":"#","replacement":"","type":2})";
+    QTest::newRow("the same text again") << 4 << 1 << R"(Mark as text("No."))" << false
+                                         << R"({"find":"#","replacement":"No.","type":1})";
+    QTest::newRow("another replacement") << 4 << 1 << R"(Mark as text("Nr"))" << true
+                                         << R"({"find":"#","replacement":"Nr","type":1})";
+    QTest::newRow("a marker's match type") << 2 << 2 << "" << true << R"({"match_type":2,"pattern":"VOID"})";
+    QTest::newRow("a marker's same type") << 1 << 2 << "" << false << R"({"match_type":2,"pattern":"TOTAL.*\r\n"})";
+}
+
+void tst_TextFilterTable::actionWrittenBack()
+{
+    QFETCH(int, row);
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(bool, told);
+    QFETCH(QString, rule);
+    TextFilterTable table;
+    table.resize(800, 400);
+    table.SetParsingRule(QString::fromUtf8(kRule));
+    QCOMPARE(table.GetModel()->rowCount(), 5);
+    const QModelIndex action = table.GetModel()->index(row, 1);
+    QWidget parent;
+    BorvComboBox *combo = table.GetDelegate()->CreateComboBox(&parent, action);
+    table.GetDelegate()->setEditorData(combo, action);
+    QCOMPARE(combo->currentData().toInt(), table.GetModel()->data(action, TransParsingRule::kRawRole).toInt());
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->findData(type));
+    }
+    if (!typed.isEmpty())
+        combo->lineEdit()->setText(typed);
+    QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
+    table.GetDelegate()->setModelData(combo, table.GetModel(), action);
+    QCOMPARE(changed.count(), told ? 1 : 0);
+    const Json::Value written = table.GetJsonParsingRule();
+    const Json::Value &member = row >= 3 ? written["text_rule"][row - 3] : written[row == 1 ? "complete" : "cancel"];
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(member)), rule);
+    QCOMPARE(table.IsDirty(), told);
+}
+
+void tst_TextFilterTable::emptyTextKeepsTheCell()
+{
+    TextFilterTable table;
+    table.SetParsingRule(QString::fromUtf8(kRule));
+    const QModelIndex text = table.GetModel()->index(2, 0);
+    QWidget parent;
+    BorvLineEdit *edit = table.GetDelegate()->CreateLineEdit(&parent);
+    QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
+    edit->setText(QString());
+    table.GetDelegate()->setModelData(edit, table.GetModel(), text);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(table.GetParsingRule().GetCancel().pattern, QStringLiteral("VOID"));
+    // Typed in the control-character notation, kept raw.
+    edit->setText(QStringLiteral("<ETX>"));
+    table.GetDelegate()->setModelData(edit, table.GetModel(), text);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(table.GetParsingRule().GetCancel().pattern, QStringLiteral("\x03"));
+}
+
+void tst_TextFilterTable::firstEmptyPatternRefused()
+{
+    TextFilterTable table;
+    table.resize(800, 400);
+    table.show();
+    table.SetParsingRule(QString());
+    QVERIFY(!table.ValidateValue());
+    QCOMPARE(table.GetLastEditingIndex(), table.GetModel()->index(0, 0));
+    QVERIFY(qobject_cast<BorvLineEdit *>(table.indexWidget(table.GetModel()->index(0, 0))));
+    table.SetParsingRule(QString::fromUtf8(kRule));
+    QVERIFY(table.ValidateValue());
+    table.AppendNewRule();
+    QVERIFY(!table.ValidateValue());
+    QCOMPARE(table.GetLastEditingIndex().row(), 5);
+}
+
+void tst_TextFilterTable::deleteButtonsAndDirtyState()
+{
+    TextFilterTable table;
+    table.resize(800, 400);
+    table.show();
+    table.SetParsingRule(QString::fromUtf8(kRule));
+    QVERIFY(!table.IsDirty());
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(table.GetModel()->index(row, 2).data(TransParsingRule::kDeleteButtonRole).toBool(), row >= 3);
+    // A click on the delete column opens no editor; on a text cell, its editor.
+    table.SlotChangeItemEditor(table.GetModel()->index(3, 2));
+    QVERIFY(!table.GetLastEditingIndex().isValid());
+    table.SlotChangeItemEditor(table.GetModel()->index(3, 1));
+    QVERIFY(qobject_cast<BorvComboBox *>(table.indexWidget(table.GetModel()->index(3, 1))));
+    QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
+    table.AppendNewRule();
+    QVERIFY(table.IsDirty());
+    table.SlotDeleteItem(table.GetModel()->index(5, 2));
+    QCOMPARE(table.GetModel()->rowCount(), 5);
+    QVERIFY(!table.IsDirty());
+    // A row beyond the rows removes nothing and is told all the same.
+    table.SlotDeleteItem(table.GetModel()->index(9, 2));
+    QCOMPARE(table.GetModel()->rowCount(), 5);
+    QCOMPARE(changed.count(), 3);
+    table.SlotDeleteItem(table.GetModel()->index(4, 2));
+    QVERIFY(table.IsDirty());
+    QCOMPARE(table.GetParsingRule().GetReplace().size(), 0);
+}
+
+QTEST_MAIN(tst_TextFilterTable)
+
+#include "tst_TextFilterTable.moc"
