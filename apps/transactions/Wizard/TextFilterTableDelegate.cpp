@@ -11,6 +11,7 @@
 #include "storeutil/TransUtils.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 
 namespace TextFilterTableDelegateFile {
@@ -203,7 +204,7 @@ void TextFilterTableDelegate::PaintBackground(QPainter *painter, const QStyleOpt
     painter->setPen(QPen(QColor(QStringLiteral("#C8D2DC")), 1));
     painter->drawRect(field);
     if (index.column() == kActionColumn) {
-        const QPixmap arrow(skin->GetPath(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::INDICATOR_NORMAL));
+        const QPixmap arrow = LoadSkinPixmap(skin->GetPath(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::INDICATOR_NORMAL));
         painter->drawPixmap(QPoint(option.rect.right() - 30, option.rect.top() + 3), arrow);
     }
     painter->restore();

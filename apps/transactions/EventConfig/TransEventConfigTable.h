@@ -1,0 +1,48 @@
+#pragma once
+// The user-defined events of one POS device, a row each as the server keeps them: the event's
+// number, whether its text is plain or a regular expression, and the text its raw data must
+// match. A click on a type or text cell opens its editor. The events read back with the POS id
+// they were loaded for; IsDirty compares them with the events last committed. GUI thread only.
+
+#include <QPersistentModelIndex>
+
+#include <json/json.h>
+
+#include "widget/itemview/BorvTable.h"
+
+class QStandardItemModel;
+class TransEventConfigDelegate;
+
+class TransEventConfigTable : public BorvTable
+{
+    Q_OBJECT
+public:
+    explicit TransEventConfigTable(QWidget *parent = nullptr);
+    ~TransEventConfigTable() override;
+
+    void InitHeader();
+    void SetParsingRule(const Json::Value &events);
+    void AddRow(const Json::Value &event);
+    Json::Value GetParsingRule() const;
+    void SetPosIdOnHost(int id);
+    int GetPosIdOnHost() const { return m_posIdOnHost; }
+    void SetLastEditingIndex(const QModelIndex &index);
+    QModelIndex GetLastEditingIndex() const { return m_lastEditingIndex; }
+    // False, with the first row whose regular expression does not compile made current and its
+    // text editor opened, when there is one.
+    bool ValidateValue();
+    bool IsDirty() const;
+    void CommitChange();
+
+    QStandardItemModel *GetModel() const { return m_model; }
+
+public slots:
+    void SlotChangeItemEditor(const QModelIndex &index);
+
+private:
+    QPersistentModelIndex m_lastEditingIndex;
+    Json::Value m_committed;
+    int m_posIdOnHost = 0;
+    QStandardItemModel *m_model;
+    TransEventConfigDelegate *m_delegate;
+};
