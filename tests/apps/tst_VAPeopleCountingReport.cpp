@@ -19,6 +19,7 @@
 #include "apps/videoanalytics/VAPeopleCountingReportCanvas.h"
 #include "apps/videoanalytics/VAPeopleCountingReportTable.h"
 #include "apps/videoanalytics/VAPeopleCountingReportTablePageBar.h"
+#include "apps/videoanalytics/VAPeopleCountingReportWin.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -105,6 +106,14 @@ private slots:
     void tableRowsAndTotals_data();
     void tableRowsAndTotals();
     void tableRefresh();
+    void requestParams_data();
+    void requestParams();
+    void noRecordDays_data();
+    void noRecordDays();
+    void uploadAnswer_data();
+    void uploadAnswer();
+    void imageDataBound();
+    void exportNames();
 };
 
 void TestVAPeopleCountingReport::scale_data()
@@ -390,6 +399,112 @@ void TestVAPeopleCountingReport::tableRefresh()
     table.GetPageBar()->UpdatePageCount(300);
     QCOMPARE(table.GetSummary(), QStringLiteral("1 item(s), Enter: 4, Exit: 5"));
     QVERIFY(!table.GetTable()->horizontalHeader()->sectionsClickable());
+}
+
+void TestVAPeopleCountingReport::requestParams_data()
+{
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("a day by hours, two tasks")
+        << "81,82" << 1 << 0 << QDate(2026, 12, 1)
+        << QByteArray(R"({"ids":"81,82","interval":1,"intervalUnit":0,"timestamp":1796083200,"timezone":60})");
+    QTest::newRow("a month by weeks, no task")
+        << "" << 3 << 4 << QDate(2024, 2, 29)
+        << QByteArray(R"({"ids":"","interval":3,"intervalUnit":4,"timestamp":1709164800,"timezone":60})");
+    QTest::newRow("a year by seasons, the first day")
+        << "82" << 4 << 6 << QDate(1970, 1, 1)
+        << QByteArray(R"({"ids":"82","interval":4,"intervalUnit":6,"timestamp":0,"timezone":60})");
+}
+
+void TestVAPeopleCountingReport::requestParams()
+{
+    QFETCH(QString, ids);
+    QFETCH(int, interval);
+    QFETCH(int, unit);
+    QFETCH(QDate, date);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(VAPeopleCountingReportWin::ReportParams(ids, interval, unit, date, 60), Parse(expected.constData()));
+    // The calendar asks for the month shown, at noon of its first day.
+    QCOMPARE(JsonIn(VAPeopleCountingReportWin::NoRecordParams(ids, date.year(), date.month(), -300), "timestamp", 0LL),
+             VAPeopleCountingReportWin::DayTimestamp(QDate(date.year(), date.month(), 1)) + 43200);
+}
+
+void TestVAPeopleCountingReport::noRecordDays_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QList<QDate>>("days");
+    QTest::newRow("days") << QByteArray(R"({"dayList": ["12/25/2026", "01/02/2027"]})") << true
+                          << QList<QDate>{QDate(2026, 12, 25), QDate(2027, 1, 2)};
+    QTest::newRow("none") << QByteArray(R"({"dayList": []})") << true << QList<QDate>{};
+    QTest::newRow("entries of other kinds skipped")
+        << QByteArray(R"({"dayList": [12252026, "2026-12-25", "13/01/2026", "02/30/2026", "12/24/2026"]})") << true
+        << QList<QDate>{QDate(2026, 12, 24)};
+    QTest::newRow("no list") << QByteArray(R"({"days": ["12/25/2026"]})") << false << QList<QDate>{};
+    QTest::newRow("list of another kind") << QByteArray(R"({"dayList": "12/25/2026"})") << false << QList<QDate>{};
+}
+
+void TestVAPeopleCountingReport::noRecordDays()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, read);
+    QFETCH(QList<QDate>, days);
+    QList<QDate> shown;
+    QCOMPARE(VAPeopleCountingReportWin::ReadNoRecordDays(Parse(reply.constData()), &shown), read);
+    QCOMPARE(shown, days);
+    // At most three months of days are taken.
+    Json::Value many(Json::objectValue);
+    for (int i = 0; i < 5000; ++i) {
+        many["dayList"].append("01/01/2026");
+    }
+    shown.clear();
+    QVERIFY(VAPeopleCountingReportWin::ReadNoRecordDays(many, &shown));
+    QCOMPARE(shown.size(), VAPeopleCountingReportWin::kMaxNoRecordDays);
+}
+
+void TestVAPeopleCountingReport::uploadAnswer_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("filename");
+    QTest::newRow("a name") << QByteArray(R"({"filename": "qva_report_img_1.png"})") << "qva_report_img_1.png";
+    // Only ever a parameter of the download: a path is passed on as it is, never opened.
+    QTest::newRow("a path") << QByteArray(R"({"filename": "../../etc/passwd"})") << "../../etc/passwd";
+    QTest::newRow("a number") << QByteArray(R"({"filename": 7})") << "";
+    QTest::newRow("missing") << QByteArray(R"({})") << "";
+    QTest::newRow("too long") << QByteArray(R"({"filename": ")" + QByteArray(300, 'a') + R"("})") << "";
+}
+
+void TestVAPeopleCountingReport::uploadAnswer()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, filename);
+    QCOMPARE(VAPeopleCountingReportWin::ReadUploadFileName(Parse(reply.constData())), filename);
+}
+
+void TestVAPeopleCountingReport::imageDataBound()
+{
+    const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QCOMPARE(VAPeopleCountingReportWin::ImageDataUrl(png), QByteArray("data:image/png;base64,") + png.toBase64());
+    QVERIFY(VAPeopleCountingReportWin::ImageDataUrl(QByteArray()).isEmpty());
+    // The largest picture that fits, and one byte more.
+    const int prefix = int(qstrlen("data:image/png;base64,"));
+    const int fits = (VAPeopleCountingReportWin::kMaxImageDataBytes - prefix) / 4 * 3;
+    QCOMPARE(VAPeopleCountingReportWin::ImageDataUrl(QByteArray(fits, 'x')).size(), prefix + fits / 3 * 4);
+    QVERIFY(VAPeopleCountingReportWin::ImageDataUrl(QByteArray(fits + 1, 'x')).isEmpty());
+}
+
+void TestVAPeopleCountingReport::exportNames()
+{
+    const QDateTime now(QDate(2024, 1, 31), QTime(9, 30, 0));
+    QCOMPARE(VAPeopleCountingReportWin::ExportFileName(now, false), QStringLiteral("qva_report_20240131-093000.xlsx"));
+    QCOMPARE(VAPeopleCountingReportWin::ExportFileName(now, true), QStringLiteral("qva_report_20240131-093000.html"));
+    QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(1), (QList<int>{0, 1, 2}));
+    QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(3), (QList<int>{3, 4}));
+    QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(4), (QList<int>{5, 6}));
+    QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(9), (QList<int>{5, 6}));
 }
 
 QTEST_MAIN(TestVAPeopleCountingReport)

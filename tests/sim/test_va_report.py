@@ -37,6 +37,10 @@ class VAReportTest(AioHTTPTestCase):
         await super().asyncSetUp()
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
+        # A second people-counting task beside the host's task 72.
+        resp = await self.client.post("/__sim/sources/change", data=json.dumps(
+            {"kind": "iva", "update": {"id": 73, "name": "Lobby count", "analyze_type": 6, "enable": True}}))
+        self.assertEqual(resp.status, 200)
 
     async def raw(self, method, headers=None, **params):
         data = {k: json.dumps(v) if not isinstance(v, str) else v for k, v in params.items()}
@@ -52,67 +56,67 @@ class VAReportTest(AioHTTPTestCase):
 
     async def test_bins_of_each_period(self):
         day = datetime.date(2026, 12, 1)
-        hours = (await self.report("81", 1, 0, day))["data"]["report"]
+        hours = (await self.report("72", 1, 0, day))["data"]["report"]
         self.assertEqual([r["time"] for r in hours[:2]], ["00:00", "01:00"])
         self.assertEqual(len(hours), 24)
         self.assertEqual([r["id"] for r in hours], list(range(24)))
-        four = (await self.report("81", 1, 1, day))["data"]["report"]
+        four = (await self.report("72", 1, 1, day))["data"]["report"]
         self.assertEqual([r["time"] for r in four][:2], ["00:00-04:00", "04:00-08:00"])
         self.assertEqual(sum(r["count0"] for r in four), sum(r["count0"] for r in hours))
-        eight = (await self.report("81", 1, 2, day))["data"]["report"]
+        eight = (await self.report("72", 1, 2, day))["data"]["report"]
         self.assertEqual(len(eight), 3)
         # Two tasks add up.
-        both = (await self.report("81,82", 1, 0, day))["data"]["report"]
-        only82 = (await self.report("82", 1, 0, day))["data"]["report"]
-        self.assertEqual([r["count1"] for r in both], [a["count1"] + b["count1"] for a, b in zip(hours, only82)])
-        days = (await self.report("81", 3, 3, day))["data"]["report"]
+        both = (await self.report("72,73", 1, 0, day))["data"]["report"]
+        only73 = (await self.report("73", 1, 0, day))["data"]["report"]
+        self.assertEqual([r["count1"] for r in both], [a["count1"] + b["count1"] for a, b in zip(hours, only73)])
+        days = (await self.report("72", 3, 3, day))["data"]["report"]
         self.assertEqual(len(days), 31)
         self.assertEqual(days[24]["time"], "12/25")
         self.assertEqual((days[24]["count0"], days[24]["count1"]), (0, 0))  # a gap
         self.assertEqual(days[0]["count0"], sum(r["count0"] for r in hours))
-        weeks = (await self.report("81", 3, 4, day))["data"]["report"]
+        weeks = (await self.report("72", 3, 4, day))["data"]["report"]
         self.assertEqual(weeks[0]["time"], "12/01-12/06")
         self.assertEqual(sum(w["count0"] for w in weeks), sum(d["count0"] for d in days))
-        months = (await self.report("81", 4, 5, day))["data"]["report"]
+        months = (await self.report("72", 4, 5, day))["data"]["report"]
         self.assertEqual([m["time"] for m in months][:2], ["2026/01", "2026/02"])
         self.assertEqual(months[0]["count0"], 0)  # before the task's first day
         self.assertEqual(months[11]["count0"], sum(d["count0"] for d in days))
-        seasons = (await self.report("81", 4, 6, day))["data"]["report"]
+        seasons = (await self.report("72", 4, 6, day))["data"]["report"]
         self.assertEqual([s["time"] for s in seasons][3], "2026/10-2026/12")
         self.assertEqual(sum(s["count1"] for s in seasons), sum(m["count1"] for m in months))
 
     async def test_empty_refused_and_failing(self):
         self.assertEqual((await self.report("", 1, 0))["data"], {"report": []})
         for bad in ((1, 3), (3, 0), (4, 4), (2, 0)):
-            self.assertEqual((await self.report("81", *bad))["error"]["code"], 101, bad)
-        self.assertEqual((await self.report("99", 1, 0))["error"]["code"], 101)
-        wrong = await self.call("GetReport", ids="81", interval="daily", intervalUnit=0, timestamp=0, timezone=0)
+            self.assertEqual((await self.report("72", *bad))["error"]["code"], 101, bad)
+        self.assertEqual((await self.report("71", 1, 0))["error"]["code"], 101)
+        wrong = await self.call("GetReport", ids="72", interval="daily", intervalUnit=0, timestamp=0, timezone=0)
         self.assertEqual(wrong["error"]["code"], 101)
         resp = await self.client.post("/__sim/va_report/fail", data=json.dumps({"method": "GetReport", "count": 1}))
         self.assertEqual(resp.status, 200)
-        self.assertEqual((await self.report("81", 1, 0))["error"]["code"], 117)
-        self.assertTrue((await self.report("81", 1, 0))["success"])
+        self.assertEqual((await self.report("72", 1, 0))["error"]["code"], 117)
+        self.assertTrue((await self.report("72", 1, 0))["success"])
         calls = (await (await self.client.get("/__sim/va_report/calls")).json())["data"]["calls"]
-        self.assertEqual(calls[-1], ["GetReport", {"ids": 81, "interval": 1, "intervalUnit": 0,
+        self.assertEqual(calls[-1], ["GetReport", {"ids": 72, "interval": 1, "intervalUnit": 0,
                                                    "timestamp": stamp(datetime.date(2026, 12, 1)), "timezone": 60}])
 
     async def test_days_without_data(self):
-        reply = await self.call("GetNoRecordDate", ids="81", timestamp=stamp(datetime.date(2026, 9, 1)) + 43200,
+        reply = await self.call("GetNoRecordDate", ids="72", timestamp=stamp(datetime.date(2026, 9, 1)) + 43200,
                                 timezone=0)
         days = reply["data"]["dayList"]
         # August (before the first day) wholly, then nothing in September and October.
         self.assertEqual(len(days), 31)
         self.assertEqual(days[0], "08/01/2026")
-        december = (await self.call("GetNoRecordDate", ids="81,82", timestamp=stamp(datetime.date(2026, 12, 1)),
+        december = (await self.call("GetNoRecordDate", ids="72,73", timestamp=stamp(datetime.date(2026, 12, 1)),
                                     timezone=0))["data"]["dayList"]
         self.assertIn("12/25/2026", december)
-        self.assertNotIn("12/24/2026", december)  # task 82 counted that day
-        only82 = (await self.call("GetNoRecordDate", ids="82", timestamp=stamp(datetime.date(2026, 12, 1)),
+        self.assertNotIn("12/24/2026", december)  # task 73 counted that day
+        only73 = (await self.call("GetNoRecordDate", ids="73", timestamp=stamp(datetime.date(2026, 12, 1)),
                                   timezone=0))["data"]["dayList"]
-        self.assertIn("11/14/2026", only82)
-        self.assertNotIn("11/15/2026", only82)
+        self.assertIn("11/14/2026", only73)
+        self.assertNotIn("11/15/2026", only73)
         self.app["vsim"].state["va_report"]["omit_day_list"] = True
-        self.assertEqual((await self.call("GetNoRecordDate", ids="81", timestamp=0, timezone=0))["data"], {})
+        self.assertEqual((await self.call("GetNoRecordDate", ids="72", timestamp=0, timezone=0))["data"], {})
 
     async def test_upload_and_downloads(self):
         bad = await self.call("UploadReportImgData", rawData="data:image/png;base64,!!")
@@ -123,7 +127,7 @@ class VAReportTest(AioHTTPTestCase):
         up = await self.call("UploadReportImgData", rawData="data:image/png;base64," + base64.b64encode(PNG).decode())
         name = up["data"]["filename"]
         self.assertEqual(name, "qva_report_img_1.png")
-        common = dict(ids="81", interval=3, intervalUnit=3, timestamp=stamp(datetime.date(2026, 12, 1)), timezone=0,
+        common = dict(ids="72", interval=3, intervalUnit=3, timestamp=stamp(datetime.date(2026, 12, 1)), timezone=0,
                       peopleMode=0)
         page = await self.raw("Download", filename=name, exportFileType=0, **common)
         self.assertEqual(page.status, 200)

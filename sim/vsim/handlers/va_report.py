@@ -9,8 +9,8 @@ Calls (session needed):
         "timezone" (minutes east of UTC) integers. Answers {"report": [{"time", "count0",
         "count1", "id"}]}: one record per bin of the chosen day, month or year, in order ("id" the
         bin's number); each bin sums the tasks' counts over its hours, days without data counting
-        0. No task gives an empty report. A unit of another interval, an unknown task or a
-        parameter of another type is refused with 101.
+        0. No task gives an empty report. A unit of another interval, a task that is not a
+        people-counting task of the host, or a parameter of another type is refused with 101.
     "GetNoRecordDate"   "ids", "timestamp" (a day of the month asked) and "timezone": {"dayList":
         ["MM/dd/yyyy", ...]} the days of that month and of the month before and after on which no
         task of "ids" counted (before a task's first day, a day of its "gaps", after today); with
@@ -24,9 +24,11 @@ Calls (session needed):
         the end 416); a refusal is 200 with a JSON error and "x-request-error" (117: unknown
         picture; 101: parameters).
 
-Fixture: data/va_report.json "tasks": per task id {"since": "yyyy-mm-dd" (first day counted),
-"gaps": ["yyyy-mm-dd", ...] (days without data), "enter": [24 counts], "exit": [24 counts]}, the
-hourly counts of a day (scaled per day by a factor 0.5 to 1.4 from the date, so days differ);
+Fixture: data/va_report.json "tasks": per task id of the host's people-counting tasks (the "iva"
+family of the source store, handlers/va_tasks.py; one without an entry has counted nothing)
+{"since": "yyyy-mm-dd" (first day counted),
+"gaps": ["yyyy-mm-dd", ...] (days without data), "enter": [24 counts], "exit": [24 counts]},
+the hourly counts of a day (scaled per day by a factor 0.5 to 1.4 from the date, so days differ);
 "omit_day_list": false.
 
 Test control (test mode only):
@@ -49,7 +51,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, scratch
-from vsim.handlers import downloads, media_files
+from vsim.handlers import downloads, media_files, sources
 
 FAILED = 117
 PREFIX = "data:image/png;base64,"
@@ -87,22 +89,30 @@ def _fixture(ctx):
     return ctx.state.get("va_report", {})
 
 
+def _host_people_tasks(ctx):
+    """The ids (as text) of the host's people-counting tasks."""
+    records = sources._data(ctx.state)["iva"]["task"]
+    return {str(r.get("id")) for r in records if isinstance(r, dict) and r.get("analyze_type") in (3, 6)}
+
+
 def _tasks(ctx):
-    """The fixture's tasks of "ids", or None when "ids" is malformed or names an unknown task."""
+    """The counting profiles of the tasks of "ids" (a host people-counting task without one in the
+    fixture counted nothing yet), or None when "ids" is malformed or names another task."""
     ids = ctx.param("ids")
     if isinstance(ids, int) and not isinstance(ids, bool):
         ids = str(ids)  # the wire decodes a text of digits as a number
     if not isinstance(ids, str):
         return None
     known = _fixture(ctx).get("tasks", {})
+    host = _host_people_tasks(ctx)
     tasks = []
     for part in ids.split(","):
         part = part.strip()
         if not part:
             continue
-        if part not in known:
+        if part not in host:
             return None
-        tasks.append(known[part])
+        tasks.append(known.get(part, {"since": "9999-12-31", "enter": [0] * 24, "exit": [0] * 24}))
     return tasks
 
 
