@@ -10,6 +10,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "apps/log/LogDownloadWin.h"
 #include "apps/videoanalytics/VAPeopleCountingReportCanvas.h"
 #include "apps/videoanalytics/VAPeopleCountingReportTable.h"
@@ -80,8 +82,25 @@ BorvFieldSet *MakeFieldSet(QWidget *panel, StrTable::StringID title, const QList
 {
     auto *set = new BorvFieldSet(panel);
     set->SetTitle(StrTable::LoadStr(title));
-    set->setFixedWidth(190);
     set->SetWidets(widgets);
+    // 190 wide, or wider where a choice's text would be cut (a longer language, a larger font).
+    const QMargins margins = set->GetContentWidget()->layout()->contentsMargins();
+    int width = 190;
+    for (QWidget *widget : widgets) {
+        if (auto *combo = qobject_cast<BorvComboBox *>(widget)) {
+            combo->ensurePolished();
+            QString longest;
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) >
+                    combo->fontMetrics().horizontalAdvance(longest)) {
+                    longest = combo->itemText(i);
+                }
+            }
+            combo->KeepFaceTextWhole(longest, 0, false);
+            width = std::max(width, combo->minimumWidth() + margins.left() + margins.right());
+        }
+    }
+    set->setFixedWidth(width);
     return set;
 }
 
@@ -247,10 +266,15 @@ void VAPeopleCountingReportWin::resizeEvent(QResizeEvent *event)
 void VAPeopleCountingReportWin::InitUI()
 {
     m_leftPanel = new QWidget(GetContent());
-    m_leftPanel->setFixedWidth(200);
     InitSourceFldSet(m_leftPanel);
     InitDisplayFldSet(m_leftPanel);
     InitOperationFldSet(m_leftPanel);
+    // 200 wide, 10 more than its field sets, which may grow to show their choices whole.
+    const int sets = std::max({m_source->width(), m_display->width(), m_operation->width()});
+    for (BorvFieldSet *set : {m_source, m_display, m_operation}) {
+        set->setFixedWidth(sets);
+    }
+    m_leftPanel->setFixedWidth(sets + 10);
     auto *column = new QVBoxLayout(m_leftPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -370,6 +394,7 @@ void VAPeopleCountingReportWin::InitDisplayFldSet(QWidget *panel)
 void VAPeopleCountingReportWin::InitOperationFldSet(QWidget *panel)
 {
     m_export = new BorvButton(StrTable::LoadStr(StrTable::video_analytics_export), panel);
+    m_export->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_operation = VPRW::MakeFieldSet(panel, StrTable::vtry_common_operation, {m_export});
     connect(m_export, &QAbstractButton::clicked, this, &VAPeopleCountingReportWin::Export);
 }
