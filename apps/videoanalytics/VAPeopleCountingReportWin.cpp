@@ -114,7 +114,9 @@ VAPeopleCountingReportWin::VAPeopleCountingReportWin() : BorvBaseWindow(WINDOW_M
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::PPL_REPORT_WIN_SIZE));
     resize(minimumSize());
     SetTitle(StrTable::LoadStr(StrTable::video_analytics_people_counting_report));
-    SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_RESIZABLE, true);
+    // Centred on the desktop: placed below its anchor (the whole results tab) it would open
+    // with its lower part off the screen.
+    SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_RESIZABLE | WINDOW_FLAG_CENTER, true);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
 }
 
