@@ -61,7 +61,7 @@ class VAReportTest(AioHTTPTestCase):
         self.assertEqual(len(hours), 24)
         self.assertEqual([r["id"] for r in hours], list(range(24)))
         four = (await self.report("72", 1, 1, day))["data"]["report"]
-        self.assertEqual([r["time"] for r in four][:2], ["00:00-04:00", "04:00-08:00"])
+        self.assertEqual([r["time"] for r in four][:2], ["00:00", "04:00"])
         self.assertEqual(sum(r["count0"] for r in four), sum(r["count0"] for r in hours))
         eight = (await self.report("72", 1, 2, day))["data"]["report"]
         self.assertEqual(len(eight), 3)
@@ -75,14 +75,14 @@ class VAReportTest(AioHTTPTestCase):
         self.assertEqual((days[24]["count0"], days[24]["count1"]), (0, 0))  # a gap
         self.assertEqual(days[0]["count0"], sum(r["count0"] for r in hours))
         weeks = (await self.report("72", 3, 4, day))["data"]["report"]
-        self.assertEqual(weeks[0]["time"], "12/01-12/06")
+        self.assertEqual([w["time"] for w in weeks][:2], ["12/01", "12/07"])
         self.assertEqual(sum(w["count0"] for w in weeks), sum(d["count0"] for d in days))
         months = (await self.report("72", 4, 5, day))["data"]["report"]
         self.assertEqual([m["time"] for m in months][:2], ["2026/01", "2026/02"])
         self.assertEqual(months[0]["count0"], 0)  # before the task's first day
         self.assertEqual(months[11]["count0"], sum(d["count0"] for d in days))
         seasons = (await self.report("72", 4, 6, day))["data"]["report"]
-        self.assertEqual([s["time"] for s in seasons][3], "2026/10-2026/12")
+        self.assertEqual([s["time"] for s in seasons][3], "2026/10")
         self.assertEqual(sum(s["count1"] for s in seasons), sum(m["count1"] for m in months))
 
     async def test_empty_refused_and_failing(self):

@@ -7,8 +7,8 @@ Calls (session needed):
         4 yearly), "intervalUnit" (daily 0 hours, 1 four hours, 2 eight hours; monthly 3 days, 4
         weeks; yearly 5 months, 6 seasons), "timestamp" (the chosen day at 00:00 taken as UTC) and
         "timezone" (minutes east of UTC) integers. Answers {"report": [{"time", "count0",
-        "count1", "id"}]}: one record per bin of the chosen day, month or year, in order ("id" the
-        bin's number); each bin sums the tasks' counts over its hours, days without data counting
+        "count1", "id"}]}: one record per bin of the chosen day, month or year, in order ("time" the
+        bin's first hour "HH:00", day "MM/dd" or month "yyyy/MM"; "id" the bin's number); each bin sums the tasks' counts over its hours, days without data counting
         0. No task gives an empty report. A unit of another interval, a task that is not a
         people-counting task of the host, or a parameter of another type is refused with 101.
     "GetNoRecordDate"   "ids", "timestamp" (a day of the month asked) and "timezone": {"dayList":
@@ -165,8 +165,7 @@ def _bins(tasks, interval, unit, day):
         out = []
         for start in range(0, 24, step):
             part = hours[start:start + step]
-            label = f"{start:02d}:00" if step == 1 else f"{start:02d}:00-{start + step:02d}:00"
-            out.append((label, sum(h[0] for h in part), sum(h[1] for h in part)))
+            out.append((f"{start:02d}:00", sum(h[0] for h in part), sum(h[1] for h in part)))
         return out
     if interval == 3:
         days = _month_days(day.year, day.month)
@@ -178,13 +177,13 @@ def _bins(tasks, interval, unit, day):
             if d.weekday() == 6 or d == days[-1]:
                 weeks.append(current)
                 current = []
-        return [(f'{w[0].strftime("%m/%d")}-{w[-1].strftime("%m/%d")}', *_sum_days(tasks, w)) for w in weeks]
+        return [(w[0].strftime("%m/%d"), *_sum_days(tasks, w)) for w in weeks]
     if unit == 5:
         return [(f"{day.year}/{m:02d}", *_sum_days(tasks, _month_days(day.year, m))) for m in range(1, 13)]
     out = []
     for first, last in SEASONS:
         days = [d for m in range(first, last + 1) for d in _month_days(day.year, m)]
-        out.append((f"{day.year}/{first:02d}-{day.year}/{last:02d}", *_sum_days(tasks, days)))
+        out.append((f"{day.year}/{first:02d}", *_sum_days(tasks, days)))
     return out
 
 
