@@ -4,10 +4,21 @@
 // beside a QPainter filling the same rectangles and drawing the same texts (15 grid lines with
 // their counts, 62 bars, 31 rotated labels, the legend) onto an image of the same size, saved
 // the same way. CPU time is compared; the pair's ratio (project / reference) is printed at the end.
+// And the report button's click: the window built and shown to its chart's first paint (its
+// requests go nowhere here), its longest GUI-thread step beside a bare window with a form of as
+// many labels, combo boxes and buttons (BenchFirstPaint.h).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
 #include <QImage>
 #include <QPainter>
 
@@ -17,8 +28,10 @@
 #include <utility>
 #include <vector>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/videoanalytics/VAPeopleCountingReportCanvas.h"
+#include "apps/videoanalytics/VAPeopleCountingReportWin.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -127,6 +140,70 @@ BENCHMARK(BM_ReportChartPaintBareReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportChartPaintExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportChartPaintExportBareReference)->Unit(benchmark::kMillisecond);
 
+FieldCounts g_fields;
+
+void BM_ReportWindowOpen(benchmark::State &state)
+{
+    std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
+    int failures = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        auto *window = new VAPeopleCountingReportWin;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        const double shownMs = timer.nsecsElapsed() / 1e6;
+        const double shownCpuMs = ThreadCpuMs() - cpuStart;
+        FirstPaintFilter filter;
+        window->GetCanvas()->installEventFilter(&filter);
+        double longestMs = 0;
+        double totalMs = 0;
+        double longestCpuMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        times.push_back(ms);
+        steps.push_back(std::max(shownMs, longestMs));
+        cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
+        state.SetIterationTime(ms / 1000);
+        if (g_fields.combos == 0) {
+            g_fields = CountFields(window);
+        }
+        window->GetCanvas()->removeEventFilter(&filter);
+        delete window;
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("open/report", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure("open/reportStep", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure("open/reportStepCpu", BenchRatioReporter::Median(cpuSteps));
+}
+BENCHMARK(BM_ReportWindowOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_ReportWindowBareReference(benchmark::State &state)
+{
+    std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
+    int failures = 0;
+    for (auto _ : state) {
+        bool timedOut = false;
+        LongestStep longest;
+        const double ms = OpenBareFormWindow(g_fields, &timedOut, &longest);
+        failures += timedOut ? 1 : 0;
+        times.push_back(ms);
+        steps.push_back(longest.ms);
+        cpuSteps.push_back(longest.cpuMs);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("open/bare", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure("open/bareStep", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure("open/bareStepCpu", BenchRatioReporter::Median(cpuSteps));
+}
+BENCHMARK(BM_ReportWindowBareReference)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +217,10 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
         {"BM_ReportChartPaint", "BM_ReportChartPaintBareReference"},
         {"BM_ReportChartPaintExport", "BM_ReportChartPaintExportBareReference"}});
+    reporter.AddFigureRatios("The report button's click to the chart's first paint (medians of 10)", "ms",
+                             {{"report window / bare window and form", "open/report", "open/bare"},
+                              {"longest GUI-thread step, report / bare", "open/reportStep", "open/bareStep"},
+                              {"the same in CPU time", "open/reportStepCpu", "open/bareStepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();
