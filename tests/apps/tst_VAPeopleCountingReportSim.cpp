@@ -284,13 +284,17 @@ void tst_VAPeopleCountingReportSim::exports()
     box->close();
     QCOMPARE(Calls("Download").size(), 1);
 
-    // The page: the chart's picture first, then the page under the server's name of it.
+    // The page of the exiting counts: the chart's picture first, then the page under the
+    // server's name of it.
+    report->GetPeopleModeCombo()->setCurrentIndex(2);
     report->SlotConfirmDownload(QStringLiteral("html"));
     QTRY_VERIFY_WITH_TIMEOUT(Exported(QStringLiteral("html")).contains("</html>"), kWaitMs);
     QCOMPARE(Calls("UploadReportImgData").size(), 2);
     const Json::Value page = Calls("Download").value(1);
     QCOMPARE(JsonIn(page, "filename", ""), std::string("qva_report_img_1.png"));
     QCOMPARE(JsonIn(page, "exportFileType", -1), 0);
+    QCOMPARE(JsonIn(page, "peopleMode", -1), 2);
+    QCOMPARE(JsonIn(book, "peopleMode", -1), 0);
     QVERIFY(Exported(QStringLiteral("html")).contains("data:image/png;base64,iVBOR"));
 }
 
