@@ -331,11 +331,9 @@ void VAPeopleCountingReportWin::InitSourceFldSet(QWidget *panel)
 
 void VAPeopleCountingReportWin::InitCmbPplSource()
 {
+    // Outside the analytics app window there is no task cache: as good as no task.
     const VATaskData *tasks = VAUtils::GetAppStore(this);
-    if (!tasks) {
-        return;
-    }
-    const QList<QPair<QString, int>> people = tasks->GetPplNameIdList(false);
+    const QList<QPair<QString, int>> people = tasks ? tasks->GetPplNameIdList(false) : QList<QPair<QString, int>>();
     if (people.isEmpty()) {
         m_taskField->MenuAddModeAll(StrTable::video_analytics_no_available_task);
         m_taskField->SetEmptyText(StrTable::LoadStr(StrTable::video_analytics_no_available_task));
@@ -455,6 +453,8 @@ void VAPeopleCountingReportWin::CheckEmptyStyle()
     if (m_taskCount > 0) {
         return;
     }
+    // The chart says so too until the server's (empty) report comes.
+    m_canvas->SetErrorReport(StrTable::LoadStr(StrTable::video_analytics_no_available_task));
     for (QWidget *input : std::initializer_list<QWidget *>{m_taskField, m_dateField, m_reportType, m_interval, m_unit,
                                                            m_peopleMode, m_export}) {
         input->setEnabled(false);

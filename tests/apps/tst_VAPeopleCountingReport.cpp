@@ -25,6 +25,10 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace tst_VAPeopleCountingReport_ {
@@ -114,6 +118,7 @@ private slots:
     void uploadAnswer();
     void imageDataBound();
     void exportNames();
+    void windowWithoutTask();
 };
 
 void TestVAPeopleCountingReport::scale_data()
@@ -505,6 +510,27 @@ void TestVAPeopleCountingReport::exportNames()
     QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(3), (QList<int>{3, 4}));
     QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(4), (QList<int>{5, 6}));
     QCOMPARE(VAPeopleCountingReportWin::UnitValuesFor(9), (QList<int>{5, 6}));
+}
+
+void TestVAPeopleCountingReport::windowWithoutTask()
+{
+    // Outside an analytics app window: no task cache, so no task.
+    VAPeopleCountingReportWin window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(window.IsInitialised());
+    const QString none = StrTable::LoadStr(StrTable::video_analytics_no_available_task);
+    QTRY_COMPARE(window.GetTaskField()->text(), none);
+    QCOMPARE(window.GetCanvas()->GetErrorNote(), none);
+    for (QWidget *input : std::initializer_list<QWidget *>{window.GetTaskField(), window.GetDateField(),
+                                                           window.GetReportTypeCombo(), window.GetIntervalCombo(),
+                                                           window.GetUnitCombo(), window.GetPeopleModeCombo(),
+                                                           window.GetExportButton()}) {
+        QVERIFY2(!input->isEnabled(), input->metaObject()->className());
+    }
+    // The first requests still go, for no task.
+    QCOMPARE(JsonIn(window.GetLastParams(QStringLiteral("GetReport")), "ids", "-"), std::string());
+    QCOMPARE(window.GetRequestCount(QStringLiteral("GetNoRecordDate")), 1);
 }
 
 QTEST_MAIN(TestVAPeopleCountingReport)
