@@ -378,6 +378,14 @@ void VAPeopleCountingReportCanvas::DrawErrorNote(QPainter &painter)
     VPRC::DrawText(painter, plot, m_errorNote, Qt::AlignCenter | Qt::TextWordWrap, QColor(), true);
 }
 
+void VAPeopleCountingReportCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_records.isEmpty() && !m_horizons.isEmpty()) {
+        SetEmptyReport();
+    }
+}
+
 // ---- Mouse --------------------------------------------------------------------------------------
 
 void VAPeopleCountingReportCanvas::mouseMoveEvent(QMouseEvent *event)

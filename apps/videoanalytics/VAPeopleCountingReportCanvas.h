@@ -96,6 +96,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // A chart with bars keeps its layout until its owner passes the report again; one without
+    // (empty, failed, no task) draws its grid at the new size itself: its note would else sit in
+    // the grid of the size it had when it was made.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void UpdateStandard();

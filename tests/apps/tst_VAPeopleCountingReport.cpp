@@ -318,6 +318,15 @@ void TestVAPeopleCountingReport::failedReportClearsNumbers()
     QCOMPARE(chart.canvas.GetHorizons().constFirst().label, QStringLiteral("14"));
     QCOMPARE(chart.canvas.GetErrorNote(), QStringLiteral("The operation failed."));
     QVERIFY(chart.Painted().pixelColor(enter.center()) != kEnterColour);
+    // Without bars the grid follows the chart's size (a note made before the window's layout).
+    VAPeopleCountingReportCanvas small(nullptr);
+    small.resize(100, 30);
+    small.show();
+    small.SetErrorReport(QStringLiteral("The operation failed."));
+    QCOMPARE(small.GetHorizonIntercept(), 0);
+    small.resize(700, 500);
+    QCOMPARE(small.GetHorizonIntercept(), 27);
+    QCOMPARE(small.GetHorizons().constFirst().x2, 688);
     // The next report replaces the note.
     chart.canvas.SetReportData(Report({{3, 4}}));
     QVERIFY(chart.canvas.GetErrorNote().isEmpty());
