@@ -9,6 +9,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
+#include "apps/videoanalytics/VAPeopleCountingReportWin.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
@@ -17,6 +18,7 @@
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvFilterButton.h"
@@ -125,6 +127,9 @@ void VAHistoryTab::InitUi()
     m_modeMenu->UpdateBtnList({m_dateItem, m_typeItem, m_taskItem});
     m_modeMenu->SetDropDownType(1);
     m_buttonBar->AddRightButton(m_modeMenu);
+    m_reportBtn = new BorvButton(StrTable::LoadStr(StrTable::video_analytics_people_counting_report), m_buttonBar);
+    m_buttonBar->AddButton(m_reportBtn);
+    connect(m_reportBtn, &QAbstractButton::clicked, this, &VAHistoryTab::LaunchReportWin);
 
     m_filter = new VAHistoryFilter(this, m_filterBtn);
     connect(m_filter, &VAHistoryFilter::SigConditionChange, this, &VAHistoryTab::SlotFilterChanged);
@@ -175,12 +180,19 @@ void VAHistoryTab::InitUi()
     m_loadingMask = new BorvLoadingMask(m_page);
 }
 
+void VAHistoryTab::LaunchReportWin()
+{
+    auto *window = new VAPeopleCountingReportWin;
+    window->SetAnchorWidget(this);
+    window->Show(GetAppWindow(this));
+}
+
 QWidget *VAHistoryTab::GetControl(const QString &name) const
 {
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("date"), m_dateItem},   {QStringLiteral("type"), m_typeItem},
         {QStringLiteral("task"), m_taskItem},   {QStringLiteral("filter"), m_filterBtn},
-        {QStringLiteral("modeMenu"), m_modeMenu},
+        {QStringLiteral("modeMenu"), m_modeMenu},   {QStringLiteral("report"), m_reportBtn},
     };
     return controls.value(name, nullptr);
 }

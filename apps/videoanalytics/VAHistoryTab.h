@@ -25,6 +25,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
 
+class BorvButton;
 class BorvButtonBar;
 class BorvCategory;
 class BorvCategoryPage;
@@ -94,7 +95,7 @@ public:
     int GetShownTaskId() const { return m_taskId; }
     int GetRefreshCount() const { return m_refreshes; }
     int GetPageLoadCount() const { return m_pageLoads; }
-    // "date", "type", "task", "filter", "modeMenu".
+    // "date", "type", "task", "filter", "modeMenu", "report".
     QWidget *GetControl(const QString &name) const;
 
 signals:
@@ -117,6 +118,8 @@ public slots:
     void SlotRecLoadCallback(const RecordPtrList &records, bool success);
     void SlotRefreshDisplayInfo();
     void SlotCategoryLoad();
+    // Opens the people-counting report over this tab's app window.
+    void LaunchReportWin();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -140,6 +143,7 @@ private:
     BorvHintPanel *m_hint = nullptr;
     BorvLoadingMask *m_loadingMask = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_reportBtn = nullptr;
     BorvFilterButton *m_filterBtn = nullptr;
     BorvMenuButton *m_modeMenu = nullptr;
     BorvTickButton *m_dateItem = nullptr;
