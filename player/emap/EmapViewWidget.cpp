@@ -157,7 +157,10 @@ void EmapViewWidget::ScaleOutputImage(const QImage &source, const QImage &presca
         }
     }
     if (m_mode == EMAP_VIEW_MODE_EDIT) {
-        m_canvas->setFixedSize(EmapViewRules::LogicalSize(scaled.size(), scaled.devicePixelRatio()));
+        // The editor's canvas is the image's size at most, never at least: a window made smaller
+        // gives the container less room, and the next scaling fits the image into it.
+        m_canvas->setMinimumSize(0, 0);
+        m_canvas->setMaximumSize(EmapViewRules::LogicalSize(scaled.size(), scaled.devicePixelRatio()));
     }
     m_canvas->DrawImage(scaled);
 }
