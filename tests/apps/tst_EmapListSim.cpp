@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTreeWidgetItemIterator>
 #include <QStandardItemModel>
 
 #include "SimSignIn.h"
@@ -54,6 +55,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "player/emap/EmapItemWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -158,6 +161,23 @@ BorvMsgWidget *BoxSaying(const QString &text)
         }
     }
     return nullptr;
+}
+
+// Whether the editor's source list offers a row of that name and kind (shown, its parents too).
+bool Offered(EmapEditorWidget *editor, const QString &name, int type)
+{
+    QTreeWidget *tree = editor->GetSrcList()->GetTree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(COL_NAME) != name || SrcTreeRow::IntCol(*it, COL_TYPE) != type) {
+            continue;
+        }
+        bool shown = !(*it)->isHidden();
+        for (QTreeWidgetItem *p = (*it)->parent(); shown && p; p = p->parent()) {
+            shown = !p->isHidden();
+        }
+        return shown;
+    }
+    return false;
 }
 
 QString StatusText(EmapEditorWidget *editor)
@@ -921,6 +941,9 @@ void tst_EmapListSim::itemDraggedBackOffTheMap()
     QVERIFY(lobby);
     const int placed = editor->GetView()->GetItems().size();
     QVERIFY(!editor->IsEdited());
+    // The camera placed on the map is the source list's own: not offered while it is placed.
+    QVERIFY(!Offered(editor, QStringLiteral("Lobby"), EMAP_ITEM_CAMERA));
+    QVERIFY(Offered(editor, QStringLiteral("Parking Lot"), EMAP_ITEM_CAMERA));
 
     // The drag runs its own loop; the button let go over the source list, which takes no map item.
     QWidget *target = editor->GetSrcList()->GetTree()->viewport();
@@ -937,6 +960,7 @@ void tst_EmapListSim::itemDraggedBackOffTheMap()
 
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetView()->GetItems().size(), placed - 1, kWaitMs);
     QVERIFY(editor->IsEdited());
+    QTRY_VERIFY_WITH_TIMEOUT(Offered(editor, QStringLiteral("Lobby"), EMAP_ITEM_CAMERA), kWaitMs);
     editor->GetNameEdit()->setText(QStringLiteral("Site"));
     editor->SlotSave();
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
