@@ -85,7 +85,7 @@ EmapEditorWidget::IMAGE_FILE_RESULT EmapEditorWidget::ReadImageFile(const QStrin
 }
 
 EmapEditorWidget::ImageRead EmapEditorWidget::ReadAndScaleImage(const QString &path,
-                                                               const EmapViewWidget::ScaleRoom &room)
+                                                                const EmapViewWidget::ScaleRoom &room)
 {
     ImageRead read;
     read.result = ReadImageFile(path, read.file);
