@@ -15,9 +15,12 @@
 //    QStandardItemModel with a QSortFilterProxyModel (rows with icon and name, a row made
 //    current, the proxy sorted and filtered);
 //  - the add editor's clicks: a name typed, "Hide device name" ticked and unticked, and a 1 MB
-//    image chosen (read within its bounds, decoded and shown on the map area, on the GUI thread),
-//    each with its longest GUI-thread step; beside a bare QLineEdit, QCheckBox and a QLabel
-//    showing the same file read with QImage.
+//    image chosen (read within its bounds, decoded and scaled on a pool thread, then shown on the
+//    map area), each with its longest GUI-thread step until the image shows; beside a bare
+//    QLineEdit, QCheckBox and a QLabel showing the same file read with QImage;
+//  - a plan of about 19.5 MB (just under the editor's 20 MB bound) chosen in the add editor: the
+//    click's and each following event-loop turn's GUI-thread time until the map shows it, beside
+//    a bare QLabel showing the same file read with QImage on the GUI thread.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -29,7 +32,9 @@
 #include <QPixmap>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -235,6 +240,23 @@ const QVector<EmapListEntry> &Entries()
     return entries;
 }
 
+// The click, then event-loop turns until `done`, then a few idle ones: the longest GUI-thread step.
+template <typename Click, typename Done>
+void AnswerUntil(Click click, Done done, double *longest)
+{
+    const double start = ThreadCpuMs();
+    click();
+    *longest = std::max(*longest, ThreadCpuMs() - start);
+    double wall = 0;
+    double total = 0;
+    double cpu = 0;
+    RunSteps(done, &wall, &total, &cpu);
+    *longest = std::max(*longest, cpu);
+    int idle = 0;
+    RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
+    *longest = std::max(*longest, cpu);
+}
+
 template <typename Click>
 void Answer(Click click, double *longest)
 {
@@ -366,7 +388,7 @@ void BM_EditorClicks(benchmark::State &state)
         Answer([&] { editor->GetNameEdit()->setText(QString()); }, &name);
         Answer([&] { editor->GetHideNamesBox()->click(); }, &box);
         Answer([&] { editor->GetHideNamesBox()->click(); }, &box);
-        Answer([&] { editor->SlotSelectImage(path); }, &image);
+        AnswerUntil([&] { editor->SlotSelectImage(path); }, [&] { return !editor->IsImageLoading(); }, &image);
     }
     state.counters["step_ms"] = std::max({name, box, image});
     state.counters["name_ms"] = name;
@@ -411,6 +433,86 @@ void BM_BareEditorClicks(benchmark::State &state)
 }
 BENCHMARK(BM_BareEditorClicks)->Unit(benchmark::kMillisecond);
 
+// A plan of noise of about 19.5 MB, just under the editor's bound, as a file.
+const QString &LargePlanFile()
+{
+    static const QString path = [] {
+        QImage image(2550, 2550, QImage::Format_RGB32);
+        QRandomGenerator random(250);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                line[x] = random.generate() | 0xff000000u;
+            }
+        }
+        const QString made =
+            QDir::temp().filePath(QStringLiteral("bench_emap_large_%1.png").arg(QCoreApplication::applicationPid()));
+        image.save(made, "PNG", 0);
+        return made;
+    }();
+    return path;
+}
+
+void BM_LargeImageChoice(benchmark::State &state)
+{
+    static EmapEditorWidget *editor = [] {
+        auto *made = new EmapEditorWidget(EMAP_EDITOR_MODE_ADD, nullptr);
+        made->setAttribute(Qt::WA_DeleteOnClose, false);
+        made->show();
+        return made;
+    }();
+    const QString path = LargePlanFile();
+    double click = 0;
+    double step = 0;
+    QElapsedTimer shown;
+    double shownMs = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        shown.start();
+        editor->SlotSelectImage(path);
+        click = std::max(click, ThreadCpuMs() - start);
+        double wall = 0;
+        double total = 0;
+        double cpu = 0;
+        RunSteps([] { return !editor->IsImageLoading(); }, &wall, &total, &cpu);
+        shownMs = std::max(shownMs, shown.nsecsElapsed() / 1e6);
+        step = std::max(step, cpu);
+        int idle = 0;
+        RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
+        step = std::max(step, cpu);
+    }
+    state.counters["step_ms"] = std::max(click, step);
+    state.counters["click_ms"] = click;
+    state.counters["turn_ms"] = step;
+    state.counters["shown_wall_ms"] = shownMs;
+    state.counters["file_mb"] = QFileInfo(path).size() / (1024.0 * 1024.0);
+    state.counters["image_ok"] = editor->GetImageByteSize() == QFileInfo(path).size() ? 1 : 0;
+}
+BENCHMARK(BM_LargeImageChoice)->Unit(benchmark::kMillisecond);
+
+void BM_BareLargeImageChoice(benchmark::State &state)
+{
+    static QLabel *area = [] {
+        auto *made = new QLabel;
+        made->resize(600, 450);
+        made->setScaledContents(true);
+        made->show();
+        return made;
+    }();
+    const QString path = LargePlanFile();
+    double step = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                QImage read(path);
+                area->setPixmap(QPixmap::fromImage(read));
+            },
+            &step);
+    }
+    state.counters["step_ms"] = step;
+}
+BENCHMARK(BM_BareLargeImageChoice)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -427,10 +529,12 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_ListReplyToRows", "BM_BareListReplyToModel"},
                                  {"BM_SaveRequest", "BM_BareSaveRequest"},
                                  {"BM_ListClicks", "BM_BareListClicks"},
-                                 {"BM_EditorClicks", "BM_BareEditorClicks"}});
+                                 {"BM_EditorClicks", "BM_BareEditorClicks"},
+                                 {"BM_LargeImageChoice", "BM_BareLargeImageChoice"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     QFile::remove(PlanFile());
+    QFile::remove(LargePlanFile());
     DpiInfo::FreeInstance();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/VTRYJson.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/EmapSettingReply.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -194,9 +195,9 @@ void BorvGlobalInfo::QueryEmapSettingBack(bool success, const Json::Value &data,
         return;
     }
     // A failed query caches the defaults.
-    const Json::Value &values = success ? data : Json::Value::nullSingleton();
-    m_subEmapOpenType[holder->GetId()] = JsonIn(values, "subEmapOpenType", 0);
-    m_emapFixedAspectRatio[holder->GetId()] = JsonIn(values, "blFixedAspectRatio", false);
+    const EmapSettingReply reply = EmapSettingReply::Read(success, data);
+    m_subEmapOpenType[holder->GetId()] = reply.subEmapOpenType;
+    m_emapFixedAspectRatio[holder->GetId()] = reply.fixedAspectRatio;
     emit SigQueryEmapSettingBack();
 }
 

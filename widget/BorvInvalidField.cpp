@@ -232,7 +232,8 @@ QString BorvInvalidField::Message(const QWidget *field)
     if (name.isEmpty()) {
         return StrTable::LoadStr(StrTable::vtry_common_forminvalid);
     }
-    return name + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+    const QString own = field->property("InvalidText").toString();
+    return name + QStringLiteral(": ") + (own.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_error_bad_field) : own);
 }
 
 void BorvInvalidField::Reveal(QWidget *widget)

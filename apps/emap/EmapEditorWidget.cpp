@@ -7,11 +7,12 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "platform/CpuAway.h"
 #include "player/emap/EmapItemWidget.h"
-#include "player/emap/EmapViewWidget.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -81,6 +82,33 @@ EmapEditorWidget::IMAGE_FILE_RESULT EmapEditorWidget::ReadImageFile(const QStrin
     out.bytes = bytes;
     out.image = image;
     return IMAGE_FILE_OK;
+}
+
+EmapEditorWidget::ImageRead EmapEditorWidget::ReadAndScaleImage(const QString &path,
+                                                                const EmapViewWidget::ScaleRoom &room)
+{
+    ImageRead read;
+    read.result = ReadImageFile(path, read.file);
+    if (read.result == IMAGE_FILE_OK) {
+        read.scaled = EmapViewWidget::ScaleInto(read.file.image, room);
+    }
+    return read;
+}
+
+QString EmapEditorWidget::ImageRefusalText(IMAGE_FILE_RESULT result)
+{
+    switch (result) {
+        case IMAGE_FILE_TOO_LARGE:
+            return StrTable::LoadStr(StrTable::emap_image_too_large)
+                .replace(QStringLiteral("{0}"), QString::number(kMaxImageBytes / (1024 * 1024)))
+                .replace(QStringLiteral("{1}"), QString::number(kMaxImagePixels / 1000000));
+        case IMAGE_FILE_NOT_IMAGE:
+            return StrTable::LoadStr(StrTable::emap_failed_read_image_attr);
+        case IMAGE_FILE_OK:
+        case IMAGE_FILE_UNREADABLE:
+            break;
+    }
+    return QString();
 }
 
 Json::Value EmapEditorWidget::MakeSaveParams(int emapId, const QString &name, const Json::Value &itemList,
@@ -331,8 +359,10 @@ bool EmapEditorWidget::IsEdited()
 void EmapEditorWidget::UpdateFileLabel()
 {
     // An add editor says that no image is chosen yet; a chosen file is named (the edited map's
-    // own image needs no words).
-    if (m_newPicture) {
+    // own image needs no words); a file being read says so.
+    if (m_imageRead) {
+        m_fileLabel->setText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
+    } else if (m_newPicture) {
         m_fileLabel->setText(m_newImage.fileName);
     } else {
         m_fileLabel->setText(m_mode == EMAP_EDITOR_MODE_ADD ? StrTable::LoadStr(StrTable::emap_upload_no_file)
@@ -465,29 +495,44 @@ bool EmapEditorWidget::eventFilter(QObject *watched, QEvent *event)
 
 void EmapEditorWidget::SlotSelectImage(QString strImgPath)
 {
-    ImageFile chosen;
-    switch (ReadImageFile(strImgPath, chosen)) {
-        case IMAGE_FILE_UNREADABLE:
-            return;
-        case IMAGE_FILE_TOO_LARGE:
-            m_box = BorvMsgWidget::ShowMsgBox(
-                this,
-                StrTable::LoadStr(StrTable::emap_image_too_large)
-                    .replace(QStringLiteral("{0}"), QString::number(kMaxImageBytes / (1024 * 1024)))
-                    .replace(QStringLiteral("{1}"), QString::number(kMaxImagePixels / 1000000)),
-                ICON_TYPE_NONE, MSG_BTNS_OK);
-            return;
-        case IMAGE_FILE_NOT_IMAGE:
-            m_box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::emap_failed_read_image_attr),
-                                              ICON_TYPE_NONE, MSG_BTNS_OK);
-            return;
-        case IMAGE_FILE_OK:
-            break;
+    // A file near the size bound takes longer than a frame to read and decode: a pool thread
+    // does it. An older choice still loading is dropped (its watcher goes; the read ends unseen).
+    if (m_imageRead) {
+        m_imageRead->disconnect(this);
+        m_imageRead->deleteLater();
+    }
+    auto *watch = new QFutureWatcher<ImageRead>(this);
+    m_imageRead = watch;
+    connect(watch, &QFutureWatcherBase::finished, this, [this, watch] { ImageReadDone(watch); });
+    const EmapViewWidget::ScaleRoom room = m_view->GetScaleRoom();
+    const int starterCpu = CpuAway::Here();
+    watch->setFuture(QtConcurrent::run([strImgPath, room, starterCpu] {
+        CpuAway away(starterCpu);
+        return ReadAndScaleImage(strImgPath, room);
+    }));
+    UpdateFileLabel();
+}
+
+void EmapEditorWidget::ImageReadDone(QFutureWatcher<ImageRead> *watch)
+{
+    if (watch != m_imageRead) {
+        return;
+    }
+    m_imageRead = nullptr;
+    watch->deleteLater();
+    const ImageRead read = watch->result();
+    UpdateFileLabel();
+    if (read.result != IMAGE_FILE_OK) {
+        const QString refusal = ImageRefusalText(read.result);
+        if (!refusal.isEmpty()) {
+            m_box = BorvMsgWidget::ShowMsgBox(this, refusal, ICON_TYPE_NONE, MSG_BTNS_OK);
+        }
+        return;
     }
     // The items placed on the old image go; the re-filter below offers them again.
     m_view->ClearItems();
-    m_view->SetImage(chosen.image);
-    m_newImage = chosen;
+    m_view->SetImage(read.file.image, read.scaled);
+    m_newImage = read.file;
     m_newPicture = true;
     UpdateFileLabel();
     m_srcList->setEnabled(true);
@@ -501,6 +546,10 @@ void EmapEditorWidget::SlotSave()
 {
     if (m_nameEdit->Validate() != REASON_NONE) {
         SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), 5000);
+        return;
+    }
+    if (m_imageRead) {
+        SlotShowWarning(StrTable::LoadStr(StrTable::emap_image_loading), 5000);
         return;
     }
     if (m_mode == EMAP_EDITOR_MODE_ADD && !m_newPicture) {

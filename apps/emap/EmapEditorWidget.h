@@ -9,13 +9,18 @@
 // The window is masked until the source list has loaded and, in edit mode, the map's image has
 // come, in either order. A chosen image file is bounded before anything is read into memory or
 // sent (kMaxImageBytes, and kMaxImagePixels by its header): a larger one, or one that does not
-// decode, is refused with a message and changes nothing. Save refuses an invalid name (warning
-// in the bottom bar) and an add without image (message), sends nothing when nothing changed
+// decode, is refused with a message and changes nothing. The file is read, decoded and scaled
+// for the map on a pool thread; meanwhile the file label says "Loading..." and the window stays
+// usable; a newer choice wins over one still loading, and a window closed meanwhile drops the
+// read. Save refuses an invalid name (warning
+// in the bottom bar), an add without image (message) and a save while a chosen image still
+// loads (warning), sends nothing when nothing changed
 // (add: a warning; edit: the window closes), and a refused save keeps every edit and shows the
 // server's words (418 closes the editor after OK). Cancel and the close button ask first
 // whenever IsEdited() is true, in both modes. Only this editor's source list can drop on its
 // map (one drag scope). GUI thread only.
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -26,6 +31,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/EmapUtils.h"
 #include "widget/BorvWindow.h"
+#include "player/emap/EmapViewWidget.h"
 #include "widget/srctree/BorvSrcItem.h"
 
 class BorvAppWindow;
@@ -35,7 +41,6 @@ class BorvLineEdit;
 class BorvMsgWidget;
 class BorvSrcListWidget;
 class Destructible;
-class EmapViewWidget;
 class QLabel;
 
 class EmapEditorWidget : public BorvWindow
@@ -65,6 +70,16 @@ public:
     // Reads and decodes a file within the bounds (the pixel bound by the file's header, before
     // decoding).
     static IMAGE_FILE_RESULT ReadImageFile(const QString &path, ImageFile &out);
+    // ReadImageFile, then the image scaled for the map's room as the view draws it. Any thread.
+    struct ImageRead
+    {
+        IMAGE_FILE_RESULT result = IMAGE_FILE_UNREADABLE;
+        ImageFile file;
+        QImage scaled;
+    };
+    static ImageRead ReadAndScaleImage(const QString &path, const EmapViewWidget::ScaleRoom &room);
+    // The words of a refused file (empty for IMAGE_FILE_OK and IMAGE_FILE_UNREADABLE).
+    static QString ImageRefusalText(IMAGE_FILE_RESULT result);
     // The "Save" parameters: the id (-1 in add mode), name, items, flags and, with a new image,
     // its size, Base64 text, name and pixel size.
     static Json::Value MakeSaveParams(int emapId, const QString &name, const Json::Value &itemList,
@@ -93,6 +108,8 @@ public:
     bool IsEdited();
     bool HasPicture() const;
     bool IsLoading() const { return m_pending != 0; }
+    // A chosen image is being read.
+    bool IsImageLoading() const { return m_imageRead != nullptr; }
     void RetranslateUI();
 
     // The parts, for the tests and the gallery.
@@ -155,7 +172,9 @@ private:
     BorvFileButton *m_uploadBtn = nullptr;
     QLabel *m_fileLabel = nullptr;  // "No file chosen" or the chosen file's name
     void UpdateFileLabel();
+    void ImageReadDone(QFutureWatcher<ImageRead> *watch);
     ImageFile m_newImage;
+    QFutureWatcher<ImageRead> *m_imageRead = nullptr;  // the newest choice while it loads
     BorvCheckBox *m_hideNamesBox = nullptr;
     BorvCheckBox *m_smallIconsBox = nullptr;
     BorvSrcListWidget *m_srcList = nullptr;

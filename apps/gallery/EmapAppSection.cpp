@@ -22,6 +22,9 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
 
 namespace EmapAppSectionFile {
 
@@ -147,6 +150,22 @@ QWidget *Page(QWidget *parent)
         filled->SetEmapItemsAndAttr({Item(0, 1, "Lobby", 90, 70), Item(1, 9, "Warehouse", 230, 120)}, false, false);
     });
     Cell(page, grid, 4, 1, QStringLiteral("Editor, a map with a camera and a sub-map"), filled);
+
+    // A chosen file refused: the editor unchanged under the refusal's message, as it shows over
+    // the window.
+    auto *refused = new QWidget(page);
+    auto *refusedEditor = Editor(refused, EMAP_EDITOR_MODE_ADD);
+    refusedEditor->setParent(refused, Qt::Widget);
+    refused->setFixedSize(refusedEditor->size());
+    auto *box = new BorvMsgWidget(nullptr);
+    box->SetParam(ICON_TYPE_NONE, MSG_BTNS_OK,
+                  EmapEditorWidget::ImageRefusalText(EmapEditorWidget::IMAGE_FILE_TOO_LARGE),
+                  SCREEN_MASK_PRIORITY_NONE);
+    box->setParent(refused, Qt::Widget);
+    box->adjustSize();
+    box->move((refused->width() - box->width()) / 2, (refused->height() - box->height()) / 2);
+    box->raise();
+    Cell(page, grid, 5, 0, QStringLiteral("Editor, a chosen image refused as too large"), refused);
 
     auto *settings = new EmapAdvWidget(page);
     settings->setFixedSize(620, 300);

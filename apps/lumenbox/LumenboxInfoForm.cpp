@@ -188,9 +188,9 @@ void LumenboxInfoForm::CommitChange()
 
 bool LumenboxInfoForm::IsLocked()
 {
-    const bool nameLegal = m_name->Validate() == REASON_NONE;
+    const bool nameLegal = CheckField(m_name);
     if (!m_ip->isHidden()) {
-        const bool ipLegal = m_ip->Validate() == REASON_NONE;
+        const bool ipLegal = CheckField(m_ip);
         if (!nameLegal || !ipLegal) {
             return true;
         }
@@ -200,12 +200,26 @@ bool LumenboxInfoForm::IsLocked()
     return !m_model->IsLegal();
 }
 
+bool LumenboxInfoForm::CheckField(BorvLineEdit *field)
+{
+    const bool legal = field->Validate() == REASON_NONE;
+    // The refusal names the reason (a taken name, a device already added), not only the field.
+    field->setProperty("InvalidText", legal ? QString() : field->toolTip());
+    return legal;
+}
+
 void LumenboxInfoForm::SlotFillLmxInfo(const LMX_INFO &InfoLmx)
 {
     m_hidden = InfoLmx;
     m_name->setText(InfoLmx.value(QStringLiteral("name")).toString());
     m_ip->setText(InfoLmx.value(QStringLiteral("ip")).toString());
     SelectModel(InfoLmx.value(QStringLiteral("platform")).toString());
+    // A field a refused Next marked is checked again with the picked value (typing would not).
+    for (BorvLineEdit *field : {m_name, m_ip}) {
+        if (!field->IsLegal()) {
+            CheckField(field);
+        }
+    }
 }
 
 void LumenboxInfoForm::SlotLmxSearch()

@@ -9,6 +9,8 @@
 // successful test learned of the device (MAC address, firmware, channels, capability bits,
 // network settings, lock), and in the editor the device's id and firmware. A failed test says so
 // and changes nothing; a new test aborts the one in flight, and so does the form's destruction.
+// A refused field names its reason in the window's status line (a taken name, a device already
+// added); a field a refusal marked is checked again when a search pick fills it.
 // In the editor (InitData) the address row is hidden, the model is fixed and the fields as filled
 // are the baseline of IsDirty. The controller may go first: requests then go to server 0 and
 // nothing counts as taken. GUI thread only.
@@ -75,6 +77,8 @@ private:
     void InitUi();
     void InitHiddenFields();
     void SelectModel(const QString &model);
+    // Validates a field and keeps its refusal's words for the status line ("InvalidText").
+    static bool CheckField(BorvLineEdit *field);
     int CrvId() const;
     void TestCallback(bool ok, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);

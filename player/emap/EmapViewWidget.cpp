@@ -123,31 +123,56 @@ void EmapViewWidget::paintEvent(QPaintEvent *event)
     }
 }
 
-void EmapViewWidget::ScaleOutputImage(const QImage &source)
+EmapViewWidget::ScaleRoom EmapViewWidget::GetScaleRoom() const
+{
+    ScaleRoom room;
+    room.ratio = devicePixelRatioF();
+    room.container = m_container->size();
+    room.fixedAspectRatio = m_fixedAspectRatio;
+    room.editMode = m_mode == EMAP_VIEW_MODE_EDIT;
+    return room;
+}
+
+QImage EmapViewWidget::ScaleInto(const QImage &source, const ScaleRoom &room)
+{
+    // The image is scaled to the screen's device pixels, so that it stays sharp at any scale.
+    const QSize size =
+        EmapViewRules::ScaledImageSize(source.size(), room.ratio, room.container, room.fixedAspectRatio, room.editMode);
+    QImage scaled = size.isEmpty() ? QImage() : source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(room.ratio);
+    return scaled;
+}
+
+void EmapViewWidget::ScaleOutputImage(const QImage &source, const QImage &prescaled)
 {
     QImage scaled = source;
     if (!m_image.isNull()) {
-        // The image is scaled to the screen's device pixels, so that it stays sharp at any scale.
-        const qreal ratio = devicePixelRatioF();
-        const QSize size = EmapViewRules::ScaledImageSize(source.size(), ratio, m_container->size(),
-                                                          m_fixedAspectRatio, m_mode == EMAP_VIEW_MODE_EDIT);
-        scaled = size.isEmpty() ? QImage() : source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        scaled.setDevicePixelRatio(ratio);
+        const ScaleRoom room = GetScaleRoom();
+        const QSize size = EmapViewRules::ScaledImageSize(source.size(), room.ratio, room.container,
+                                                          room.fixedAspectRatio, room.editMode);
+        if (!prescaled.isNull() && prescaled.size() == size && prescaled.devicePixelRatio() == room.ratio) {
+            scaled = prescaled;
+        } else {
+            scaled = ScaleInto(source, room);
+        }
     }
     if (m_mode == EMAP_VIEW_MODE_EDIT) {
-        m_canvas->setFixedSize(EmapViewRules::LogicalSize(scaled.size(), scaled.devicePixelRatio()));
+        // The editor's canvas is the image's size at most, never at least: a window made smaller
+        // gives the container less room, and the next scaling fits the image into it.
+        m_canvas->setMinimumSize(0, 0);
+        m_canvas->setMaximumSize(EmapViewRules::LogicalSize(scaled.size(), scaled.devicePixelRatio()));
     }
     m_canvas->DrawImage(scaled);
 }
 
-void EmapViewWidget::SetImage(const QImage &image)
+void EmapViewWidget::SetImage(const QImage &image, const QImage &scaled)
 {
     if (image.isNull()) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Emap image is null");
         return;
     }
     m_image = image;
-    ScaleOutputImage(m_image);
+    ScaleOutputImage(m_image, scaled);
 }
 
 void EmapViewWidget::ClearImage()

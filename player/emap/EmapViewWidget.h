@@ -47,8 +47,27 @@ public:
     int GetEmapId() const { return m_emapId; }
 
     // ---- image ----
-    // A null image is refused (journal line); the previous one stays.
-    void SetImage(const QImage &image);
+    // A null image is refused (journal line); the previous one stays. `scaled`, when given, is
+    // the image already scaled for the room GetScaleRoom() gave (ScaleInto on another thread): it
+    // is drawn as it is when the room is still the same, else the view scales the image itself.
+    void SetImage(const QImage &image, const QImage &scaled = QImage());
+    // Where the view would draw an image now: the screen's pixel ratio, the container's size
+    // and the rules. Read on the GUI thread; ScaleInto then runs on any thread.
+    struct ScaleRoom
+    {
+        qreal ratio = 1.0;
+        QSize container;
+        bool fixedAspectRatio = false;
+        bool editMode = false;
+        bool operator==(const ScaleRoom &other) const
+        {
+            return ratio == other.ratio && container == other.container &&
+                   fixedAspectRatio == other.fixedAspectRatio && editMode == other.editMode;
+        }
+    };
+    ScaleRoom GetScaleRoom() const;
+    // The image scaled as the view draws it in that room (a null image when there is no room).
+    static QImage ScaleInto(const QImage &source, const ScaleRoom &room);
     QImage GetImage() const { return m_image; }
     void ClearImage();
     // No image; in the editor the placeholder image is shown. The items go.
@@ -106,7 +125,7 @@ public:
     void AdjustItemPos(EmapItemWidget *item, QPoint pos);
     int GetInsideArea(EmapItemWidget *item, QPoint corner) const;
     void SetItemsFromDrop(const QMimeData *data, const QPoint &pos);
-    void ScaleOutputImage(const QImage &source);
+    void ScaleOutputImage(const QImage &source, const QImage &prescaled = QImage());
     // The stored image's size in logical pixels.
     QSize GetOriginImageSize() const;
     // The drawn image in the view's coordinates.

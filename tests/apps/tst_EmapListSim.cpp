@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTreeWidgetItemIterator>
 #include <QStandardItemModel>
 
 #include "SimSignIn.h"
@@ -36,6 +38,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "player/emap/EmapCanvas.h"
 #include "player/emap/EmapViewWidget.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvEmapView.h"
@@ -52,6 +55,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "player/emap/EmapItemWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -158,6 +163,23 @@ BorvMsgWidget *BoxSaying(const QString &text)
     return nullptr;
 }
 
+// Whether the editor's source list offers a row of that name and kind (shown, its parents too).
+bool Offered(EmapEditorWidget *editor, const QString &name, int type)
+{
+    QTreeWidget *tree = editor->GetSrcList()->GetTree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(COL_NAME) != name || SrcTreeRow::IntCol(*it, COL_TYPE) != type) {
+            continue;
+        }
+        bool shown = !(*it)->isHidden();
+        for (QTreeWidgetItem *p = (*it)->parent(); shown && p; p = p->parent()) {
+            shown = !p->isHidden();
+        }
+        return shown;
+    }
+    return false;
+}
+
 QString StatusText(EmapEditorWidget *editor)
 {
     return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
@@ -201,6 +223,7 @@ private slots:
     void saveParams_data();
     void saveParams();
     void addEditorAgainstTheServer();
+    void imageReadOffTheGuiThread();
     void editEditorAgainstTheServer();
     void editOfAMapDeletedMeanwhile();
     void itemDraggedBackOffTheMap();
@@ -774,11 +797,13 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     // An oversized image is refused before anything is read or sent.
     const QString huge = WritePng(dir, QStringLiteral("huge.png"), QSize(60000, 60000), true);
     editor->SlotSelectImage(huge);
-    QVERIFY(OpenBox() && OpenBox()->GetMsgLabel()->text().contains(QStringLiteral("too large")));
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox() && OpenBox()->GetMsgLabel()->text().contains(QStringLiteral("too large")),
+                             kWaitMs);
     DropMsgBoxes();
     QVERIFY(!editor->HasPicture());
+    QCOMPARE(editor->GetFileLabel()->text(), StrTable::LoadStr(StrTable::emap_upload_no_file));
     editor->SlotSelectImage(plan);
-    QVERIFY(editor->HasPicture());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->HasPicture(), kWaitMs);
     QVERIFY(editor->GetSrcList()->isEnabled() && editor->GetHideNamesBox()->isEnabled());
     QCOMPARE(editor->GetView()->GetImage().size(), QSize(200, 120));
     QCOMPARE(editor->GetFileLabel()->text(), QStringLiteral("cellar.png"));
@@ -798,6 +823,58 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 4, kWaitMs);
     QVERIFY(list->GetEmapNameList().contains(QStringLiteral("hall")));
     QVERIFY(list->GetLastActionTime() > 0);
+}
+
+// A chosen file is read, decoded and scaled on a pool thread: the click returns with the window
+// usable and saying it loads, Save waits for it, a newer choice wins over an older one still
+// loading, and a window closed meanwhile drops the read.
+void tst_EmapListSim::imageReadOffTheGuiThread()
+{
+    QTemporaryDir dir;
+    const QString first = WritePng(dir, QStringLiteral("first.png"), QSize(900, 700));
+    const QString second = WritePng(dir, QStringLiteral("second.png"), QSize(300, 200));
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotAdd();
+    QPointer<EmapEditorWidget> editor = list->GetAddEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    editor->GetNameEdit()->setText(QStringLiteral("Cellar"));
+
+    // The answer comes through the event loop: until it runs, the choice is still loading.
+    editor->SlotSelectImage(first);
+    QVERIFY(editor->IsImageLoading());
+    QVERIFY(!editor->HasPicture());
+    QCOMPARE(editor->GetFileLabel()->text(), StrTable::LoadStr(StrTable::vtry_common_common_loading));
+    QVERIFY(!editor->IsMasking());
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::emap_image_loading));
+
+    // The second choice wins, whichever read ends first.
+    editor->SlotSelectImage(second);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsImageLoading(), kWaitMs);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor->GetView()->GetImage().size(), QSize(300, 200));
+    QCOMPARE(editor->GetFileLabel()->text(), QStringLiteral("second.png"));
+    QCOMPARE(editor->GetImageByteSize(), int(QFileInfo(second).size()));
+    // Drawn at the size the view gives it in its room.
+    const QImage drawn = EmapViewWidget::ScaleInto(editor->GetView()->GetImage(), editor->GetView()->GetScaleRoom());
+    QCOMPARE(editor->GetView()->GetCanvas()->GetImage().size(), drawn.size());
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(Calls("Save"), 0);
+
+    // Closed while a choice loads: the read ends unseen.
+    editor->SlotSelectImage(first);
+    QVERIFY(editor->IsImageLoading());
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void tst_EmapListSim::editEditorAgainstTheServer()
@@ -864,6 +941,9 @@ void tst_EmapListSim::itemDraggedBackOffTheMap()
     QVERIFY(lobby);
     const int placed = editor->GetView()->GetItems().size();
     QVERIFY(!editor->IsEdited());
+    // The camera placed on the map is the source list's own: not offered while it is placed.
+    QVERIFY(!Offered(editor, QStringLiteral("Lobby"), EMAP_ITEM_CAMERA));
+    QVERIFY(Offered(editor, QStringLiteral("Parking Lot"), EMAP_ITEM_CAMERA));
 
     // The drag runs its own loop; the button let go over the source list, which takes no map item.
     QWidget *target = editor->GetSrcList()->GetTree()->viewport();
@@ -880,6 +960,7 @@ void tst_EmapListSim::itemDraggedBackOffTheMap()
 
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetView()->GetItems().size(), placed - 1, kWaitMs);
     QVERIFY(editor->IsEdited());
+    QTRY_VERIFY_WITH_TIMEOUT(Offered(editor, QStringLiteral("Lobby"), EMAP_ITEM_CAMERA), kWaitMs);
     editor->GetNameEdit()->setText(QStringLiteral("Site"));
     editor->SlotSave();
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);

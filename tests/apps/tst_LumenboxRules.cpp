@@ -26,6 +26,7 @@
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
+#include "widget/BorvInvalidField.h"
 #include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
@@ -152,6 +153,8 @@ private slots:
     void infoFormLocked_data();
     void infoFormLocked();
     void infoFormFailedTest();
+    void infoFormPickClearsMarks_data();
+    void infoFormPickClearsMarks();
     void systemFormNewAndJson();
     void systemFormDns_data();
     void systemFormDns();
@@ -1368,6 +1371,9 @@ void tst_LumenboxRules::infoFormLocked()
         } else if (!field.second.isEmpty()) {
             QVERIFY(!field.first->IsLegal());
             QCOMPARE(field.first->toolTip(), field.second);
+            // The status line of the refusal names the field and why.
+            QCOMPARE(BorvInvalidField::Message(field.first),
+                     BorvInvalidField::NameOf(field.first) + QStringLiteral(": ") + field.second);
         } else if (field.first->isVisibleTo(&form)) {
             QVERIFY(field.first->IsLegal());
         }
@@ -1379,6 +1385,43 @@ void tst_LumenboxRules::infoFormLocked()
         QVERIFY(!form.IsDirty());
         QVERIFY(!form.IsLocked());
     }
+}
+
+void tst_LumenboxRules::infoFormPickClearsMarks_data()
+{
+    QTest::addColumn<QString>("pickedName");
+    QTest::addColumn<QString>("pickedIp");
+    QTest::addColumn<bool>("nameLegal");
+    QTest::addColumn<bool>("ipLegal");
+    QTest::newRow("a free device") << "Cellar" << "192.0.2.31" << true << true;
+    QTest::newRow("a device whose name is taken") << "Hall" << "192.0.2.31" << false << true;
+    QTest::newRow("a device already added") << "Cellar" << "192.0.2.23" << true << false;
+}
+
+void tst_LumenboxRules::infoFormPickClearsMarks()
+{
+    // A refused Next marked both fields; the search's pick fills them: each is checked again.
+    QFETCH(QString, pickedName);
+    QFETCH(QString, pickedIp);
+    QFETCH(bool, nameLegal);
+    QFETCH(bool, ipLegal);
+    Json::Value devices = ParseJsonOk(kDevices);
+    devices["LMX"].append(ParseJsonOk(R"({"id": 4, "name": "Yard", "ip": "192.0.2.23", "platform": "LMX100"})"));
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, devices);
+    LumenboxInfoForm form(nullptr, &controller);
+    form.GetNameEdit()->setText(QStringLiteral("Lobby"));
+    form.GetIpEdit()->setText(QStringLiteral("127.0.0.9"));
+    QVERIFY(form.IsLocked());
+    QVERIFY(!form.GetNameEdit()->IsLegal() && !form.GetIpEdit()->IsLegal());
+    LMX_INFO picked;
+    picked[QStringLiteral("name")] = pickedName;
+    picked[QStringLiteral("ip")] = pickedIp;
+    picked[QStringLiteral("platform")] = QStringLiteral("LMX100");
+    form.SlotFillLmxInfo(picked);
+    QCOMPARE(form.GetNameEdit()->IsLegal(), nameLegal);
+    QCOMPARE(form.GetIpEdit()->IsLegal(), ipLegal);
+    QCOMPARE(form.IsLocked(), !(nameLegal && ipLegal));
 }
 
 void tst_LumenboxRules::infoFormFailedTest()

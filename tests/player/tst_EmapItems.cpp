@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +68,8 @@ private slots:
     void selectionChecksEveryPlacement();
     void selectedItemDrawsNoBackground();
     void editorDropNearTheLowerEdge();
+    void editorShrinksAfterGrowing_data();
+    void editorShrinksAfterGrowing();
 
 private:
     QTranslator m_english;
@@ -360,6 +363,43 @@ void TestEmapItems::editorDropNearTheLowerEdge()
     const QPoint centre = item->mapTo(view.GetContainer(), item->GetIconCenterHotspotPoint());
     QVERIFY2((centre - (canvas->pos() + QPoint(250, 384))).manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+void TestEmapItems::editorShrinksAfterGrowing_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QRect>("drawn");  // in the view, back at 502 x 402
+    QTest::newRow("stretched") << false << QRect(1, 1, 500, 400);
+    QTest::newRow("kept to its proportions") << true << QRect(1, 76, 500, 250);
+}
+
+void TestEmapItems::editorShrinksAfterGrowing()
+{
+    // A window holding the editor's map, enlarged and then made smaller again: the map's image,
+    // scaled to the larger room, does not hold the window at that size.
+    QWidget window;
+    auto *box = new QVBoxLayout(&window);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *view = new EmapViewWidget(&window, EMAP_VIEW_MODE_EDIT);
+    box->addWidget(view);
+    QFETCH(bool, fixed);
+    QFETCH(QRect, drawn);
+    view->SetFixedAspectRatio(fixed);
+    window.resize(502, 402);
+    QImage image(2000, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view->SetImage(image);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QSize size : {QSize(1202, 902), QSize(502, 402)}) {
+        window.resize(size);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        QVERIFY(view->GetDrawnImageRect().width() <= size.width() - 2);
+    }
+    QCOMPARE(view->GetDrawnImageRect(), drawn);
+    QCOMPARE(view->GetCanvas()->GetImageSize(), drawn.size());
 }
 
 QTEST_MAIN(TestEmapItems)

@@ -10,6 +10,7 @@
 #include "common/JsonFixtures.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
+#include "store/EmapSettingReply.h"
 #include "store/GlobalStore.h"
 #include "webapi/WebApiContext.h"
 
@@ -75,6 +76,8 @@ private slots:
     void certificates();
     void sortSettings();
     void emapCache();
+    void emapSettingReply_data();
+    void emapSettingReply();
     void resetClearsTheSession();
     void webApiReadsTheStores();
 };
@@ -244,6 +247,36 @@ void tst_GlobalInfo::emapCache()
     info->Reset();
     QCOMPARE(info->GetSubEmapOpenType(4), 0);
     QVERIFY(!info->GetEmapFixedAspectRatio(4));
+}
+
+void tst_GlobalInfo::emapSettingReply_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("openType");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("same window, fixed") << true << R"({"subEmapOpenType": 1, "blFixedAspectRatio": true})" << 1 << true;
+    QTest::newRow("new window") << true << R"({"subEmapOpenType": 0, "blFixedAspectRatio": false})" << 0 << false;
+    QTest::newRow("failed: the defaults") << false << R"({"subEmapOpenType": 1, "blFixedAspectRatio": true})" << 0
+                                          << false;
+    QTest::newRow("members of other types") << true << R"({"subEmapOpenType": "1", "blFixedAspectRatio": "true"})" << 0
+                                            << false;
+    QTest::newRow("another open type kept") << true << R"({"subEmapOpenType": 2})" << 2 << false;
+    QTest::newRow("an open type past an int") << true << R"({"subEmapOpenType": 4294967296, "blFixedAspectRatio": true})"
+                                              << 0 << true;
+    QTest::newRow("integers as the flag") << true << R"({"blFixedAspectRatio": 1})" << 0 << true;
+    QTest::newRow("not an object") << true << R"([1, true])" << 0 << false;
+}
+
+void tst_GlobalInfo::emapSettingReply()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, data);
+    QFETCH(int, openType);
+    QFETCH(bool, fixed);
+    const EmapSettingReply reply = EmapSettingReply::Read(success, TestSupport::ParseJsonOk(data));
+    QCOMPARE(reply.subEmapOpenType, openType);
+    QCOMPARE(reply.fixedAspectRatio, fixed);
 }
 
 void tst_GlobalInfo::resetClearsTheSession()

@@ -204,6 +204,11 @@ private slots:
         QCOMPARE(BorvInvalidField::NameOf(field), name);
         QCOMPARE(BorvInvalidField::Message(field),
                  name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_forminvalid) : Bad(name));
+        // A field that carries its refusal's own words is named with them.
+        field->setProperty("InvalidText", QStringLiteral("This name has been used."));
+        QCOMPARE(BorvInvalidField::Message(field), name.isEmpty()
+                                                       ? StrTable::LoadStr(StrTable::vtry_common_forminvalid)
+                                                       : name + QStringLiteral(": This name has been used."));
     }
 
     // Three tabs of fields; one field made blank; Save or a click on another tab.

@@ -1,7 +1,9 @@
 // The e-map app's readers on arbitrary JSON: a "List" reply read into rows (bounded, every image
 // through the bounded decoder and reduced to a thumbnail) and the rows filled, sorted and
 // filtered as the list shows them; a "Save" answer as the editor reads it, taken as a success
-// and as a failure; a "CheckEmapValid" answer as a desktop shortcut's launch reads it.
+// and as a failure; a "CheckEmapValid" answer as a desktop shortcut's launch reads it; a
+// "GetSetting" reply as the store keeps it (the members as sent when typed, a failure the
+// defaults).
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -18,6 +20,7 @@
 #include "desktop/Shortcut/CustomShortcutLauncher.h"
 #include "desktop/download/DownloadInfo.h"
 #include "skin/UiEnvironment.h"
+#include "store/EmapSettingReply.h"
 
 namespace {
 
@@ -80,5 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         FuzzSupport::Require(!CustomShortcutLauncher::ShowMsgIfShortcutInvalid(&parent, false, value));
     }
+
+    const EmapSettingReply setting = EmapSettingReply::Read(true, value);
+    FuzzSupport::Require(setting.subEmapOpenType == JsonIn(value, "subEmapOpenType", 0));
+    FuzzSupport::Require(setting.fixedAspectRatio == JsonIn(value, "blFixedAspectRatio", false));
+    const EmapSettingReply failed = EmapSettingReply::Read(false, value);
+    FuzzSupport::Require(failed.subEmapOpenType == 0 && !failed.fixedAspectRatio);
     return 0;
 }
