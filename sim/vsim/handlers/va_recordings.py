@@ -26,11 +26,16 @@ results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result th
 parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
 "deleteMethod" 0 those of "idList" when given, else those the List parameters keep, 1 every
 result of the server. Each answers {"count": n}, the results it changed; locked results are
-never deleted.
+never deleted. As the server does, each then pushes the results it changed to every open push
+socket ("ivaRecordingUpdate" {"event": [records], "reload": false}; deleted ones with
+"markAsDel" true), and so does a label or comment saved to a result (recording_labels.py,
+"SaveTag" with "eventType" 4, through save_remark).
 
 Test control (test mode only):
-    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
-         (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
+    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c, "errors": e}   the next n
+         calls of m (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail
+         with code c (default 117) and, when given, the object e as the error's "errors" (e.g.
+         {"errinfo": {"sec": ..., "key": ...}}, the server's own words)
     POST /__sim/va_recordings/push {"new": [records], "changed": [{"id": n, members...}],
          "deleted": [ids], "reload": bool, "crvId": n}   applies the changes to the host's results
          (a new record joins its "taskId"'s list; another server's, crvId not 0, changes nothing
@@ -129,12 +134,46 @@ def _switches(state):
 
 
 def _failing(ctx, method):
-    """The code a failure switch gives this call, else None."""
+    """The failure reply a failure switch gives this call, else None."""
     switch = _switches(ctx.state).get(method)
     if not switch or switch["count"] <= 0:
         return None
     switch["count"] -= 1
-    return switch["code"]
+    if switch.get("errors") is not None:
+        return ctx.fail(switch["code"], errors=switch["errors"])
+    return ctx.fail(switch["code"])
+
+
+async def _push(records):
+    """Sends the changed results to every open push socket, as the server does after a change."""
+    if records:
+        await push_channel.broadcast({"ivaRecordingUpdate": {"event": json.loads(json.dumps(records)),
+                                                             "reload": False}})
+
+
+async def save_remark(state, rec_id, system_label, custom_label, comment) -> bool:
+    """Stores the labels and comment of the host's result rec_id and pushes it; False when
+    there is no such result."""
+    stored = state.get("log_centre", {}).get("va_recordings", {})
+    for found in stored.values():
+        for r in found if isinstance(found, list) else []:
+            if isinstance(r, dict) and _int(r.get("id")) == rec_id:
+                r.update(systemLabel=system_label, customLabel=custom_label, comment=comment)
+                await _push([dict(r, crvId=0)])
+                return True
+    return False
+
+
+def media_of(state, rec_id):
+    """(camera id, start, stop) of the host's result rec_id, for playing and downloading it;
+    None when there is none or it has no recording."""
+    stored = state.get("log_centre", {}).get("va_recordings", {})
+    for found in stored.values():
+        for r in found if isinstance(found, list) else []:
+            if isinstance(r, dict) and _int(r.get("id")) == rec_id:
+                values = (_int(r.get("cameraId")), _int(r.get("startTime")), _int(r.get("stopTime")))
+                return values if None not in values else None
+    return None
 
 
 def _stored(ctx):
@@ -180,9 +219,9 @@ def _by_ids(ctx):
 
 
 async def _set_locked(ctx, method, locked, filtered):
-    code = _failing(ctx, method)
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, method)
+    if refusal is not None:
+        return refusal
     if ctx.version != 1:
         return ctx.fail(errors.INVALID_PARAMETER)
     results = _kept(ctx) if filtered else _by_ids(ctx)
@@ -191,6 +230,7 @@ async def _set_locked(ctx, method, locked, filtered):
     changed = [r for r in results if (r.get("archived") is True) != locked]
     for r in changed:
         r["archived"] = locked
+    await _push([dict(r, crvId=0) for r in changed])
     return ctx.ok({"count": len(changed)})
 
 
@@ -216,9 +256,9 @@ async def unlock_filtered_results(ctx):
 
 @vsim.api("BORV.Vantory.IVA.Recording", "Delete")
 async def delete_results(ctx):
-    code = _failing(ctx, "Delete")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "Delete")
+    if refusal is not None:
+        return refusal
     method = _int(ctx.param("deleteMethod"))
     if ctx.version != 1 or method not in (0, 1):
         return ctx.fail(errors.INVALID_PARAMETER)
@@ -230,19 +270,21 @@ async def delete_results(ctx):
         results = _kept(ctx)
     if results is None:
         return ctx.fail(errors.INVALID_PARAMETER)
-    gone = {id(r) for r in results if r.get("archived") is not True}
+    deleted = [r for r in results if r.get("archived") is not True]
+    gone = {id(r) for r in deleted}
     stored = _stored(ctx)
     for task, found in stored.items():
         if isinstance(found, list):
             stored[task] = [r for r in found if id(r) not in gone]
+    await _push([dict(r, crvId=0, markAsDel=True) for r in deleted])
     return ctx.ok({"count": len(gone)})
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "CountByCategory")
 async def count_results(ctx):
-    code = _failing(ctx, "CountByCategory")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "CountByCategory")
+    if refusal is not None:
+        return refusal
     offset = _int(ctx.param("timezone", 0))
     results = _kept(ctx) if ctx.version == 1 and offset is not None else None
     if results is None:
@@ -265,9 +307,9 @@ async def count_results(ctx):
 
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
 async def analytics_recordings(ctx):
-    code = _failing(ctx, "List")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "List")
+    if refusal is not None:
+        return refusal
     tasks = ctx.param("taskIdList")
     end_time = _int(ctx.param("endTime", 0))
     limit = _int(ctx.param("limit", 0))
@@ -307,8 +349,11 @@ async def _ctl_fail(request):
         return web.json_response({"success": False}, status=400)
     count = body.get("count", 1)
     code = body.get("code", FAILED)
+    errors_given = body.get("errors")
+    if errors_given is not None and not isinstance(errors_given, dict):
+        return web.json_response({"success": False}, status=400)
     switches = _switches(request.app["vsim"].state)
-    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED)}
+    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED), "errors": errors_given}
     return web.json_response({"success": True})
 
 
