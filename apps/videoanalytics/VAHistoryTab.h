@@ -11,20 +11,33 @@
 // the selected results by unique id ("<crvId>_<id>_0") and shows no loading mask. With no
 // results at all and no filter, the tree gives way to a hint whose link asks for the task tab
 // (SigSwitchToTask). A pushed change of results ("ivaRecordingUpdate") reloads the counts and
-// then the page silently. SigUnmaskAll follows every load, failed or not. GUI thread only.
+// then the page silently. SigUnmaskAll follows every load, failed or not.
+//
+// Actions: play, download (one result as a clip, several after a question naming their size),
+// the remark and label button, lock and unlock of the selection or of the current entry, delete
+// of the selection, of the entry or of every result of the server (each after its question; the
+// last names its count). One action request at a time: a new one aborts the one pending; a
+// success reloads the counts and the page (the selection kept by id), a refusal shows the
+// server's text and unmasks. The buttons follow the selection, the filter and the user's rights
+// (VAResultRules::ComputeButtons). The list view's and the tree's context menus hold the same
+// actions. GUI thread only.
 
+#include <QModelIndexList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <json/json.h>
 
+#include "apps/recording/RecLabel.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
 
+class BorvButton;
 class BorvButtonBar;
 class BorvCategory;
 class BorvCategoryPage;
@@ -33,7 +46,12 @@ class BorvFilterButton;
 class BorvHintPanel;
 class BorvLoadingMask;
 class BorvMenuButton;
+class BorvMsgWidget;
 class BorvMultiSelectResizableListView;
+class BorvRecRemarkButton;
+class BorvRightMenuButton;
+class Destructible;
+class QPushButton;
 class BorvTickButton;
 class QStandardItem;
 class QStandardItemModel;
@@ -94,8 +112,17 @@ public:
     int GetShownTaskId() const { return m_taskId; }
     int GetRefreshCount() const { return m_refreshes; }
     int GetPageLoadCount() const { return m_pageLoads; }
-    // "date", "type", "task", "filter", "modeMenu".
+    // "date", "type", "task", "filter", "modeMenu", "play", "download", "remark", "lockMenu",
+    // "lock", "lockSelected", "lockFiltered", "unlock", "unlockSelected", "unlockFiltered",
+    // "deleteMenu", "deleteSelected", "deleteFiltered", "deleteAll".
     QWidget *GetControl(const QString &name) const;
+    // The delete question, once asked.
+    BorvMsgWidget *GetDeleteBox() const;
+    // The last other message box the tab showed (a refusal, the download question).
+    BorvMsgWidget *GetLastMessage() const;
+    int GetPendingRequest() const { return m_pendingReq; }
+    // The result ids of the selected rows joined by ",".
+    QString GetSelectedRecList() const;
 
 signals:
     void SigMaskAll();
@@ -117,6 +144,22 @@ public slots:
     void SlotRecLoadCallback(const RecordPtrList &records, bool success);
     void SlotRefreshDisplayInfo();
     void SlotCategoryLoad();
+    // Actions.
+    void SlotLockSelected();
+    void SlotUnlockSelected();
+    void SlotLockFiltered();
+    void SlotUnlockFiltered();
+    void SlotDeleteSelected();
+    void SlotDeleteFiltered();
+    void SlotDeleteAll();
+    void SlotDeleteAccept();
+    void SlotDeleteDeny();
+    void SlotDownload();
+    void SlotConfirmDownload();
+    void SlotPlayRec();
+    void SlotUpdateButtonStatus();
+    void SlotUpdateRecordRemark(const Json::Value &remark);
+    void SlotLabelChanged(const QList<RecLabel> &labels);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -128,6 +171,14 @@ private:
     void SetMode(const QString &categ);
     void UpdateConditionBar();
     void UpdateEmptyStyle();
+    void InitActions();
+    void InitContextMenus();
+    void UpdateBtnText();
+    QModelIndexList SelectedRows() const;
+    void SendAction(const QString &action);
+    void SetDeleteMsgBox(const QString &text, const QString &action);
+    void ShowClipsDownloadWidget(const QModelIndex &index);
+    void Callback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> holder);
 
     QStandardItemModel *m_model = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
@@ -145,6 +196,23 @@ private:
     BorvTickButton *m_dateItem = nullptr;
     BorvTickButton *m_typeItem = nullptr;
     BorvTickButton *m_taskItem = nullptr;
+    BorvButton *m_playBtn = nullptr;
+    BorvButton *m_downloadBtn = nullptr;
+    BorvRecRemarkButton *m_remarkBtn = nullptr;
+    BorvMenuButton *m_lockMenu = nullptr;
+    BorvRightMenuButton *m_lockBtn = nullptr;
+    BorvRightMenuButton *m_unlockBtn = nullptr;
+    QPushButton *m_lockSelected = nullptr;
+    QPushButton *m_lockFiltered = nullptr;
+    QPushButton *m_unlockSelected = nullptr;
+    QPushButton *m_unlockFiltered = nullptr;
+    BorvMenuButton *m_deleteMenu = nullptr;
+    QPushButton *m_deleteSelected = nullptr;
+    QPushButton *m_deleteFiltered = nullptr;
+    QPushButton *m_deleteAll = nullptr;
+    QPointer<BorvMsgWidget> m_deleteBox;
+    QPointer<BorvMsgWidget> m_lastMessage;
+    int m_pendingReq = 0;
     QString m_categ = QStringLiteral("date");
     QString m_lastEntryId;
     QStringList m_keptSelection;
@@ -158,4 +226,5 @@ private:
     bool m_pendingSilent = false;
     bool m_filterChanged = false;
     bool m_pushPending = false;
+    bool m_restoring = false;
 };

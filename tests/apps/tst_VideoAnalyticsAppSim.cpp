@@ -42,6 +42,8 @@
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
+#include "apps/recording/BorvClipsDownloadWidget.h"
+#include "apps/recording/BorvRecRemarkButton.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
@@ -139,6 +141,7 @@ private slots:
     void deletedTaskNotSaved();
     void addWizardCreatesOnce();
     void resultsPagesAndSelection();
+    void resultActions();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -1017,6 +1020,135 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QCOMPARE(results->GetModel()->rowCount(), 0);
     emit results->GetHintPanel()->SigLinkActivated(QStringLiteral("#VA_TASK"));
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+}
+
+// The actions against the simulator: lock and unlock of the selection (kept across the reload),
+// a refusal in the server's words that leaves the app unmasked, delete after its question (No
+// sends nothing; a locked result stays), "Delete all" naming its count, the download of several
+// results announcing their size and of one opening the clip window, and a remark saved to a row.
+void tst_VideoAnalyticsAppSim::resultActions()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31001, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200000,
+         "stopTime": 1704200030, "archived": true, "event_size_bytes": 1048576},
+        {"id": 31002, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200100,
+         "stopTime": 1704200130, "recording": true, "event_size_bytes": 1572864},
+        {"id": 31003, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200200,
+         "stopTime": 1704200230, "event_size_bytes": 524288},
+        {"id": 31004, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200300,
+         "stopTime": 1704200330, "event_size_bytes": 3145728}]})")["success"].asBool());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QStandardItemModel *model = results->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 4 && !m_window->IsMasking(), kWaitMs);
+    // The fixture's own result, unless a function before took it.
+    const int others = model->rowCount() - 4;
+    auto row = [model](int id) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, 0).data(332).toInt() == id) {
+                return model->index(r, 0);
+            }
+        }
+        return QModelIndex();
+    };
+    auto select = [results, &row](const QList<int> &ids) {
+        QItemSelectionModel *selection = results->GetListView()->selectionModel();
+        selection->clearSelection();
+        for (int id : ids) {
+            selection->select(row(id), QItemSelectionModel::Select);
+        }
+    };
+    auto control = [results](const char *name) { return qobject_cast<QAbstractButton *>(results->GetControl(QLatin1String(name))); };
+
+    // Lock two: the rows come back locked, still selected.
+    select({31003, 31004});
+    QVERIFY(control("lockSelected")->isEnabled());
+    QVERIFY(!control("unlockSelected")->isEnabled());
+    const QStringList chosen = results->GetSelectedIds();
+    control("lockSelected")->click();
+    QVERIFY(m_window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31003).data(341).toBool() && row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    // Only locked ones selected: delete off, unlock on.
+    QVERIFY(!control("deleteSelected")->isEnabled());
+    QVERIFY(control("unlockSelected")->isEnabled());
+    control("unlockSelected")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31003).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
+    // A refusal: the server's words, the app unmasked, the rows as they were.
+    DropMsgBoxes();
+    Control(QStringLiteral("/__sim/va_recordings/fail"), R"({"method": "Lock", "code": 105})");
+    control("lockSelected")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetLastMessage() && results->GetPendingRequest() == 0, kWaitMs);
+    QCOMPARE(Shown(results->GetLastMessage()),
+             StrTable::LoadStr(BorvWebApiMgr::GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105))));
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(!row(31003).data(341).toBool());
+    DropMsgBoxes();
+
+    // Delete a locked and an unlocked one: No sends nothing; Yes keeps the locked one.
+    select({31001, 31003});
+    QVERIFY(control("deleteSelected")->isEnabled());
+    control("deleteSelected")->click();
+    QVERIFY(results->GetDeleteBox() && results->GetDeleteBox()->isVisible());
+    QCOMPARE(Shown(results->GetDeleteBox()),
+             QStringLiteral("The selected detection results will be deleted. Do you want to continue?"));
+    emit results->GetDeleteBox()->SigNoClicked();
+    QVERIFY(!results->GetDeleteBox()->isVisible());
+    QCOMPARE(results->GetPendingRequest(), 0);
+    control("deleteSelected")->click();
+    emit results->GetDeleteBox()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31003).isValid() && model->rowCount() == others + 3, kWaitMs);
+    QVERIFY(row(31001).isValid());
+    QVERIFY(WaitUnmasked());
+
+    // Delete all names every result of the server and how many; No keeps them.
+    QVERIFY(!control("deleteAll")->isHidden() && control("deleteAll")->isEnabled());
+    control("deleteAll")->click();
+    QCOMPARE(Shown(results->GetDeleteBox()),
+             QStringLiteral("All detection results of this server (total %1) will be deleted, except locked ones. "
+                            "Do you want to continue?")
+                 .arg(others + 3));
+    emit results->GetDeleteBox()->SigNoClicked();
+    QCOMPARE(results->GetPendingRequest(), 0);
+    QCOMPARE(model->rowCount(), others + 3);
+
+    // Download of two: whole megabytes of each (3 + 1); of one: the clip window.
+    select({31004, 31002});
+    QVERIFY(control("download")->isEnabled());
+    control("download")->click();
+    QVERIFY(results->GetLastMessage());
+    QCOMPARE(Shown(results->GetLastMessage()),
+             QStringLiteral("2 files (4MB) will be downloaded. Do you want to continue?"));
+    DropMsgBoxes();
+    select({31004});
+    control("download")->click();
+    QPointer<BorvClipsDownloadWidget> clip;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<BorvClipsDownloadWidget *>(widget)) {
+            clip = found;
+        }
+    }
+    QVERIFY(clip);
+    clip->close();
+    delete clip.data();
+
+    // A remark saved from the remark button reaches the server and the row.
+    select({31004});
+    auto *remark = qobject_cast<BorvRecRemarkButton *>(results->GetControl(QStringLiteral("remark")));
+    QVERIFY(remark);
+    remark->SlotSaveRecordTag(QStringLiteral("Van at the gate"));
+    QTRY_COMPARE_WITH_TIMEOUT(row(31004).data(326).toString(), QStringLiteral("Van at the gate"), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
+    // Clean up for the functions that follow.
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004]})")
+                ["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), others, kWaitMs);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
