@@ -45,6 +45,7 @@
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 
 namespace VAHistoryTabFile {
@@ -587,6 +588,8 @@ void VAHistoryTab::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &rec
     m_totalCount = m_category->GetTotalCount();
     const int crvId = GetAppCrvId(this);
     VATaskData *tasks = VAUtils::GetAppStore(this);
+    // A day's rows show their time only: the day is the entry's.
+    m_delegate->SetSingleDayDisplay(IsDescOnlyShowTime(m_categ, m_category->GetCurrentEntry()));
     m_restoring = true;
     m_model->removeRows(0, m_model->rowCount());
     for (int i = 0; i < records.size() && i < VHT::kPageSize; ++i) {

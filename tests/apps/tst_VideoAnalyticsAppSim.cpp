@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,7 @@
 #include "apps/videoanalytics/VAHistoryTab.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvRecRemarkButton.h"
+#include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
@@ -93,6 +95,8 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -1145,10 +1149,43 @@ void tst_VideoAnalyticsAppSim::resultActions()
     QTRY_COMPARE_WITH_TIMEOUT(row(31004).data(326).toString(), QStringLiteral("Van at the gate"), kWaitMs);
     QVERIFY(WaitUnmasked());
 
+    // A day's entry: its rows show their time only, and "Lock this category" locks the day's.
+    auto *delegate = qobject_cast<VAHistoryDelegate *>(results->GetListView()->itemDelegate());
+    QVERIFY(delegate && !delegate->IsSingleDayDisplay());
+    QVERIFY(!control("lockFiltered")->isEnabled());  // the all-results entry
+    QStringList days;
+    auto *tree = results->GetCategory()->findChild<BorvCategoryTreeWidget *>();
+    QVERIFY(tree);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString().contains(QLatin1Char('/')) &&
+            (*it)->parent() == nullptr) {
+            days << (*it)->data(CATEG_COL_ENTRY_ID, Qt::UserRole).toString();
+        }
+    }
+    // The day of the results added here (the fixture's own lies on another).
+    for (const QString &day : days) {
+        const int dayLoads = results->GetPageLoadCount();
+        results->GetCategory()->ManualSelectEntry(day);
+        QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > dayLoads && !m_window->IsMasking(), kWaitMs);
+        if (row(31004).isValid()) {
+            break;
+        }
+    }
+    QVERIFY(row(31004).isValid());
+    QVERIFY(delegate->IsSingleDayDisplay());
+    QCOMPARE(control("lockFiltered")->text(), QStringLiteral("Lock this category"));
+    QVERIFY(control("lockFiltered")->isEnabled());
+    control("lockFiltered")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(row(31002).data(341).toBool() && row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    control("unlockFiltered")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31001).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
     // Clean up for the functions that follow.
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004]})")
                 ["success"].asBool());
-    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), others, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), others, kWaitMs);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
