@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QShowEvent>
+#include <QTimerEvent>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -62,6 +63,12 @@ constexpr int kRoleBytes = 344;
 constexpr int kRoleRecId = 256;
 const char kTaskLink[] = "#VA_TASK";
 const char kResultApi[] = "BORV.Vantory.IVA.Recording";
+constexpr int kRoleClosing = 343;
+constexpr int kLoadingStepMs = 100;
+constexpr int kLoadingEndMs = 5000;
+
+// One animation time for every results tab.
+int g_loadingTotalMs = 0;
 
 constexpr PRIV_OPER_SETTING kOperPlay = Privilege::PRIV_OPER_VIEW_VA_RESULT;
 constexpr PRIV_OPER_SETTING kOperLock = Privilege::PRIV_OPER_LOCK_VA_RESULT;
@@ -359,6 +366,35 @@ void VAHistoryTab::showEvent(QShowEvent *event)
     }
 }
 
+int VAHistoryTab::GetLoadingTotalMs()
+{
+    return VHT::g_loadingTotalMs;
+}
+
+void VAHistoryTab::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_loadingTimer || m_loadingTimer == 0) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (!isVisible()) {
+        return;
+    }
+    m_delegate->FlipLoadingImg();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(VHT::kRoleClosing).toBool()) {
+            m_listView->update(index);
+        }
+    }
+    VHT::g_loadingTotalMs += VHT::kLoadingStepMs;
+    if (VHT::g_loadingTotalMs >= VHT::kLoadingEndMs) {
+        killTimer(m_loadingTimer);
+        m_loadingTimer = 0;
+        VHT::g_loadingTotalMs = 0;
+    }
+}
+
 void VAHistoryTab::Activate()
 {
     m_activated = true;
@@ -616,6 +652,17 @@ void VAHistoryTab::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &rec
     }
     m_restoring = false;
     m_keptSelection.clear();
+    bool closing = false;
+    for (int row = 0; row < m_model->rowCount() && !closing; ++row) {
+        closing = m_model->index(row, 0).data(VHT::kRoleClosing).toBool();
+    }
+    if (m_loadingTimer != 0) {
+        killTimer(m_loadingTimer);
+        m_loadingTimer = 0;
+    }
+    if (closing) {
+        m_loadingTimer = startTimer(VHT::kLoadingStepMs);
+    }
     m_page->UpdatePageCount(entryCount);
     m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     m_page->SetEmptyStyleMsgId(StrTable::vtry_common_categ_no_items);

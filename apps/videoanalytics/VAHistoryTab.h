@@ -121,6 +121,10 @@ public:
     // The last other message box the tab showed (a refusal, the download question).
     BorvMsgWidget *GetLastMessage() const;
     int GetPendingRequest() const { return m_pendingReq; }
+    // The loading animation of rows still being closed: its timer (0: stopped) and the time it
+    // ran, shared by every results tab, kept across restarts until it stops at 5 s.
+    int GetLoadingTimer() const { return m_loadingTimer; }
+    static int GetLoadingTotalMs();
     // The result ids of the selected rows joined by ",".
     QString GetSelectedRecList() const;
 
@@ -163,6 +167,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void InitRecStore();
@@ -213,6 +218,7 @@ private:
     QPointer<BorvMsgWidget> m_deleteBox;
     QPointer<BorvMsgWidget> m_lastMessage;
     int m_pendingReq = 0;
+    int m_loadingTimer = 0;
     QString m_categ = QStringLiteral("date");
     QString m_lastEntryId;
     QStringList m_keptSelection;

@@ -1182,8 +1182,37 @@ void tst_VideoAnalyticsAppSim::resultActions()
     QTRY_VERIFY_WITH_TIMEOUT(!row(31001).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
     QVERIFY(WaitUnmasked());
 
+    // A result still being closed: its loading frame steps every 100 ms, for at most 5 s in all,
+    // also across a reload.
+    QCOMPARE(results->GetLoadingTimer(), 0);
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31005, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200400,
+         "stopTime": 1704200430, "closing": true}]})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31005).isValid() && results->GetLoadingTimer() != 0, kWaitMs);
+    auto tick = [results](int count) {
+        for (int i = 0; i < count && results->GetLoadingTimer() != 0; ++i) {
+            QTimerEvent event(results->GetLoadingTimer());
+            QCoreApplication::sendEvent(results, &event);
+        }
+    };
+    const int frame = delegate->GetLoadingFrame();
+    tick(1);
+    QVERIFY(delegate->GetLoadingFrame() != frame);
+    tick(29);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 3000);
+    const int reloads = results->GetPageLoadCount();
+    results->SilentRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > reloads, kWaitMs);
+    QVERIFY(results->GetLoadingTimer() != 0);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 3000);
+    tick(19);
+    QVERIFY(results->GetLoadingTimer() != 0);
+    tick(1);
+    QCOMPARE(results->GetLoadingTimer(), 0);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 0);
+
     // Clean up for the functions that follow.
-    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004]})")
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004, 31005]})")
                 ["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), others, kWaitMs);
 }
