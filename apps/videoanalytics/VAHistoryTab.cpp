@@ -16,6 +16,7 @@
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VAResultRules.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
@@ -48,6 +49,8 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
+#include "widget/itemview/BorvSimpleFilterModel.h"
+#include "widget/itemview/CategoryPageViewHelper.h"
 
 namespace VAHistoryTabFile {
 
@@ -64,6 +67,7 @@ constexpr int kRoleRecId = 256;
 const char kTaskLink[] = "#VA_TASK";
 const char kResultApi[] = "BORV.Vantory.IVA.Recording";
 constexpr int kRoleClosing = 343;
+constexpr int kRoleShown = 352;
 constexpr int kLoadingStepMs = 100;
 constexpr int kLoadingEndMs = 5000;
 
@@ -107,13 +111,16 @@ namespace VHT = VAHistoryTabFile;
 
 VAHistoryTab::VAHistoryTab(QWidget *parent) : QWidget(parent)
 {
+    m_proxy = new BorvSimpleFilterModel(this, VHT::kRoleShown);
     m_model = new QStandardItemModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_pageHelper = new CategoryPageViewHelper(this, m_model, VHT::kPageSize, VHT::kRoleShown);
     m_delegate = new VAHistoryDelegate(this);
     setUpdatesEnabled(false);
     InitRecStore();
     InitUi();
     RetranslateUi();
-    connect(m_model, &QAbstractItemModel::dataChanged, m_delegate, &RecListDelegate::SloForceUpdateRenderMap);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, m_delegate, &RecListDelegate::SloForceUpdateRenderMap);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigUpdateCrv, this, [this](const QList<int> &) { SlotRefresh(); });
         connect(queue, &TaskQueueMgr::SigDateChanged, m_listView->viewport(), [this] { m_listView->viewport()->update(); });
@@ -186,7 +193,7 @@ void VAHistoryTab::InitUi()
     m_category = new BorvCategory(this, CmsUtil::IsCmsHost() ? CATEG_SERVER_LAYER : CATEG_ONE_LAYER);
     m_page = new BorvCategoryPage(m_category, false, false, true);
     m_listView = new BorvMultiSelectResizableListView(m_page);
-    m_listView->setModel(m_model);
+    m_listView->setModel(m_proxy);
     m_listView->SetItemDelegate(m_delegate);
     m_page->SetGridWidget(m_listView);
     m_page->SetPageSize(VHT::kPageSize);
@@ -366,6 +373,21 @@ void VAHistoryTab::showEvent(QShowEvent *event)
     }
 }
 
+void VAHistoryTab::UpdateLoadingTimer(bool restart)
+{
+    bool closing = false;
+    for (int row = 0; row < m_model->rowCount() && !closing; ++row) {
+        closing = m_model->index(row, 0).data(VHT::kRoleClosing).toBool();
+    }
+    if (m_loadingTimer != 0 && (restart || !closing)) {
+        killTimer(m_loadingTimer);
+        m_loadingTimer = 0;
+    }
+    if (closing && m_loadingTimer == 0) {
+        m_loadingTimer = startTimer(VHT::kLoadingStepMs);
+    }
+}
+
 int VAHistoryTab::GetLoadingTotalMs()
 {
     return VHT::g_loadingTotalMs;
@@ -381,8 +403,8 @@ void VAHistoryTab::timerEvent(QTimerEvent *event)
         return;
     }
     m_delegate->FlipLoadingImg();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const QModelIndex index = m_proxy->index(row, 0);
         if (index.data(VHT::kRoleClosing).toBool()) {
             m_listView->update(index);
         }
@@ -580,8 +602,9 @@ Json::Value VAHistoryTab::GetFilterParams(const Json::Value &entry)
         m_page->SetCurrentPage(0);
         m_lastEntryId = id;
     }
-    params["offset"] = m_page->GetCurrentPage() * VHT::kPageSize;
-    params["limit"] = VHT::kPageSize;
+    // The page before and after the current one come along: pushes shift the shown window.
+    m_pageHelper->UpdatePageNumber(m_page->GetCurrentPage());
+    m_pageHelper->FillFilterParam(params);
     return params;
 }
 
@@ -628,16 +651,23 @@ void VAHistoryTab::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &rec
     m_delegate->SetSingleDayDisplay(IsDescOnlyShowTime(m_categ, m_category->GetCurrentEntry()));
     m_restoring = true;
     m_model->removeRows(0, m_model->rowCount());
-    for (int i = 0; i < records.size() && i < VHT::kPageSize; ++i) {
+    m_rowIndex.clear();
+    const int bound = qMin(records.size(), 3 * VHT::kPageSize);
+    for (int i = 0; i < bound; ++i) {
         auto *item = new QStandardItem;
         VAUtils::SetRecItemData(item, records.at(i)->data, crvId, tasks);
+        m_rowIndex.insert(RecUtils::GetRecUniqueId(item->data(VHT::kRoleServerId).toInt(),
+                                                   item->data(VHT::kRoleResultId).toInt(), 0),
+                          item);
         m_model->appendRow(item);
     }
+    m_pageHelper->ResetIndex();
+    m_pageHelper->InitView();
     if (QItemSelectionModel *selection = m_listView->selectionModel()) {
         selection->clearSelection();
         bool any = false;
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QModelIndex index = m_model->index(row, 0);
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            const QModelIndex index = m_proxy->index(row, 0);
             if (m_keptSelection.contains(VHT::UniqueId(index))) {
                 selection->select(index, QItemSelectionModel::Select);
                 if (!any) {
@@ -646,25 +676,15 @@ void VAHistoryTab::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &rec
                 any = true;
             }
         }
-        if (!any && m_model->rowCount() > 0) {
-            m_listView->setCurrentIndex(m_model->index(0, 0));
+        if (!any && m_proxy->rowCount() > 0) {
+            m_listView->setCurrentIndex(m_proxy->index(0, 0));
         }
     }
     m_restoring = false;
     m_keptSelection.clear();
-    bool closing = false;
-    for (int row = 0; row < m_model->rowCount() && !closing; ++row) {
-        closing = m_model->index(row, 0).data(VHT::kRoleClosing).toBool();
-    }
-    if (m_loadingTimer != 0) {
-        killTimer(m_loadingTimer);
-        m_loadingTimer = 0;
-    }
-    if (closing) {
-        m_loadingTimer = startTimer(VHT::kLoadingStepMs);
-    }
+    UpdateLoadingTimer(true);
     m_page->UpdatePageCount(entryCount);
-    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
+    m_page->ShowListCut(m_store->GetListCut(), m_proxy->rowCount());
     m_page->SetEmptyStyleMsgId(StrTable::vtry_common_categ_no_items);
     if (m_filterChanged) {
         UpdateConditionBar();
@@ -779,17 +799,208 @@ void VAHistoryTab::SilentRefresh()
     UpdateTable();
 }
 
-void VAHistoryTab::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &)
+QAbstractItemModel *VAHistoryTab::GetModel() const
 {
-    if (!m_activated || cmd != WS_CMD_IVA_RECORDING_UPDATE) {
-        return;
+    return m_proxy;
+}
+
+bool VAHistoryTab::CheckItemIsAdded(const Json::Value &item)
+{
+    return JsonIn(item, "blNew", false);
+}
+
+bool VAHistoryTab::CheckItemIsDeleted(const Json::Value &item)
+{
+    return JsonIn(item, "markAsDel", false);
+}
+
+Json::Value VAHistoryTab::ConvertToCategoryItem(const Json::Value &item)
+{
+    return CategoryItem(item, m_categ);
+}
+
+Json::Value VAHistoryTab::CategoryItem(const Json::Value &record, const QString &category)
+{
+    Json::Value out(Json::objectValue);
+    if (category == QLatin1String("date")) {
+        out["time"] = Json::Int64(JsonIn(record, "startTime", 0LL));
+    } else if (category == QLatin1String("iva_task")) {
+        out["key"] = std::to_string(JsonIn(record, "taskId", 0)) + "-" + JsonIn(record, "taskName", "");
+    } else if (category == QLatin1String("iva_analyze_type")) {
+        out["key"] = std::to_string(JsonIn(record, "analyze_type", 0));
+    } else {
+        return Json::Value();
     }
+    return out;
+}
+
+int VAHistoryTab::Visibility(const Json::Value &record, const Json::Value &entryParams, const Json::Value &listParams)
+{
+    if (VAHistoryFilter::IsRecEventVisible(record, entryParams)) {
+        return 2;
+    }
+    return VAHistoryFilter::IsRecEventVisible(record, listParams) ? 1 : 0;
+}
+
+bool VAHistoryTab::CheckItemVisibility(const Json::Value &item)
+{
+    return Visibility(item, GetFilterParams(m_category->GetCurrentEntry()), GetFilterParams(Json::Value())) > 0;
+}
+
+void VAHistoryTab::PatchFilterTag(QList<Json::Value> &listRecords, QList<Json::Value> &hiddenRecords)
+{
+    const int oper = JsonIn(m_filter->GetFilterParams(), "labelOper", 0);
+    const auto key = [](const Json::Value &record) {
+        return RecUtils::GetRecUniqueId(JsonIn(record, "crvId", 0), JsonIn(record, "id", 0), 0);
+    };
+    if (oper == 1) {
+        // A result that gained an included label enters the list as new.
+        for (Json::Value &record : listRecords) {
+            if (!JsonIn(record, "blNew", false) && !m_rowIndex.contains(key(record))) {
+                record["blNew"] = true;
+            }
+        }
+    } else if (oper == 2) {
+        // One that gained an excluded label leaves it.
+        for (Json::Value &record : hiddenRecords) {
+            if (!JsonIn(record, "markAsDel", false) && m_rowIndex.contains(key(record))) {
+                record["markAsDel"] = true;
+                listRecords << record;
+            }
+        }
+    }
+}
+
+void VAHistoryTab::RemoveRow(int row)
+{
+    if (QStandardItem *item = m_model->item(row)) {
+        m_rowIndex.remove(RecUtils::GetRecUniqueId(item->data(VHT::kRoleServerId).toInt(),
+                                                   item->data(VHT::kRoleResultId).toInt(), 0));
+    }
+    m_model->removeRow(row);
+}
+
+void VAHistoryTab::ReloadForPush()
+{
     // The counts first, then the page silently: the page's fallback reads the new counts.
     m_pushPending = true;
     const Json::Value entry = m_category->GetCurrentEntry();
     m_category->SetPreSelectedEntryId(HasJsonMember(entry, "id") ? QString::fromStdString(JsonIn(entry, "id", ""))
                                                                   : QStringLiteral("-1"));
     m_category->Load(true, true);
+}
+
+void VAHistoryTab::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)
+{
+    if (!m_activated || cmd != WS_CMD_IVA_RECORDING_UPDATE) {
+        return;
+    }
+    const Json::Value *event = VTRYJson::FindMember(data, "event");
+    const int members = event && (event->isArray() || event->isObject()) ? int(event->size()) : 0;
+    VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "Update modified records (%d)", members);
+    if (JsonIn(data, "reload", false) || members == 0) {
+        ReloadForPush();
+        return;
+    }
+    const int crvId = GetAppCrvId(this);
+    const Json::Value entryParams = GetFilterParams(m_category->GetCurrentEntry());
+    const Json::Value listParams = GetFilterParams(Json::Value());
+    const bool excluding = JsonIn(listParams, "labelOper", 0) == 2;
+    QList<Json::Value> categList;
+    QList<Json::Value> viewList;
+    QList<Json::Value> hiddenList;
+    int seen = 0;
+    const auto sort = [&](const Json::Value &record) {
+        ++seen;
+        if (!record.isObject() || JsonIn(record, "crvId", 0) != crvId) {
+            return;
+        }
+        const int level = Visibility(record, entryParams, listParams);
+        if (level == 2) {
+            categList << record;
+            viewList << record;
+        } else if (level == 1) {
+            categList << record;
+        } else if (excluding) {
+            hiddenList << record;
+        }
+    };
+    for (const Json::Value &member : *event) {
+        if (member.isArray()) {
+            for (const Json::Value &record : member) {
+                sort(record);
+            }
+        } else {
+            sort(member);
+        }
+    }
+    VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "item visible to [category | listview] : [%d | %d]",
+             int(categList.size()), int(viewList.size()));
+    // More changes at once than a page holds: reading the page again costs less.
+    if (seen > kMaxPushedRecords) {
+        ReloadForPush();
+        return;
+    }
+    PatchFilterTag(viewList, hiddenList);
+    m_category->UpdateCategWithWsData(categList);
+    m_totalCount = m_category->GetTotalCount();
+    m_conditionBar->SetResultNumber(m_totalCount);
+
+    bool changed = false;
+    VATaskData *tasks = VAUtils::GetAppStore(this);
+    for (const Json::Value &record : qAsConst(viewList)) {
+        const QString id = RecUtils::GetRecUniqueId(JsonIn(record, "crvId", 0), JsonIn(record, "id", 0), 0);
+        QStandardItem *item = m_rowIndex.value(id, nullptr);
+        if (JsonIn(record, "markAsDel", false)) {
+            if (item) {
+                RemoveRow(item->row());
+                changed = true;
+                if (!m_pageHelper->InitView()) {
+                    ReloadForPush();
+                    return;
+                }
+            } else {
+                const int firstId = m_model->rowCount() > 0 ? m_model->item(0)->data(VHT::kRoleResultId).toInt() : 0;
+                if (JsonIn(record, "id", 0) > firstId) {
+                    if (!m_pageHelper->ShiftView(1)) {
+                        ReloadForPush();
+                        return;
+                    }
+                    changed = true;
+                }
+            }
+        } else if (item) {
+            VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "Update RecId = %s", id.toUtf8().constData());
+            const bool shown = item->data(VHT::kRoleShown).toBool();
+            VAUtils::SetRecItemData(item, record, crvId, tasks);
+            item->setData(shown, VHT::kRoleShown);
+            changed = true;
+        } else if (JsonIn(record, "blNew", false)) {
+            if (m_pageHelper->IsNewItemAppendable()) {
+                auto *added = new QStandardItem;
+                VAUtils::SetRecItemData(added, record, crvId, tasks);
+                m_rowIndex.insert(id, added);
+                m_model->insertRow(0, added);
+                m_pageHelper->ItemAppended(1);
+                m_pageHelper->ShiftView(-1);
+                if (m_pageHelper->IsTrimModelRequire()) {
+                    RemoveRow(m_model->rowCount() - 1);
+                }
+                changed = true;
+            } else if (!m_pageHelper->ShiftView(-1)) {
+                ReloadForPush();
+                return;
+            } else {
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        UpdateLoadingTimer(false);
+        m_page->UpdatePageCount(m_category->GetCurrentEntryCount());
+        UpdateEmptyStyle();
+        SlotUpdateButtonStatus();
+    }
 }
 
 void VAHistoryTab::SlotCategoryLoad()
@@ -861,7 +1072,7 @@ void VAHistoryTab::SlotUpdateButtonStatus()
     in.conditionBarHidden = m_conditionBar->isHidden();
     in.lockedFilter = JsonIn(m_filter->GetFilterParams(), "locked", 0);
     in.currentEntryAll = m_category->IsCurrentEntryAll();
-    in.rowCount = m_model->rowCount();
+    in.rowCount = m_proxy->rowCount();
     const VAResultRules::ButtonState state = VAResultRules::ComputeButtons(in);
     m_playBtn->setEnabled(state.play);
     m_downloadBtn->setEnabled(state.download);

@@ -25,6 +25,7 @@
 #include <QModelIndexList>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ class BorvRightMenuButton;
 class Destructible;
 class QPushButton;
 class BorvTickButton;
+class BorvSimpleFilterModel;
+class CategoryPageViewHelper;
+class QAbstractItemModel;
 class QStandardItem;
 class QStandardItemModel;
 class VAHistoryDelegate;
@@ -84,8 +88,17 @@ public:
     Json::Value GetJsonCategRule() override;
     Json::Value CreateEmptyCateg() override;
     CompareFn GetCompareFunc() override;
-    // BorvWsUpdateDelegate
+    bool CheckItemIsAdded(const Json::Value &item) override;
+    bool CheckItemIsDeleted(const Json::Value &item) override;
+    Json::Value ConvertToCategoryItem(const Json::Value &item) override;
+    // BorvWsUpdateDelegate: a pushed message's records of this server are applied to the loaded
+    // rows in place (changed rows refilled, new ones inserted on the first page, deleted ones
+    // removed, the shown window shifted); a message asking for a reload, with more records than
+    // kMaxPushedRecords, or whose changes the loaded rows cannot absorb reloads the counts and then
+    // the page silently.
     void UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data) override;
+    bool CheckItemVisibility(const Json::Value &item) override;
+    static constexpr int kMaxPushedRecords = kPageSize;
 
     // ---- The rules without widgets ----
     // The committed filter parameters narrowed by a tree entry of a grouping ("date",
@@ -95,12 +108,18 @@ public:
     static bool CategoryCompareAnalyze(std::string a, std::string b);
     static bool CategoryCompareTask(std::string a, std::string b);
     static Json::Value CategRule();
+    // The count update's fields of a pushed record in a grouping.
+    static Json::Value CategoryItem(const Json::Value &record, const QString &category);
+    // 2: the record belongs in the entry's list, 1: in the tree only, 0: the filter drops it.
+    static int Visibility(const Json::Value &record, const Json::Value &entryParams, const Json::Value &listParams);
 
     // The parts, for the window and the tests.
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
-    QStandardItemModel *GetModel() const { return m_model; }
+    // The rows of the shown page; GetSourceModel: every row loaded (the pages beside it too).
+    QAbstractItemModel *GetModel() const;
+    QStandardItemModel *GetSourceModel() const { return m_model; }
     VAHistoryFilter *GetFilter() const { return m_filter; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
@@ -183,9 +202,17 @@ private:
     void SendAction(const QString &action);
     void SetDeleteMsgBox(const QString &text, const QString &action);
     void ShowClipsDownloadWidget(const QModelIndex &index);
+    void PatchFilterTag(QList<Json::Value> &listRecords, QList<Json::Value> &hiddenRecords);
+    void RemoveRow(int row);
+    // Runs the loading animation while a loaded row is being closed (restart: from a new timer).
+    void UpdateLoadingTimer(bool restart);
+    void ReloadForPush();
     void Callback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> holder);
 
     QStandardItemModel *m_model = nullptr;
+    BorvSimpleFilterModel *m_proxy = nullptr;
+    CategoryPageViewHelper *m_pageHelper = nullptr;
+    QHash<QString, QStandardItem *> m_rowIndex;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;

@@ -177,6 +177,10 @@ private slots:
     void downloadSize_data();
     void downloadSize();
     void downloadDescription();
+    void pushCategoryItem_data();
+    void pushCategoryItem();
+    void pushLevels_data();
+    void pushLevels();
 };
 
 void TestVAHistoryResults::filterParams_data()
@@ -856,6 +860,53 @@ void TestVAHistoryResults::downloadDescription()
     const DownloadInfo whole = VAResultRules::Description(index, false);
     QCOMPARE(whole.m_FileType, int(DOWNLOAD_FILE_RECORDING));
     QCOMPARE(Write(whole.m_JsonParams), QByteArray(R"({"eventId":77,"recEvtType":4})"));
+}
+
+void TestVAHistoryResults::pushCategoryItem_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray record(R"({"startTime": 1704200000, "taskId": 12, "taskName": "Gate-North", "analyze_type": 8})");
+    QTest::newRow("date") << "date" << record << QByteArray(R"({"time":1704200000})");
+    QTest::newRow("task: id, dash, name") << "iva_task" << record << QByteArray(R"({"key":"12-Gate-North"})");
+    QTest::newRow("type") << "iva_analyze_type" << record << QByteArray(R"({"key":"8"})");
+    QTest::newRow("another grouping") << "server" << record << QByteArray("null");
+    QTest::newRow("members of another kind read as defaults")
+        << "iva_task" << QByteArray(R"({"taskId": "12", "taskName": 5})") << QByteArray(R"({"key":"0-"})");
+}
+
+void TestVAHistoryResults::pushCategoryItem()
+{
+    using namespace tst_VAHistoryResults_;
+    QFETCH(QString, category);
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(Write(VAHistoryTab::CategoryItem(Parse(record.constData()), category)), expected);
+}
+
+// The entry's parameters narrow the whole list's: a record passing both belongs in the list, one
+// passing only the list's in the tree, one passing neither nowhere.
+void TestVAHistoryResults::pushLevels_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("level");
+    QTest::newRow("task of the entry") << QByteArray(R"({"taskId": 3, "analyze_type": 1, "startTime": 50})") << 2;
+    QTest::newRow("another task of the filter") << QByteArray(R"({"taskId": 7, "analyze_type": 1, "startTime": 50})")
+                                                << 1;
+    QTest::newRow("a task the filter leaves out") << QByteArray(R"({"taskId": 9, "analyze_type": 1})") << 0;
+    QTest::newRow("a type the filter leaves out") << QByteArray(R"({"taskId": 3, "analyze_type": 2})") << 0;
+    QTest::newRow("task id of another kind") << QByteArray(R"({"taskId": "3", "analyze_type": 1})") << 0;
+}
+
+void TestVAHistoryResults::pushLevels()
+{
+    using namespace tst_VAHistoryResults_;
+    QFETCH(QByteArray, record);
+    QFETCH(int, level);
+    const Json::Value list = Parse(R"({"analyze_type": "1", "taskIdList": "3,7"})");
+    const Json::Value entry = Parse(R"({"analyze_type": "1", "taskIdList": "3"})");
+    QCOMPARE(VAHistoryTab::Visibility(Parse(record.constData()), entry, list), level);
 }
 
 QTEST_MAIN(TestVAHistoryResults)

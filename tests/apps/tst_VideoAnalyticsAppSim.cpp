@@ -991,15 +991,48 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     selection->select(results->GetModel()->index(5, 0), QItemSelectionModel::Select);
     const QStringList chosen = results->GetSelectedIds();
     QCOMPARE(chosen.size(), 2);
+    // The change is applied to the loaded row in place: no reload.
+    const int beforeChange = results->GetPageLoadCount();
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 30000, "archived": true}]})")
                 ["success"].asBool());
-    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > loads + 1, kWaitMs);
+    QModelIndex changed;
+    QTRY_VERIFY_WITH_TIMEOUT((changed = results->GetModel()->match(results->GetModel()->index(0, 0), 332, 30000,
+                                                                     1, Qt::MatchExactly)
+                                            .value(0))
+                                     .isValid() &&
+                                 changed.data(341).toBool(),
+                             kWaitMs);
+    QCOMPARE(results->GetPageLoadCount(), beforeChange);
+    QCOMPARE(results->GetModel()->rowCount(), 11);
     QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
     QCOMPARE(results->GetSelectedIds(), chosen);
+    // A new result while page 2 shows: the shown window shifts back by one (the first page's last
+    // row comes down), the counts follow, nothing is read again.
+    const int lastOfPageOne = results->GetSourceModel()->index(49, 0).data(332).toInt();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [{"id": 30100, "taskId": 72,
+        "taskName": "Yard", "cameraId": 1, "startTime": 1704300000, "stopTime": 1704300030, "analyze_type": 1}]})")
+                ["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), 62, kWaitMs);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
+    QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), lastOfPageOne);
+    QCOMPARE(results->GetPageLoadCount(), beforeChange);
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    // Another server's push changes nothing here.
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"crvId": 3, "deleted": [30005]})")
+                ["success"].asBool());
+    // (A push of this server behind it: once that is in, so is the other one.)
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 30050, "comment": "Seen"}]})")
+                ["success"].asBool());
+    const QModelIndex seen = results->GetSourceModel()->match(results->GetSourceModel()->index(0, 0), 332, 30050, 1,
+                                                              Qt::MatchExactly)
+                                 .value(0);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.data(326).toString(), QStringLiteral("Seen"), kWaitMs);
+    QCOMPARE(results->GetCategory()->GetTotalCount(), 62);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
     // Fifteen results go: page 2 lies beyond the last, the tab falls back to page 0.
-    QString gone = QStringLiteral("{\"deleted\": [");
+    QString gone = QStringLiteral("{\"deleted\": [30100");
     for (int i = 0; i < 15; ++i) {
-        gone += QStringLiteral("%1%2").arg(i ? QStringLiteral(",") : QString()).arg(30000 + i);
+        gone += QStringLiteral(",%1").arg(30000 + i);
     }
     gone += QStringLiteral("]}");
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), gone.toUtf8().constData())["success"].asBool());
@@ -1045,7 +1078,7 @@ void tst_VideoAnalyticsAppSim::resultActions()
          "stopTime": 1704200330, "event_size_bytes": 3145728}]})")["success"].asBool());
     m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
     VAHistoryTab *results = m_window->GetHistoryTab();
-    QStandardItemModel *model = results->GetModel();
+    QAbstractItemModel *model = results->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 4 && !m_window->IsMasking(), kWaitMs);
     // The fixture's own result, unless a function before took it.
     const int others = model->rowCount() - 4;

@@ -173,7 +173,7 @@ class LogEventsTest(AioHTTPTestCase):
             "date": {"-1": 5, "2023/12/31": {"-1": 3, "am": 0, "pm": 3}, "2024/01/01": {"-1": 2, "am": 2, "pm": 0}},
             "iva_analyze_type": {"-1": 5, "0": 1, "1": 3, "8": 1},
             "iva_task": {"-1": 5, "71-": 1, "81-Gate": 3, "82-Dock": 1},
-            "total": 5})
+            "total": 5, "recCntTmstmp": 0})
         locked = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82", locked=2)
         self.assertEqual(locked["data"]["iva_task"], {"-1": 1, "81-Gate": 1})
         self.assertEqual(locked["data"]["date"], {"-1": 1, "2024/01/01": {"-1": 1, "am": 1, "pm": 0}})
@@ -223,11 +223,15 @@ class LogEventsTest(AioHTTPTestCase):
 
         async def pushed():
             message = json.loads((await ws.receive(timeout=10)).data)["ivaRecordingUpdate"]
-            return [(e["id"], e["crvId"], e.get("archived"), e.get("markAsDel", False)) for e in message["event"]]
+            return [(e["id"], e["crvId"], e.get("archived"), e.get("markAsDel", False), e["recCntTmstmp"])
+                    for e in message["event"]]
         self.assertTrue((await self.call("Lock", api=api, crvId=0, idList="9202"))["success"])
-        self.assertEqual(await pushed(), [(9202, 0, True, False)])
+        self.assertEqual(await pushed(), [(9202, 0, True, False, 1)])
         self.assertTrue((await self.call("Delete", api=api, crvId=0, deleteMethod=0, idList="9202,9203"))["success"])
-        self.assertEqual(await pushed(), [(9203, 0, False, True)])  # the locked one stays
+        self.assertEqual(await pushed(), [(9203, 0, False, True, 2)])  # the locked one stays
+        # The counts name the stamp of the last change they hold.
+        counts = await self.call("CountByCategory", api=api, taskIdList="81")
+        self.assertEqual(counts["data"]["recCntTmstmp"], 2)
         resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps(
             {"method": "Lock", "code": 117, "errors": {"errinfo": {"sec": "video_analytics", "key": "task"}}}))
         self.assertTrue((await resp.json())["success"])

@@ -18,8 +18,10 @@ code 117; a task without any gets {"events": []}. Answers {"events": [...], "tot
 
 "CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
 {"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
-"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n}; days and halves by
-the start time in the zone "timezone" names (minutes east of UTC, default 0).
+"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n, "recCntTmstmp": t};
+days and halves by the start time in the zone "timezone" names (minutes east of UTC, default 0).
+t is the count stamp: every pushed record carries the next one ("recCntTmstmp"), so that a client
+applies to its counts only the changes its counts do not hold yet.
 
 "Lock" and "Unlock" v1 ("idList": the result ids as text joined by ",") set and clear the
 results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
@@ -144,9 +146,18 @@ def _failing(ctx, method):
     return ctx.fail(switch["code"])
 
 
-async def _push(records):
+def _stamp(state, records):
+    """Gives each pushed record the next count stamp."""
+    for record in records:
+        state["va_recordings_stamp"] = state.get("va_recordings_stamp", 0) + 1
+        record["recCntTmstmp"] = state["va_recordings_stamp"]
+    return records
+
+
+async def _push(state, records):
     """Sends the changed results to every open push socket, as the server does after a change."""
     if records:
+        _stamp(state, records)
         await push_channel.broadcast({"ivaRecordingUpdate": {"event": json.loads(json.dumps(records)),
                                                              "reload": False}})
 
@@ -159,7 +170,7 @@ async def save_remark(state, rec_id, system_label, custom_label, comment) -> boo
         for r in found if isinstance(found, list) else []:
             if isinstance(r, dict) and _int(r.get("id")) == rec_id:
                 r.update(systemLabel=system_label, customLabel=custom_label, comment=comment)
-                await _push([dict(r, crvId=0)])
+                await _push(state, [dict(r, crvId=0)])
                 return True
     return False
 
@@ -230,7 +241,7 @@ async def _set_locked(ctx, method, locked, filtered):
     changed = [r for r in results if (r.get("archived") is True) != locked]
     for r in changed:
         r["archived"] = locked
-    await _push([dict(r, crvId=0) for r in changed])
+    await _push(ctx.state, [dict(r, crvId=0) for r in changed])
     return ctx.ok({"count": len(changed)})
 
 
@@ -276,7 +287,7 @@ async def delete_results(ctx):
     for task, found in stored.items():
         if isinstance(found, list):
             stored[task] = [r for r in found if id(r) not in gone]
-    await _push([dict(r, crvId=0, markAsDel=True) for r in deleted])
+    await _push(ctx.state, [dict(r, crvId=0, markAsDel=True) for r in deleted])
     return ctx.ok({"count": len(gone)})
 
 
@@ -302,7 +313,8 @@ async def count_results(ctx):
         name = r.get("taskName") if isinstance(r.get("taskName"), str) else ""
         task = f'{_int(r.get("taskId"), 0)}-{name}'
         tasks[task] = tasks.get(task, 0) + 1
-    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total})
+    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total,
+                   "recCntTmstmp": ctx.state.get("va_recordings_stamp", 0)})
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
@@ -391,6 +403,8 @@ async def _ctl_push(request):
         for task, found in stored.items():
             if isinstance(found, list) and record is not None:
                 stored[task] = [r for r in found if r is not record]
+    if crv == 0:
+        _stamp(state, events)
     message = {"ivaRecordingUpdate": {"event": json.loads(json.dumps(events)), "reload": body.get("reload", False)}}
     sockets = await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message, "sockets": sockets}})
