@@ -246,8 +246,8 @@ class LogEventsTest(AioHTTPTestCase):
         message = json.loads((await ws.receive(timeout=10)).data)["ivaRecordingUpdate"]["event"][0]
         self.assertEqual((message["id"], message["systemLabel"], message["comment"]), (9201, 3, "Parcel left"))
         listed = await self.call("List", api=api, taskIdList="81")
-        self.assertEqual([(r["systemLabel"], r["comment"], r["video_type"]) for r in listed["data"]["events"]
-                          if r["id"] == 9201], [(3, "Parcel left", 3)])
+        self.assertEqual([(r["systemLabel"], r["comment"], r["video_type"], r["imgWidth"], r["imgHeight"])
+                          for r in listed["data"]["events"] if r["id"] == 9201], [(3, "Parcel left", 3, 1920, 1080)])
         for bad in ({"id": 1}, {"systemLabel": "x"}):
             reply = await self.call("SaveTag", api="BORV.Vantory.Recording", version=5,
                                     **dict({"id": 9201, "crvId": 0, "archId": 0, "eventType": 4}, **bad))

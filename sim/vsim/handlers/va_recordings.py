@@ -15,7 +15,8 @@ ignored). A parameter of another type, or a value outside its set, is refused wi
 Fixture: data/log_centre.json "va_recordings", per task id the recording records (with
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
 code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}, each
-record with its "video_type" (3, H.264, when the fixture leaves it out).
+record with its "video_type", "imgWidth" and "imgHeight" (3, H.264, 1920 x 1080 when the
+fixture leaves them out).
 
 "CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
 {"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
@@ -351,8 +352,8 @@ async def analytics_recordings(ctx):
     events = events[offset:]
     if limit > 0:
         events = events[:limit]
-    # A result's recording is the camera's H.264 stream unless the record says otherwise.
-    events = [dict({"video_type": H264}, **r) for r in events]
+    # A result's recording is the camera's 1080p H.264 stream unless the record says otherwise.
+    events = [dict({"video_type": H264, "imgWidth": 1920, "imgHeight": 1080}, **r) for r in events]
     return ctx.ok({"events": json.loads(json.dumps(events)), "total": total})
 
 
