@@ -46,6 +46,10 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvRecRemarkButton.h"
 #include "apps/videoanalytics/VAHistoryDelegate.h"
+#include "apps/videoanalytics/VALabelFilter.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/filter/BorvFilterWidget.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
@@ -1214,6 +1218,34 @@ void tst_VideoAnalyticsAppSim::resultActions()
     control("unlockFiltered")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!row(31001).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
     QVERIFY(WaitUnmasked());
+
+    // Label conditions: with "Include People" a result that gains the label enters the list as
+    // new; with "Exclude People" one that gains it leaves the list.
+    VAHistoryFilter *filter = results->GetFilter();
+    auto applyLabels = [&](int oper) {
+        filter->GetPanel()->SetCompCheckBoxCheck(filter->GetLabelFilter(), true);
+        filter->GetLabelFilter()->GetOperField()->SelectByData(oper, -1);
+        filter->GetLabelFilter()->GetLabelField()->SetMode(QList<int>{1});
+        const int before = results->GetPageLoadCount();
+        filter->GetPanel()->GetOkButton()->click();
+        return QTest::qWaitFor([&] { return results->GetPageLoadCount() > before && !m_window->IsMasking(); },
+                               kWaitMs);
+    };
+    QVERIFY(applyLabels(VALabelFilter::kOperInclude));
+    QVERIFY(!row(31004).isValid());
+    const int labelLoads = results->GetPageLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 31004, "systemLabel": 1}]})")
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31004).isValid(), kWaitMs);
+    QCOMPARE(results->GetPageLoadCount(), labelLoads);
+    QVERIFY(applyLabels(VALabelFilter::kOperExclude));
+    QVERIFY(!row(31004).isValid() && row(31002).isValid());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 31002, "systemLabel": 1}]})")
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31002).isValid(), kWaitMs);
+    const int clearLoads = results->GetPageLoadCount();
+    emit results->GetConditionBar()->SigConditionBarClosed();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > clearLoads && !m_window->IsMasking(), kWaitMs);
 
     // A result still being closed: its loading frame steps every 100 ms, for at most 5 s in all,
     // also across a reload.
