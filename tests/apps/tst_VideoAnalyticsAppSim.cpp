@@ -1010,6 +1010,16 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QCOMPARE(results->GetModel()->rowCount(), 11);
     QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
     QCOMPARE(results->GetSelectedIds(), chosen);
+    // More changed results in one message than a page holds: the page is read again.
+    QString many = QStringLiteral("{\"changed\": [");
+    for (int i = 0; i <= VAHistoryTab::kMaxPushedRecords; ++i) {
+        many += QStringLiteral("%1{\"id\": %2, \"comment\": \"Batch\"}").arg(i ? QStringLiteral(",") : QString()).arg(30000 + i);
+    }
+    many += QStringLiteral("]}");
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), many.toUtf8().constData())["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > beforeChange && !m_window->IsMasking(), kWaitMs);
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    const int afterBatch = results->GetPageLoadCount();
     // A new result while page 2 shows: the shown window shifts back by one (the first page's last
     // row comes down), the counts follow, nothing is read again.
     const int lastOfPageOne = results->GetSourceModel()->index(49, 0).data(332).toInt();
@@ -1019,7 +1029,7 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), 62, kWaitMs);
     QCOMPARE(results->GetModel()->rowCount(), 12);
     QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), lastOfPageOne);
-    QCOMPARE(results->GetPageLoadCount(), beforeChange);
+    QCOMPARE(results->GetPageLoadCount(), afterBatch);
     QCOMPARE(results->GetSelectedIds(), chosen);
     // Another server's push changes nothing here.
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"crvId": 3, "deleted": [30005]})")
