@@ -6,7 +6,9 @@
 // text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
 // results tab listing the task's results of today; the results tab pages, keeps its selection
-// across a pushed change, falls back to page 0 and hints at the task tab; a selection asked for before the first load is made after it; a failed
+// across a pushed change, falls back to page 0 and hints at the task tab; pushed results change the loaded
+// page in place; the results' actions (lock, unlock, delete with its questions, a refusal, download,
+// remarks, a day's entry, the closing animation, label conditions); a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
 // analyze type a recording server lists goes out of its edit window as it came; Add creates one
@@ -1069,6 +1071,9 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QTRY_VERIFY_WITH_TIMEOUT(results->GetHintPanel()->isVisibleTo(results), kWaitMs);
     QVERIFY(!results->GetCategory()->isVisibleTo(results));
     QCOMPARE(results->GetModel()->rowCount(), 0);
+    QCOMPARE(ShownRichText(results->GetHintPanel()->GetText()),
+             QStringLiteral("Please go to the Task tab to check if there are active tasks."));
+    QVERIFY(results->GetHintPanel()->GetText().contains(QLatin1String("href=\"#VA_TASK\"")));
     emit results->GetHintPanel()->SigLinkActivated(QStringLiteral("#VA_TASK"));
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
 }
