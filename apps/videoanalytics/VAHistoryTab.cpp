@@ -898,8 +898,11 @@ void VAHistoryTab::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value 
     const Json::Value *event = VTRYJson::FindMember(data, "event");
     const int members = event && (event->isArray() || event->isObject()) ? int(event->size()) : 0;
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "Update modified records (%d)", members);
-    if (JsonIn(data, "reload", false) || members == 0) {
+    if (JsonIn(data, "reload", false)) {
         ReloadForPush();
+        return;
+    }
+    if (members == 0) {
         return;
     }
     const int crvId = GetAppCrvId(this);

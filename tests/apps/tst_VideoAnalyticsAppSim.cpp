@@ -1045,6 +1045,13 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QTRY_COMPARE_WITH_TIMEOUT(seen.data(326).toString(), QStringLiteral("Seen"), kWaitMs);
     QCOMPARE(results->GetCategory()->GetTotalCount(), 62);
     QCOMPARE(results->GetModel()->rowCount(), 12);
+    // A push asking for a reload reads the counts and the page again, on the same entry and page.
+    const int beforeReload = results->GetPageLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"reload": true})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > beforeReload && !m_window->IsMasking(), kWaitMs);
+    QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
+    QCOMPARE(results->GetSelectedIds(), chosen);
     // Fifteen results go: page 2 lies beyond the last, the tab falls back to page 0.
     QString gone = QStringLiteral("{\"deleted\": [30100");
     for (int i = 0; i < 15; ++i) {
