@@ -1,6 +1,7 @@
 // The apps gallery's detection results: result rows locked, triggering, of a deleted task,
 // without a recording, without a snapshot and one of each analyze type; and the results filter
-// panel with every condition on (two tasks of three ticked, People and a custom label excluded).
+// panel with every condition on (two tasks of three ticked, People and a custom label excluded);
+// the action buttons of one selected playable result in a task's entry, per set of rights.
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +18,11 @@
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VALabelFilter.h"
+#include "apps/videoanalytics/VAResultRules.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFilterButton.h"
@@ -105,6 +108,43 @@ QList<RecLabel> Labels()
     return labels;
 }
 
+// One line of action buttons, enabled as the results tab enables them for these rights.
+QWidget *ActionLine(QWidget *parent, const QString &title, bool play, bool lock, bool download, bool remove)
+{
+    VAResultRules::ButtonInput in;
+    VAResultRules::SelRow selected;
+    selected.playable = true;
+    in.selected << selected;
+    in.privPlay = play;
+    in.privLock = lock;
+    in.privDownload = download;
+    in.privDelete = remove;
+    in.totalCount = 12;
+    in.currentEntryAll = false;
+    in.rowCount = 12;
+    const VAResultRules::ButtonState state = VAResultRules::ComputeButtons(in);
+    auto *line = new QWidget(parent);
+    auto *column = new QVBoxLayout(line);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(title, line));
+    auto *buttons = new QHBoxLayout;
+    const QList<QPair<StrTable::StringID, bool>> faces{
+        {StrTable::event_event_play, state.play},
+        {StrTable::event_event_export, state.download},
+        {StrTable::event_archive_lock_selected, state.lockSelected},
+        {StrTable::event_delete_selected, state.deleteSelected},
+        {StrTable::vtry_common_common_delete_all, state.deleteAll}};
+    for (const auto &face : faces) {
+        auto *button = new BorvButton(line);
+        button->setText(StrTable::LoadStr(face.first));
+        button->setEnabled(face.second);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    return line;
+}
+
 QWidget *ResultsPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -152,6 +192,11 @@ QWidget *ResultsPage(QWidget *parent)
     filter->GetTaskGrid()->SetCheckAndUncheckOther({3, 9});
     right->addWidget(host);
     panel->Show();
+    right->addWidget(new QLabel(QStringLiteral("Action buttons, one playable result selected, by rights"), page));
+    right->addWidget(ActionLine(page, QStringLiteral("Every right"), true, true, true, true));
+    right->addWidget(ActionLine(page, QStringLiteral("Play and download only"), true, false, true, false));
+    right->addWidget(ActionLine(page, QStringLiteral("Lock and delete only"), false, true, false, true));
+    right->addWidget(ActionLine(page, QStringLiteral("No right"), false, false, false, false));
     right->addStretch(1);
     row->addLayout(right);
     return page;

@@ -17,6 +17,7 @@ constexpr int kRoleStartTime = 337;
 constexpr int kRoleStopTime = 338;
 constexpr int kRoleRecording = 340;
 constexpr int kRoleLocked = 341;
+constexpr int kRoleClosing = 343;
 constexpr int kRoleBytes = 344;
 constexpr int kRoleAnalyzeType = 348;
 constexpr int kRoleTaskDeleted = 350;
@@ -103,7 +104,20 @@ void VAHistoryDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMo
                    IsShowPlayBtn(index) ? QString() : StrTable::LoadStr(StrTable::event_no_event_to_play));
 }
 
-void VAHistoryDelegate::DrawIconStatus(QPainter *, const QRect &, const QModelIndex &) const {}
+void VAHistoryDelegate::DrawIconStatus(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    // Results carry no recording mode; a result still being closed shows the loading frame.
+    if (!index.data(kRoleClosing).toBool()) {
+        return;
+    }
+    const QPixmap icon = LoadSkinPixmap(ModeBadgePath(-1, GetLoadingFrame()));
+    if (icon.isNull()) {
+        return;
+    }
+    const int size = GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::LIST_ITEM_ICON_LOADING_SIZE);
+    const int padding = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_STATUS_L_PADDING);
+    painter->drawPixmap(QRect(rect.left() + padding + 3, rect.bottom() + 1 - (size + padding + 1), size, size), icon);
+}
 
 void VAHistoryDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {

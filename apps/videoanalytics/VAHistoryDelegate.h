@@ -8,7 +8,8 @@
 // name as the tip when cut. Everything comes from the roles VAUtils::SetRecItemData fills: 1
 // thumbnail, 288 playable, 336 task name, 337/338 start and stop (UTC seconds), 340 recording,
 // 341 locked, 344 bytes, 348 analyze type, 350 task deleted. Result rows carry no recording
-// mode, so no status badge is drawn. GUI thread only.
+// mode, so no status badge is drawn; a result still being closed (role 343) shows the loading
+// frame (FlipLoadingImg steps it). GUI thread only.
 
 #include "apps/recording/RecListDelegate.h"
 

@@ -11,14 +11,27 @@
 // the selected results by unique id ("<crvId>_<id>_0") and shows no loading mask. With no
 // results at all and no filter, the tree gives way to a hint whose link asks for the task tab
 // (SigSwitchToTask). A pushed change of results ("ivaRecordingUpdate") reloads the counts and
-// then the page silently. SigUnmaskAll follows every load, failed or not. GUI thread only.
+// then the page silently. SigUnmaskAll follows every load, failed or not.
+//
+// Actions: play, download (one result as a clip, several after a question naming their size),
+// the remark and label button, lock and unlock of the selection or of the current entry, delete
+// of the selection, of the entry or of every result of the server (each after its question; the
+// last names its count). One action request at a time: a new one aborts the one pending; a
+// success reloads the counts and the page (the selection kept by id), a refusal shows the
+// server's text and unmasks. The buttons follow the selection, the filter and the user's rights
+// (VAResultRules::ComputeButtons). The list view's and the tree's context menus hold the same
+// actions. GUI thread only.
 
+#include <QModelIndexList>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
 #include <json/json.h>
 
+#include "apps/recording/RecLabel.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
@@ -34,8 +47,16 @@ class BorvFilterButton;
 class BorvHintPanel;
 class BorvLoadingMask;
 class BorvMenuButton;
+class BorvMsgWidget;
 class BorvMultiSelectResizableListView;
+class BorvRecRemarkButton;
+class BorvRightMenuButton;
+class Destructible;
+class QPushButton;
 class BorvTickButton;
+class BorvSimpleFilterModel;
+class CategoryPageViewHelper;
+class QAbstractItemModel;
 class QStandardItem;
 class QStandardItemModel;
 class VAHistoryDelegate;
@@ -67,8 +88,17 @@ public:
     Json::Value GetJsonCategRule() override;
     Json::Value CreateEmptyCateg() override;
     CompareFn GetCompareFunc() override;
-    // BorvWsUpdateDelegate
+    bool CheckItemIsAdded(const Json::Value &item) override;
+    bool CheckItemIsDeleted(const Json::Value &item) override;
+    Json::Value ConvertToCategoryItem(const Json::Value &item) override;
+    // BorvWsUpdateDelegate: a pushed message's records of this server are applied to the loaded
+    // rows in place (changed rows refilled, new ones inserted on the first page, deleted ones
+    // removed, the shown window shifted); a message asking for a reload, with more records than
+    // kMaxPushedRecords, or whose changes the loaded rows cannot absorb reloads the counts and then
+    // the page silently.
     void UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data) override;
+    bool CheckItemVisibility(const Json::Value &item) override;
+    static constexpr int kMaxPushedRecords = kPageSize;
 
     // ---- The rules without widgets ----
     // The committed filter parameters narrowed by a tree entry of a grouping ("date",
@@ -78,12 +108,18 @@ public:
     static bool CategoryCompareAnalyze(std::string a, std::string b);
     static bool CategoryCompareTask(std::string a, std::string b);
     static Json::Value CategRule();
+    // The count update's fields of a pushed record in a grouping.
+    static Json::Value CategoryItem(const Json::Value &record, const QString &category);
+    // 2: the record belongs in the entry's list, 1: in the tree only, 0: the filter drops it.
+    static int Visibility(const Json::Value &record, const Json::Value &entryParams, const Json::Value &listParams);
 
     // The parts, for the window and the tests.
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
-    QStandardItemModel *GetModel() const { return m_model; }
+    // The rows of the shown page; GetSourceModel: every row loaded (the pages beside it too).
+    QAbstractItemModel *GetModel() const;
+    QStandardItemModel *GetSourceModel() const { return m_model; }
     VAHistoryFilter *GetFilter() const { return m_filter; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
@@ -95,8 +131,21 @@ public:
     int GetShownTaskId() const { return m_taskId; }
     int GetRefreshCount() const { return m_refreshes; }
     int GetPageLoadCount() const { return m_pageLoads; }
-    // "date", "type", "task", "filter", "modeMenu", "report".
+    // "date", "type", "task", "filter", "modeMenu", "play", "download", "remark", "lockMenu",
+    // "lock", "lockSelected", "lockFiltered", "unlock", "unlockSelected", "unlockFiltered",
+    // "deleteMenu", "deleteSelected", "deleteFiltered", "deleteAll", "report".
     QWidget *GetControl(const QString &name) const;
+    // The delete question, once asked.
+    BorvMsgWidget *GetDeleteBox() const;
+    // The last other message box the tab showed (a refusal, the download question).
+    BorvMsgWidget *GetLastMessage() const;
+    int GetPendingRequest() const { return m_pendingReq; }
+    // The loading animation of rows still being closed: its timer (0: stopped) and the time it
+    // ran, shared by every results tab, kept across restarts until it stops at 5 s.
+    int GetLoadingTimer() const { return m_loadingTimer; }
+    static int GetLoadingTotalMs();
+    // The result ids of the selected rows joined by ",".
+    QString GetSelectedRecList() const;
 
 signals:
     void SigMaskAll();
@@ -120,9 +169,26 @@ public slots:
     void SlotCategoryLoad();
     // Opens the people-counting report over this tab's app window.
     void LaunchReportWin();
+    // Actions.
+    void SlotLockSelected();
+    void SlotUnlockSelected();
+    void SlotLockFiltered();
+    void SlotUnlockFiltered();
+    void SlotDeleteSelected();
+    void SlotDeleteFiltered();
+    void SlotDeleteAll();
+    void SlotDeleteAccept();
+    void SlotDeleteDeny();
+    void SlotDownload();
+    void SlotConfirmDownload();
+    void SlotPlayRec();
+    void SlotUpdateButtonStatus();
+    void SlotUpdateRecordRemark(const Json::Value &remark);
+    void SlotLabelChanged(const QList<RecLabel> &labels);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void InitRecStore();
@@ -131,8 +197,24 @@ private:
     void SetMode(const QString &categ);
     void UpdateConditionBar();
     void UpdateEmptyStyle();
+    void InitActions();
+    void InitContextMenus();
+    void UpdateBtnText();
+    QModelIndexList SelectedRows() const;
+    void SendAction(const QString &action);
+    void SetDeleteMsgBox(const QString &text, const QString &action);
+    void ShowClipsDownloadWidget(const QModelIndex &index);
+    void PatchFilterTag(QList<Json::Value> &listRecords, QList<Json::Value> &hiddenRecords);
+    void RemoveRow(int row);
+    // Runs the loading animation while a loaded row is being closed (restart: from a new timer).
+    void UpdateLoadingTimer(bool restart);
+    void ReloadForPush();
+    void Callback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> holder);
 
     QStandardItemModel *m_model = nullptr;
+    BorvSimpleFilterModel *m_proxy = nullptr;
+    CategoryPageViewHelper *m_pageHelper = nullptr;
+    QHash<QString, QStandardItem *> m_rowIndex;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
@@ -149,6 +231,24 @@ private:
     BorvTickButton *m_dateItem = nullptr;
     BorvTickButton *m_typeItem = nullptr;
     BorvTickButton *m_taskItem = nullptr;
+    BorvButton *m_playBtn = nullptr;
+    BorvButton *m_downloadBtn = nullptr;
+    BorvRecRemarkButton *m_remarkBtn = nullptr;
+    BorvMenuButton *m_lockMenu = nullptr;
+    BorvRightMenuButton *m_lockBtn = nullptr;
+    BorvRightMenuButton *m_unlockBtn = nullptr;
+    QPushButton *m_lockSelected = nullptr;
+    QPushButton *m_lockFiltered = nullptr;
+    QPushButton *m_unlockSelected = nullptr;
+    QPushButton *m_unlockFiltered = nullptr;
+    BorvMenuButton *m_deleteMenu = nullptr;
+    QPushButton *m_deleteSelected = nullptr;
+    QPushButton *m_deleteFiltered = nullptr;
+    QPushButton *m_deleteAll = nullptr;
+    QPointer<BorvMsgWidget> m_deleteBox;
+    QPointer<BorvMsgWidget> m_lastMessage;
+    int m_pendingReq = 0;
+    int m_loadingTimer = 0;
     QString m_categ = QStringLiteral("date");
     QString m_lastEntryId;
     QStringList m_keptSelection;
@@ -162,4 +262,5 @@ private:
     bool m_pendingSilent = false;
     bool m_filterChanged = false;
     bool m_pushPending = false;
+    bool m_restoring = false;
 };

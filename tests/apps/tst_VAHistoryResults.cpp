@@ -21,6 +21,8 @@
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
 #include "apps/videoanalytics/VALabelFilter.h"
+#include "apps/videoanalytics/VAResultRules.h"
+#include "desktop/download/DownloadInfo.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -168,6 +170,17 @@ private slots:
     void entryParams_data();
     void entryParams();
     void categoryOrder();
+    void buttonRules_data();
+    void buttonRules();
+    void actionParams_data();
+    void actionParams();
+    void downloadSize_data();
+    void downloadSize();
+    void downloadDescription();
+    void pushCategoryItem_data();
+    void pushCategoryItem();
+    void pushLevels_data();
+    void pushLevels();
 };
 
 void TestVAHistoryResults::filterParams_data()
@@ -690,6 +703,210 @@ void TestVAHistoryResults::categoryOrder()
     std::vector<std::string> tasks{"12-Gate", "3-Yard", "7-Dock-North"};
     std::sort(tasks.begin(), tasks.end(), VAHistoryTab::CompareFor(QStringLiteral("iva_task")));
     QCOMPARE(tasks, (std::vector<std::string>{"3-Yard", "7-Dock-North", "12-Gate"}));
+}
+
+// Rows as "L" locked, "R" recording, "P" playable, "-" none of them, joined by ","; the rights as
+// four letters (p play, l lock, d download, x delete).
+void TestVAHistoryResults::buttonRules_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("rights");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("barHidden");
+    QTest::addColumn<int>("lockedFilter");
+    QTest::addColumn<bool>("entryAll");
+    // play, download, delete all shown, delete all, delete filtered, delete selected, lock
+    // selected, unlock selected, lock filtered, delete menu, lock menu, mode menu, remark row
+    QTest::addColumn<QString>("expected");
+    const QString all = QStringLiteral("pldx");
+    QTest::newRow("only locked selected: unlock only") << "LP,LP" << all << 10 << true << 0 << true
+                                                       << "1111000101110";
+    QTest::newRow("one unlocked playable") << "P" << all << 10 << true << 0 << true << "1111011001111";
+    QTest::newRow("a recording one: no lock, delete kept") << "RP,P" << all << 10 << true << 0 << false
+                                                           << "1111110011110";
+    QTest::newRow("recording alone: no remark row") << "R" << all << 10 << true << 0 << false << "0011110011110";
+    QTest::newRow("locked condition: no delete") << "P" << all << 10 << false << 2 << false << "1100001010111";
+    QTest::newRow("locked condition No: no delete either") << "P" << all << 10 << false << 1 << false
+                                                           << "1100001010111";
+    QTest::newRow("no results, no filter: nothing") << "" << all << 0 << true << 0 << true << "0010000000000";
+    QTest::newRow("filter shown, entry all: filtered delete") << "-" << all << 5 << false << 0 << true
+                                                              << "0000111001111";
+    QTest::newRow("unplayable among playable") << "P,-" << all << 5 << true << 0 << true << "0011011001110";
+    QTest::newRow("no rights") << "P,L" << "" << 5 << true << 0 << false << "0010000000010";
+    QTest::newRow("lock right only") << "P" << "l" << 5 << true << 0 << false << "0010001010111";
+}
+
+void TestVAHistoryResults::buttonRules()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, rights);
+    QFETCH(int, total);
+    QFETCH(bool, barHidden);
+    QFETCH(int, lockedFilter);
+    QFETCH(bool, entryAll);
+    QFETCH(QString, expected);
+    VAResultRules::ButtonInput in;
+    for (const QString &row : rows.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        VAResultRules::SelRow sel;
+        sel.locked = row.contains(QLatin1Char('L'));
+        sel.recording = row.contains(QLatin1Char('R'));
+        sel.playable = row.contains(QLatin1Char('P'));
+        in.selected << sel;
+    }
+    in.privPlay = rights.contains(QLatin1Char('p'));
+    in.privLock = rights.contains(QLatin1Char('l'));
+    in.privDownload = rights.contains(QLatin1Char('d'));
+    in.privDelete = rights.contains(QLatin1Char('x'));
+    in.totalCount = total;
+    in.conditionBarHidden = barHidden;
+    in.lockedFilter = lockedFilter;
+    in.currentEntryAll = entryAll;
+    in.rowCount = total > 0 ? 3 : 0;
+    const VAResultRules::ButtonState out = VAResultRules::ComputeButtons(in);
+    const bool got[] = {out.play,           out.download,     out.deleteAllVisible, out.deleteAll, out.deleteFiltered,
+                        out.deleteSelected, out.lockSelected, out.unlockSelected,   out.lockFiltered,
+                        out.deleteMenu,     out.lockMenu,     out.modeMenu,         out.remarkRow};
+    QString text;
+    for (bool bit : got) {
+        text += bit ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(text, expected);
+    // The sub-menus follow their entries, the filtered unlock the filtered lock.
+    QCOMPARE(out.unlockFiltered, out.lockFiltered);
+    QCOMPARE(out.lock, out.lockSelected || out.lockFiltered);
+    QCOMPARE(out.unlock, out.unlockSelected || out.unlockFiltered);
+}
+
+void TestVAHistoryResults::actionParams_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("lock sends crvId 0") << "Lock" << "Lock" << QByteArray(R"({"crvId":0,"idList":"5,9"})");
+    QTest::newRow("unlock sends no crvId") << "Unlock" << "Unlock" << QByteArray(R"({"idList":"5,9"})");
+    QTest::newRow("lock filtered: the entry's parameters")
+        << "LockFilter" << "LockFilter"
+        << QByteArray(R"({"crvId":0,"limit":50,"locked":1,"offset":50,"taskIdList":"3"})");
+    QTest::newRow("unlock filtered") << "UnLockFilter" << "UnLockFilter"
+                                     << QByteArray(R"({"crvId":0,"limit":50,"locked":1,"offset":50,"taskIdList":"3"})");
+    QTest::newRow("delete selected") << "DeleteMulti" << "Delete"
+                                     << QByteArray(R"({"crvId":0,"deleteMethod":0,"idList":"5,9"})");
+    QTest::newRow("delete filtered: no paging")
+        << "DeleteFilter" << "Delete" << QByteArray(R"({"crvId":0,"deleteMethod":0,"locked":1,"taskIdList":"3"})");
+    QTest::newRow("delete all") << "DeleteAll" << "Delete" << QByteArray(R"({"crvId":0,"deleteMethod":1})");
+    QTest::newRow("unknown") << "Truncate" << "Truncate" << QByteArray("null");
+}
+
+void TestVAHistoryResults::actionParams()
+{
+    using namespace tst_VAHistoryResults_;
+    QFETCH(QString, action);
+    QFETCH(QString, method);
+    QFETCH(QByteArray, expected);
+    const Json::Value entry = Parse(R"({"crvId":0,"limit":50,"locked":1,"offset":50,"taskIdList":"3"})");
+    QCOMPARE(VAResultRules::RequestMethod(action), method);
+    QCOMPARE(Write(VAResultRules::ActionParams(action, QStringLiteral("5,9"), entry)), expected);
+}
+
+void TestVAHistoryResults::downloadSize_data()
+{
+    QTest::addColumn<QList<qint64>>("bytes");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("unknown");
+    const qint64 mb = 1 << 20;
+    QTest::newRow("whole megabytes of each: 1 + 0 + 2")
+        << QList<qint64>{mb * 3 / 2, mb / 2, mb * 22 / 10} << qint64(3) << "MB" << false;
+    QTest::newRow("under a megabyte: kilobytes") << QList<qint64>{300 * 1024, 200 * 1024 + 512} << qint64(500)
+                                                 << "KB" << false;
+    QTest::newRow("every size 0: unknown") << QList<qint64>{0, 0} << qint64(0) << "KB" << true;
+    QTest::newRow("negative sizes count as none") << QList<qint64>{-mb, 2 * mb} << qint64(2) << "MB" << false;
+    QTest::newRow("past the int range") << QList<qint64>{qint64(5000) * 1024 * mb} << qint64(5000) * 1024 << "MB"
+                                        << false;
+}
+
+void TestVAHistoryResults::downloadSize()
+{
+    QFETCH(QList<qint64>, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, unit);
+    QFETCH(bool, unknown);
+    const VAResultRules::DownloadSize got = VAResultRules::SumDownloadSize(bytes);
+    QCOMPARE(got.unknown, unknown);
+    QCOMPARE(got.size, size);
+    QCOMPARE(got.unit, unit);
+}
+
+void TestVAHistoryResults::downloadDescription()
+{
+    using namespace tst_VAHistoryResults_;
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    VAUtils::SetRecItemData(item,
+                            Parse(R"({"id": 77, "taskId": 3, "taskName": "Gate/North", "startTime": 1704200000,
+                                      "stopTime": 1704200060, "event_size_bytes": 3145728, "recording": true})"),
+                            0, nullptr);
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    const DownloadInfo clip = VAResultRules::Description(index, true);
+    QCOMPARE(clip.m_FileType, int(DOWNLOAD_FILE_RECORDING_INCOMPLETE));
+    QCOMPARE(clip.m_FileSizeByte, qint64(3145728));
+    QVERIFY2(clip.m_FileName.endsWith(QLatin1String(".mp4")) && !clip.m_FileName.contains(QLatin1Char('/')),
+             qPrintable(clip.m_FileName));
+    QCOMPARE(Write(clip.m_JsonParams),
+             QByteArray(R"({"FilePrefix":"Gate/North","StartTime":1704200000,"StopTime":1704200060,)"
+                        R"("eventId":77,"recEvtType":4})"));
+    item->setData(false, 340);
+    const DownloadInfo whole = VAResultRules::Description(index, false);
+    QCOMPARE(whole.m_FileType, int(DOWNLOAD_FILE_RECORDING));
+    QCOMPARE(Write(whole.m_JsonParams), QByteArray(R"({"eventId":77,"recEvtType":4})"));
+}
+
+void TestVAHistoryResults::pushCategoryItem_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray record(R"({"startTime": 1704200000, "taskId": 12, "taskName": "Gate-North", "analyze_type": 8})");
+    QTest::newRow("date") << "date" << record << QByteArray(R"({"time":1704200000})");
+    QTest::newRow("task: id, dash, name") << "iva_task" << record << QByteArray(R"({"key":"12-Gate-North"})");
+    QTest::newRow("type") << "iva_analyze_type" << record << QByteArray(R"({"key":"8"})");
+    QTest::newRow("another grouping") << "server" << record << QByteArray("null");
+    QTest::newRow("members of another kind read as defaults")
+        << "iva_task" << QByteArray(R"({"taskId": "12", "taskName": 5})") << QByteArray(R"({"key":"0-"})");
+}
+
+void TestVAHistoryResults::pushCategoryItem()
+{
+    using namespace tst_VAHistoryResults_;
+    QFETCH(QString, category);
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(Write(VAHistoryTab::CategoryItem(Parse(record.constData()), category)), expected);
+}
+
+// The entry's parameters narrow the whole list's: a record passing both belongs in the list, one
+// passing only the list's in the tree, one passing neither nowhere.
+void TestVAHistoryResults::pushLevels_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("level");
+    QTest::newRow("task of the entry") << QByteArray(R"({"taskId": 3, "analyze_type": 1, "startTime": 50})") << 2;
+    QTest::newRow("another task of the filter") << QByteArray(R"({"taskId": 7, "analyze_type": 1, "startTime": 50})")
+                                                << 1;
+    QTest::newRow("a task the filter leaves out") << QByteArray(R"({"taskId": 9, "analyze_type": 1})") << 0;
+    QTest::newRow("a type the filter leaves out") << QByteArray(R"({"taskId": 3, "analyze_type": 2})") << 0;
+    QTest::newRow("task id of another kind") << QByteArray(R"({"taskId": "3", "analyze_type": 1})") << 0;
+}
+
+void TestVAHistoryResults::pushLevels()
+{
+    using namespace tst_VAHistoryResults_;
+    QFETCH(QByteArray, record);
+    QFETCH(int, level);
+    const Json::Value list = Parse(R"({"analyze_type": "1", "taskIdList": "3,7"})");
+    const Json::Value entry = Parse(R"({"analyze_type": "1", "taskIdList": "3"})");
+    QCOMPARE(VAHistoryTab::Visibility(Parse(record.constData()), entry, list), level);
 }
 
 QTEST_MAIN(TestVAHistoryResults)

@@ -6,7 +6,9 @@
 // text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
 // results tab listing the task's results of today; the results tab pages, keeps its selection
-// across a pushed change, falls back to page 0 and hints at the task tab; a selection asked for before the first load is made after it; a failed
+// across a pushed change, falls back to page 0 and hints at the task tab; pushed results change the loaded
+// page in place; the results' actions (lock, unlock, delete with its questions, a refusal, download,
+// remarks, a day's entry, the closing animation, label conditions); a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
 // analyze type a recording server lists goes out of its edit window as it came; Add creates one
@@ -18,6 +20,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +45,13 @@
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
+#include "apps/recording/BorvClipsDownloadWidget.h"
+#include "apps/recording/BorvRecRemarkButton.h"
+#include "apps/videoanalytics/VAHistoryDelegate.h"
+#include "apps/videoanalytics/VALabelFilter.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/filter/BorvFilterWidget.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
@@ -91,6 +101,8 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -139,6 +151,7 @@ private slots:
     void deletedTaskNotSaved();
     void addWizardCreatesOnce();
     void resultsPagesAndSelection();
+    void resultActions();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -984,15 +997,65 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     selection->select(results->GetModel()->index(5, 0), QItemSelectionModel::Select);
     const QStringList chosen = results->GetSelectedIds();
     QCOMPARE(chosen.size(), 2);
+    // The change is applied to the loaded row in place: no reload.
+    const int beforeChange = results->GetPageLoadCount();
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 30000, "archived": true}]})")
                 ["success"].asBool());
-    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > loads + 1, kWaitMs);
+    QModelIndex changed;
+    QTRY_VERIFY_WITH_TIMEOUT((changed = results->GetModel()->match(results->GetModel()->index(0, 0), 332, 30000,
+                                                                     1, Qt::MatchExactly)
+                                            .value(0))
+                                     .isValid() &&
+                                 changed.data(341).toBool(),
+                             kWaitMs);
+    QCOMPARE(results->GetPageLoadCount(), beforeChange);
+    QCOMPARE(results->GetModel()->rowCount(), 11);
     QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
     QCOMPARE(results->GetSelectedIds(), chosen);
+    // More changed results in one message than a page holds: the page is read again.
+    QString many = QStringLiteral("{\"changed\": [");
+    for (int i = 0; i <= VAHistoryTab::kMaxPushedRecords; ++i) {
+        many += QStringLiteral("%1{\"id\": %2, \"comment\": \"Batch\"}").arg(i ? QStringLiteral(",") : QString()).arg(30000 + i);
+    }
+    many += QStringLiteral("]}");
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), many.toUtf8().constData())["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > beforeChange && !m_window->IsMasking(), kWaitMs);
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    const int afterBatch = results->GetPageLoadCount();
+    // A new result while page 2 shows: the shown window shifts back by one (the first page's last
+    // row comes down), the counts follow, nothing is read again.
+    const int lastOfPageOne = results->GetSourceModel()->index(49, 0).data(332).toInt();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [{"id": 30100, "taskId": 72,
+        "taskName": "Yard", "cameraId": 1, "startTime": 1704300000, "stopTime": 1704300030, "analyze_type": 1}]})")
+                ["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), 62, kWaitMs);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
+    QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), lastOfPageOne);
+    QCOMPARE(results->GetPageLoadCount(), afterBatch);
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    // Another server's push changes nothing here.
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"crvId": 3, "deleted": [30005]})")
+                ["success"].asBool());
+    // (A push of this server behind it: once that is in, so is the other one.)
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 30050, "comment": "Seen"}]})")
+                ["success"].asBool());
+    const QModelIndex seen = results->GetSourceModel()->match(results->GetSourceModel()->index(0, 0), 332, 30050, 1,
+                                                              Qt::MatchExactly)
+                                 .value(0);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.data(326).toString(), QStringLiteral("Seen"), kWaitMs);
+    QCOMPARE(results->GetCategory()->GetTotalCount(), 62);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
+    // A push asking for a reload reads the counts and the page again, on the same entry and page.
+    const int beforeReload = results->GetPageLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"reload": true})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > beforeReload && !m_window->IsMasking(), kWaitMs);
+    QCOMPARE(results->GetCategoryPage()->GetCurrentPage(), 1);
+    QCOMPARE(results->GetModel()->rowCount(), 12);
+    QCOMPARE(results->GetSelectedIds(), chosen);
     // Fifteen results go: page 2 lies beyond the last, the tab falls back to page 0.
-    QString gone = QStringLiteral("{\"deleted\": [");
+    QString gone = QStringLiteral("{\"deleted\": [30100");
     for (int i = 0; i < 15; ++i) {
-        gone += QStringLiteral("%1%2").arg(i ? QStringLiteral(",") : QString()).arg(30000 + i);
+        gone += QStringLiteral(",%1").arg(30000 + i);
     }
     gone += QStringLiteral("]}");
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), gone.toUtf8().constData())["success"].asBool());
@@ -1015,8 +1078,230 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QTRY_VERIFY_WITH_TIMEOUT(results->GetHintPanel()->isVisibleTo(results), kWaitMs);
     QVERIFY(!results->GetCategory()->isVisibleTo(results));
     QCOMPARE(results->GetModel()->rowCount(), 0);
+    QCOMPARE(ShownRichText(results->GetHintPanel()->GetText()),
+             QStringLiteral("Please go to the Task tab to check if there are active tasks."));
+    QVERIFY(results->GetHintPanel()->GetText().contains(QLatin1String("href=\"#VA_TASK\"")));
     emit results->GetHintPanel()->SigLinkActivated(QStringLiteral("#VA_TASK"));
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+}
+
+// The actions against the simulator: lock and unlock of the selection (kept across the reload),
+// a refusal in the server's words that leaves the app unmasked, delete after its question (No
+// sends nothing; a locked result stays), "Delete all" naming its count, the download of several
+// results announcing their size and of one opening the clip window, and a remark saved to a row.
+void tst_VideoAnalyticsAppSim::resultActions()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31001, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200000,
+         "stopTime": 1704200030, "archived": true, "event_size_bytes": 1048576},
+        {"id": 31002, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200100,
+         "stopTime": 1704200130, "recording": true, "event_size_bytes": 1572864},
+        {"id": 31003, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200200,
+         "stopTime": 1704200230, "event_size_bytes": 524288},
+        {"id": 31004, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200300,
+         "stopTime": 1704200330, "event_size_bytes": 3145728}]})")["success"].asBool());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QAbstractItemModel *model = results->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 4 && !m_window->IsMasking(), kWaitMs);
+    // The fixture's own result, unless a function before took it.
+    const int others = model->rowCount() - 4;
+    auto row = [model](int id) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, 0).data(332).toInt() == id) {
+                return model->index(r, 0);
+            }
+        }
+        return QModelIndex();
+    };
+    auto select = [results, &row](const QList<int> &ids) {
+        QItemSelectionModel *selection = results->GetListView()->selectionModel();
+        selection->clearSelection();
+        for (int id : ids) {
+            selection->select(row(id), QItemSelectionModel::Select);
+        }
+    };
+    auto control = [results](const char *name) { return qobject_cast<QAbstractButton *>(results->GetControl(QLatin1String(name))); };
+
+    // Lock two: the rows come back locked, still selected.
+    select({31003, 31004});
+    QVERIFY(control("lockSelected")->isEnabled());
+    QVERIFY(!control("unlockSelected")->isEnabled());
+    const QStringList chosen = results->GetSelectedIds();
+    control("lockSelected")->click();
+    QVERIFY(m_window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31003).data(341).toBool() && row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(results->GetSelectedIds(), chosen);
+    // Only locked ones selected: delete off, unlock on.
+    QVERIFY(!control("deleteSelected")->isEnabled());
+    QVERIFY(control("unlockSelected")->isEnabled());
+    control("unlockSelected")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31003).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
+    // A refusal: the server's words, the app unmasked, the rows as they were.
+    DropMsgBoxes();
+    Control(QStringLiteral("/__sim/va_recordings/fail"), R"({"method": "Lock", "code": 105})");
+    control("lockSelected")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetLastMessage() && results->GetPendingRequest() == 0, kWaitMs);
+    QCOMPARE(Shown(results->GetLastMessage()),
+             StrTable::LoadStr(BorvWebApiMgr::GetErrorStrId(VTRY_WEBAPI_ERR_CODE(105))));
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(!row(31003).data(341).toBool());
+    DropMsgBoxes();
+
+    // Delete a locked and an unlocked one: No sends nothing; Yes keeps the locked one.
+    select({31001, 31003});
+    QVERIFY(control("deleteSelected")->isEnabled());
+    control("deleteSelected")->click();
+    QVERIFY(results->GetDeleteBox() && results->GetDeleteBox()->isVisible());
+    QCOMPARE(Shown(results->GetDeleteBox()),
+             QStringLiteral("The selected detection results will be deleted. Do you want to continue?"));
+    emit results->GetDeleteBox()->SigNoClicked();
+    QVERIFY(!results->GetDeleteBox()->isVisible());
+    QCOMPARE(results->GetPendingRequest(), 0);
+    control("deleteSelected")->click();
+    emit results->GetDeleteBox()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31003).isValid() && model->rowCount() == others + 3, kWaitMs);
+    QVERIFY(row(31001).isValid());
+    QVERIFY(WaitUnmasked());
+
+    // Delete all names every result of the server and how many; No keeps them.
+    QVERIFY(!control("deleteAll")->isHidden() && control("deleteAll")->isEnabled());
+    control("deleteAll")->click();
+    QCOMPARE(Shown(results->GetDeleteBox()),
+             QStringLiteral("All detection results of this server (total %1) will be deleted, except locked ones. "
+                            "Do you want to continue?")
+                 .arg(others + 3));
+    emit results->GetDeleteBox()->SigNoClicked();
+    QCOMPARE(results->GetPendingRequest(), 0);
+    QCOMPARE(model->rowCount(), others + 3);
+
+    // Download of two: whole megabytes of each (3 + 1); of one: the clip window.
+    select({31004, 31002});
+    QVERIFY(control("download")->isEnabled());
+    control("download")->click();
+    QVERIFY(results->GetLastMessage());
+    QCOMPARE(Shown(results->GetLastMessage()),
+             QStringLiteral("2 files (4MB) will be downloaded. Do you want to continue?"));
+    DropMsgBoxes();
+    select({31004});
+    control("download")->click();
+    QPointer<BorvClipsDownloadWidget> clip;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *found = qobject_cast<BorvClipsDownloadWidget *>(widget)) {
+            clip = found;
+        }
+    }
+    QVERIFY(clip);
+    clip->close();
+    delete clip.data();
+
+    // A remark saved from the remark button reaches the server and the row.
+    select({31004});
+    auto *remark = qobject_cast<BorvRecRemarkButton *>(results->GetControl(QStringLiteral("remark")));
+    QVERIFY(remark);
+    remark->SlotSaveRecordTag(QStringLiteral("Van at the gate"));
+    QTRY_COMPARE_WITH_TIMEOUT(row(31004).data(326).toString(), QStringLiteral("Van at the gate"), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
+    // A day's entry: its rows show their time only, and "Lock this category" locks the day's.
+    auto *delegate = qobject_cast<VAHistoryDelegate *>(results->GetListView()->itemDelegate());
+    QVERIFY(delegate && !delegate->IsSingleDayDisplay());
+    QVERIFY(!control("lockFiltered")->isEnabled());  // the all-results entry
+    QStringList days;
+    auto *tree = results->GetCategory()->findChild<BorvCategoryTreeWidget *>();
+    QVERIFY(tree);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString().contains(QLatin1Char('/')) &&
+            (*it)->parent() == nullptr) {
+            days << (*it)->data(CATEG_COL_ENTRY_ID, Qt::UserRole).toString();
+        }
+    }
+    // The day of the results added here (the fixture's own lies on another).
+    for (const QString &day : days) {
+        const int dayLoads = results->GetPageLoadCount();
+        results->GetCategory()->ManualSelectEntry(day);
+        QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > dayLoads && !m_window->IsMasking(), kWaitMs);
+        if (row(31004).isValid()) {
+            break;
+        }
+    }
+    QVERIFY(row(31004).isValid());
+    QVERIFY(delegate->IsSingleDayDisplay());
+    QCOMPARE(control("lockFiltered")->text(), QStringLiteral("Lock this category"));
+    QVERIFY(control("lockFiltered")->isEnabled());
+    control("lockFiltered")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(row(31002).data(341).toBool() && row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    control("unlockFiltered")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31001).data(341).toBool() && !row(31004).data(341).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+
+    // Label conditions: with "Include People" a result that gains the label enters the list as
+    // new; with "Exclude People" one that gains it leaves the list.
+    VAHistoryFilter *filter = results->GetFilter();
+    auto applyLabels = [&](int oper) {
+        filter->GetPanel()->SetCompCheckBoxCheck(filter->GetLabelFilter(), true);
+        filter->GetLabelFilter()->GetOperField()->SelectByData(oper, -1);
+        filter->GetLabelFilter()->GetLabelField()->SetMode(QList<int>{1});
+        const int before = results->GetPageLoadCount();
+        filter->GetPanel()->GetOkButton()->click();
+        return QTest::qWaitFor([&] { return results->GetPageLoadCount() > before && !m_window->IsMasking(); },
+                               kWaitMs);
+    };
+    QVERIFY(applyLabels(VALabelFilter::kOperInclude));
+    QVERIFY(!row(31004).isValid());
+    const int labelLoads = results->GetPageLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 31004, "systemLabel": 1}]})")
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31004).isValid(), kWaitMs);
+    QCOMPARE(results->GetPageLoadCount(), labelLoads);
+    QVERIFY(applyLabels(VALabelFilter::kOperExclude));
+    QVERIFY(!row(31004).isValid() && row(31002).isValid());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"changed": [{"id": 31002, "systemLabel": 1}]})")
+                ["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!row(31002).isValid(), kWaitMs);
+    const int clearLoads = results->GetPageLoadCount();
+    emit results->GetConditionBar()->SigConditionBarClosed();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > clearLoads && !m_window->IsMasking(), kWaitMs);
+
+    // A result still being closed: its loading frame steps every 100 ms, for at most 5 s in all,
+    // also across a reload.
+    QCOMPARE(results->GetLoadingTimer(), 0);
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31005, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704200400,
+         "stopTime": 1704200430, "closing": true}]})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(row(31005).isValid() && results->GetLoadingTimer() != 0, kWaitMs);
+    auto tick = [results](int count) {
+        for (int i = 0; i < count && results->GetLoadingTimer() != 0; ++i) {
+            QTimerEvent event(results->GetLoadingTimer());
+            QCoreApplication::sendEvent(results, &event);
+        }
+    };
+    const int frame = delegate->GetLoadingFrame();
+    tick(1);
+    QVERIFY(delegate->GetLoadingFrame() != frame);
+    tick(29);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 3000);
+    const int reloads = results->GetPageLoadCount();
+    results->SilentRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > reloads, kWaitMs);
+    QVERIFY(results->GetLoadingTimer() != 0);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 3000);
+    tick(19);
+    QVERIFY(results->GetLoadingTimer() != 0);
+    tick(1);
+    QCOMPARE(results->GetLoadingTimer(), 0);
+    QCOMPARE(VAHistoryTab::GetLoadingTotalMs(), 0);
+
+    // Clean up for the functions that follow.
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004, 31005]})")
+                ["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), others, kWaitMs);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

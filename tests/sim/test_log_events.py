@@ -173,7 +173,7 @@ class LogEventsTest(AioHTTPTestCase):
             "date": {"-1": 5, "2023/12/31": {"-1": 3, "am": 0, "pm": 3}, "2024/01/01": {"-1": 2, "am": 2, "pm": 0}},
             "iva_analyze_type": {"-1": 5, "0": 1, "1": 3, "8": 1},
             "iva_task": {"-1": 5, "71-": 1, "81-Gate": 3, "82-Dock": 1},
-            "total": 5})
+            "total": 5, "recCntTmstmp": 0})
         locked = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81,82", locked=2)
         self.assertEqual(locked["data"]["iva_task"], {"-1": 1, "81-Gate": 1})
         self.assertEqual(locked["data"]["date"], {"-1": 1, "2024/01/01": {"-1": 1, "am": 1, "pm": 0}})
@@ -214,6 +214,52 @@ class LogEventsTest(AioHTTPTestCase):
             reply = await self.call(method, api=api, **params)
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101), (method, params))
         self.assertEqual(await results(), {9301: True})
+
+    async def test_analytics_result_action_pushes(self):
+        """Each action pushes the results it changed, as the server does; a refusal carries the
+        server's words; a remark saved to a result changes it; a result names its media."""
+        api = "BORV.Vantory.IVA.Recording"
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+
+        async def pushed():
+            message = json.loads((await ws.receive(timeout=10)).data)["ivaRecordingUpdate"]
+            return [(e["id"], e["crvId"], e.get("archived"), e.get("markAsDel", False), e["recCntTmstmp"])
+                    for e in message["event"]]
+        self.assertTrue((await self.call("Lock", api=api, crvId=0, idList="9202"))["success"])
+        self.assertEqual(await pushed(), [(9202, 0, True, False, 1)])
+        self.assertTrue((await self.call("Delete", api=api, crvId=0, deleteMethod=0, idList="9202,9203"))["success"])
+        self.assertEqual(await pushed(), [(9203, 0, False, True, 2)])  # the locked one stays
+        # The counts name the stamp of the last change they hold.
+        counts = await self.call("CountByCategory", api=api, taskIdList="81")
+        self.assertEqual(counts["data"]["recCntTmstmp"], 2)
+        resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps(
+            {"method": "Lock", "code": 117, "errors": {"errinfo": {"sec": "video_analytics", "key": "task"}}}))
+        self.assertTrue((await resp.json())["success"])
+        refused = await self.call("Lock", api=api, crvId=0, idList="9201")
+        self.assertEqual(refused["error"], {"code": 117, "errors": {"errinfo": {"sec": "video_analytics",
+                                                                                "key": "task"}}})
+        resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps({"method": "Lock", "errors": []}))
+        self.assertEqual(resp.status, 400)
+        saved = await self.call("SaveTag", api="BORV.Vantory.Recording", version=5, id=9201, crvId=0, archId=0,
+                                eventType=4, systemLabel=3, customLabel=0, comment="Parcel left")
+        self.assertTrue(saved["success"], saved)
+        message = json.loads((await ws.receive(timeout=10)).data)["ivaRecordingUpdate"]["event"][0]
+        self.assertEqual((message["id"], message["systemLabel"], message["comment"]), (9201, 3, "Parcel left"))
+        listed = await self.call("List", api=api, taskIdList="81")
+        self.assertEqual([(r["systemLabel"], r["comment"], r["video_type"], r["imgWidth"], r["imgHeight"])
+                          for r in listed["data"]["events"] if r["id"] == 9201], [(3, "Parcel left", 3, 1920, 1080)])
+        for bad in ({"id": 1}, {"systemLabel": "x"}):
+            reply = await self.call("SaveTag", api="BORV.Vantory.Recording", version=5,
+                                    **dict({"id": 9201, "crvId": 0, "archId": 0, "eventType": 4}, **bad))
+            self.assertFalse(reply["success"], bad)
+        from vsim.handlers import camera_media  # pylint: disable=import-outside-toplevel
+        state = self.app["vsim"].state
+        first = next(r for r in listed["data"]["events"] if r["id"] == 9201)
+        media = camera_media.recording(state, 9201, 4)
+        self.assertEqual((media["camera_id"], media["start"], media["stop"]),
+                         (first["cameraId"], first["startTime"], first["stopTime"]))
+        self.assertIsNone(camera_media.recording(state, 424242, 4))
+        await ws.close()
 
     async def test_analytics_result_pushes(self):
         api = "BORV.Vantory.IVA.Recording"

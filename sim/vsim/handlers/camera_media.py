@@ -230,6 +230,10 @@ def recording(state, rec_id, event_type=0) -> Optional[dict]:
     if _int(event_type) == 3:
         from vsim.handlers import timelapse_recordings  # pylint: disable=import-outside-toplevel
         return timelapse_recordings.media_of(state, rec_id)
+    if _int(event_type) == 4:
+        from vsim.handlers import va_recordings  # pylint: disable=import-outside-toplevel
+        media = va_recordings.media_of(state, rec_id)
+        return _rec(rec_id, media[0], media[1], media[2]) if media else None
     listed = state.get(LISTED, {}).get(rec_id)
     if listed is not None:
         return dict(listed)

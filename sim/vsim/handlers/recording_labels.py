@@ -13,7 +13,9 @@ Calls (session needed):
     "DeleteLabel" v5 {"eventType", "customLabel"}
                     strips the custom bits "customLabel" from every recording of the event type
     "SaveTag" v5 {"id", "crvId", "archId", "eventType", "systemLabel", "customLabel", "comment"}
-                    stores the flags and comment (error 418 for an unknown recording)
+                    stores the flags and comment (error 418 for an unknown recording); with
+                    "eventType" 4 those of the analytics result "id" (va_recordings.py), pushed
+                    to the clients as the server does
     "RangeExport" v6 (answered by range_export.py, which asks check_range first): error 430
                     (no recording in the range) when no span of a camera with spans overlaps
                     it; error 437 for a camera listed without recordings or a range that is
@@ -27,6 +29,7 @@ Test control (test mode only):
 from aiohttp import web
 
 import vsim
+from vsim.handlers import va_recordings
 
 KEY = "recording_labels"
 API = "BORV.Vantory.Recording"
@@ -70,6 +73,14 @@ async def delete_label(ctx):
 @vsim.api(API, "SaveTag")
 async def save_tag(ctx):
     ids = {name: ctx.param(name) for name in ("id", "crvId", "archId", "eventType")}
+    if ids["eventType"] == 4 and ids["crvId"] == 0:
+        labels = [ctx.param(name, 0) for name in ("systemLabel", "customLabel")]
+        if not all(isinstance(v, int) and not isinstance(v, bool) for v in labels):
+            return ctx.fail(120)
+        comment = ctx.param("comment", "")
+        found = isinstance(ids["id"], int) and await va_recordings.save_remark(
+            ctx.state, ids["id"], labels[0], labels[1], comment if isinstance(comment, str) else str(comment))
+        return ctx.ok() if found else ctx.fail(418)
     for rec in _data(ctx.state)["recordings"]:
         if all(rec[name] == value for name, value in ids.items()):
             for name in ("systemLabel", "customLabel"):

@@ -14,23 +14,32 @@ ignored). A parameter of another type, or a value outside its set, is refused wi
 
 Fixture: data/log_centre.json "va_recordings", per task id the recording records (with
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
-code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}.
+code 117; a task without any gets {"events": []}. Answers {"events": [...], "total": n}, each
+record with its "video_type", "imgWidth" and "imgHeight" (3, H.264, 1920 x 1080 when the
+fixture leaves them out).
 
 "CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
 {"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
-"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n}; days and halves by
-the start time in the zone "timezone" names (minutes east of UTC, default 0).
+"<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n, "recCntTmstmp": t};
+days and halves by the start time in the zone "timezone" names (minutes east of UTC, default 0).
+t is the count stamp: every pushed record carries the next one ("recCntTmstmp"), so that a client
+applies to its counts only the changes its counts do not hold yet.
 
 "Lock" and "Unlock" v1 ("idList": the result ids as text joined by ",") set and clear the
 results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
 parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
 "deleteMethod" 0 those of "idList" when given, else those the List parameters keep, 1 every
 result of the server. Each answers {"count": n}, the results it changed; locked results are
-never deleted.
+never deleted. As the server does, each then pushes the results it changed to every open push
+socket ("ivaRecordingUpdate" {"event": [records], "reload": false}; deleted ones with
+"markAsDel" true), and so does a label or comment saved to a result (recording_labels.py,
+"SaveTag" with "eventType" 4, through save_remark).
 
 Test control (test mode only):
-    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c}   the next n calls of m
-         (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail with code c (default 117)
+    POST /__sim/va_recordings/fail {"method": m, "count": n, "code": c, "errors": e}   the next n
+         calls of m (List, CountByCategory, Lock, Unlock, LockFilter, UnLockFilter, Delete) fail
+         with code c (default 117) and, when given, the object e as the error's "errors" (e.g.
+         {"errinfo": {"sec": ..., "key": ...}}, the server's own words)
     POST /__sim/va_recordings/push {"new": [records], "changed": [{"id": n, members...}],
          "deleted": [ids], "reload": bool, "crvId": n}   applies the changes to the host's results
          (a new record joins its "taskId"'s list; another server's, crvId not 0, changes nothing
@@ -49,6 +58,7 @@ from vsim import errors
 from vsim.handlers import push_channel
 
 FAILED = 117
+H264 = 3
 
 
 def _int(value, default=None):
@@ -129,12 +139,55 @@ def _switches(state):
 
 
 def _failing(ctx, method):
-    """The code a failure switch gives this call, else None."""
+    """The failure reply a failure switch gives this call, else None."""
     switch = _switches(ctx.state).get(method)
     if not switch or switch["count"] <= 0:
         return None
     switch["count"] -= 1
-    return switch["code"]
+    if switch.get("errors") is not None:
+        return ctx.fail(switch["code"], errors=switch["errors"])
+    return ctx.fail(switch["code"])
+
+
+def _stamp(state, records):
+    """Gives each pushed record the next count stamp."""
+    for record in records:
+        state["va_recordings_stamp"] = state.get("va_recordings_stamp", 0) + 1
+        record["recCntTmstmp"] = state["va_recordings_stamp"]
+    return records
+
+
+async def _push(state, records):
+    """Sends the changed results to every open push socket, as the server does after a change."""
+    if records:
+        _stamp(state, records)
+        await push_channel.broadcast({"ivaRecordingUpdate": {"event": json.loads(json.dumps(records)),
+                                                             "reload": False}})
+
+
+async def save_remark(state, rec_id, system_label, custom_label, comment) -> bool:
+    """Stores the labels and comment of the host's result rec_id and pushes it; False when
+    there is no such result."""
+    stored = state.get("log_centre", {}).get("va_recordings", {})
+    for found in stored.values():
+        for r in found if isinstance(found, list) else []:
+            if isinstance(r, dict) and _int(r.get("id")) == rec_id:
+                r.update(systemLabel=system_label, customLabel=custom_label, comment=comment)
+                await _push(state, [dict(r, crvId=0)])
+                return True
+    return False
+
+
+def media_of(state, rec_id):
+    """(camera id, start, stop) of the host's result rec_id, for playing and downloading it;
+    None when there is none or it has no recording."""
+    stored = state.get("log_centre", {}).get("va_recordings", {})
+    for found in stored.values():
+        for r in found if isinstance(found, list) else []:
+            if isinstance(r, dict) and _int(r.get("id")) == rec_id:
+                values = (_int(r.get("cameraId")), _int(r.get("startTime")), _int(r.get("stopTime")))
+                return values if None not in values else None
+    return None
 
 
 def _stored(ctx):
@@ -180,9 +233,9 @@ def _by_ids(ctx):
 
 
 async def _set_locked(ctx, method, locked, filtered):
-    code = _failing(ctx, method)
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, method)
+    if refusal is not None:
+        return refusal
     if ctx.version != 1:
         return ctx.fail(errors.INVALID_PARAMETER)
     results = _kept(ctx) if filtered else _by_ids(ctx)
@@ -191,6 +244,7 @@ async def _set_locked(ctx, method, locked, filtered):
     changed = [r for r in results if (r.get("archived") is True) != locked]
     for r in changed:
         r["archived"] = locked
+    await _push(ctx.state, [dict(r, crvId=0) for r in changed])
     return ctx.ok({"count": len(changed)})
 
 
@@ -216,9 +270,9 @@ async def unlock_filtered_results(ctx):
 
 @vsim.api("BORV.Vantory.IVA.Recording", "Delete")
 async def delete_results(ctx):
-    code = _failing(ctx, "Delete")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "Delete")
+    if refusal is not None:
+        return refusal
     method = _int(ctx.param("deleteMethod"))
     if ctx.version != 1 or method not in (0, 1):
         return ctx.fail(errors.INVALID_PARAMETER)
@@ -230,19 +284,21 @@ async def delete_results(ctx):
         results = _kept(ctx)
     if results is None:
         return ctx.fail(errors.INVALID_PARAMETER)
-    gone = {id(r) for r in results if r.get("archived") is not True}
+    deleted = [r for r in results if r.get("archived") is not True]
+    gone = {id(r) for r in deleted}
     stored = _stored(ctx)
     for task, found in stored.items():
         if isinstance(found, list):
             stored[task] = [r for r in found if id(r) not in gone]
+    await _push(ctx.state, [dict(r, crvId=0, markAsDel=True) for r in deleted])
     return ctx.ok({"count": len(gone)})
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "CountByCategory")
 async def count_results(ctx):
-    code = _failing(ctx, "CountByCategory")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "CountByCategory")
+    if refusal is not None:
+        return refusal
     offset = _int(ctx.param("timezone", 0))
     results = _kept(ctx) if ctx.version == 1 and offset is not None else None
     if results is None:
@@ -260,14 +316,15 @@ async def count_results(ctx):
         name = r.get("taskName") if isinstance(r.get("taskName"), str) else ""
         task = f'{_int(r.get("taskId"), 0)}-{name}'
         tasks[task] = tasks.get(task, 0) + 1
-    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total})
+    return ctx.ok({"date": dates, "iva_analyze_type": types, "iva_task": tasks, "total": total,
+                   "recCntTmstmp": ctx.state.get("va_recordings_stamp", 0)})
 
 
 @vsim.api("BORV.Vantory.IVA.Recording", "List")
 async def analytics_recordings(ctx):
-    code = _failing(ctx, "List")
-    if code is not None:
-        return ctx.fail(code)
+    refusal = _failing(ctx, "List")
+    if refusal is not None:
+        return refusal
     tasks = ctx.param("taskIdList")
     end_time = _int(ctx.param("endTime", 0))
     limit = _int(ctx.param("limit", 0))
@@ -295,6 +352,8 @@ async def analytics_recordings(ctx):
     events = events[offset:]
     if limit > 0:
         events = events[:limit]
+    # A result's recording is the camera's 1080p H.264 stream unless the record says otherwise.
+    events = [dict({"video_type": H264, "imgWidth": 1920, "imgHeight": 1080}, **r) for r in events]
     return ctx.ok({"events": json.loads(json.dumps(events)), "total": total})
 
 
@@ -307,8 +366,11 @@ async def _ctl_fail(request):
         return web.json_response({"success": False}, status=400)
     count = body.get("count", 1)
     code = body.get("code", FAILED)
+    errors_given = body.get("errors")
+    if errors_given is not None and not isinstance(errors_given, dict):
+        return web.json_response({"success": False}, status=400)
     switches = _switches(request.app["vsim"].state)
-    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED)}
+    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED), "errors": errors_given}
     return web.json_response({"success": True})
 
 
@@ -346,6 +408,8 @@ async def _ctl_push(request):
         for task, found in stored.items():
             if isinstance(found, list) and record is not None:
                 stored[task] = [r for r in found if r is not record]
+    if crv == 0:
+        _stamp(state, events)
     message = {"ivaRecordingUpdate": {"event": json.loads(json.dumps(events)), "reload": body.get("reload", False)}}
     sockets = await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message, "sockets": sockets}})

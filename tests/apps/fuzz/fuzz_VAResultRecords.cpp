@@ -14,6 +14,7 @@
 
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
+#include "apps/videoanalytics/VAHistoryTab.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -44,6 +45,13 @@ void CheckRecord(QStandardItemModel &model, VAHistoryDelegate &delegate, const J
     narrow["startTime"] = 1000;
     narrow["endTime"] = 2000000000;
     VAHistoryFilter::IsRecEventVisible(record, narrow);
+    // The push's level and its count update: a record passing the entry passes the list.
+    Require(VAHistoryTab::Visibility(record, ownTask, Json::Value(Json::objectValue)) == 2);
+    Require(VAHistoryTab::Visibility(record, narrow, narrow) != 1);
+    Require(VAHistoryTab::CategoryItem(record, QStringLiteral("date")).isMember("time"));
+    const Json::Value task = VAHistoryTab::CategoryItem(record, QStringLiteral("iva_task"));
+    Require(task["key"].asString().rfind(std::to_string(JsonIn(record, "taskId", 0)) + "-", 0) == 0);
+    Require(VAHistoryTab::CategoryItem(record, QStringLiteral("iva_analyze_type"))["key"].isString());
 
     auto *item = new QStandardItem;
     VAUtils::SetRecItemData(item, record, 0, nullptr);
