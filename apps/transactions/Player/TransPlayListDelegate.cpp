@@ -9,6 +9,7 @@
 
 #include "apps/transactions/TransItemRoles.h"
 #include "core/JsonMetaType.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
