@@ -113,6 +113,16 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
         m_howTo->SetServerName(GlobalStore::GetServerList()->GetServName(0, true, false));
         m_howTo->ShowState(HelpHowToWidget::STATE_INDEX_FAILED);
     });
+    if (HelpWebView *view = m_howTo->GetWebView()) {
+        connect(view, &HelpWebView::SigNavigated, this, [this, view](bool ok) {
+            if (m_followNextLoad) {
+                m_followNextLoad = false;
+                if (ok) {
+                    m_controller->FollowShownPage(view->CurrentUrl());
+                }
+            }
+        });
+    }
     // A page already shown is not loaded again: it shows at once.
     connect(m_controller, &HelpAppController::SigIndexReady, this, [this] {
         HelpWebView *view = m_howTo->GetWebView();
@@ -374,11 +384,13 @@ void HelpAppWidget::StepTo(int position, bool back)
     m_position = position;
     const Entry entry = m_history.at(m_position);
     if (entry.page == m_howTo) {
-        if (entry.mode != mode) {
+        const bool modeChanged = entry.mode != mode;
+        if (modeChanged) {
             m_controller->SetMode(entry.mode);
             m_controller->SetupIndexTree();
-            back ? m_controller->ShowPrevPage() : m_controller->ShowNextPage();
-        } else if (shown == m_howTo) {
+        }
+        if (modeChanged || shown == m_howTo) {
+            m_followNextLoad = true;
             back ? m_controller->ShowPrevPage() : m_controller->ShowNextPage();
         }
     }

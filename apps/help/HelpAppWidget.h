@@ -115,6 +115,8 @@ private:
 
     int m_source = SOURCE_OFFLINE;
     bool m_homePending = false;
+    // The view was sent back or forward: its next page names the window and is selected.
+    bool m_followNextLoad = false;
     QList<Entry> m_history;
     int m_position = 0;
     QMap<int, BorvTickButton *> m_sourceButtons;

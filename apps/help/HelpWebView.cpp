@@ -164,6 +164,7 @@ void HelpWebView::LoadFinished(bool ok)
             ShowPage(true);
             ApplyZoom(m_zoom);
         }
+        emit SigNavigated(ok);
         return;
     }
     m_loading = false;

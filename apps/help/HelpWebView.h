@@ -56,6 +56,8 @@ public:
 signals:
     // The page of the last LoadUrl finished loading.
     void SigLoaded(bool ok);
+    // A page loaded without LoadUrl: the view went back or forward (or within its page).
+    void SigNavigated(bool ok);
 
 protected:
     explicit HelpWebView(QWidget *parent);

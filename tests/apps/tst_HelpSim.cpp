@@ -108,16 +108,19 @@ public:
         pages = current.isEmpty() ? QList<QUrl>() : QList<QUrl>{current};
         at = pages.size() - 1;
     }
+    // Each step ends with the page loaded, as the engine's does.
     void Back() override
     {
         if (CanGoBack()) {
             current = pages.at(--at);
+            LoadFinished(true);
         }
     }
     void Forward() override
     {
         if (CanGoForward()) {
             current = pages.at(++at);
+            LoadFinished(true);
         }
     }
     bool CanGoBack() const override { return at > 0; }
@@ -892,28 +895,29 @@ private slots:
         QTest::addColumn<bool>("next");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("address");
-        QTest::newRow("built") << "" << "portal" << false << false << 1 << "";
-        QTest::newRow("previous at the oldest end") << "prev" << "portal" << false << false << 1 << "";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("built") << "" << "portal" << false << false << 1 << "" << "Help";
+        QTest::newRow("previous at the oldest end") << "prev" << "portal" << false << false << 1 << "" << "Help";
         QTest::newRow("back to the first portal")
-            << "howto home tutorial prev prev prev" << "portal" << false << true << 4 << "vtryc_desktop.html";
+            << "howto home tutorial prev prev prev" << "portal" << false << true << 4 << "vtryc_desktop.html" << "Help";
         QTest::newRow("next at the newest end")
-            << "howto home tutorial prev next next next" << "tutorial" << true << false << 4 << "vtryc_desktop.html";
+            << "howto home tutorial prev next next next" << "tutorial" << true << false << 4 << "vtryc_desktop.html" << "Help";
         QTest::newRow("a new page drops those ahead")
-            << "howto home tutorial prev prev prev tutorial" << "tutorial" << true << false << 2 << "vtryc_desktop.html";
+            << "howto home tutorial prev prev prev tutorial" << "tutorial" << true << false << 2 << "vtryc_desktop.html" << "Help";
         // Back from a tutorial article over the list and the portal to a how-to entry: the
         // contents are rebuilt for how-to and the view goes back one page, to the how-to article.
         QTest::newRow("back to a how-to article from a tutorial")
             << "howto page:BORV.VTRY.App.Camera.Instance home tutorial item:SearchRecording prev prev prev"
-            << "howto" << true << true << 6 << "Camera/camera.html";
+            << "howto" << true << true << 6 << "Camera/camera.html" << "Help - IP Camera";
         QTest::newRow("the list and the portal leave the view alone")
             << "howto page:BORV.VTRY.App.Camera.Instance home tutorial item:SearchRecording prev prev"
-            << "portal" << true << true << 6 << "Tutorial/search_recording.html";
+            << "portal" << true << true << 6 << "Tutorial/search_recording.html" << "Help";
         QTest::newRow("back within the how-to page")
             << "howto page:BORV.VTRY.App.Camera.Instance prev" << "howto" << true << true << 3
-            << "vtryc_desktop.html";
+            << "vtryc_desktop.html" << "Help";
         QTest::newRow("and forward again")
             << "howto page:BORV.VTRY.App.Camera.Instance prev next" << "howto" << true << false << 3
-            << "Camera/camera.html";
+            << "Camera/camera.html" << "Help - IP Camera";
     }
 
     void windowHistory()
@@ -953,7 +957,10 @@ private slots:
         QFETCH(bool, next);
         QFETCH(int, entries);
         QFETCH(QString, address);
+        QFETCH(QString, title);
         QCOMPARE(window->GetCurrentPage(), pages.value(page));
+        // Back and forward name the window after the page they reach (the home page: "Help").
+        QCOMPARE(window->GetAppTitle(), title);
         QCOMPARE(window->GetPrevButton()->isEnabled(), prev);
         QCOMPARE(window->GetNextButton()->isEnabled(), next);
         QCOMPARE(window->GetHistoryCount(), entries);

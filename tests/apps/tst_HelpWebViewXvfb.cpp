@@ -454,6 +454,7 @@ private slots:
         QTest::mouseClick(window->GetPrevButton(), Qt::LeftButton);
         QCOMPARE(window->GetController()->GetMode(), HELP_VIEW_MODE_HOWTO);
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
+        QVERIFY(QTest::qWaitFor([&] { return window->GetAppTitle() == QStringLiteral("Help - Preset Position"); }, kWaitMs));
         // The open window takes the next topic; a page the server does not publish is said, with a
         // retry.
         QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);
