@@ -86,6 +86,8 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
     m_stack = new QStackedWidget(GetContent());
     m_portal = new HelpPortalWidget(m_stack);
     m_tutorials = new HelpTutorialWidget(m_stack);
+    // As far above the window's foot as the how-to page.
+    m_tutorials->setContentsMargins(0, 0, 0, 12);
     m_howTo = new HelpHowToWidget(m_stack);
     m_stack->addWidget(m_portal);
     m_stack->addWidget(m_tutorials);
