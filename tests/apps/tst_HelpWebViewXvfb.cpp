@@ -6,8 +6,11 @@
 // kept over a load, the feedback frame without its scroll bar, the history forgotten after the
 // next load, and the background until a page loaded. Then the help window as the header help
 // buttons open it, signed in to the simulator: a failed contents load said and retried, the
-// topic asked for shown and selected, the window reused for the next topic, a page that could not
-// be loaded said, and the window closed and opened again at an unknown topic on the home page.
+// topic asked for shown and selected, a search hit's page, the portal (a link going to the
+// desktop's browser only when clicked, the tutorial entry, a tutorial opened), back through the
+// window's history to the hit's page and its title, the window reused for the next topic, a page
+// that could not be loaded said, and the window closed and opened again at an unknown topic on
+// the home page.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
