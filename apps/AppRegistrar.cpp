@@ -18,7 +18,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/fisheye/FisheyeApp.h"
-#include "apps/help/standin/HelpAppWidget.h"
+#include "apps/help/HelpAppWidget.h"
 #include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/intercom/IntercomApp.h"
@@ -138,7 +138,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE, [] { return new AppFactory<TimeLapseWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE_PLAYER, [] { return new AppFactory<TimeLapsePlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TRANSACTIONS, [] { return new AppFactory<TransactionWidget>(); });
-    BorvAppFactory::RegisterInterimFactory(APP_HELP_BROWSER, [] { return new AppFactory<HelpAppWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, [] { return new AppFactory<HelpAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT_EDITOR, [] { return new AppFactory<SnapshotEditorWidget>(); });
     BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
     GlobalDataLoader::InstallPostDesktopStep(QStringLiteral("SnapshotSetting"), [] {

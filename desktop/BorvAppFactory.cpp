@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include <QSet>
 
 #include <climits>
 
@@ -146,13 +145,6 @@ QHash<BORV_APP, BorvAppFactory::FactoryMaker> &Makers()
 
 // What registers the app layers' factories, run before the first look-up that needs them.
 void (*g_registrationSource)() = nullptr;
-
-// Types whose registered window is a marked stand-in.
-QSet<BORV_APP> &Interims()
-{
-    static QSet<BORV_APP> interims;
-    return interims;
-}
 
 const QHash<BORV_APP, BorvAppFactory::FactoryMaker> &RegisteredMakers()
 {
@@ -326,7 +318,6 @@ QHash<BORV_APP, AppFactoryBase *> BorvAppFactory::GetAppFactory()
 
 void BorvAppFactory::RegisterFactory(BORV_APP type, FactoryMaker maker)
 {
-    BorvAppFactoryFile::Interims().remove(type);
     if (maker) {
         Makers().insert(type, std::move(maker));
     } else {
@@ -358,20 +349,6 @@ bool BorvAppFactory::GetRowCloseLast(BORV_APP type)
 bool BorvAppFactory::HasOwnWindow(BORV_APP type)
 {
     return WindowRowOf(type) && (RegisteredMakers().value(type) || HasBuiltInFactory(type));
-}
-
-void BorvAppFactory::RegisterInterimFactory(BORV_APP type, FactoryMaker maker)
-{
-    const bool interim = bool(maker);
-    RegisterFactory(type, std::move(maker));
-    if (interim) {
-        BorvAppFactoryFile::Interims().insert(type);
-    }
-}
-
-bool BorvAppFactory::OpensUnasked(BORV_APP type)
-{
-    return HasOwnWindow(type) && !BorvAppFactoryFile::Interims().contains(type);
 }
 
 AppFactoryBase *BorvAppFactory::MakeFactory(BORV_APP type)

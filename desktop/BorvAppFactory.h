@@ -73,11 +73,6 @@ public:
     // Whether the type's windows are its own (a registered factory or this layer's), not the
     // placeholder.
     static bool HasOwnWindow(BORV_APP type);
-    // A marked stand-in's factory: its windows open when asked (HasOwnWindow), never unasked
-    // (OpensUnasked: at sign-in, as the default app or from the saved windows). A later
-    // RegisterFactory of the type drops the mark.
-    static void RegisterInterimFactory(BORV_APP type, FactoryMaker maker);
-    static bool OpensUnasked(BORV_APP type);
     // A new factory of a type that has a window (the registered one, else this layer's own, else
     // the placeholder);
     // null for a type without a window. The caller owns it.

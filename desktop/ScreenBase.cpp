@@ -166,19 +166,23 @@ void ScreenBase::ShowTutorialOrHelp()
     if (m_tutorial) {
         return;
     }
+    // Help opens by itself at a sign-in, not at a silent re-sign-in: that reopens the windows as
+    // they were, Help among them when it was open.
+    const WindowMgr *windows = WindowMgr::PeekInstance();
+    const bool silent = windows && windows->IsTryLocalRestoreParam();
     // The tutorial comes first; the help app then opens when it ends.
     DesktopTutorialMgr *tutorial =
         m_taskbar && m_desktop ? DesktopTutorialStarter::Start(settings, m_taskbar, m_desktop) : nullptr;
     m_tutorial = tutorial;
     if (!tutorial) {
-        if (settings->IsShowHelpAppOnLaunch()) {
+        if (!silent && settings->IsShowHelpAppOnLaunch()) {
             LaunchHelpApp();
         }
         return;
     }
-    connect(tutorial, &DesktopTutorialMgr::SigTutorialDone, this, [this]() {
+    connect(tutorial, &DesktopTutorialMgr::SigTutorialDone, this, [this, silent]() {
         UserSettingMgr *settings = UserSettingMgr::GetInstance();
-        if (settings && settings->IsShowHelpAppOnLaunch()) {
+        if (!silent && settings && settings->IsShowHelpAppOnLaunch()) {
             LaunchHelpApp();
         }
         if (m_taskbar) {
@@ -192,9 +196,8 @@ void ScreenBase::LaunchHelpApp()
     WindowMgr *windows = WindowMgr::GetInstance();
     MainDialogBase *main = GetMainDialog();
     // Help opens by itself only once it has a window of its own: its placeholder is an empty
-    // window, which would then also be saved and reopened at every sign-in; nor while its window
-    // is a stand-in.
-    if (!windows || !main || !BorvAppFactory::OpensUnasked(APP_HELP_BROWSER)) {
+    // window, which would then also be saved and reopened at every sign-in.
+    if (!windows || !main || !BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER)) {
         return;
     }
     BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);

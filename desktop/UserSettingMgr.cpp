@@ -883,6 +883,11 @@ int UserSettingMgr::UpdateVntRestoreParam()
     return CollectRestoreList() ? SaveUserSettingToVnt(m_document["Desktop"], QStringLiteral("Desktop")) : 0;
 }
 
+bool UserSettingMgr::IsKeptForNextSignIn(BORV_APP type)
+{
+    return type != APP_HELP_BROWSER && BorvAppFactory::HasOwnWindow(type);
+}
+
 void UserSettingMgr::KeepLocalRestoreList()
 {
     m_localRestore.clear();
@@ -892,7 +897,7 @@ void UserSettingMgr::KeepLocalRestoreList()
         return;
     }
     for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
-        if (BorvAppFactory::OpensUnasked(window->GetType())) {
+        if (BorvAppFactory::HasOwnWindow(window->GetType())) {
             m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
         }
     }
@@ -921,8 +926,8 @@ bool UserSettingMgr::CollectRestoreList()
     if (WindowMgr *windows = WindowMgr::PeekInstance()) {
         for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
             const BORV_APP type = window->GetType();
-            // A placeholder window is not reopened at the next sign-in.
-            if (!BorvAppFactory::OpensUnasked(type)) {
+            // A placeholder window is not reopened at the next sign-in, nor Help.
+            if (!IsKeptForNextSignIn(type)) {
                 continue;
             }
             Json::Value entry;

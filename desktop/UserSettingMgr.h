@@ -39,6 +39,11 @@ public:
     static void CreateInstance();
     static UserSettingMgr *GetInstance();
     static void FreeInstance();
+    // Whether a window of the type is kept in the user's document for the next sign-in (and
+    // reopened from it): an app with a window of its own (a placeholder is an empty window), but
+    // Help, which opens at sign-in exactly when "helpOnLaunch" says. A silent re-sign-in reopens
+    // every window as it was, Help too (KeepLocalRestoreList).
+    static bool IsKeptForNextSignIn(BORV_APP type);
     ~UserSettingMgr() override;
 
     // ---- loading and saving ------------------------------------------------------------

@@ -588,7 +588,7 @@ void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp, 
     // An app that has only its placeholder (an empty window titled after it) is never opened
     // unasked: neither as the default app nor from the saved windows.
     const PreferenceParam preference = settings->GetPreferenceParam();
-    if (preference.enableDefApp && BorvAppFactory::OpensUnasked(preference.defaultApp)) {
+    if (preference.enableDefApp && BorvAppFactory::HasOwnWindow(preference.defaultApp)) {
         defaultApp = preference.defaultApp;
     }
     if (tryLocal) {
@@ -597,7 +597,7 @@ void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp, 
         if (settings->IsLocalRestoreParamExist()) {
             defaultApp = APP_INVALID;
             for (const RestoreParam &param : settings->GetLocalRestoreParamList()) {
-                if (BorvAppFactory::OpensUnasked(param.GetAppType())) {
+                if (BorvAppFactory::HasOwnWindow(param.GetAppType())) {
                     list.append(param);
                 }
             }
@@ -606,7 +606,7 @@ void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp, 
     }
     // The default app opens once, maximised, above the restored windows.
     for (const RestoreParam &param : settings->GetVntRestoreParamList()) {
-        if (param.GetAppType() != defaultApp && BorvAppFactory::OpensUnasked(param.GetAppType())) {
+        if (param.GetAppType() != defaultApp && UserSettingMgr::IsKeptForNextSignIn(param.GetAppType())) {
             list.append(param);
         }
     }

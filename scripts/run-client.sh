@@ -8,7 +8,9 @@
 #                               SIM_TEST_MODE=1 opens the simulator's test control under /__sim/,
 #                               with the live view's and the timeline's layouts of a developer
 #                               run all the same; SIM_SECOND_ADDRESS=127.0.0.2 has it answer
-#                               there too, the address a network save may move it to)
+#                               there too, the address a network save may move it to;
+#                               SIM_USER_SETTINGS='{"Desktop":{"helpOnLaunch":false}}' is the
+#                               desktop document every user starts with)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -29,6 +31,7 @@ SIM_OUT=$(mktemp)
 SIM_ARGS=(--port "$PORT" --data "$SIM_DATA")
 if [ "${SIM_TEST_MODE:-0}" = 1 ]; then SIM_ARGS+=(--test-mode); fi
 if [ -n "${SIM_SECOND_ADDRESS:-}" ]; then SIM_ARGS+=(--second-address "$SIM_SECOND_ADDRESS"); fi
+if [ -n "${SIM_USER_SETTINGS:-}" ]; then SIM_ARGS+=(--user-settings "$SIM_USER_SETTINGS"); fi
 /usr/bin/python3 sim/vantory_sim.py "${SIM_ARGS[@]}" >"$SIM_OUT" &
 SIM_PID=$!
 trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT

@@ -3,6 +3,7 @@
 
     /usr/bin/python3 sim/vantory_sim.py --port 5000 [--test-mode] [--data DIR]
         [--https-port PORT [--tls-cert PEM --tls-key PEM]] [--second-address 127.0.0.2]
+        [--user-settings JSON]
 
 Listens on 127.0.0.1 only. Once listening it prints one line "LISTENING <port>" to stdout
 (with --port 0 the port is a free one picked by the system). --test-mode adds the test-control
@@ -10,10 +11,13 @@ interface under /__sim/. --https-port also serves the same API over HTTPS (a sel
 certificate made at start-up unless --tls-cert/--tls-key name one) and then prints
 "LISTENING_HTTPS <port>" after the first line. --second-address also listens on another
 loopback address on the same port, sharing the state (the address a server moves to after a
-network change), and then prints "LISTENING_SECOND <address> <port>". See sim/README.md.
+network change), and then prints "LISTENING_SECOND <address> <port>". --user-settings gives
+every user without one of the fixture's own that desktop document instead of an empty one (as
+after a sign-out that saved it). See sim/README.md.
 """
 
 import argparse
+import json
 import asyncio
 import os
 import signal
@@ -59,9 +63,18 @@ def parse_args(argv):
                         help="also serve HTTPS on this port of 127.0.0.1 (0 picks a free one)")
     parser.add_argument("--tls-cert", default=None, help="PEM certificate of the HTTPS port")
     parser.add_argument("--tls-key", default=None, help="PEM private key of the HTTPS port")
+    parser.add_argument("--user-settings", default=None,
+                        help="the desktop document (JSON object) every user starts with")
     parser.add_argument("--second-address", default=None,
                         help="also listen on this loopback address (127.0.0.2 to 127.255.255.254), same port")
     args = parser.parse_args(argv)
+    if args.user_settings is not None:
+        try:
+            args.user_settings = json.loads(args.user_settings)
+        except ValueError:
+            args.user_settings = None
+        if not isinstance(args.user_settings, dict):
+            parser.error("--user-settings: a JSON object")
     if (args.tls_cert is None) != (args.tls_key is None):
         parser.error("--tls-cert and --tls-key go together")
     if args.bind != LOOPBACK:
@@ -84,6 +97,8 @@ async def serve(args) -> None:
     import vsim
 
     app = vsim.create_app(args.data, test_mode=args.test_mode)
+    if args.user_settings is not None:
+        app["vsim"].state.set_user_settings(args.user_settings)
     # No access log: request lines can carry session ids and encrypted credentials.
     runner = web.AppRunner(app, access_log=None, handle_signals=False)
     await runner.setup()

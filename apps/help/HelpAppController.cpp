@@ -417,14 +417,37 @@ void HelpAppController::SlotShowPage(QVariantMap const &Data, bool blForceRefres
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Slot show page");
     if (m_indexPanel) {
-        QString title = HelpAppControllerFile::Text(Data, "text");
-        if (!m_online) {
-            title =
-                StrTable::LoadStr(StrTable::LookupStrID(title.replace(QLatin1Char(':'), QLatin1Char('_'))));
-        }
-        emit SigTitleChange(title);
+        emit SigTitleChange(TitleOf(Data));
     }
     LoadPageByUrl(CreateUrl(Data), blForceRefresh);
+}
+
+QString HelpAppController::TitleOf(const QVariantMap &node) const
+{
+    QString title = HelpAppControllerFile::Text(node, "text");
+    if (!m_online) {
+        title = StrTable::LoadStr(StrTable::LookupStrID(title.replace(QLatin1Char(':'), QLatin1Char('_'))));
+    }
+    return title;
+}
+
+void HelpAppController::FollowShownPage(const QUrl &url)
+{
+    // Depth first over the contents; the tree's depth is bounded by its reader.
+    QVariantList pending = GetTreeQVariantList();
+    while (!pending.isEmpty()) {
+        const QVariantMap node = pending.takeFirst().toMap();
+        const QString id = HelpAppControllerFile::Text(node, "id");
+        if (!id.isEmpty() && CreateUrl(node).adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment)) {
+            if (m_indexPanel) {
+                m_indexPanel->SetSelectedById(id);
+            }
+            emit SigTitleChange(TitleOf(node));
+            return;
+        }
+        pending = node.value(QStringLiteral("children")).toList() + pending;
+    }
+    emit SigTitleChange(QString());
 }
 
 bool HelpAppController::LoadPageById(const QString &id)

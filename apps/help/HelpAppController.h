@@ -75,6 +75,9 @@ public:
     QUrl CreateOfflineUrl(const QVariantMap &node) const;
     QVariantList GetTreeQVariantList() const;
     void SetupIndexTree();
+    // The view went back or forward to url: the title and the contents' selection follow the
+    // page (none for a page the contents do not hold, such as the home page).
+    void FollowShownPage(const QUrl &url);
     void ShowHomePage(bool force);
     bool LoadPageById(const QString &id);
 
@@ -108,6 +111,7 @@ public slots:
 
 private:
     void SendIndexRequest(bool offline);
+    QString TitleOf(const QVariantMap &node) const;
     void ConstructOnlineContentPanel();
     void ConstructOfflineContentPanel();
     bool IsHowTo() const { return m_mode == HELP_VIEW_MODE_HOWTO; }

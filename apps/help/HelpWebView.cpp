@@ -45,6 +45,12 @@ VantoryCreateHelpWebViewFn LoadFactory()
 #endif
 }
 
+HelpWebView::Maker &InstalledMaker()
+{
+    static HelpWebView::Maker maker = nullptr;
+    return maker;
+}
+
 VantoryCreateHelpWebViewFn Factory()
 {
     static std::once_flag once;
@@ -55,8 +61,16 @@ VantoryCreateHelpWebViewFn Factory()
 
 }  // namespace HelpWebViewFile
 
+void HelpWebView::SetMaker(Maker maker)
+{
+    HelpWebViewFile::InstalledMaker() = maker;
+}
+
 HelpWebView *HelpWebView::Create(QWidget *parent)
 {
+    if (const Maker maker = HelpWebViewFile::InstalledMaker()) {
+        return maker(parent);
+    }
     VantoryCreateHelpWebViewFn make = HelpWebViewFile::Factory();
     return make ? make(parent) : nullptr;
 }
@@ -150,6 +164,7 @@ void HelpWebView::LoadFinished(bool ok)
             ShowPage(true);
             ApplyZoom(m_zoom);
         }
+        emit SigNavigated(ok);
         return;
     }
     m_loading = false;

@@ -22,6 +22,10 @@ class HelpWebView : public QWidget
 public:
     // A new view, or nullptr when the web view module cannot be loaded (the journal says why).
     static HelpWebView *Create(QWidget *parent);
+    // What Create makes views with instead of the module (a program's own view, such as a test's);
+    // null returns to the module.
+    using Maker = HelpWebView *(*)(QWidget *parent);
+    static void SetMaker(Maker maker);
     static bool IsAvailable();
 
     // Whether a page of `url` may load over `presented`, which did not verify: only from the
@@ -52,6 +56,8 @@ public:
 signals:
     // The page of the last LoadUrl finished loading.
     void SigLoaded(bool ok);
+    // A page loaded without LoadUrl: the view went back or forward (or within its page).
+    void SigNavigated(bool ok);
 
 protected:
     explicit HelpWebView(QWidget *parent);

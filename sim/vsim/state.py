@@ -22,6 +22,9 @@ class State:
         self._loaded: Dict[str, str] = {}
         # session id -> {"user": account name, ...}; filled by the sign-in handlers.
         self.sessions: Dict[str, dict] = {}
+        # The desktop document every user starts with (None: an empty one, as at a first
+        # sign-in); kept over resets.
+        self._user_settings: Optional[dict] = None
         self.load()
 
     def load(self) -> None:
@@ -45,11 +48,28 @@ class State:
         self._loaded = texts
         self._data = data
         self.sessions = {}
+        self._seed_users()
 
     def reset(self) -> None:
         """Back to the data as loaded from the files; sessions are dropped."""
         self._data = {name: json.loads(text) for name, text in self._loaded.items()}
         self.sessions = {}
+        self._seed_users()
+
+    def set_user_settings(self, document: Optional[dict]) -> None:
+        """Every user without a desktop document of the fixture's own starts with a copy of
+        document (from now on and after every reset); None: with an empty one."""
+        if document is not None and not isinstance(document, dict):
+            raise FixtureError("the users' desktop document is not an object")
+        self._user_settings = document
+        self._seed_users()
+
+    def _seed_users(self) -> None:
+        if self._user_settings is None:
+            return
+        for record in self._data.get("users", {}).get("users", []):
+            if "personalSettings" not in record:
+                record["personalSettings"] = json.loads(json.dumps(self._user_settings))
 
     def __getitem__(self, name: str):
         return self._data[name]

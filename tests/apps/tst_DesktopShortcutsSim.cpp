@@ -324,6 +324,8 @@ private:
             document = Json::Value(Json::objectValue);
         }
         document["TutorialShowed"]["Desktop"] = true;
+        // Help would open over the desktop by itself (its page view is another test's).
+        document["Desktop"]["helpOnLaunch"] = false;
         UserSettingMgr::GetInstance()->SetUserSetting(document);
         m_main->screen->NotifySignInDone();
         Desk()->GetShortcutLayout()->SetAnimationDisabled(true);

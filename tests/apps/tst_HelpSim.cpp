@@ -9,7 +9,9 @@
 // its descendant), selection revealing a deep page, clicks that expand and never collapse, the
 // icons, the drag width bounds and the collapse. The tutorial list: categories, their icons by
 // topic and texts, links clicked, rows expanded and collapsed, the server's tree filling it. And
-// the stand-in window opening only when asked.
+// the help window over a page view with a history of its own: the page switches and the window's
+// history, its Options menu (source, font size, opening after sign-in saved for the user), both
+// search boxes, and the portal's links.
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -21,6 +23,13 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
+#include "apps/help/HelpAppWidget.h"
+#include "apps/help/HelpHowToWidget.h"
+#include "apps/help/HelpPortalWidget.h"
+#include "apps/help/LinkButton.h"
+#include "apps/help/PortalButton.h"
+#include "apps/help/PortalTitleLabel.h"
+#include "apps/help/ShadowLabelWidget.h"
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpSearchPanel.h"
@@ -33,7 +42,9 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/HelpUtils.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -44,6 +55,9 @@
 #include "webapi/WebApiUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvTickButton.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -77,6 +91,53 @@ protected:
     void Load(const QUrl &url) override
     {
         loads << url;
+        current = url;
+        LoadFinished(true);
+    }
+    void ApplyZoom(double factor) override { zoom = factor; }
+};
+
+// A page view with a browser's history: Back and Forward move through the pages loaded.
+class HistoryView : public HelpWebView
+{
+public:
+    explicit HistoryView(QWidget *parent) : HelpWebView(parent) {}
+
+    void ClearHistory() override
+    {
+        pages = current.isEmpty() ? QList<QUrl>() : QList<QUrl>{current};
+        at = pages.size() - 1;
+    }
+    // Each step ends with the page loaded, as the engine's does.
+    void Back() override
+    {
+        if (CanGoBack()) {
+            current = pages.at(--at);
+            LoadFinished(true);
+        }
+    }
+    void Forward() override
+    {
+        if (CanGoForward()) {
+            current = pages.at(++at);
+            LoadFinished(true);
+        }
+    }
+    bool CanGoBack() const override { return at > 0; }
+    bool CanGoForward() const override { return at + 1 < pages.size(); }
+    QUrl CurrentUrl() const override { return current; }
+
+    QList<QUrl> pages;
+    int at = -1;
+    QUrl current;
+    double zoom = 1.0;
+
+protected:
+    void Load(const QUrl &url) override
+    {
+        pages = pages.mid(0, at + 1);
+        pages << url;
+        at = pages.size() - 1;
         current = url;
         LoadFinished(true);
     }
@@ -179,6 +240,24 @@ class TestHelpSim : public QObject
         return ready.wait(kWaitMs);
     }
 
+    // A help window over a page view with a history (the test's own), its offline contents in.
+    HelpAppWidget *MakeWindow()
+    {
+        auto *window = new HelpAppWidget(0, m_main->GetScreen(0));
+        window->resize(1100, 700);
+        window->Activate();
+        if (!QTest::qWaitFor([&] { return window->GetController()->IsOfflineReady(); }, kWaitMs)) {
+            delete window;
+            return nullptr;
+        }
+        return window;
+    }
+
+    static HistoryView *View(HelpAppWidget *window)
+    {
+        return static_cast<HistoryView *>(window->GetHowToPage()->GetWebView());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -191,6 +270,7 @@ private slots:
         m_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
         m_main->show();
         m_main->SetUserSignIn(true);
+        HelpWebView::SetMaker([](QWidget *parent) -> HelpWebView * { return new HistoryView(parent); });
     }
 
     void cleanupTestCase()
@@ -803,16 +883,302 @@ private slots:
         QCOMPARE(model->rowCount(), 3);
     }
 
-    void standInOpensOnlyWhenAsked()
+    // The window's page switches and history: each row a run of steps ("howto" the portal's
+    // how-to entry, "home", "tutorial" the portal's tutorial entry, "item:<id>" a tutorial link,
+    // "page:<id>" a contents page clicked, "prev", "next"), then the page shown, the buttons, the
+    // entries kept and the page view's address.
+    void windowHistory_data()
     {
-        BorvAppFactory::Install();
-        AppRegistrar::RegisterAll();
-        QVERIFY(BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER));
-        QVERIFY(!BorvAppFactory::OpensUnasked(APP_HELP_BROWSER));
-        // Another app's stand-in keeps opening as before.
-        QCOMPARE(BorvAppFactory::OpensUnasked(APP_TRANSACTIONS),
-                 BorvAppFactory::HasOwnWindow(APP_TRANSACTIONS));
-        BorvAppFactory::Uninstall();
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("prev");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("built") << "" << "portal" << false << false << 1 << "" << "Help";
+        QTest::newRow("previous at the oldest end") << "prev" << "portal" << false << false << 1 << "" << "Help";
+        QTest::newRow("back to the first portal")
+            << "howto home tutorial prev prev prev" << "portal" << false << true << 4 << "vtryc_desktop.html" << "Help";
+        QTest::newRow("next at the newest end")
+            << "howto home tutorial prev next next next" << "tutorial" << true << false << 4 << "vtryc_desktop.html" << "Help";
+        QTest::newRow("a new page drops those ahead")
+            << "howto home tutorial prev prev prev tutorial" << "tutorial" << true << false << 2 << "vtryc_desktop.html" << "Help";
+        // Back from a tutorial article over the list and the portal to a how-to entry: the
+        // contents are rebuilt for how-to and the view goes back one page, to the how-to article.
+        QTest::newRow("back to a how-to article from a tutorial")
+            << "howto page:BORV.VTRY.App.Camera.Instance home tutorial item:SearchRecording prev prev prev"
+            << "howto" << true << true << 6 << "Camera/camera.html" << "Help - IP Camera";
+        QTest::newRow("the list and the portal leave the view alone")
+            << "howto page:BORV.VTRY.App.Camera.Instance home tutorial item:SearchRecording prev prev"
+            << "portal" << true << true << 6 << "Tutorial/search_recording.html" << "Help";
+        QTest::newRow("back within the how-to page")
+            << "howto page:BORV.VTRY.App.Camera.Instance prev" << "howto" << true << true << 3
+            << "vtryc_desktop.html" << "Help";
+        QTest::newRow("and forward again")
+            << "howto page:BORV.VTRY.App.Camera.Instance prev next" << "howto" << true << false << 3
+            << "Camera/camera.html" << "Help - IP Camera";
+    }
+
+    void windowHistory()
+    {
+        QFETCH(QString, steps);
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        const QMap<QString, QWidget *> pages{{QStringLiteral("portal"), window->GetPortal()},
+                                             {QStringLiteral("tutorial"), window->GetTutorialWidget()},
+                                             {QStringLiteral("howto"), window->GetHowToPage()}};
+        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("howto")) {
+                QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+                // The home page follows a turn later.
+                QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(QLatin1String("vtryc_desktop.html")); }, kWaitMs));
+            } else if (step == QLatin1String("home")) {
+                QTest::mouseClick(window->GetHomeButton(), Qt::LeftButton);
+            } else if (step == QLatin1String("tutorial")) {
+                QTest::mouseClick(window->GetPortal()->GetTutorialButton(), Qt::LeftButton);
+            } else if (step.startsWith(QLatin1String("item:"))) {
+                window->SlotTutorialItemClicked(step.mid(5));
+            } else if (step.startsWith(QLatin1String("page:"))) {
+                HelpIndexTreeWidget *tree = window->GetHowToPage()->GetIndexPanel()->GetTree();
+                QTreeWidgetItem *item = tree->ItemFromId(step.mid(5));
+                QVERIFY(item);
+                emit tree->itemClicked(item, 0);
+            } else if (step == QLatin1String("prev")) {
+                window->SlotPrevPage();
+            } else if (step == QLatin1String("next")) {
+                window->SlotNextPage();
+            }
+            QCOMPARE(window->GetPrevButton()->isEnabled(), window->CanGoPrev());
+            QCOMPARE(window->GetNextButton()->isEnabled(), window->CanGoNext());
+        }
+        QFETCH(QString, page);
+        QFETCH(bool, prev);
+        QFETCH(bool, next);
+        QFETCH(int, entries);
+        QFETCH(QString, address);
+        QFETCH(QString, title);
+        QCOMPARE(window->GetCurrentPage(), pages.value(page));
+        // Back and forward name the window after the page they reach (the home page: "Help").
+        QCOMPARE(window->GetAppTitle(), title);
+        QCOMPARE(window->GetPrevButton()->isEnabled(), prev);
+        QCOMPARE(window->GetNextButton()->isEnabled(), next);
+        QCOMPARE(window->GetHistoryCount(), entries);
+        QVERIFY2(View(window)->current.path().endsWith(address), qPrintable(View(window)->current.toString()));
+        // The search box is the how-to page's and the tutorial list's, not the portal's.
+        QCOMPARE(window->GetSearchBox()->isVisibleTo(window), page != QLatin1String("portal"));
+        delete window;
+    }
+
+    // The window starts on the server's own pages with the portal shown, never a blank page: the
+    // offline contents asked for, "Help from the server" ticked, the title "Help".
+    void windowStartsOffline()
+    {
+        const int sent = int(Requests().size());
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        QCOMPARE(window->GetCurrentPage(), window->GetPortal());
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help"));
+        QCOMPARE(window->GetHelpSource(), int(HelpAppWidget::SOURCE_OFFLINE));
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_OFFLINE)->isChecked());
+        QVERIFY(!window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        const Json::Value requests = Requests();
+        QVERIFY(int(requests.size()) > sent);
+        QCOMPARE(requests[sent]["offline"].asBool(), true);
+        // A header's help button before the contents are in: the how-to page says it is loading,
+        // then shows the topic asked for.
+        delete window;
+        window = new HelpAppWidget(0, m_main->GetScreen(0));
+        window->SlotHowTo();
+        window->LoadPageById(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QCOMPARE(window->GetHowToPage()->GetStateText(), QStringLiteral("Loading the help contents..."));
+        window->Activate();
+        QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(QLatin1String("Camera/camera.html")); }, kWaitMs));
+        QVERIFY(window->GetHowToPage()->GetStateText().isEmpty());
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - IP Camera"));
+        delete window;
+    }
+
+    // Font size: each entry ticks itself alone and zooms the page; ResetDefault returns to Normal.
+    void windowFontSize_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("extra large") << 2 << 1.5;
+        QTest::newRow("large") << 1 << 1.25;
+        QTest::newRow("normal") << 0 << 1.0;
+    }
+
+    void windowFontSize()
+    {
+        QFETCH(int, level);
+        QFETCH(double, zoom);
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetFontButton(level == 0 ? 2 : 0)->click();
+        window->GetFontButton(level)->click();
+        for (int key = 0; key < 3; ++key) {
+            QCOMPARE(window->GetFontButton(key)->isChecked(), key == level);
+        }
+        QCOMPARE(View(window)->zoom, zoom);
+        window->ResetDefault();
+        QVERIFY(window->GetFontButton(0)->isChecked());
+        QVERIFY(!window->GetFontButton(level == 0 ? 2 : level)->isChecked());
+        QCOMPARE(View(window)->zoom, 1.0);
+        delete window;
+    }
+
+    // The user's choice of source: the box emptied, the history down to the page shown, the new
+    // source's contents asked for; choosing the same again asks for nothing.
+    void windowSource()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+        window->GetSearchBox()->setText(QStringLiteral("camera"));
+        QCOMPARE(window->GetHistoryCount(), 2);
+        int sent = int(Requests().size());
+        window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->click();
+        QVERIFY(window->GetSearchBox()->text().isEmpty());
+        QVERIFY(!window->GetSearchPanel()->isVisible());
+        QCOMPARE(window->GetHistoryCount(), 1);
+        QCOMPARE(window->GetCurrentPage(), window->GetHowToPage());
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        QVERIFY(!window->GetSourceButton(HelpAppWidget::SOURCE_OFFLINE)->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return int(Requests().size()) > sent; }, kWaitMs));
+        QCOMPARE(Requests()[sent]["offline"].asBool(), false);
+        QVERIFY(QTest::qWaitFor([&] { return window->GetController()->IsOnlineReady(); }, kWaitMs));
+        sent = int(Requests().size());
+        window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->click();
+        QTest::qWait(50);
+        QCOMPARE(int(Requests().size()), sent);
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        delete window;
+    }
+
+    // Auto launch: the entry chosen is saved as the user's "helpOnLaunch" on the server, and a
+    // new window ticks what the setting holds.
+    void windowAutoLaunch_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << 1 << false;
+        QTest::newRow("on") << 0 << true;
+    }
+
+    void windowAutoLaunch()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, on);
+        UserSettingMgr::CreateInstance();
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetLaunchButton(1 - key)->click();
+        window->GetLaunchButton(key)->click();
+        QVERIFY(window->GetLaunchButton(key)->isChecked());
+        QVERIFY(!window->GetLaunchButton(1 - key)->isChecked());
+        QCOMPARE(UserSettingMgr::GetInstance()->IsShowHelpAppOnLaunch(), on);
+        QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        Json::Value account;
+        account["account"] = "admin";
+        const Json::Value document =
+            m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+        QVERIFY(document["Desktop"]["helpOnLaunch"].isBool());
+        QCOMPARE(document["Desktop"]["helpOnLaunch"].asBool(), on);
+        delete window;
+        window = MakeWindow();
+        QVERIFY(window->GetLaunchButton(key)->isChecked());
+        QVERIFY(!window->GetLaunchButton(1 - key)->isChecked());
+        delete window;
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Both search boxes search at every change of their text and hide their panel when emptied,
+    // without a request; the portal's wide panel lies 1 px left of its box and 4 px below it.
+    void windowSearches_data()
+    {
+        QTest::addColumn<bool>("portal");
+        QTest::newRow("portal") << true;
+        QTest::newRow("window") << false;
+    }
+
+    void windowSearches()
+    {
+        QFETCH(bool, portal);
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->show();
+        if (!portal) {
+            QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+        }
+        BorvFilterTextBar *box = portal ? window->GetPortal()->GetSearchBox() : window->GetSearchBox();
+        HelpSearchPanel *panel = portal ? window->GetPortal()->GetSearchPanel() : window->GetSearchPanel();
+        QVERIFY(box->isVisible());
+        QTest::keyClicks(box, QStringLiteral("ca"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->width(), portal ? 654 : 360);
+        QCOMPARE(panel->GetStyle(), int(HelpSearchPanel::STYLE_SEARCHING));
+        if (portal) {
+            const QPoint under = box->mapToGlobal(QPoint(0, box->height()));
+            QCOMPARE(panel->mapToGlobal(QPoint(0, 0)), under + QPoint(-1, 4));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return panel->GetStyle() == HelpSearchPanel::STYLE_RESULTS; }, kWaitMs));
+        const int rows = panel->GetModel()->rowCount();
+        QVERIFY(rows > 0);
+        const int sent = int(Requests().size());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(panel->GetModel()->rowCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(int(Requests().size()), sent);
+        delete window;
+    }
+
+    // The portal: its entries lead to the tutorial list and the how-to page; its links are the
+    // short-link service's addresses (none for a base that is not set), and a long title wraps
+    // 18 px a line.
+    void portalEntriesAndLinks()
+    {
+        ClientSettings settings;
+        const QString before = settings.GetShortLinkBase();
+        settings.SetShortLinkBase(QStringLiteral("http://127.0.0.1:9/s"));
+        settings.Save();
+        HelpPortalWidget portal;
+        QSignalSpy tutorial(&portal, &HelpPortalWidget::SigTutorial);
+        QSignalSpy howTo(&portal, &HelpPortalWidget::SigHowTo);
+        QCOMPARE(portal.GetTutorialButton()->GetTitle()->text(), QStringLiteral("Get Started With Vantory"));
+        QCOMPARE(portal.GetHowToButton()->GetTitle()->text(), QStringLiteral("Vantory & Application Center"));
+        QTest::mouseClick(portal.GetTutorialButton(), Qt::LeftButton);
+        QTest::mouseClick(portal.GetHowToButton(), Qt::LeftButton);
+        QCOMPARE(tutorial.count(), 1);
+        QCOMPARE(howTo.count(), 1);
+        QStringList links;
+        for (LinkButton *link : portal.GetLinkButtons()) {
+            links << link->GetLink();
+        }
+        QCOMPARE(links, QStringList({QStringLiteral("http://127.0.0.1:9/s/vnttutor"),
+                                     QStringLiteral("http://127.0.0.1:9/s/camsupport"),
+                                     QStringLiteral("http://127.0.0.1:9/s/vntvideotutor")}));
+        // An unknown kind: no text and no address.
+        LinkButton *odd = portal.GetLinkButtons().first();
+        odd->SetUiLink(static_cast<LinkButton::BTN>(7));
+        QVERIFY(odd->GetLink().isEmpty());
+        // Hovered: the shadow shows; left: it hides.
+        LinkButton *link = portal.GetLinkButtons().value(1);
+        link->SetHover(true);
+        QVERIFY(!link->GetLabel()->GetShadowLabel()->isHidden());
+        link->SetHover(false);
+        QVERIFY(link->GetLabel()->GetShadowLabel()->isHidden());
+        portal.resize(1000, 700);
+        portal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&portal));
+        PortalTitleLabel *title = portal.GetHowToButton()->GetTitle();
+        QCOMPARE(title->sizeHint().height(), 18);
+        title->setText(QStringLiteral("Get Started With Vantory and its Applications"));
+        QCOMPARE(title->sizeHint().height(), 36);
+        settings.SetShortLinkBase(before);
+        settings.Save();
     }
 };
 

@@ -6,8 +6,11 @@
 // kept over a load, the feedback frame without its scroll bar, the history forgotten after the
 // next load, and the background until a page loaded. Then the help window as the header help
 // buttons open it, signed in to the simulator: a failed contents load said and retried, the
-// topic asked for shown and selected, the window reused for the next topic, a page that could not
-// be loaded said, and the window closed and opened again at an unknown topic on the home page.
+// topic asked for shown and selected, a search hit's page, the portal (a link going to the
+// desktop's browser only when clicked, the tutorial entry, a tutorial opened), back through the
+// window's history to the hit's page and its title, the window reused for the next topic, a page
+// that could not be loaded said, and the window closed and opened again at an unknown topic on
+// the home page.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
@@ -27,6 +30,11 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
+#include "apps/help/HelpAppWidget.h"
+#include "apps/help/HelpHowToWidget.h"
+#include "apps/help/HelpPortalWidget.h"
+#include "apps/help/LinkButton.h"
+#include "apps/help/PortalButton.h"
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpSearchPanel.h"
@@ -34,8 +42,8 @@
 #include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpWebEngineView.h"
 #include "apps/help/HelpWebView.h"
-#include "apps/help/standin/HelpAppWidget.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvFilterTextBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -130,8 +138,9 @@ class TestHelpWebViewXvfb : public QObject
     {
         return QTest::qWaitFor(
             [&] {
-                return window->GetWebView()->IsPageShown() && window->GetStateText().isEmpty() &&
-                       window->GetWebView()->CurrentUrl().path().endsWith(path);
+                HelpHowToWidget *howTo = window->GetHowToPage();
+                return window->GetCurrentPage() == howTo && howTo->GetWebView()->IsPageShown() &&
+                       howTo->GetStateText().isEmpty() && howTo->GetWebView()->CurrentUrl().path().endsWith(path);
             },
             kWaitMs);
     }
@@ -389,23 +398,24 @@ private slots:
         HelpAppWidget *window = AskFor(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
         QVERIFY(window);
         QVERIFY(window->isVisible());
+        HelpHowToWidget *howTo = window->GetHowToPage();
+        QCOMPARE(window->GetCurrentPage(), howTo);
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return window->GetStateText().startsWith(
-                    QStringLiteral("The help contents could not be loaded from "));
+                return howTo->GetStateText().startsWith(QStringLiteral("The help contents could not be loaded from "));
             },
             kWaitMs));
-        QVERIFY(window->GetRetryButton()->isVisible());
+        QVERIFY(howTo->GetRetryButton()->isVisible());
         QVERIFY(SetFailing(R"({"fail": []})"));
-        window->GetRetryButton()->click();
+        howTo->GetRetryButton()->click();
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera.html")));
-        QVERIFY(!window->GetRetryButton()->isVisible());
+        QVERIFY(!howTo->GetRetryButton()->isVisible());
         QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - IP Camera"));
         QTreeWidgetItem *item =
-            window->GetIndexPanel()->GetTree()->ItemFromId(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+            howTo->GetIndexPanel()->GetTree()->ItemFromId(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
         QVERIFY(item && item->isSelected());
         // A search in the window; its hit opens the page, titled after the hit.
-        window->SlotSearch(QStringLiteral("preset"));
+        window->GetSearchBox()->setText(QStringLiteral("preset"));
         HelpSearchPanel *hits = window->GetSearchPanel();
         QVERIFY(hits->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return hits->GetModel()->rowCount() == 1; }, kWaitMs));
@@ -413,28 +423,47 @@ private slots:
         QVERIFY(!hits->isVisible());
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
         QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - Preset Position"));
-        // The tutorials: the list in place of the how-to page, a category unfolded, a link clicked
-        // opens its tutorial in the how-to page.
-        window->GetTutorialButton()->click();
-        QVERIFY(window->IsTutorialListShown());
+        // Home: the portal, whose links leave the client only when clicked, for the desktop's
+        // browser; its tutorial entry shows the list, and a link clicked opens its tutorial in
+        // the how-to page.
+        m_catcher.urls.clear();
+        QTest::mouseClick(window->GetHomeButton(), Qt::LeftButton);
+        HelpPortalWidget *portal = window->GetPortal();
+        QCOMPARE(window->GetCurrentPage(), portal);
+        QVERIFY(m_catcher.urls.isEmpty());
+        LinkButton *link = portal->GetLinkButtons().value(LinkButton::BTN_COMPATIBILITY);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !m_catcher.urls.isEmpty(); }, kWaitMs));
+        QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(link->GetLink())});
+        QVERIFY(link->GetLink().endsWith(QStringLiteral("/camsupport")));
+        QCOMPARE(window->GetCurrentPage(), portal);
+        QTest::mouseClick(portal->GetTutorialButton(), Qt::LeftButton);
         HelpTutorialWidget *tutorials = window->GetTutorialWidget();
+        QCOMPARE(window->GetCurrentPage(), tutorials);
         QVERIFY(tutorials->isVisible());
         QCOMPARE(tutorials->GetModel()->rowCount(), 3);
         tutorials->SlotToggleExpList(tutorials->GetModel()->index(0, 0));
         QVERIFY(QTest::qWaitFor([&] { return !tutorials->GetDelegate()->GetLinkRects(0).isEmpty(); }, kWaitMs));
-        const QPoint link = tutorials->GetDelegate()->GetLinkRects(0).value(QStringLiteral("SearchRecording")).center();
-        QTest::mouseMove(tutorials->GetListView()->viewport(), link);
-        QTest::mouseClick(tutorials->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link);
-        QVERIFY(!window->IsTutorialListShown());
-        QVERIFY(!window->GetTutorialButton()->isChecked());
+        const QPoint at = tutorials->GetDelegate()->GetLinkRects(0).value(QStringLiteral("SearchRecording")).center();
+        QTest::mouseMove(tutorials->GetListView()->viewport(), at);
+        QTest::mouseClick(tutorials->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/Tutorial/search_recording.html")));
+        // Back through the window's history: the tutorial list, the portal, then the how-to page
+        // in how-to mode again with the page view one page back (the hit's page).
+        QTest::mouseClick(window->GetPrevButton(), Qt::LeftButton);
+        QCOMPARE(window->GetCurrentPage(), tutorials);
+        QTest::mouseClick(window->GetPrevButton(), Qt::LeftButton);
+        QCOMPARE(window->GetCurrentPage(), portal);
+        QTest::mouseClick(window->GetPrevButton(), Qt::LeftButton);
+        QCOMPARE(window->GetController()->GetMode(), HELP_VIEW_MODE_HOWTO);
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
+        QVERIFY(QTest::qWaitFor([&] { return window->GetAppTitle() == QStringLiteral("Help - Preset Position"); }, kWaitMs));
         // The open window takes the next topic; a page the server does not publish is said, with a
         // retry.
         QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);
         QVERIFY(QTest::qWaitFor(
-            [&] { return window->GetStateText() == QStringLiteral("This help page could not be loaded."); },
-            kWaitMs));
-        QVERIFY(window->GetRetryButton()->isVisible());
+            [&] { return howTo->GetStateText() == QStringLiteral("This help page could not be loaded."); }, kWaitMs));
+        QVERIFY(howTo->GetRetryButton()->isVisible());
         // Closed and opened again at a topic the contents lack: the home page, never a blank window.
         CloseWindow(window);
         QVERIFY(!HelpWindow());

@@ -118,6 +118,10 @@ void TestClientSession::StartProgram(QProcess &process, const QStringList &args,
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Help's page view runs the web engine, whose sandbox cannot run as root (a container's user).
+    if (geteuid() == 0) {
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    }
     process.setProcessEnvironment(env);
     process.start(ClientPath(),
                   QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
@@ -421,6 +425,17 @@ void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits()
 // A new user signs in three times and opens nothing: no window opens by itself (Help has no
 // window of its own yet, so the end of the first-run tour and the later sign-ins do not open
 // it), so none is saved to reopen at the next sign-in either.
+// The app windows the journal says were opened, but the desktop's widget panel (app 53), which
+// every desktop opens.
+static int AppsOpened(const QByteArray &journal)
+{
+    int opened = 0;
+    for (const QByteArray &line : journal.split('\n')) {
+        opened += line.contains("] opened for server") && !line.contains("App [53]");
+    }
+    return opened;
+}
+
 void TestClientSession::freshUserGetsNoWindowUnasked()
 {
     Json::Value account;
@@ -429,21 +444,39 @@ void TestClientSession::freshUserGetsNoWindowUnasked()
     Json::Value fresh = account;
     fresh["settings"]["Desktop"]["rememberWindowState"] = true;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), fresh)["success"].asBool());
-    for (int run = 1; run <= 3; ++run) {
+    for (int run = 1; run <= 4; ++run) {
+        if (run == 2) {
+            // The first-run tour seen (its end saves this; here nothing ends it): Help no longer
+            // waits for it.
+            Json::Value seen = account;
+            seen["settings"] = m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+            seen["settings"]["TutorialShowed"]["Desktop"] = true;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), seen)["success"].asBool());
+        } else if (run == 4) {
+            // Help's opening after sign-in switched off (its Options menu's "Off" saves this): it
+            // does not open, though it was open at the last sign-out.
+            Json::Value off = account;
+            off["settings"] = m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+            off["settings"]["Desktop"]["helpOnLaunch"] = false;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), off)["success"].asBool());
+        }
         QVERIFY(StartClient());
         // Help opens, when it does, before the desktop's deployment ends.
         QVERIFY2(WaitForDeployed(run), Journal().constData());
         ::kill(pid_t(m_client.processId()), SIGTERM);
         QVERIFY(m_client.waitForFinished(30000));
-        // Help (app 43) never opens by itself.
-        QVERIFY2(!Journal().contains("App [43] opened"), qPrintable(QStringLiteral("run %1").arg(run)));
+        // Help (app 43) opens once at the second and third sign-ins, never while the tour shows
+        // nor once switched off; no other window opens unasked, and Help is not among the windows
+        // kept for the next sign-in (it opens by its own setting).
+        const QByteArray journal = Journal();
+        const int help = run == 1 ? 0 : run == 4 ? 2 : run - 1;
+        QVERIFY2(journal.count("App [43] opened") == help, qPrintable(QStringLiteral("run %1").arg(run)));
+        QVERIFY2(AppsOpened(journal) == help, qPrintable(QStringLiteral("run %1").arg(run)));
         const Json::Value document =
             m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
         const Json::Value restore = document["Desktop"]["restoreParams"];
-        QVERIFY2(
-            !restore.isArray() || restore.empty(),
-            qPrintable(
-                QStringLiteral("run %1: %2").arg(run).arg(QString::fromStdString(restore.toStyledString()))));
+        QVERIFY2(!restore.isArray() || restore.empty(),
+                 qPrintable(QStringLiteral("run %1: %2").arg(run).arg(QString::fromStdString(restore.toStyledString()))));
     }
 }
 

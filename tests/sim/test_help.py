@@ -116,6 +116,21 @@ class HelpTest(AioHTTPTestCase):
         self.assertEqual(none["data"]["items"], [])
         self.assertFalse((await self.call(API, "GetSearchResult", query={"x": 1}, **COMMON))["success"])
 
+    async def test_portal_short_links(self):
+        # The portal's three links lead, through the short-link stub, to their pages; another
+        # short link still leads to a download.
+        for path, title in (("vnttutor", "Tutorials &amp; FAQ"), ("camsupport", "IP Camera Compatibility"),
+                            ("vntvideotutor", "Video Tutorials")):
+            page = await (await self.client.get("/s/" + path)).text()
+            address = page[page.index("url=") + 4:page.index('"', page.index("url="))]
+            self.assertTrue(address.endswith("/kb/portal/%s.html" % path), address)
+            resp = await self.client.get(address[address.index("/kb/"):])
+            self.assertEqual(resp.status, 200)
+            self.assertIn("<h1>%s</h1>" % title, await resp.text())
+        page = await (await self.client.get("/s/bcrarm6")).text()
+        self.assertIn("bcrarm6.eap", page)
+        self.assertEqual((await self.client.get("/kb/portal/other.html")).status, 404)
+
     async def test_pages_and_knowledge_base(self):
         prefix = "/webman/3rdparty/Vantory/help/"
         resp = await self.client.get(prefix + "enu/Liveview/liveview.html")

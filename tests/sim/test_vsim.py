@@ -220,6 +220,23 @@ class SimAppTest(AioHTTPTestCase):
                                       form(data={}, clientType=3), cookies=admin)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_users_start_with_the_desktop_document_given(self):
+        document = {"Desktop": {"helpOnLaunch": False}}
+        self.sim.state.set_user_settings(document)
+        admin = self.sign_in("admin")
+        _, body, _ = await self.entry("BORV.Vantory.Preload", "InitData", 1, form(clientType=7), cookies=admin)
+        self.assertEqual(json.loads(body)["data"]["UserSettings"], document)
+        # Each user has a copy of its own, kept over a reset; None returns to empty documents.
+        self.sim.state.user("admin")["personalSettings"]["Desktop"]["helpOnLaunch"] = True
+        self.assertEqual(self.sim.state.user("operator")["personalSettings"], document)
+        self.sim.state.reset()
+        self.assertEqual(self.sim.state.user("admin")["personalSettings"], document)
+        self.sim.state.set_user_settings(None)
+        self.sim.state.reset()
+        self.assertNotIn("personalSettings", self.sim.state.user("admin"))
+        with self.assertRaises(Exception):
+            self.sim.state.set_user_settings([])
+
     async def test_personal_settings_init_data_reset_and_fail_switch(self):
         admin = self.sign_in("admin")
         operator = self.sign_in("operator")
@@ -1101,6 +1118,15 @@ class EntryScriptTest(unittest.TestCase):
                 self.assertEqual(proc.returncode, 2)
                 self.assertEqual(out, b"")
                 self.assertIn(b"another loopback address only", err)
+
+    def test_user_settings_other_than_an_object_are_refused(self):
+        for document in ("[]", "{", "false"):
+            with self.subTest(document):
+                proc = self.start("--port", "0", "--user-settings", document)
+                out, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 2)
+                self.assertEqual(out, b"")
+                self.assertIn(b"--user-settings: a JSON object", err)
 
     def test_broken_fixture_is_named(self):
         folder = tempfile.mkdtemp()

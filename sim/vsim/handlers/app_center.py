@@ -95,7 +95,7 @@ import zlib
 from aiohttp import web
 
 import vsim
-from vsim.handlers import push_channel, stores, webapi_path
+from vsim.handlers import help as help_pages, push_channel, stores, webapi_path
 
 KEY = "app_center"
 RUNTIME = "app_center_runtime"
@@ -584,7 +584,9 @@ async def _tool_file(request):
 
 async def _short_link(request):
     path = request.match_info["path"]
-    address = "%s://%s%s%s.eap" % (request.scheme, request.host, DOWNLOAD_PREFIX, path)
+    # The help portal's links lead to web pages, the tools' to their downloads.
+    address = help_pages.portal_address(request, path) or "%s://%s%s%s.eap" % (
+        request.scheme, request.host, DOWNLOAD_PREFIX, path)
     if path == "nourl":
         body = "<html><body>This link has moved.</body></html>"
     elif path == "unterminated":

@@ -28,6 +28,9 @@ online titles. The offline search is "BORV.Vantory.GlobalSearch" "Search" type "
 Files (no session needed, as the server's web root):
     GET /webman/3rdparty/Vantory/help/<lang>/<path>   an offline page (404 when unpublished)
     GET /kb/cgi/knowledgebase?action=findHelpFile&...  a knowledge-base page naming its query
+    GET /kb/portal/<path>.html                 the page a portal link's short link leads to
+                                               (PORTAL_LINKS; the short-link stub is app_center's
+                                               /s/<path>)
 
 Test control (test mode only):
     GET  /__sim/help                        {"requests": [{"method", "offline"}, ...]}
@@ -47,6 +50,13 @@ KEY = "help"
 LOG_KEY = "_help_requests"
 PAGE_PREFIX = "/webman/3rdparty/Vantory/help/"
 KB_PATH = "/kb/cgi/knowledgebase"
+PORTAL_PREFIX = "/kb/portal/"
+# The short-link paths of the help portal's link bar and the titles of their pages.
+PORTAL_LINKS = {
+    "vnttutor": "Tutorials & FAQ",
+    "camsupport": "IP Camera Compatibility",
+    "vntvideotutor": "Video Tutorials",
+}
 COMMON = ("lang", "vnt", "unique", "mode", "major_ver", "vntclient")
 FAILURE = 117
 
@@ -200,8 +210,25 @@ async def _ctl_set(request):
     return web.json_response({"success": True, "data": {"fail": fail, "online": online}})
 
 
+def portal_address(request, path):
+    """Where a portal link's short link leads, or None for a path that is not one."""
+    if path not in PORTAL_LINKS:
+        return None
+    return "%s://%s%s%s.html" % (request.scheme, request.host, PORTAL_PREFIX, path)
+
+
+async def _portal_page(request):
+    title = PORTAL_LINKS.get(request.match_info["name"])
+    if title is None:
+        raise web.HTTPNotFound()
+    body = "<!DOCTYPE html><html><head><title>%s</title></head><body><h1>%s</h1></body></html>" % (
+        html.escape(title), html.escape(title))
+    return web.Response(text=body, content_type="text/html")
+
+
 def routes(app):
     app.router.add_get(PAGE_PREFIX + "{rest:.+}", _offline_page)
+    app.router.add_get(PORTAL_PREFIX + "{name}.html", _portal_page)
     app.router.add_get(KB_PATH, _knowledge_base)
     vsim.add_control_route(app, "GET", "help", _ctl_get)
     vsim.add_control_route(app, "POST", "help", _ctl_set)

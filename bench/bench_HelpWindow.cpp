@@ -1,0 +1,178 @@
+// The help window as a window header's help button opens it, beside a bare web view, in the same
+// run: signed in to the simulator, from HelpUtils::OpenHelpAppWithIndex with an IP Camera topic
+// and no help window open (the window made, its offline contents asked for and built, the topic
+// selected) until the topic's page shows in the how-to page; the window closed between runs.
+// Beside it a new bare QWebEngineView in an off-the-record profile loading the same page address
+// until loadFinished. Wall time is compared (the pages load in the engine's own processes); the
+// ratio (project / reference) is printed at the end, and the longest step the GUI thread took in
+// the window's runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "BenchRatioReporter.h"
+#include "apps/AppRegistrar.h"
+#include "apps/help/HelpAppWidget.h"
+#include "apps/help/HelpHowToWidget.h"
+#include "apps/help/HelpWebView.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/HelpUtils.h"
+#include "desktop/WindowMgr.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+const char kTopic[] = "BORV.VTRY.App.Camera.Instance";
+const char kPage[] = "/webman/3rdparty/Vantory/help/enu/Camera/camera.html";
+
+SimServer *g_sim = nullptr;
+FakeMainDialog *g_main = nullptr;
+qint64 g_longestStepNs = 0;
+
+// Runs the event loop until done; the longest single turn is kept when measure is set.
+bool Wait(const std::function<bool()> &done, bool measure)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 30000) {
+            return false;
+        }
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (measure) {
+            g_longestStepNs = std::max(g_longestStepNs, step.nsecsElapsed());
+        }
+    }
+    return true;
+}
+
+HelpAppWidget *HelpWindow()
+{
+    const QList<BorvAppWindow *> open = WindowMgr::GetInstance()->RetrieveAppListByType(APP_HELP_BROWSER);
+    return open.isEmpty() ? nullptr : qobject_cast<HelpAppWidget *>(open.first());
+}
+
+void BM_HelpWindowTopic(benchmark::State &state)
+{
+    for (auto _ : state) {
+        WindowMgr::GetInstance()->CreateApp(g_main->GetScreen(0), APP_HELP_BROWSER, 0, nullptr);
+        HelpUtils::OpenHelpAppWithIndex(QString::fromLatin1(kTopic), nullptr);
+        HelpAppWidget *window = HelpWindow();
+        const bool shown = window && Wait(
+                                         [&] {
+                                             HelpWebView *view = window->GetHowToPage()->GetWebView();
+                                             return view && view->IsPageShown() &&
+                                                    view->CurrentUrl().path() == QLatin1String(kPage);
+                                         },
+                                         true);
+        state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the topic's page did not show");
+            state.ResumeTiming();
+            break;
+        }
+        QPointer<HelpAppWidget> guard(window);
+        window->close();
+        delete guard.data();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HelpWindowTopic)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_BareWebViewReference(benchmark::State &state)
+{
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(g_sim->Port()).arg(QLatin1String(kPage)));
+    for (auto _ : state) {
+        QWebEngineProfile profile;
+        auto *view = new QWebEngineView;
+        auto *page = new QWebEnginePage(&profile, view);
+        view->setPage(page);
+        view->resize(555, 600);
+        view->show();
+        bool loaded = false;
+        QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool ok) { loaded = ok; });
+        view->load(url);
+        const bool done = Wait([&] { return loaded; }, false);
+        state.PauseTiming();
+        delete page;
+        delete view;
+        state.ResumeTiming();
+        if (!done) {
+            state.SkipWithError("no page loaded");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BareWebViewReference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        return 1;
+    }
+    SimServer sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "bench_HelpWindow: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    g_sim = &sim;
+    g_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
+    g_main->show();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    if (!SimSignIn::SignInWithStores(sim)) {
+        std::fprintf(stderr, "bench_HelpWindow: the sign-in failed\n");
+        return 1;
+    }
+    g_main->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    // The engine started once before the runs (both sides then find it running).
+    delete HelpWebView::Create(nullptr);
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter(
+        std::vector<std::pair<std::string, std::string>>{{"BM_HelpWindowTopic", "BM_BareWebViewReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("longest GUI-thread step in the window's runs: %.1f ms\n", g_longestStepNs / 1e6);
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
+    delete g_main;
+    return 0;
+}
