@@ -1,11 +1,11 @@
 // The apps gallery's speaker editor and broadcast windows: the edit window of a speaker paired
 // with a camera, the add speaker wizard at its information step, its server step of a central
 // host; broadcast rows of each kind (one unfolded, one whose group is gone); the broadcast edit
-// window of a weekly task; the devices windows of a group and of individual speakers, and of a
-// group without members. The information page with invalid fields and with a connection test
-// running, passed and failed; the advanced page with a gain list and time servers, with a gain
-// range and a paired camera, with neither; the speaker search searching, with results, filtered
-// and having found nothing.
+// window of a weekly task; its speakers page with two speakers, a server whole and a group; the
+// devices windows of a group and of individual speakers, and of a group without members. The
+// information page with invalid fields and with a connection test running, passed and failed;
+// the advanced page with a gain list and time servers, with a gain range and a paired camera,
+// with neither; the speaker search searching, with results, filtered and having found nothing.
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
@@ -229,6 +230,11 @@ QWidget *Page(QWidget *parent)
     broadcast(0, 1, QStringLiteral("Settings: weekly on weekdays"), nullptr);
     broadcast(3, 1, QStringLiteral("Settings: weekly at the weekend"), nullptr);
     broadcast(2, 1, QStringLiteral("Settings: a schedule"), nullptr);
+    broadcast(0, 2, QStringLiteral("Devices: two speakers checked"), nullptr);
+    broadcast(2, 2, QStringLiteral("Devices: the host's \"All speakers\" ticked"), [](IpSpeakerBroadcastPageMgr *mgr) {
+        mgr->GetBuiltDevicePage()->SetSpeakerChecked(QString(), QStringLiteral("0"));
+    });
+    broadcast(1, 2, QStringLiteral("Devices: a speaker group"), nullptr);
     column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: a group"),
                            new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_GROUP, QStringLiteral("53")),
                            QSize(420, 360)));

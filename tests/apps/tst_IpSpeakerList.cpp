@@ -33,6 +33,13 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/CheckedAllFilter.h"
+#include "store/BorvServerList.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/category/GroupItemUtils.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
@@ -186,6 +193,78 @@ void SetCameras()
                                              true);
 }
 
+
+// The speakers page's stores: the host's speakers 41 "Hall A" and 42 "Roof", server 3's 50
+// "Hall B" and 51 "Gate", server 5's 53 "Dock"; server 7 has none; the host's groups 60 "Front"
+// and 61 "Back".
+void SetBroadcastDevices()
+{
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->RetranslateUi();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+                                 R"({"id":3,"name":"Rec 3","enable":true,"status":0},)"
+                                 R"({"id":5,"name":"Rec 5","enable":true,"status":0},)"
+                                 R"({"id":7,"name":"Rec 7","enable":true,"status":0}]}}}})"));
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall A", "ownerCrvId": 0, "status": 0},
+        {"id": 42, "name": "Roof", "ownerCrvId": 0, "status": 2},
+        {"id": 50, "name": "Hall B", "ownerCrvId": 3, "idOnRecServer": 1, "status": 0},
+        {"id": 51, "name": "Gate", "ownerCrvId": 3, "idOnRecServer": 2, "status": 1},
+        {"id": 53, "name": "Dock", "ownerCrvId": 5, "idOnRecServer": 1, "status": 0}]})"),
+                                                   true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 60, "name": "Front", "grpIpSpeakers": []}, {"id": 61, "name": "Back", "grpIpSpeakers": []}]})"),
+                                                      true);
+}
+
+// The names of the rows the page's table shows, group rows in brackets, a checked row with "+".
+QString ShownRows(const IpSpeakerBroadcastPageDevice *page)
+{
+    const QAbstractItemModel *shown = page->GetProxy();
+    QStringList rows;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QModelIndex name = shown->index(row, IpSpeakerBroadcastPageDevice::kNameColumn);
+        if (IsGroupItem(name)) {
+            rows << QStringLiteral("[%1]").arg(name.data().toString());
+            continue;
+        }
+        const bool checked = shown->index(row, IpSpeakerBroadcastPageDevice::kApplyColumn).data().toBool();
+        rows << name.data().toString() + (checked ? QStringLiteral("+") : QString());
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+// A click on a row's Apply box, through the table, as the user makes it.
+void ClickApply(IpSpeakerBroadcastPageDevice *page, QStandardItem *apply)
+{
+    QVERIFY(apply);
+    BorvTable *table = page->GetTable();
+    const QModelIndex cell = page->GetProxy()->mapFromSource(apply->index());
+    QVERIFY(cell.isValid());
+    table->scrollTo(cell);
+    const QPoint centre = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A click on the header's check-all box of the Apply column.
+void ClickCheckAll(IpSpeakerBroadcastPageDevice *page)
+{
+    BorvCheckBoxHeaderView *header = page->GetHeader();
+    const int column = IpSpeakerBroadcastPageDevice::kApplyColumn;
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QString Exported(const IpSpeakerBroadcastPageDevice *page)
+{
+    Json::Value task(Json::objectValue);
+    page->Export(task);
+    return QString::fromStdString(task["device_ids"].asString()) + QLatin1Char('|') +
+           QString::fromStdString(task["all_device_crv_ids"].asString());
+}
+
 }  // namespace
 
 class tst_IpSpeakerList : public QObject
@@ -281,6 +360,10 @@ private slots:
     void broadcastSettingValidity_data();
     void broadcastSettingValidity();
     void broadcastSettingDirtyFollowsType();
+    void broadcastDevicePage_data();
+    void broadcastDevicePage();
+    void broadcastDeviceAllSpeakers();
+    void broadcastDeviceGroups();
     void speakerTableToggle_data();
     void speakerTableToggle();
     void speakerTableCells();
@@ -1860,6 +1943,185 @@ void tst_IpSpeakerList::broadcastSettingDirtyFollowsType()
     page->Export(out);
     QCOMPARE(out["times"].asInt(), 1);
     QCOMPARE(out["weekly_day"].asInt(), 127);
+}
+
+void tst_IpSpeakerList::broadcastDevicePage_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("exported");
+    const QString all = QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers Hall B Gate "
+                                       "[Rec 5] All speakers Dock");
+    QTest::newRow("nothing") << R"({"applied_target": 0})" << all << "|";
+    QTest::newRow("speakers") << R"({"applied_target": 0, "device_ids": "51,41", "all_device_crv_ids": ""})"
+                              << "[Local Host] All speakers Hall A+ Roof [Rec 3] All speakers Hall B Gate+ "
+                                 "[Rec 5] All speakers Dock"
+                              << "41,51|";
+    // A server whole: its speakers checked and hidden, and only the server exported, also where
+    // one of its speakers is named too.
+    QTest::newRow("a server whole")
+        << R"({"applied_target": 0, "device_ids": "50,53", "all_device_crv_ids": "3"})"
+        << "[Local Host] All speakers Hall A Roof [Rec 3] All speakers+ [Rec 5] All speakers Dock+"
+        << "53|3";
+    QTest::newRow("two servers whole") << R"({"applied_target": 0, "all_device_crv_ids": "5,0"})"
+                                       << "[Local Host] All speakers+ [Rec 3] All speakers Hall B Gate "
+                                          "[Rec 5] All speakers+"
+                                       << "|0,5";
+    // Ids without a row, and parts that are no ids: nothing checked (never the host's "All
+    // speakers" for a part read as 0).
+    QTest::newRow("unknown ids") << R"({"applied_target": 0, "device_ids": "99", "all_device_crv_ids": "7,9"})"
+                                 << all << "|";
+    QTest::newRow("no ids") << R"({"applied_target": 0, "device_ids": "x,,-3", "all_device_crv_ids": "abc, "})"
+                            << all << "|";
+    QTest::newRow("members of another type")
+        << R"({"applied_target": 0, "device_ids": 41, "all_device_crv_ids": [3]})" << all << "|";
+    QTest::newRow("a group") << R"({"applied_target": 1, "device_ids": "61", "all_device_crv_ids": "3"})"
+                             << "Front Back+"
+                             << "61|";
+    QTest::newRow("a group gone") << R"({"applied_target": 1, "device_ids": "62"})" << "Front Back"
+                                  << "|";
+}
+
+void tst_IpSpeakerList::broadcastDevicePage()
+{
+    QFETCH(QString, task);
+    SetBroadcastDevices();
+    const Json::Value record = Parse(task);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, record, QString(), true);
+    // The editor's order: the information page first (its target rebuilds the list), then this.
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    info->Import(record);
+    page->Import(record);
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    QTEST(ShownRows(page), "shown");
+    QTEST(Exported(page), "exported");
+    // Out and in again: the same.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    out["applied_target"] = record["applied_target"];
+    page->SlotUpdateDeviceList();
+    page->Import(out);
+    QTEST(Exported(page), "exported");
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    // The check-all box of the header shows for speakers only; the empty text follows.
+    const bool group = mgr.IsAppliedGroupSpeaker();
+    QCOMPARE(page->GetHeader()->IsChkBoxHidden(IpSpeakerBroadcastPageDevice::kApplyColumn), group);
+    QCOMPARE(page->GetEmptyText(),
+             group ? QStringLiteral("No speaker groups were found.") : QStringLiteral("No speakers were found."));
+}
+
+void tst_IpSpeakerList::broadcastDeviceAllSpeakers()
+{
+    SetBroadcastDevices();
+    IpSpeakerBroadcastPageMgr mgr(nullptr, Json::Value(), QString(), false);
+    QWidget parent;
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    page->CommitChange();
+    parent.resize(640, 600);
+    page->resize(640, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // A speaker id that two servers shared would be recorded for the later row only; here each
+    // row has its own, and "All speakers" rows none.
+    QCOMPARE(page->GetCheckItem(50)->data(IpSpeakerBroadcastPageDevice::kCrvIdRole).toInt(), 3);
+    QVERIFY(!page->GetAllSpeakersItem(7));
+
+    // A speaker checked, then its server whole: the speakers hidden and checked, the server alone
+    // exported; its speaker once checked is left out.
+    ClickApply(page, page->GetCheckItem(50));
+    QCOMPARE(Exported(page), QStringLiteral("50|"));
+    QVERIFY(page->IsDirty());
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    QVERIFY(page->IsServerFilterInstalled(3));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers+ "
+                                             "[Rec 5] All speakers Dock"));
+    QVERIFY(page->GetCheckItem(51)->data(Qt::DisplayRole).toBool());
+    QCOMPARE(Exported(page), QStringLiteral("|3"));
+    // Unchecked again: shown again, all unchecked.
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    QVERIFY(!page->IsServerFilterInstalled(3));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers Hall B Gate "
+                                             "[Rec 5] All speakers Dock"));
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QVERIFY(!page->IsDirty());
+
+    // A keyword: a server row stays while one of its rows matches; "All speakers" matches itself.
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] Hall A [Rec 3] Hall B"));
+    // Check all with that keyword: the servers' hidden, unchecked "All speakers" rows set their
+    // speakers back, so nothing stays checked.
+    ClickCheckAll(page);
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    page->GetFilterBox()->setText(QStringLiteral("all sp"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers [Rec 3] All speakers [Rec 5] All speakers"));
+    ClickCheckAll(page);
+    QCOMPARE(Exported(page), QStringLiteral("|0,3,5"));
+    page->GetFilterBox()->setText(QStringLiteral("zzz"));
+    QCOMPARE(page->GetProxy()->rowCount(), 0);
+    page->GetFilterBox()->clear();
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers+ [Rec 3] All speakers+ [Rec 5] All speakers+"));
+    // Revert: the committed choice (none) with every speaker shown.
+    page->Revert();
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QCOMPARE(page->GetProxy()->rowCount(), 11);
+
+    // Another target and back: every check gone, every speaker shown.
+    ClickApply(page, page->GetAllSpeakersItem(5));
+    ClickApply(page, page->GetCheckItem(42));
+    QCOMPARE(Exported(page), QStringLiteral("42|5"));
+    info->GetTargetCombo()->SelectByData(1, -1);
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back"));
+    info->GetTargetCombo()->SelectByData(0, -1);
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QCOMPARE(page->GetProxy()->rowCount(), 11);
+    QVERIFY(!page->IsServerFilterInstalled(5));
+}
+
+void tst_IpSpeakerList::broadcastDeviceGroups()
+{
+    SetBroadcastDevices();
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    info->GetTargetCombo()->SelectByData(1, -1);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    parent.resize(640, 600);
+    page->resize(640, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back"));
+    // One group at most: a second unchecks the first; unchecking the one leaves none.
+    ClickApply(page, page->GetCheckItem(60));
+    QCOMPARE(Exported(page), QStringLiteral("60|"));
+    ClickApply(page, page->GetCheckItem(61));
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back+"));
+    QCOMPARE(Exported(page), QStringLiteral("61|"));
+    ClickApply(page, page->GetCheckItem(61));
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    // No group at all: the table says so.
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": []})"), true);
+    page->SlotUpdateDeviceList();
+    QCOMPARE(page->GetProxy()->rowCount(), 0);
+    QVERIFY(page->GetTable()->GetEmptyWidget()->isVisible());
+    // The filter alone: a server's speakers hidden, its row kept through "All speakers".
+    CheckedAllFilter filter(3);
+    QCOMPARE(filter.GetCategory(), 4);
+    QStandardItemModel model(3, 1);
+    model.setItem(0, 0, MakeGroupItem<int>(3, true));
+    model.setItem(1, 0, new QStandardItem(QStringLiteral("Hall B")));
+    model.setItem(2, 0, new QStandardItem(QStringLiteral("All speakers")));
+    model.item(1, 0)->setData(4, BORV_ROLE_ITEM_CATEGORY);
+    QVERIFY(!filter.Accept(model.index(0, 0)));
+    QVERIFY(!filter.Accept(model.index(1, 0)));
+    QVERIFY(filter.Accept(model.index(2, 0)));
+    QVERIFY(filter.Accept(QModelIndex()));
+    filter.SetCategoty(5);
+    QVERIFY(filter.Accept(model.index(1, 0)));
 }
 
 void tst_IpSpeakerList::speakerTableToggle_data()

@@ -69,7 +69,8 @@
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "widget/category/GroupItemUtils.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
@@ -93,6 +94,7 @@
 #include "player/view/SpeakerAppOpener.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "tests/common/KitTestEnv.h"
@@ -215,6 +217,8 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
     // The add-on services as the client's sign-in takes them from the session: the source
     // tree offers speakers only while the speaker service is on.
     GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+    // The host's name, as the main dialog gives it when it starts.
+    GlobalStore::GetServerList()->RetranslateUi();
     if (control && !Control(QStringLiteral("/__sim/ipspeaker"), control)["success"].asBool()) {
         return nullptr;
     }
@@ -1155,12 +1159,19 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
-    QVERIFY(device->SpeakerItem(43) && device->ServerItem(3));
-    // Each server's row is named, the host's too.
-    QCOMPARE(device->ServerItem(0)->text(0), QStringLiteral("Local Host"));
-    QCOMPARE(device->ServerItem(3)->text(0), QStringLiteral("Lobby NVR"));
-    device->SpeakerItem(43)->setCheckState(0, Qt::Checked);
-    device->ServerItem(3)->setCheckState(0, Qt::Checked);
+    QVERIFY(device->GetCheckItem(43) && device->GetAllSpeakersItem(3));
+    // Each server with speakers has its named row, the host's too.
+    QStringList servers;
+    for (int row = 0; row < device->GetModel()->rowCount(); ++row) {
+        if (IsGroupItem(device->GetModel()->index(row, 0))) {
+            servers << device->GetModel()->index(row, 0).data().toString();
+        }
+    }
+    QCOMPARE(servers.first(), QStringLiteral("Local Host"));
+    QVERIFY(servers.contains(QStringLiteral("Lobby NVR")));
+    device->GetCheckItem(43)->setData(true, Qt::DisplayRole);
+    device->GetAllSpeakersItem(3)->setData(true, Qt::DisplayRole);
+    device->SlotUpdateChecked(device->GetAllSpeakersItem(3)->index());
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     const Json::Value sent = bcState()["params"]["Save"]["ipSpeakerBroadcast"];
@@ -1184,7 +1195,9 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     QVERIFY(!mgr->IsDirty());
     QCOMPARE(mgr->GetBuiltInfoPage()->GetPatternCombo()->currentData().toInt(), 4);
-    QVERIFY(mgr->GetBuiltDevicePage()->ServerItem(3)->checkState(0) == Qt::Checked);
+    QVERIFY(mgr->GetBuiltDevicePage()->GetAllSpeakersItem(3)->data(Qt::DisplayRole).toBool());
+    QVERIFY(mgr->GetBuiltDevicePage()->GetCheckItem(43)->data(Qt::DisplayRole).toBool());
+    QVERIFY(mgr->GetBuiltDevicePage()->IsServerFilterInstalled(3));
     mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Morning chime"));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QVERIFY(!mgr->IsLegal());

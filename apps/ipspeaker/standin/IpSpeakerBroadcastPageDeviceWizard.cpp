@@ -1,7 +1,7 @@
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "strings/StrTable.h"
 
 IpSpeakerBroadcastPageDeviceWizard::IpSpeakerBroadcastPageDeviceWizard(QWidget *parent,
