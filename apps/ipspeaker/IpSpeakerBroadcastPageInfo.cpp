@@ -7,6 +7,7 @@
 #include "apps/audio/AudioPatternThread.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"

@@ -34,6 +34,8 @@
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
+#include "widget/BorvWizardPage.h"
 #include "apps/ipspeaker/CheckedAllFilter.h"
 #include "store/BorvServerList.h"
 #include "webapi/WebSocketUtils.h"
@@ -364,6 +366,7 @@ private slots:
     void broadcastDevicePage();
     void broadcastDeviceAllSpeakers();
     void broadcastDeviceGroups();
+    void broadcastWizardSteps();
     void speakerTableToggle_data();
     void speakerTableToggle();
     void speakerTableCells();
@@ -2122,6 +2125,46 @@ void tst_IpSpeakerList::broadcastDeviceGroups()
     QVERIFY(filter.Accept(QModelIndex()));
     filter.SetCategoty(5);
     QVERIFY(filter.Accept(model.index(1, 0)));
+}
+
+void tst_IpSpeakerList::broadcastWizardSteps()
+{
+    SetBroadcastDevices();
+    QPointer<IpSpeakerAddBroadcastWizard> wizard = new IpSpeakerAddBroadcastWizard(Json::Value());
+    IpSpeakerBroadcastPageMgr *mgr = wizard->GetPageMgr();
+    // Information, Settings, Device, in that order, the first at the start; each step shows the
+    // manager's one page.
+    QCOMPARE(wizard->GetStartId(), int(IPSPEAKER_BROADCAST_PAGE_INFO));
+    QStringList titles;
+    int id = wizard->GetStartId();
+    while (id >= 0 && titles.size() < 4) {
+        BorvWizardPage *step = wizard->GetPage(id);
+        QVERIFY(step);
+        titles << step->GetPageTitle();
+        id = step->NextId();
+    }
+    QCOMPARE(titles, (QStringList{"Information", "Settings", "Device"}));
+    QVERIFY(mgr->GetBuiltInfoPage() && mgr->GetBuiltSettingPage() && mgr->GetBuiltDevicePage());
+    // A new task: id 0, no name (refused on its step), speakers listed.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_INFO)->ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(mgr->ExportAllPageData()["ipSpeakerBroadcast"]["id"].asInt(), 0);
+    IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
+    QCOMPARE(device->GetProxy()->rowCount(), 11);
+    // Back to the information step: another type switches the settings page, another target
+    // rebuilds the speaker list.
+    device->GetCheckItem(41)->setData(true, Qt::DisplayRole);
+    mgr->GetBuiltInfoPage()->GetTypeCombo()->SelectByData(1, -1);
+    QVERIFY(!mgr->IsTaskType());
+    mgr->GetBuiltInfoPage()->GetTargetCombo()->SelectByData(1, -1);
+    QCOMPARE(ShownRows(device), QStringLiteral("Front Back"));
+    // The last step is valid with nothing chosen: two empty lists go out.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_DEVICE)->ValidatePage(), VALIDATE_PASS);
+    const Json::Value task = mgr->ExportAllPageData()["ipSpeakerBroadcast"];
+    QCOMPARE(task["device_ids"].asString(), std::string());
+    QCOMPARE(task["all_device_crv_ids"].asString(), std::string());
+    QCOMPARE(task["applied_target"].asInt(), 1);
+    wizard->close();
+    QTRY_VERIFY(!wizard);
 }
 
 void tst_IpSpeakerList::speakerTableToggle_data()

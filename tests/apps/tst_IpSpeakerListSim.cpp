@@ -68,7 +68,7 @@
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
-#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "widget/category/GroupItemUtils.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"

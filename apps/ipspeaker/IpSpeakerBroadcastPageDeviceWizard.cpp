@@ -1,4 +1,4 @@
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDeviceWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
@@ -8,7 +8,7 @@ IpSpeakerBroadcastPageDeviceWizard::IpSpeakerBroadcastPageDeviceWizard(QWidget *
                                                                        IpSpeakerBroadcastPageMgr *mgr)
     : BorvWizardPage(parent), m_mgr(mgr)
 {
-    SetPageTitle(StrTable::LoadStr(StrTable::cms_devices));
+    SetPageTitle(StrTable::LoadStr(StrTable::menu_menu_device));
     SetPageContent(mgr->GetDevicePage(this));
 }
 
