@@ -38,7 +38,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvTabWidget.h"
 #include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
 #include "core/JournalSender.h"

@@ -44,7 +44,7 @@
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include <QSortFilterProxyModel>
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
@@ -70,6 +70,8 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvIconButton.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvListView.h"
+#include "core/DateTimeFormatter.h"
 #include <QTimer>
 #include <QSignalSpy>
 #include "store/BorvAppsStatus.h"
@@ -351,6 +353,11 @@ private slots:
     void speakerEditorChecks();
     void broadcastTimingTexts_data();
     void broadcastTimingTexts();
+    void broadcastRowIcons_data();
+    void broadcastRowIcons();
+    void broadcastRowLink_data();
+    void broadcastRowLink();
+    void broadcastRowHeights();
     void devicesWindow_data();
     void devicesWindow();
     void broadcastEditorChecks_data();
@@ -1589,33 +1596,173 @@ void tst_IpSpeakerList::speakerEditorChecks()
 
 void tst_IpSpeakerList::broadcastTimingTexts_data()
 {
-    QTest::addColumn<int>("type");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("expected");
-    const QString sunday = QLocale().dayName(7, QLocale::ShortFormat);
-    const QString monday = QLocale().dayName(1, QLocale::ShortFormat);
-    const QString saturday = QLocale().dayName(6, QLocale::ShortFormat);
-    QTest::newRow("weekly, padded") << 0 << 1 << (1 | 2 | 64) << "8:5"
-                                    << QStringLiteral("%1, %2, %3 08:05").arg(sunday, monday, saturday);
-    QTest::newRow("weekly, no day") << 0 << 1 << 0 << "23:30" << " 23:30";
-    QTest::newRow("schedule") << 1 << 0 << 0 << "" << "Regular schedule";
-    QTest::newRow("unknown kind") << 2 << 0 << 0 << "" << "";
+    QTest::newRow("weekly, the weekend") << 1 << 65 << "18:0" << "Weekend 18:0";
+    QTest::newRow("weekly, weekdays") << 1 << 62 << "8:30" << "Weekdays 8:30";
+    QTest::newRow("weekly, every day") << 1 << 127 << "07:00" << "Everyday 07:00";
+    QTest::newRow("weekly, Saturday alone") << 1 << 64 << "9:15" << "Saturday 9:15";
+    QTest::newRow("weekly, some days") << 1 << (1 | 2 | 64) << "8:5" << "Sunday,Monday,Saturday 8:5";
+    QTest::newRow("weekly, no day") << 1 << 0 << "23:30" << " 23:30";
+    QTest::newRow("once") << 0 << 127 << "23:30" << DateTimeFormatter::Utc2DateTimeStr(1767300000, true);
+    QTest::newRow("another mode") << 2 << 127 << "23:30" << "";
 }
 
 void tst_IpSpeakerList::broadcastTimingTexts()
 {
-    IpSpeakerBroadcastTask task;
-    QFETCH(int, type);
     QFETCH(int, mode);
     QFETCH(int, days);
     QFETCH(QString, time);
-    task.type = type;
+    IpSpeakerBroadcastTask task;
+    task.id = 3;
+    task.times = 100;
     task.taskMode = mode;
     task.weeklyDay = days;
     task.weeklyTime = time;
-    QTEST(IpSpeakerBroadcastListDelegate::TimingText(task), "expected");
+    task.oneTimeDate = 1767300000;
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    IpSpeakerBroadcastRules::FillItem(item, task, QString(), QString());
+    model.appendRow(item);
+    QCOMPARE(IpSpeakerBroadcastListDelegate::ExpandedLabelsOf(item->index()), (QStringList{"Activate at", "Times"}));
+    QTEST(IpSpeakerBroadcastListDelegate::ExpandedValuesOf(item->index()).value(0), "expected");
+    QCOMPARE(IpSpeakerBroadcastListDelegate::ExpandedValuesOf(item->index()).value(1), QStringLiteral("100"));
+}
+
+void tst_IpSpeakerList::broadcastRowIcons_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("once") << 0 << 0 << 1 << "icon_thumb_speaker_normal.png" << "One time task";
+    QTest::newRow("once, off") << 0 << 0 << 0 << "icon_thumb_speaker_disable.png" << "One time task";
+    QTest::newRow("weekly") << 0 << 1 << 1 << "icon_thumb_speaker_repeat_normal.png" << "Weekly task";
+    QTest::newRow("weekly, off") << 0 << 1 << 0 << "icon_thumb_speaker_repeat_disable.png" << "Weekly task";
+    QTest::newRow("schedule") << 1 << 0 << 1 << "icon_thumb_speaker_schedule_normal.png" << "Regular schedule";
+    QTest::newRow("schedule, off") << 1 << 1 << 0 << "icon_thumb_speaker_schedule_disable.png"
+                                   << "Regular schedule";
+    QTest::newRow("another mode") << 0 << 2 << 1 << "" << "";
+    QTest::newRow("another type") << 2 << 0 << 1 << "" << "";
+}
+
+void tst_IpSpeakerList::broadcastRowIcons()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(QString, icon);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(type, IPSPK_BC_ROLE_TYPE);
+    item->setData(mode, IPSPK_BC_ROLE_TASK_MODE);
+    item->setData(status, IPSPK_BC_ROLE_STATUS);
+    model.appendRow(item);
+    const QString path = IpSpeakerBroadcastListDelegate::GetIconPath(item->index());
+    QCOMPARE(path.section(QLatin1Char('/'), -1), icon);
+    // Each icon is one of the client's images, at both scales.
+    if (!icon.isEmpty()) {
+        for (const char *scale : {"/1x/", "/2x/"}) {
+            QString scaled = path;
+            scaled.replace(QRegularExpression(QStringLiteral("/[12]x/")), QLatin1String(scale));
+            QVERIFY2(!QImage(scaled).isNull(), qPrintable(scaled));
+        }
+    }
+    QTEST(IpSpeakerBroadcastListDelegate::GetTypeString(item->index()), "kind");
+}
+
+void tst_IpSpeakerList::broadcastRowLink_data()
+{
+    // Mouse events over the rows' links: p press, r release, m move, each on row 0 or 1, inside
+    // its link (+) or outside (-).
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("state");
+    QTest::newRow("a click") << "p0+ r0+" << 1 << 8192;
+    QTest::newRow("a double click's press") << "d0+ r0+" << 1 << 8192;
+    QTest::newRow("off the link before the release") << "p0+ m0- r0-" << 0 << 8;
+    QTest::newRow("pressed, moved off and back") << "p0+ m0- m0+ r0+" << 1 << 8192;
+    QTest::newRow("pressed on one row, released on another") << "p0+ r1+" << 0 << 8192;
+    QTest::newRow("released without a press") << "r0+" << 0 << 8192;
+    QTest::newRow("a second release") << "p0+ r0+ r0+" << 1 << 8192;
+    QTest::newRow("pressed beside the link") << "p0- r0+" << 0 << 8192;
+    QTest::newRow("hovered") << "m0+" << 0 << 8192;
+    QTest::newRow("hovered, then off") << "m0+ m0-" << 0 << 8;
+    QTest::newRow("pressed, still while moving off") << "p0+ m0-" << 0 << 32;
+    QTest::newRow("a row without a target") << "p2+ r2+" << 0 << 8;
+}
+
+void tst_IpSpeakerList::broadcastRowLink()
+{
+    QFETCH(QString, events);
+    BorvListView view;
+    QStandardItemModel model;
+    view.setModel(&model);
+    auto *delegate = new IpSpeakerBroadcastListDelegate(&view);
+    view.SetItemDelegate(delegate);
+    for (int id : {1, 2, 3}) {
+        IpSpeakerBroadcastTask task;
+        task.id = id;
+        task.name = QStringLiteral("Task %1").arg(id);
+        task.status = 1;
+        auto *item = new QStandardItem;
+        IpSpeakerBroadcastRules::FillItem(item, task, id == 3 ? QString() : QStringLiteral("%1 Speakers").arg(id),
+                                          QStringLiteral("Chime"));
+        model.appendRow(item);
+    }
+    // Not painted yet: no link.
+    QVERIFY(delegate->GetTargetLinkRect(model.index(0, 0)).isNull());
+    view.resize(900, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.grab();
+    const QRect first = delegate->GetTargetLinkRect(model.index(0, 0));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(view.visualRect(model.index(0, 0)).contains(first));
+    // The link ends at the right of the description line.
+    QVERIFY(first.left() > view.width() / 2);
+    QVERIFY(delegate->GetTargetLinkRect(model.index(2, 0)).isEmpty());
+    QSignalSpy clicked(delegate, &IpSpeakerBroadcastListDelegate::SigTargetLinkClicked);
+    for (const QString &event : events.split(QLatin1Char(' '))) {
+        const QModelIndex index = model.index(event.mid(1, 1).toInt(), 0);
+        const QRect link = delegate->GetTargetLinkRect(index);
+        const QRect row = view.visualRect(index);
+        const QPoint at = event.endsWith(QLatin1Char('+')) && !link.isEmpty() ? link.center()
+                                                                                : QPoint(row.left() + 5, row.center().y());
+        const QEvent::Type type = event[0] == QLatin1Char('p')   ? QEvent::MouseButtonPress
+                                  : event[0] == QLatin1Char('d') ? QEvent::MouseButtonDblClick
+                                  : event[0] == QLatin1Char('r') ? QEvent::MouseButtonRelease
+                                                                 : QEvent::MouseMove;
+        delegate->SavePrevCustomBtnStatus();
+        delegate->HandleCustomBtn(type, index, at);
+    }
+    QTEST(int(clicked.count()), "clicks");
+    QTEST(delegate->GetLinkState(), "state");
+    QCOMPARE(delegate->IsShowHandCursor(), delegate->GetLinkState() != 8);
+    if (clicked.count() > 0) {
+        QCOMPARE(clicked.first().first().toModelIndex(), model.index(0, 0));
+    }
+}
+
+void tst_IpSpeakerList::broadcastRowHeights()
+{
+    QStandardItemModel model;
+    IpSpeakerBroadcastListDelegate delegate(nullptr);
+    QStyleOptionViewItem option;
+    const int collapsed = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
+    const QList<QPair<int, int>> kinds{{0, 80}, {1, 250}, {2, 0}};
+    for (const QPair<int, int> &kind : kinds) {
+        auto *item = new QStandardItem;
+        item->setData(kind.first, IPSPK_BC_ROLE_TYPE);
+        model.appendRow(item);
+        QCOMPARE(delegate.sizeHint(option, item->index()).height(), collapsed);
+        item->setData(true, IPSPK_BC_ROLE_EXPANDED);
+        QCOMPARE(delegate.sizeHint(option, item->index()).height(), collapsed + kind.second);
+        QVERIFY(delegate.IsShowExpListBtn(item->index()));
+    }
 }
 
 void tst_IpSpeakerList::devicesWindow_data()
