@@ -1002,7 +1002,7 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
     IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
     QVERIFY(tab);
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 7, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     QCOMPARE(m_window->GetHelpIndex(), tab->GetHelpIndex());
     // Targets: two speakers; speaker 41 and every speaker of server 3 (four in the fleet); the
@@ -1011,10 +1011,14 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QCOMPARE(tab->IndexOfId(3).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
     QCOMPARE(tab->IndexOfId(2).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QString());
+    // Every speaker of server 5 alone; speakers of two recording servers; a schedule to a group.
+    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("4 Speakers"));
+    QCOMPARE(tab->IndexOfId(7).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("2 Speakers"));
+    QCOMPARE(tab->IndexOfId(6).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
                               QStringLiteral("Bell"), kWaitMs);
     QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QString());
-    QCOMPARE(tab->GetBroadcastNameList().size(), 4);
+    QCOMPARE(tab->GetBroadcastNameList().size(), 7);
 
     // Disabled and enabled again, the selection kept; the buttons follow the status.
     QVERIFY(tab->SelectTask(1));
@@ -1064,7 +1068,7 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QVERIFY(tab->IndexOfId(4).isValid());
     tab->GetDeleteButton()->click();
     tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 6, kWaitMs);
     QVERIFY(!tab->IndexOfId(4).isValid());
 
     // The tab button reloads it, also when it is current.
@@ -1097,7 +1101,7 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     };
     m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
     IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 7, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     tab->GetAddButton()->click();
     QPointer<IpSpeakerAddBroadcastWizard> wizard =
@@ -1181,12 +1185,15 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(sent["weekly_time"].asString(), std::string("12:05"));
     QCOMPARE(sent["device_ids"].asString(), std::string("43"));
     QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 8, kWaitMs);
+    // The server gave the new task the next free id.
+    const int created = bcState()["tasks"][7]["id"].asInt();
+    QCOMPARE(created, 8);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
-    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+    QCOMPARE(tab->IndexOfId(created).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
 
     // Edited: opened unchanged; another task's name refused and named; saved and retitled.
-    QVERIFY(tab->SelectTask(5));
+    QVERIFY(tab->SelectTask(created));
     tab->GetEditButton()->click();
     QPointer<IpSpeakerBroadcastEditorWin> editor =
         qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
@@ -1211,11 +1218,11 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
     QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Lunch chime"));
-    const Json::Value saved = bcState()["tasks"][4];
+    const Json::Value saved = bcState()["tasks"][7];
     QCOMPARE(saved["name"].asString(), std::string("Lunch chime"));
     QCOMPARE(saved["times"].asInt(), 3);
-    QCOMPARE(saved["id"].asInt(), 5);
-    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(),
+    QCOMPARE(saved["id"].asInt(), created);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(created).data(IPSPK_BC_ROLE_NAME).toString(),
                               QStringLiteral("Lunch chime"), kWaitMs);
     // A preview ends with the window that plays it.
     IpSpeakerBroadcastPageInfo *shown = mgr->GetBuiltInfoPage();
