@@ -131,13 +131,17 @@ void IpSpeakerBroadcastPageDevice::UpdateEmptyText()
 
 void IpSpeakerBroadcastPageDevice::SlotUpdateDeviceList()
 {
-    m_model->removeRows(0, m_model->rowCount());
-    m_checkItems.clear();
     for (const QSharedPointer<BorvGroupCustomFilter> &filter : qAsConst(m_serverFilters)) {
         m_proxy->RemoveFilter(filter);
     }
     m_serverFilters.clear();
     m_installedFilters.clear();
+    // The rows go in while the proxy is off the model: the table and its header then take one
+    // reset, not a filter pass and a check-all pass for every row (a thousand speakers took
+    // about 140 ms that way).
+    m_proxy->setSourceModel(nullptr);
+    m_model->removeRows(0, m_model->rowCount());
+    m_checkItems.clear();
     const bool group = m_mgr->IsAppliedGroupSpeaker();
     if (group) {
         InsertGrpDevices();
@@ -147,7 +151,7 @@ void IpSpeakerBroadcastPageDevice::SlotUpdateDeviceList()
         }
     }
     m_model->setHeaderData(kApplyColumn, Qt::Horizontal, group, BORV_ROLE_CHECK_ALL_HIDDEN);
-    m_proxy->invalidate();
+    m_proxy->setSourceModel(m_model);
     UpdateEmptyText();
 }
 
