@@ -93,6 +93,14 @@ QString IpSpeakerBroadcastListDelegate::GetIconPath(const QModelIndex &index)
         .arg(kind, state);
 }
 
+QString IpSpeakerBroadcastListDelegate::PatternText(const QModelIndex &index)
+{
+    // A pattern the host no longer has is said as "--", not left as an empty name.
+    const QString name = index.data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString();
+    return StrTable::LoadStr(StrTable::ip_speaker_broadcast_pattern) + QStringLiteral(": ") +
+           (name.isEmpty() ? QStringLiteral("--") : name);
+}
+
 QStringList IpSpeakerBroadcastListDelegate::ExpandedLabelsOf(const QModelIndex &)
 {
     return {StrTable::LoadStr(StrTable::ip_speaker_activate_at),
@@ -246,10 +254,7 @@ void IpSpeakerBroadcastListDelegate::DrawTitleRight(QPainter *painter, const QRe
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, IpSpeakerBroadcastListDelegateFile::FontSize());
-    DrawText(painter, rect,
-             StrTable::LoadStr(StrTable::ip_speaker_broadcast_pattern) + QStringLiteral(": ") +
-                 index.data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
-             Qt::AlignRight);
+    DrawText(painter, rect, PatternText(index), Qt::AlignRight);
 }
 
 void IpSpeakerBroadcastListDelegate::DrawDesc(QPainter *painter, const QRect &rect,

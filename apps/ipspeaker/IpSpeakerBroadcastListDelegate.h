@@ -1,16 +1,16 @@
 #pragma once
 // The card row of a broadcast task in the broadcast tab's list. A row shows the task's icon (its
-// kind, one time, weekly or schedule, in normal or disabled colours), its name in bold followed
-// by " - Disabled" in the disabled colour for a task that is off (the name is elided before that
-// suffix, which always shows), "Pattern: " and the audio pattern's name on the right, its kind
-// below ("One time task", "Weekly task", "Regular schedule"), and its applied target on the right
-// of that line as a link (the number of speakers, or the group's name; a click emits
-// SigTargetLinkClicked; a target without text is no link). Every row has the expand button; an
-// expanded task shows "Activate at" (its date and time, or its days and time) and "Times", 80
-// pixels more; an expanded schedule its weekly strip, 250 more. The link follows the pointer:
-// pressed on a press over it, hovered while the pointer is over it (the pointing hand shows),
-// and a release over the link of the row where it was pressed clicks it. The link rectangles are
-// the delegate's own, recorded while painting. It reads only the row's roles
+// kind, one time, weekly or schedule, in normal or disabled colours), its name in bold followed by
+// " - Disabled" in the disabled colour for a task that is off (the name is elided before that
+// suffix, which always shows), "Pattern: " and the audio pattern's name ("--" when the host no
+// longer has it) on the right, its kind below ("One time task", "Weekly task", "Regular
+// schedule"), and its applied target on the right of that line as a link (the number of speakers,
+// or the group's name; a click emits SigTargetLinkClicked; a target without text is no link).
+// Every row has the expand button; an expanded task shows "Activate at" (its date and time, or its
+// days and time) and "Times", 80 pixels more; an expanded schedule its weekly strip, 250 more. The
+// link follows the pointer: pressed on a press over it, hovered while the pointer is over it (the
+// pointing hand shows), and a release over the link of the row where it was pressed clicks it. The
+// link rectangles are the delegate's own, recorded while painting. It reads only the row's roles
 // (IPSPEAKER_BROADCAST_ROLE). GUI thread only.
 
 #include <QMap>
@@ -43,6 +43,8 @@ public:
     static QString GetWeeklyDaysString(int mask);
     // The image of the row's icon: by kind and state; "" for a kind without one.
     static QString GetIconPath(const QModelIndex &index);
+    // "Pattern: " and the pattern's name, or "--" for a pattern the host no longer has.
+    static QString PatternText(const QModelIndex &index);
     // The expanded lines of a task: the labels and their values.
     static QStringList ExpandedLabelsOf(const QModelIndex &index);
     static QStringList ExpandedValuesOf(const QModelIndex &index);

@@ -1672,6 +1672,10 @@ void tst_IpSpeakerList::broadcastRowIcons()
         }
     }
     QTEST(IpSpeakerBroadcastListDelegate::GetTypeString(item->index()), "kind");
+    // The pattern: its name, or "--" once the host no longer has it.
+    QCOMPARE(IpSpeakerBroadcastListDelegate::PatternText(item->index()), QStringLiteral("Pattern: --"));
+    item->setData(QStringLiteral("Bell"), IPSPK_BC_ROLE_AUDIO_PATTERN_NAME);
+    QCOMPARE(IpSpeakerBroadcastListDelegate::PatternText(item->index()), QStringLiteral("Pattern: Bell"));
 }
 
 void tst_IpSpeakerList::broadcastRowLink_data()
