@@ -50,11 +50,44 @@ QList<int> ParseIds(const QString &text)
     return ids;
 }
 
+// Passes the rows that no installed server filter hides. The keyword filter takes it for its
+// speaker rows, so a server row stays for a keyword only through a speaker still shown: with a
+// server checked whole, a keyword that matched only its hidden speakers left its row standing
+// with nothing under it.
+class ShownRowsFilter : public BorvGroupCustomFilter
+{
+public:
+    ShownRowsFilter(const QMap<int, QSharedPointer<BorvGroupCustomFilter>> *filters,
+                    const QSet<int> *installed)
+        : m_filters(filters), m_installed(installed)
+    {
+    }
+
+    bool Accept(const QModelIndex &index) override
+    {
+        for (int crvId : *m_installed) {
+            const QSharedPointer<BorvGroupCustomFilter> filter = m_filters->value(crvId);
+            if (filter && !filter->Accept(index)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    const QMap<int, QSharedPointer<BorvGroupCustomFilter>> *m_filters;
+    const QSet<int> *m_installed;
+};
+
 }  // namespace IpSpeakerBroadcastPageDeviceFile
 
 IpSpeakerBroadcastPageDevice::IpSpeakerBroadcastPageDevice(QWidget *parent, IpSpeakerBroadcastPageMgr *mgr)
     : QWidget(parent), m_mgr(mgr), m_keyword(new BorvKeywordFilter(QString()))
 {
+    m_keyword->SetDependenceFilter(
+        QSharedPointer<BorvGroupCustomFilter>(
+            new IpSpeakerBroadcastPageDeviceFile::ShownRowsFilter(&m_serverFilters, &m_installedFilters)),
+        false, true);
     InitUi();
     SlotUpdateDeviceList();
 }

@@ -2215,6 +2215,16 @@ void tst_IpSpeakerList::broadcastDeviceAllSpeakers()
     QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers [Rec 3] All speakers [Rec 5] All speakers"));
     ClickCheckAll(page);
     QCOMPARE(Exported(page), QStringLiteral("|0,3,5"));
+    // A server checked whole keeps no row of its own for a keyword that only its hidden
+    // speakers match.
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QString());
+    page->GetFilterBox()->clear();
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Rec 3] Hall B"));
+    page->GetFilterBox()->clear();
+    ClickApply(page, page->GetAllSpeakersItem(3));
     page->GetFilterBox()->setText(QStringLiteral("zzz"));
     QCOMPARE(page->GetProxy()->rowCount(), 0);
     page->GetFilterBox()->clear();
