@@ -17,7 +17,14 @@
 //    that do not hold the text;
 //  - 500 broadcast tasks loaded into the broadcast tab (IpSpeakerBroadcastWidget::ApplyTasks:
 //    read, rows made with their target and pattern texts), beside a bare QStandardItemModel
-//    given the same roles from the same records with JsonIn.
+//    given the same roles from the same records with JsonIn;
+//  - painting 200 broadcast rows, half of them expanded (the time lines of tasks, the weekly
+//    strips of schedules; IpSpeakerBroadcastListDelegate), beside a QStyledItemDelegate painting
+//    the same texts;
+//  - a broadcast's speakers page built for 20 servers of 50 speakers and every server's "All
+//    speakers" ticked (IpSpeakerBroadcastPageDevice; the longest step of the ticking is counter
+//    step_ms), beside a bare QStandardItemModel given the same rows, then every server's
+//    speakers set checked.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +43,12 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "store/BorvServerList.h"
+#include "webapi/WebSocketUtils.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
@@ -81,6 +93,9 @@ constexpr int kRowWidth = 900;
 constexpr int kListSpeakers = 1000;
 constexpr int kPickerSpeakers = 1000;
 constexpr int kTasks = 500;
+constexpr int kBroadcastRows = 200;
+constexpr int kDeviceServers = 20;
+constexpr int kServerSpeakers = 50;
 
 // A host camera with three streams, as the camera list sends it.
 Json::Value Camera(int i)
@@ -602,6 +617,7 @@ void BM_BareTreeHideAndFilter(benchmark::State &state)
 }
 BENCHMARK(BM_BareTreeHideAndFilter)->Unit(benchmark::kMillisecond);
 
+
 // ---- 500 broadcast tasks ----------------------------------------------------------------------
 
 const Json::Value &Tasks()
@@ -694,6 +710,185 @@ void BM_BareBroadcastModel(benchmark::State &state)
     (void)view;
 }
 BENCHMARK(BM_BareBroadcastModel)->Unit(benchmark::kMillisecond);
+
+// ---- 200 broadcast rows painted --------------------------------------------------------------
+
+QStandardItemModel &BroadcastRows()
+{
+    static QStandardItemModel *model = [] {
+        auto *made = new QStandardItemModel;
+        QList<IpSpeakerBroadcastTask> tasks;
+        IpSpeakerBroadcastRules::ReadTasks(Tasks(), &tasks);
+        for (int i = 0; i < kBroadcastRows; ++i) {
+            auto *item = new QStandardItem;
+            IpSpeakerBroadcastRules::FillItem(item, tasks.at(i),
+                                              i % 2 ? QStringLiteral("Group %1").arg(i) : QStringLiteral("3 Speakers"),
+                                              QStringLiteral("Pattern %1").arg(i % 5 + 1));
+            item->setData(i % 4 < 2, IPSPK_BC_ROLE_EXPANDED);
+            made->appendRow(item);
+        }
+        return made;
+    }();
+    return *model;
+}
+
+void BM_PaintBroadcastRows(benchmark::State &state)
+{
+    QStandardItemModel &model = BroadcastRows();
+    IpSpeakerBroadcastListDelegate delegate(nullptr);
+    QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < kBroadcastRows; ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
+            delegate.paint(&painter, option, index);
+        }
+    }
+}
+BENCHMARK(BM_PaintBroadcastRows)->Unit(benchmark::kMillisecond);
+
+void BM_PaintBroadcastStyledReference(benchmark::State &state)
+{
+    // The same texts: the name with its state, the pattern, the kind, the target, and for an
+    // expanded task its two labels and values, for a schedule its 336 digits; the same icon.
+    QStandardItemModel &source = BroadcastRows();
+    QStandardItemModel model;
+    const QPixmap icon(IpSpeakerBroadcastListDelegate::GetIconPath(source.index(0, 0)));
+    for (int row = 0; row < kBroadcastRows; ++row) {
+        const QModelIndex index = source.index(row, 0);
+        QStringList lines{index.data(IPSPK_BC_ROLE_NAME).toString() +
+                              (index.data(IPSPK_BC_ROLE_STATUS).toInt() == 0 ? QStringLiteral(" - Disabled") : QString()),
+                          QStringLiteral("Pattern: ") + index.data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
+                          IpSpeakerBroadcastListDelegate::GetTypeString(index),
+                          index.data(IPSPK_BC_ROLE_TARGET_TEXT).toString()};
+        if (index.data(IPSPK_BC_ROLE_EXPANDED).toBool()) {
+            if (index.data(IPSPK_BC_ROLE_TYPE).toInt() == 1) {
+                lines << index.data(IPSPK_BC_ROLE_SCHEDULE).toString();
+            } else {
+                lines << IpSpeakerBroadcastListDelegate::ExpandedLabelsOf(index)
+                      << IpSpeakerBroadcastListDelegate::ExpandedValuesOf(index);
+            }
+        }
+        for (const QString &line : lines) {
+            auto *item = new QStandardItem(line);
+            item->setData(icon, Qt::DecorationRole);
+            model.appendRow(item);
+        }
+    }
+    QStyledItemDelegate delegate;
+    QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, (row % 8) * 20, kRowWidth / 2, 20);
+            delegate.paint(&painter, option, model.index(row, 0));
+        }
+    }
+    state.counters["lines"] = model.rowCount();
+}
+BENCHMARK(BM_PaintBroadcastStyledReference)->Unit(benchmark::kMillisecond);
+
+// ---- A broadcast's speakers page of 20 servers of 50 speakers --------------------------------
+
+// The host and recording servers 1 to 19, each with 50 speakers.
+void SetDeviceSources()
+{
+    Json::Value servers(Json::arrayValue);
+    for (int crv = 1; crv < kDeviceServers; ++crv) {
+        Json::Value server(Json::objectValue);
+        server["id"] = crv;
+        server["name"] = "Server " + std::to_string(crv);
+        server["enable"] = true;
+        server["status"] = 0;
+        servers.append(server);
+    }
+    Json::Value message(Json::objectValue);
+    message["crvRecord"]["delData"]["data"] = Json::Value(Json::arrayValue);
+    message["crvRecord"]["updData"]["data"]["slavecrv"] = servers;
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->RetranslateUi();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, message);
+    Json::Value speakers(Json::objectValue);
+    for (int crv = 0; crv < kDeviceServers; ++crv) {
+        for (int i = 0; i < kServerSpeakers; ++i) {
+            Json::Value s(Json::objectValue);
+            s["id"] = 10000 + crv * kServerSpeakers + i;
+            s["name"] = "Speaker " + std::to_string(crv) + "-" + std::to_string(i + 1);
+            s["ownerCrvId"] = crv;
+            s["idOnRecServer"] = crv == 0 ? 0 : i + 1;
+            s["status"] = i % 3;
+            speakers["ipSpeakers"].append(s);
+        }
+    }
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+}
+
+void BM_DevicePageAllSpeakers(benchmark::State &state)
+{
+    SetDeviceSources();
+    IpSpeakerBroadcastPageMgr mgr(nullptr, Json::Value(), QString(), false);
+    double longest = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        auto *page = new IpSpeakerBroadcastPageDevice(nullptr, &mgr);
+        page->resize(700, 500);
+        // Each server's "All speakers" ticked as a click on its box does it.
+        Answer(
+            [page] {
+                for (int crv = 0; crv < kDeviceServers; ++crv) {
+                    QStandardItem *all = page->GetAllSpeakersItem(crv);
+                    all->setData(true, Qt::DisplayRole);
+                    page->SlotUpdateChecked(all->index());
+                }
+            },
+            &longest);
+        rows = page->GetModel()->rowCount();
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_DevicePageAllSpeakers)->Unit(benchmark::kMillisecond);
+
+void BM_BareDeviceModel(benchmark::State &state)
+{
+    SetDeviceSources();
+    int rows = 0;
+    for (auto _ : state) {
+        QStandardItemModel model(0, 2);
+        const BorvSrcList *sources = GlobalStore::GetSrcList();
+        for (int crv = 0; crv < kDeviceServers; ++crv) {
+            auto addRow = [&model](const QString &name, int id, int server) {
+                auto *item = new QStandardItem(name);
+                item->setToolTip(name);
+                auto *apply = new QStandardItem;
+                apply->setData(false, Qt::DisplayRole);
+                apply->setData(id, Qt::UserRole);
+                apply->setData(server, Qt::UserRole + 2);
+                model.appendRow({item, apply});
+            };
+            model.appendRow(new QStandardItem(QStringLiteral("Server %1").arg(crv)));
+            addRow(QStringLiteral("All speakers"), -1, crv);
+            for (const BorvIpSpeakerInfo &speaker : sources->GetServSrcInfo(crv).speakers) {
+                addRow(speaker.name, speaker.id, crv);
+            }
+        }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (QStandardItem *apply = model.item(row, 1)) {
+                apply->setData(true, Qt::DisplayRole);
+            }
+        }
+        rows = model.rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareDeviceModel)->Unit(benchmark::kMillisecond);
+
 
 // A LAN search of 1,000 speakers answered over 20 polls of 50, as the search window takes them
 // (rows added under the sortable, filterable proxy, sorted by address), beside a bare
@@ -909,6 +1104,8 @@ int main(int argc, char **argv)
          {"BM_ListExpandRow", "BM_BareExpandRow"},
          {"BM_PickerHideAndFilter", "BM_BareTreeHideAndFilter"},
          {"BM_BroadcastLoad", "BM_BareBroadcastModel"},
+         {"BM_PaintBroadcastRows", "BM_PaintBroadcastStyledReference"},
+         {"BM_DevicePageAllSpeakers", "BM_BareDeviceModel"},
          {"BM_SearchResults", "BM_BareSearchModel"},
          {"BM_ApplyCap", "BM_BareCapCombos"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);

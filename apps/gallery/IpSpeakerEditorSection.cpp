@@ -1,11 +1,11 @@
 // The apps gallery's speaker editor and broadcast windows: the edit window of a speaker paired
 // with a camera, the add speaker wizard at its information step, its server step of a central
-// host; broadcast rows of each kind (one unfolded, one whose group is gone); the broadcast edit
-// window of a weekly task; the devices windows of a group and of individual speakers, and of a
-// group without members. The information page with invalid fields and with a connection test
-// running, passed and failed; the advanced page with a gain list and time servers, with a gain
-// range and a paired camera, with neither; the speaker search searching, with results, filtered
-// and having found nothing.
+// host; broadcast rows of each kind (three unfolded, one whose group is gone); the broadcast edit
+// window of a weekly task; its speakers page with two speakers, a server whole and a group; the
+// devices windows of a group and of individual speakers, and of a group without members. The
+// information page with invalid fields and with a connection test running, passed and failed;
+// the advanced page with a gain list and time servers, with a gain range and a paired camera,
+// with neither; the speaker search searching, with results, filtered and having found nothing.
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
@@ -37,7 +38,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvTabWidget.h"
 #include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -96,17 +97,27 @@ QWidget *Rows(QWidget *parent)
     auto *view = new BorvMultiSelectListView(parent);
     auto *model = new QStandardItemModel(view);
     auto *delegate = new IpSpeakerBroadcastListDelegate(view);
+    // As the broadcast tab shows them: the icons without a border.
+    delegate->SetIconBorderVisible(false);
     view->setModel(model);
     view->SetItemDelegate(delegate);
     QList<IpSpeakerBroadcastTask> tasks;
     IpSpeakerBroadcastRules::ReadTasks(Parse(kTasks), &tasks);
     const QList<IpSpeakerAudioPattern> patterns = {{1, QStringLiteral("Alarm")}, {2, QStringLiteral("Beep")},
                                                    {4, QStringLiteral("Bell")}};
-    for (const IpSpeakerBroadcastTask &task : tasks) {
+    // The schedule plays from 08:00 to 10:00 on weekdays.
+    const QString weekday =
+        QString(16, QLatin1Char('0')) + QString(4, QLatin1Char('1')) + QString(28, QLatin1Char('0'));
+    const QString schedule = QString(48, QLatin1Char('0')) + weekday.repeated(5) + QString(48, QLatin1Char('0'));
+    for (IpSpeakerBroadcastTask task : tasks) {
+        if (task.type == 1) {
+            task.schedule = schedule;
+        }
         auto *item = new QStandardItem;
         IpSpeakerBroadcastRules::FillItem(item, task, IpSpeakerBroadcastRules::TargetText(task),
                                           IpSpeakerBroadcastRules::PatternName(patterns, task.audioPatternId));
-        item->setData(task.id == 1, IPSPK_BC_ROLE_EXPANDED);
+        // Unfolded: the weekly task, the disabled one-time task and the schedule.
+        item->setData(task.id != 4, IPSPK_BC_ROLE_EXPANDED);
         model->appendRow(item);
     }
     return view;
@@ -199,9 +210,9 @@ QWidget *Page(QWidget *parent)
                            Search(mgr, R"({"ipSpeakers": []})", true, QString()), QSize(850, 550)));
     column->addWidget(Cell(page, QStringLiteral("The server step (a central host)"),
                            new IpSpeakerServerSelectPage(nullptr), QSize(700, 300)));
-    column->addWidget(Cell(page, QStringLiteral("Broadcast rows: weekly (unfolded), once to a group, a schedule, "
-                                                "a group that is gone"),
-                           Rows(page), QSize(900, 420)));
+    column->addWidget(Cell(page, QStringLiteral("Broadcast rows: weekly, once to a group (disabled) and a schedule "
+                                                "unfolded; a group and a pattern that are gone"),
+                           Rows(page), QSize(900, 760)));
     Json::Value weekly = Parse(kTasks)["ipSpeakerBroadcast"][0];
     column->addWidget(Cell(page, QStringLiteral("Edit Broadcast: a weekly task to two speakers"),
                            new IpSpeakerBroadcastEditorWin(weekly, QStringLiteral("Morning chime")), QSize(900, 600)));
@@ -229,6 +240,11 @@ QWidget *Page(QWidget *parent)
     broadcast(0, 1, QStringLiteral("Settings: weekly on weekdays"), nullptr);
     broadcast(3, 1, QStringLiteral("Settings: weekly at the weekend"), nullptr);
     broadcast(2, 1, QStringLiteral("Settings: a schedule"), nullptr);
+    broadcast(0, 2, QStringLiteral("Devices: two speakers checked"), nullptr);
+    broadcast(2, 2, QStringLiteral("Devices: the host's \"All speakers\" ticked"), [](IpSpeakerBroadcastPageMgr *mgr) {
+        mgr->GetBuiltDevicePage()->SetSpeakerChecked(QString(), QStringLiteral("0"));
+    });
+    broadcast(1, 2, QStringLiteral("Devices: a speaker group"), nullptr);
     column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: a group"),
                            new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_GROUP, QStringLiteral("53")),
                            QSize(420, 360)));

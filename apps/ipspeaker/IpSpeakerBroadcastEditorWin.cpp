@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "core/JournalSender.h"

@@ -17,7 +17,8 @@
 
 #include <json/json.h>
 
-class BorvMsgWidget;
+#include "widget/BorvMsgWidget.h"
+
 class BorvWizardPage;
 class Destructible;
 class IpSpeakerBroadcastPageDevice;

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
-#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"

@@ -33,9 +33,18 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
+#include "widget/BorvWizardPage.h"
+#include "apps/ipspeaker/CheckedAllFilter.h"
+#include "store/BorvServerList.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/category/GroupItemUtils.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include <QSortFilterProxyModel>
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
@@ -61,6 +70,8 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvIconButton.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/itemview/BorvListView.h"
+#include "core/DateTimeFormatter.h"
 #include <QTimer>
 #include <QSignalSpy>
 #include "store/BorvAppsStatus.h"
@@ -186,6 +197,78 @@ void SetCameras()
                                              true);
 }
 
+
+// The speakers page's stores: the host's speakers 41 "Hall A" and 42 "Roof", server 3's 50
+// "Hall B" and 51 "Gate", server 5's 53 "Dock"; server 7 has none; the host's groups 60 "Front"
+// and 61 "Back".
+void SetBroadcastDevices()
+{
+    GlobalStore::GetServerList()->Reset();
+    GlobalStore::GetServerList()->RetranslateUi();
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":[)"
+                                 R"({"id":3,"name":"Rec 3","enable":true,"status":0},)"
+                                 R"({"id":5,"name":"Rec 5","enable":true,"status":0},)"
+                                 R"({"id":7,"name":"Rec 7","enable":true,"status":0}]}}}})"));
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall A", "ownerCrvId": 0, "status": 0},
+        {"id": 42, "name": "Roof", "ownerCrvId": 0, "status": 2},
+        {"id": 50, "name": "Hall B", "ownerCrvId": 3, "idOnRecServer": 1, "status": 0},
+        {"id": 51, "name": "Gate", "ownerCrvId": 3, "idOnRecServer": 2, "status": 1},
+        {"id": 53, "name": "Dock", "ownerCrvId": 5, "idOnRecServer": 1, "status": 0}]})"),
+                                                   true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 60, "name": "Front", "grpIpSpeakers": []}, {"id": 61, "name": "Back", "grpIpSpeakers": []}]})"),
+                                                      true);
+}
+
+// The names of the rows the page's table shows, group rows in brackets, a checked row with "+".
+QString ShownRows(const IpSpeakerBroadcastPageDevice *page)
+{
+    const QAbstractItemModel *shown = page->GetProxy();
+    QStringList rows;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QModelIndex name = shown->index(row, IpSpeakerBroadcastPageDevice::kNameColumn);
+        if (IsGroupItem(name)) {
+            rows << QStringLiteral("[%1]").arg(name.data().toString());
+            continue;
+        }
+        const bool checked = shown->index(row, IpSpeakerBroadcastPageDevice::kApplyColumn).data().toBool();
+        rows << name.data().toString() + (checked ? QStringLiteral("+") : QString());
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+// A click on a row's Apply box, through the table, as the user makes it.
+void ClickApply(IpSpeakerBroadcastPageDevice *page, QStandardItem *apply)
+{
+    QVERIFY(apply);
+    BorvTable *table = page->GetTable();
+    const QModelIndex cell = page->GetProxy()->mapFromSource(apply->index());
+    QVERIFY(cell.isValid());
+    table->scrollTo(cell);
+    const QPoint centre = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A click on the header's check-all box of the Apply column.
+void ClickCheckAll(IpSpeakerBroadcastPageDevice *page)
+{
+    BorvCheckBoxHeaderView *header = page->GetHeader();
+    const int column = IpSpeakerBroadcastPageDevice::kApplyColumn;
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QString Exported(const IpSpeakerBroadcastPageDevice *page)
+{
+    Json::Value task(Json::objectValue);
+    page->Export(task);
+    return QString::fromStdString(task["device_ids"].asString()) + QLatin1Char('|') +
+           QString::fromStdString(task["all_device_crv_ids"].asString());
+}
+
 }  // namespace
 
 class tst_IpSpeakerList : public QObject
@@ -270,6 +353,11 @@ private slots:
     void speakerEditorChecks();
     void broadcastTimingTexts_data();
     void broadcastTimingTexts();
+    void broadcastRowIcons_data();
+    void broadcastRowIcons();
+    void broadcastRowLink_data();
+    void broadcastRowLink();
+    void broadcastRowHeights();
     void devicesWindow_data();
     void devicesWindow();
     void broadcastEditorChecks_data();
@@ -281,6 +369,11 @@ private slots:
     void broadcastSettingValidity_data();
     void broadcastSettingValidity();
     void broadcastSettingDirtyFollowsType();
+    void broadcastDevicePage_data();
+    void broadcastDevicePage();
+    void broadcastDeviceAllSpeakers();
+    void broadcastDeviceGroups();
+    void broadcastWizardSteps();
     void speakerTableToggle_data();
     void speakerTableToggle();
     void speakerTableCells();
@@ -1503,33 +1596,177 @@ void tst_IpSpeakerList::speakerEditorChecks()
 
 void tst_IpSpeakerList::broadcastTimingTexts_data()
 {
-    QTest::addColumn<int>("type");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("expected");
-    const QString sunday = QLocale().dayName(7, QLocale::ShortFormat);
-    const QString monday = QLocale().dayName(1, QLocale::ShortFormat);
-    const QString saturday = QLocale().dayName(6, QLocale::ShortFormat);
-    QTest::newRow("weekly, padded") << 0 << 1 << (1 | 2 | 64) << "8:5"
-                                    << QStringLiteral("%1, %2, %3 08:05").arg(sunday, monday, saturday);
-    QTest::newRow("weekly, no day") << 0 << 1 << 0 << "23:30" << " 23:30";
-    QTest::newRow("schedule") << 1 << 0 << 0 << "" << "Regular schedule";
-    QTest::newRow("unknown kind") << 2 << 0 << 0 << "" << "";
+    QTest::newRow("weekly, the weekend") << 1 << 65 << "18:0" << "Weekend 18:0";
+    QTest::newRow("weekly, weekdays") << 1 << 62 << "8:30" << "Weekdays 8:30";
+    QTest::newRow("weekly, every day") << 1 << 127 << "07:00" << "Everyday 07:00";
+    QTest::newRow("weekly, Saturday alone") << 1 << 64 << "9:15" << "Saturday 9:15";
+    QTest::newRow("weekly, some days") << 1 << (1 | 2 | 64) << "8:5" << "Sunday,Monday,Saturday 8:5";
+    QTest::newRow("weekly, no day") << 1 << 0 << "23:30" << " 23:30";
+    QTest::newRow("once") << 0 << 127 << "23:30" << DateTimeFormatter::Utc2DateTimeStr(1767300000, true);
+    QTest::newRow("another mode") << 2 << 127 << "23:30" << "";
 }
 
 void tst_IpSpeakerList::broadcastTimingTexts()
 {
-    IpSpeakerBroadcastTask task;
-    QFETCH(int, type);
     QFETCH(int, mode);
     QFETCH(int, days);
     QFETCH(QString, time);
-    task.type = type;
+    IpSpeakerBroadcastTask task;
+    task.id = 3;
+    task.times = 100;
     task.taskMode = mode;
     task.weeklyDay = days;
     task.weeklyTime = time;
-    QTEST(IpSpeakerBroadcastListDelegate::TimingText(task), "expected");
+    task.oneTimeDate = 1767300000;
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    IpSpeakerBroadcastRules::FillItem(item, task, QString(), QString());
+    model.appendRow(item);
+    QCOMPARE(IpSpeakerBroadcastListDelegate::ExpandedLabelsOf(item->index()), (QStringList{"Activate at", "Times"}));
+    QTEST(IpSpeakerBroadcastListDelegate::ExpandedValuesOf(item->index()).value(0), "expected");
+    QCOMPARE(IpSpeakerBroadcastListDelegate::ExpandedValuesOf(item->index()).value(1), QStringLiteral("100"));
+}
+
+void tst_IpSpeakerList::broadcastRowIcons_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("once") << 0 << 0 << 1 << "icon_thumb_speaker_normal.png" << "One time task";
+    QTest::newRow("once, off") << 0 << 0 << 0 << "icon_thumb_speaker_disable.png" << "One time task";
+    QTest::newRow("weekly") << 0 << 1 << 1 << "icon_thumb_speaker_repeat_normal.png" << "Weekly task";
+    QTest::newRow("weekly, off") << 0 << 1 << 0 << "icon_thumb_speaker_repeat_disable.png" << "Weekly task";
+    QTest::newRow("schedule") << 1 << 0 << 1 << "icon_thumb_speaker_schedule_normal.png" << "Regular schedule";
+    QTest::newRow("schedule, off") << 1 << 1 << 0 << "icon_thumb_speaker_schedule_disable.png"
+                                   << "Regular schedule";
+    QTest::newRow("another mode") << 0 << 2 << 1 << "" << "";
+    QTest::newRow("another type") << 2 << 0 << 1 << "" << "";
+}
+
+void tst_IpSpeakerList::broadcastRowIcons()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(QString, icon);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(type, IPSPK_BC_ROLE_TYPE);
+    item->setData(mode, IPSPK_BC_ROLE_TASK_MODE);
+    item->setData(status, IPSPK_BC_ROLE_STATUS);
+    model.appendRow(item);
+    const QString path = IpSpeakerBroadcastListDelegate::GetIconPath(item->index());
+    QCOMPARE(path.section(QLatin1Char('/'), -1), icon);
+    // Each icon is one of the client's images, at both scales.
+    if (!icon.isEmpty()) {
+        for (const char *scale : {"/1x/", "/2x/"}) {
+            QString scaled = path;
+            scaled.replace(QRegularExpression(QStringLiteral("/[12]x/")), QLatin1String(scale));
+            QVERIFY2(!QImage(scaled).isNull(), qPrintable(scaled));
+        }
+    }
+    QTEST(IpSpeakerBroadcastListDelegate::GetTypeString(item->index()), "kind");
+    // The pattern: its name, or "--" once the host no longer has it.
+    QCOMPARE(IpSpeakerBroadcastListDelegate::PatternText(item->index()), QStringLiteral("Pattern: --"));
+    item->setData(QStringLiteral("Bell"), IPSPK_BC_ROLE_AUDIO_PATTERN_NAME);
+    QCOMPARE(IpSpeakerBroadcastListDelegate::PatternText(item->index()), QStringLiteral("Pattern: Bell"));
+}
+
+void tst_IpSpeakerList::broadcastRowLink_data()
+{
+    // Mouse events over the rows' links: p press, r release, m move, each on row 0 or 1, inside
+    // its link (+) or outside (-).
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("state");
+    QTest::newRow("a click") << "p0+ r0+" << 1 << 8192;
+    QTest::newRow("a double click's press") << "d0+ r0+" << 1 << 8192;
+    QTest::newRow("off the link before the release") << "p0+ m0- r0-" << 0 << 8;
+    QTest::newRow("pressed, moved off and back") << "p0+ m0- m0+ r0+" << 1 << 8192;
+    QTest::newRow("pressed on one row, released on another") << "p0+ r1+" << 0 << 8192;
+    QTest::newRow("released without a press") << "r0+" << 0 << 8192;
+    QTest::newRow("a second release") << "p0+ r0+ r0+" << 1 << 8192;
+    QTest::newRow("pressed beside the link") << "p0- r0+" << 0 << 8192;
+    QTest::newRow("hovered") << "m0+" << 0 << 8192;
+    QTest::newRow("hovered, then off") << "m0+ m0-" << 0 << 8;
+    QTest::newRow("pressed, still while moving off") << "p0+ m0-" << 0 << 32;
+    QTest::newRow("a row without a target") << "p2+ r2+" << 0 << 8;
+}
+
+void tst_IpSpeakerList::broadcastRowLink()
+{
+    QFETCH(QString, events);
+    BorvListView view;
+    QStandardItemModel model;
+    view.setModel(&model);
+    auto *delegate = new IpSpeakerBroadcastListDelegate(&view);
+    view.SetItemDelegate(delegate);
+    for (int id : {1, 2, 3}) {
+        IpSpeakerBroadcastTask task;
+        task.id = id;
+        task.name = QStringLiteral("Task %1").arg(id);
+        task.status = 1;
+        auto *item = new QStandardItem;
+        IpSpeakerBroadcastRules::FillItem(item, task, id == 3 ? QString() : QStringLiteral("%1 Speakers").arg(id),
+                                          QStringLiteral("Chime"));
+        model.appendRow(item);
+    }
+    // Not painted yet: no link.
+    QVERIFY(delegate->GetTargetLinkRect(model.index(0, 0)).isNull());
+    view.resize(900, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.grab();
+    const QRect first = delegate->GetTargetLinkRect(model.index(0, 0));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(view.visualRect(model.index(0, 0)).contains(first));
+    // The link ends at the right of the description line.
+    QVERIFY(first.left() > view.width() / 2);
+    QVERIFY(delegate->GetTargetLinkRect(model.index(2, 0)).isEmpty());
+    QSignalSpy clicked(delegate, &IpSpeakerBroadcastListDelegate::SigTargetLinkClicked);
+    for (const QString &event : events.split(QLatin1Char(' '))) {
+        const QModelIndex index = model.index(event.mid(1, 1).toInt(), 0);
+        const QRect link = delegate->GetTargetLinkRect(index);
+        const QRect row = view.visualRect(index);
+        const QPoint at = event.endsWith(QLatin1Char('+')) && !link.isEmpty() ? link.center()
+                                                                                : QPoint(row.left() + 5, row.center().y());
+        const QEvent::Type type = event[0] == QLatin1Char('p')   ? QEvent::MouseButtonPress
+                                  : event[0] == QLatin1Char('d') ? QEvent::MouseButtonDblClick
+                                  : event[0] == QLatin1Char('r') ? QEvent::MouseButtonRelease
+                                                                 : QEvent::MouseMove;
+        delegate->SavePrevCustomBtnStatus();
+        delegate->HandleCustomBtn(type, index, at);
+    }
+    QTEST(int(clicked.count()), "clicks");
+    QTEST(delegate->GetLinkState(), "state");
+    QCOMPARE(delegate->IsShowHandCursor(), delegate->GetLinkState() != 8);
+    if (clicked.count() > 0) {
+        QCOMPARE(clicked.first().first().toModelIndex(), model.index(0, 0));
+    }
+}
+
+void tst_IpSpeakerList::broadcastRowHeights()
+{
+    QStandardItemModel model;
+    IpSpeakerBroadcastListDelegate delegate(nullptr);
+    QStyleOptionViewItem option;
+    const int collapsed = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT);
+    const QList<QPair<int, int>> kinds{{0, 80}, {1, 250}, {2, 0}};
+    for (const QPair<int, int> &kind : kinds) {
+        auto *item = new QStandardItem;
+        item->setData(kind.first, IPSPK_BC_ROLE_TYPE);
+        model.appendRow(item);
+        QCOMPARE(delegate.sizeHint(option, item->index()).height(), collapsed);
+        item->setData(true, IPSPK_BC_ROLE_EXPANDED);
+        QCOMPARE(delegate.sizeHint(option, item->index()).height(), collapsed + kind.second);
+        QVERIFY(delegate.IsShowExpListBtn(item->index()));
+    }
 }
 
 void tst_IpSpeakerList::devicesWindow_data()
@@ -1860,6 +2097,235 @@ void tst_IpSpeakerList::broadcastSettingDirtyFollowsType()
     page->Export(out);
     QCOMPARE(out["times"].asInt(), 1);
     QCOMPARE(out["weekly_day"].asInt(), 127);
+}
+
+void tst_IpSpeakerList::broadcastDevicePage_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("exported");
+    const QString all = QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers Hall B Gate "
+                                       "[Rec 5] All speakers Dock");
+    QTest::newRow("nothing") << R"({"applied_target": 0})" << all << "|";
+    QTest::newRow("speakers") << R"({"applied_target": 0, "device_ids": "51,41", "all_device_crv_ids": ""})"
+                              << "[Local Host] All speakers Hall A+ Roof [Rec 3] All speakers Hall B Gate+ "
+                                 "[Rec 5] All speakers Dock"
+                              << "41,51|";
+    // A server whole: its speakers checked and hidden, and only the server exported, also where
+    // one of its speakers is named too.
+    QTest::newRow("a server whole")
+        << R"({"applied_target": 0, "device_ids": "50,53", "all_device_crv_ids": "3"})"
+        << "[Local Host] All speakers Hall A Roof [Rec 3] All speakers+ [Rec 5] All speakers Dock+"
+        << "53|3";
+    QTest::newRow("two servers whole") << R"({"applied_target": 0, "all_device_crv_ids": "5,0"})"
+                                       << "[Local Host] All speakers+ [Rec 3] All speakers Hall B Gate "
+                                          "[Rec 5] All speakers+"
+                                       << "|0,5";
+    // Ids without a row, and parts that are no ids: nothing checked (never the host's "All
+    // speakers" for a part read as 0).
+    QTest::newRow("unknown ids") << R"({"applied_target": 0, "device_ids": "99", "all_device_crv_ids": "7,9"})"
+                                 << all << "|";
+    QTest::newRow("no ids") << R"({"applied_target": 0, "device_ids": "x,,-3", "all_device_crv_ids": "abc, "})"
+                            << all << "|";
+    QTest::newRow("members of another type")
+        << R"({"applied_target": 0, "device_ids": 41, "all_device_crv_ids": [3]})" << all << "|";
+    QTest::newRow("a group") << R"({"applied_target": 1, "device_ids": "61", "all_device_crv_ids": "3"})"
+                             << "Front Back+"
+                             << "61|";
+    QTest::newRow("a group gone") << R"({"applied_target": 1, "device_ids": "62"})" << "Front Back"
+                                  << "|";
+}
+
+void tst_IpSpeakerList::broadcastDevicePage()
+{
+    QFETCH(QString, task);
+    SetBroadcastDevices();
+    const Json::Value record = Parse(task);
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, record, QString(), true);
+    // The editor's order: the information page first (its target rebuilds the list), then this.
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    info->Import(record);
+    page->Import(record);
+    page->CommitChange();
+    QVERIFY(!page->IsDirty());
+    QTEST(ShownRows(page), "shown");
+    QTEST(Exported(page), "exported");
+    // Out and in again: the same.
+    Json::Value out(Json::objectValue);
+    page->Export(out);
+    out["applied_target"] = record["applied_target"];
+    page->SlotUpdateDeviceList();
+    page->Import(out);
+    QTEST(Exported(page), "exported");
+    QVERIFY(!page->IsDirty());
+    QVERIFY(page->IsLegal());
+    // The check-all box of the header shows for speakers only; the empty text follows.
+    const bool group = mgr.IsAppliedGroupSpeaker();
+    QCOMPARE(page->GetHeader()->IsChkBoxHidden(IpSpeakerBroadcastPageDevice::kApplyColumn), group);
+    QCOMPARE(page->GetEmptyText(),
+             group ? QStringLiteral("No speaker groups were found.") : QStringLiteral("No speakers were found."));
+}
+
+void tst_IpSpeakerList::broadcastDeviceAllSpeakers()
+{
+    SetBroadcastDevices();
+    IpSpeakerBroadcastPageMgr mgr(nullptr, Json::Value(), QString(), false);
+    QWidget parent;
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    page->CommitChange();
+    parent.resize(640, 600);
+    page->resize(640, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // A speaker id that two servers shared would be recorded for the later row only; here each
+    // row has its own, and "All speakers" rows none.
+    QCOMPARE(page->GetCheckItem(50)->data(IpSpeakerBroadcastPageDevice::kCrvIdRole).toInt(), 3);
+    QVERIFY(!page->GetAllSpeakersItem(7));
+
+    // A speaker checked, then its server whole: the speakers hidden and checked, the server alone
+    // exported; its speaker once checked is left out.
+    ClickApply(page, page->GetCheckItem(50));
+    QCOMPARE(Exported(page), QStringLiteral("50|"));
+    QVERIFY(page->IsDirty());
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    QVERIFY(page->IsServerFilterInstalled(3));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers+ "
+                                             "[Rec 5] All speakers Dock"));
+    QVERIFY(page->GetCheckItem(51)->data(Qt::DisplayRole).toBool());
+    QCOMPARE(Exported(page), QStringLiteral("|3"));
+    // Unchecked again: shown again, all unchecked.
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    QVERIFY(!page->IsServerFilterInstalled(3));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers Hall A Roof [Rec 3] All speakers Hall B Gate "
+                                             "[Rec 5] All speakers Dock"));
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QVERIFY(!page->IsDirty());
+
+    // A keyword: a server row stays while one of its rows matches; "All speakers" matches itself.
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] Hall A [Rec 3] Hall B"));
+    // Check all with that keyword: the servers' hidden, unchecked "All speakers" rows set their
+    // speakers back, so nothing stays checked.
+    ClickCheckAll(page);
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    page->GetFilterBox()->setText(QStringLiteral("all sp"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers [Rec 3] All speakers [Rec 5] All speakers"));
+    ClickCheckAll(page);
+    QCOMPARE(Exported(page), QStringLiteral("|0,3,5"));
+    // A server checked whole keeps no row of its own for a keyword that only its hidden
+    // speakers match.
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QString());
+    page->GetFilterBox()->clear();
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    page->GetFilterBox()->setText(QStringLiteral("hall"));
+    QCOMPARE(ShownRows(page), QStringLiteral("[Rec 3] Hall B"));
+    page->GetFilterBox()->clear();
+    ClickApply(page, page->GetAllSpeakersItem(3));
+    page->GetFilterBox()->setText(QStringLiteral("zzz"));
+    QCOMPARE(page->GetProxy()->rowCount(), 0);
+    page->GetFilterBox()->clear();
+    QCOMPARE(ShownRows(page), QStringLiteral("[Local Host] All speakers+ [Rec 3] All speakers+ [Rec 5] All speakers+"));
+    // Revert: the committed choice (none) with every speaker shown.
+    page->Revert();
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QCOMPARE(page->GetProxy()->rowCount(), 11);
+
+    // Another target and back: every check gone, every speaker shown.
+    ClickApply(page, page->GetAllSpeakersItem(5));
+    ClickApply(page, page->GetCheckItem(42));
+    QCOMPARE(Exported(page), QStringLiteral("42|5"));
+    info->GetTargetCombo()->SelectByData(1, -1);
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back"));
+    info->GetTargetCombo()->SelectByData(0, -1);
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    QCOMPARE(page->GetProxy()->rowCount(), 11);
+    QVERIFY(!page->IsServerFilterInstalled(5));
+}
+
+void tst_IpSpeakerList::broadcastDeviceGroups()
+{
+    SetBroadcastDevices();
+    QWidget parent;
+    IpSpeakerBroadcastPageMgr mgr(&parent, Json::Value(), QString(), false);
+    IpSpeakerBroadcastPageInfo *info = mgr.GetInfoPage(&parent);
+    info->GetTargetCombo()->SelectByData(1, -1);
+    IpSpeakerBroadcastPageDevice *page = mgr.GetDevicePage(&parent);
+    parent.resize(640, 600);
+    page->resize(640, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back"));
+    // One group at most: a second unchecks the first; unchecking the one leaves none.
+    ClickApply(page, page->GetCheckItem(60));
+    QCOMPARE(Exported(page), QStringLiteral("60|"));
+    ClickApply(page, page->GetCheckItem(61));
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back+"));
+    QCOMPARE(Exported(page), QStringLiteral("61|"));
+    ClickApply(page, page->GetCheckItem(61));
+    QCOMPARE(Exported(page), QStringLiteral("|"));
+    // No group at all: the table says so.
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": []})"), true);
+    page->SlotUpdateDeviceList();
+    QCOMPARE(page->GetProxy()->rowCount(), 0);
+    QVERIFY(page->GetTable()->GetEmptyWidget()->isVisible());
+    // The filter alone: a server's speakers hidden, its row kept through "All speakers".
+    CheckedAllFilter filter(3);
+    QCOMPARE(filter.GetCategory(), 4);
+    QStandardItemModel model(3, 1);
+    model.setItem(0, 0, MakeGroupItem<int>(3, true));
+    model.setItem(1, 0, new QStandardItem(QStringLiteral("Hall B")));
+    model.setItem(2, 0, new QStandardItem(QStringLiteral("All speakers")));
+    model.item(1, 0)->setData(4, BORV_ROLE_ITEM_CATEGORY);
+    QVERIFY(!filter.Accept(model.index(0, 0)));
+    QVERIFY(!filter.Accept(model.index(1, 0)));
+    QVERIFY(filter.Accept(model.index(2, 0)));
+    QVERIFY(filter.Accept(QModelIndex()));
+    filter.SetCategoty(5);
+    QVERIFY(filter.Accept(model.index(1, 0)));
+}
+
+void tst_IpSpeakerList::broadcastWizardSteps()
+{
+    SetBroadcastDevices();
+    QPointer<IpSpeakerAddBroadcastWizard> wizard = new IpSpeakerAddBroadcastWizard(Json::Value());
+    IpSpeakerBroadcastPageMgr *mgr = wizard->GetPageMgr();
+    // Information, Settings, Device, in that order, the first at the start; each step shows the
+    // manager's one page.
+    QCOMPARE(wizard->GetStartId(), int(IPSPEAKER_BROADCAST_PAGE_INFO));
+    QStringList titles;
+    int id = wizard->GetStartId();
+    while (id >= 0 && titles.size() < 4) {
+        BorvWizardPage *step = wizard->GetPage(id);
+        QVERIFY(step);
+        titles << step->GetPageTitle();
+        id = step->NextId();
+    }
+    QCOMPARE(titles, (QStringList{"Information", "Settings", "Device"}));
+    QVERIFY(mgr->GetBuiltInfoPage() && mgr->GetBuiltSettingPage() && mgr->GetBuiltDevicePage());
+    // A new task: id 0, no name (refused on its step), speakers listed.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_INFO)->ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(mgr->ExportAllPageData()["ipSpeakerBroadcast"]["id"].asInt(), 0);
+    IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
+    QCOMPARE(device->GetProxy()->rowCount(), 11);
+    // Back to the information step: another type switches the settings page, another target
+    // rebuilds the speaker list.
+    device->GetCheckItem(41)->setData(true, Qt::DisplayRole);
+    mgr->GetBuiltInfoPage()->GetTypeCombo()->SelectByData(1, -1);
+    QVERIFY(!mgr->IsTaskType());
+    mgr->GetBuiltInfoPage()->GetTargetCombo()->SelectByData(1, -1);
+    QCOMPARE(ShownRows(device), QStringLiteral("Front Back"));
+    // The last step is valid with nothing chosen: two empty lists go out.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_DEVICE)->ValidatePage(), VALIDATE_PASS);
+    const Json::Value task = mgr->ExportAllPageData()["ipSpeakerBroadcast"];
+    QCOMPARE(task["device_ids"].asString(), std::string());
+    QCOMPARE(task["all_device_crv_ids"].asString(), std::string());
+    QCOMPARE(task["applied_target"].asInt(), 1);
+    wizard->close();
+    QTRY_VERIFY(!wizard);
 }
 
 void tst_IpSpeakerList::speakerTableToggle_data()

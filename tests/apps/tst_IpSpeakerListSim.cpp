@@ -68,8 +68,9 @@
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
-#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
+#include "widget/category/GroupItemUtils.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
@@ -93,6 +94,7 @@
 #include "player/view/SpeakerAppOpener.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "tests/common/KitTestEnv.h"
@@ -215,6 +217,8 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
     // The add-on services as the client's sign-in takes them from the session: the source
     // tree offers speakers only while the speaker service is on.
     GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
+    // The host's name, as the main dialog gives it when it starts.
+    GlobalStore::GetServerList()->RetranslateUi();
     if (control && !Control(QStringLiteral("/__sim/ipspeaker"), control)["success"].asBool()) {
         return nullptr;
     }
@@ -998,7 +1002,7 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
     IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
     QVERIFY(tab);
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 7, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     QCOMPARE(m_window->GetHelpIndex(), tab->GetHelpIndex());
     // Targets: two speakers; speaker 41 and every speaker of server 3 (four in the fleet); the
@@ -1007,10 +1011,14 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QCOMPARE(tab->IndexOfId(3).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
     QCOMPARE(tab->IndexOfId(2).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QString());
+    // Every speaker of server 5 alone; speakers of two recording servers; a schedule to a group.
+    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("4 Speakers"));
+    QCOMPARE(tab->IndexOfId(7).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("2 Speakers"));
+    QCOMPARE(tab->IndexOfId(6).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
     QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
                               QStringLiteral("Bell"), kWaitMs);
     QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QString());
-    QCOMPARE(tab->GetBroadcastNameList().size(), 4);
+    QCOMPARE(tab->GetBroadcastNameList().size(), 7);
 
     // Disabled and enabled again, the selection kept; the buttons follow the status.
     QVERIFY(tab->SelectTask(1));
@@ -1060,7 +1068,7 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QVERIFY(tab->IndexOfId(4).isValid());
     tab->GetDeleteButton()->click();
     tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 6, kWaitMs);
     QVERIFY(!tab->IndexOfId(4).isValid());
 
     // The tab button reloads it, also when it is current.
@@ -1093,7 +1101,7 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     };
     m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
     IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 7, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     tab->GetAddButton()->click();
     QPointer<IpSpeakerAddBroadcastWizard> wizard =
@@ -1155,12 +1163,19 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
-    QVERIFY(device->SpeakerItem(43) && device->ServerItem(3));
-    // Each server's row is named, the host's too.
-    QCOMPARE(device->ServerItem(0)->text(0), QStringLiteral("Local Host"));
-    QCOMPARE(device->ServerItem(3)->text(0), QStringLiteral("Lobby NVR"));
-    device->SpeakerItem(43)->setCheckState(0, Qt::Checked);
-    device->ServerItem(3)->setCheckState(0, Qt::Checked);
+    QVERIFY(device->GetCheckItem(43) && device->GetAllSpeakersItem(3));
+    // Each server with speakers has its named row, the host's too.
+    QStringList servers;
+    for (int row = 0; row < device->GetModel()->rowCount(); ++row) {
+        if (IsGroupItem(device->GetModel()->index(row, 0))) {
+            servers << device->GetModel()->index(row, 0).data().toString();
+        }
+    }
+    QCOMPARE(servers.first(), QStringLiteral("Local Host"));
+    QVERIFY(servers.contains(QStringLiteral("Lobby NVR")));
+    device->GetCheckItem(43)->setData(true, Qt::DisplayRole);
+    device->GetAllSpeakersItem(3)->setData(true, Qt::DisplayRole);
+    device->SlotUpdateChecked(device->GetAllSpeakersItem(3)->index());
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     const Json::Value sent = bcState()["params"]["Save"]["ipSpeakerBroadcast"];
@@ -1170,12 +1185,15 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(sent["weekly_time"].asString(), std::string("12:05"));
     QCOMPARE(sent["device_ids"].asString(), std::string("43"));
     QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
-    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 8, kWaitMs);
+    // The server gave the new task the next free id.
+    const int created = bcState()["tasks"][7]["id"].asInt();
+    QCOMPARE(created, 8);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
-    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+    QCOMPARE(tab->IndexOfId(created).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
 
     // Edited: opened unchanged; another task's name refused and named; saved and retitled.
-    QVERIFY(tab->SelectTask(5));
+    QVERIFY(tab->SelectTask(created));
     tab->GetEditButton()->click();
     QPointer<IpSpeakerBroadcastEditorWin> editor =
         qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
@@ -1184,7 +1202,9 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     QVERIFY(!mgr->IsDirty());
     QCOMPARE(mgr->GetBuiltInfoPage()->GetPatternCombo()->currentData().toInt(), 4);
-    QVERIFY(mgr->GetBuiltDevicePage()->ServerItem(3)->checkState(0) == Qt::Checked);
+    QVERIFY(mgr->GetBuiltDevicePage()->GetAllSpeakersItem(3)->data(Qt::DisplayRole).toBool());
+    QVERIFY(mgr->GetBuiltDevicePage()->GetCheckItem(43)->data(Qt::DisplayRole).toBool());
+    QVERIFY(mgr->GetBuiltDevicePage()->IsServerFilterInstalled(3));
     mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Morning chime"));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QVERIFY(!mgr->IsLegal());
@@ -1198,11 +1218,11 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
     QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Lunch chime"));
-    const Json::Value saved = bcState()["tasks"][4];
+    const Json::Value saved = bcState()["tasks"][7];
     QCOMPARE(saved["name"].asString(), std::string("Lunch chime"));
     QCOMPARE(saved["times"].asInt(), 3);
-    QCOMPARE(saved["id"].asInt(), 5);
-    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(),
+    QCOMPARE(saved["id"].asInt(), created);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(created).data(IPSPK_BC_ROLE_NAME).toString(),
                               QStringLiteral("Lunch chime"), kWaitMs);
     // A preview ends with the window that plays it.
     IpSpeakerBroadcastPageInfo *shown = mgr->GetBuiltInfoPage();

@@ -8,11 +8,13 @@
 // search finds the simulator's speakers and OK takes the first (its model's
 // capabilities asked for), Cancel asks and Yes closes it; the broadcast tab
 // lists the tasks, and its Add opens the add broadcast wizard, whose play button previews a
-// pattern (the host asked to stream it) and whose Cancel closes it; the "Disabled" entry lists the disabled speakers; a normal row's
+// pattern (the host asked to stream it) and whose speakers step saves a task to every speaker of
+// the host; the "Disabled" entry lists the disabled speakers; a normal row's
 // play button opens the speaker's preview. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as ipspeaker-menu, ipspeaker-list, ipspeaker-expanded, ipspeaker-disabled-one,
 // ipspeaker-delete-question, ipspeaker-add-wizard, ipspeaker-add-info, ipspeaker-search,
 // ipspeaker-search-taken, ipspeaker-add-cancel, ipspeaker-broadcasts, ipspeaker-broadcast-preview,
+// ipspeaker-broadcast-speakers,
 // ipspeaker-disabled-entry
 // and ipspeaker-preview PNGs there.
 #include <QtTest>
@@ -46,9 +48,12 @@ const QPoint kAddButton(46, 90);
 const QPoint kSpeakerTab(66, 45);
 const QPoint kBroadcastTab(173, 45);
 const QPoint kWizardCancel(774, 490);
-// The add broadcast wizard's pattern play button and its Cancel.
+// The add broadcast wizard's name field, pattern play button and Next (Finish on its last step),
+// and on its speakers step the host's "All speakers" box.
+const QPoint kBroadcastName(454, 74);
 const QPoint kBroadcastPlay(620, 138);
-const QPoint kBroadcastCancel(798, 511);
+const QPoint kBroadcastNext(708, 511);
+const QPoint kHostAllSpeakers(712, 177);
 // The wizard's server step: the host's row and Next.
 const QPoint kHostRow(135, 121);
 const QPoint kWizardNext(684, 490);
@@ -214,15 +219,28 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
         run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Enum"].asInt() >= 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcasts%1.png").arg(suffix));
     // Add opens the add broadcast wizard; its play button previews the chosen pattern on this
-    // computer (the host streams it), and Cancel with nothing entered closes the wizard and so
-    // ends the preview.
+    // computer (the host streams it). A name, then Next twice reaches the speakers step, where the
+    // host's "All speakers" is ticked, and Finish saves the task to every speaker of the host.
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add broadcast wizard", ScreenWatch::kLoadSettleMs));
     auto plays = [&run] { return run.SimControl(QStringLiteral("audio_pattern/plays"))["plays"].size(); };
     const Json::ArrayIndex playsBefore = plays();
     QVERIFY(press(in(kFromTopLeft, kBroadcastPlay))());
     QTRY_VERIFY_WITH_TIMEOUT(plays() > playsBefore, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcast-preview%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastCancel)), "the add broadcast wizard closed"));
+    QVERIFY(press(in(kFromTopLeft, kBroadcastName))());
+    QVERIFY(XvfbDisplay::PressKeys({"y", "a", "r", "d"}));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the settings step"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the speakers step", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHostAllSpeakers)), "the host's speakers ticked whole"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcast-speakers%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the broadcast saved", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Save"].asInt() == 1,
+                             kWindowTimeoutMs);
+    const Json::Value saved =
+        run.SimControl(QStringLiteral("ipspeaker_broadcast"))["params"]["Save"]["ipSpeakerBroadcast"];
+    QCOMPARE(saved["name"].asString(), std::string("yard"));
+    QCOMPARE(saved["all_device_crv_ids"].asString(), std::string("0"));
+    QCOMPARE(saved["device_ids"].asString(), std::string());
     QVERIFY(screen.After(press(in(kFromTopLeft, kSpeakerTab)), "the speaker tab again"));
 
     // The "Disabled" entry: the disabled speakers only. One of them is being activated: its

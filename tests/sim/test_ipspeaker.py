@@ -354,22 +354,34 @@ class IpSpeakerTest(AioHTTPTestCase):
             self.assertEqual(set(task), TASK_KEYS)
         kinds = {(t["type"], t["task_mode"] if t["type"] == 0 else None, t["applied_target"], t["status"])
                  for t in tasks.values()}
-        self.assertTrue({(0, 0, 1, 0), (0, 1, 0, 1), (1, None, 0, 1)} <= kinds, kinds)
+        self.assertTrue({(0, 0, 1, 0), (0, 1, 0, 1), (1, None, 0, 1), (1, None, 1, 0)} <= kinds, kinds)
         self.assertEqual(len(tasks[3]["schedule"]), 336)
+        # Weekday masks of a single day, the weekdays and the weekend; 1 and 100 times; a task to
+        # every speaker of a recording server and one to speakers of two.
+        weekly = {t["weekly_day"] for t in tasks.values() if t["type"] == 0 and t["task_mode"] == 1}
+        self.assertTrue({64, 62, 65} <= weekly, weekly)
+        self.assertTrue({1, 100} <= {t["times"] for t in tasks.values()})
+        self.assertIn("5", {t["all_device_crv_ids"] for t in tasks.values()})
+        self.assertIn("50,53", {t["device_ids"] for t in tasks.values() if t["applied_target"] == 0})
+        for task in tasks.values():
+            if task["type"] == 1:
+                self.assertEqual(len(task["schedule"]), 336)
+                self.assertTrue(task["schedule"].isdigit())
 
     async def test_broadcast_status_delete_and_failures(self):
         self.assertTrue((await self.call("UpdateStatus", api=BC_API, ids="1,3", status=0))["success"])
-        self.assertEqual({i: t["status"] for i, t in (await self.tasks()).items()}, {1: 0, 2: 0, 3: 0, 4: 0})
+        self.assertEqual({i: t["status"] for i, t in (await self.tasks()).items()},
+                         {1: 0, 2: 0, 3: 0, 4: 0, 5: 1, 6: 0, 7: 1})
         for params, code in (({"ids": "1,9", "status": 1}, 117), ({"ids": "1,x", "status": 1}, 120),
                              ({"ids": "1", "status": 2}, 120), ({"ids": "", "status": 1}, 120)):
             self.assertEqual((await self.call("UpdateStatus", api=BC_API, **params))["error"]["code"], code, params)
         self.assertEqual((await self.call("Delete", api=BC_API, ids="2,9"))["error"]["code"], 117)
         self.assertTrue((await self.call("Delete", api=BC_API, ids="2,4"))["success"])
-        self.assertEqual(set(await self.tasks()), {1, 3})
+        self.assertEqual(set(await self.tasks()), {1, 3, 5, 6, 7})
         resp = await self.client.post("/__sim/ipspeaker_broadcast", data=json.dumps({"fail": "Enum", "code": 101}))
         self.assertEqual(resp.status, 200)
         self.assertEqual((await self.call("Enum", api=BC_API))["error"]["code"], 101)
-        self.assertEqual(set(await self.tasks()), {1, 3})
+        self.assertEqual(set(await self.tasks()), {1, 3, 5, 6, 7})
         await self.sign_in("viewer")
         self.assertEqual((await self.call("Delete", api=BC_API, ids="1"))["error"]["code"], 105)
 

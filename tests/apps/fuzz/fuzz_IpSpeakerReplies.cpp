@@ -6,7 +6,7 @@
 // and its pairs are texts. The same text as the data of a broadcast "Enum" reply (tasks, each
 // into a row and back) and of the audio pattern "List" reply: a task's texts within their bounds,
 // a schedule empty or one digit per half hour, the task unchanged through its record and its row,
-// an id list bounded and of decimal ids. And as a group "Enum" reply and a group push: groups
+// an id list bounded and of decimal ids, the row's painted texts (kind, time, days, count) bounded. And as a group "Enum" reply and a group push: groups
 // bounded in count, members and texts, into rows; a push of the groups just read, in their own
 // form, tells nothing new, and one with a group renamed does. And as a "GetCap" reply: the
 // capabilities of a model, its audio formats known and distinct, its gain and time server
@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
@@ -76,6 +77,9 @@ void RequireIds(const QStringList &ids)
     }
 }
 
+// The longest day name or kind of task the catalogue holds is far shorter.
+constexpr int kMaxDayNameChars = 64;
+
 void RequireTask(const IpSpeakerBroadcastTask &task)
 {
     using Rules = IpSpeakerBroadcastRules;
@@ -94,6 +98,13 @@ void RequireTask(const IpSpeakerBroadcastTask &task)
     Rules::FillItem(item, task, QString(), QString());
     model.appendRow(item);
     Require(Rules::TaskOf(model.index(0, 0)) == task);
+    // The row's painted texts: the kind, the expanded time and count, the days; each bounded.
+    const QModelIndex row = model.index(0, 0);
+    const QStringList values = IpSpeakerBroadcastListDelegate::ExpandedValuesOf(row);
+    Require(values.size() == 2 && values.at(1) == QString::number(task.times));
+    Require(values.at(0).size() <= 8 * kMaxDayNameChars + int(Rules::kMaxTextBytes));
+    Require(IpSpeakerBroadcastListDelegate::GetWeeklyDaysString(task.weeklyDay).size() <= 8 * kMaxDayNameChars);
+    Require(IpSpeakerBroadcastListDelegate::GetTypeString(row).size() <= kMaxDayNameChars);
     RequireIds(Rules::SpeakerIdList(task.deviceIds, task.allDeviceCrvIds,
                                     [](int crvId) { return QList<int>{crvId, crvId + 1}; }));
 }

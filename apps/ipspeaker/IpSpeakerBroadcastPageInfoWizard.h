@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN with the page it shows (IpSpeakerBroadcastPageInfo): a step of the add broadcast
-// wizard. Next or Finish checks the page's fields; a refused field is shown and named by the
-// wizard. GUI thread only.
+// The add broadcast wizard's first step, "Information": the manager's information page
+// (IpSpeakerBroadcastPageInfo). Next checks its fields (the name, the pattern) and stays on a
+// refusal, which the wizard shows and names; then Settings. GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 

@@ -1,4 +1,4 @@
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfoWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageInfoWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageInfo.h"

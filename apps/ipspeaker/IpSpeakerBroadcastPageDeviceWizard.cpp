@@ -1,14 +1,14 @@
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDeviceWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"
 #include "strings/StrTable.h"
 
 IpSpeakerBroadcastPageDeviceWizard::IpSpeakerBroadcastPageDeviceWizard(QWidget *parent,
                                                                        IpSpeakerBroadcastPageMgr *mgr)
     : BorvWizardPage(parent), m_mgr(mgr)
 {
-    SetPageTitle(StrTable::LoadStr(StrTable::cms_devices));
+    SetPageTitle(StrTable::LoadStr(StrTable::menu_menu_device));
     SetPageContent(mgr->GetDevicePage(this));
 }
 

@@ -1,4 +1,4 @@
-#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "strings/StrTable.h"

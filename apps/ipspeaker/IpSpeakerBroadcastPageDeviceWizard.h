@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN with the page it shows (IpSpeakerBroadcastPageDevice): a step of the add broadcast
-// wizard. Next or Finish checks the page's fields; a refused field is shown and named by the
-// wizard. GUI thread only.
+// The add broadcast wizard's last step, "Device": the manager's speakers page
+// (IpSpeakerBroadcastPageDevice), always valid (no choice saves two empty id lists), so Finish
+// goes on to the save. GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// STAND-IN with the page it shows (IpSpeakerBroadcastPageSetting): a step of the add broadcast
-// wizard. Next or Finish checks the page's fields; a refused field is shown and named by the
-// wizard. GUI thread only.
+// The add broadcast wizard's second step, "Settings": the manager's settings page
+// (IpSpeakerBroadcastPageSetting). Next checks its fields (the times, a one-time date the
+// server can hold) and stays on a refusal, which the wizard shows and names; then Device.
+// GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 

@@ -1,4 +1,4 @@
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSettingWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageSettingWizard.h"
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageSetting.h"
