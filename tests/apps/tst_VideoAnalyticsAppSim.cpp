@@ -27,6 +27,10 @@
 #include "apps/AppRegistrar.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/log/KeepRecordDialog.h"
+#include "apps/videoanalytics/Group/VAGroupEditor.h"
+#include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VAAddWizard.h"
@@ -91,7 +95,9 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -128,6 +134,7 @@ private slots:
     void failedLoadAndViewerUnmask();
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
+    void mergeCountingGroups();
     void systemTaskLeftToTheCamera();
     void editAndSave();
     void saveAndPreview();
@@ -598,6 +605,164 @@ void tst_VideoAnalyticsAppSim::mergeGroupsNamedAsWritten()
             "task. Are you sure you want to continue?"));
     emit Tab()->GetLastMessage()->SigNoClicked();
     QVERIFY(Calls().isEmpty());
+}
+
+// The group list and its wizard and editor against the server: every call as the server takes
+// it, the list following the reloaded groups, each refusal said with the window kept.
+void tst_VideoAnalyticsAppSim::mergeCountingGroups()
+{
+    QVERIFY(SignIn());
+    for (const char *change : {R"({"kind": "iva", "update": {"id": 73, "name": "Hall count", "camera_id": 1,
+                                   "analyze_type": 3, "groupId": 0, "enable": false, "deleted": false}})",
+                               R"({"kind": "iva", "update": {"id": 74, "name": "Stairs count", "camera_id": 1,
+                                   "analyze_type": 6, "groupId": 0, "enable": false, "deleted": false}})"}) {
+        QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    }
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    Tab()->SlotManagerGrp();
+    QPointer<VAGroupList> list = qobject_cast<VAGroupList *>(Tab()->GetLastWindow());
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 1);
+    QCOMPARE(list->GetModel()->item(0, 0)->text(), QStringLiteral("Entrances"));
+    const auto rowOf = [&list](const QString &name) {
+        const QList<QStandardItem *> found = list->GetModel()->findItems(name, Qt::MatchExactly, 0);
+        return found.isEmpty() ? -1 : found.first()->row();
+    };
+    const auto selectRow = [&list](int row) {
+        list->GetTable()->selectionModel()->clearSelection();
+        list->GetTable()->selectionModel()->select(list->GetModel()->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const auto failed = [&list] {
+        return list->GetLastMessage() && list->GetLastMessage()->isVisible() &&
+               Shown(list->GetLastMessage()) == StrTable::LoadStr(StrTable::vtry_common_error_system);
+    };
+
+    // Add: one member, then a crowd limit out of range, are refused before anything is sent.
+    list->GetAddButton()->click();
+    QPointer<VAGroupWizard> wizard = qobject_cast<VAGroupWizard *>(list->GetLastWindow());
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
+    VAGroupGeneralWidget *form = wizard->GetSettingsPage()->GetContentPage();
+    QCOMPARE(form->GetTaskField()->GetModeCount(), 3);
+    form->GetNameEdit()->setText(QStringLiteral("Lobby"));
+    form->GetTaskField()->SetMode(QList<int>{73});
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QVERIFY(!wizard->GetLastMessage());
+    form->GetTaskField()->SetMode(QList<int>{73, 74});
+    form->GetCrowdCmb()->SelectByData(true, -1);
+    form->GetLimitEdit()->setText(QStringLiteral("1000001"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QVERIFY(!wizard->GetLastMessage());
+    QVERIFY(!form->GetLimitEdit()->property("Legal").toBool());
+    form->GetLimitEdit()->setText(QStringLiteral("50"));
+    // A refused Create keeps the wizard with its values; the next one is made.
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "TaskGroup.Create", "code": 105})")
+                ["success"].asBool());
+    for (bool refused : {true, false}) {
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QVERIFY(wizard->GetLastMessage());
+        emit wizard->GetLastMessage()->SigYesClicked();
+        QVERIFY(wizard->IsMasking());
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsSaving(), kWaitMs);
+            QCOMPARE(Shown(wizard->GetLastMessage()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+            QVERIFY(!wizard->IsMasking());
+            QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("Lobby"));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 2);
+    const int lobby = rowOf(QStringLiteral("Lobby"));
+    QVERIFY(lobby >= 0);
+    QCOMPARE(list->GetModel()->item(lobby, 1)->text(), QStringLiteral("Hall count, Stairs count"));
+    QCOMPARE(Calls().last(),
+             QStringLiteral(R"(TaskGroup.Create {"enable":true,"name":"Lobby","people_display_info":0,)"
+                            R"("people_enable_stay_max":true,"people_stay_max":50,"reset_cnt_frequency":1,)"
+                            R"("reset_date":1,"reset_time_hour":0,"reset_time_minute":0,"reset_weekday":0,)"
+                            R"("task_ids":"73,74"})"));
+
+    // Edit: loaded as stored; a refused Edit keeps the editor; the saved name reaches the list.
+    selectRow(lobby);
+    list->GetEditButton()->click();
+    QPointer<VAGroupEditor> editor = qobject_cast<VAGroupEditor *>(list->GetLastWindow());
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && editor->GetSettingsPage(), kWaitMs);
+    form = editor->GetSettingsPage()->GetContentPage();
+    QCOMPARE(form->GetLimitEdit()->text(), QStringLiteral("50"));
+    QCOMPARE(form->GetTaskField()->GetSelectedModes(), (QList<int>{73, 74}));
+    form->GetNameEdit()->setText(QStringLiteral("Lobby east"));
+    form->GetPeriodCmb()->SelectByData(2, -1);
+    form->GetWeekDayCmb()->SelectByData(5, -1);
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "TaskGroup.Edit", "code": 105})")
+                ["success"].asBool());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSaving(), kWaitMs);
+    QCOMPARE(Shown(editor->GetLastMessage()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    QCOMPARE(list->GetModel()->item(lobby, 0)->text(), QStringLiteral("Lobby east"));
+    const Json::Value stored = m_window->GetGrpData()->GetJson(3);
+    QCOMPARE(QString::fromStdString(stored["name"].asString()), QStringLiteral("Lobby east"));
+    QCOMPARE(stored["reset_cnt_frequency"].asInt(), 2);
+    QCOMPARE(stored["reset_weekday"].asInt(), 5);
+    QVERIFY(stored["enable"].asBool());
+
+    // Disable, Enable, Reset and Delete, each refused once first.
+    const QStringList before = Calls();
+    struct Step
+    {
+        const char *method;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"Disable", [&] { list->GetDisableEntry()->click(); }},
+        {"Enable", [&] { list->GetEnableEntry()->click(); }},
+        {"ResetPeopleCount",
+         [&] {
+             list->GetResetButton()->click();
+             emit list->GetLastMessage()->SigYesClicked();
+         }},
+        {"Delete",
+         [&] {
+             list->GetDeleteButton()->click();
+             QCOMPARE(Shown(list->GetLastMessage()),
+                      StrTable::LoadStr(StrTable::video_analytics_confirm_del_merged_counting_alert));
+             emit list->GetLastMessage()->SigYesClicked();
+         }},
+    };
+    for (const Step &step : steps) {
+        const QByteArray fail = QStringLiteral(R"({"method": "TaskGroup.%1", "code": 105})").arg(step.method).toUtf8();
+        QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), fail.constData())["success"].asBool());
+        for (bool refused : {true, false}) {
+            selectRow(rowOf(QStringLiteral("Lobby east")));
+            DropMsgBoxes();
+            step.act();
+            if (refused) {
+                QTRY_VERIFY2_WITH_TIMEOUT(failed(), step.method, kWaitMs);
+                QCOMPARE(list->GetModel()->rowCount(), 2);
+            }
+        }
+        if (QLatin1String(step.method) == QLatin1String("Disable")) {
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->item(rowOf(QStringLiteral("Lobby east")), 2)->text(),
+                                      StrTable::LoadStr(StrTable::vtry_common_common_disabled), kWaitMs);
+            QVERIFY(list->GetResetButton()->isEnabled() == false);
+        } else if (QLatin1String(step.method) == QLatin1String("Enable")) {
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->item(rowOf(QStringLiteral("Lobby east")), 2)->text(),
+                                      StrTable::LoadStr(StrTable::vtry_common_common_enabled), kWaitMs);
+        } else if (QLatin1String(step.method) == QLatin1String("ResetPeopleCount")) {
+            QTRY_COMPARE_WITH_TIMEOUT(Calls().last(), QStringLiteral(R"(TaskGroup.ResetPeopleCount {"id":3})"), kWaitMs);
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, kWaitMs);
+    QCOMPARE(Calls().mid(before.size()),
+             (QStringList{R"(TaskGroup.Disable {"ids":"3"})", R"(TaskGroup.Disable {"ids":"3"})",
+                          R"(TaskGroup.Enable {"ids":"3"})", R"(TaskGroup.Enable {"ids":"3"})",
+                          R"(TaskGroup.ResetPeopleCount {"id":3})", R"(TaskGroup.ResetPeopleCount {"id":3})",
+                          R"(TaskGroup.Delete {"ids":"3"})", R"(TaskGroup.Delete {"ids":"3"})"}));
+    list->close();
 }
 
 // A task the system added for a camera's motion detection is not enabled, disabled or deleted

@@ -445,7 +445,7 @@ class VATaskGroupCommandsTest(_SignedIn):
 
     async def add_counting_tasks(self):
         for task_id, kind in ((73, 3), (74, 6), (75, 6)):
-            record = {"id": task_id, "name": f"Count {task_id}", "camera_id": 1, "analyze_type": kind,
+            record = {"id": task_id, "name": f"Count {task_id}", "camera_id": 1, "analyze_type": kind, "groupId": 0,
                       "enable": False, "deleted": False, "scheduleOn": True}
             await self.client.post("/__sim/sources/change", data=json.dumps({"kind": "iva", "update": record}))
 

@@ -400,6 +400,8 @@ def _create_task(tasks, params):
     task["id"] = max([t.get("id") for t in tasks if _is_int(t.get("id"))] + [0]) + 1
     task["enable"] = True
     task["deleted"] = False
+    # A new task is in no group ("groupId" 0 for people counting, -1 for the other types).
+    task["groupId"] = 0 if task["analyze_type"] in PEOPLE_COUNTING else -1
     task["scheduleOn"] = _in_schedule(task)
     tasks.append(task)
     return {"success": True, "data": copy.deepcopy(task)}, [task], []
