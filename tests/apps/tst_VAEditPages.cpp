@@ -38,6 +38,7 @@
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvHourMinPicker.h"
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
@@ -612,9 +613,33 @@ private slots:
                  StrTable::LoadStr(StrTable::vtry_common_error_system));
         DropMsgBoxes();
         editor->SlotCheckClose();
-        QVERIFY(MsgBoxes(editor).isEmpty());
+        QVERIFY(MsgBoxes().isEmpty());
         QTRY_VERIFY(guard.isNull() || !guard->isVisible());
         delete guard.data();
+    }
+
+    // An untouched wizard closes without a question; a chosen member is a change to ask about.
+    void groupWizardCancel()
+    {
+        GroupFixture app;
+        app.LoadGroups(QStringLiteral(R"({"groups": []})"));
+        for (bool touched : {false, true}) {
+            auto *wizard = new VAGroupWizard();
+            QPointer<VAGroupWizard> guard(wizard);
+            wizard->SetApp(&app.window);
+            wizard->show();
+            QVERIFY(QTest::qWaitForWindowExposed(wizard));
+            if (touched) {
+                wizard->GetSettingsPage()->GetContentPage()->GetTaskField()->GetMenu()->SetModeChecked(true, {85});
+            }
+            wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+            QCOMPARE(!MsgBoxes().isEmpty(), touched);
+            if (!touched) {
+                QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+            }
+            DropMsgBoxes();
+            delete guard.data();
+        }
     }
 
     // The wizard: a page refused at Finish asks nothing; No keeps it unmasked; Yes sends the

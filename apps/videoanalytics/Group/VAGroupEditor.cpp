@@ -130,3 +130,8 @@ void VAGroupEditor::SlotEditBack(bool blSuccess)
     m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
                                           MSG_BTNS_OK);
 }
+
+BorvMsgWidget *VAGroupEditor::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}

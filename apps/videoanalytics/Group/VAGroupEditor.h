@@ -49,7 +49,7 @@ public:
     VAGroupGeneralWizardPage *GetSettingsPage() const { return m_page; }
     VAGroupEditorImpl *GetImpl() const { return m_impl; }
     bool IsSaving() const { return m_saving; }
-    BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
+    BorvMsgWidget *GetLastMessage() const;
 
 signals:
     void SigEditAndRefreshDone();

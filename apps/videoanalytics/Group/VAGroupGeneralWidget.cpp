@@ -336,3 +336,8 @@ bool VAGroupGeneralWizardPage::HoldsChange()
 {
     return m_form->IsDirty();
 }
+
+BorvMsgWidget *VAGroupGeneralWidget::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}

@@ -59,7 +59,7 @@ public:
     BorvLineEdit *GetLimitEdit() const { return m_limitEdit; }
     BorvInfoIcon *GetCrowdInfo() const { return m_crowdInfo; }
     // The last message the member check showed (null when none or closed).
-    BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
+    BorvMsgWidget *GetLastMessage() const;
 
 private:
     void InitUi();

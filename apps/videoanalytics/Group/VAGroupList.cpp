@@ -394,3 +394,13 @@ void VAGroupList::ResetDone(bool blSuccess)
         ShowFailed();
     }
 }
+
+BorvMsgWidget *VAGroupList::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}
+
+QWidget *VAGroupList::GetLastWindow() const
+{
+    return m_lastWindow.data();
+}

@@ -95,8 +95,8 @@ public:
     BorvButton *GetResetButton() const { return m_resetBtn; }
     // The last message box or question shown, and the last wizard or editor opened (null when
     // none or closed).
-    BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
-    QWidget *GetLastWindow() const { return m_lastWindow.data(); }
+    BorvMsgWidget *GetLastMessage() const;
+    QWidget *GetLastWindow() const;
 
 public slots:
     void SlotUpdateButtonStatus();

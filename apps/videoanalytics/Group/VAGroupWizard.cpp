@@ -85,3 +85,8 @@ void VAGroupWizard::SlotAddBack(bool blSuccess)
     m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
                                           MSG_BTNS_OK);
 }
+
+BorvMsgWidget *VAGroupWizard::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}

@@ -46,7 +46,7 @@ public:
     VAGroupGeneralWizardPage *GetSettingsPage() const { return m_page; }
     VAGroupWizardImpl *GetImpl() const { return m_impl; }
     bool IsSaving() const { return m_saving; }
-    BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
+    BorvMsgWidget *GetLastMessage() const;
 
 signals:
     void SigAddAndRefreshDone();
