@@ -7,12 +7,21 @@
 // following without echo, OK, Cancel, the camera's status, the round trip into the form); and the
 // merge-counting group windows (the settings form's records, member, name and limit checks and
 // reset rows, the group list's rows and buttons, the workers' reload before their report, the
-// editor's dirty state and kept "enable", the wizard's refusals).
+// editor's dirty state and kept "enable", the wizard's refusals); and the archive settings tab
+// (fields to parameters and back with the MB limit kept unless edited, validity by the share's
+// quota, the no-storage signal, migration polling on the tab's timer, nothing for non-admins).
 
 #include <QPointer>
 #include <QtTest>
 
 #include "apps/videoanalytics/BorvApplyWizard.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "player/camera/ShareFolderInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvSyncingWidget.h"
+#include <QLabel>
+#include <QTimer>
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
@@ -139,6 +148,31 @@ QString Compact(const Json::Value &value)
 {
     return QString::fromStdString(VTRYJson::Write(value, true));
 }
+
+// An archive settings tab of an administrator inside a window of the host, its share list
+// answered: "wardex" (500 GB), "cifs_rec" (quota 0), "small" (2 GB).
+struct ArchiveTab
+{
+    explicit ArchiveTab(int priv = 1)
+    {
+        GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(priv));
+        tab = new VAArchiveSettingsTab(&host);
+        host.resize(900, 600);
+        tab->resize(880, 520);
+    }
+    ~ArchiveTab() { GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(1)); }
+    void Shares()
+    {
+        tab->GetShares()->RequestShareFolderDone(true, Parse(QStringLiteral(R"({"total": 3, "sharelist": [
+            {"shareName": "wardex", "sharePath": "/volume1/wardex", "quota": 500},
+            {"shareName": "cifs_rec", "sharePath": "/volume1/cifs_rec", "quota": 0},
+            {"shareName": "small", "sharePath": "/volume2/small", "quota": 2.9}]})")),
+                                                 Json::Value(), nullptr);
+    }
+    void Settings(const QString &json) { tab->GetSettingsBack(true, Parse(json), Json::Value(), nullptr); }
+    BorvWindow host;
+    VAArchiveSettingsTab *tab = nullptr;
+};
 
 // A wizard of four pages in a row (0 to 3); the page check answers what "result" says.
 struct ApplyWizard : public BorvApplyWizard
@@ -688,6 +722,177 @@ private slots:
         QCOMPARE(done.count(), 1);
         QTRY_VERIFY(guard.isNull() || !guard->isVisible());
         delete guard.data();
+    }
+
+    // The loaded settings go out as they came (the MB limit whatever its GB text) unless a
+    // field was edited; the shares may come before or after the settings.
+    void archiveParams_data()
+    {
+        QTest::addColumn<bool>("sharesFirst");
+        QTest::addColumn<QString>("limitText");
+        QTest::addColumn<QString>("params");
+        const QString loaded = R"({"blLimitRecSize":true,"daysKeepHistory":30,"limitRecSize":1536,"recLimitSizeGB":1,)"
+                               R"("rotateOption":1,"storagePath":"/volume1/wardex"})";
+        QTest::newRow("untouched, shares first") << true << QString() << loaded;
+        QTest::newRow("untouched, settings first") << false << QString() << loaded;
+        QTest::newRow("size edited") << true << "2"
+                                     << R"({"blLimitRecSize":true,"daysKeepHistory":30,"limitRecSize":2048,)"
+                                        R"("recLimitSizeGB":2,"rotateOption":1,"storagePath":"/volume1/wardex"})";
+        QTest::newRow("edited back to its text") << true << "1" << loaded;
+    }
+    void archiveParams()
+    {
+        QFETCH(bool, sharesFirst);
+        QFETCH(QString, limitText);
+        QFETCH(QString, params);
+        ArchiveTab f;
+        const QString settings = QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 30,
+            "blLimitRecSize": true, "limitRecSize": 1536, "rotateOption": 1})");
+        if (sharesFirst) {
+            f.Shares();
+            f.Settings(settings);
+        } else {
+            f.Settings(settings);
+            f.Shares();
+        }
+        QCOMPARE(f.tab->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/wardex"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("1"));
+        QVERIFY(f.tab->GetLimitEdit()->isEnabled());
+        QVERIFY(!f.tab->IsDirty());
+        QVERIFY(f.tab->IsLegal());
+        if (!limitText.isEmpty()) {
+            f.tab->GetLimitEdit()->setText(limitText);
+        }
+        QCOMPARE(Compact(f.tab->SaveParams()), params);
+    }
+
+    // Validity: the limit field against the chosen share's quota (a share without one refuses
+    // also while the limit is off), the days 1 to 1000; Save names the refusal and sends nothing.
+    void archiveValidity_data()
+    {
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("legal");
+        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true;
+        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false;
+        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true;
+        QTest::newRow("share without a quota, limit off") << "/volume1/cifs_rec" << false << "10" << "90" << false;
+        QTest::newRow("no share") << "" << false << "10" << "90" << false;
+        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false;
+        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false;
+    }
+    void archiveValidity()
+    {
+        QFETCH(QString, share);
+        QFETCH(bool, limited);
+        QFETCH(QString, limit);
+        QFETCH(QString, days);
+        QFETCH(bool, legal);
+        ArchiveTab f;
+        f.Shares();
+        f.tab->GetStorageCmb()->SelectByData(share, -1);
+        f.tab->GetLimitCheck()->setChecked(limited);
+        f.tab->GetLimitEdit()->setText(limit);
+        f.tab->GetDaysEdit()->setText(days);
+        const int sent = f.tab->GetRequestCount();
+        f.tab->Save();
+        f.tab->GetDaysEdit()->Validate();
+        if (f.tab->GetLimitEdit()->isEnabled()) {
+            f.tab->GetLimitEdit()->Validate();
+        }
+        QCOMPARE(f.tab->IsLegal(), legal);
+        QCOMPARE(f.tab->GetRequestCount() > sent, legal);
+        if (!legal) {
+            QVERIFY(!f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+        }
+    }
+
+    // Switching the limit off with an illegal value puts 10 back; the location note follows the
+    // share (escaped); an empty stored path asks the window for this tab; unchanged, Save says so.
+    void archiveLoadAndNoStorage()
+    {
+        ArchiveTab f;
+        f.host.show();
+        f.Shares();
+        QSignalSpy noStorage(f.tab, &VAArchiveSettingsTab::SigNoStorage);
+        f.Settings(QStringLiteral(R"({"storagePath": "", "daysKeepHistory": "7", "limitRecSize": 99999999999})"));
+        QCOMPARE(noStorage.count(), 1);
+        QVERIFY(f.tab->GetLocation()->isHidden());
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("0"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("0"));
+        QVERIFY(!f.tab->GetLimitCheck()->isChecked());
+        f.Settings(QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 14, "limitRecSize": 10240})"));
+        QCOMPARE(noStorage.count(), 1);
+        QVERIFY(f.tab->GetLocation()->isVisible());
+        QCOMPARE(f.tab->GetLocation()->text().contains(QStringLiteral("<B>/volume1/wardex/@VideoAnalytics</B>")), true);
+        f.tab->Save();
+        QCOMPARE(f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+        f.tab->GetLimitCheck()->setChecked(true);
+        f.tab->GetLimitEdit()->setText(QStringLiteral("9999"));
+        f.tab->GetLimitEdit()->Validate();
+        QVERIFY(!f.tab->GetLimitEdit()->IsLegal());
+        f.tab->GetLimitCheck()->setChecked(false);
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("10"));
+        QVERIFY(!f.tab->GetLimitEdit()->isEnabled());
+        // A failed load keeps the fields and says so.
+        f.tab->GetSettingsBack(false, Json::Value(), Json::Value(), nullptr);
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("14"));
+        QVERIFY(!MsgBoxes().isEmpty());
+    }
+
+    // After a save the migration is polled on the tab's own timer while the server reports
+    // one: the share choice is off and says "Migrating" meanwhile; a failed poll stops it.
+    void archiveMigrationPolling()
+    {
+        ArchiveTab f;
+        f.host.show();
+        f.Shares();
+        f.Settings(QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 14, "limitRecSize": 10240})"));
+        f.tab->GetStorageCmb()->SelectByData(QStringLiteral("/volume2/small"), -1);
+        QSignalSpy unmask(f.tab, &VAArchiveSettingsTab::SigUnmaskAll);
+        f.tab->SaveSettingsBack(true, Json::Value(), f.tab->SaveParams(), nullptr);
+        QCOMPARE(unmask.count(), 1);
+        QVERIFY(!f.tab->IsDirty());
+        QTimer *timer = f.tab->GetMigrationTimer();
+        QVERIFY(!timer->isActive());
+        for (int poll = 0; poll < 2; ++poll) {
+            f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": true})")), Json::Value(), nullptr);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), VAArchiveSettingsTab::kMigrationPollMs);
+            QVERIFY(!f.tab->GetStorageCmb()->isEnabled());
+            QVERIFY(f.tab->GetMigrating()->GetTextLabel()->isVisible());
+            timer->stop();
+        }
+        f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": false})")), Json::Value(), nullptr);
+        QVERIFY(!timer->isActive());
+        QVERIFY(f.tab->GetStorageCmb()->isEnabled());
+        QVERIFY(!f.tab->GetMigrating()->GetTextLabel()->isVisible());
+        // A refused poll, or a reply of another type, stops without changing the choice.
+        f.tab->CheckMigratingBack(false, Json::Value(), Json::Value(), nullptr);
+        f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": "yes"})")), Json::Value(), nullptr);
+        QVERIFY(!timer->isActive() && f.tab->GetStorageCmb()->isEnabled());
+        // A refused save keeps the fields dirty and shows the server's words.
+        f.tab->GetDaysEdit()->setText(QStringLiteral("20"));
+        f.tab->SaveSettingsBack(false, Parse(QStringLiteral(R"({"error": {"code": 105}})")), Json::Value(), nullptr);
+        QVERIFY(f.tab->IsDirty());
+        QVERIFY(!MsgBoxes().isEmpty());
+    }
+
+    // Anyone but an administrator: nothing is loaded, listed or followed.
+    void archiveNothingForOthers()
+    {
+        ArchiveTab f(2);
+        f.tab->RequestSettings(true);
+        f.tab->SlotSettingChanged();
+        QCOMPARE(f.tab->GetRequestCount(), 0);
+        QCOMPARE(f.tab->GetShares()->GetCrvId(), 0);
+        QCOMPARE(f.tab->GetStorageCmb()->count(), 0);
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("90"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("10"));
+        QVERIFY(!f.tab->IsDirty());
     }
 
     // The buttons of each page, walked with Next (Apply on the apply page), and Previous from

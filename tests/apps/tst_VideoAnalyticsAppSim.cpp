@@ -32,6 +32,8 @@
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/StartHintPanel.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "widget/BorvCheckBox.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VAAddWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
@@ -135,6 +137,7 @@ private slots:
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
     void mergeCountingGroups();
+    void archiveSettingsSavedAndMigrated();
     void systemTaskLeftToTheCamera();
     void editAndSave();
     void saveAndPreview();
@@ -159,8 +162,8 @@ private:
     {
         return m_sim.Control("POST", path, ParseJsonOk(json));
     }
-    // The task commands the server got, "method {params}" each.
-    QStringList Calls();
+    // The task commands (or the archive calls) the server got, "method {params}" each.
+    QStringList Calls(const char *list = "calls");
     bool Select(const QList<int> &ids);
     VATaskTab *Tab() const { return m_window->GetTaskTab(); }
     QModelIndex Row(int id) const { return Tab()->IndexOfTask(id); }
@@ -248,11 +251,11 @@ void tst_VideoAnalyticsAppSim::Close()
     m_dialog = nullptr;
 }
 
-QStringList tst_VideoAnalyticsAppSim::Calls()
+QStringList tst_VideoAnalyticsAppSim::Calls(const char *list)
 {
     QStringList calls;
     const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/va_tasks/calls"), Json::Value());
-    for (Json::Value call : reply["data"]["calls"]) {
+    for (Json::Value call : reply["data"][list]) {
         for (const char *member : {"api", "method", "version"}) {
             call[2].removeMember(member);
         }
@@ -542,11 +545,16 @@ void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()
     // A viewer may not view tasks: the tab is off and the results tab lifts the mask.
     QVERIFY(SignIn());
     GlobalStore::GetGlobalInfo()->SetUserPriv(4);
+    const int archiveCalls = Calls("archiveCalls").size();
     QVERIFY(Open());
     QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kTaskTab));
     QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
     QVERIFY(WaitUnmasked());
     QCOMPARE(m_window->GetHistoryTab()->GetRefreshCount(), 1);
+    // Nor are the archive settings or the shares asked for.
+    QCOMPARE(m_window->GetArchiveTab()->GetRequestCount(), 0);
+    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->count(), 0);
+    QCOMPARE(Calls("archiveCalls").size(), archiveCalls);
 }
 
 // The tutorial opens over the window after its first show, once per user; the start hint's link
@@ -763,6 +771,77 @@ void tst_VideoAnalyticsAppSim::mergeCountingGroups()
                           R"(TaskGroup.ResetPeopleCount {"id":3})", R"(TaskGroup.ResetPeopleCount {"id":3})",
                           R"(TaskGroup.Delete {"ids":"3"})", R"(TaskGroup.Delete {"ids":"3"})"}));
     list->close();
+}
+
+// The archive settings against the server: loaded, a refused save said, saved to another share
+// with the migration polled to its end (the tab's timer run by hand), loaded again as stored with
+// the MB limit kept; a host with no archive folder opens the window on this tab.
+void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    VAArchiveSettingsTab *arch = m_window->GetArchiveTab();
+    QVERIFY(m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetStorageCmb()->count() > 0 && arch->GetDaysEdit()->text() == "30", kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume2/odd_fs"),
+                              kWaitMs);
+    QCOMPARE(arch->GetLimitEdit()->text(), QStringLiteral("1"));
+    QVERIFY(arch->GetLimitCheck()->isChecked());
+    QCOMPARE(arch->GetConditionCmb()->currentIndex(), 1);
+    QVERIFY(!arch->IsDirty());
+    arch->GetDaysEdit()->setText(QStringLiteral("45"));
+    arch->GetStorageCmb()->SelectByData(QStringLiteral("/volume1/wardex"), -1);
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "Archive.SaveSettings", "code": 105})")
+                ["success"].asBool());
+    const auto saved = [this, arch] {
+        return !m_window->IsMasking() && arch->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText() ==
+                                             StrTable::LoadStr(StrTable::vtry_common_setting_applied);
+    };
+    for (bool refused : {true, false}) {
+        DropMsgBoxes();
+        arch->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QVERIFY(m_window->IsMasking());
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && !MsgBoxes().isEmpty(), kWaitMs);
+            QVERIFY(arch->IsDirty());
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(saved(), kWaitMs);
+    // The server migrates for two polls: the choice is off meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetMigrationTimer()->isActive(), kWaitMs);
+    QVERIFY(!arch->GetStorageCmb()->isEnabled());
+    arch->GetMigrationTimer()->stop();
+    arch->CheckMigrating();
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetMigrationTimer()->isActive(), kWaitMs);
+    arch->GetMigrationTimer()->stop();
+    arch->CheckMigrating();
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetStorageCmb()->isEnabled(), kWaitMs);
+    QVERIFY(!arch->IsMigrating() && !arch->GetMigrationTimer()->isActive());
+    const QStringList calls = Calls("archiveCalls");
+    QCOMPARE(calls.filter(QStringLiteral("MigratingStatus")).size(), 3);
+    QVERIFY2(calls.filter(QStringLiteral("SaveSettings")).last().contains(QStringLiteral(
+                 R"("daysKeepHistory":45,"limitRecSize":1536,"recLimitSizeGB":1,"rotateOption":1,)"
+                 R"("storagePath":"/volume1/wardex")")),
+             qPrintable(calls.filter(QStringLiteral("SaveSettings")).last()));
+
+    // Loaded again (as the server's settings notice does): as stored.
+    arch->GetDaysEdit()->setText(QStringLiteral("46"));
+    arch->SlotSettingChanged();
+    QVERIFY(m_window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && arch->GetDaysEdit()->text() == "45", kWaitMs);
+    QCOMPARE(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/wardex"));
+    QCOMPARE(arch->GetLimitEdit()->text(), QStringLiteral("1"));
+    QVERIFY(!arch->IsDirty());
+
+    // No archive folder: the window shows this tab.
+    QVERIFY(SignIn());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/rec_storage"),
+                          ParseJsonOk(R"({"paths": {"crvId": 0, "analytics": ""}})"))["success"]
+                .asBool());
+    QVERIFY(Open());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kArchiveTab), kWaitMs);
+    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->currentIndex(), -1);
 }
 
 // A task the system added for a camera's motion detection is not enabled, disabled or deleted

@@ -510,3 +510,60 @@ class VATaskGroupCommandsTest(_SignedIn):
         self.assertTrue((await self.group_command("Delete", 3, ids="4"))["success"])
         self.assertEqual((await self.groups(3))["data"]["groups"], [])
         self.assertEqual((await self.group_command("Delete", 5, ids="1"))["error"]["code"], 117)
+
+
+class VAArchiveTest(_SignedIn):
+    """The analytics archive: settings in MB kept as saved, the folder shared with the recording
+    storage, a migration after the folder changed, refusals by rule and on demand, redirected."""
+
+    async def archive(self, method, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            call = {"api": "BORV.Vantory.IVA.Archive", "method": method, "version": 1}
+            call.update(params)
+            params = {"crvId": crv_id, "webAPI": call}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA.Archive&method={method}&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_settings_saves_and_migration(self):
+        loaded = await self.archive("GetSettings")
+        self.assertEqual(loaded["data"], {"storagePath": "/volume2/odd_fs", "daysKeepHistory": 30,
+                                          "blLimitRecSize": True, "limitRecSize": 1536, "rotateOption": 1})
+        self.assertEqual((await self.archive("GetSettings", 3))["data"]["storagePath"], "")
+        self.assertEqual((await self.archive("GetSettings", 4))["error"]["code"], 117)
+        base = {"daysKeepHistory": 7, "blLimitRecSize": True, "rotateOption": 0, "storagePath": "/volume2/odd_fs"}
+        # The MB value is kept as sent; without it the GB value counts.
+        self.assertTrue((await self.archive("SaveSettings", **base, limitRecSize=1536, recLimitSizeGB=1))["success"])
+        self.assertEqual((await self.archive("GetSettings"))["data"]["limitRecSize"], 1536)
+        self.assertTrue((await self.archive("SaveSettings", **base, recLimitSizeGB=3))["success"])
+        self.assertEqual((await self.archive("GetSettings"))["data"]["limitRecSize"], 3072)
+        self.assertFalse((await self.archive("MigratingStatus"))["data"]["blMigrating"])
+        for bad in ({"daysKeepHistory": 0}, {"daysKeepHistory": 1001}, {"rotateOption": 2}, {"storagePath": ""},
+                    {"storagePath": "/volume9/none"}, {"blLimitRecSize": 1}, {"recLimitSizeGB": 2049},
+                    {"recLimitSizeGB": "3"}):
+            refused = await self.archive("SaveSettings", **{**base, "recLimitSizeGB": 3, **bad})
+            self.assertEqual((refused["success"], refused["error"]["code"]), (False, 120), bad)
+        # A new folder: the archive migrates (two polls), and the storage usage check sees it.
+        self.assertTrue((await self.archive("SaveSettings", **dict(base, storagePath="/volume1/wardex"),
+                                            recLimitSizeGB=3))["success"])
+        polls = [(await self.archive("MigratingStatus"))["data"]["blMigrating"] for _ in range(3)]
+        self.assertEqual(polls, [True, True, False])
+        from vsim.handlers import rec_storage
+        self.assertEqual(rec_storage.analytics_path(self.app["vsim"].state, 0), "/volume1/wardex")
+        # Refused on demand, through the storage control too; server 3 through the redirect.
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "Archive.SaveSettings",
+                                                                              "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.archive("SaveSettings", **base, recLimitSizeGB=3))["error"]["code"], 105)
+        resp = await self.client.post("/__sim/rec_storage", data=json.dumps({"fail": {"method": "GetSettings",
+                                                                                     "code": 105}}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.archive("GetSettings"))["error"]["code"], 105)
+        saved = await self.archive("SaveSettings", 3, **dict(base, storagePath="/volume1/Wardex"), recLimitSizeGB=2)
+        self.assertTrue(saved["success"], saved)
+        self.assertEqual((await self.archive("GetSettings", 3))["data"]["storagePath"], "/volume1/Wardex")
+        self.assertFalse((await self.archive("MigratingStatus", 3))["data"]["blMigrating"])

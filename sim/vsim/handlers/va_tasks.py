@@ -45,6 +45,21 @@ false when in no group. A task belongs to one group at most.
 After each change of the host's groups the member tasks' changed records are pushed as a task
 change is.
 
+The analytics archive, "BORV.Vantory.IVA.Archive" v1 of the host and, through the redirect
+call, of the servers with recording folders (share.py's; any other server answers 117). The
+archive's folder is the path the recording storage keeps (rec_storage.py's "analytics_path", which
+its usage check reads and its "paths" control sets); the other settings are data/va_tasks.json
+"archive" by server:
+    "GetSettings": {"storagePath", "daysKeepHistory", "blLimitRecSize", "limitRecSize" (MB),
+        "rotateOption"}; rec_storage.py's failure control of "GetSettings" refuses it too.
+    "SaveSettings" {"daysKeepHistory" 1..1000, "blLimitRecSize", "rotateOption" 0 or 1,
+        "storagePath" (one of the server's recording folders; "" refused), and the size limit
+        as "limitRecSize" in MB or, without it, "recLimitSizeGB" in GB (1 MB to 2048 GB; the MB
+        value is stored as sent, so a limit that is not a whole GB stays so)}: else 120. A new
+        folder starts a migration of the archive into it.
+    "MigratingStatus": {"blMigrating"}: true for the first two calls after a save that moved
+        the archive, then false.
+
 The host's task records change through /__sim/sources/change kind "iva" (registered here): an
 "update" record is merged into the stored task of that id (or added), a "delete" id removes it,
 and every open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" with
@@ -76,9 +91,11 @@ the changed records, "delData" with the removed ids), as the host sends it.
 Test control (test mode only):
     POST /__sim/va_tasks/fail {"method": m, "count": n, "code": c}   the next n calls of task
          command m (one of the four above; host or redirected), or of the host's "ListTask",
-         fail with code c (default 117); "TaskGroup.<method>" names a group command
+         fail with code c (default 117); "TaskGroup.<method>" names a group command and
+         "Archive.<method>" an archive call
     GET  /__sim/va_tasks/calls     {"calls": [[crvId, method, params]...]} of the task commands
-         (a group command's method is "TaskGroup.<method>")
+         (a group command's method is "TaskGroup.<method>"), "archiveCalls" those of the
+         archive
 """
 
 import copy
@@ -88,7 +105,7 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import action_rule, log_centre, push_channel, sources, webapi_path
+from vsim.handlers import action_rule, log_centre, push_channel, rec_storage, share, sources, webapi_path
 
 API = "BORV.Vantory.IVA"
 GROUP_API = "BORV.Vantory.IVA.TaskGroup"
@@ -103,6 +120,11 @@ COMMANDS = ("EnableTask", "DisableTask", "DeleteTask", "ResetPplCntCounter", "Sa
 GROUP_COMMANDS = ("Create", "Edit", "Enable", "Disable", "Delete", "ResetPeopleCount")
 PEOPLE_COUNTING = (3, 6)
 STAY_MAX = 1000000
+ARCHIVE_API = "BORV.Vantory.IVA.Archive"
+ARCHIVE_METHODS = ("GetSettings", "SaveSettings", "MigratingStatus")
+MAX_KEEP_DAYS = 1000
+MAX_LIMIT_MB = 2048 * 1024
+MIGRATION_POLLS = 2
 GROUP_INT_MEMBERS = ("people_display_info", "people_stay_max", "reset_cnt_frequency", "reset_date",
                      "reset_time_hour", "reset_time_minute", "reset_weekday")
 # Members of a "SaveTask" call that are the call's own, not the task's; and those the edit
@@ -156,7 +178,7 @@ async def list_groups(ctx):
 def _runtime(state) -> dict:
     rt = state.get("va_tasks_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": []}
+        rt = {"fail": {}, "calls": [], "archive_calls": []}
         state["va_tasks_runtime"] = rt
     return rt
 
@@ -370,6 +392,81 @@ for _method in GROUP_COMMANDS:
     vsim.api(GROUP_API, _method)(_group_handler(_method))
 
 
+def _archive(state, crv_id) -> dict:
+    """crv_id's stored archive settings (the fixture's, changed by saves) and its migration."""
+    archives = state.get("va_archive")
+    if archives is None:
+        archives = {}
+        state["va_archive"] = archives
+    key = str(crv_id)
+    if key not in archives:
+        stored = state.get("va_tasks", {}).get("archive", {}).get(key)
+        archives[key] = {"settings": copy.deepcopy(stored) if isinstance(stored, dict) else
+                         {"daysKeepHistory": 90, "blLimitRecSize": False, "limitRecSize": 10240, "rotateOption": 0},
+                         "migrating": 0}
+    return archives[key]
+
+
+def _save_archive(state, crv_id, params):
+    days, limited, rotate, path = (params.get(k) for k in ("daysKeepHistory", "blLimitRecSize", "rotateOption",
+                                                             "storagePath"))
+    if not _is_int(days) or not 1 <= days <= MAX_KEEP_DAYS or not isinstance(limited, bool):
+        return {"success": False, "error": {"code": INVALID}}
+    if rotate not in (0, 1) or isinstance(rotate, bool) or not isinstance(path, str) or not path:
+        return {"success": False, "error": {"code": INVALID}}
+    if "limitRecSize" in params:
+        limit = params["limitRecSize"]
+    else:
+        limit = params.get("recLimitSizeGB") * 1024 if _is_int(params.get("recLimitSizeGB")) else None
+    if not _is_int(limit) or not 1 <= limit <= MAX_LIMIT_MB:
+        return {"success": False, "error": {"code": INVALID}}
+    if all(f.get("sharePath") != path for f in share.folders_of(state, crv_id)):
+        return {"success": False, "error": {"code": INVALID}}
+    archive = _archive(state, crv_id)
+    archive["settings"] = {"daysKeepHistory": days, "blLimitRecSize": limited, "limitRecSize": limit,
+                           "rotateOption": rotate}
+    old = rec_storage.analytics_path(state, crv_id)
+    if old != path:
+        rec_storage.set_analytics_path(state, crv_id, path)
+        archive["migrating"] = MIGRATION_POLLS if old else 0
+    return {"success": True}
+
+
+def run_archive(state, crv_id, method, params):
+    """One archive call to server crv_id."""
+    rt = _runtime(state)
+    rt["archive_calls"].append([crv_id, method, params])
+    rec_storage.note_call(state, crv_id, ARCHIVE_API, method, params)
+    if share.folders_of(state, crv_id) is None:
+        return {"success": False, "error": {"code": NOT_FOUND}}
+    fail = rt["fail"].get("Archive." + method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}
+    archive = _archive(state, crv_id)
+    if method == "GetSettings":
+        code = rec_storage.fail_scripted(state, "GetSettings")
+        if code is not None:
+            return {"success": False, "error": {"code": code}}
+        data = dict(copy.deepcopy(archive["settings"]), storagePath=rec_storage.analytics_path(state, crv_id))
+        return {"success": True, "data": data}
+    if method == "MigratingStatus":
+        migrating = archive["migrating"] > 0
+        archive["migrating"] = max(0, archive["migrating"] - 1)
+        return {"success": True, "data": {"blMigrating": migrating}}
+    return _save_archive(state, crv_id, params)
+
+
+def _archive_handler(method):
+    async def handler(ctx):
+        return run_archive(ctx.state, 0, method, dict(ctx.params))
+    return handler
+
+
+for _method in ARCHIVE_METHODS:
+    vsim.api(ARCHIVE_API, _method)(_archive_handler(_method))
+
+
 def _is_int(value) -> bool:
     return isinstance(value, int) and not isinstance(value, bool)
 
@@ -456,6 +553,9 @@ def _redirected(ctx, crv_id, call):
         return run_command(ctx.state, crv_id, call["method"], params)[0]
     if (call.get("api"), call.get("method")) == (GROUP_API, "List"):
         return _group_reply(ctx.state, crv_id)
+    if call.get("api") == ARCHIVE_API and call.get("method") in ARCHIVE_METHODS:
+        params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+        return run_archive(ctx.state, crv_id, call["method"], params)
     if call.get("api") == GROUP_API and call.get("method") in GROUP_COMMANDS:
         params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
         return run_group_command(ctx.state, crv_id, call["method"], params)[0]
@@ -488,7 +588,7 @@ async def _ctl_fail(request):
     except ValueError:
         body = None
     if not isinstance(body, dict) or body.get("method") not in COMMANDS + ("ListTask",) + tuple(
-            "TaskGroup." + m for m in GROUP_COMMANDS):
+            "TaskGroup." + m for m in GROUP_COMMANDS) + tuple("Archive." + m for m in ARCHIVE_METHODS):
         return web.json_response({"success": False}, status=400)
     count, code = body.get("count", 1), body.get("code", NOT_FOUND)
     if not all(isinstance(v, int) and not isinstance(v, bool) for v in (count, code)) or count < 0:
@@ -498,7 +598,8 @@ async def _ctl_fail(request):
 
 
 async def _ctl_calls(request):
-    return web.json_response({"success": True, "data": {"calls": _runtime(request.app["vsim"].state)["calls"]}})
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "archiveCalls": rt["archive_calls"]}})
 
 
 def routes(app):
