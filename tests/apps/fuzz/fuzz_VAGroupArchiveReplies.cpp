@@ -3,7 +3,10 @@
 // three text cells and the id and state of its record, and a record read into the form comes
 // back with every member of the record and of its type, the reset values within their choices
 // (or 0), the members only ids the form offers and the limit as its number. A command reply of
-// any shape is judged by its success flag alone.
+// any shape is judged by its success flag alone. An archive "GetSettings", share list or
+// "MigratingStatus" reply of any shape gives fields whose save parameters are of their types,
+// the MB limit sent as it came, a share only among those listed, and polling exactly while the
+// reply says a migration runs.
 #include <json/json.h>
 
 #include <QRegularExpression>
@@ -14,6 +17,9 @@
 
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "player/camera/ShareFolderInfo.h"
+#include "store/BorvGlobalInfo.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -21,6 +27,8 @@
 #include "widget/BorvWindow.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -61,8 +69,29 @@ void CheckForm(VAGroupGeneralWidget *form, const Json::Value &group)
     Require(form->GetGroupId() == 7);
 }
 
+void CheckArchive(const Json::Value &data)
+{
+    BorvWindow host;
+    auto *tab = new VAArchiveSettingsTab(&host);
+    tab->GetShares()->RequestShareFolderDone(true, data, Json::Value(), nullptr);
+    tab->GetSettingsBack(true, data, Json::Value(), nullptr);
+    const Json::Value params = tab->SaveParams();
+    for (const char *key : {"daysKeepHistory", "recLimitSizeGB", "limitRecSize", "rotateOption"}) {
+        Require(params[key].isInt());
+    }
+    Require(params["blLimitRecSize"].isBool() && params["storagePath"].isString());
+    Require(params["limitRecSize"].asInt() == JsonIn(data, "limitRecSize", 0));
+    const QString path = QString::fromStdString(params["storagePath"].asString());
+    Require(path.isEmpty() || tab->GetShares()->GetSharePathList().contains(path));
+    Require(params["rotateOption"].asInt() == 0 || params["rotateOption"].asInt() == 1);
+    tab->CheckMigratingBack(true, data, Json::Value(), nullptr);
+    Require(tab->GetMigrationTimer()->isActive() == JsonIn(data, "blMigrating", false));
+    tab->SaveSettingsBack(false, data, Json::Value(), nullptr);
+}
+
 void Check(const Json::Value &data)
 {
+    CheckArchive(data);
     BorvAppWindow app(BORV_APP(45), 0);
     auto *tasks = new VATaskData(&app, 0);
     app.SetStore(QStringLiteral("TaskList"), tasks);
@@ -111,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::GuiApp();
     static const bool stores = [] {
         GlobalStore::InitGlobalStore();
+        // An administrator: the archive tab reads its replies.
+        GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(1));
         return true;
     }();
     (void)stores;
