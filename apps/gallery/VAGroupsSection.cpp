@@ -1,7 +1,8 @@
 // The apps gallery's merge-counting groups: the group list empty and filled, the group settings
 // as the add wizard shows them, valid and refused (too few members, a member of another group,
-// a crowd limit out of range, each with its field marked), and the editor with an unsaved
-// change.
+// a crowd limit out of range, each with its field marked), the editor with an unsaved
+// change; and the archive settings tab loaded for an administrator, during a migration, and
+// disabled as a non-administrator sees it.
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -17,6 +18,8 @@
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "player/camera/ShareFolderInfo.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvComboBox.h"
@@ -109,6 +112,27 @@ QWidget *Wizard(QWidget *page, BorvAppWindow *app, Refusal refusal)
     return wizard;
 }
 
+// An archive tab with its shares and settings answered; migrating: a save's migration runs.
+QWidget *Archive(QWidget *page, bool migrating, bool enabled)
+{
+    auto *tab = new VAArchiveSettingsTab(page);
+    tab->GetShares()->RequestShareFolderDone(true, Parse(R"({"total": 2, "sharelist": [
+        {"shareName": "wardex", "sharePath": "/volume1/wardex", "quota": 500},
+        {"shareName": "archive", "sharePath": "/volume2/archive", "quota": 120.75}]})"),
+                                             Json::Value(), nullptr);
+    tab->GetSettingsBack(true, Parse(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 30,
+        "blLimitRecSize": true, "limitRecSize": 1536, "rotateOption": 1})"),
+                         Json::Value(), nullptr);
+    if (migrating) {
+        tab->GetStorageCmb()->SelectByData(QStringLiteral("/volume2/archive"), -1);
+        tab->CheckMigratingBack(true, Parse(R"({"blMigrating": true})"), Json::Value(), nullptr);
+        tab->GetMigrationTimer()->stop();
+    }
+    tab->setEnabled(enabled);
+    tab->setMinimumSize(760, 330);
+    return tab;
+}
+
 QWidget *VAGroupsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -142,7 +166,11 @@ QWidget *VAGroupsPage(QWidget *parent)
     });
     ready->start();
     Add(grid, 6, 0, QStringLiteral("Editor with an unsaved change"), editor);
-    grid->setRowStretch(8, 1);
+
+    Add(grid, 6, 1, QStringLiteral("Archive settings, administrator"), Archive(page, false, true));
+    Add(grid, 8, 0, QStringLiteral("Archive settings, during a migration"), Archive(page, true, true));
+    Add(grid, 8, 1, QStringLiteral("Archive settings, disabled (not an administrator)"), Archive(page, false, false));
+    grid->setRowStretch(10, 1);
     grid->setColumnStretch(2, 1);
     return page;
 }
