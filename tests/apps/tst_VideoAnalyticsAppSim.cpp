@@ -784,7 +784,7 @@ void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
     QVERIFY(m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
     QTRY_VERIFY_WITH_TIMEOUT(arch->GetStorageCmb()->count() > 0 && arch->GetDaysEdit()->text() == "30", kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume2/odd_fs"),
+    QTRY_COMPARE_WITH_TIMEOUT(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/odd_mount"),
                               kWaitMs);
     QCOMPARE(arch->GetLimitEdit()->text(), QStringLiteral("1"));
     QVERIFY(arch->GetLimitCheck()->isChecked());

@@ -531,11 +531,11 @@ class VAArchiveTest(_SignedIn):
 
     async def test_settings_saves_and_migration(self):
         loaded = await self.archive("GetSettings")
-        self.assertEqual(loaded["data"], {"storagePath": "/volume2/odd_fs", "daysKeepHistory": 30,
+        self.assertEqual(loaded["data"], {"storagePath": "/volume1/odd_mount", "daysKeepHistory": 30,
                                           "blLimitRecSize": True, "limitRecSize": 1536, "rotateOption": 1})
         self.assertEqual((await self.archive("GetSettings", 3))["data"]["storagePath"], "")
         self.assertEqual((await self.archive("GetSettings", 4))["error"]["code"], 117)
-        base = {"daysKeepHistory": 7, "blLimitRecSize": True, "rotateOption": 0, "storagePath": "/volume2/odd_fs"}
+        base = {"daysKeepHistory": 7, "blLimitRecSize": True, "rotateOption": 0, "storagePath": "/volume1/odd_mount"}
         # The MB value is kept as sent; without it the GB value counts.
         self.assertTrue((await self.archive("SaveSettings", **base, limitRecSize=1536, recLimitSizeGB=1))["success"])
         self.assertEqual((await self.archive("GetSettings"))["data"]["limitRecSize"], 1536)
