@@ -4,7 +4,10 @@
 //    selection restored by id, the button states, the page chosen), beside a bare
 //    QStandardItemModel in a QTableView filled with the same texts and roles;
 //  - the window opened over those caches (made, first shown with its table, closed), beside a
-//    bare QWidget with five buttons and a QTableView filled the same way.
+//    bare QWidget with five buttons and a QTableView filled the same way;
+//  - the longest GUI-thread step of opening the list, the add wizard and the editor over those
+//    caches to their first paint (the event loop run a turn at a time, RunSteps), against the
+//    frame of 16 ms a click may take.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -18,9 +21,14 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/videoanalytics/Group/VAGroupEditor.h"
+#include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -197,6 +205,47 @@ void BM_BareOpenReference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareOpenReference)->Unit(benchmark::kMillisecond);
+
+// 0: the group list, 1: the add wizard, 2: the editor of group 50.
+void BM_LongestOpeningStep(benchmark::State &state)
+{
+    std::vector<double> longests;
+    double total = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        BorvBaseWindow *window = nullptr;
+        switch (state.range(0)) {
+            case 0:
+                window = new VAGroupList();
+                break;
+            case 1:
+                window = new VAGroupWizard();
+                break;
+            default:
+                window = new VAGroupEditor(50, QStringLiteral("Merged count 50"));
+                break;
+        }
+        window->SetApp(App());
+        FirstPaintFilter filter;
+        window->installEventFilter(&filter);
+        double longestMs = 0;
+        double totalMs = 0;
+        window->show();
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        longests.push_back(longestMs);
+        total += totalMs;
+        window->removeEventFilter(&filter);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The median turn's longest step, and the worst (the first opening pays for the fonts and
+    // style sheets every later one finds made).
+    state.counters["longest_step_ms"] = BenchRatioReporter::Median(longests);
+    state.counters["worst_step_ms"] = *std::max_element(longests.begin(), longests.end());
+    state.counters["total_ms"] = total / double(state.iterations());
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_LongestOpeningStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
