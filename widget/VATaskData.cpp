@@ -1,5 +1,7 @@
 #include "widget/VATaskData.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 
 #include "core/JournalSender.h"
@@ -149,10 +151,22 @@ bool VATaskData::IsReachTaskMaxLimit() const
 
 QString VATaskData::GetNameListStr(const QString &idList) const
 {
-    const QStringList parts = idList.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The listed ids looked up one by one (a group list asks this for every group: a walk over
+    // every task for each was most of its filling). Only an id written as the number itself
+    // names a task.
+    QList<int> ids;
+    for (const QString &part : idList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.toInt(&ok, 10);
+        if (ok && QString::number(id) == part && !ids.contains(id)) {
+            ids.append(id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
     QStringList names;
-    for (auto it = m_taskMap.constBegin(); it != m_taskMap.constEnd(); ++it) {
-        if (parts.contains(QString::number(it.key()))) {
+    for (int id : ids) {
+        const auto it = m_taskMap.constFind(id);
+        if (it != m_taskMap.constEnd()) {
             names.append(QString::fromStdString(JsonIn(*it, "name", "")));
         }
     }

@@ -11,13 +11,14 @@
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/VACustomShortcutCreator.h"
 #include "apps/videoanalytics/VACustomShortcutLauncher.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskSnapshotController.h"
 #include "apps/videoanalytics/VAAddWizard.h"
-#include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
@@ -522,13 +523,6 @@ BorvMsgWidget *VATaskTab::AskQuestion(const QString &text)
     return box;
 }
 
-void VATaskTab::OpenStandIn(const QString &title)
-{
-    auto *window = new VAStandInWindow(this, title);
-    m_lastWindow = window;
-    OpenModalWin(this, window);
-}
-
 bool VATaskTab::IsExceedEnabledLimitAfterOper(int added) const
 {
     return VATaskRules::IsExceedEnabledLimitAfterOper(AllRows(), added);
@@ -680,12 +674,16 @@ void VATaskTab::SlotAddGrp()
         ShowMessage(StrTable::LoadStr(StrTable::video_analytics_add_merged_counting_insufficient_hint));
         return;
     }
-    OpenStandIn(StrTable::LoadStr(StrTable::video_analytics_merged_counting));
+    auto *wizard = new VAGroupWizard();
+    m_lastWindow = wizard;
+    OpenModalWin(this, wizard);
 }
 
 void VATaskTab::SlotManagerGrp()
 {
-    OpenStandIn(StrTable::LoadStr(StrTable::video_analytics_merged_counting));
+    auto *list = new VAGroupList();
+    m_lastWindow = list;
+    OpenModalWin(this, list);
 }
 
 bool VATaskTab::IsSelectedInGroup() const

@@ -18,8 +18,9 @@
 // detection ("owner_app" 1) are not enabled, disabled or deleted here: a message says where.
 // ManualSelect and Edit asked for before the rows are built wait for the build (each with a
 // one-shot connection of its own). Edit opens the task's edit window (VAEditWindow, one per task);
-// Add and the merge-counting items open stand-ins until their windows land
-// (apps/videoanalytics/standin/). GUI thread only.
+// Add opens the add wizard (VAAddWizard); the merge-counting items the group wizard (when two
+// people-counting tasks in no group exist) and the group list ("Manage Merge Counting Task").
+// GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -156,7 +157,6 @@ private:
     std::string GetSelectedTaskIdsText() const;
     void ShowMessage(const QString &text);
     BorvMsgWidget *AskQuestion(const QString &text);
-    void OpenStandIn(const QString &title);
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;

@@ -6,7 +6,7 @@
 
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VATaskTab.h"
-#include "apps/videoanalytics/standin/VAArchiveSettingsTab.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/UserSettingMgr.h"

@@ -8,8 +8,8 @@
 // from its making until the first end of a task load, whatever its outcome; for a user who may
 // not view tasks the results tab's deferred reload ends the mask instead (or the next task load).
 // A click on a row's event count shows the results tab at that task. The tutorial opens over the
-// window after its first show to a user who has not seen it. The archive tab is a stand-in
-// until its issue lands (apps/videoanalytics/standin/). GUI thread only.
+// window after its first show to a user who has not seen it. A server with no archive storage
+// shows the archive tab (VAArchiveSettingsTab). GUI thread only.
 
 #include <json/json.h>
 

@@ -4,12 +4,28 @@
 // (schedule texts, malformed ones shown empty, painting, always in force) and the settings page
 // (tags offered by type and kept bits, motion integration, the day/night filter's times), and the
 // object-size editor (values clamped and rounded whether opened, typed or dragged, the overlay
-// following without echo, OK, Cancel, the camera's status, the round trip into the form).
+// following without echo, OK, Cancel, the camera's status, the round trip into the form); and the
+// merge-counting group windows (the settings form's records, member, name and limit checks and
+// reset rows, the group list's rows and buttons, the workers' reload before their report, the
+// editor's dirty state and kept "enable", the wizard's refusals); and the archive settings tab
+// (fields to parameters and back with the MB limit kept unless edited, validity by the share's
+// quota, the no-storage signal, migration polling on the tab's timer, nothing for non-admins).
 
 #include <QPointer>
 #include <QtTest>
 
 #include "apps/videoanalytics/BorvApplyWizard.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "player/camera/ShareFolderInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvSyncingWidget.h"
+#include <QLabel>
+#include <QTimer>
+#include "apps/videoanalytics/Group/VAGroupEditor.h"
+#include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
@@ -31,6 +47,7 @@
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvHourMinPicker.h"
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
@@ -39,7 +56,17 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvWindow.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QItemSelectionModel>
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 
@@ -67,6 +94,84 @@ struct AppFixture
     }
     BorvAppWindow window;
     VATaskData *tasks = nullptr;
+};
+
+// An analytics app window of the host with people-counting tasks 81 to 85 (84 deleted, 86 of
+// another type) and the groups "Dock" (81, 82; enabled) and "Yard" (83 and an unknown 99;
+// disabled).
+struct GroupFixture
+{
+    GroupFixture() : window(BORV_APP(45), 0)
+    {
+        tasks = new VATaskData(&window, 0);
+        window.SetStore(QStringLiteral("TaskList"), tasks);
+        tasks->RefreshBack(true, Parse(QStringLiteral(R"({"task": [
+            {"id": 81, "name": "North door", "analyze_type": 3, "camera_id": 1, "deleted": false, "groupId": 1},
+            {"id": 82, "name": "South door", "analyze_type": 6, "camera_id": 2, "deleted": false, "groupId": 1},
+            {"id": 83, "name": "Gate", "analyze_type": 3, "camera_id": 2, "deleted": false, "groupId": 2},
+            {"id": 84, "name": "Old count", "analyze_type": 3, "camera_id": 2, "deleted": true},
+            {"id": 85, "name": "Ramp", "analyze_type": 6, "camera_id": 1, "deleted": false, "groupId": 0},
+            {"id": 86, "name": "Fence", "analyze_type": 1, "camera_id": 1, "deleted": false}]})")),
+                           Json::Value(), nullptr);
+        groups = new VAGrpData(&window, 0);
+        window.SetStore(QStringLiteral("GrpList"), groups);
+        LoadGroups(QStringLiteral(R"({"groups": [
+            {"id": 1, "name": "Dock", "task_ids": "81,82", "enable": true, "people_display_info": 768,
+             "people_enable_stay_max": true, "people_stay_max": 40, "reset_cnt_frequency": 2, "reset_date": 5,
+             "reset_time_hour": 6, "reset_time_minute": 30, "reset_weekday": 1},
+            {"id": 2, "name": "Yard", "task_ids": "83,99", "enable": false}]})"));
+    }
+    void LoadGroups(const QString &json) { groups->ListBack(true, Parse(json), Json::Value(), nullptr); }
+    BorvAppWindow window;
+    VATaskData *tasks = nullptr;
+    VAGrpData *groups = nullptr;
+};
+
+// A group settings form inside a window of the fixture's app, its choices built for a group.
+struct GroupForm
+{
+    explicit GroupForm(int groupId)
+    {
+        host.SetApp(&app.window);
+        form = new VAGroupGeneralWidget(&host);
+        form->UpdateOption(groupId);
+        if (groupId != 0) {
+            form->Import(groupId, app.groups->GetJson(groupId));
+        }
+    }
+    GroupFixture app;
+    BorvWindow host;
+    VAGroupGeneralWidget *form = nullptr;
+};
+
+QString Compact(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value, true));
+}
+
+// An archive settings tab of an administrator inside a window of the host, its share list
+// answered: "wardex" (500 GB), "cifs_rec" (quota 0), "small" (2 GB).
+struct ArchiveTab
+{
+    explicit ArchiveTab(int priv = 1)
+    {
+        GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(priv));
+        tab = new VAArchiveSettingsTab(&host);
+        host.resize(900, 600);
+        tab->resize(880, 520);
+    }
+    ~ArchiveTab() { GlobalStore::GetGlobalInfo()->SetUserPriv(PRIV_AUTH_FLAG(1)); }
+    void Shares()
+    {
+        tab->GetShares()->RequestShareFolderDone(true, Parse(QStringLiteral(R"({"total": 3, "sharelist": [
+            {"shareName": "wardex", "sharePath": "/volume1/wardex", "quota": 500},
+            {"shareName": "cifs_rec", "sharePath": "/volume1/cifs_rec", "quota": 0},
+            {"shareName": "small", "sharePath": "/volume2/small", "quota": 2.9}]})")),
+                                                 Json::Value(), nullptr);
+    }
+    void Settings(const QString &json) { tab->GetSettingsBack(true, Parse(json), Json::Value(), nullptr); }
+    BorvWindow host;
+    VAArchiveSettingsTab *tab = nullptr;
 };
 
 // A wizard of four pages in a row (0 to 3); the page check answers what "result" says.
@@ -169,6 +274,626 @@ private slots:
                                                  true);
     }
     void cleanup() { DropMsgBoxes(); }
+
+    // Records into the form and back: every member written, whatever the period; values no
+    // choice holds and members of another type read as their defaults (0, written as 0).
+    void groupFormRecords_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("exported");
+        QTest::newRow("untouched new form") << QString()
+                                            << R"({"name":"","people_display_info":0,"people_enable_stay_max":false,)"
+                                               R"("people_stay_max":100,"reset_cnt_frequency":1,"reset_date":1,)"
+                                               R"("reset_time_hour":0,"reset_time_minute":0,"reset_weekday":0,"task_ids":""})";
+        QTest::newRow("whole record") << R"({"name":"Dock","task_ids":"82,81","people_display_info":768,)"
+                                         R"("people_enable_stay_max":true,"people_stay_max":1000000,"reset_cnt_frequency":3,)"
+                                         R"("reset_date":31,"reset_time_hour":23,"reset_time_minute":59,"reset_weekday":6})"
+                                      << R"({"name":"Dock","people_display_info":768,"people_enable_stay_max":true,)"
+                                         R"("people_stay_max":1000000,"reset_cnt_frequency":3,"reset_date":31,)"
+                                         R"("reset_time_hour":23,"reset_time_minute":59,"reset_weekday":6,"task_ids":"81,82"})";
+        QTest::newRow("daily keeps its hidden days") << R"({"name":"A","task_ids":"81,,85,","reset_cnt_frequency":1,)"
+                                                        R"("reset_date":12,"reset_weekday":3,"people_display_info":256})"
+                                                     << R"({"name":"A","people_display_info":256,"people_enable_stay_max":false,)"
+                                                        R"("people_stay_max":0,"reset_cnt_frequency":1,"reset_date":12,)"
+                                                        R"("reset_time_hour":0,"reset_time_minute":0,"reset_weekday":3,"task_ids":"81,85"})";
+        QTest::newRow("outside the choices and mistyped")
+            << R"({"name":7,"task_ids":"86,84,99,x","reset_cnt_frequency":4,"reset_date":0,"reset_time_hour":24,)"
+               R"("reset_time_minute":"5","reset_weekday":7,"people_display_info":"768","people_stay_max":"40",)"
+               R"("people_enable_stay_max":"true"})"
+            << R"({"name":"","people_display_info":0,"people_enable_stay_max":false,"people_stay_max":0,)"
+               R"("reset_cnt_frequency":0,"reset_date":0,"reset_time_hour":0,"reset_time_minute":0,)"
+               R"("reset_weekday":0,"task_ids":""})";
+    }
+    void groupFormRecords()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, exported);
+        GroupForm f(0);
+        if (!record.isEmpty()) {
+            f.form->Import(5, Parse(record));
+            QCOMPARE(f.form->GetGroupId(), 5);
+        }
+        QCOMPARE(Compact(f.form->Export()), exported);
+        // Imported values are not the saved state until the caller commits them.
+        QCOMPARE(f.form->IsDirty(), !record.isEmpty());
+        f.form->CommitChange();
+        QVERIFY(!f.form->IsDirty());
+    }
+
+    // The offered members (the server's people-counting tasks, deleted ones left out, tasks of
+    // every group included) and the member check: at least two; none that a group with another
+    // id lists, the taken ones named in a message.
+    void groupFormMembers_data()
+    {
+        QTest::addColumn<int>("groupId");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<bool>("legal");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("message");
+        const QString few = StrTable::LoadStr(StrTable::video_analytics_no_enough_task_error_tip);
+        const QString taken = StrTable::LoadStr(StrTable::video_analytics_merged_counting_added_error_tip);
+        QTest::newRow("new: none") << 0 << QList<int>{} << false << few << QString();
+        QTest::newRow("new: one") << 0 << QList<int>{85} << false << few << QString();
+        QTest::newRow("new: two, one taken") << 0 << QList<int>{81, 85} << false << taken
+                                             << "North door already belongs to a Merge Counting task and cannot be "
+                                                "added again.";
+        QTest::newRow("new: three, two taken") << 0 << QList<int>{83, 85, 82} << false << taken
+                                               << "South door,Gate already belongs to a Merge Counting task and "
+                                                  "cannot be added again.";
+        QTest::newRow("edit: its own and a free one") << 1 << QList<int>{81, 82, 85} << true << QString() << QString();
+        QTest::newRow("edit: another group's") << 1 << QList<int>{81, 83} << false << taken
+                                               << "Gate already belongs to a Merge Counting task and cannot be added "
+                                                  "again.";
+    }
+    void groupFormMembers()
+    {
+        QFETCH(int, groupId);
+        QFETCH(QList<int>, chosen);
+        QFETCH(bool, legal);
+        QFETCH(QString, tip);
+        QFETCH(QString, message);
+        GroupForm f(groupId);
+        BorvMultiSelectField *field = f.form->GetTaskField();
+        QCOMPARE(field->GetModeCount(), 4);
+        // A new group starts with no member chosen.
+        if (groupId == 0) {
+            QVERIFY(field->GetSelectedModes().isEmpty());
+        }
+        field->SetMode(chosen);
+        emit field->SigFloatMenuHide();
+        QCOMPARE(field->IsLegal(), legal);
+        if (!legal) {
+            QCOMPARE(field->GetInvalidTip(), tip);
+        }
+        QCOMPARE(f.form->GetLastMessage() ? ShownRichText(f.form->GetLastMessage()->GetMsgLabel()->text()) : QString(),
+                 message);
+    }
+
+    // Name (not blank, at most 32, unique among the other groups with case) and limit (1 to
+    // 1000000 while crowd detection is on; not judged while off) decide Validate.
+    void groupFormChecks_data()
+    {
+        QTest::addColumn<int>("groupId");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("crowd");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("valid");
+        const QString n32(32, QLatin1Char('n'));
+        QTest::newRow("32 characters") << 0 << n32 << true << "1000000" << true;
+        QTest::newRow("33 characters") << 0 << n32 + "n" << true << "1" << false;
+        QTest::newRow("empty name") << 0 << QString() << false << "100" << false;
+        QTest::newRow("another group's name") << 0 << "Yard" << false << "100" << false;
+        QTest::newRow("in another case") << 0 << "yard" << false << "100" << true;
+        QTest::newRow("its own name") << 2 << "Yard" << false << "100" << true;
+        QTest::newRow("limit 0") << 0 << "Hall" << true << "0" << false;
+        QTest::newRow("limit past the bound") << 0 << "Hall" << true << "1000001" << false;
+        QTest::newRow("limit off is not judged") << 0 << "Hall" << false << "0" << true;
+    }
+    void groupFormChecks()
+    {
+        QFETCH(int, groupId);
+        QFETCH(QString, name);
+        QFETCH(bool, crowd);
+        QFETCH(QString, limit);
+        QFETCH(bool, valid);
+        GroupForm f(groupId);
+        // Members that pass: group 2's own task and the free one (for a new group 83 is freed).
+        f.form->GetTaskField()->SetMode(QList<int>{83, 85});
+        f.form->GetNameEdit()->setText(name);
+        f.form->GetCrowdCmb()->SelectByData(crowd, -1);
+        QCOMPARE(f.form->GetLimitEdit()->isEnabled(), crowd);
+        f.form->GetLimitEdit()->setText(limit);
+        if (groupId == 0) {
+            f.app.LoadGroups(QStringLiteral(R"({"groups": [{"id": 1, "name": "Dock", "task_ids": "81,82"},
+                                                           {"id": 2, "name": "Yard", "task_ids": "99"}]})"));
+        }
+        QCOMPARE(f.form->Validate(), valid);
+        QVERIFY(!f.form->GetLastMessage());
+        // The limit's text goes out as it stands, also while the field is off.
+        QCOMPARE(f.form->Export()["people_stay_max"].asInt(), limit.toInt());
+    }
+
+    // The period shows its own day choice: none (a disabled placeholder) for daily.
+    void groupFormPeriodDays_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("daily") << 1 << "placeholder";
+        QTest::newRow("weekly") << 2 << "week";
+        QTest::newRow("monthly") << 3 << "month";
+        QTest::newRow("none") << 9 << "";
+    }
+    void groupFormPeriodDays()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, shown);
+        GroupForm f(0);
+        f.host.resize(900, 400);
+        f.host.show();
+        f.form->GetPeriodCmb()->SelectByData(period == 1 ? 2 : 1, -1);
+        f.form->GetPeriodCmb()->SelectByData(period, -1);
+        QStringList visible;
+        if (f.form->GetDayPlaceholder()->isVisible()) {
+            visible << "placeholder";
+        }
+        if (f.form->GetWeekDayCmb()->isVisible()) {
+            visible << "week";
+        }
+        if (f.form->GetMonthDayCmb()->isVisible()) {
+            visible << "month";
+        }
+        QCOMPARE(visible.join(','), shown);
+        QVERIFY(!f.form->GetDayPlaceholder()->isEnabled());
+        QVERIFY(f.form->GetHourCmb()->isVisible() && f.form->GetMinuteCmb()->isVisible());
+    }
+
+    // The group list: rows in id order with the member names the task cache knows, the state
+    // (greyed when disabled), the empty page, and the buttons by selection.
+    void groupListRowsAndButtons_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("none") << QList<int>{} << "delete 0 edit 0 menu 0 enable 0 disable 0 reset 0";
+        QTest::newRow("one enabled") << QList<int>{0} << "delete 1 edit 1 menu 1 enable 0 disable 1 reset 1";
+        QTest::newRow("one disabled") << QList<int>{1} << "delete 1 edit 1 menu 1 enable 1 disable 0 reset 0";
+        QTest::newRow("both") << QList<int>{0, 1} << "delete 1 edit 0 menu 1 enable 1 disable 1 reset 0";
+    }
+    void groupListRowsAndButtons()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, states);
+        GroupFixture app;
+        auto *list = new VAGroupList();
+        QPointer<VAGroupList> guard(list);
+        list->SetApp(&app.window);
+        list->show();
+        QStandardItemModel *model = list->GetModel();
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->item(0, 0)->text(), QStringLiteral("Dock"));
+        QCOMPARE(model->item(0, 1)->text(), QStringLiteral("North door, South door"));
+        QCOMPARE(model->item(0, 2)->text(), StrTable::LoadStr(StrTable::vtry_common_common_enabled));
+        QVERIFY(!model->item(0, 2)->data(Qt::ForegroundRole).isValid());
+        // An id the task cache lacks is left out.
+        QCOMPARE(model->item(1, 1)->text(), QStringLiteral("Gate"));
+        QCOMPARE(model->item(1, 2)->text(), StrTable::LoadStr(StrTable::vtry_common_common_disabled));
+        QCOMPARE(model->item(1, 2)->data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#8C94A4"));
+        QCOMPARE(model->item(1, 0)->data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        QCOMPARE(list->GetCurrentPage(), int(VAGroupList::kTablePage));
+        QItemSelectionModel *selection = list->GetTable()->selectionModel();
+        for (int row : rows) {
+            selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        const QString shown = QStringLiteral("delete %1 edit %2 menu %3 enable %4 disable %5 reset %6")
+                                  .arg(list->GetDeleteButton()->isEnabled())
+                                  .arg(list->GetEditButton()->isEnabled())
+                                  .arg(list->GetEnableMenu()->isEnabled())
+                                  .arg(list->GetEnableEntry()->isEnabled())
+                                  .arg(list->GetDisableEntry()->isEnabled())
+                                  .arg(list->GetResetButton()->isEnabled());
+        QCOMPARE(shown, states);
+        QVERIFY(list->GetAddButton()->isEnabled());
+        QStringList ids;
+        for (int row : rows) {
+            ids << QString::number(row + 1);
+        }
+        QCOMPARE(list->GetSelectedIdList(), ids);
+        list->close();
+        delete guard.data();
+    }
+
+    // A command's success reloads the group cache first: the table follows the reload and the
+    // selection of the groups still there survives; the report comes once, after the reload. A
+    // refusal says "The operation failed." and changes nothing.
+    void groupListReloadThenReport_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("success");
+        for (const char *method : {"Enable", "Disable", "Delete", "ResetPeopleCount"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 done").arg(method))) << method << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 refused").arg(method))) << method << false;
+        }
+    }
+    void groupListReloadThenReport()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, success);
+        GroupFixture app;
+        auto *list = new VAGroupList();
+        QPointer<VAGroupList> guard(list);
+        list->SetApp(&app.window);
+        list->show();
+        list->GetTable()->selectionModel()->select(list->GetModel()->index(1, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        VAGroupListImpl *impl = list->GetImpl();
+        QSignalSpy deleted(impl, &VAGroupListImpl::SigDelDone);
+        QSignalSpy enabled(impl, &VAGroupListImpl::SigEnableDone);
+        QSignalSpy disabled(impl, &VAGroupListImpl::SigDisableDone);
+        QSignalSpy reset(impl, &VAGroupListImpl::SigResetDone);
+        const QHash<QString, QSignalSpy *> spies{
+            {"Enable", &enabled}, {"Disable", &disabled}, {"Delete", &deleted}, {"ResetPeopleCount", &reset}};
+        using Back = void (VAGroupListImpl::*)(bool, const Json::Value &, const Json::Value &,
+                                               QSharedPointer<Destructible>);
+        const QHash<QString, Back> backs{{"Enable", &VAGroupListImpl::EnableBack},
+                                         {"Disable", &VAGroupListImpl::DisableBack},
+                                         {"Delete", &VAGroupListImpl::DeleteBack},
+                                         {"ResetPeopleCount", &VAGroupListImpl::ResetCntBack}};
+        (impl->*backs.value(method))(success, Json::Value(), Json::Value(), nullptr);
+        const bool reloads = success && method != "ResetPeopleCount";
+        QCOMPARE(spies.value(method)->count(), reloads ? 0 : 1);
+        QCOMPARE(list->GetLastMessage() != nullptr, !success);
+        if (!success) {
+            QCOMPARE(ShownRichText(list->GetLastMessage()->GetMsgLabel()->text()),
+                     StrTable::LoadStr(StrTable::vtry_common_error_system));
+            QCOMPARE(spies.value(method)->first().first().toBool(), false);
+        }
+        app.LoadGroups(QStringLiteral(R"({"groups": [{"id": 2, "name": "Yard", "task_ids": "83", "enable": true},
+                                                     {"id": 3, "name": "Hall", "task_ids": ""}]})"));
+        QCOMPARE(spies.value(method)->count(), 1);
+        QCOMPARE(spies.value(method)->first().first().toBool(), success);
+        QCOMPARE(list->GetModel()->rowCount(), 2);
+        QCOMPARE(list->GetModel()->item(0, 0)->text(), reloads ? QStringLiteral("Yard") : QStringLiteral("Dock"));
+        QCOMPARE(list->GetSelectedIdList(), QStringList{"2"});
+        // Once: a later reload reports nothing more.
+        app.LoadGroups(QStringLiteral(R"({"groups": []})"));
+        QCOMPARE(spies.value(method)->count(), 1);
+        list->close();
+        delete guard.data();
+    }
+
+    void groupListEmpty()
+    {
+        GroupFixture app;
+        app.LoadGroups(QStringLiteral(R"({"groups": []})"));
+        VAGroupList list;
+        list.SetApp(&app.window);
+        list.show();
+        QCOMPARE(list.GetCurrentPage(), int(VAGroupList::kEmptyPage));
+        QVERIFY(list.GetAddButton()->isEnabled() && !list.GetDeleteButton()->isEnabled());
+        // Add with one free people-counting task (85) says why and opens nothing.
+        list.SlotAdd();
+        QVERIFY(!list.GetLastWindow());
+        QVERIFY(list.GetLastMessage());
+        QCOMPARE(ShownRichText(list.GetLastMessage()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::video_analytics_add_merged_counting_insufficient_hint));
+    }
+
+    // The editor: the cached record loaded as saved (Close closes at once), a change asked
+    // about, a refused page named and sent nowhere, "enable" copied from the cache.
+    void groupEditorDirtyAndEnable()
+    {
+        GroupFixture app;
+        auto *editor = new VAGroupEditor(2, QStringLiteral("Yard"));
+        QPointer<VAGroupEditor> guard(editor);
+        editor->SetApp(&app.window);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Merge Counting Task - Yard"));
+        VAGroupGeneralWidget *form = editor->GetSettingsPage()->GetContentPage();
+        QVERIFY(!editor->GetSettingsPage()->IsDirty());
+        QCOMPARE(form->GetTaskField()->GetSelectedModes(), QList<int>{83});
+        // A disabled group stays disabled.
+        const Json::Value params = editor->GetImpl()->EditParams();
+        QCOMPARE(params["id"].asInt(), 2);
+        QVERIFY(params["enable"].isBool() && !params["enable"].asBool());
+        QCOMPARE(QString::fromStdString(params["task_ids"].asString()), QStringLiteral("83"));
+        // One member: refused before anything is sent, the field named.
+        editor->SlotSave();
+        QVERIFY(!editor->IsSaving());
+        QVERIFY(!form->GetTaskField()->IsLegal());
+        QVERIFY2(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().startsWith(
+                     QStringLiteral("Task")),
+                 qPrintable(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText()));
+        form->GetNameEdit()->setText(QStringLiteral("Yard west"));
+        QVERIFY(editor->GetSettingsPage()->IsDirty());
+        editor->SlotCheckClose();
+        QVERIFY(editor->GetLastMessage());
+        QCOMPARE(ShownRichText(editor->GetLastMessage()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange));
+        emit editor->GetLastMessage()->SigNoClicked();
+        QVERIFY(editor->isVisible());
+        // Saved with two members: "Saving..." until the reload after the reply.
+        form->GetTaskField()->SetMode(QList<int>{83, 85});
+        editor->SlotSave();
+        QVERIFY(editor->IsSaving());
+        QSignalSpy done(editor, &VAGroupEditor::SigEditAndRefreshDone);
+        editor->GetImpl()->EditBack(true, Json::Value(), Json::Value(), nullptr);
+        QCOMPARE(done.count(), 0);
+        QVERIFY(editor->isVisible());
+        app.LoadGroups(QStringLiteral(R"({"groups": [{"id": 2, "name": "Yard west", "task_ids": "83,85"}]})"));
+        QCOMPARE(done.count(), 1);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        delete guard.data();
+    }
+
+    void groupEditorUnchangedClosesAtOnce()
+    {
+        GroupFixture app;
+        auto *editor = new VAGroupEditor(1, QStringLiteral("Dock"));
+        QPointer<VAGroupEditor> guard(editor);
+        editor->SetApp(&app.window);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(!editor->GetSettingsPage()->IsDirty());
+        QCOMPARE(Compact(editor->GetSettingsPage()->Export()),
+                 QStringLiteral(R"({"name":"Dock","people_display_info":768,"people_enable_stay_max":true,)"
+                                R"("people_stay_max":40,"reset_cnt_frequency":2,"reset_date":5,"reset_time_hour":6,)"
+                                R"("reset_time_minute":30,"reset_weekday":1,"task_ids":"81,82"})"));
+        // A refused Edit keeps the window and the values.
+        editor->SlotSave();
+        QVERIFY(editor->IsSaving());
+        editor->GetImpl()->EditBack(false, Json::Value(), Json::Value(), nullptr);
+        QVERIFY(!editor->IsSaving() && editor->isVisible());
+        QCOMPARE(ShownRichText(editor->GetLastMessage()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::vtry_common_error_system));
+        DropMsgBoxes();
+        editor->SlotCheckClose();
+        QVERIFY(MsgBoxes().isEmpty());
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        delete guard.data();
+    }
+
+    // An untouched wizard closes without a question; a chosen member is a change to ask about.
+    void groupWizardCancel()
+    {
+        GroupFixture app;
+        app.LoadGroups(QStringLiteral(R"({"groups": []})"));
+        for (bool touched : {false, true}) {
+            auto *wizard = new VAGroupWizard();
+            QPointer<VAGroupWizard> guard(wizard);
+            wizard->SetApp(&app.window);
+            wizard->show();
+            QVERIFY(QTest::qWaitForWindowExposed(wizard));
+            if (touched) {
+                wizard->GetSettingsPage()->GetContentPage()->GetTaskField()->GetMenu()->SetModeChecked(true, {85});
+            }
+            wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+            QCOMPARE(!MsgBoxes().isEmpty(), touched);
+            if (!touched) {
+                QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+            }
+            DropMsgBoxes();
+            delete guard.data();
+        }
+    }
+
+    // The wizard: a page refused at Finish asks nothing; No keeps it unmasked; Yes sends the
+    // record with "enable" true under "Saving..."; a refusal unmasks and keeps the values.
+    void groupWizardFinish()
+    {
+        GroupFixture app;
+        app.LoadGroups(QStringLiteral(R"({"groups": [{"id": 1, "name": "Dock", "task_ids": "81"}]})"));
+        auto *wizard = new VAGroupWizard();
+        QPointer<VAGroupWizard> guard(wizard);
+        wizard->SetApp(&app.window);
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        VAGroupGeneralWidget *form = wizard->GetSettingsPage()->GetContentPage();
+        QCOMPARE(form->GetTaskField()->GetModeCount(), 4);
+        form->GetNameEdit()->setText(QStringLiteral("Hall"));
+        form->GetTaskField()->SetMode(QList<int>{85});
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QVERIFY(!wizard->GetLastMessage());
+        QVERIFY(!wizard->IsSaving());
+        form->GetTaskField()->SetMode(QList<int>{82, 85});
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QVERIFY(wizard->GetLastMessage());
+        QCOMPARE(ShownRichText(wizard->GetLastMessage()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::video_analytics_merged_counting_add_hint));
+        emit wizard->GetLastMessage()->SigNoClicked();
+        QVERIFY(!wizard->IsSaving() && !wizard->IsMasking());
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        emit wizard->GetLastMessage()->SigYesClicked();
+        QVERIFY(wizard->IsSaving() && wizard->IsMasking());
+        const Json::Value params = wizard->GetImpl()->CreateParams();
+        QVERIFY(params["enable"].asBool() && !params.isMember("id"));
+        QCOMPARE(QString::fromStdString(params["task_ids"].asString()), QStringLiteral("82,85"));
+        wizard->GetImpl()->AddBack(false, Json::Value(), Json::Value(), nullptr);
+        QVERIFY(!wizard->IsSaving() && !wizard->IsMasking() && wizard->isVisible());
+        QCOMPARE(ShownRichText(wizard->GetLastMessage()->GetMsgLabel()->text()),
+                 StrTable::LoadStr(StrTable::vtry_common_error_system));
+        QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("Hall"));
+        // A success closes only after the cache reported its reload.
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        emit wizard->GetLastMessage()->SigYesClicked();
+        QSignalSpy done(wizard, &VAGroupWizard::SigAddAndRefreshDone);
+        wizard->GetImpl()->AddBack(true, Json::Value(), Json::Value(), nullptr);
+        QCOMPARE(done.count(), 0);
+        app.LoadGroups(QStringLiteral(R"({"groups": [{"id": 3, "name": "Hall", "task_ids": "82,85"}]})"));
+        QCOMPARE(done.count(), 1);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        delete guard.data();
+    }
+
+    // The loaded settings go out as they came (the MB limit whatever its GB text) unless a
+    // field was edited; the shares may come before or after the settings.
+    void archiveParams_data()
+    {
+        QTest::addColumn<bool>("sharesFirst");
+        QTest::addColumn<QString>("limitText");
+        QTest::addColumn<QString>("params");
+        const QString loaded = R"({"blLimitRecSize":true,"daysKeepHistory":30,"limitRecSize":1536,"recLimitSizeGB":1,)"
+                               R"("rotateOption":1,"storagePath":"/volume1/wardex"})";
+        QTest::newRow("untouched, shares first") << true << QString() << loaded;
+        QTest::newRow("untouched, settings first") << false << QString() << loaded;
+        QTest::newRow("size edited") << true << "2"
+                                     << R"({"blLimitRecSize":true,"daysKeepHistory":30,"limitRecSize":2048,)"
+                                        R"("recLimitSizeGB":2,"rotateOption":1,"storagePath":"/volume1/wardex"})";
+        QTest::newRow("edited back to its text") << true << "1" << loaded;
+    }
+    void archiveParams()
+    {
+        QFETCH(bool, sharesFirst);
+        QFETCH(QString, limitText);
+        QFETCH(QString, params);
+        ArchiveTab f;
+        const QString settings = QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 30,
+            "blLimitRecSize": true, "limitRecSize": 1536, "rotateOption": 1})");
+        if (sharesFirst) {
+            f.Shares();
+            f.Settings(settings);
+        } else {
+            f.Settings(settings);
+            f.Shares();
+        }
+        QCOMPARE(f.tab->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/wardex"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("1"));
+        QVERIFY(f.tab->GetLimitEdit()->isEnabled());
+        QVERIFY(!f.tab->IsDirty());
+        QVERIFY(f.tab->IsLegal());
+        if (!limitText.isEmpty()) {
+            f.tab->GetLimitEdit()->setText(limitText);
+        }
+        QCOMPARE(Compact(f.tab->SaveParams()), params);
+    }
+
+    // Validity: the limit field against the chosen share's quota (a share without one refuses
+    // also while the limit is off), the days 1 to 1000; Save names the refusal and sends nothing.
+    void archiveValidity_data()
+    {
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("legal");
+        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true;
+        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false;
+        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true;
+        QTest::newRow("share without a quota, limit off") << "/volume1/cifs_rec" << false << "10" << "90" << false;
+        QTest::newRow("no share") << "" << false << "10" << "90" << false;
+        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false;
+        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false;
+    }
+    void archiveValidity()
+    {
+        QFETCH(QString, share);
+        QFETCH(bool, limited);
+        QFETCH(QString, limit);
+        QFETCH(QString, days);
+        QFETCH(bool, legal);
+        ArchiveTab f;
+        f.Shares();
+        f.tab->GetStorageCmb()->SelectByData(share, -1);
+        f.tab->GetLimitCheck()->setChecked(limited);
+        f.tab->GetLimitEdit()->setText(limit);
+        f.tab->GetDaysEdit()->setText(days);
+        const int sent = f.tab->GetRequestCount();
+        f.tab->Save();
+        f.tab->GetDaysEdit()->Validate();
+        if (f.tab->GetLimitEdit()->isEnabled()) {
+            f.tab->GetLimitEdit()->Validate();
+        }
+        QCOMPARE(f.tab->IsLegal(), legal);
+        QCOMPARE(f.tab->GetRequestCount() > sent, legal);
+        if (!legal) {
+            QVERIFY(!f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+        }
+    }
+
+    // Switching the limit off with an illegal value puts 10 back; the location note follows the
+    // share (escaped); an empty stored path asks the window for this tab; unchanged, Save says so.
+    void archiveLoadAndNoStorage()
+    {
+        ArchiveTab f;
+        f.host.show();
+        f.Shares();
+        QSignalSpy noStorage(f.tab, &VAArchiveSettingsTab::SigNoStorage);
+        f.Settings(QStringLiteral(R"({"storagePath": "", "daysKeepHistory": "7", "limitRecSize": 99999999999})"));
+        QCOMPARE(noStorage.count(), 1);
+        QVERIFY(f.tab->GetLocation()->isHidden());
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("0"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("0"));
+        QVERIFY(!f.tab->GetLimitCheck()->isChecked());
+        f.Settings(QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 14, "limitRecSize": 10240})"));
+        QCOMPARE(noStorage.count(), 1);
+        QVERIFY(f.tab->GetLocation()->isVisible());
+        QCOMPARE(f.tab->GetLocation()->text().contains(QStringLiteral("<B>/volume1/wardex/@VideoAnalytics</B>")), true);
+        f.tab->Save();
+        QCOMPARE(f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+        f.tab->GetLimitCheck()->setChecked(true);
+        f.tab->GetLimitEdit()->setText(QStringLiteral("9999"));
+        f.tab->GetLimitEdit()->Validate();
+        QVERIFY(!f.tab->GetLimitEdit()->IsLegal());
+        f.tab->GetLimitCheck()->setChecked(false);
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("10"));
+        QVERIFY(!f.tab->GetLimitEdit()->isEnabled());
+        // A failed load keeps the fields and says so.
+        f.tab->GetSettingsBack(false, Json::Value(), Json::Value(), nullptr);
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("14"));
+        QVERIFY(!MsgBoxes().isEmpty());
+    }
+
+    // After a save the migration is polled on the tab's own timer while the server reports
+    // one: the share choice is off and says "Migrating" meanwhile; a failed poll stops it.
+    void archiveMigrationPolling()
+    {
+        ArchiveTab f;
+        f.host.show();
+        f.Shares();
+        f.Settings(QStringLiteral(R"({"storagePath": "/volume1/wardex", "daysKeepHistory": 14, "limitRecSize": 10240})"));
+        f.tab->GetStorageCmb()->SelectByData(QStringLiteral("/volume2/small"), -1);
+        QSignalSpy unmask(f.tab, &VAArchiveSettingsTab::SigUnmaskAll);
+        f.tab->SaveSettingsBack(true, Json::Value(), f.tab->SaveParams(), nullptr);
+        QCOMPARE(unmask.count(), 1);
+        QVERIFY(!f.tab->IsDirty());
+        QTimer *timer = f.tab->GetMigrationTimer();
+        QVERIFY(!timer->isActive());
+        for (int poll = 0; poll < 2; ++poll) {
+            f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": true})")), Json::Value(), nullptr);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), VAArchiveSettingsTab::kMigrationPollMs);
+            QVERIFY(!f.tab->GetStorageCmb()->isEnabled());
+            QVERIFY(f.tab->GetMigrating()->GetTextLabel()->isVisible());
+            timer->stop();
+        }
+        f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": false})")), Json::Value(), nullptr);
+        QVERIFY(!timer->isActive());
+        QVERIFY(f.tab->GetStorageCmb()->isEnabled());
+        QVERIFY(!f.tab->GetMigrating()->GetTextLabel()->isVisible());
+        // A refused poll, or a reply of another type, stops without changing the choice.
+        f.tab->CheckMigratingBack(false, Json::Value(), Json::Value(), nullptr);
+        f.tab->CheckMigratingBack(true, Parse(QStringLiteral(R"({"blMigrating": "yes"})")), Json::Value(), nullptr);
+        QVERIFY(!timer->isActive() && f.tab->GetStorageCmb()->isEnabled());
+        // A refused save keeps the fields dirty and shows the server's words.
+        f.tab->GetDaysEdit()->setText(QStringLiteral("20"));
+        f.tab->SaveSettingsBack(false, Parse(QStringLiteral(R"({"error": {"code": 105}})")), Json::Value(), nullptr);
+        QVERIFY(f.tab->IsDirty());
+        QVERIFY(!MsgBoxes().isEmpty());
+    }
+
+    // Anyone but an administrator: nothing is loaded, listed or followed.
+    void archiveNothingForOthers()
+    {
+        ArchiveTab f(2);
+        f.tab->RequestSettings(true);
+        f.tab->SlotSettingChanged();
+        QCOMPARE(f.tab->GetRequestCount(), 0);
+        QCOMPARE(f.tab->GetShares()->GetCrvId(), 0);
+        QCOMPARE(f.tab->GetStorageCmb()->count(), 0);
+        QCOMPARE(f.tab->GetDaysEdit()->text(), QStringLiteral("90"));
+        QCOMPARE(f.tab->GetLimitEdit()->text(), QStringLiteral("10"));
+        QVERIFY(!f.tab->IsDirty());
+    }
 
     // The buttons of each page, walked with Next (Apply on the apply page), and Previous from
     // the page after the apply page offering Apply again.

@@ -30,7 +30,13 @@
 #include "apps/AppRegistrar.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/log/KeepRecordDialog.h"
+#include "apps/videoanalytics/Group/VAGroupEditor.h"
+#include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/StartHintPanel.h"
+#include "apps/videoanalytics/VAArchiveSettingsTab.h"
+#include "widget/BorvCheckBox.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VAAddWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
@@ -103,7 +109,9 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -140,6 +148,8 @@ private slots:
     void failedLoadAndViewerUnmask();
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
+    void mergeCountingGroups();
+    void archiveSettingsSavedAndMigrated();
     void systemTaskLeftToTheCamera();
     void editAndSave();
     void saveAndPreview();
@@ -165,8 +175,8 @@ private:
     {
         return m_sim.Control("POST", path, ParseJsonOk(json));
     }
-    // The task commands the server got, "method {params}" each.
-    QStringList Calls();
+    // The task commands (or the archive calls) the server got, "method {params}" each.
+    QStringList Calls(const char *list = "calls");
     bool Select(const QList<int> &ids);
     VATaskTab *Tab() const { return m_window->GetTaskTab(); }
     QModelIndex Row(int id) const { return Tab()->IndexOfTask(id); }
@@ -254,11 +264,11 @@ void tst_VideoAnalyticsAppSim::Close()
     m_dialog = nullptr;
 }
 
-QStringList tst_VideoAnalyticsAppSim::Calls()
+QStringList tst_VideoAnalyticsAppSim::Calls(const char *list)
 {
     QStringList calls;
     const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/va_tasks/calls"), Json::Value());
-    for (Json::Value call : reply["data"]["calls"]) {
+    for (Json::Value call : reply["data"][list]) {
         for (const char *member : {"api", "method", "version"}) {
             call[2].removeMember(member);
         }
@@ -548,11 +558,16 @@ void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()
     // A viewer may not view tasks: the tab is off and the results tab lifts the mask.
     QVERIFY(SignIn());
     GlobalStore::GetGlobalInfo()->SetUserPriv(4);
+    const int archiveCalls = Calls("archiveCalls").size();
     QVERIFY(Open());
     QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kTaskTab));
     QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
     QVERIFY(WaitUnmasked());
     QCOMPARE(m_window->GetHistoryTab()->GetRefreshCount(), 1);
+    // Nor are the archive settings or the shares asked for.
+    QCOMPARE(m_window->GetArchiveTab()->GetRequestCount(), 0);
+    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->count(), 0);
+    QCOMPARE(Calls("archiveCalls").size(), archiveCalls);
 }
 
 // The tutorial opens over the window after its first show, once per user; the start hint's link
@@ -611,6 +626,235 @@ void tst_VideoAnalyticsAppSim::mergeGroupsNamedAsWritten()
             "task. Are you sure you want to continue?"));
     emit Tab()->GetLastMessage()->SigNoClicked();
     QVERIFY(Calls().isEmpty());
+}
+
+// The group list and its wizard and editor against the server: every call as the server takes
+// it, the list following the reloaded groups, each refusal said with the window kept.
+void tst_VideoAnalyticsAppSim::mergeCountingGroups()
+{
+    QVERIFY(SignIn());
+    for (const char *change : {R"({"kind": "iva", "update": {"id": 73, "name": "Hall count", "camera_id": 1,
+                                   "analyze_type": 3, "groupId": 0, "enable": false, "deleted": false}})",
+                               R"({"kind": "iva", "update": {"id": 74, "name": "Stairs count", "camera_id": 1,
+                                   "analyze_type": 6, "groupId": 0, "enable": false, "deleted": false}})"}) {
+        QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    }
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    Tab()->SlotManagerGrp();
+    QPointer<VAGroupList> list = qobject_cast<VAGroupList *>(Tab()->GetLastWindow());
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 1);
+    QCOMPARE(list->GetModel()->item(0, 0)->text(), QStringLiteral("Entrances"));
+    const auto rowOf = [&list](const QString &name) {
+        const QList<QStandardItem *> found = list->GetModel()->findItems(name, Qt::MatchExactly, 0);
+        return found.isEmpty() ? -1 : found.first()->row();
+    };
+    const auto selectRow = [&list](int row) {
+        list->GetTable()->selectionModel()->clearSelection();
+        list->GetTable()->selectionModel()->select(list->GetModel()->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const auto failed = [&list] {
+        return list->GetLastMessage() && list->GetLastMessage()->isVisible() &&
+               Shown(list->GetLastMessage()) == StrTable::LoadStr(StrTable::vtry_common_error_system);
+    };
+
+    // Add: one member, then a crowd limit out of range, are refused before anything is sent.
+    list->GetAddButton()->click();
+    QPointer<VAGroupWizard> wizard = qobject_cast<VAGroupWizard *>(list->GetLastWindow());
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isVisible(), kWaitMs);
+    VAGroupGeneralWidget *form = wizard->GetSettingsPage()->GetContentPage();
+    QCOMPARE(form->GetTaskField()->GetModeCount(), 3);
+    form->GetNameEdit()->setText(QStringLiteral("Lobby"));
+    form->GetTaskField()->SetMode(QList<int>{73});
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QVERIFY(!wizard->GetLastMessage());
+    form->GetTaskField()->SetMode(QList<int>{73, 74});
+    form->GetCrowdCmb()->SelectByData(true, -1);
+    form->GetLimitEdit()->setText(QStringLiteral("1000001"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QVERIFY(!wizard->GetLastMessage());
+    QVERIFY(!form->GetLimitEdit()->property("Legal").toBool());
+    form->GetLimitEdit()->setText(QStringLiteral("50"));
+    // A refused Create keeps the wizard with its values; the next one is made.
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "TaskGroup.Create", "code": 105})")
+                ["success"].asBool());
+    for (bool refused : {true, false}) {
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QVERIFY(wizard->GetLastMessage());
+        emit wizard->GetLastMessage()->SigYesClicked();
+        QVERIFY(wizard->IsMasking());
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsSaving(), kWaitMs);
+            QCOMPARE(Shown(wizard->GetLastMessage()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+            QVERIFY(!wizard->IsMasking());
+            QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("Lobby"));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 2);
+    const int lobby = rowOf(QStringLiteral("Lobby"));
+    QVERIFY(lobby >= 0);
+    QCOMPARE(list->GetModel()->item(lobby, 1)->text(), QStringLiteral("Hall count, Stairs count"));
+    QCOMPARE(Calls().last(),
+             QStringLiteral(R"(TaskGroup.Create {"enable":true,"name":"Lobby","people_display_info":0,)"
+                            R"("people_enable_stay_max":true,"people_stay_max":50,"reset_cnt_frequency":1,)"
+                            R"("reset_date":1,"reset_time_hour":0,"reset_time_minute":0,"reset_weekday":0,)"
+                            R"("task_ids":"73,74"})"));
+
+    // Edit: loaded as stored; a refused Edit keeps the editor; the saved name reaches the list.
+    selectRow(lobby);
+    list->GetEditButton()->click();
+    QPointer<VAGroupEditor> editor = qobject_cast<VAGroupEditor *>(list->GetLastWindow());
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible() && editor->GetSettingsPage(), kWaitMs);
+    form = editor->GetSettingsPage()->GetContentPage();
+    QCOMPARE(form->GetLimitEdit()->text(), QStringLiteral("50"));
+    QCOMPARE(form->GetTaskField()->GetSelectedModes(), (QList<int>{73, 74}));
+    form->GetNameEdit()->setText(QStringLiteral("Lobby east"));
+    form->GetPeriodCmb()->SelectByData(2, -1);
+    form->GetWeekDayCmb()->SelectByData(5, -1);
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "TaskGroup.Edit", "code": 105})")
+                ["success"].asBool());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSaving(), kWaitMs);
+    QCOMPARE(Shown(editor->GetLastMessage()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    QCOMPARE(list->GetModel()->item(lobby, 0)->text(), QStringLiteral("Lobby east"));
+    const Json::Value stored = m_window->GetGrpData()->GetJson(3);
+    QCOMPARE(QString::fromStdString(stored["name"].asString()), QStringLiteral("Lobby east"));
+    QCOMPARE(stored["reset_cnt_frequency"].asInt(), 2);
+    QCOMPARE(stored["reset_weekday"].asInt(), 5);
+    QVERIFY(stored["enable"].asBool());
+
+    // Disable, Enable, Reset and Delete, each refused once first.
+    const QStringList before = Calls();
+    struct Step
+    {
+        const char *method;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"Disable", [&] { list->GetDisableEntry()->click(); }},
+        {"Enable", [&] { list->GetEnableEntry()->click(); }},
+        {"ResetPeopleCount",
+         [&] {
+             list->GetResetButton()->click();
+             emit list->GetLastMessage()->SigYesClicked();
+         }},
+        {"Delete",
+         [&] {
+             list->GetDeleteButton()->click();
+             QCOMPARE(Shown(list->GetLastMessage()),
+                      StrTable::LoadStr(StrTable::video_analytics_confirm_del_merged_counting_alert));
+             emit list->GetLastMessage()->SigYesClicked();
+         }},
+    };
+    for (const Step &step : steps) {
+        const QByteArray fail = QStringLiteral(R"({"method": "TaskGroup.%1", "code": 105})").arg(step.method).toUtf8();
+        QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), fail.constData())["success"].asBool());
+        for (bool refused : {true, false}) {
+            selectRow(rowOf(QStringLiteral("Lobby east")));
+            DropMsgBoxes();
+            step.act();
+            if (refused) {
+                QTRY_VERIFY2_WITH_TIMEOUT(failed(), step.method, kWaitMs);
+                QCOMPARE(list->GetModel()->rowCount(), 2);
+            }
+        }
+        if (QLatin1String(step.method) == QLatin1String("Disable")) {
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->item(rowOf(QStringLiteral("Lobby east")), 2)->text(),
+                                      StrTable::LoadStr(StrTable::vtry_common_common_disabled), kWaitMs);
+            QVERIFY(list->GetResetButton()->isEnabled() == false);
+        } else if (QLatin1String(step.method) == QLatin1String("Enable")) {
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->item(rowOf(QStringLiteral("Lobby east")), 2)->text(),
+                                      StrTable::LoadStr(StrTable::vtry_common_common_enabled), kWaitMs);
+        } else if (QLatin1String(step.method) == QLatin1String("ResetPeopleCount")) {
+            QTRY_COMPARE_WITH_TIMEOUT(Calls().last(), QStringLiteral(R"(TaskGroup.ResetPeopleCount {"id":3})"), kWaitMs);
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, kWaitMs);
+    QCOMPARE(Calls().mid(before.size()),
+             (QStringList{R"(TaskGroup.Disable {"ids":"3"})", R"(TaskGroup.Disable {"ids":"3"})",
+                          R"(TaskGroup.Enable {"ids":"3"})", R"(TaskGroup.Enable {"ids":"3"})",
+                          R"(TaskGroup.ResetPeopleCount {"id":3})", R"(TaskGroup.ResetPeopleCount {"id":3})",
+                          R"(TaskGroup.Delete {"ids":"3"})", R"(TaskGroup.Delete {"ids":"3"})"}));
+    list->close();
+}
+
+// The archive settings against the server: loaded, a refused save said, saved to another share
+// with the migration polled to its end (the tab's timer run by hand), loaded again as stored with
+// the MB limit kept; a host with no archive folder opens the window on this tab.
+void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    VAArchiveSettingsTab *arch = m_window->GetArchiveTab();
+    QVERIFY(m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetStorageCmb()->count() > 0 && arch->GetDaysEdit()->text() == "30", kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/odd_mount"),
+                              kWaitMs);
+    QCOMPARE(arch->GetLimitEdit()->text(), QStringLiteral("1"));
+    QVERIFY(arch->GetLimitCheck()->isChecked());
+    QCOMPARE(arch->GetConditionCmb()->currentIndex(), 1);
+    QVERIFY(!arch->IsDirty());
+    arch->GetDaysEdit()->setText(QStringLiteral("45"));
+    arch->GetStorageCmb()->SelectByData(QStringLiteral("/volume1/wardex"), -1);
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "Archive.SaveSettings", "code": 105})")
+                ["success"].asBool());
+    const auto saved = [this, arch] {
+        return !m_window->IsMasking() && arch->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText() ==
+                                             StrTable::LoadStr(StrTable::vtry_common_setting_applied);
+    };
+    for (bool refused : {true, false}) {
+        DropMsgBoxes();
+        arch->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QVERIFY(m_window->IsMasking());
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && !MsgBoxes().isEmpty(), kWaitMs);
+            QVERIFY(arch->IsDirty());
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(saved(), kWaitMs);
+    // The server migrates for two polls: the choice is off meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetMigrationTimer()->isActive(), kWaitMs);
+    QVERIFY(!arch->GetStorageCmb()->isEnabled());
+    arch->GetMigrationTimer()->stop();
+    arch->CheckMigrating();
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetMigrationTimer()->isActive(), kWaitMs);
+    arch->GetMigrationTimer()->stop();
+    arch->CheckMigrating();
+    QTRY_VERIFY_WITH_TIMEOUT(arch->GetStorageCmb()->isEnabled(), kWaitMs);
+    QVERIFY(!arch->IsMigrating() && !arch->GetMigrationTimer()->isActive());
+    const QStringList calls = Calls("archiveCalls");
+    QCOMPARE(calls.filter(QStringLiteral("MigratingStatus")).size(), 3);
+    QVERIFY2(calls.filter(QStringLiteral("SaveSettings")).last().contains(QStringLiteral(
+                 R"("daysKeepHistory":45,"limitRecSize":1536,"recLimitSizeGB":1,"rotateOption":1,)"
+                 R"("storagePath":"/volume1/wardex")")),
+             qPrintable(calls.filter(QStringLiteral("SaveSettings")).last()));
+
+    // Loaded again (as the server's settings notice does): as stored.
+    arch->GetDaysEdit()->setText(QStringLiteral("46"));
+    arch->SlotSettingChanged();
+    QVERIFY(m_window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && arch->GetDaysEdit()->text() == "45", kWaitMs);
+    QCOMPARE(arch->GetStorageCmb()->currentData().toString(), QStringLiteral("/volume1/wardex"));
+    QCOMPARE(arch->GetLimitEdit()->text(), QStringLiteral("1"));
+    QVERIFY(!arch->IsDirty());
+
+    // No archive folder: the window shows this tab.
+    QVERIFY(SignIn());
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/rec_storage"),
+                          ParseJsonOk(R"({"paths": {"crvId": 0, "analytics": ""}})"))["success"]
+                .asBool());
+    QVERIFY(Open());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kArchiveTab), kWaitMs);
+    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->currentIndex(), -1);
 }
 
 // A task the system added for a camera's motion detection is not enabled, disabled or deleted

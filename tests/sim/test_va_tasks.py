@@ -152,7 +152,8 @@ class VATaskListTest(_SignedIn):
         # Both people-counting modes; a member of an enabled group the server lists.
         self.assertEqual((tasks[34]["people_mode"], tasks[38]["people_mode"]), (0, 1))
         self.assertTrue(tasks[38]["isGroupEnabled"])
-        self.assertIn({"id": tasks[38]["groupId"], "name": tasks[38]["groupName"]}, (await self.groups(3))["data"]["groups"])
+        self.assertIn((tasks[38]["groupId"], tasks[38]["groupName"], True),
+                      [(g["id"], g["name"], g["enable"]) for g in (await self.groups(3))["data"]["groups"]])
         # Values the client's lists lack: recording times, a zone type, a stream, smart-tag bits
         # beyond those offered; and a schedule that is not 336 slots.
         self.assertEqual((tasks[37]["pre_rec_time"], tasks[37]["post_rec_time"]), (45, 7))
@@ -183,8 +184,17 @@ class VATaskListTest(_SignedIn):
         return await self.call(crv_id, api="BORV.Vantory.IVA.TaskGroup", method="List")
 
     async def test_groups_by_server(self):
-        self.assertEqual((await self.groups())["data"], {"groups": [{"id": 2, "name": "Entrances"}]})
-        self.assertEqual((await self.groups(3))["data"], {"groups": [{"id": 4, "name": "Dock doors"}]})
+        host = (await self.groups())["data"]["groups"]
+        self.assertEqual([(g["id"], g["name"], g["task_ids"]) for g in host], [(2, "Entrances", "")])
+        dock = (await self.groups(3))["data"]["groups"]
+        self.assertEqual([(g["id"], g["name"], g["task_ids"]) for g in dock], [(4, "Dock doors", "35,38")])
+        # Complete records; each member names its group back.
+        for group in host + dock:
+            self.assertEqual(set(group), {"id", "name", "task_ids", "enable", "people_display_info",
+                                          "people_enable_stay_max", "people_stay_max", "reset_cnt_frequency",
+                                          "reset_date", "reset_time_hour", "reset_time_minute", "reset_weekday"})
+        tasks = {t["id"]: t for t in (await self.call(3))["data"]["task"]}
+        self.assertEqual(sorted(i for i, t in tasks.items() if t.get("groupId") == 4), [35, 38])
         # The rule editor's controls refuse and count the group list too.
         resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "IVA.TaskGroup.List", "code": 105}))
         self.assertEqual(resp.status, 200)
@@ -400,3 +410,160 @@ class VATaskCommandsTest(_SignedIn):
         resp = await self.client.get("/__sim/va_tasks/calls")
         calls = (await resp.json())["data"]["calls"]
         self.assertEqual([c[:2] for c in calls[-3:]], [[3, "EnableTask"], [3, "EnableTask"], [4, "EnableTask"]])
+
+
+class VATaskGroupCommandsTest(_SignedIn):
+    """The merge-counting group commands over "task_ids": create, edit, enable, disable, reset and
+    delete; a task in one group at most; refusals on demand; members pushed; server 3 redirected."""
+
+    async def group_command(self, method, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            call = {"api": "BORV.Vantory.IVA.TaskGroup", "method": method, "version": 1}
+            call.update(params)
+            params = {"crvId": crv_id, "webAPI": call}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA.TaskGroup&method={method}&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    pushed = VATaskCommandsTest.pushed
+    host_tasks = VATaskCommandsTest.host_tasks
+
+    async def groups(self, crv_id=0):
+        return await self.call(crv_id, api="BORV.Vantory.IVA.TaskGroup", method="List")
+
+    @staticmethod
+    def record(name, task_ids, **extra):
+        group = {"name": name, "task_ids": task_ids, "people_display_info": 768, "people_enable_stay_max": True,
+                 "people_stay_max": 50, "reset_cnt_frequency": 3, "reset_date": 31, "reset_time_hour": 23,
+                 "reset_time_minute": 59, "reset_weekday": 6}
+        group.update(extra)
+        return group
+
+    async def add_counting_tasks(self):
+        for task_id, kind in ((73, 3), (74, 6), (75, 6)):
+            record = {"id": task_id, "name": f"Count {task_id}", "camera_id": 1, "analyze_type": kind, "groupId": 0,
+                      "enable": False, "deleted": False, "scheduleOn": True}
+            await self.client.post("/__sim/sources/change", data=json.dumps({"kind": "iva", "update": record}))
+
+    async def test_create_edit_enable_delete(self):
+        await self.add_counting_tasks()
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        created = await self.group_command("Create", **self.record("Lobby", "73,74"))
+        self.assertTrue(created["success"], created)
+        self.assertEqual((created["data"]["id"], created["data"]["enable"], created["data"]["task_ids"]), (3, True, "73,74"))
+        update = await self.pushed(ws)
+        self.assertEqual([(t["id"], t["groupId"], t["groupName"]) for t in update["updData"]["data"]["task"]],
+                         [(73, 3, "Lobby"), (74, 3, "Lobby")])
+        groups = {g["id"]: g for g in (await self.groups())["data"]["groups"]}
+        self.assertEqual(groups[3], dict(self.record("Lobby", "73,74"), id=3, enable=True))
+        # Refused: a taken member, one member, a task that counts nothing, a name in use, the limit.
+        for name, task_ids, extra in (("Hall", "73,75", {}), ("Hall", "75", {}), ("Hall", "71,75", {}),
+                                      ("Lobby", "75,72", {}), ("Hall", "75,72", {"people_stay_max": 1000001}),
+                                      ("Hall", "75,72", {"people_stay_max": 0}), ("Hall", "75,72", {"reset_date": "1"}),
+                                      ("", "75,72", {})):
+            refused = await self.group_command("Create", **self.record(name, task_ids, **extra))
+            self.assertEqual((refused["success"], refused["error"]["code"]), (False, 120), (name, task_ids, extra))
+        # Without crowd detection the limit is not judged.
+        self.assertTrue((await self.group_command("Create", **self.record("Hall", "75,72", people_enable_stay_max=False,
+                                                                          people_stay_max=0)))["success"])
+        await self.pushed(ws)
+        # Edit: its own members are not taken; a member left is freed; "enable" kept when not sent.
+        self.assertTrue((await self.group_command("Disable", ids="3"))["success"])
+        await self.pushed(ws)
+        edited = await self.group_command("Edit", id=3, **self.record("Lobby east", "74,73"))
+        self.assertTrue(edited["success"], edited)
+        self.assertEqual((edited["data"]["enable"], edited["data"]["name"]), (False, "Lobby east"))
+        edited = await self.group_command("Edit", id=3, **self.record("Lobby east", "73,76", enable=True))
+        self.assertEqual(edited["error"]["code"], 120)
+        self.assertEqual((await self.group_command("Edit", id=9, **self.record("X", "73,74")))["error"]["code"], 117)
+        tasks = await self.host_tasks()
+        self.assertEqual((tasks[73]["groupId"], tasks[73]["isGroupEnabled"], tasks[75]["groupId"]), (3, False, 4))
+        # Enable sends every id; an unknown one refuses the whole call.
+        self.assertEqual((await self.group_command("Enable", ids="3,9"))["error"]["code"], 117)
+        self.assertTrue((await self.group_command("Enable", ids="3,4"))["success"])
+        self.assertTrue((await self.host_tasks())[73]["isGroupEnabled"])
+        self.assertTrue((await self.group_command("ResetPeopleCount", id=3))["success"])
+        self.assertEqual((await self.group_command("ResetPeopleCount", id="3"))["error"]["code"], 120)
+        self.assertEqual((await self.group_command("ResetPeopleCount", id=9))["error"]["code"], 117)
+        # Refused on demand, then answered.
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "TaskGroup.Delete", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.group_command("Delete", ids="3"))["error"]["code"], 105)
+        self.assertTrue((await self.group_command("Delete", ids="3,4"))["success"])
+        self.assertEqual([g["id"] for g in (await self.groups())["data"]["groups"]], [2])
+        tasks = await self.host_tasks()
+        self.assertEqual([tasks[i]["groupId"] for i in (73, 74, 75)], [0, 0, 0])
+        resp = await self.client.get("/__sim/va_tasks/calls")
+        calls = (await resp.json())["data"]["calls"]
+        self.assertEqual(calls[-1][:2], [0, "TaskGroup.Delete"])
+
+    async def test_recording_server_groups(self):
+        # Server 3: its group's members, and one free counting task only: no second group.
+        self.assertEqual((await self.group_command("Create", 3, **self.record("Yard", "34,38")))["error"]["code"], 120)
+        self.assertTrue((await self.group_command("Edit", 3, id=4, **self.record("Dock doors", "34,38")))["success"])
+        tasks = {t["id"]: t for t in (await self.call(3))["data"]["task"]}
+        self.assertEqual([tasks[i]["groupId"] for i in (34, 35, 38)], [4, 0, 4])
+        self.assertTrue((await self.group_command("Delete", 3, ids="4"))["success"])
+        self.assertEqual((await self.groups(3))["data"]["groups"], [])
+        self.assertEqual((await self.group_command("Delete", 5, ids="1"))["error"]["code"], 117)
+
+
+class VAArchiveTest(_SignedIn):
+    """The analytics archive: settings in MB kept as saved, the folder shared with the recording
+    storage, a migration after the folder changed, refusals by rule and on demand, redirected."""
+
+    async def archive(self, method, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            call = {"api": "BORV.Vantory.IVA.Archive", "method": method, "version": 1}
+            call.update(params)
+            params = {"crvId": crv_id, "webAPI": call}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA.Archive&method={method}&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_settings_saves_and_migration(self):
+        loaded = await self.archive("GetSettings")
+        self.assertEqual(loaded["data"], {"storagePath": "/volume1/odd_mount", "daysKeepHistory": 30,
+                                          "blLimitRecSize": True, "limitRecSize": 1536, "rotateOption": 1})
+        self.assertEqual((await self.archive("GetSettings", 3))["data"]["storagePath"], "")
+        self.assertEqual((await self.archive("GetSettings", 4))["error"]["code"], 117)
+        base = {"daysKeepHistory": 7, "blLimitRecSize": True, "rotateOption": 0, "storagePath": "/volume1/odd_mount"}
+        # The MB value is kept as sent; without it the GB value counts.
+        self.assertTrue((await self.archive("SaveSettings", **base, limitRecSize=1536, recLimitSizeGB=1))["success"])
+        self.assertEqual((await self.archive("GetSettings"))["data"]["limitRecSize"], 1536)
+        self.assertTrue((await self.archive("SaveSettings", **base, recLimitSizeGB=3))["success"])
+        self.assertEqual((await self.archive("GetSettings"))["data"]["limitRecSize"], 3072)
+        self.assertFalse((await self.archive("MigratingStatus"))["data"]["blMigrating"])
+        for bad in ({"daysKeepHistory": 0}, {"daysKeepHistory": 1001}, {"rotateOption": 2}, {"storagePath": ""},
+                    {"storagePath": "/volume9/none"}, {"blLimitRecSize": 1}, {"recLimitSizeGB": 2049},
+                    {"recLimitSizeGB": "3"}):
+            refused = await self.archive("SaveSettings", **{**base, "recLimitSizeGB": 3, **bad})
+            self.assertEqual((refused["success"], refused["error"]["code"]), (False, 120), bad)
+        # A new folder: the archive migrates (two polls), and the storage usage check sees it.
+        self.assertTrue((await self.archive("SaveSettings", **dict(base, storagePath="/volume1/wardex"),
+                                            recLimitSizeGB=3))["success"])
+        polls = [(await self.archive("MigratingStatus"))["data"]["blMigrating"] for _ in range(3)]
+        self.assertEqual(polls, [True, True, False])
+        from vsim.handlers import rec_storage
+        self.assertEqual(rec_storage.analytics_path(self.app["vsim"].state, 0), "/volume1/wardex")
+        # Refused on demand, through the storage control too; server 3 through the redirect.
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "Archive.SaveSettings",
+                                                                              "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.archive("SaveSettings", **base, recLimitSizeGB=3))["error"]["code"], 105)
+        resp = await self.client.post("/__sim/rec_storage", data=json.dumps({"fail": {"method": "GetSettings",
+                                                                                     "code": 105}}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.archive("GetSettings"))["error"]["code"], 105)
+        saved = await self.archive("SaveSettings", 3, **dict(base, storagePath="/volume1/Wardex"), recLimitSizeGB=2)
+        self.assertTrue(saved["success"], saved)
+        self.assertEqual((await self.archive("GetSettings", 3))["data"]["storagePath"], "/volume1/Wardex")
+        self.assertFalse((await self.archive("MigratingStatus", 3))["data"]["blMigrating"])

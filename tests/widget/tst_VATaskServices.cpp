@@ -520,6 +520,8 @@ void TestVATaskServices::taskCacheLookups()
                       Json::Value(), nullptr);
     QCOMPARE(tasks.GetNameListStr(QStringLiteral("12,,3,4,1")), QStringLiteral("Gate, Dock"));
     QCOMPARE(tasks.GetNameListStr(QString()), QString());
+    // Each task once, in id order; only ids written as the number itself count.
+    QCOMPARE(tasks.GetNameListStr(QStringLiteral("9,3,9, 12,03,x,-3")), QStringLiteral("Gate, Yard"));
     QCOMPARE(tasks.GetUniqueNameList(12), (QStringList{"Gate", "Old", "Yard"}));
     QCOMPARE(Names(tasks.GetNameIdList()), (QStringList{"3:Gate", "7:Old", "9:Yard", "12:Dock"}));
     QCOMPARE(Names(tasks.GetPplNameIdList(true)), (QStringList{"3:Gate", "12:Dock"}));

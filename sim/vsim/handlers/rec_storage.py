@@ -20,7 +20,8 @@ the recording servers 3 and 5 (the folder's own server, as the client sends it):
     "BORV.Vantory.SnapShot" "GetSetting"         {"setting": {"storagePath"}}; the host's reply is
                                                  the snapshot module's (handlers/snapshots.py)
     "BORV.Vantory.Archiving.Pull" "ListUsingTask" {"total"} of "shareId"
-    "BORV.Vantory.IVA.Archive" "GetSettings"     {"storagePath"}
+    (the analytics archive's "BORV.Vantory.IVA.Archive" "GetSettings", whose "storagePath" the
+    usage check reads, is answered by va_tasks.py from the paths kept here)
     "BORV.Vantory.Share" "CreateRecShare"        a new folder ("shareName", "volume", limits,
                                                  "blEncryption" with "encPasswd" only encrypted)
                                                  or, with "blAddExistShare", an existing one
@@ -218,8 +219,25 @@ def _snapshot_setting(call):
     return call.ctx.ok({"setting": {"storagePath": _data(call.state)["snapshot_path"].get(str(call.crv_id), "")}})
 
 
-def _analytics_setting(call):
-    return call.ctx.ok({"storagePath": _data(call.state)["analytics_path"].get(str(call.crv_id), "")})
+def analytics_path(state, crv_id) -> str:
+    """The share path of crv_id's analytics archive ("" when none is set)."""
+    return _data(state)["analytics_path"].get(str(crv_id), "")
+
+
+def set_analytics_path(state, crv_id, path) -> None:
+    _data(state)["analytics_path"][str(crv_id)] = path
+
+
+def note_call(state, crv_id, api, method, params) -> None:
+    """A call another module answers that touches a recording folder, in this module's call log."""
+    _runtime(state)["calls"].append({"api": api, "method": method, "crvId": crv_id,
+                                     "params": {k: v for k, v in params.items() if k not in SECRETS},
+                                     "encrypted": [], "clear": []})
+
+
+def fail_scripted(state, method):
+    """The code a scripted failure of method gives now (counted down), or None."""
+    return _fail_scripted(state, method)
 
 
 def _share_get(call):
@@ -475,7 +493,6 @@ CALLS = {
     ("BORV.Vantory.Share", "ListUsingCam"): _using_cameras,
     ("BORV.Vantory.SnapShot", "GetSetting"): _snapshot_setting,
     ("BORV.Vantory.Archiving.Pull", "ListUsingTask"): _archive_usage,
-    ("BORV.Vantory.IVA.Archive", "GetSettings"): _analytics_setting,
     ("BORV.Vantory.Share", "CreateRecShare"): _create,
     ("BORV.Vantory.Share", "EditRecShare"): _edit,
     ("BORV.Vantory.Share", "CreateRemoteRecShare"): _create_remote,

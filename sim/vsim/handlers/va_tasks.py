@@ -28,6 +28,38 @@ enumerates them, so its controls count, hold and refuse these calls too under th
 "IVA.TaskGroup.List" (see action_rule.py). A server without an entry refuses the host's call
 with 120 and leaves the redirected one to the other handlers.
 
+Group commands, "BORV.Vantory.IVA.TaskGroup" v1 of the host and, through the redirect call, of
+recording server 3 (any other server answers 117). A group's members are its "task_ids" (ids
+joined by ","); each member task carries "groupId", "groupName" and "isGroupEnabled", 0, "" and
+false when in no group. A task belongs to one group at most.
+    "Create" {the group record without "id"}: "name" a non-empty text no other group holds
+        (compared with case), "task_ids" two or more people-counting tasks (types 3, 6) that are
+        not deleted and in no other group, "people_stay_max" 1..1000000 when
+        "people_enable_stay_max" is true, the reset members integers; else 120. The next free id;
+        "data" is the stored record.
+    "Edit" {the whole record with "id"}: "id" names a group (else 117); the same checks, the
+        group's own members not counted as taken; "enable" kept when not sent.
+    "Enable", "Disable", "Delete" {"ids"}: group ids joined by ","; each must name a group (else
+        117). Delete frees the members.
+    "ResetPeopleCount" {"id"}: a group id (else 117); its members count from 0 again.
+After each change of the host's groups the member tasks' changed records are pushed as a task
+change is.
+
+The analytics archive, "BORV.Vantory.IVA.Archive" v1 of the host and, through the redirect
+call, of the servers with recording folders (share.py's; any other server answers 117). The
+archive's folder is the path the recording storage keeps (rec_storage.py's "analytics_path", which
+its usage check reads and its "paths" control sets); the other settings are data/va_tasks.json
+"archive" by server:
+    "GetSettings": {"storagePath", "daysKeepHistory", "blLimitRecSize", "limitRecSize" (MB),
+        "rotateOption"}; rec_storage.py's failure control of "GetSettings" refuses it too.
+    "SaveSettings" {"daysKeepHistory" 1..1000, "blLimitRecSize", "rotateOption" 0 or 1,
+        "storagePath" (one of the server's recording folders; "" refused), and the size limit
+        as "limitRecSize" in MB or, without it, "recLimitSizeGB" in GB (1 MB to 2048 GB; the MB
+        value is stored as sent, so a limit that is not a whole GB stays so)}: else 120. A new
+        folder starts a migration of the archive into it.
+    "MigratingStatus": {"blMigrating"}: true for the first two calls after a save that moved
+        the archive, then false.
+
 The host's task records change through /__sim/sources/change kind "iva" (registered here): an
 "update" record is merged into the stored task of that id (or added), a "delete" id removes it,
 and every open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" with
@@ -59,8 +91,11 @@ the changed records, "delData" with the removed ids), as the host sends it.
 Test control (test mode only):
     POST /__sim/va_tasks/fail {"method": m, "count": n, "code": c}   the next n calls of task
          command m (one of the four above; host or redirected), or of the host's "ListTask",
-         fail with code c (default 117)
+         fail with code c (default 117); "TaskGroup.<method>" names a group command and
+         "Archive.<method>" an archive call
     GET  /__sim/va_tasks/calls     {"calls": [[crvId, method, params]...]} of the task commands
+         (a group command's method is "TaskGroup.<method>"), "archiveCalls" those of the
+         archive
 """
 
 import copy
@@ -70,7 +105,7 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import action_rule, log_centre, push_channel, sources, webapi_path
+from vsim.handlers import action_rule, log_centre, push_channel, rec_storage, share, sources, webapi_path
 
 API = "BORV.Vantory.IVA"
 GROUP_API = "BORV.Vantory.IVA.TaskGroup"
@@ -82,6 +117,16 @@ LIMIT_REACHED = 543
 ACTIVE_LIMIT = 4
 ADJUSTING = 3
 COMMANDS = ("EnableTask", "DisableTask", "DeleteTask", "ResetPplCntCounter", "SaveTask")
+GROUP_COMMANDS = ("Create", "Edit", "Enable", "Disable", "Delete", "ResetPeopleCount")
+PEOPLE_COUNTING = (3, 6)
+STAY_MAX = 1000000
+ARCHIVE_API = "BORV.Vantory.IVA.Archive"
+ARCHIVE_METHODS = ("GetSettings", "SaveSettings", "MigratingStatus")
+MAX_KEEP_DAYS = 1000
+MAX_LIMIT_MB = 2048 * 1024
+MIGRATION_POLLS = 2
+GROUP_INT_MEMBERS = ("people_display_info", "people_stay_max", "reset_cnt_frequency", "reset_date",
+                     "reset_time_hour", "reset_time_minute", "reset_weekday")
 # Members of a "SaveTask" call that are the call's own, not the task's; and those the edit
 # window never sends, which the stored record keeps.
 SAVE_CALL_MEMBERS = ("api", "method", "version", "blEditMode", "trigger_alert")
@@ -133,7 +178,7 @@ async def list_groups(ctx):
 def _runtime(state) -> dict:
     rt = state.get("va_tasks_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": []}
+        rt = {"fail": {}, "calls": [], "archive_calls": []}
         state["va_tasks_runtime"] = rt
     return rt
 
@@ -220,6 +265,208 @@ def run_command(state, crv_id, method, params):
     return {"success": True}, changed, removed
 
 
+def _group_list(state, crv_id):
+    """The stored (changeable) groups of a server with group commands, or None."""
+    if crv_id not in (0, COMMAND_SERVER):
+        return None
+    groups = state.get("va_tasks", {}).get("groups", {}).get(str(crv_id))
+    return groups if isinstance(groups, list) else None
+
+
+def _members(group):
+    text = group.get("task_ids")
+    if not isinstance(text, str):
+        return []
+    return [int(part) for part in text.split(",") if part.strip().isdigit()]
+
+
+def _set_membership(tasks, group, member_ids):
+    """Gives the tasks of member_ids the group and frees the group's other tasks; the changed ones."""
+    changed = []
+    for task in tasks:
+        inside = task.get("id") in member_ids
+        if inside:
+            values = (group["id"], group.get("name", ""), group.get("enable") is True)
+        elif task.get("groupId") == group["id"]:
+            values = (0, "", False)
+        else:
+            continue
+        if (task.get("groupId"), task.get("groupName"), task.get("isGroupEnabled")) != values:
+            task["groupId"], task["groupName"], task["isGroupEnabled"] = values
+            changed.append(task)
+    return changed
+
+
+def _group_record_refusal(tasks, groups, params, group_id):
+    """120 when a Create or Edit record breaks a rule, else None."""
+    name = params.get("name")
+    if not isinstance(name, str) or not name.strip():
+        return INVALID
+    if any(g.get("id") != group_id and g.get("name") == name for g in groups):
+        return INVALID
+    if not isinstance(params.get("task_ids"), str) or not all(_is_int(params.get(k)) for k in GROUP_INT_MEMBERS):
+        return INVALID
+    if not isinstance(params.get("people_enable_stay_max"), bool):
+        return INVALID
+    if params["people_enable_stay_max"] and not 1 <= params["people_stay_max"] <= STAY_MAX:
+        return INVALID
+    ids = _id_list(params["task_ids"])
+    if ids is None or len(set(ids)) < 2:
+        return INVALID
+    by_id = {t.get("id"): t for t in tasks}
+    taken = {i for g in groups if g.get("id") != group_id for i in _members(g)}
+    for task_id in ids:
+        task = by_id.get(task_id)
+        if (task is None or task.get("deleted", True) is not False or task.get("analyze_type") not in PEOPLE_COUNTING
+                or task_id in taken):
+            return INVALID
+    return None
+
+
+def run_group_command(state, crv_id, method, params):
+    """Runs a group command on a server's groups: (reply, changed task records)."""
+    from vsim.handlers import va_results  # pylint: disable=import-outside-toplevel
+    rt = _runtime(state)
+    rt["calls"].append([crv_id, "TaskGroup." + method, params])
+    groups, tasks = _group_list(state, crv_id), _task_list(state, crv_id)
+    if groups is None or tasks is None:
+        return {"success": False, "error": {"code": NOT_FOUND}}, []
+    fail = rt["fail"].get("TaskGroup." + method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}, []
+    by_id = {g.get("id"): g for g in groups}
+    record_keys = ("name", "task_ids", "people_enable_stay_max") + GROUP_INT_MEMBERS
+    if method in ("Create", "Edit"):
+        group_id = 0 if method == "Create" else params.get("id")
+        if method == "Edit" and (not _is_int(group_id) or group_id not in by_id):
+            return {"success": False, "error": {"code": NOT_FOUND if _is_int(group_id) else INVALID}}, []
+        refusal = _group_record_refusal(tasks, groups, params, group_id)
+        if refusal:
+            return {"success": False, "error": {"code": refusal}}, []
+        if method == "Create":
+            group = {"id": max([g.get("id") for g in groups if _is_int(g.get("id"))] + [0]) + 1, "enable": True}
+            groups.append(group)
+        else:
+            group = by_id[group_id]
+            if isinstance(params.get("enable"), bool):
+                group["enable"] = params["enable"]
+        for key in record_keys:
+            group[key] = copy.deepcopy(params[key])
+        group["task_ids"] = ",".join(str(i) for i in dict.fromkeys(_id_list(params["task_ids"])))
+        return {"success": True, "data": copy.deepcopy(group)}, _set_membership(tasks, group, _members(group))
+    if method == "ResetPeopleCount":
+        group_id = params.get("id")
+        if not _is_int(group_id):
+            return {"success": False, "error": {"code": INVALID}}, []
+        if group_id not in by_id:
+            return {"success": False, "error": {"code": NOT_FOUND}}, []
+        for task_id in _members(by_id[group_id]):
+            va_results.reset_counts(state, task_id)
+        return {"success": True}, []
+    ids = _id_list(params.get("ids"))
+    if ids is None:
+        return {"success": False, "error": {"code": INVALID}}, []
+    if any(i not in by_id for i in ids):
+        return {"success": False, "error": {"code": NOT_FOUND}}, []
+    changed = []
+    for group in [by_id[i] for i in dict.fromkeys(ids)]:
+        if method == "Delete":
+            groups.remove(group)
+            changed += _set_membership(tasks, group, [])
+        else:
+            group["enable"] = method == "Enable"
+            changed += _set_membership(tasks, group, _members(group))
+    return {"success": True}, changed
+
+
+def _group_handler(method):
+    async def handler(ctx):
+        reply, changed = run_group_command(ctx.state, 0, method, dict(ctx.params))
+        await _push_changes(changed, [])
+        return reply
+    return handler
+
+
+for _method in GROUP_COMMANDS:
+    vsim.api(GROUP_API, _method)(_group_handler(_method))
+
+
+def _archive(state, crv_id) -> dict:
+    """crv_id's stored archive settings (the fixture's, changed by saves) and its migration."""
+    archives = state.get("va_archive")
+    if archives is None:
+        archives = {}
+        state["va_archive"] = archives
+    key = str(crv_id)
+    if key not in archives:
+        stored = state.get("va_tasks", {}).get("archive", {}).get(key)
+        archives[key] = {"settings": copy.deepcopy(stored) if isinstance(stored, dict) else
+                         {"daysKeepHistory": 90, "blLimitRecSize": False, "limitRecSize": 10240, "rotateOption": 0},
+                         "migrating": 0}
+    return archives[key]
+
+
+def _save_archive(state, crv_id, params):
+    days, limited, rotate, path = (params.get(k) for k in ("daysKeepHistory", "blLimitRecSize", "rotateOption",
+                                                             "storagePath"))
+    if not _is_int(days) or not 1 <= days <= MAX_KEEP_DAYS or not isinstance(limited, bool):
+        return {"success": False, "error": {"code": INVALID}}
+    if rotate not in (0, 1) or isinstance(rotate, bool) or not isinstance(path, str) or not path:
+        return {"success": False, "error": {"code": INVALID}}
+    if "limitRecSize" in params:
+        limit = params["limitRecSize"]
+    else:
+        limit = params.get("recLimitSizeGB") * 1024 if _is_int(params.get("recLimitSizeGB")) else None
+    if not _is_int(limit) or not 1 <= limit <= MAX_LIMIT_MB:
+        return {"success": False, "error": {"code": INVALID}}
+    if all(f.get("sharePath") != path for f in share.folders_of(state, crv_id)):
+        return {"success": False, "error": {"code": INVALID}}
+    archive = _archive(state, crv_id)
+    archive["settings"] = {"daysKeepHistory": days, "blLimitRecSize": limited, "limitRecSize": limit,
+                           "rotateOption": rotate}
+    old = rec_storage.analytics_path(state, crv_id)
+    if old != path:
+        rec_storage.set_analytics_path(state, crv_id, path)
+        archive["migrating"] = MIGRATION_POLLS if old else 0
+    return {"success": True}
+
+
+def run_archive(state, crv_id, method, params):
+    """One archive call to server crv_id."""
+    rt = _runtime(state)
+    rt["archive_calls"].append([crv_id, method, params])
+    rec_storage.note_call(state, crv_id, ARCHIVE_API, method, params)
+    if share.folders_of(state, crv_id) is None:
+        return {"success": False, "error": {"code": NOT_FOUND}}
+    fail = rt["fail"].get("Archive." + method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}
+    archive = _archive(state, crv_id)
+    if method == "GetSettings":
+        code = rec_storage.fail_scripted(state, "GetSettings")
+        if code is not None:
+            return {"success": False, "error": {"code": code}}
+        data = dict(copy.deepcopy(archive["settings"]), storagePath=rec_storage.analytics_path(state, crv_id))
+        return {"success": True, "data": data}
+    if method == "MigratingStatus":
+        migrating = archive["migrating"] > 0
+        archive["migrating"] = max(0, archive["migrating"] - 1)
+        return {"success": True, "data": {"blMigrating": migrating}}
+    return _save_archive(state, crv_id, params)
+
+
+def _archive_handler(method):
+    async def handler(ctx):
+        return run_archive(ctx.state, 0, method, dict(ctx.params))
+    return handler
+
+
+for _method in ARCHIVE_METHODS:
+    vsim.api(ARCHIVE_API, _method)(_archive_handler(_method))
+
+
 def _is_int(value) -> bool:
     return isinstance(value, int) and not isinstance(value, bool)
 
@@ -250,6 +497,8 @@ def _create_task(tasks, params):
     task["id"] = max([t.get("id") for t in tasks if _is_int(t.get("id"))] + [0]) + 1
     task["enable"] = True
     task["deleted"] = False
+    # A new task is in no group ("groupId" 0 for people counting, -1 for the other types).
+    task["groupId"] = 0 if task["analyze_type"] in PEOPLE_COUNTING else -1
     task["scheduleOn"] = _in_schedule(task)
     tasks.append(task)
     return {"success": True, "data": copy.deepcopy(task)}, [task], []
@@ -304,6 +553,12 @@ def _redirected(ctx, crv_id, call):
         return run_command(ctx.state, crv_id, call["method"], params)[0]
     if (call.get("api"), call.get("method")) == (GROUP_API, "List"):
         return _group_reply(ctx.state, crv_id)
+    if call.get("api") == ARCHIVE_API and call.get("method") in ARCHIVE_METHODS:
+        params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+        return run_archive(ctx.state, crv_id, call["method"], params)
+    if call.get("api") == GROUP_API and call.get("method") in GROUP_COMMANDS:
+        params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+        return run_group_command(ctx.state, crv_id, call["method"], params)[0]
     if (call.get("api"), call.get("method")) != (API, "ListTask"):
         return None
     if crv_id == LOG_CENTRE_SERVER:
@@ -332,7 +587,8 @@ async def _ctl_fail(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    if not isinstance(body, dict) or body.get("method") not in COMMANDS + ("ListTask",):
+    if not isinstance(body, dict) or body.get("method") not in COMMANDS + ("ListTask",) + tuple(
+            "TaskGroup." + m for m in GROUP_COMMANDS) + tuple("Archive." + m for m in ARCHIVE_METHODS):
         return web.json_response({"success": False}, status=400)
     count, code = body.get("count", 1), body.get("code", NOT_FOUND)
     if not all(isinstance(v, int) and not isinstance(v, bool) for v in (count, code)) or count < 0:
@@ -342,7 +598,8 @@ async def _ctl_fail(request):
 
 
 async def _ctl_calls(request):
-    return web.json_response({"success": True, "data": {"calls": _runtime(request.app["vsim"].state)["calls"]}})
+    rt = _runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "archiveCalls": rt["archive_calls"]}})
 
 
 def routes(app):
