@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "apps/actionrule/ActRuleUtils.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileStm.h"
@@ -33,15 +34,9 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     m_pages << m_general;
     m_notify = new HomeModeProfileNotify(pageParent);
     m_stream = new HomeModeProfileStm(pageParent);
-    for (int i = 1; i < 5; ++i) {
-        if (i == 2) {
-            m_pages << m_notify;
-        } else if (i == 3) {
-            m_pages << m_stream;
-        } else {
-            m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[i]), pageParent);
-        }
-    }
+    m_actRule = new HomeModeProfileActRule(pageParent);
+    m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[1]), pageParent) << m_notify << m_stream
+            << m_actRule;
     m_hint = new BorvHintPanel(this);
     m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
     m_hint->setStyleSheet(
@@ -63,6 +58,7 @@ void HomeModeProfileWidget::SetBottomBar(BorvBottomBar *bar)
     m_general->SetBottomBar(bar);
     m_notify->SetBottomBar(bar);
     m_stream->SetBottomBar(bar);
+    m_actRule->SetBottomBar(bar);
     for (QWidget *page : m_pages) {
         if (auto *pending = qobject_cast<HomeModeProfilePendingPage *>(page)) {
             pending->SetBottomBar(bar);

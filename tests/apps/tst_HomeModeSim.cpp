@@ -33,6 +33,11 @@
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileStm.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
+#include "apps/homemode/ProfileActRuleDelegate.h"
+#include "apps/actionrule/ActRuleListDelegate.h"
+#include "apps/actionrule/ActRuleListWidget.h"
+#include "apps/actionrule/ActRuleWidget.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/category/GroupItemUtils.h"
@@ -74,6 +79,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWrapLabel.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -129,12 +135,18 @@ private slots:
     void streamProfileText();
     void profileStream_data();
     void profileStream();
+    void profileActRule_data();
+    void profileActRule();
+    void profileActRuleLink();
 
 private:
     HomeModeAppWidget *OpenApp();
     QList<BorvMsgWidget *> VisibleBoxes() const;
     Json::Value ServerRecord(int crvId);
     QString BarText() const;
+    HomeModeProfileActRule *OpenActRuleTab(const QString &actrules, int rules = -1, int refuse = 0);
+    static QString ActRuleBoxes(const QStandardItemModel *model, int role);
+    static void ClickActRuleBox(HomeModeProfileActRule *tab, int row);
     void ClickTab(QWidget *page);
     GeofenceEditWin *OpenEditor();
     HomeModeBindingDevWin *SignInAndOpen(bool cmsHost = false);
@@ -1581,6 +1593,176 @@ void tst_HomeModeSim::profileStream()
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     QCOMPARE(shown(), QStringLiteral("2,1,0,0,0,1"));
     QVERIFY(!stream->IsDirty());
+}
+
+// Opens the action-rule tab of the host's profile with "actrules" stored as given (and the part
+// switched on), once the server's rules fill it; rules made in place of the fixture's when
+// rules is 0 or more; the save refused with refuse when not 0.
+HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules, int rules, int refuse)
+{
+    if (!OpenApp()) {
+        return nullptr;
+    }
+    if (rules >= 0) {
+        Json::Value generate;
+        generate["generate"] = rules;
+        m_sim.Control("POST", QStringLiteral("/__sim/actionrule"), generate);
+    }
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = m_app->GetProfile();
+    HomeModeProfileActRule *tab = profile->GetActRule();
+    ClickTab(profile);
+    profile->setCurrentIndex(4);
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["actrule_on"] = true;
+    info["actrules"] = actrules.toStdString();
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    const int listed = m_sim.Control("GET", QStringLiteral("/__sim/actionrule"), Json::Value())["data"]["rules"].asInt();
+    if (profile->currentWidget() != tab ||
+        !QTest::qWaitFor([tab, listed] { return tab->GetModel()->rowCount() == listed + 1; }, kWaitMs)) {
+        return nullptr;
+    }
+    QTest::qWait(20);
+    return tab;
+}
+
+// Column 1 of every row as 1/0 (the enable state, or under role the lock), row 0 first.
+QString tst_HomeModeSim::ActRuleBoxes(const QStandardItemModel *model, int role)
+{
+    QString boxes;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        boxes += model->item(row, 1)->data(role).toBool() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return boxes;
+}
+
+void tst_HomeModeSim::ClickActRuleBox(HomeModeProfileActRule *tab, int row)
+{
+    BorvMultiSelectTable *table = tab->GetTable();
+    table->scrollTo(tab->GetModel()->index(row, 1));
+    const QRect cell = table->visualRect(tab->GetModel()->index(row, 1));
+    const QPoint box = tab->GetDelegate()->GetCheckBoxHelper()->BoxRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+}
+
+// The action-rule tab against the host's seven rules: "actrules" as stored checks and locks the
+// boxes (only "-1" alone is every rule; a part naming no rule is dropped); the boxes clicked,
+// saved as "actrules" and reloaded with "Setting applied."; "All action rules" checks and locks
+// every rule, unchecked unchecks them all; a locked box does not toggle; nothing changed says so;
+// a refused save says why and keeps the edit; a server without rules has the first row alone.
+void tst_HomeModeSim::profileActRule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("rules");     // made rules in place of the fixture's (-1: the fixture's)
+    QTest::addColumn<QString>("shown");  // checked, row 0 first
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("saved");  // null: nothing to save
+    QTest::newRow("ids, one unchecked") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 0 << "1";
+    QTest::newRow("every rule unchanged") << "-1" << -1 << "11111111" << "01111111" << QList<int>{3} << 0 << QString();
+    QTest::newRow("every rule unchecked") << "-1" << -1 << "11111111" << "01111111" << QList<int>{0} << 0 << "";
+    QTest::newRow("-1 and 4 is rule 4") << "-1,4" << -1 << "00001000" << "00000000" << QList<int>{2, 7} << 0
+                                        << "2,4,7";
+    QTest::newRow("none, every rule checked") << "" << -1 << "00000000" << "00000000" << QList<int>{5, 0} << 0
+                                              << "-1";
+    QTest::newRow("parts naming no rule") << "x,,9, 3,6" << -1 << "00000010" << "00000000" << QList<int>{6, 6, 1}
+                                          << 0 << "1,6";
+    QTest::newRow("all then none") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{0, 0} << 0 << "";
+    QTest::newRow("refused") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 105 << "1";
+    QTest::newRow("no rules") << "" << 0 << "0" << "0" << QList<int>{0} << 0 << "-1";
+}
+
+void tst_HomeModeSim::profileActRule()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, rules);
+    QFETCH(QString, shown);
+    QFETCH(QString, locked);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, refuse);
+    QFETCH(QString, saved);
+    HomeModeProfileActRule *tab = OpenActRuleTab(stored, rules, refuse);
+    QVERIFY(tab);
+    const QStandardItemModel *model = tab->GetModel();
+    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("All action rules"));
+    if (rules < 0) {
+        QCOMPARE(model->item(2, 0)->text(), QStringLiteral("Night door alarm"));
+        QCOMPARE(model->item(3, 0)->data(PROFILE_ACTRULE_ROLE_TYPE_TEXT).toString(), QStringLiteral("Scheduled"));
+    }
+    QCOMPARE(ActRuleBoxes(model, Qt::DisplayRole), shown);
+    QCOMPARE(ActRuleBoxes(model, BORV_ROLE_CELL_DISABLED), locked);
+    QVERIFY(tab->GetTable()->isEnabled());
+    QVERIFY(!tab->IsDirty());
+    for (int row : clicks) {
+        ClickActRuleBox(tab, row);
+    }
+    const Json::Value before = ServerRecord(0);
+    QCOMPARE(tab->IsDirty(), !saved.isNull());
+    if (saved == QLatin1String("-1")) {
+        QCOMPARE(ActRuleBoxes(model, Qt::DisplayRole), QString(model->rowCount(), QLatin1Char('1')));
+        QCOMPARE(ActRuleBoxes(model, BORV_ROLE_CELL_DISABLED), QLatin1Char('0') + QString(model->rowCount() - 1, QLatin1Char('1')));
+    }
+    QCOMPARE(tab->GetActRules(), saved.isNull() ? stored : saved);
+    m_app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (saved.isNull()) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(tab->IsDirty());
+        QCOMPARE(tab->GetActRules(), saved);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(QString::fromStdString(ServerRecord(0)["actrules"].asString()), saved);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty(), kWaitMs);
+    QCOMPARE(tab->GetActRules(), saved);
+}
+
+// A left press on a rule's painted name opens the action-rule app of the tab's server on that
+// rule; a press beside the name, with the right button or on "All action rules" opens nothing.
+void tst_HomeModeSim::profileActRuleLink()
+{
+    HomeModeProfileActRule *tab = OpenActRuleTab(QStringLiteral("1,4"));
+    QVERIFY(tab);
+    BorvMultiSelectTable *table = tab->GetTable();
+    const QModelIndex night = tab->GetModel()->index(2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(night.data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect().width() > 0, kWaitMs);
+    const QRect link = night.data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect();
+    QVERIFY(table->visualRect(night).contains(link));
+    auto opened = [] { return WindowMgr::GetInstance()->RetrieveAppListByType(APP_ACTION_RULE, 0); };
+    const QRect all = tab->GetModel()->index(0, 0).data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, all.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, all.center());
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, link.center());
+    QTest::mouseRelease(table->viewport(), Qt::RightButton, Qt::NoModifier, link.center());
+    const QPoint beside(link.right() + 20, link.center().y());
+    QVERIFY(table->visualRect(night).contains(beside));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::qWait(50);
+    QVERIFY(opened().isEmpty());
+    QTest::mouseMove(table->viewport(), link.center());
+    QCOMPARE(table->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kWaitMs);
+    auto *rules = qobject_cast<ActRuleWidget *>(opened().first());
+    QVERIFY(rules);
+    ActRuleListWidget *list = rules->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(list->HasData() && !list->GetListView()->selectionModel()->selectedIndexes().isEmpty(),
+                             kWaitMs);
+    const QModelIndexList selected = list->GetListView()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(ACTRULE_ROLE_NAME).toString(), QStringLiteral("Night door alarm"));
 }
 
 QTEST_MAIN(tst_HomeModeSim)
