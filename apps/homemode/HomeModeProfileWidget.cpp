@@ -8,8 +8,8 @@
 #include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileRec.h"
 #include "apps/homemode/HomeModeProfileStm.h"
-#include "apps/homemode/standin/HomeModeProfilePendingPage.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
@@ -32,11 +32,11 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     QWidget *pageParent = GetPageParent();
     m_general = new HomeModeProfileGeneral(pageParent);
     m_pages << m_general;
+    m_rec = new HomeModeProfileRec(pageParent);
     m_notify = new HomeModeProfileNotify(pageParent);
     m_stream = new HomeModeProfileStm(pageParent);
     m_actRule = new HomeModeProfileActRule(pageParent);
-    m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[1]), pageParent) << m_notify << m_stream
-            << m_actRule;
+    m_pages << m_rec << m_notify << m_stream << m_actRule;
     m_hint = new BorvHintPanel(this);
     m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
     m_hint->setStyleSheet(
@@ -59,11 +59,7 @@ void HomeModeProfileWidget::SetBottomBar(BorvBottomBar *bar)
     m_notify->SetBottomBar(bar);
     m_stream->SetBottomBar(bar);
     m_actRule->SetBottomBar(bar);
-    for (QWidget *page : m_pages) {
-        if (auto *pending = qobject_cast<HomeModeProfilePendingPage *>(page)) {
-            pending->SetBottomBar(bar);
-        }
-    }
+    m_rec->SetBottomBar(bar);
 }
 
 void HomeModeProfileWidget::Save()

@@ -6,6 +6,8 @@
 // to change home-mode settings both buttons stay disabled. The home-mode app: the overview's
 // texts from the store, its switch asked about once whoever else shows a switch, the schedule's
 // saves (weekly, one-time, nothing changed, invalid, refused) and the bottom bar per tab.
+#include <functional>
+
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -34,6 +36,15 @@
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileStm.h"
 #include "apps/homemode/HomeModeProfileActRule.h"
+#include "apps/homemode/HomeModeProfileRec.h"
+#include "apps/camera/CamSelectionMenu.h"
+#include "apps/camera/DetectionModeChkBtn.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputChkBtn.h"
+#include "apps/camera/DigitalInputMenu.h"
+#include "apps/camera/ScheduleEdit.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvSchedulePicker.h"
 #include "apps/homemode/ProfileActRuleDelegate.h"
 #include "apps/actionrule/ActRuleListDelegate.h"
 #include "apps/actionrule/ActRuleListWidget.h"
@@ -44,6 +55,7 @@
 #include "widget/BorvHintPanel.h"
 #include "apps/log/DateHrMinSecField.h"
 #include "common/JournalCapture.h"
+#include "core/VTRYJson.h"
 #include "common/SimServer.h"
 #include "platform/ClientSettingsStore.h"
 #include "common/TestSupport.h"
@@ -138,9 +150,12 @@ private slots:
     void profileActRule_data();
     void profileActRule();
     void profileActRuleLink();
+    void profileRec_data();
+    void profileRec();
 
 private:
-    HomeModeAppWidget *OpenApp();
+    // before runs once signed in, before the app window is made.
+    HomeModeAppWidget *OpenApp(const std::function<bool()> &before = {});
     QList<BorvMsgWidget *> VisibleBoxes() const;
     Json::Value ServerRecord(int crvId);
     QString BarText() const;
@@ -416,9 +431,9 @@ void tst_HomeModeSim::recordingServersOwn()
 }
 
 // Signs in (the mini widget made too, as the desktop has it) and opens the host's home-mode app.
-HomeModeAppWidget *tst_HomeModeSim::OpenApp()
+HomeModeAppWidget *tst_HomeModeSim::OpenApp(const std::function<bool()> &before)
 {
-    if (!SignInAndOpen()) {
+    if (!SignInAndOpen() || (before && !before())) {
         return nullptr;
     }
     m_window->close();
@@ -1763,6 +1778,111 @@ void tst_HomeModeSim::profileActRuleLink()
     const QModelIndexList selected = list->GetListView()->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().data(ACTRULE_ROLE_NAME).toString(), QStringLiteral("Night door alarm"));
+}
+
+// The recording tab of the host's profile: the menus offer motion detection, and PIR only once a
+// camera of the server has a PIR sensor (a hidden mode is not saved); never the numbered camera
+// inputs; the stored schedule and masks shown; a change saved sends all seven members (the two
+// vendor groups' application masks, both customize types in each) and reloads with "Setting
+// applied."; nothing changed says so; a refused save says why and keeps the change.
+void tst_HomeModeSim::profileRec_data()
+{
+    QTest::addColumn<bool>("pir");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<int>("custom2");  // the customize-2 detections saved
+    QTest::newRow("schedule changed") << false << true << 0 << 1;
+    QTest::newRow("a PIR camera") << true << true << 0 << 9;
+    QTest::newRow("nothing changed") << false << false << 0 << 0;
+    QTest::newRow("refused") << false << true << 105 << 0;
+}
+
+void tst_HomeModeSim::profileRec()
+{
+    QFETCH(bool, pir);
+    QFETCH(bool, change);
+    QFETCH(int, refuse);
+    QFETCH(int, custom2);
+    auto pirCamera = [this] {
+        Json::Value body;
+        body["kind"] = "camera";
+        body["update"]["id"] = 2;
+        body["update"]["PDCap"] = true;
+        body["update"]["PDDepend"] = 0;
+        m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body);
+        return QTest::qWaitFor([] { return GlobalStore::GetSrcList()->GetCamInfo(0, 2, 0, 0).IsCamHasPir(); }, kWaitMs);
+    };
+    HomeModeAppWidget *app = pir ? OpenApp(pirCamera) : OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileRec *rec = profile->GetRec();
+    ClickTab(profile);
+    profile->setCurrentIndex(1);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(rec));
+    QVERIFY(!profile->GetHint()->isVisible());
+    const Json::Value before = ServerRecord(0);
+    const QString stored = QString::fromStdString(before["rec_schedule"].asString());
+    QTRY_COMPARE_WITH_TIMEOUT(rec->GetPicker()->ExportSchedule(), stored, kWaitMs);
+    for (int custom : {1, 2}) {
+        QList<int> offered;
+        for (DetectionModeChkBtn *entry : rec->GetDetectionMenu(custom)->GetModes()) {
+            if (!CamSelectionMenu::IsEntryHidden(entry)) {
+                offered << int(entry->GetMode());
+            }
+        }
+        QCOMPARE(offered, pir ? (QList<int>{SCHEDULE_DETECTION_MOTION, SCHEDULE_DETECTION_PIR})
+                              : QList<int>{SCHEDULE_DETECTION_MOTION});
+        // The external input alone, none of the cameras' numbered inputs.
+        QString inputs;
+        for (int index = 0; index < DigitalInputMenu::kEntryCount; ++index) {
+            inputs += CamSelectionMenu::IsEntryHidden(rec->GetInputMenu(custom)->GetInput(index)) ? QLatin1Char('-')
+                                                                                                   : QLatin1Char('x');
+        }
+        QCOMPARE(inputs, QStringLiteral("x") + QString(DigitalInputMenu::kEntryCount - 1, QLatin1Char('-')));
+    }
+    QCOMPARE(rec->GetDetectionMenu(1)->Export(), 1);
+    QCOMPARE(rec->GetDetectionMenu(2)->Export(), pir ? 9 : 1);
+    QCOMPARE(rec->GetInputMenu(2)->Export(), 1);
+    QVERIFY(rec->GetEditor()->isEnabled());
+    QVERIFY(!rec->IsDirty());
+    const QString changed = QStringLiteral("1") + stored.mid(1);
+    if (change) {
+        QList<QList<int>> schedule = BorvSchedulePicker::ConvertStrictToList(stored);
+        schedule[0][0] = ScheduleEdit::TYPE_CONTINUOUS;
+        // As a painted cell: the grid's saved schedule stays the stored one.
+        QVERIFY(rec->GetPicker()->ImportSchedule(schedule));
+        QVERIFY(stored.startsWith(QLatin1Char('2')));
+    }
+    QCOMPARE(rec->IsDirty(), change);
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!change) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rec->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(rec->IsDirty());
+        QCOMPARE(rec->GetPicker()->ExportSchedule(), changed);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    const Json::Value after = ServerRecord(0);
+    QCOMPARE(QString::fromStdString(after["rec_schedule"].asString()), changed);
+    QCOMPARE((QList<int>{after["custom1_det"].asInt(), after["custom1_di"].asInt(), after["custom2_det"].asInt(),
+                         after["custom2_di"].asInt()}),
+             (QList<int>{1, 0, custom2, 1}));
+    QCOMPARE(VTRYJson::Write(after["rec_sch_custom_det_app_list"], true),
+             std::string(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
+    QCOMPARE(rec->GetPicker()->ExportSchedule(), changed);
+    QVERIFY(!rec->IsDirty());
 }
 
 QTEST_MAIN(tst_HomeModeSim)
