@@ -152,6 +152,10 @@ private slots:
     void profileActRuleLink();
     void profileRec_data();
     void profileRec();
+    void profileLeftWithChanges_data();
+    void profileLeftWithChanges();
+    void profilePushWhileChanged_data();
+    void profilePushWhileChanged();
 
 private:
     // before runs once signed in, before the app window is made.
@@ -1883,6 +1887,121 @@ void tst_HomeModeSim::profileRec()
              std::string(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
     QCOMPARE(rec->GetPicker()->ExportSchedule(), changed);
     QVERIFY(!rec->IsDirty());
+}
+
+// Leaving a profile tab that holds a change asks first, by a tab click and by the hint's link to
+// General alike: No keeps the tab and its change; Yes shows the other tab and reverts the one left
+// (so a later Save there has nothing to save).
+void tst_HomeModeSim::profileLeftWithChanges_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("tab click, no") << false << int(MSG_BTN_NO);
+    QTest::newRow("tab click, yes") << false << int(MSG_BTN_YES);
+    QTest::newRow("hint link, yes") << true << int(MSG_BTN_YES);
+}
+
+void tst_HomeModeSim::profileLeftWithChanges()
+{
+    QFETCH(bool, link);
+    QFETCH(int, answer);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileStm *stream = profile->GetStream();
+    HomeModeProfileNotify *notify = profile->GetNotify();
+    ClickTab(profile);
+    // The link is on the hint, over a tab whose part is off: the host's notification tab.
+    profile->setCurrentIndex(link ? 2 : 3);
+    QWidget *left = profile->currentWidget();
+    BorvComboBox *box = stream->GetBoxes().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->GetBoxes().at(5)->currentIndex() == 1 && notify->GetModel()->rowCount() > 0,
+                             kWaitMs);
+    QStandardItem *sms = notify->GetRowItems(QStringLiteral("54")).smsItem;
+    QWidget *target = profile->GetNotify();
+    if (link) {
+        QVERIFY(profile->GetHint()->isVisible());
+        sms->setData(true, Qt::DisplayRole);
+        QVERIFY(notify->IsDirty());
+        emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
+        target = profile->GetGeneral();
+    } else {
+        box->setCurrentIndex(2);
+        QVERIFY(stream->IsDirty());
+        QTabBar *bar = profile->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    }
+    const QList<BorvMsgWidget *> boxes = VisibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(profile->currentWidget(), left);
+    boxes.first()->GetButton(MSG_BUTTON_ID(answer))->click();
+    if (answer == MSG_BTN_NO) {
+        QCOMPARE(profile->currentWidget(), left);
+        QCOMPARE(box->currentIndex(), 2);
+        QVERIFY(stream->IsDirty());
+        return;
+    }
+    QCOMPARE(profile->currentWidget(), target);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(sms->data(Qt::DisplayRole).toBool(), false);
+    QVERIFY(!profile->IsDirty());
+}
+
+// A home-mode task pushed while a profile tab holds a change (another client changed the
+// profile): the store reloads and the tab shows the server's values, clean, with no "Setting
+// applied." of a save it never made.
+void tst_HomeModeSim::profilePushWhileChanged_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("stream profile") << 3;
+    QTest::newRow("action rules") << 4;
+    QTest::newRow("recording") << 1;
+}
+
+void tst_HomeModeSim::profilePushWhileChanged()
+{
+    QFETCH(int, tab);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    ClickTab(profile);
+    profile->setCurrentIndex(tab);
+    HomeModeProfileStm *stream = profile->GetStream();
+    HomeModeProfileActRule *rules = profile->GetActRule();
+    HomeModeProfileRec *rec = profile->GetRec();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->GetModel()->rowCount() == 8 && stream->GetBoxes().at(5)->currentIndex() == 1,
+                             kWaitMs);
+    const QString schedule = rec->GetPicker()->ExportSchedule();
+    QCOMPARE(schedule.size(), 336);
+    Json::Value change;
+    change["kind"] = "homemode";
+    if (tab == 3) {
+        stream->GetBoxes().at(0)->setCurrentIndex(2);
+        change["update"]["stream_profile"] = "1,1,1,1,1,1";
+    } else if (tab == 4) {
+        ClickActRuleBox(rules, 2);
+        change["update"]["actrules"] = "-1";
+    } else {
+        rec->GetPicker()->ImportSchedule(QString(336, QLatin1Char('3')));
+        change["update"]["rec_schedule"] = std::string(336, '1');
+    }
+    QVERIFY(profile->IsDirty());
+    QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
+    // The first task a client hears of only marks where it stands; the second is read.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    }
+    QVERIFY(updated.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!profile->IsDirty(), kWaitMs);
+    if (tab == 3) {
+        QCOMPARE(stream->GetBoxes().at(0)->currentIndex(), 1);
+    } else if (tab == 4) {
+        QCOMPARE(rules->GetActRules(), QStringLiteral("-1"));
+        QCOMPARE(ActRuleBoxes(rules->GetModel(), Qt::DisplayRole), QStringLiteral("11111111"));
+    } else {
+        QCOMPARE(rec->GetPicker()->ExportSchedule(), QString(336, QLatin1Char('1')));
+    }
+    QVERIFY(BarText() != QLatin1String("Setting applied."));
 }
 
 QTEST_MAIN(tst_HomeModeSim)
