@@ -151,6 +151,11 @@ void HomeModeProfileActRule::ListCallback(bool ok, const Json::Value &data, cons
     UpdateTable();
 }
 
+void HomeModeProfileActRule::ApplyListReply(bool ok, const Json::Value &data)
+{
+    ListCallback(ok, data, Json::Value(), QSharedPointer<Destructible>());
+}
+
 void HomeModeProfileActRule::UpdateTable()
 {
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();

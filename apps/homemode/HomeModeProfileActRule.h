@@ -61,6 +61,8 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     ProfileActRuleDelegate *GetDelegate() const { return m_delegate; }
     bool IsSaving() const { return m_saving; }
+    // Fills the table from a list reply as the list request's handler does (benchmarks, gallery).
+    void ApplyListReply(bool ok, const Json::Value &data);
 
 public slots:
     void SlotUpdateUi(int CrvId);
