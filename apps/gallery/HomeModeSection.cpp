@@ -4,7 +4,9 @@
 // without one (the geofence guide); its schedule page on the one-time tab with an enter and a
 // leave at the same minute (both fields marked); the geofence editor where the map cannot be
 // shown, a latitude out of range marked; the profile's notification tab filled (a type without a
-// title left out, the second group folded) and its stream tab with three profiles chosen.
+// title left out, the second group folded) and its stream tab with three profiles chosen; the
+// action-rule tab with every rule on (each box checked and locked; a disabled, an invalid and a
+// partly invalid rule, a long name) and the recording tab with the stored weekly schedule.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,7 +18,9 @@
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileRec.h"
 #include "apps/homemode/HomeModeProfileStm.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
@@ -119,6 +123,33 @@ QWidget *HomeModePage(QWidget *parent)
     stream->SlotUpdateUi(0);
     stream->setFixedSize(700, 400);
     Cell(page, grid, 1, QStringLiteral("Stream profile tab: high quality, balanced, low bandwidth"), stream, 3);
+    std::string week;
+    for (int day = 0; day < 7; ++day) {
+        week += day == 0 || day == 6 ? std::string(48, '2')
+                                     : std::string(16, '0') + std::string(20, '1') + std::string(6, '3') + std::string(6, '4');
+    }
+    Stored((R"({"actrule_on": true, "actrules": "-1", "rec_schedule_on": true, "custom1_det": 1, "rec_schedule": ")" +
+            week + R"("})").c_str());
+    auto *rules = new HomeModeProfileActRule(page);
+    Json::Value list;
+    VTRYJson::Parse(R"({"actRule": [
+        {"ruleId": 1, "name": "Lobby motion snapshot", "ruleType": 0, "events": [{"evtSrc": 0}],
+         "actions": [{"actSrc": 0, "actId": 4, "actDevId": 1, "actDevEnable": true, "enabled": true}]},
+        {"ruleId": 2, "name": "Weekend patrol", "ruleType": 1, "events": [],
+         "actions": [{"actSrc": 0, "actId": 4, "actDevId": 1, "actDevEnable": true, "enabled": false}]},
+        {"ruleId": 3, "name": "Deleted camera", "ruleType": 0, "events": [{"evtSrc": 0}], "actions": "none"},
+        {"ruleId": 4, "name": "Home mode lights, with a name long enough to be cut off before its status word at the end",
+         "ruleType": 0, "events": [{"evtSrc": 0}], "actions": [
+         {"actSrc": 0, "actId": 4, "actDevId": 1, "actDevEnable": true, "enabled": true},
+         {"actSrc": 0, "actId": 4, "actDevId": 0, "actDevEnable": false, "enabled": true}]}]})",
+                    list);
+    rules->ApplyListReply(true, list);
+    rules->setFixedSize(700, 400);
+    Cell(page, grid, 0, QStringLiteral("Action rule tab: every rule on"), rules, 4);
+    auto *rec = new HomeModeProfileRec(page);
+    rec->SlotUpdateUi(0);
+    rec->setFixedSize(900, 420);
+    Cell(page, grid, 1, QStringLiteral("Recording tab: the weekly schedule"), rec, 4);
     grid->setColumnStretch(2, 1);
     return page;
 }

@@ -5,10 +5,11 @@
 #include <json/json.h>
 
 #include "apps/actionrule/ActRuleUtils.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
+#include "apps/homemode/HomeModeProfileRec.h"
 #include "apps/homemode/HomeModeProfileStm.h"
-#include "apps/homemode/standin/HomeModeProfilePendingPage.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
@@ -31,17 +32,11 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     QWidget *pageParent = GetPageParent();
     m_general = new HomeModeProfileGeneral(pageParent);
     m_pages << m_general;
+    m_rec = new HomeModeProfileRec(pageParent);
     m_notify = new HomeModeProfileNotify(pageParent);
     m_stream = new HomeModeProfileStm(pageParent);
-    for (int i = 1; i < 5; ++i) {
-        if (i == 2) {
-            m_pages << m_notify;
-        } else if (i == 3) {
-            m_pages << m_stream;
-        } else {
-            m_pages << new HomeModeProfilePendingPage(StrTable::LoadStr(kTitles[i]), pageParent);
-        }
-    }
+    m_actRule = new HomeModeProfileActRule(pageParent);
+    m_pages << m_rec << m_notify << m_stream << m_actRule;
     m_hint = new BorvHintPanel(this);
     m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
     m_hint->setStyleSheet(
@@ -63,11 +58,8 @@ void HomeModeProfileWidget::SetBottomBar(BorvBottomBar *bar)
     m_general->SetBottomBar(bar);
     m_notify->SetBottomBar(bar);
     m_stream->SetBottomBar(bar);
-    for (QWidget *page : m_pages) {
-        if (auto *pending = qobject_cast<HomeModeProfilePendingPage *>(page)) {
-            pending->SetBottomBar(bar);
-        }
-    }
+    m_actRule->SetBottomBar(bar);
+    m_rec->SetBottomBar(bar);
 }
 
 void HomeModeProfileWidget::Save()

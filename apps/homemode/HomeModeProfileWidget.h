@@ -3,17 +3,17 @@
 // home mode is on, as five tabs (general, recording, notification, stream profile, action
 // rules). Save saves the tab shown; Reset reverts all five. Leaving a tab with changes asks
 // first, also from the hint's link. A tab whose part of the profile is switched off (on the
-// General tab) is covered by a hint that says so, with a link to General. The recording and
-// action-rule tabs are marked stand-ins until built
-// (HomeModeProfilePendingPage). GUI thread only.
+// General tab) is covered by a hint that says so, with a link to General. GUI thread only.
 
 #include "widget/BorvSavable.h"
 #include "widget/BorvTabWidget.h"
 
 class BorvBottomBar;
 class BorvHintPanel;
+class HomeModeProfileActRule;
 class HomeModeProfileGeneral;
 class HomeModeProfileNotify;
+class HomeModeProfileRec;
 class HomeModeProfileStm;
 
 class HomeModeProfileWidget : public BorvTabWidget, public BorvSavable
@@ -28,8 +28,10 @@ public:
 
     // For tests and the gallery.
     HomeModeProfileGeneral *GetGeneral() const { return m_general; }
+    HomeModeProfileRec *GetRec() const { return m_rec; }
     HomeModeProfileNotify *GetNotify() const { return m_notify; }
     HomeModeProfileStm *GetStream() const { return m_stream; }
+    HomeModeProfileActRule *GetActRule() const { return m_actRule; }
     BorvHintPanel *GetHint() const { return m_hint; }
 
 public slots:
@@ -42,8 +44,10 @@ protected:
 
 private:
     HomeModeProfileGeneral *m_general = nullptr;
+    HomeModeProfileRec *m_rec = nullptr;
     HomeModeProfileNotify *m_notify = nullptr;
     HomeModeProfileStm *m_stream = nullptr;
+    HomeModeProfileActRule *m_actRule = nullptr;
     QList<QWidget *> m_pages;
     BorvHintPanel *m_hint = nullptr;
 };

@@ -6,6 +6,8 @@
 // to change home-mode settings both buttons stay disabled. The home-mode app: the overview's
 // texts from the store, its switch asked about once whoever else shows a switch, the schedule's
 // saves (weekly, one-time, nothing changed, invalid, refused) and the bottom bar per tab.
+#include <functional>
+
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -33,12 +35,27 @@
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileStm.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
+#include "apps/homemode/HomeModeProfileRec.h"
+#include "apps/camera/CamSelectionMenu.h"
+#include "apps/camera/DetectionModeChkBtn.h"
+#include "apps/camera/DetectionModeMenu.h"
+#include "apps/camera/DigitalInputChkBtn.h"
+#include "apps/camera/DigitalInputMenu.h"
+#include "apps/camera/ScheduleEdit.h"
+#include "store/BorvSrcList.h"
+#include "widget/BorvSchedulePicker.h"
+#include "apps/homemode/ProfileActRuleDelegate.h"
+#include "apps/actionrule/ActRuleListDelegate.h"
+#include "apps/actionrule/ActRuleListWidget.h"
+#include "apps/actionrule/ActRuleWidget.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/BorvHintPanel.h"
 #include "apps/log/DateHrMinSecField.h"
 #include "common/JournalCapture.h"
+#include "core/VTRYJson.h"
 #include "common/SimServer.h"
 #include "platform/ClientSettingsStore.h"
 #include "common/TestSupport.h"
@@ -74,6 +91,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWrapLabel.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -129,12 +147,25 @@ private slots:
     void streamProfileText();
     void profileStream_data();
     void profileStream();
+    void profileActRule_data();
+    void profileActRule();
+    void profileActRuleLink();
+    void profileRec_data();
+    void profileRec();
+    void profileLeftWithChanges_data();
+    void profileLeftWithChanges();
+    void profilePushWhileChanged_data();
+    void profilePushWhileChanged();
 
 private:
-    HomeModeAppWidget *OpenApp();
+    // before runs once signed in, before the app window is made.
+    HomeModeAppWidget *OpenApp(const std::function<bool()> &before = {});
     QList<BorvMsgWidget *> VisibleBoxes() const;
     Json::Value ServerRecord(int crvId);
     QString BarText() const;
+    HomeModeProfileActRule *OpenActRuleTab(const QString &actrules, int rules = -1, int refuse = 0);
+    static QString ActRuleBoxes(const QStandardItemModel *model, int role);
+    static void ClickActRuleBox(HomeModeProfileActRule *tab, int row);
     void ClickTab(QWidget *page);
     GeofenceEditWin *OpenEditor();
     HomeModeBindingDevWin *SignInAndOpen(bool cmsHost = false);
@@ -404,9 +435,9 @@ void tst_HomeModeSim::recordingServersOwn()
 }
 
 // Signs in (the mini widget made too, as the desktop has it) and opens the host's home-mode app.
-HomeModeAppWidget *tst_HomeModeSim::OpenApp()
+HomeModeAppWidget *tst_HomeModeSim::OpenApp(const std::function<bool()> &before)
 {
-    if (!SignInAndOpen()) {
+    if (!SignInAndOpen() || (before && !before())) {
         return nullptr;
     }
     m_window->close();
@@ -1341,8 +1372,8 @@ void tst_HomeModeSim::profileGeneral()
     }
     QCOMPARE(after["actrule_on"].asBool(), true);
     QCOMPARE(after["io_modules"].asString(), std::string("-1"));
-    // The checked cameras go back: 12 of the stored "1,3,12" is no camera of the host's list.
-    QCOMPARE(after["cameras"].asString(), std::string("1,3"));
+    // The checked cameras go back as stored: 1, 3 and 15 are cameras of the host's list.
+    QCOMPARE(after["cameras"].asString(), std::string("1,3,15"));
     QVERIFY(!general->IsDirty());
 }
 
@@ -1581,6 +1612,396 @@ void tst_HomeModeSim::profileStream()
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     QCOMPARE(shown(), QStringLiteral("2,1,0,0,0,1"));
     QVERIFY(!stream->IsDirty());
+}
+
+// Opens the action-rule tab of the host's profile with "actrules" stored as given (and the part
+// switched on), once the server's rules fill it; rules made in place of the fixture's when
+// rules is 0 or more; the save refused with refuse when not 0.
+HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules, int rules, int refuse)
+{
+    if (!OpenApp()) {
+        return nullptr;
+    }
+    if (rules >= 0) {
+        Json::Value generate;
+        generate["generate"] = rules;
+        m_sim.Control("POST", QStringLiteral("/__sim/actionrule"), generate);
+    }
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = m_app->GetProfile();
+    HomeModeProfileActRule *tab = profile->GetActRule();
+    ClickTab(profile);
+    profile->setCurrentIndex(4);
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    info["actrule_on"] = true;
+    info["actrules"] = actrules.toStdString();
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    const int listed = m_sim.Control("GET", QStringLiteral("/__sim/actionrule"), Json::Value())["data"]["rules"].asInt();
+    if (profile->currentWidget() != tab ||
+        !QTest::qWaitFor([tab, listed] { return tab->GetModel()->rowCount() == listed + 1; }, kWaitMs)) {
+        return nullptr;
+    }
+    QTest::qWait(20);
+    return tab;
+}
+
+// Column 1 of every row as 1/0 (the enable state, or under role the lock), row 0 first.
+QString tst_HomeModeSim::ActRuleBoxes(const QStandardItemModel *model, int role)
+{
+    QString boxes;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        boxes += model->item(row, 1)->data(role).toBool() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return boxes;
+}
+
+void tst_HomeModeSim::ClickActRuleBox(HomeModeProfileActRule *tab, int row)
+{
+    BorvMultiSelectTable *table = tab->GetTable();
+    table->scrollTo(tab->GetModel()->index(row, 1));
+    const QRect cell = table->visualRect(tab->GetModel()->index(row, 1));
+    const QPoint box = tab->GetDelegate()->GetCheckBoxHelper()->BoxRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+}
+
+// The action-rule tab against the host's seven rules: "actrules" as stored checks and locks the
+// boxes (only "-1" alone is every rule; a part naming no rule is dropped); the boxes clicked,
+// saved as "actrules" and reloaded with "Setting applied."; "All action rules" checks and locks
+// every rule, unchecked unchecks them all; a locked box does not toggle; nothing changed says so;
+// a refused save says why and keeps the edit; a server without rules has the first row alone.
+void tst_HomeModeSim::profileActRule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("rules");     // made rules in place of the fixture's (-1: the fixture's)
+    QTest::addColumn<QString>("shown");  // checked, row 0 first
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("saved");  // null: nothing to save
+    QTest::newRow("ids, one unchecked") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 0 << "1";
+    QTest::newRow("every rule unchanged") << "-1" << -1 << "11111111" << "01111111" << QList<int>{3} << 0 << QString();
+    QTest::newRow("every rule unchecked") << "-1" << -1 << "11111111" << "01111111" << QList<int>{0} << 0 << "";
+    QTest::newRow("-1 and 4 is rule 4") << "-1,4" << -1 << "00001000" << "00000000" << QList<int>{2, 7} << 0
+                                        << "2,4,7";
+    QTest::newRow("none, every rule checked") << "" << -1 << "00000000" << "00000000" << QList<int>{5, 0} << 0
+                                              << "-1";
+    QTest::newRow("parts naming no rule") << "x,,9, 3,6" << -1 << "00000010" << "00000000" << QList<int>{6, 6, 1}
+                                          << 0 << "1,6";
+    QTest::newRow("all then none") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{0, 0} << 0 << "";
+    QTest::newRow("refused") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 105 << "1";
+    QTest::newRow("no rules") << "" << 0 << "0" << "0" << QList<int>{0} << 0 << "-1";
+}
+
+void tst_HomeModeSim::profileActRule()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, rules);
+    QFETCH(QString, shown);
+    QFETCH(QString, locked);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, refuse);
+    QFETCH(QString, saved);
+    HomeModeProfileActRule *tab = OpenActRuleTab(stored, rules, refuse);
+    QVERIFY(tab);
+    const QStandardItemModel *model = tab->GetModel();
+    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("All action rules"));
+    if (rules < 0) {
+        QCOMPARE(model->item(2, 0)->text(), QStringLiteral("Night door alarm"));
+        QCOMPARE(model->item(3, 0)->data(PROFILE_ACTRULE_ROLE_TYPE_TEXT).toString(), QStringLiteral("Scheduled"));
+    }
+    QCOMPARE(ActRuleBoxes(model, Qt::DisplayRole), shown);
+    QCOMPARE(ActRuleBoxes(model, BORV_ROLE_CELL_DISABLED), locked);
+    QVERIFY(tab->GetTable()->isEnabled());
+    QVERIFY(!tab->IsDirty());
+    for (int row : clicks) {
+        ClickActRuleBox(tab, row);
+    }
+    const Json::Value before = ServerRecord(0);
+    QCOMPARE(tab->IsDirty(), !saved.isNull());
+    if (saved == QLatin1String("-1")) {
+        QCOMPARE(ActRuleBoxes(model, Qt::DisplayRole), QString(model->rowCount(), QLatin1Char('1')));
+        QCOMPARE(ActRuleBoxes(model, BORV_ROLE_CELL_DISABLED), QLatin1Char('0') + QString(model->rowCount() - 1, QLatin1Char('1')));
+    }
+    QCOMPARE(tab->GetActRules(), saved.isNull() ? stored : saved);
+    m_app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (saved.isNull()) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(tab->IsDirty());
+        QCOMPARE(tab->GetActRules(), saved);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(QString::fromStdString(ServerRecord(0)["actrules"].asString()), saved);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty(), kWaitMs);
+    QCOMPARE(tab->GetActRules(), saved);
+}
+
+// A left press on a rule's painted name opens the action-rule app of the tab's server on that
+// rule; a press beside the name, with the right button or on "All action rules" opens nothing.
+void tst_HomeModeSim::profileActRuleLink()
+{
+    HomeModeProfileActRule *tab = OpenActRuleTab(QStringLiteral("1,4"));
+    QVERIFY(tab);
+    BorvMultiSelectTable *table = tab->GetTable();
+    const QModelIndex night = tab->GetModel()->index(2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(night.data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect().width() > 0, kWaitMs);
+    const QRect link = night.data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect();
+    QVERIFY(table->visualRect(night).contains(link));
+    auto opened = [] { return WindowMgr::GetInstance()->RetrieveAppListByType(APP_ACTION_RULE, 0); };
+    const QRect all = tab->GetModel()->index(0, 0).data(PROFILE_ACTRULE_ROLE_LINK_RECT).toRect();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, all.center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, all.center());
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, link.center());
+    QTest::mouseRelease(table->viewport(), Qt::RightButton, Qt::NoModifier, link.center());
+    const QPoint beside(link.right() + 20, link.center().y());
+    QVERIFY(table->visualRect(night).contains(beside));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::qWait(50);
+    QVERIFY(opened().isEmpty());
+    QTest::mouseMove(table->viewport(), link.center());
+    QCOMPARE(table->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kWaitMs);
+    auto *rules = qobject_cast<ActRuleWidget *>(opened().first());
+    QVERIFY(rules);
+    ActRuleListWidget *list = rules->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(list->HasData() && !list->GetListView()->selectionModel()->selectedIndexes().isEmpty(),
+                             kWaitMs);
+    const QModelIndexList selected = list->GetListView()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(ACTRULE_ROLE_NAME).toString(), QStringLiteral("Night door alarm"));
+}
+
+// The recording tab of the host's profile: the menus offer motion detection, and PIR only once a
+// camera of the server has a PIR sensor (a hidden mode is not saved); never the numbered camera
+// inputs; the stored schedule and masks shown; a change saved sends all seven members (the two
+// vendor groups' application masks, both customize types in each) and reloads with "Setting
+// applied."; nothing changed says so; a refused save says why and keeps the change.
+void tst_HomeModeSim::profileRec_data()
+{
+    QTest::addColumn<bool>("pir");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<int>("custom2");  // the customize-2 detections saved
+    QTest::newRow("schedule changed") << false << true << 0 << 1;
+    QTest::newRow("a PIR camera") << true << true << 0 << 9;
+    QTest::newRow("nothing changed") << false << false << 0 << 0;
+    QTest::newRow("refused") << false << true << 105 << 0;
+}
+
+void tst_HomeModeSim::profileRec()
+{
+    QFETCH(bool, pir);
+    QFETCH(bool, change);
+    QFETCH(int, refuse);
+    QFETCH(int, custom2);
+    auto pirCamera = [this] {
+        Json::Value body;
+        body["kind"] = "camera";
+        body["update"]["id"] = 2;
+        body["update"]["PDCap"] = true;
+        body["update"]["PDDepend"] = 0;
+        m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body);
+        return QTest::qWaitFor([] { return GlobalStore::GetSrcList()->GetCamInfo(0, 2, 0, 0).IsCamHasPir(); }, kWaitMs);
+    };
+    HomeModeAppWidget *app = pir ? OpenApp(pirCamera) : OpenApp();
+    QVERIFY(app);
+    Json::Value body;
+    body["refuse"]["SaveSysSetting"] = refuse ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileRec *rec = profile->GetRec();
+    ClickTab(profile);
+    profile->setCurrentIndex(1);
+    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(rec));
+    QVERIFY(!profile->GetHint()->isVisible());
+    const Json::Value before = ServerRecord(0);
+    const QString stored = QString::fromStdString(before["rec_schedule"].asString());
+    QTRY_COMPARE_WITH_TIMEOUT(rec->GetPicker()->ExportSchedule(), stored, kWaitMs);
+    for (int custom : {1, 2}) {
+        QList<int> offered;
+        for (DetectionModeChkBtn *entry : rec->GetDetectionMenu(custom)->GetModes()) {
+            if (!CamSelectionMenu::IsEntryHidden(entry)) {
+                offered << int(entry->GetMode());
+            }
+        }
+        QCOMPARE(offered, pir ? (QList<int>{SCHEDULE_DETECTION_MOTION, SCHEDULE_DETECTION_PIR})
+                              : QList<int>{SCHEDULE_DETECTION_MOTION});
+        // The external input alone, none of the cameras' numbered inputs.
+        QString inputs;
+        for (int index = 0; index < DigitalInputMenu::kEntryCount; ++index) {
+            inputs += CamSelectionMenu::IsEntryHidden(rec->GetInputMenu(custom)->GetInput(index)) ? QLatin1Char('-')
+                                                                                                   : QLatin1Char('x');
+        }
+        QCOMPARE(inputs, QStringLiteral("x") + QString(DigitalInputMenu::kEntryCount - 1, QLatin1Char('-')));
+    }
+    QCOMPARE(rec->GetDetectionMenu(1)->Export(), 1);
+    QCOMPARE(rec->GetDetectionMenu(2)->Export(), pir ? 9 : 1);
+    QCOMPARE(rec->GetInputMenu(2)->Export(), 1);
+    QVERIFY(rec->GetEditor()->isEnabled());
+    QVERIFY(!rec->IsDirty());
+    const QString changed = QStringLiteral("1") + stored.mid(1);
+    if (change) {
+        QList<QList<int>> schedule = BorvSchedulePicker::ConvertStrictToList(stored);
+        schedule[0][0] = ScheduleEdit::TYPE_CONTINUOUS;
+        // As a painted cell: the grid's saved schedule stays the stored one.
+        QVERIFY(rec->GetPicker()->ImportSchedule(schedule));
+        QVERIFY(stored.startsWith(QLatin1Char('2')));
+    }
+    QCOMPARE(rec->IsDirty(), change);
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!change) {
+        QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+        QTest::qWait(50);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    if (refuse != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rec->IsSaving(), kWaitMs);
+        QVERIFY(!BarText().isEmpty());
+        QVERIFY(BarText() != QLatin1String("Saving...") && BarText() != QLatin1String("Setting applied."));
+        QVERIFY(rec->IsDirty());
+        QCOMPARE(rec->GetPicker()->ExportSchedule(), changed);
+        QCOMPARE(ServerRecord(0), before);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), QStringLiteral("Setting applied."), kWaitMs);
+    const Json::Value after = ServerRecord(0);
+    QCOMPARE(QString::fromStdString(after["rec_schedule"].asString()), changed);
+    QCOMPARE((QList<int>{after["custom1_det"].asInt(), after["custom1_di"].asInt(), after["custom2_det"].asInt(),
+                         after["custom2_di"].asInt()}),
+             (QList<int>{1, 0, custom2, 1}));
+    QCOMPARE(VTRYJson::Write(after["rec_sch_custom_det_app_list"], true),
+             std::string(R"([{"custom1_app_det":0,"custom2_app_det":0},{"custom1_app_det":0,"custom2_app_det":0}])"));
+    QCOMPARE(rec->GetPicker()->ExportSchedule(), changed);
+    QVERIFY(!rec->IsDirty());
+}
+
+// Leaving a profile tab that holds a change asks first, by a tab click and by the hint's link to
+// General alike: No keeps the tab and its change; Yes shows the other tab and reverts the one left
+// (so a later Save there has nothing to save).
+void tst_HomeModeSim::profileLeftWithChanges_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("tab click, no") << false << int(MSG_BTN_NO);
+    QTest::newRow("tab click, yes") << false << int(MSG_BTN_YES);
+    QTest::newRow("hint link, yes") << true << int(MSG_BTN_YES);
+}
+
+void tst_HomeModeSim::profileLeftWithChanges()
+{
+    QFETCH(bool, link);
+    QFETCH(int, answer);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    HomeModeProfileStm *stream = profile->GetStream();
+    HomeModeProfileNotify *notify = profile->GetNotify();
+    ClickTab(profile);
+    // The link is on the hint, over a tab whose part is off: the host's notification tab.
+    profile->setCurrentIndex(link ? 2 : 3);
+    QWidget *left = profile->currentWidget();
+    BorvComboBox *box = stream->GetBoxes().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->GetBoxes().at(5)->currentIndex() == 1 && notify->GetModel()->rowCount() > 0,
+                             kWaitMs);
+    QStandardItem *sms = notify->GetRowItems(QStringLiteral("54")).smsItem;
+    QWidget *target = profile->GetNotify();
+    if (link) {
+        QVERIFY(profile->GetHint()->isVisible());
+        sms->setData(true, Qt::DisplayRole);
+        QVERIFY(notify->IsDirty());
+        emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
+        target = profile->GetGeneral();
+    } else {
+        box->setCurrentIndex(2);
+        QVERIFY(stream->IsDirty());
+        QTabBar *bar = profile->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    }
+    const QList<BorvMsgWidget *> boxes = VisibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(profile->currentWidget(), left);
+    boxes.first()->GetButton(MSG_BUTTON_ID(answer))->click();
+    if (answer == MSG_BTN_NO) {
+        QCOMPARE(profile->currentWidget(), left);
+        QCOMPARE(box->currentIndex(), 2);
+        QVERIFY(stream->IsDirty());
+        return;
+    }
+    QCOMPARE(profile->currentWidget(), target);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(sms->data(Qt::DisplayRole).toBool(), false);
+    QVERIFY(!profile->IsDirty());
+}
+
+// A home-mode task pushed while a profile tab holds a change (another client changed the
+// profile): the store reloads and the tab shows the server's values, clean, with no "Setting
+// applied." of a save it never made.
+void tst_HomeModeSim::profilePushWhileChanged_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("stream profile") << 3;
+    QTest::newRow("action rules") << 4;
+    QTest::newRow("recording") << 1;
+}
+
+void tst_HomeModeSim::profilePushWhileChanged()
+{
+    QFETCH(int, tab);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    ClickTab(profile);
+    profile->setCurrentIndex(tab);
+    HomeModeProfileStm *stream = profile->GetStream();
+    HomeModeProfileActRule *rules = profile->GetActRule();
+    HomeModeProfileRec *rec = profile->GetRec();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->GetModel()->rowCount() == 8 && stream->GetBoxes().at(5)->currentIndex() == 1,
+                             kWaitMs);
+    const QString schedule = rec->GetPicker()->ExportSchedule();
+    QCOMPARE(schedule.size(), 336);
+    Json::Value change;
+    change["kind"] = "homemode";
+    if (tab == 3) {
+        stream->GetBoxes().at(0)->setCurrentIndex(2);
+        change["update"]["stream_profile"] = "1,1,1,1,1,1";
+    } else if (tab == 4) {
+        ClickActRuleBox(rules, 2);
+        change["update"]["actrules"] = "-1";
+    } else {
+        rec->GetPicker()->ImportSchedule(QString(336, QLatin1Char('3')));
+        change["update"]["rec_schedule"] = std::string(336, '1');
+    }
+    QVERIFY(profile->IsDirty());
+    QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
+    // The first task a client hears of only marks where it stands; the second is read.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    }
+    QVERIFY(updated.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!profile->IsDirty(), kWaitMs);
+    if (tab == 3) {
+        QCOMPARE(stream->GetBoxes().at(0)->currentIndex(), 1);
+    } else if (tab == 4) {
+        QCOMPARE(rules->GetActRules(), QStringLiteral("-1"));
+        QCOMPARE(ActRuleBoxes(rules->GetModel(), Qt::DisplayRole), QStringLiteral("11111111"));
+    } else {
+        QCOMPARE(rec->GetPicker()->ExportSchedule(), QString(336, QLatin1Char('1')));
+    }
+    QVERIFY(BarText() != QLatin1String("Setting applied."));
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -4,11 +4,11 @@
 // host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
 // the Schedule tab, schedule switching turned on and saved reaches the server. Back on the
 // overview, the map service's address (the simulator's) and a key typed into the Map Service
-// window make "Show Map" draw the home position. On the Settings tab, notification turned on and
-// saved on General uncovers the Notification tab; then the Stream Profile tab. At scale 1 and 2.
-// With VANTORY_SCREENSHOT_DIR set, the screen is saved as home-mode-overview,
-// home-mode-question, home-mode-schedule, home-mode-map, home-mode-notification and
-// home-mode-stream PNGs there.
+// window make "Show Map" draw the home position. On the Settings tab, notification and action
+// rules turned on and saved on General uncover the Notification and Action Rule tabs; a rule's
+// name there opens the action-rule app. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as home-mode-overview, home-mode-question, home-mode-schedule, home-mode-map,
+// home-mode-notification, home-mode-actrule and home-mode-actrule-app PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -44,12 +44,15 @@ const QPoint kServiceKey(652, 340);
 const QPoint kServiceOk(768, 424);
 const QPoint kShowMap(382, 363);
 const QPoint kMarker(696, 581);
-// The Settings tab; on its General tab "Enable the setting of notification"; the profile's
-// Notification and Stream Profile tabs.
+// The Settings tab; on its General tab "Enable the setting of notification" and "... of action
+// rule"; the profile's Notification and Action Rule tabs; on the latter, the name of the rule
+// "Night door alarm".
 const QPoint kSettingsTab(148, 213);
 const QPoint kEnableNotify(347, 245);
+const QPoint kEnableActRule(347, 309);
 const QPoint kNotifyTab(570, 99);
-const QPoint kStreamTab(690, 99);
+const QPoint kActRuleTab(809, 99);
+const QPoint kRuleLink(434, 313);
 
 // Types a text of letters, digits and ".:/-" into the field that has the focus.
 bool Type(const QString &text)
@@ -152,18 +155,35 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(marker), 150, 100) > 0.3; }, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-map%1.png").arg(suffix));
     QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) > 0.3);
-    // The profile: notification turned on and saved on General uncovers the Notification tab,
-    // which shows the host's events; then the Stream Profile tab.
+    // The profile: notification and action rules turned on and saved on General uncover their
+    // tabs: the Notification tab shows the host's events, the Action Rule tab its rules, whose
+    // name opens the action-rule app (its own list asked a page at a time).
     QVERIFY(screen.After(press(kSettingsTab), "the profile", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kEnableNotify)); }, "notification on"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kEnableActRule)); }, "action rules on"));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kSave)); }, "the general tab saved"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("homemode"))["records"]["0"]["notify_on"].asBool(),
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("homemode"))["records"]["0"]["notify_on"].asBool() &&
+                                 run.SimControl(QStringLiteral("homemode"))["records"]["0"]["actrule_on"].asBool(),
                              kWindowTimeoutMs);
     QVERIFY(screen.Still("the saved profile shown", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kNotifyTab), "the notification tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-notification%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kStreamTab), "the stream profile tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-stream%1.png").arg(suffix));
+    QVERIFY(screen.After(press(kActRuleTab), "the action rule tab", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-actrule%1.png").arg(suffix));
+    auto appListed = [&] {
+        const Json::Value state = run.SimControl(QStringLiteral("actionrule"));
+        for (const Json::Value &call : state["calls"]) {
+            if (call["method"] == "List" && call["params"]["limit"].isInt() && call["params"]["limit"].asInt() > 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!appListed());
+    QVERIFY(screen.After(press(kRuleLink), "the action-rule app", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(appListed(), kWindowTimeoutMs);
+    QVERIFY(screen.Still("the action-rule app filled", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-actrule-app%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

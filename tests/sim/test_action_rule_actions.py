@@ -61,6 +61,14 @@ class ActionRuleActionsTest(AioHTTPTestCase):
         self.assertTrue(reply["success"])
         return next(rule for rule in reply["data"]["actRule"] if rule["name"] == name)
 
+    async def test_list_limit_zero_is_every_rule(self):
+        every = (await self.call("List", 3, start=0, limit=500))["data"]
+        for start, limit, count in ((0, 0, every["total"]), (2, 0, every["total"] - 2), (0, 3, 3)):
+            reply = (await self.call("List", 3, start=start, limit=limit))["data"]
+            self.assertEqual(len(reply["actRule"]), count, (start, limit))
+            self.assertEqual(reply["total"], every["total"])
+        self.assertEqual((await self.call("List", 3, start=0, limit=0))["data"]["actRule"], every["actRule"])
+
     async def test_saved_actions_listed_in_read_form(self):
         reply = await self.save("Preset move", [action(), action(actTimeDur="1x"), action(actTimeDur=7)])
         self.assertTrue(reply["success"], reply)

@@ -25,7 +25,8 @@ MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
            "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
            "onetime_disable_time", "rec_schedule_on", "notify_on", "actrule_on", "io_modules", "actrules",
-           "notify_event_list"}
+           "notify_event_list", "rec_schedule", "custom1_det", "custom1_di", "custom2_det", "custom2_di",
+           "rec_sch_custom_det_app_list"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
 
@@ -227,7 +228,7 @@ class HomeModeTest(AioHTTPTestCase):
         host = await self.info(0)
         self.assertEqual((host["rec_schedule_on"], host["notify_on"], host["streaming_on"], host["actrule_on"]),
                          (True, False, True, False))
-        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,12", "-1"))
+        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,15", "-1"))
         good = {"rec_schedule_on": False, "notify_on": True, "streaming_on": False, "actrule_on": True,
                 "cameras": "-1", "io_modules": "2,5"}
         for crv_id in (0, 3):
@@ -272,6 +273,30 @@ class HomeModeTest(AioHTTPTestCase):
             params = {k: v for k, v in params.items() if v is not None}
             self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
         self.assertEqual((await self.info(0))["stream_profile"], "2,2,2,1,0,1")
+        self.assertEqual(len(self.pushed), 1)
+
+    async def test_save_rec_schedule(self):
+        host = await self.info(0)
+        self.assertEqual((len(host["rec_schedule"]), host["custom2_det"], len(host["rec_sch_custom_det_app_list"])),
+                         (336, 9, 2))
+        apps = [{"custom1_app_det": 4, "custom2_app_det": 1}, {"custom1_app_det": 0, "custom2_app_det": 2}]
+        good = {"save_rec_schedule": True, "rec_schedule": "01234" * 67 + "0", "custom1_det": 1, "custom1_di": 0,
+                "custom2_det": 8, "custom2_di": 1, "rec_sch_custom_det_app_list": apps}
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveSysSetting", **good)
+            self.assertTrue(reply["success"], reply)
+            info = await self.info(crv_id)
+            self.assertEqual({key: info[key] for key in good if key != "save_rec_schedule"},
+                             {key: value for key, value in good.items() if key != "save_rec_schedule"})
+        rows = [{"rec_schedule": "0" * 335}, {"rec_schedule": "5" * 336}, {"rec_schedule": 0}, {"custom1_det": -1},
+                {"custom2_di": True}, {"custom1_di": "0"}, {"custom2_det": None},
+                {"rec_sch_custom_det_app_list": apps[:1]}, {"rec_sch_custom_det_app_list": [apps[0], 3]},
+                {"rec_sch_custom_det_app_list": [apps[0], {"custom1_app_det": 1}]},
+                {"rec_sch_custom_det_app_list": "[]"}, {"save_rec_schedule": False}]
+        for bad in rows:
+            params = {k: v for k, v in dict(good, **bad).items() if v is not None}
+            self.assertEqual((await self.call(0, "SaveSysSetting", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.info(0))["custom2_det"], 8)
         self.assertEqual(len(self.pushed), 1)
 
     async def test_save_action_rules(self):

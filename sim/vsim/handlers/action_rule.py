@@ -13,7 +13,7 @@ results 0 to 5 and the rules' names and types. "advanced": the "log_archive_cfg"
 "rec_addons": per recording server id (text) the "list" its "BORV.Vantory.AddOns" "List" answers.
 
 "List" answers {"actRule": rules[start:start+limit], "total": n} ("start" 0, "limit" 50 when
-missing); version 1 pages the older flat form, one element {"ruleId", "name", "actId", "actSrc"}
+missing, "limit" 0 every rule from "start" on); version 1 pages the older flat form, one element {"ruleId", "name", "actId", "actSrc"}
 per action of every rule, "total" counting those elements. "idList" is a text of action ids joined by ","; "Enable" and "Disable" switch those
 actions on or off, "Delete" removes every rule holding one of them. "DeleteHistory" with "idList"
 "-1" clears the history. "DownloadHistory" answers an HTML page of the history, titled in the
@@ -192,7 +192,8 @@ def _paged(ctx, items):
     limit = wire.int_value(ctx.param("limit", 50))
     if start is None or limit is None or start < 0 or limit < 0:
         return None
-    return items[start:start + limit]
+    # "limit" 0 is every item from "start" on, as the host pages its lists.
+    return items[start:start + limit] if limit else items[start:]
 
 
 def _enter(ctx, method, version, admin=False):

@@ -6,7 +6,8 @@ Fixture: "homemode" of data/sources.json, one record per server id (0 the host, 
 server; 5 has none and answers 117): the switch ("on", "reason" of the last switch: 1 manual,
 2 geofence, 3 action rule, 4 and 5 schedule), the stream profile ("stream_profile": the profile
 index, 0 high quality, 1 balanced, 2 low bandwidth, for live view, mobile, continuous, motion,
-customize 1 and customize 2 recording, joined by ","), the applied cameras, the
+customize 1 and customize 2 recording, joined by ","), the profile's recording schedule
+("rec_schedule" and the customize masks, see "SaveSysSetting"), the applied cameras, the
 schedule flags and "mode_schedule_next_time" (microseconds since the epoch, -1 for none), the
 bound devices "geo_mobiles" ("mobile_id", "name", "os_type" 1 iOS 2 Android, "glancer_version",
 "user_name", "bind_wifi") and the geofence ("geo_lat", "geo_lng", "geo_radius" in metres,
@@ -26,7 +27,11 @@ else decimal ids joined by ",", or empty); "SaveNotifyFilter" one member per eve
 named by the event type in decimal, with its new mask (0 to 7); an unknown type fails with 120,
 as does anything else. "SaveSysSetting" with "save_stream_profile" true takes "stream_profile"
 (six indexes 0 to 2 joined by ","), with "save_action_rule" true "actrules" ("-1" every action
-rule, else rule ids joined by ",", or empty); anything else fails with 120.
+rule, else rule ids joined by ",", or empty), with "save_rec_schedule" true the recording
+schedule of the profile: "rec_schedule" (336 digits 0 to 4: none, continuous, motion,
+customize 1, customize 2), the masks "custom1_det", "custom1_di", "custom2_det", "custom2_di"
+and "rec_sch_custom_det_app_list" (two objects, the "AXIS" cameras' applications then every
+other vendor's, each with "custom1_app_det" and "custom2_app_det"); anything else fails with 120.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -206,6 +211,29 @@ def _stream_profile(text):
     return len(parts) == 6 and all(p in ("0", "1", "2") for p in parts)
 
 
+REC_MASKS = ("custom1_det", "custom1_di", "custom2_det", "custom2_di")
+APP_MASKS = ("custom1_app_det", "custom2_app_det")
+
+
+def _mask(value):
+    """Whether a value is a bit mask: a whole number of 0 to 2^32 - 1 (not a bool)."""
+    return isinstance(value, int) and not isinstance(value, bool) and 0 <= value < 1 << 32
+
+
+def _rec_schedule(call):
+    """Whether a recording-schedule save is whole: "rec_schedule" 336 digits of 0 to 4, the four
+    masks, and "rec_sch_custom_det_app_list" two objects (the "AXIS" cameras' applications, then
+    every other vendor's) each with both application masks."""
+    text = call.get("rec_schedule")
+    if not isinstance(text, str) or len(text) != 336 or any(c not in "01234" for c in text):
+        return False
+    if not all(_mask(call.get(key)) for key in REC_MASKS):
+        return False
+    apps = call.get("rec_sch_custom_det_app_list")
+    return (isinstance(apps, list) and len(apps) == 2 and
+            all(isinstance(a, dict) and all(_mask(a.get(key)) for key in APP_MASKS) for a in apps))
+
+
 def save_sys_setting(state, crv_id, call):
     refused = _refused(state, "SaveSysSetting")
     if refused:
@@ -213,17 +241,25 @@ def save_sys_setting(state, crv_id, call):
     found = record(state, crv_id)
     if found is None:
         return {"success": False, "error": {"code": 120}}
-    stream, rules = call.get("save_stream_profile"), call.get("save_action_rule")
-    if stream not in (None, True) or rules not in (None, True) or (stream is None and rules is None):
+    flags = [call.get(key) for key in ("save_stream_profile", "save_action_rule", "save_rec_schedule")]
+    if any(flag not in (None, True) for flag in flags) or all(flag is None for flag in flags):
         return {"success": False, "error": {"code": 120}}
+    stream, rules, schedule = flags
     if stream and not _stream_profile(call.get("stream_profile")):
         return {"success": False, "error": {"code": 120}}
     if rules and not _id_list(call.get("actrules")):
+        return {"success": False, "error": {"code": 120}}
+    if schedule and not _rec_schedule(call):
         return {"success": False, "error": {"code": 120}}
     if stream:
         found["stream_profile"] = call["stream_profile"]
     if rules:
         found["actrules"] = call["actrules"]
+    if schedule:
+        for key in ("rec_schedule",) + REC_MASKS:
+            found[key] = call[key]
+        found["rec_sch_custom_det_app_list"] = [{key: a[key] for key in APP_MASKS}
+                                                for a in call["rec_sch_custom_det_app_list"]]
     return {"success": True}
 
 

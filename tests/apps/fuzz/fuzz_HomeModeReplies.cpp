@@ -7,7 +7,9 @@
 // channel hands them over): a position only of two numbers, or texts of numbers, in range. And
 // as a record whose "notify_event_list" fills the notification tab: at most the list's bound and
 // its length, by group and type, each key a whole number and no CMS channel; whose
-// "stream_profile" is the six boxes' indexes only when it reads as six of 0 to 2.
+// "stream_profile" is the six boxes' indexes only when it reads as six of 0 to 2; whose
+// "actrules" is every rule only as "-1" alone, its parts the whole text. And as an action-rule
+// list reply: at most the bound of rule records, each an object of its "actRule" list.
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +24,7 @@
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeMapView.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileStm.h"
 #include "common/FuzzSupport.h"
@@ -108,6 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(read ? indexes.size() == HomeModeProfileStm::kUses : indexes.isEmpty());
     for (int index : indexes) {
         Require(index >= 0 && index <= 2);
+    }
+    const QString actrules = QString::fromStdString(JsonIn(value, "actrules", ""));
+    bool all = false;
+    const QStringList parts = HomeModeProfileActRule::ReadActRules(actrules, &all);
+    Require(parts.join(QLatin1Char(',')) == actrules);
+    Require(all == (actrules == QLatin1String("-1")));
+    const Json::Value rules = HomeModeProfileActRule::ReadRules(value);
+    const Json::Value &ruleList = VTRYJson::MemberOrNull(value, "actRule");
+    Require(rules.isArray() && rules.size() <= Json::ArrayIndex(HomeModeProfileActRule::kMaxRules));
+    Require(ruleList.isArray() ? rules.size() <= ruleList.size() : rules.empty());
+    for (const Json::Value &rule : rules) {
+        Require(rule.isObject());
     }
     return 0;
 }
