@@ -5,6 +5,7 @@
 
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"

@@ -17,6 +17,7 @@
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEditWizard.h"
 #include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"

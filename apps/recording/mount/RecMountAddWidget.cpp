@@ -7,6 +7,7 @@
 
 #include "apps/recording/mount/RecMountController.h"
 #include "core/DateTimeFormatter.h"
+#include "core/VTRYJson.h"
 #include "desktop/CmsUtil.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
