@@ -358,7 +358,8 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QVERIFY(home->IsHomeModeOn(3));
     QVERIFY(!home->IsHomeModeOn(0));
     QVERIFY(home->IsHomeModeOnAndStmProfileEnabled(0) == false);
-    QVERIFY(home->IsCameraApplied(0, 12));
+    QVERIFY(home->IsCameraApplied(0, 15));
+    QVERIFY(!home->IsCameraApplied(0, 12));
     home->Switch(3, false);
     QTRY_COMPARE_WITH_TIMEOUT(homeUpdated.count(), 3, kWaitMs);
     QVERIFY(!home->IsHomeModeOn(3));
