@@ -17,6 +17,7 @@
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransRecord.h"
@@ -597,6 +598,147 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, markup);
         QCOMPARE(TransDetailWin::HeaderText(name, status), markup);
+    }
+
+    // A history page's request: the committed conditions narrowed by the chosen entry, a
+    // condition the panel sets winning; "start" by page, "all" false. Only the listed members are
+    // compared; "absent" names members the request must not hold.
+    void historyEntryParams_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("absent");
+        const QString none = QStringLiteral(R"({"crvId": 0, "filterDev": false})");
+        // "filterIds" texts as they sit inside a JSON text.
+        const QString ids5 = QStringLiteral("[{\\\"pos_id\\\":5}]");
+        const QString ids7 = QStringLiteral("[{\\\"pos_id\\\":7}]");
+        const QString halfDay = QStringLiteral(R"({"id": "d1", "entry": "2026/01/01", "from_start": 1767225600,
+            "from_end": 1767268799})");
+        QTest::newRow("all dates: the conditions as they are")
+            << "date" << none << "null" << 0 << R"({"crvId": 0, "start": 0, "all": false})"
+            << QStringList{"filterTimeFrom", "filterTimeTo"};
+        QTest::newRow("a half day without a range: its range")
+            << "date" << none << halfDay << 0 << R"({"filterTimeFrom": 1767225600, "filterTimeTo": 1767268799})"
+            << QStringList();
+        QTest::newRow("a half day inside a longer range: the half day")
+            << "date" << R"({"filterTimeFrom": 1767000000, "filterTimeTo": 1767999999})" << halfDay << 0
+            << R"({"filterTimeFrom": 1767225600, "filterTimeTo": 1767268799})" << QStringList();
+        QTest::newRow("a range within the half day: the range")
+            << "date" << R"({"filterTimeFrom": 1767230000, "filterTimeTo": 1767240000})" << halfDay << 0
+            << R"({"filterTimeFrom": 1767230000, "filterTimeTo": 1767240000})" << QStringList();
+        QTest::newRow("a status entry") << "trans_status" << none << R"({"id": "s", "entry": "2"})" << 0
+                                        << R"({"filterStatus": 2})" << QStringList();
+        QTest::newRow("the panel's status wins")
+            << "trans_status" << R"({"filterStatus": 3})" << R"({"id": "s", "entry": "2"})" << 0
+            << R"({"filterStatus": 3})" << QStringList();
+        QTest::newRow("all statuses") << "trans_status" << none << R"({"id": "s", "entry": "-1"})" << 0 << "{}"
+                                      << QStringList{"filterStatus"};
+        QTest::newRow("a device entry: its id as a number")
+            << "pos_device" << none << R"({"id": "p", "entry": "5-Till-5 front"})" << 0
+            << QStringLiteral(R"({"filterIds": "%1"})").arg(ids5) << QStringList();
+        QTest::newRow("the panel's devices win")
+            << "pos_device" << QStringLiteral(R"({"filterDev": true, "filterIds": "%1"})").arg(ids7)
+            << R"({"id": "p", "entry": "5-Till"})" << 0 << QStringLiteral(R"({"filterIds": "%1"})").arg(ids7)
+            << QStringList();
+        QTest::newRow("a device key that is no number") << "pos_device" << none << R"({"id": "p", "entry": "x5-Till"})"
+                                                        << 0 << "{}" << QStringList{"filterIds"};
+        QTest::newRow("the server layer: counts of that server")
+            << "server" << none << R"({"id": "3", "entry": "3"})" << 0 << R"({"crvId": 3, "blTotalCntOnly": true})"
+            << QStringList();
+        QTest::newRow("the server layer, all servers") << "server" << none << "null" << 0 << R"({"crvId": -1})"
+                                                       << QStringList();
+        QTest::newRow("the third page") << "date" << none << "null" << 2 << R"({"start": 100, "all": false})"
+                                        << QStringList();
+        QTest::newRow("all is false whatever the panel says") << "date" << R"({"all": true})" << "null" << 0
+                                                              << R"({"all": false})" << QStringList();
+    }
+    void historyEntryParams()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, committed);
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, absent);
+        const Json::Value params = TransHistoryPage::EntryParams(category, Parse(committed), Parse(entry), page);
+        const Json::Value want = Parse(expected);
+        for (const std::string &key : want.getMemberNames())
+            QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params, true)).c_str());
+        for (const QString &key : absent)
+            QVERIFY2(!params.isMember(key.toStdString()), qPrintable(key));
+    }
+
+    // The tree's order: numbers ascending for servers and statuses, descending bytes otherwise.
+    void historyCategoryOrder()
+    {
+        using Fn = BorvCategoryDelegate::CompareFn;
+        const Fn server = TransHistoryPage::CompareFor(QStringLiteral("server"));
+        QVERIFY(server("9", "10") && !server("10", "9"));
+        const Fn status = TransHistoryPage::CompareFor(QStringLiteral("trans_status"));
+        QVERIFY(status("1", "2") && status("2", "3"));
+        for (const char *category : {"date", "pos_device"}) {
+            const Fn bytes = TransHistoryPage::CompareFor(QLatin1String(category));
+            QVERIFY(bytes("abd", "abc") && bytes("abc", "ab") && !bytes("ab", "abc"));
+            QVERIFY(bytes("2026/01/02", "2026/01/01"));
+        }
+    }
+
+    // Whether a pushed record would show under a request's conditions.
+    void historyPushedRecordShown_data()
+    {
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<bool>("serverLayer");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("shown");
+        const qint64 to = 1767225600;
+        const QString toParams = QStringLiteral(R"({"crvId": 0, "filterTimeTo": %1})").arg(to);
+        const QString devices5 = QStringLiteral(R"({"crvId": 0, "filterDev": true, "filterIds": "%1"})")
+                                     .arg(QStringLiteral("[{\\\"pos_id\\\":5}]"));
+        const auto begin = [](qint64 seconds) { return QStringLiteral(R"({"crvId": 0, "begin_tmstmp": %1})").arg(seconds); };
+        QTest::newRow("the same server") << R"({"crvId": 0})" << false << R"({"crvId": 0})" << true;
+        QTest::newRow("another server") << R"({"crvId": 0})" << false << R"({"crvId": 3})" << false;
+        QTest::newRow("another server on the server layer") << R"({"crvId": 0})" << true << R"({"crvId": 3})" << true;
+        QTest::newRow("no server: not this one") << R"({"crvId": 0})" << false << "{}" << false;
+        QTest::newRow("status kept") << R"({"crvId": 0, "filterStatus": 2})" << false << R"({"crvId": 0, "status": 2})"
+                                     << true;
+        QTest::newRow("status other") << R"({"crvId": 0, "filterStatus": 2})" << false
+                                      << R"({"crvId": 0, "status": 1})" << false;
+        QTest::newRow("status missing") << R"({"crvId": 0, "filterStatus": 2})" << false << R"({"crvId": 0})" << false;
+        QTest::newRow("before the start") << R"({"crvId": 0, "filterTimeFrom": 100})" << false << begin(99) << false;
+        QTest::newRow("at the start") << R"({"crvId": 0, "filterTimeFrom": 100})" << false << begin(100) << true;
+        QTest::newRow("the last second of the last day") << toParams << false << begin(to + 86399) << true;
+        QTest::newRow("the next day") << toParams << false << begin(to + 86400) << false;
+        QTest::newRow("a device asked for") << devices5 << false << R"({"crvId": 0, "pos_id": 5})" << true;
+        QTest::newRow("another device") << devices5 << false << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("devices on, no ids") << R"({"crvId": 0, "filterDev": true})" << false
+                                            << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("ids that are no list") << R"({"crvId": 0, "filterDev": true, "filterIds": "junk"})" << false
+                                              << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("keyword in a line") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                           << R"({"crvId": 0, "content": [{"content": "x"}, {"content": "1 ABC 2"}]})"
+                                           << true;
+        QTest::newRow("keyword in another case") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                                 << R"({"crvId": 0, "content": [{"content": "abc"}]})" << false;
+        QTest::newRow("keyword, lines of another type") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                                        << R"({"crvId": 0, "content": "ABC"})" << false;
+    }
+    void historyPushedRecordShown()
+    {
+        QFETCH(QString, params);
+        QFETCH(bool, serverLayer);
+        QFETCH(QString, record);
+        QFETCH(bool, shown);
+        QCOMPARE(TransHistoryPage::IsItemOnDisplay(Parse(params), serverLayer, Parse(record)), shown);
+        // A push reloads for a record that shows, or for one asking for a refresh.
+        Json::Value push(Json::objectValue);
+        push["transactionslog"].append(Parse(record));
+        QCOMPARE(TransHistoryPage::PushTouches(Parse(params), serverLayer, push), shown);
+        push["transactionslog"].append(Parse(QStringLiteral(R"({"refresh": true})")));
+        QVERIFY(TransHistoryPage::PushTouches(Parse(params), serverLayer, push));
+        QVERIFY(!TransHistoryPage::PushTouches(Parse(params), serverLayer, Parse(QStringLiteral(R"({"transactionslog": 5})"))));
     }
 };
 

@@ -30,7 +30,10 @@
 #include "storeutil/TransUtils.h"
 #include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
-#include "apps/transactions/standin/TransHistoryStandInPage.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
@@ -44,12 +47,14 @@
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/Privilege.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -266,6 +271,30 @@ private slots:
         QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kAdvancedTab));
     }
 
+    // The archive tab is there for a user who may edit archive settings only; a server list that
+    // failed to load reloads nothing.
+    void archiveTabByRight_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("may edit archive settings: enabled") << true;
+        QTest::newRow("may not: disabled, nothing to choose") << false;
+    }
+    void archiveTabByRight()
+    {
+        QFETCH(bool, granted);
+        QVERIFY(Open(Json::Value(), granted ? -1 : int(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE)));
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        BorvTabWidget *tabs = m_window->GetTabs();
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->isTabEnabled(TransactionWidget::kArchiveTab), granted);
+        QVERIFY(tabs->isTabEnabled(TransactionWidget::kHistoryTab) && tabs->isTabEnabled(TransactionWidget::kAdvancedTab));
+        const int before = EnumCalls();
+        m_window->SlotRefresh(false);
+        QCOMPARE(EnumCalls(), before);
+        QVERIFY(!m_window->IsMaskRequested());
+    }
+
     void failedLoadSaysSo()
     {
         Json::Value script(Json::objectValue);
@@ -306,17 +335,16 @@ private slots:
             {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})", devices) == 0);
         QVERIFY(Open());
         GlobalStore::GetSrcList()->UpdatePosBack(true, devices, Json::Value(), QSharedPointer<Destructible>());
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
-        QVERIFY(history->GetNote().contains(QStringLiteral("not available")));
-        // Nothing is asked before the tab is shown.
-        QCOMPARE(history->GetModel()->rowCount(), 0);
-        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        // The connected host's transactions first (the filter's source starts there).
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        // Loaded with the window: the connected host's transactions under all dates.
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
-        QVERIFY(history->GetStateText().isEmpty());
-        QVERIFY(history->GetView()->isVisible());
-        QCOMPARE(history->RequestParams()["crvId"].asInt(), 0);
-        QCOMPARE(history->RequestParams()["limit"].asInt(), TransHistoryStandInPage::kPageSize);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("date"));
+        QVERIFY(history->GetModeEntry(QStringLiteral("server"))->isHidden());
+        QVERIFY(!history->GetModeEntry(QStringLiteral("pos_device"))->isHidden());
+        QVERIFY(history->GetModeEntry(QStringLiteral("date"))->isChecked());
+        QVERIFY(!history->IsHintShown());
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
         QStandardItemModel *model = history->GetModel();
         const QModelIndex host = Find(model, 1);
         QVERIFY(host.isValid());
@@ -325,33 +353,110 @@ private slots:
         QCOMPARE(host.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Lobby"));
         QVERIFY(TransPlayListDelegate::OneLineText(host).contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
 
-        // The More link of a painted row asks for the detail window.
-        QSignalSpy detail(history, &TransHistoryStandInPage::SigOpenDetail);
-        history->GetView()->viewport()->repaint();
+        // The More link of a painted row opens the detail window on that row.
+        history->GetListView()->viewport()->repaint();
         const QRect link = TransPlayListDelegate::MoreRectOf(host);
         QVERIFY(link.isValid());
-        QTest::mousePress(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
-        QTest::mouseRelease(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
-        QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.at(0).at(0).value<QModelIndex>(), host);
+        QTest::mousePress(history->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QTest::mouseRelease(history->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QPointer<TransDetailWin> detail = history->GetDetailWin();
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->isVisible());
+        QCOMPARE(QModelIndex(detail->GetShownIndex()), host);
+        detail->close();
+        QTRY_VERIFY(!detail);
+
+        // Grouped by status, then by date again: every transaction under all.
+        history->GetModeEntry(QStringLiteral("trans_status"))->click();
+        QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("trans_status"));
+        QVERIFY(history->GetModeEntry(QStringLiteral("trans_status"))->isChecked());
+        QVERIFY(!history->GetModeEntry(QStringLiteral("date"))->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(model->rowCount(), 3);
+        history->GetModeEntry(QStringLiteral("date"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
 
         // A recording server chosen in the filter: its transactions, named by its own ids.
         history->GetFilter()->SetSourceCrvId(3);
-        history->Reload();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 2, kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
         const QModelIndex remote = Find(model, 5);
         QVERIFY(remote.isValid());
         QCOMPARE(remote.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 2"));
         QCOMPARE(remote.data(TRANS_ROLE_POS_HOST_ID).toInt(), 32);
         QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
-        QCOMPARE(remote.data(TRANS_ROLE_DL_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
-        // A condition with no match says so.
+        history->GetFilter()->SetSourceCrvId(0);
+
+        // A confirmed condition with no match: the chips and an empty list, not the hint.
         history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
         history->GetFilter()->GetKeywordField()->setText(QStringLiteral("nothing like it"));
         history->GetFilter()->SlotUpdateCommittedParams();
-        history->Reload();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("No transactions available for viewing."),
-                                  kWaitMs);
+        emit history->GetFilter()->SigFilterChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 0 && !history->GetCategory()->IsLoading() &&
+                                     !m_window->IsMaskRequested(),
+                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetConditionBar()->isVisibleTo(history), kWaitMs);
+        QVERIFY(!history->IsHintShown());
+        // Cleared: every transaction again, no chips.
+        history->SlotClearFilterResult();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QVERIFY(!history->GetConditionBar()->isVisibleTo(history));
+        // With no condition shown and nothing at all: the words in the tree's place.
+        history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
+        history->GetFilter()->GetKeywordField()->setText(QStringLiteral("nothing like it"));
+        history->GetFilter()->SlotUpdateCommittedParams();
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), kWaitMs);
+        QCOMPARE(history->GetHintText(), QStringLiteral("No transactions available for viewing."));
+    }
+
+    // Pages of 50: the second page asks from 50 and holds the rest.
+    void historyPages()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/log"),
+                              VTRYJsonValue(R"({"generate": 60})"))["success"].asBool());
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), TransHistoryPage::kPageSize, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(history->GetLastTotalCount(), 63);
+        QCOMPARE(history->GetModel()->index(0, 0).data(TRANS_ROLE_ID).toInt(), 4);
+        history->GetCategoryPage()->SetCurrentPage(1);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 13, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(LastEnum()["start"].asInt(), 50);
+        QCOMPARE(LastEnum()["all"], Json::Value(false));
+    }
+
+    // A pushed record reloads the page without the window's mask only when it would show, or
+    // when the server asks for a refresh.
+    void historyPushReloads()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const auto push = [](WEBSOCKET_MSG_CMD command, const char *records) {
+            emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(
+                command, VTRYJsonValue((std::string(R"({"transactionslog": )") + records + "}").c_str()));
+        };
+        // Server 3's record is not on the host's page; another command is not the log's.
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 3, "pos_id": 2, "status": 1, "begin_tmstmp": 1767225600}])");
+        push(WS_CMD_POS_UPDATE, R"([{"refresh": true}])");
+        QCOMPARE(history->GetPushReloads(), 0);
+        QVERIFY(!history->GetCategory()->IsLoading());
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 0, "pos_id": 31, "status": 1, "begin_tmstmp": 1767225600}])");
+        QCOMPARE(history->GetPushReloads(), 1);
+        QVERIFY(!m_window->IsMaskRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 3}, {"refresh": true}])");
+        QCOMPARE(history->GetPushReloads(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        QCOMPARE(history->GetModel()->rowCount(), 3);
+        QVERIFY(!m_window->IsMaskRequested());
     }
 
     void historyLoadFailedSaysSo()
@@ -363,14 +468,15 @@ private slots:
         script["reply"]["success"] = false;
         script["reply"]["error"]["code"] = 117;
         QVERIFY(Open(script));
-        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("The operation failed."), kWaitMs);
-        QVERIFY(!history->GetView()->isVisible());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), kWaitMs);
+        QCOMPARE(history->GetHintText(), QStringLiteral("The operation failed."));
         QCOMPARE(history->GetModel()->rowCount(), 0);
-        // An empty log says so.
-        history->FillFromReply(Json::Value(Json::objectValue));
-        QCOMPARE(history->GetStateText(), QStringLiteral("No transactions available for viewing."));
+        // The failed load gives its mask request back; the next load lists.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(!history->IsHintShown());
     }
 
     // The history filter's parameters per condition and source; device checks over refills.
@@ -470,11 +576,12 @@ private slots:
     {
         QVERIFY(Open());
         m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        TransHistoryPage *history = m_window->GetHistoryPage();
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
         QStandardItemModel *model = history->GetModel();
         // Rows newest first: 4 (Tea, completed), 2 (Refund, canceled), 1 (Coffee, completed).
-        history->OpenDetail(model->index(0, 0));
+        history->SlotOpenDetail(model->index(0, 0));
         QPointer<TransDetailWin> detail = history->GetDetailWin();
         QVERIFY(detail);
         QTRY_VERIFY(detail->isVisible());
@@ -506,13 +613,13 @@ private slots:
         QCOMPARE(detail->GetShownIndex().row(), 1);
 
         // A second More shows its row in the same window.
-        history->OpenDetail(model->index(0, 0));
+        history->SlotOpenDetail(model->index(0, 0));
         QCOMPARE(history->GetDetailWin(), detail.data());
         QCOMPARE(detail->GetShownIndex().row(), 0);
         // Play selects the row (the player is not in this version, which it says).
         detail->SlotPrevious();
         detail->SlotPlay();
-        QCOMPARE(history->GetView()->currentIndex().row(), 1);
+        QCOMPARE(history->GetListView()->currentIndex().row(), 1);
         detail->close();
         QTRY_VERIFY(!detail);
         QVERIFY(!history->GetDetailWin());
@@ -537,12 +644,20 @@ private:
         return QModelIndex();
     }
 
-    bool Open(const Json::Value &script = Json::Value())
+    // deniedOper: an operation the signed-in user may not do (-1 none).
+    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1)
     {
         Close();
         RecSimSession::SignIn(m_sim, "admin", false);
         if (QTest::currentTestFailed())
             return false;
+        if (deniedOper >= 0) {
+            QString flags = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+            if (flags.size() <= deniedOper)
+                flags += QString(deniedOper + 1 - flags.size(), QLatin1Char('0'));
+            flags[deniedOper] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+        }
         if (!script.isNull() && !m_sim.Script(script))
             return false;
         m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
@@ -594,6 +709,25 @@ private:
         selection->clearSelection();
         for (int row : rows)
             selection->select(Page()->GetModel()->index(row, 0), QItemSelectionModel::Select);
+    }
+
+    static Json::Value VTRYJsonValue(const char *text)
+    {
+        Json::Value value;
+        VTRYJson::Parse(text, value);
+        return value;
+    }
+
+    // The parameters of the last transaction "Enum" the client sent.
+    Json::Value LastEnum()
+    {
+        Json::Value last;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "Enum")
+                last = entry["params"];
+        }
+        return last;
     }
 
     Json::Value LastCall()

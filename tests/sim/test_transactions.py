@@ -171,6 +171,36 @@ class TransactionsTest(AioHTTPTestCase):
                     {"filterDev": True, "filterIds": "junk"}, {"filterKeyword": 5}):
             self.assertEqual((await self._trans_call("Enum", **bad))["error"]["code"], 120, bad)
 
+    async def test_transaction_counts_by_category_and_paging(self):
+        reply = await self._trans_call("CountByCategory", crvId=0, offset=0, limit=0, timezoneOffset=0)
+        self.assertTrue(reply["success"], reply)
+        data = reply["data"]
+        self.assertEqual(data["total"], 3)
+        self.assertEqual(data["date"], {"-1": 3, "2026/01/01": {"-1": 3, "am": 2, "pm": 1}})
+        self.assertEqual(data["trans_status"], {"-1": 3, "1": 2, "2": 1, "3": 0})
+        self.assertEqual(data["pos_device"], {"-1": 3, "31-Till 1": 2, "61-Till 3": 1})
+        # Another zone moves the hours: at +12 h 09:00 and 10:00 UTC are that evening, 12:00 the
+        # next day's midnight.
+        shifted = (await self._trans_call("CountByCategory", crvId=0, timezoneOffset=720))["data"]["date"]
+        self.assertEqual(shifted, {"-1": 3, "2026/01/01": {"-1": 2, "am": 0, "pm": 2},
+                                   "2026/01/02": {"-1": 1, "am": 1, "pm": 0}})
+        # The server layer: every server's counts only.
+        servers = (await self._trans_call("CountByCategory", crvId=-1, blTotalCntOnly=True))["data"]
+        self.assertEqual(servers, {"server": {"-1": 5, "0": 3, "3": 2}, "total": 5})
+        only = (await self._trans_call("Enum", crvId=-1, blTotalCntOnly=True))["data"]
+        self.assertEqual(only, {"data": [], "total": 5})
+        self.assertEqual((await self._trans_call("CountByCategory", filterStatus="1"))["error"]["code"], 120)
+        # Pages of 50 over generated transactions, newest first, the fixture's first.
+        resp = await self.client.post("/__sim/transactions/log", data=json.dumps({"generate": 60}))
+        self.assertEqual((await resp.json())["data"]["total"], 65)
+        first = (await self._trans_call("Enum", crvId=0, start=0, limit=50))["data"]
+        second = (await self._trans_call("Enum", crvId=0, start=50, limit=50))["data"]
+        self.assertEqual((first["total"], len(first["data"]), len(second["data"])), (63, 50, 13))
+        self.assertEqual([r["id"] for r in first["data"][:3]], [4, 2, 1])
+        begins = [r["begin_tmstmp"] for r in first["data"] + second["data"]]
+        self.assertEqual(begins, sorted(begins, reverse=True))
+        self.assertEqual(len({r["id"] for r in first["data"] + second["data"]}), 63)
+
     async def test_enable_disable_delete_by_ids(self):
         self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])
         devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}

@@ -36,7 +36,14 @@ begin time, both ends included), "filterKeyword" (in the text, any case), "filte
 "filterIds" (the JSON text of [{"pos_id": n}], ids as numbers; "filterDev" without ids matches
 none); a condition of another type, or ids that are no such list, 120. "start"/"limit" pages it,
 "total" is the count before paging; it fails on demand as the device methods do ("Enum" of
-"/__sim/transactions/fail" with "api": "Transaction").
+"/__sim/transactions/fail" with "api": "Transaction"). "crvId" -1 is every server; with
+"blTotalCntOnly" true the reply has the total and no records (the history's server layer).
+
+"BORV.Vantory.Transactions.Transaction" "CountByCategory": the counts of the records the same
+conditions keep, every category at once: {"server": {"-1": n, "<crvId>": n}, "date": {"-1": n,
+"yyyy/MM/dd": {"-1", "am", "pm"}} (days and halves in the zone "timezoneOffset" names, minutes
+east of UTC), "pos_device": {"-1": n, "<pos_id>-<device name>": n}, "trans_status": {"-1": n,
+"1", "2", "3"}, "total": n}; with "blTotalCntOnly" true only "server" and "total".
 
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
@@ -54,12 +61,19 @@ Test control (test mode only):
             code c (default 1 and 117)
     GET  /__sim/transactions/calls
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
+    POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
+            adds n completed transactions of that device (default host device 31), an hour
+            apart and older than the fixture's, for paging; answers {"total": n}
+    POST /__sim/transactions/log_push {"transactionslog": [...]}
+            sends {"transactionsLogUpdate": {"transactionslog": [...]}} to every open push
+            socket (handlers/push_channel.py); answers {"sent": n}
     GET  /__sim/transactions/state
             {"open": number of open sockets, "opened", "refused",
              "sockets": [{"crvId", "id"}] of the open ones, in the order they opened}
 """
 
 import copy
+import datetime
 import json
 
 from aiohttp import web
@@ -222,7 +236,8 @@ def _filtered(ctx, records):
     if crv_id is not None:
         if not _whole(crv_id):
             return None
-        records = [r for r in records if r["crvId"] == crv_id]
+        if crv_id != -1:
+            records = [r for r in records if r["crvId"] == crv_id]
     for key, test in (("filterStatus", lambda r, v: r["status"] == v),
                       ("filterTimeFrom", lambda r, v: r["begin_tmstmp"] >= v),
                       ("filterTimeTo", lambda r, v: r["begin_tmstmp"] <= v)):
@@ -265,10 +280,76 @@ async def transaction_enum(ctx):
     start, limit = ctx.param("start", 0), ctx.param("limit")
     if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
         return ctx.fail(120)
+    if ctx.param("blTotalCntOnly") is True:
+        return ctx.ok({"data": [], "total": total})
     records = records[start:]
     if limit:
         records = records[:limit]
     return ctx.ok({"data": records, "total": total})
+
+
+def _pos_name(state, crv_id, pos_id) -> str:
+    for device in sources._data(state)["pos"].get("data", []):
+        own_id = device.get("id") if device.get("crv_id", 0) == 0 else device.get("id_on_rec_server")
+        if device.get("crv_id", 0) == crv_id and own_id == pos_id:
+            return device.get("name", "")
+    return ""
+
+
+@vsim.api(TRANS_API, "CountByCategory")
+async def transaction_count(ctx):
+    failed = _failing(ctx, "Transaction.CountByCategory")
+    if failed:
+        return failed
+    records = _filtered(ctx, _transactions(ctx.state))
+    offset = ctx.param("timezoneOffset", 0)
+    if records is None or not _whole(offset):
+        return ctx.fail(120)
+    servers = {"-1": len(records)}
+    for r in records:
+        servers[str(r["crvId"])] = servers.get(str(r["crvId"]), 0) + 1
+    data = {"server": servers, "total": len(records)}
+    if ctx.param("blTotalCntOnly") is True:
+        return ctx.ok(data)
+    dates, devices = {"-1": len(records)}, {"-1": len(records)}
+    status = {"-1": len(records), "1": 0, "2": 0, "3": 0}
+    for r in records:
+        when = datetime.datetime.fromtimestamp(r["begin_tmstmp"] + offset * 60, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if when.hour < 12 else "pm"] += 1
+        key = f'{r["pos_id"]}-{_pos_name(ctx.state, r["crvId"], r["pos_id"])}'
+        devices[key] = devices.get(key, 0) + 1
+        if str(r["status"]) in status:
+            status[str(r["status"])] += 1
+    data.update({"date": dates, "pos_device": devices, "trans_status": status})
+    return ctx.ok(data)
+
+
+async def _ctl_log(request):
+    body = await _body(request)
+    count = body.get("generate") if body else None
+    crv_id = body.get("crvId", 0) if body else None
+    pos_id = body.get("pos_id", 31) if body else None
+    if not _whole(count) or count < 0 or not _whole(crv_id) or not _whole(pos_id):
+        return web.json_response({"success": False, "error": "generate, crvId and pos_id expected"}, status=400)
+    log = _transactions(request.app["vsim"].state)
+    first = max((r["id"] for r in log), default=0) + 1
+    oldest = min((r["begin_tmstmp"] for r in log), default=_DAY)
+    for i in range(count):
+        log.append(_receipt(first + i, crv_id, pos_id, 1, oldest - 3600 * (i + 1), 1,
+                            [f"Item {first + i} 1.00\r\n", "Total 1.00\r\n"]))
+    log.sort(key=lambda r: -r["begin_tmstmp"])
+    return web.json_response({"success": True, "data": {"total": len(log)}})
+
+
+async def _ctl_log_push(request):
+    body = await _body(request)
+    records = body.get("transactionslog") if body else None
+    if not isinstance(records, list):
+        return web.json_response({"success": False, "error": "transactionslog expected"}, status=400)
+    sent = await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": records}})
+    return web.json_response({"success": True, "data": {"sent": sent}})
 
 
 def _devices(state) -> list:
@@ -412,3 +493,5 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)
     vsim.add_control_route(app, "POST", "transactions/fail", _ctl_fail)
     vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)
+    vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
+    vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)

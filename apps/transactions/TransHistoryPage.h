@@ -1,0 +1,177 @@
+#pragma once
+// The Transactions window's history tab: the transactions the recording servers parsed from
+// their POS devices' text, fifty to a page (TransHistoryDelegate rows) beside a category tree by
+// server (first, on a central-management host), by date (whole day, before and after noon), by
+// POS device or by status, under the "Search" panel's committed conditions (TransHistoryFilter)
+// shown as chips on the condition bar with the result count.
+//
+// Contract: built, it loads the counts and the selected entry's page. A page's request is the
+// committed conditions narrowed by the selected entry, a condition the panel sets itself winning
+// ("filterTimeFrom" / "filterTimeTo" intersected with a day or half day, "filterStatus",
+// "filterIds" of the entry's device), with "start" (page index times 50) and "all" false; the
+// server layer asks for counts only. A "transactionsLogUpdate" push reloads without the app
+// window's mask when one of its records asks for a refresh or would show under the selected
+// entry and conditions ("filterTimeTo" is the start of the last day: its whole day counts).
+// "More" opens the detail window (one at a time, modal over the app window); a double click, a
+// row's play button and the detail window's Play select the row and say that the player is not in
+// this version. With no transaction at all and no condition the tree gives way to the words "No
+// transactions available for viewing."; a failed load says "The operation failed." there. SigShowMask asks the app window for its mask around every
+// load, a failed one included. GUI thread only.
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "webapi/BorvWebApiStore.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryDelegate.h"
+
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvConditionBar;
+class BorvFilterButton;
+class BorvHintPanel;
+class BorvLoadingMask;
+class BorvMenuButton;
+class BorvMultiSelectListView;
+class BorvTickButton;
+class QStackedWidget;
+class QStandardItem;
+class QStandardItemModel;
+class TransDetailWin;
+class TransHistoryFilter;
+
+// The history's rows: the playlist rows with the status on the title, the server's name at the
+// title's right, the play button on every row and no duration label.
+class TransHistoryDelegate : public TransPlayListDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kHistoryFlags = 20;
+
+    explicit TransHistoryDelegate(QObject *parent);
+
+    bool IsShowPlayBtn(const QModelIndex &index) const override;
+    // "[server name]" of the row's recording server.
+    static QString ServerText(const QModelIndex &index);
+
+protected:
+    void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+};
+
+class TransHistoryPage : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+    // The seconds from the start of "filterTimeTo"'s day to its last second.
+    static constexpr int kLastDaySecond = 86399;
+
+    explicit TransHistoryPage(QWidget *parent);
+    ~TransHistoryPage() override;
+
+    QString GetHelpIndex() override;
+    void RetranslateUi();
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    CompareFn GetCompareFunc() override;
+
+    // ---- The rules without widgets ----
+    // The request of a tree entry (null: all) of the category under the committed conditions,
+    // on page pageIndex.
+    static Json::Value EntryParams(const QString &category, const Json::Value &committed, const Json::Value &entry,
+                                   int pageIndex);
+    static Json::Value CategRule(const QString &category);
+    static CompareFn CompareFor(const QString &category);
+    static bool CategoryCompareByInt(std::string a, std::string b);
+    static bool CategoryCompareString(std::string a, std::string b);
+    // Whether a pushed record would show under a request's parameters (EntryParams); onServerLayer:
+    // every server's records show.
+    static bool IsItemOnDisplay(const Json::Value &params, bool onServerLayer, const Json::Value &record);
+    // Whether a "transactionsLogUpdate" push's data asks this view to reload.
+    static bool PushTouches(const Json::Value &params, bool onServerLayer, const Json::Value &data);
+
+    // The parts, for the window and the tests.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    TransHistoryDelegate *GetDelegate() const { return m_delegate; }
+    TransHistoryFilter *GetFilter() const { return m_filter; }
+    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    BorvFilterButton *GetFilterButton() const { return m_filterBtn; }
+    QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
+    // "server", "date", "pos_device", "trans_status": the mode menu's entries.
+    BorvTickButton *GetModeEntry(const QString &category) const;
+    bool IsHintShown() const;
+    QString GetHintText() const;
+    TransDetailWin *GetDetailWin() const;
+    int GetLastTotalCount() const { return m_totalCount; }
+    int GetPushReloads() const { return m_pushReloads; }
+
+signals:
+    void SigShowMask(bool blMask);
+
+public slots:
+    void SlotRefreshPage();
+    void SlotMaskCategPage(const BorvWebApiStore *pStore);
+    void SlotUpdateEnumData(const BorvWebApiStore *pStore, const RecordPtrList &RecPtrList);
+    void SlotUpdateButtonStatus();
+    void SlotOpenDetail(const QModelIndex &index);
+    void SlotOpenTransPlayer(const QModelIndex &index);
+    void SlotChangeCurrentCateg();
+    void SlotChangeCategLevel(bool blToServerLevel);
+    void SlotClearFilterResult();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &jsonResp);
+
+private slots:
+    void SlotFilterChanged();
+
+private:
+    void InitEnumWebapiStore();
+    void InitCategory();
+    void InitModeBtn();
+    void UpdateModeBtn();
+    void UpdateConditionBar();
+    void UpdateEmptyState(int loaded);
+    void EndMask();
+
+    QStandardItemModel *m_model = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectListView *m_listView = nullptr;
+    TransHistoryDelegate *m_delegate = nullptr;
+    TransHistoryFilter *m_filter = nullptr;
+    BorvConditionBar *m_conditionBar = nullptr;
+    BorvHintPanel *m_hint = nullptr;
+    BorvLoadingMask *m_loadingMask = nullptr;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvFilterButton *m_filterBtn = nullptr;
+    BorvMenuButton *m_modeBtn = nullptr;
+    BorvTickButton *m_serverEntry = nullptr;
+    BorvTickButton *m_dateEntry = nullptr;
+    BorvTickButton *m_deviceEntry = nullptr;
+    BorvTickButton *m_statusEntry = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QPointer<TransDetailWin> m_detail;
+    QString m_lastEntryId;
+    int m_totalCount = 0;
+    int m_pushReloads = 0;
+    bool m_filterCommitted = false;
+    bool m_skipMask = false;
+    bool m_masked = false;
+    bool m_loadFailed = false;
+};
