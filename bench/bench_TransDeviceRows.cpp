@@ -11,13 +11,20 @@
 //  - the Transactions window's device tab filled from a 500-device "Enum" reply (the rows, the
 //    page count, the current row, the buttons) and painted, beside the bare list filled with the
 //    same roles and painted.
+//  - a screenful of transaction playlist rows (thumbnail or status picture, lock and recording
+//    badges, duration, title, text on one line, More link) painted over 200 transactions, beside
+//    QStyledItemDelegate painting the same model (each row's title and text, its thumbnail, the
+//    same row height).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QStandardItemModel>
 
 #include <json/json.h>
@@ -28,7 +35,10 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "webapi/BorvWebApiStore.h"
@@ -335,6 +345,105 @@ void BM_BareListFill500(benchmark::State &state)
 }
 BENCHMARK(BM_BareListFill500)->Unit(benchmark::kMillisecond);
 
+// A transaction as the simulator writes it: every status, every fifth locked, every seventh
+// still recording, every third without video, two to six lines of text with control characters.
+Json::Value Transaction(int i)
+{
+    Json::Value r(Json::objectValue);
+    r["id"] = 1 + i;
+    r["crvId"] = 0;
+    r["pos_id"] = 100 + i % 7;
+    r["status"] = 1 + i % 3;
+    r["lock"] = i % 5 == 0;
+    r["recording"] = i % 7 == 0;
+    r["begin_tmstmp"] = 1767258000 + 600 * i;
+    if (i % 3 != 0) {
+        r["eventId"] = 10 + i;
+        r["startOffset"] = 10;
+        r["customEndTime"] = 60 + 97 * i;
+    }
+    Json::Value &lines = r["content"] = Json::Value(Json::arrayValue);
+    for (int line = 0; line < 2 + i % 5; ++line) {
+        Json::Value entry(Json::objectValue);
+        entry["content"] = (line == 0 ? "\u0002Item " : "Item\t") + std::to_string(line) + " 2.50\r\n";
+        lines.append(entry);
+    }
+    return r;
+}
+
+// The playlist rows' model (the same for both lists), in the view that paints it: the own rows
+// or QStyledItemDelegate at the own rows' height.
+struct PlaylistRows
+{
+    PlaylistRows(bool own, int height)
+    {
+        QPixmap thumbnail(100, 56);
+        thumbnail.fill(QColor(60, 90, 120));
+        for (int i = 0; i < 200; ++i) {
+            auto *item = new QStandardItem;
+            TransRecord::CvtJsonValToStdItem(item, Transaction(i));
+            item->setData(QStringLiteral("Till %1").arg(1 + i % 7), TRANS_ROLE_POS_NAME);
+            if (i % 2 == 0)
+                item->setData(thumbnail, Qt::DecorationRole);
+            model.appendRow(item);
+            // What the reference paints: the same title and text.
+            const QModelIndex made = model.index(model.rowCount() - 1, 0);
+            item->setData(TransPlayListDelegate::TitleText(made) + QLatin1Char('\n') +
+                              TransPlayListDelegate::OneLineText(made),
+                          Qt::DisplayRole);
+            if (!own)
+                item->setData(QSize(800, height), Qt::SizeHintRole);
+        }
+        view.setModel(&model);
+        if (own)
+            view.SetItemDelegate(new TransPlayListDelegate(&view));
+        else
+            view.setItemDelegate(new QStyledItemDelegate(&view));
+        view.resize(1000, 700);
+        view.show();
+        Settle();
+        rowHeight = view.sizeHintForRow(0);
+    }
+    QStandardItemModel model;
+    BorvListView view;
+    int rowHeight = 0;
+};
+
+void PaintScreenful(benchmark::State &state, bool own)
+{
+    static PlaylistRows *ownRows = new PlaylistRows(true, 0);
+    static PlaylistRows *styled = new PlaylistRows(false, ownRows->rowHeight);
+    PlaylistRows *shown = own ? ownRows : styled;
+    double longest = 0;
+    int top = 0;
+    for (auto _ : state) {
+        // A scroll by a screenful, then the paint of what shows.
+        top = (top + 11) % 180;
+        Answer(
+            [&] {
+                shown->view.scrollTo(shown->model.index(top, 0), QAbstractItemView::PositionAtTop);
+                shown->view.viewport()->repaint();
+            },
+            &longest);
+    }
+    if (own && TransPlayListDelegate::MoreRectOf(shown->model.index(top, 0)).isNull())
+        state.SkipWithError("the rows were not painted");
+    state.counters["step_ms"] = longest;
+    state.counters["row_px"] = shown->rowHeight;
+}
+
+void BM_PlaylistRowsPaint(benchmark::State &state)
+{
+    PaintScreenful(state, true);
+}
+BENCHMARK(BM_PlaylistRowsPaint)->Unit(benchmark::kMillisecond);
+
+void BM_StyledRowsPaint(benchmark::State &state)
+{
+    PaintScreenful(state, false);
+}
+BENCHMARK(BM_StyledRowsPaint)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -355,7 +464,8 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_DeviceListReload", "BM_BareListReload"},
                                  {"BM_DeviceRowExpand", "BM_BareRowExpand"},
                                  {"BM_DeviceRowChoose", "BM_BareRowChoose"},
-                                 {"BM_DeviceTabFill500", "BM_BareListFill500"}});
+                                 {"BM_DeviceTabFill500", "BM_BareListFill500"},
+                                 {"BM_PlaylistRowsPaint", "BM_StyledRowsPaint"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();
