@@ -325,10 +325,16 @@ Json::Value TransHistoryPage::GetJsonCategRule()
     return CategRule(m_category ? m_category->GetCurrentCateg() : QString());
 }
 
+Json::Value TransHistoryPage::EmptyCateg()
+{
+    // Every category's "all" entry is there, the statuses' too (their rule requires it).
+    return THP::Parse(R"({"server":{"-1":0},"date":{"-1":0},"pos_device":{"-1":0},
+        "trans_status":{"-1":0,"1":0,"2":0,"3":0},"total":0})");
+}
+
 Json::Value TransHistoryPage::CreateEmptyCateg()
 {
-    return THP::Parse(R"({"server":{"-1":0},"date":{"-1":0},"pos_device":{"-1":0},
-        "trans_status":{"1":0,"2":0,"3":0},"total":0})");
+    return EmptyCateg();
 }
 
 bool TransHistoryPage::CategoryCompareByInt(std::string a, std::string b)

@@ -93,6 +93,8 @@ public:
     static Json::Value EntryParams(const QString &category, const Json::Value &committed, const Json::Value &entry,
                                    int pageIndex);
     static Json::Value CategRule(const QString &category);
+    // The counts the tree shows before (or without) a valid count reply: every entry 0.
+    static Json::Value EmptyCateg();
     static CompareFn CompareFor(const QString &category);
     static bool CategoryCompareByInt(std::string a, std::string b);
     static bool CategoryCompareString(std::string a, std::string b);

@@ -686,6 +686,36 @@ private slots:
         }
     }
 
+    // The count rules: the empty counts pass every category's (the tree falls back on them), a
+    // server's reply of every category passes each, a category of another form does not.
+    void historyCountRules_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("valid");
+        const QString full = QStringLiteral(R"({"server": {"-1": 5, "0": 3, "3": 2},
+            "date": {"-1": 3, "2026/01/01": {"-1": 3, "am": 2, "pm": 1}}, "pos_device": {"-1": 3, "31-Till 1": 3},
+            "trans_status": {"-1": 3, "1": 2, "2": 1, "3": 0}, "total": 3})");
+        for (const char *category : {"server", "date", "pos_device", "trans_status"}) {
+            QTest::addRow("%s: the empty counts", category) << category << "" << true;
+            QTest::addRow("%s: every category", category) << category << full << true;
+            QTest::addRow("%s: missing", category) << category << R"({"total": 3})" << false;
+        }
+        QTest::newRow("date: a day without its halves")
+            << "date" << R"({"date": {"-1": 3, "2026/01/01": {"-1": 3}}})" << false;
+        QTest::newRow("trans_status: a count as text") << "trans_status" << R"({"trans_status": {"-1": "3"}})" << false;
+        QTest::newRow("total as text") << "server" << R"({"server": {"0": 1}, "total": "1"})" << false;
+    }
+    void historyCountRules()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, reply);
+        QFETCH(bool, valid);
+        static const VTRYJson::Validator validator;
+        const Json::Value value = reply.isEmpty() ? TransHistoryPage::EmptyCateg() : Parse(reply);
+        QCOMPARE(validator.Validate(TransHistoryPage::CategRule(category), value) == 0, valid);
+    }
+
     // Whether a pushed record would show under a request's conditions.
     void historyPushedRecordShown_data()
     {
