@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 
@@ -16,15 +17,25 @@
 #include "apps/transactions/TransRecord.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/Privilege.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "store/TimeInfo.h"
+#include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvFilterButton.h"
@@ -33,6 +44,7 @@
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
@@ -67,6 +79,14 @@ std::string TextOf(const Json::Value &object, const char *key, const std::string
 int LeadingInt(const std::string &text)
 {
     return std::atoi(text.c_str());
+}
+
+// The bytes a report is announced with per transaction.
+constexpr qint64 kReportBytesPerRow = 4096;
+
+bool Allowed(int oper)
+{
+    return PrivUtils::IsOperAllow(oper);
 }
 
 bool WholeInt(const std::string &text, int &value)
@@ -132,7 +152,7 @@ TransHistoryPage::TransHistoryPage(QWidget *parent) : QWidget(parent)
     m_listView->SetPlayBehavior(SLOT(SlotOpenTransPlayer(QModelIndex)), this);
     m_listView->SetDblClickBehavior(SLOT(SlotOpenTransPlayer(QModelIndex)), this);
 
-    m_buttonBar = new BorvButtonBar(this);
+    InitButtonBar();
     m_filterBtn = new BorvFilterButton(m_buttonBar);
     m_filterBtn->setCheckable(true);
     m_filterBtn->setFocusPolicy(Qt::NoFocus);
@@ -162,7 +182,9 @@ TransHistoryPage::TransHistoryPage(QWidget *parent) : QWidget(parent)
     column->addWidget(m_conditionBar);
     column->addWidget(m_stack, 1);
 
+    InitContextMenu();
     RetranslateUi();
+    SlotUpdateButtonStatus();
     if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this, &TransHistoryPage::SlotWebSocketUpdate,
                 Qt::UniqueConnection);
@@ -175,6 +197,103 @@ TransHistoryPage::TransHistoryPage(QWidget *parent) : QWidget(parent)
 }
 
 TransHistoryPage::~TransHistoryPage() = default;
+
+void TransHistoryPage::InitButtonBar()
+{
+    m_buttonBar = new BorvButtonBar(this);
+    const auto entry = [this](void (TransHistoryPage::*slot)()) {
+        auto *button = new QPushButton;
+        connect(button, &QAbstractButton::clicked, this, slot);
+        return button;
+    };
+    m_lockEntries[SCOPE_SELECTED] = entry(&TransHistoryPage::SlotLockSelected);
+    m_lockEntries[SCOPE_CATEGORY] = entry(&TransHistoryPage::SlotLockCateg);
+    m_lockEntries[SCOPE_ALL] = entry(&TransHistoryPage::SlotLockAll);
+    m_unlockEntries[SCOPE_SELECTED] = entry(&TransHistoryPage::SlotUnlockSelected);
+    m_unlockEntries[SCOPE_CATEGORY] = entry(&TransHistoryPage::SlotUnlockCateg);
+    m_unlockEntries[SCOPE_ALL] = entry(&TransHistoryPage::SlotUnlockAll);
+    m_deleteEntries[SCOPE_SELECTED] = entry(&TransHistoryPage::SlotDeleteSelected);
+    m_deleteEntries[SCOPE_CATEGORY] = entry(&TransHistoryPage::SlotDeleteCateg);
+    m_deleteEntries[SCOPE_ALL] = entry(&TransHistoryPage::SlotDeleteAll);
+    m_reportEntries[SCOPE_SELECTED] = entry(&TransHistoryPage::SlotDownloadLogSelected);
+    m_reportEntries[SCOPE_CATEGORY] = entry(&TransHistoryPage::SlotDownloadLogCateg);
+    m_reportEntries[SCOPE_ALL] = entry(&TransHistoryPage::SlotDownloadLogAll);
+
+    m_lockMenu = new BorvMenuButton(m_buttonBar);
+    m_lockSub = new BorvRightMenuButton;
+    m_lockSub->UpdateBtnList({m_lockEntries[0], m_lockEntries[1], m_lockEntries[2]});
+    m_unlockSub = new BorvRightMenuButton;
+    m_unlockSub->UpdateBtnList({m_unlockEntries[0], m_unlockEntries[1], m_unlockEntries[2]});
+    m_lockMenu->UpdateBtnList({m_lockSub, m_unlockSub});
+    m_buttonBar->AddButton(m_lockMenu);
+    m_deleteMenu = new BorvMenuButton(m_buttonBar);
+    m_deleteMenu->UpdateBtnList({m_deleteEntries[0], m_deleteEntries[1], m_deleteEntries[2]});
+    m_buttonBar->AddButton(m_deleteMenu);
+    m_reportMenu = new BorvMenuButton(m_buttonBar);
+    m_reportMenu->UpdateBtnList({m_reportEntries[0], m_reportEntries[1], m_reportEntries[2]});
+    m_buttonBar->AddButton(m_reportMenu);
+    m_downloadBtn = new BorvButton(m_buttonBar);
+    connect(m_downloadBtn, &QAbstractButton::clicked, this, &TransHistoryPage::SlotDownloadRec);
+    m_buttonBar->AddButton(m_downloadBtn);
+}
+
+void TransHistoryPage::InitContextMenu()
+{
+    if (THP::Allowed(Privilege::PRIV_OPER_CLEAR_TRANSACTIONS))
+        m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteEntries[SCOPE_SELECTED]);
+    if (THP::Allowed(Privilege::PRIV_OPER_LOCK_TRANSACTIONS)) {
+        m_listView->AddContextMenuItem(StrTable::vtry_common_common_lock, m_lockEntries[SCOPE_SELECTED]);
+        m_listView->AddContextMenuItem(StrTable::vtry_common_common_unlock, m_unlockEntries[SCOPE_SELECTED]);
+    }
+    m_listView->AddContextMenuItem(StrTable::event_event_export, m_downloadBtn);
+}
+
+QAbstractButton *TransHistoryPage::GetActionButton(const QString &name) const
+{
+    const QHash<QString, QAbstractButton *> buttons{
+        {QStringLiteral("lock"), m_lockMenu},
+        {QStringLiteral("lockSub"), m_lockSub},
+        {QStringLiteral("unlockSub"), m_unlockSub},
+        {QStringLiteral("delete"), m_deleteMenu},
+        {QStringLiteral("report"), m_reportMenu},
+        {QStringLiteral("download"), m_downloadBtn},
+        {QStringLiteral("lockSelected"), m_lockEntries[SCOPE_SELECTED]},
+        {QStringLiteral("lockCateg"), m_lockEntries[SCOPE_CATEGORY]},
+        {QStringLiteral("lockAll"), m_lockEntries[SCOPE_ALL]},
+        {QStringLiteral("unlockSelected"), m_unlockEntries[SCOPE_SELECTED]},
+        {QStringLiteral("unlockCateg"), m_unlockEntries[SCOPE_CATEGORY]},
+        {QStringLiteral("unlockAll"), m_unlockEntries[SCOPE_ALL]},
+        {QStringLiteral("deleteSelected"), m_deleteEntries[SCOPE_SELECTED]},
+        {QStringLiteral("deleteCateg"), m_deleteEntries[SCOPE_CATEGORY]},
+        {QStringLiteral("deleteAll"), m_deleteEntries[SCOPE_ALL]},
+        {QStringLiteral("reportSelected"), m_reportEntries[SCOPE_SELECTED]},
+        {QStringLiteral("reportCateg"), m_reportEntries[SCOPE_CATEGORY]},
+        {QStringLiteral("reportAll"), m_reportEntries[SCOPE_ALL]},
+    };
+    return buttons.value(name, nullptr);
+}
+
+void TransHistoryPage::UpdateActionTexts()
+{
+    const bool filtered = m_conditionBar && !m_conditionBar->isHidden();
+    const auto text = [](QPushButton *button, StrTable::StringID id) { button->setText(StrTable::LoadStr(id)); };
+    text(m_lockEntries[SCOPE_SELECTED], StrTable::event_archive_lock_selected);
+    text(m_lockEntries[SCOPE_CATEGORY],
+         filtered ? StrTable::event_archive_lock_filtered_category : StrTable::event_archive_lock_category);
+    text(m_lockEntries[SCOPE_ALL], filtered ? StrTable::snapshot_lock_filtered : StrTable::snapshot_lock_all);
+    text(m_unlockEntries[SCOPE_SELECTED], StrTable::event_archive_unlock_selected);
+    text(m_unlockEntries[SCOPE_CATEGORY],
+         filtered ? StrTable::event_archive_unlock_filtered_category : StrTable::event_archive_unlock_category);
+    text(m_unlockEntries[SCOPE_ALL], filtered ? StrTable::snapshot_unlock_filtered : StrTable::snapshot_unlock_all);
+    text(m_deleteEntries[SCOPE_SELECTED], StrTable::event_delete_selected);
+    text(m_deleteEntries[SCOPE_CATEGORY],
+         filtered ? StrTable::event_delete_filtered_category : StrTable::event_delete_category);
+    text(m_deleteEntries[SCOPE_ALL], filtered ? StrTable::event_delete_filtered : StrTable::vtry_common_common_delete_all);
+    text(m_reportEntries[SCOPE_SELECTED], StrTable::transactions_report_selected);
+    text(m_reportEntries[SCOPE_CATEGORY],
+         filtered ? StrTable::intercom_report_filtered_category : StrTable::transactions_report_category);
+    text(m_reportEntries[SCOPE_ALL], filtered ? StrTable::intercom_report_filtered : StrTable::user_report_all_categories);
+}
 
 void TransHistoryPage::InitEnumWebapiStore()
 {
@@ -270,6 +389,13 @@ void TransHistoryPage::UpdateModeBtn()
 
 void TransHistoryPage::RetranslateUi()
 {
+    m_lockMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+    m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+    m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    m_deleteMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_reportMenu->setText(StrTable::LoadStr(StrTable::user_generate_report));
+    m_downloadBtn->setText(StrTable::LoadStr(StrTable::event_event_export));
+    UpdateActionTexts();
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_serverEntry->setText(StrTable::LoadStr(StrTable::vtry_centralized_label_server));
     m_dateEntry->setText(StrTable::LoadStr(StrTable::event_date));
@@ -549,7 +675,295 @@ bool TransHistoryPage::IsHintShown() const
     return m_stack->currentWidget() == m_hint;
 }
 
-void TransHistoryPage::SlotUpdateButtonStatus() {}
+TransHistoryPage::ActionStates TransHistoryPage::StatesFor(int selected, int locked, bool lock, bool clear,
+                                                          bool download, bool serverLayer)
+{
+    ActionStates states;
+    states.lockMenu = lock && selected > 0;
+    states.reportMenu = download && selected > 0;
+    states.deleteMenu = clear && selected > 0;
+    states.lockSelected = selected - locked > 0;
+    states.unlockSelected = locked > 0;
+    states.download = download && selected == 1;
+    states.allEntries = !serverLayer;
+    return states;
+}
+
+void TransHistoryPage::SlotUpdateButtonStatus()
+{
+    int selected = 0;
+    int locked = 0;
+    if (QItemSelectionModel *selection = m_listView->selectionModel()) {
+        for (const QModelIndex &index : selection->selectedRows()) {
+            ++selected;
+            locked += index.data(TRANS_ROLE_LOCK).toBool() ? 1 : 0;
+        }
+    }
+    const bool serverLayer =
+        m_category->GetCurrentCateg() == QLatin1String("server") && !m_category->IsInSecondLayer();
+    const ActionStates states = StatesFor(selected, locked, THP::Allowed(Privilege::PRIV_OPER_LOCK_TRANSACTIONS),
+                                          THP::Allowed(Privilege::PRIV_OPER_CLEAR_TRANSACTIONS),
+                                          THP::Allowed(Privilege::PRIV_OPER_DOWNLOAD_TRANS_LOG), serverLayer);
+    m_lockMenu->setEnabled(states.lockMenu);
+    m_lockSub->setEnabled(states.lockMenu);
+    m_unlockSub->setEnabled(states.lockMenu);
+    m_reportMenu->setEnabled(states.reportMenu);
+    m_deleteMenu->setEnabled(states.deleteMenu);
+    m_deleteEntries[SCOPE_SELECTED]->setEnabled(states.lockSelected);
+    m_lockEntries[SCOPE_SELECTED]->setEnabled(states.lockSelected);
+    m_unlockEntries[SCOPE_SELECTED]->setEnabled(states.unlockSelected);
+    m_downloadBtn->setEnabled(states.download);
+    for (QPushButton *all : {m_lockEntries[SCOPE_ALL], m_unlockEntries[SCOPE_ALL], m_deleteEntries[SCOPE_ALL],
+                             m_reportEntries[SCOPE_ALL]}) {
+        all->setEnabled(states.allEntries);
+    }
+}
+
+// ---- Actions ------------------------------------------------------------------------------------------
+
+Json::Value TransHistoryPage::SelectedParams(const QModelIndexList &rows)
+{
+    if (rows.isEmpty())
+        return Json::Value();
+    Json::Value ids(Json::arrayValue);
+    for (const QModelIndex &index : rows) {
+        Json::Value one(Json::objectValue);
+        one["pos_id"] = index.data(TRANS_ROLE_POS_ID).toInt();
+        one["transaction_id"] = index.data(TRANS_ROLE_TRANSACTION_ID).toInt();
+        ids.append(one);
+    }
+    Json::Value params(Json::objectValue);
+    params["filterIds"] = VTRYJson::Write(ids, true);
+    params["crvId"] = rows.first().data(TRANS_ROLE_CRV_ID).toInt();
+    return params;
+}
+
+Json::Value TransHistoryPage::GetActionSelectedParams() const
+{
+    QItemSelectionModel *selection = m_listView->selectionModel();
+    return SelectedParams(selection ? selection->selectedRows() : QModelIndexList());
+}
+
+Json::Value TransHistoryPage::GetActionCategParams()
+{
+    return GetFilterParams(m_category->GetCurrentEntry());
+}
+
+Json::Value TransHistoryPage::GetActionAllParams()
+{
+    return GetFilterParams(Json::Value());
+}
+
+Json::Value TransHistoryPage::ParamsOf(Scope scope)
+{
+    switch (scope) {
+    case SCOPE_SELECTED:
+        return GetActionSelectedParams();
+    case SCOPE_CATEGORY:
+        return GetActionCategParams();
+    case SCOPE_ALL:
+        return GetActionAllParams();
+    }
+    return Json::Value();
+}
+
+QString TransHistoryPage::DeleteQuestion(Scope scope, int count, bool filtered)
+{
+    StrTable::StringID id = StrTable::transactions_del_selected_confirm;
+    if (scope == SCOPE_CATEGORY)
+        id = filtered ? StrTable::transactions_del_filtered_category_confirm : StrTable::transactions_del_category_confirm;
+    else if (scope == SCOPE_ALL)
+        id = filtered ? StrTable::transactions_del_filtered_all_confirm : StrTable::transactions_del_all_confirm;
+    return StrTable::LoadStr(id).replace(QStringLiteral("{0}"), QString::number(qMax(count, 0)));
+}
+
+void TransHistoryPage::AskDelete(Scope scope)
+{
+    int count = 0;
+    if (scope == SCOPE_SELECTED) {
+        QItemSelectionModel *selection = m_listView->selectionModel();
+        count = selection ? selection->selectedRows().size() : 0;
+        if (count == 0)
+            return;
+    } else if (scope == SCOPE_CATEGORY) {
+        count = m_store->GetTotalCount();
+    } else {
+        count = m_category->GetTotalCount();
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, DeleteQuestion(scope, count, !m_conditionBar->isHidden()),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (!box)
+        return;
+    // The scope of the moment Yes is clicked.
+    connect(box, &BorvMsgWidget::SigYesClicked, this, [this, scope] {
+        const Json::Value params = ParamsOf(scope);
+        if (!params.isNull())
+            DoActionWebApi(QStringLiteral("Delete"), params);
+    });
+}
+
+void TransHistoryPage::SlotDeleteSelected()
+{
+    AskDelete(SCOPE_SELECTED);
+}
+
+void TransHistoryPage::SlotDeleteCateg()
+{
+    AskDelete(SCOPE_CATEGORY);
+}
+
+void TransHistoryPage::SlotDeleteAll()
+{
+    AskDelete(SCOPE_ALL);
+}
+
+void TransHistoryPage::SlotLockSelected()
+{
+    const Json::Value params = GetActionSelectedParams();
+    if (!params.isNull())
+        DoActionWebApi(QStringLiteral("Lock"), params);
+}
+
+void TransHistoryPage::SlotLockCateg()
+{
+    DoActionWebApi(QStringLiteral("Lock"), GetActionCategParams());
+}
+
+void TransHistoryPage::SlotLockAll()
+{
+    DoActionWebApi(QStringLiteral("Lock"), GetActionAllParams());
+}
+
+void TransHistoryPage::SlotUnlockSelected()
+{
+    const Json::Value params = GetActionSelectedParams();
+    if (!params.isNull())
+        DoActionWebApi(QStringLiteral("Unlock"), params);
+}
+
+void TransHistoryPage::SlotUnlockCateg()
+{
+    DoActionWebApi(QStringLiteral("Unlock"), GetActionCategParams());
+}
+
+void TransHistoryPage::SlotUnlockAll()
+{
+    DoActionWebApi(QStringLiteral("Unlock"), GetActionAllParams());
+}
+
+void TransHistoryPage::DoActionWebApi(const QString &method, const Json::Value &params)
+{
+    const BorvAppWindow *window = GetAppWindow(this);
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<TransHistoryPage>(this, &TransHistoryPage::DoActionWebApiBack));
+    SendWebApi(QString::fromLatin1(THP::kApi), method, 1, window ? window->GetCrvId() : 0, params, callback);
+}
+
+void TransHistoryPage::DoActionWebApiBack(bool ok, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    if (!ok)
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+    m_category->Refresh();
+}
+
+DownloadInfo TransHistoryPage::ReportDownload(const Json::Value &params, int count)
+{
+    DownloadInfo info;
+    info.m_FileType = DOWNLOAD_FILE_TRANSACTION_LOG;
+    info.m_FileName = QStringLiteral("vtry_transactionlog.html");
+    info.m_JsonParams = params.isObject() ? params : Json::Value(Json::objectValue);
+    info.m_JsonParams["timezoneOffset"] = GetTimezoneOffset(false);
+    info.m_FileSizeByte = qint64(qMax(count, 0)) * THP::kReportBytesPerRow;
+    info.m_CrvId = JsonIn(info.m_JsonParams, "crvId", 0);
+    return info;
+}
+
+void TransHistoryPage::DownloadLog(const Json::Value &params, int count)
+{
+    if (params.isNull() || !THP::Allowed(Privilege::PRIV_OPER_DOWNLOAD_TRANS_LOG))
+        return;
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance())
+        downloads->InsertTask(ReportDownload(params, count));
+}
+
+void TransHistoryPage::SlotDownloadLogSelected()
+{
+    QItemSelectionModel *selection = m_listView->selectionModel();
+    DownloadLog(GetActionSelectedParams(), selection ? selection->selectedRows().size() : 0);
+}
+
+void TransHistoryPage::SlotDownloadLogCateg()
+{
+    DownloadLog(GetActionCategParams(), m_store->GetTotalCount());
+}
+
+void TransHistoryPage::SlotDownloadLogAll()
+{
+    DownloadLog(GetActionAllParams(), m_category->GetTotalCount());
+}
+
+QString TransHistoryPage::ClipFileName(const QString &device, const QString &startText, const QString &endText,
+                                       int eventId)
+{
+    const QString startDate = startText.section(QLatin1Char(' '), 0, 0);
+    const QString startTime = startText.section(QLatin1Char(' '), 1);
+    const QString endTime = endText.section(QLatin1Char(' '), 1);
+    QString name = QStringLiteral("%1-%2-%3-%4").arg(device, startDate, startTime, endTime);
+    name.remove(QLatin1Char('/'));
+    name.remove(QLatin1Char(':'));
+    // Nothing of a device's name may change the path: separators, characters file systems
+    // reserve, control characters, "..".
+    QString plain;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("\\<>\"|?*").contains(c))
+            continue;
+        plain += c;
+    }
+    while (plain.contains(QStringLiteral("..")))
+        plain.replace(QStringLiteral(".."), QStringLiteral("."));
+    plain = plain.trimmed();
+    while (plain.startsWith(QLatin1Char('.')))
+        plain.remove(0, 1);
+    while (plain.endsWith(QLatin1Char('.')))
+        plain.chop(1);
+    // The times that follow the device keep the name from being a device name a system keeps
+    // ("CON", "NUL", ...), whatever the device is called.
+    return plain + (eventId > 0 ? QStringLiteral(".zip") : QStringLiteral(".ass"));
+}
+
+DownloadInfo TransHistoryPage::ClipDownload(const QModelIndex &row, const Json::Value &selectedParams)
+{
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    const auto text = [time, &format](int seconds) {
+        return time ? time->GetDateTimeString(unsigned(qMax(seconds, 0)), format) : QString();
+    };
+    const QString file = ClipFileName(row.data(TRANS_ROLE_POS_NAME).toString(),
+                                      text(row.data(TRANS_ROLE_START_TIME).toInt()),
+                                      text(row.data(TRANS_ROLE_STOP_TIME).toInt()),
+                                      row.data(TRANS_ROLE_EVENT_ID).toInt());
+    DownloadInfo info;
+    info.m_FileType = DOWNLOAD_FILE_TRANSACTION_RECORDING;
+    info.m_FileName = file;
+    info.m_JsonParams = selectedParams.isObject() ? selectedParams : Json::Value(Json::objectValue);
+    info.m_JsonParams["fileName"] = file.left(file.lastIndexOf(QLatin1Char('.'))).toStdString();
+    info.m_JsonParams["startOffset"] = row.data(TRANS_ROLE_START_OFFSET).toInt();
+    info.m_JsonParams["endOffset"] = row.data(TRANS_ROLE_CUSTOM_END_TIME).toInt();
+    info.m_JsonParams["displayMode"] = row.data(TRANS_ROLE_DISPLAY_MODE).toInt();
+    info.m_CrvId = JsonIn(info.m_JsonParams, "crvId", 0);
+    return info;
+}
+
+void TransHistoryPage::SlotDownloadRec()
+{
+    QItemSelectionModel *selection = m_listView->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+    if (rows.isEmpty() || !THP::Allowed(Privilege::PRIV_OPER_DOWNLOAD_TRANS_LOG))
+        return;
+    if (FileDownloadMgr *downloads = FileDownloadMgr::GetInstance())
+        downloads->InsertTask(ClipDownload(rows.first(), GetActionSelectedParams()));
+}
 
 // ---- Conditions, modes, pushes ------------------------------------------------------------------------
 
@@ -570,6 +984,7 @@ void TransHistoryPage::UpdateConditionBar()
     m_conditionBar->show();
     m_filter->SetConditionButtons(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
+    UpdateActionTexts();
 }
 
 void TransHistoryPage::SlotClearFilterResult()
@@ -581,6 +996,7 @@ void TransHistoryPage::SlotClearFilterResult()
         m_category->SlotChangeToServerLayer();
     else
         m_category->Refresh();
+    UpdateActionTexts();
 }
 
 void TransHistoryPage::SlotChangeCurrentCateg()

@@ -16,7 +16,15 @@
 // row's play button and the detail window's Play select the row and say that the player is not in
 // this version. With no transaction at all and no condition the tree gives way to the words "No
 // transactions available for viewing."; a failed load says "The operation failed." there. SigShowMask asks the app window for its mask around every
-// load, a failed one included. GUI thread only.
+// load, a failed one included.
+//
+// Actions, each for the selected rows, the chosen entry (under the conditions) or everything the
+// conditions match: Lock and Unlock (operation 55), Delete (56; asked first, the question naming
+// the scope and how many transactions go), Generate Report (57: "vtry_transactionlog.html" through
+// the download manager, announced at 4 KB a row) and Download of one row's clip (57: named after
+// the device and the clip's times, every character that could change the path taken out; "zip"
+// with a recording, else "ass"). A refused action shows the server's words; the list reloads after
+// every reply. GUI thread only.
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -30,7 +38,12 @@
 #include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 
+class BorvButton;
 class BorvButtonBar;
+class BorvRightMenuButton;
+class DownloadInfo;
+class Destructible;
+class QPushButton;
 class BorvCategory;
 class BorvCategoryPage;
 class BorvConditionBar;
@@ -104,6 +117,43 @@ public:
     // Whether a "transactionsLogUpdate" push's data asks this view to reload.
     static bool PushTouches(const Json::Value &params, bool onServerLayer, const Json::Value &data);
 
+    enum Scope
+    {
+        SCOPE_SELECTED = 0,
+        SCOPE_CATEGORY = 1,
+        SCOPE_ALL = 2,
+    };
+    // The action parameters of rows: "filterIds" (compact JSON text of {"pos_id",
+    // "transaction_id"} per row, in the order given) and "crvId" of the first; null for none.
+    static Json::Value SelectedParams(const QModelIndexList &rows);
+    // The delete question of a scope for count transactions (filtered: conditions are shown).
+    static QString DeleteQuestion(Scope scope, int count, bool filtered);
+    // A clip's file name: "<device>-<start date>-<start time>-<end time>" of the server's times
+    // with "/" and ":" taken out and nothing left that changes a path (separators, control and
+    // reserved characters, "..", leading and trailing dots), then ".zip" with a recording (event
+    // id above 0), else ".ass".
+    static QString ClipFileName(const QString &device, const QString &startText, const QString &endText,
+                                int eventId);
+    // The report's download of params for count rows; the clip's of one row under the selected
+    // rows' params.
+    static DownloadInfo ReportDownload(const Json::Value &params, int count);
+    static DownloadInfo ClipDownload(const QModelIndex &row, const Json::Value &selectedParams);
+
+    struct ActionStates
+    {
+        bool lockMenu = false;      // the Lock menu and its two sub-menus
+        bool reportMenu = false;
+        bool deleteMenu = false;
+        bool lockSelected = false;  // and Delete selected: an unlocked row is chosen
+        bool unlockSelected = false;
+        bool download = false;
+        bool allEntries = false;    // Lock all, Unlock all, Delete all, the report of all
+    };
+    // selected rows, of them locked; operations 55, 56 and 57 allowed; whether the tree shows the
+    // servers' layer.
+    static ActionStates StatesFor(int selected, int locked, bool lock, bool clear, bool download,
+                                  bool serverLayer);
+
     // The parts, for the window and the tests.
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
@@ -120,6 +170,12 @@ public:
     bool IsHintShown() const;
     QString GetHintText() const;
     TransDetailWin *GetDetailWin() const;
+    // "lock", "unlock", "delete", "report", "download" (the menus and the button), and their
+    // entries "lockSelected", "lockCateg", "lockAll", "unlockSelected", ..., "reportAll".
+    QAbstractButton *GetActionButton(const QString &name) const;
+    Json::Value GetActionSelectedParams() const;
+    Json::Value GetActionCategParams();
+    Json::Value GetActionAllParams();
     int GetLastTotalCount() const { return m_totalCount; }
     int GetPushReloads() const { return m_pushReloads; }
 
@@ -137,11 +193,33 @@ public slots:
     void SlotChangeCategLevel(bool blToServerLevel);
     void SlotClearFilterResult();
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &jsonResp);
+    void SlotDeleteSelected();
+    void SlotDeleteCateg();
+    void SlotDeleteAll();
+    void SlotLockSelected();
+    void SlotLockCateg();
+    void SlotLockAll();
+    void SlotUnlockSelected();
+    void SlotUnlockCateg();
+    void SlotUnlockAll();
+    void SlotDownloadLogSelected();
+    void SlotDownloadLogCateg();
+    void SlotDownloadLogAll();
+    void SlotDownloadRec();
 
 private slots:
     void SlotFilterChanged();
 
 private:
+    void InitButtonBar();
+    void InitContextMenu();
+    void UpdateActionTexts();
+    void AskDelete(Scope scope);
+    Json::Value ParamsOf(Scope scope);
+    void DoActionWebApi(const QString &method, const Json::Value &params);
+    void DoActionWebApiBack(bool ok, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
+    void DownloadLog(const Json::Value &params, int count);
     void InitEnumWebapiStore();
     void InitCategory();
     void InitModeBtn();
@@ -163,6 +241,17 @@ private:
     BorvButtonBar *m_buttonBar = nullptr;
     BorvFilterButton *m_filterBtn = nullptr;
     BorvMenuButton *m_modeBtn = nullptr;
+    BorvMenuButton *m_lockMenu = nullptr;
+    BorvRightMenuButton *m_lockSub = nullptr;
+    BorvRightMenuButton *m_unlockSub = nullptr;
+    BorvMenuButton *m_deleteMenu = nullptr;
+    BorvMenuButton *m_reportMenu = nullptr;
+    BorvButton *m_downloadBtn = nullptr;
+    // By scope: selected, category, all.
+    QPushButton *m_lockEntries[3] = {};
+    QPushButton *m_unlockEntries[3] = {};
+    QPushButton *m_deleteEntries[3] = {};
+    QPushButton *m_reportEntries[3] = {};
     BorvTickButton *m_serverEntry = nullptr;
     BorvTickButton *m_dateEntry = nullptr;
     BorvTickButton *m_deviceEntry = nullptr;

@@ -23,6 +23,7 @@
 #include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
 #include "core/JsonMetaType.h"
+#include "desktop/download/DownloadInfo.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "widget/ServerClock.h"
@@ -716,6 +717,125 @@ private slots:
         QCOMPARE(validator.Validate(TransHistoryPage::CategRule(category), value) == 0, valid);
     }
 
+    // The actions' enabling: n selected rows, l of them locked, by operation and tree layer.
+    void historyActionStates_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("serverLayer");
+        // lock menu, report menu, delete menu, lock/delete selected, unlock selected, download, all entries
+        QTest::addColumn<QString>("states");
+        QTest::newRow("nothing selected") << 0 << 0 << true << false << "000000" "1";
+        QTest::newRow("one unlocked") << 1 << 0 << true << false << "111101" "1";
+        QTest::newRow("one locked") << 1 << 1 << true << false << "111011" "1";
+        QTest::newRow("two, one locked") << 2 << 1 << true << false << "111110" "1";
+        QTest::newRow("no operations") << 2 << 1 << false << false << "000110" "1";
+        QTest::newRow("the servers' layer") << 1 << 0 << true << true << "111101" "0";
+    }
+    void historyActionStates()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, locked);
+        QFETCH(bool, allowed);
+        QFETCH(bool, serverLayer);
+        QFETCH(QString, states);
+        const TransHistoryPage::ActionStates got =
+            TransHistoryPage::StatesFor(selected, locked, allowed, allowed, allowed, serverLayer);
+        QString text;
+        for (bool on : {got.lockMenu, got.reportMenu, got.deleteMenu, got.lockSelected, got.unlockSelected,
+                        got.download, got.allEntries})
+            text += on ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(text, states);
+    }
+
+    void historyActionParams()
+    {
+        QStandardItemModel model;
+        for (int transaction : {17, 18}) {
+            model.appendRow(TransItem(QStringLiteral(R"({"id": %1, "crvId": 2, "pos_id": 3, "transaction_id": %1})")
+                                          .arg(transaction)));
+        }
+        const Json::Value params = TransHistoryPage::SelectedParams({model.index(0, 0), model.index(1, 0)});
+        QCOMPARE(QString::fromStdString(params["filterIds"].asString()),
+                 QStringLiteral(R"([{"pos_id":3,"transaction_id":17},{"pos_id":3,"transaction_id":18}])"));
+        QCOMPARE(params["crvId"].asInt(), 2);
+        QVERIFY(TransHistoryPage::SelectedParams({}).isNull());
+        // Reports are announced at 4 KB a row, in 64 bits.
+        QCOMPARE(TransHistoryPage::ReportDownload(params, 3).m_FileSizeByte, qint64(12288));
+        QCOMPARE(TransHistoryPage::ReportDownload(params, 600000).m_FileSizeByte, qint64(2457600000));
+        const DownloadInfo report = TransHistoryPage::ReportDownload(params, 3);
+        QCOMPARE(report.m_FileName, QStringLiteral("vtry_transactionlog.html"));
+        QCOMPARE(report.m_FileType, int(DOWNLOAD_FILE_TRANSACTION_LOG));
+        QCOMPARE(report.m_CrvId, 2);
+        QVERIFY(report.m_JsonParams.isMember("timezoneOffset"));
+        // The clip: the row's offsets and display mode with the selected rows' scope.
+        const DownloadInfo clip = TransHistoryPage::ClipDownload(model.index(0, 0), params);
+        QCOMPARE(clip.m_FileType, int(DOWNLOAD_FILE_TRANSACTION_RECORDING));
+        QCOMPARE(clip.m_CrvId, 2);
+        QVERIFY(clip.m_FileName.endsWith(QStringLiteral(".ass")));
+        QCOMPARE(QString::fromStdString(clip.m_JsonParams["fileName"].asString()) + QStringLiteral(".ass"),
+                 clip.m_FileName);
+        QCOMPARE(clip.m_JsonParams["displayMode"].asInt(), 1);
+        QVERIFY(clip.m_JsonParams["startOffset"].isInt() && clip.m_JsonParams["endOffset"].isInt());
+    }
+
+    // The delete question names its scope and how many go.
+    void historyDeleteQuestion_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("selected") << int(TransHistoryPage::SCOPE_SELECTED) << false
+                                  << "Delete the 2 selected transaction(s)?";
+        QTest::newRow("selected, filtered") << int(TransHistoryPage::SCOPE_SELECTED) << true
+                                            << "Delete the 2 selected transaction(s)?";
+        QTest::newRow("category") << int(TransHistoryPage::SCOPE_CATEGORY) << false
+                                  << "Delete the 2 transaction(s) in this category?";
+        QTest::newRow("category, filtered") << int(TransHistoryPage::SCOPE_CATEGORY) << true
+                                            << "Delete the 2 filtered transaction(s) in this category?";
+        QTest::newRow("all") << int(TransHistoryPage::SCOPE_ALL) << false << "Delete all 2 transaction(s)?";
+        QTest::newRow("all, filtered") << int(TransHistoryPage::SCOPE_ALL) << true
+                                       << "Delete the 2 filtered transaction(s)?";
+    }
+    void historyDeleteQuestion()
+    {
+        QFETCH(int, scope);
+        QFETCH(bool, filtered);
+        QFETCH(QString, text);
+        QCOMPARE(TransHistoryPage::DeleteQuestion(TransHistoryPage::Scope(scope), 2, filtered), text);
+    }
+
+    // A clip's file name: the device and the clip's times, nothing that changes a path.
+    void historyClipName_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("eventId");
+        QTest::addColumn<QString>("name");
+        const QString times = QStringLiteral("-20260101-101500-101730");
+        QTest::newRow("ordinary, with a recording") << "Till 1" << 7 << "Till 1" + times + ".zip";
+        QTest::newRow("without a recording") << "Till 1" << 0 << "Till 1" + times + ".ass";
+        QTest::newRow("separators and a colon") << "a/b\\c:d" << 7 << "abcd" + times + ".zip";
+        QTest::newRow("climbing up") << "../../etc/passwd" << 7 << "etcpasswd" + times + ".zip";
+        QTest::newRow("dots only") << ".." << 0 << times + ".ass";
+        QTest::newRow("reserved characters") << "<a>|\"b\"?*" << 7 << "ab" + times + ".zip";
+        QTest::newRow("control characters") << QString("a\x01\nb\x7f") << 7 << "ab" + times + ".zip";
+        QTest::newRow("no name") << "" << 7 << times + ".zip";
+        QTest::newRow("a device name a system keeps") << "CON" << 0 << "CON" + times + ".ass";
+        QTest::newRow("unicode kept") << QString::fromUtf8("Caf\xc3\xa9 2") << 7
+                                      << QString::fromUtf8("Caf\xc3\xa9 2") + times + ".zip";
+    }
+    void historyClipName()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, eventId);
+        QFETCH(QString, name);
+        const QString got = TransHistoryPage::ClipFileName(device, QStringLiteral("2026/01/01 10:15:00"),
+                                                           QStringLiteral("2026/01/01 10:17:30"), eventId);
+        QCOMPARE(got, name);
+        QVERIFY(DownloadInfo::IsPlainFileName(got));
+        QCOMPARE(DownloadInfo::CleanFileName(got), got);
+    }
     // Whether a pushed record would show under a request's conditions.
     void historyPushedRecordShown_data()
     {

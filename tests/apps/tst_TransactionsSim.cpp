@@ -7,6 +7,8 @@
 // Its history tab (a stand-in) lists the server's transactions as playlist rows, the devices and
 // cameras named from the source list, and asks for the detail window from a row's More link.
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
@@ -47,7 +49,9 @@
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/Privilege.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
@@ -58,6 +62,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvButton.h"
@@ -90,10 +95,18 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         TaskQueueMgr::CreateInstance();
+        // Reports and clips go to a folder of the test's own, without asking.
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.SetAlwaysAskDownloadLocation(false);
+        settings.Save();
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+        FileDownloadMgr::CreateInstance();
     }
     void cleanupTestCase()
     {
         Close();
+        FileDownloadMgr::FreeInstance();
         WebSocketNotifier::GetInstance()->DeActivate();
         BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
@@ -459,6 +472,114 @@ private slots:
         QVERIFY(!m_window->IsMaskRequested());
     }
 
+    // Lock, unlock and delete of the selected rows against the server; a delete asks, naming how
+    // many, and deletes what is selected when Yes is clicked; a refusal in the server's words.
+    void historyActions()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const auto select = [history, model, this](const QList<int> &ids) {
+            QItemSelectionModel *selection = history->GetListView()->selectionModel();
+            selection->clearSelection();
+            for (int id : ids)
+                selection->select(Find(model, id), QItemSelectionModel::Select);
+            history->SlotUpdateButtonStatus();
+        };
+        const auto loaded = [history, this] {
+            return !history->GetCategory()->IsLoading() && !m_window->IsMaskRequested();
+        };
+        // Nothing selected: every menu closed.
+        select({});
+        for (const char *name : {"lock", "delete", "report", "download"})
+            QVERIFY2(!history->GetActionButton(QLatin1String(name))->isEnabled(), name);
+        // Row 1 (unlocked) locked.
+        select({1});
+        QVERIFY(history->GetActionButton(QStringLiteral("lockSelected"))->isEnabled());
+        QVERIFY(!history->GetActionButton(QStringLiteral("unlockSelected"))->isEnabled());
+        QVERIFY(history->GetActionButton(QStringLiteral("download"))->isEnabled());
+        history->GetActionButton(QStringLiteral("lockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Find(model, 1).data(TRANS_ROLE_LOCK).toBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        // The lock kept the selection; unlocked again.
+        select({1});
+        QVERIFY(history->GetActionButton(QStringLiteral("unlockSelected"))->isEnabled());
+        history->GetActionButton(QStringLiteral("unlockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(model, 1).data(TRANS_ROLE_LOCK).toBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+
+        // Delete of 4 and 2 asked; No sends nothing.
+        DropMsgBoxes();
+        select({4, 2});
+        history->GetActionButton(QStringLiteral("deleteSelected"))->click();
+        BorvMsgWidget *box = ShownMsgBox();
+        QVERIFY(box);
+        QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), QStringLiteral("Delete the 2 selected transaction(s)?"));
+        const int before = DeleteCalls();
+        emit box->SigNoClicked();
+        QCOMPARE(DeleteCalls(), before);
+        DropMsgBoxes();
+        // Yes after the selection changed deletes what is selected then.
+        history->GetActionButton(QStringLiteral("deleteSelected"))->click();
+        box = ShownMsgBox();
+        QVERIFY(box);
+        select({4});
+        emit box->SigYesClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        QVERIFY(!Find(model, 4).isValid() && Find(model, 2).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        DropMsgBoxes();
+
+        // A refused lock: the server's words, and the list again.
+        Json::Value fail(Json::objectValue);
+        fail["method"] = "Lock";
+        fail["api"] = "Transaction";
+        fail["code"] = 105;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+        select({1});
+        history->GetActionButton(QStringLiteral("lockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+        QCOMPARE(ShownRichText(ShownMsgBox()->GetMsgLabel()->text()), GetErrorMsg(FailReply(105)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        QVERIFY(!Find(model, 1).data(TRANS_ROLE_LOCK).toBool());
+        DropMsgBoxes();
+    }
+
+    // The report of everything and one row's clip land in the download folder, the clip named
+    // after its device however hostile that name is.
+    void historyDownloads()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const QDir downloads(m_home.filePath(QStringLiteral("downloads")));
+        history->SlotDownloadLogAll();
+        const QString report = downloads.filePath(QStringLiteral("vtry_transactionlog.html"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && QFileInfo(report).size() > 0, kWaitMs);
+        QFile page(report);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(html.contains("Refund 4.00") && html.contains("Coffee 2.50") && !html.contains("Beer"));
+
+        // Transaction 1's clip, its device named as a path would be.
+        const QModelIndex row = Find(model, 1);
+        model->setData(row, QStringLiteral("../../Till/1:"), TRANS_ROLE_POS_NAME);
+        history->GetListView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+        history->SlotDownloadRec();
+        QStringList clips;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(clips = downloads.entryList({QStringLiteral("*.zip")}, QDir::Files)).isEmpty(), kWaitMs);
+        QCOMPARE(clips.size(), 1);
+        QVERIFY2(clips.first().startsWith(QStringLiteral("Till1-")), qPrintable(clips.first()));
+        QVERIFY(!downloads.exists(QStringLiteral("../Till")) && !QDir(m_home.path()).exists(QStringLiteral("Till")));
+        // Nothing was written outside the folder.
+        QCOMPARE(QDir(m_home.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 0);
+    }
+
     void historyLoadFailedSaysSo()
     {
         Json::Value script(Json::objectValue);
@@ -728,6 +849,25 @@ private:
                 last = entry["params"];
         }
         return last;
+    }
+
+    int DeleteCalls()
+    {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "Delete")
+                ++count;
+        }
+        return count;
+    }
+
+    static Json::Value FailReply(int code)
+    {
+        Json::Value reply(Json::objectValue);
+        reply["success"] = false;
+        reply["error"]["code"] = code;
+        return reply;
     }
 
     Json::Value LastCall()

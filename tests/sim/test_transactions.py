@@ -2,10 +2,12 @@
 query checks, frames fed to the sockets of one device only, a non-JSON frame passed through as
 it stands, open sockets counted, a dropped socket closed and a refused opening."""
 
+import io
 import json
 import os
 import sys
 import unittest
+import zipfile
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
@@ -200,6 +202,55 @@ class TransactionsTest(AioHTTPTestCase):
         begins = [r["begin_tmstmp"] for r in first["data"] + second["data"]]
         self.assertEqual(begins, sorted(begins, reverse=True))
         self.assertEqual(len({r["id"] for r in first["data"] + second["data"]}), 63)
+
+    async def test_transaction_lock_unlock_delete_by_scope(self):
+        async def locks():
+            return {r["id"]: r["lock"] for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}
+        self.assertEqual(await locks(), {1: False, 2: True, 3: False, 4: False, 5: True})
+        # Rows by device and transaction on their server.
+        rows = '[{"pos_id":31,"transaction_id":101},{"pos_id":61,"transaction_id":104}]'
+        reply = await self._trans_call("Lock", filterIds=rows, crvId=0)
+        self.assertEqual(reply["data"]["count"], 2)
+        self.assertEqual(await locks(), {1: True, 2: True, 3: False, 4: True, 5: True})
+        # A category: the conditions of one status on the host.
+        self.assertEqual((await self._trans_call("Unlock", crvId=0, filterStatus=1))["data"]["count"], 2)
+        self.assertEqual(await locks(), {1: False, 2: True, 3: False, 4: False, 5: True})
+        # All of server 3: the locked one stays.
+        self.assertEqual((await self._trans_call("Delete", crvId=3, all=False, start=0))["data"]["count"], 1)
+        self.assertEqual(sorted((await locks()).keys()), [1, 2, 4, 5])
+        self.assertEqual((await self._trans_call("Delete", filterIds="junk"))["error"]["code"], 120)
+        resp = await self.client.post("/__sim/transactions/fail",
+                                      data=json.dumps({"method": "Lock", "api": "Transaction", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self._trans_call("Lock", crvId=0))["error"]["code"], 105)
+
+    async def _trans_call_raw(self, method, headers=None, **params):
+        form = {k: json.dumps(v) for k, v in params.items()}
+        version = 2 if method == "Download" else 1
+        return await self.client.post(
+            f"{ENTRY}?api=BORV.Vantory.Transactions.Transaction&method={method}&version={version}",
+            data=form, cookies={"id": "sid-admin"}, headers=headers or {})
+
+    async def test_transaction_report_and_clip_downloads(self):
+        resp = await self._trans_call_raw("DownloadLog", crvId=0, filterStatus=2)
+        self.assertEqual(resp.status, 200)
+        page = (await resp.read()).decode("utf-8")
+        self.assertIn("Refund 4.00", page)
+        self.assertNotIn("Coffee", page)
+        resp = await self._trans_call_raw("DownloadLog", headers={"Range": "bytes=10-"}, crvId=0)
+        self.assertEqual(resp.status, 206)
+        self.assertIn("&lt;b&gt;Total&lt;/b&gt;", (await resp.read()).decode("utf-8"))
+        resp = await self._trans_call_raw("Download", filterIds='[{"pos_id":31,"transaction_id":101}]', crvId=0,
+                                          fileName="Till 1-20260101-090120-090203")
+        self.assertEqual(resp.status, 200)
+        with zipfile.ZipFile(io.BytesIO(await resp.read())) as z:
+            self.assertEqual(sorted(z.namelist()), ["Till 1-20260101-090120-090203.txt", "recording.txt"])
+            self.assertIn("Coffee 2.50", z.read("Till 1-20260101-090120-090203.txt").decode("utf-8"))
+        for bad in ({"fileName": "../x"}, {"fileName": "x", "filterIds": '[{"pos_id":31,"transaction_id":999}]'}):
+            params = {"filterIds": '[{"pos_id":31,"transaction_id":101}]', "crvId": 0}
+            params.update(bad)
+            resp = await self._trans_call_raw("Download", **params)
+            self.assertIn("x-request-error", {k.lower() for k in resp.headers.keys()}, bad)
 
     async def test_enable_disable_delete_by_ids(self):
         self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])

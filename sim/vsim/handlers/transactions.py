@@ -45,6 +45,17 @@ conditions keep, every category at once: {"server": {"-1": n, "<crvId>": n}, "da
 east of UTC), "pos_device": {"-1": n, "<pos_id>-<device name>": n}, "trans_status": {"-1": n,
 "1", "2", "3"}, "total": n}; with "blTotalCntOnly" true only "server" and "total".
 
+"Lock", "Unlock" and "Delete" of "BORV.Vantory.Transactions.Transaction" take one of three
+scopes: "filterIds" as the JSON text of [{"pos_id", "transaction_id"}] names rows ("crvId" their
+server), else the history's conditions as above name what they match (a category, or all).
+Delete keeps locked transactions. Each answers {"count": n} of the transactions changed, and
+pushes {"transactionsLogUpdate": {"transactionslog": [...]}}: the changed records after a lock
+change, {"refresh": true} after a deletion. Both fail on demand like "Enum". "DownloadLog" v1
+answers an HTML report ("vtry_transactionlog.html": one table row per transaction of the scope,
+its lines escaped) and "Download" v2 a zip named by "fileName" holding the transaction's text as
+"<fileName>.txt" (and, with an "eventId" above 0, a note of its recording); both as files are
+served ("Range" answered, 206); a transaction the scope does not name is refused (code 117).
+
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
             sends each frame, in order, to every open socket of that device (crvId and id as
@@ -74,12 +85,17 @@ Test control (test mode only):
 
 import copy
 import datetime
+import html
+import io
 import json
+import os
+import zipfile
 
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_status, push_channel, sources
+from vsim import scratch
+from vsim.handlers import camera_status, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -324,6 +340,119 @@ async def transaction_count(ctx):
             status[str(r["status"])] += 1
     data.update({"date": dates, "pos_device": devices, "trans_status": status})
     return ctx.ok(data)
+
+
+def _scope(ctx):
+    """The transactions a Lock, Unlock, Delete or report names, or None for a malformed scope."""
+    log = _transactions(ctx.state)
+    text = ctx.param("filterIds")
+    if isinstance(text, str):
+        try:
+            wanted = json.loads(text)
+        except ValueError:
+            return None
+        if isinstance(wanted, list) and wanted and all(
+                isinstance(w, dict) and _whole(w.get("transaction_id")) for w in wanted):
+            crv_id = ctx.param("crvId", 0)
+            if not _whole(crv_id):
+                return None
+            keys = {(w.get("pos_id"), w["transaction_id"]) for w in wanted}
+            return [r for r in log if r["crvId"] == crv_id and (r["pos_id"], r["transaction_id"]) in keys]
+    return _filtered(ctx, log)
+
+
+async def _lock(ctx, locked):
+    failed = _failing(ctx, "Transaction." + ctx.method)
+    if failed:
+        return failed
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    for record in chosen:
+        record["lock"] = locked
+    _data(ctx.sim)["calls"].append({"method": ctx.method, "ids": [r["id"] for r in chosen]})
+    if chosen:
+        await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": copy.deepcopy(chosen)}})
+    return ctx.ok({"count": len(chosen)})
+
+
+@vsim.api(TRANS_API, "Lock")
+async def transaction_lock(ctx):
+    return await _lock(ctx, True)
+
+
+@vsim.api(TRANS_API, "Unlock")
+async def transaction_unlock(ctx):
+    return await _lock(ctx, False)
+
+
+@vsim.api(TRANS_API, "Delete")
+async def transaction_delete(ctx):
+    failed = _failing(ctx, "Transaction.Delete")
+    if failed:
+        return failed
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    gone = [r for r in chosen if not r["lock"]]
+    ids = {r["id"] for r in gone}
+    log = _transactions(ctx.state)
+    log[:] = [r for r in log if r["id"] not in ids]
+    _data(ctx.sim)["calls"].append({"method": "Transaction.Delete", "ids": sorted(ids)})
+    if gone:
+        await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": [{"refresh": True}]}})
+    return ctx.ok({"count": len(gone)})
+
+
+def _text(record) -> str:
+    return "".join(line.get("content", "") for line in record.get("content", []) if isinstance(line, dict))
+
+
+def _report(records) -> bytes:
+    rows = "".join(
+        "<tr>" + "".join(f"<td>{html.escape(str(c))}</td>" for c in (
+            r["id"], r["crvId"], r["pos_id"], r["begin_tmstmp"], r["status"], _text(r))) + "</tr>\n"
+        for r in records)
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>vtry_transactionlog</title></head>"
+            "<body>\n<table>\n<tr><th>Id</th><th>Server</th><th>Device</th><th>Begin</th><th>Status</th>"
+            "<th>Content</th></tr>\n" + rows + "</table>\n</body></html>\n").encode("utf-8")
+
+
+def _served(name: str, body: bytes) -> str:
+    path = os.path.join(scratch.folder("vsim-transactions-"), name)
+    with open(path, "wb") as f:
+        f.write(body)
+    return path
+
+
+@vsim.api(TRANS_API, "DownloadLog")
+async def transaction_report(ctx):
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    return await media_files.serve_file(ctx.request, _served("vtry_transactionlog.html", _report(chosen)))
+
+
+@vsim.api(TRANS_API, "Download")
+async def transaction_clip(ctx):
+    chosen = _scope(ctx)
+    name = ctx.param("fileName")
+    if not chosen or not isinstance(name, str) or not name or "/" in name or name.startswith("."):
+        return downloads.refused()
+    record = chosen[0]
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo(name + ".txt", (2026, 1, 1, 0, 0, 0)), _text(record))
+        if _int_member(record, "eventId") > 0:
+            z.writestr(zipfile.ZipInfo("recording.txt", (2026, 1, 1, 0, 0, 0)),
+                       f'recording {record["eventId"]} from {ctx.param("startOffset", 0)} s '
+                       f'to {ctx.param("endOffset", 0)} s\n')
+    return await media_files.serve_file(ctx.request, _served(f'transaction-{record["id"]}.zip', out.getvalue()))
+
+
+def _int_member(record, key) -> int:
+    value = record.get(key, 0)
+    return value if _whole(value) else 0
 
 
 async def _ctl_log(request):
