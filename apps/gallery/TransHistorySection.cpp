@@ -3,7 +3,10 @@
 // far longer than its row, and the row that is playing; each with the More link at its right.
 // "Transaction history panels": the history's Search panel with every condition on, the device
 // tab's delete question for three devices, and the detail window at the first, a middle and the
-// last row of those transactions (Previous, Next or both enabled).
+// last row of those transactions (Previous, Next or both enabled). "Transaction history": the
+// history tab's page with its rows, a row selected, the condition bar with the result count, by
+// date, by device and by status; below, the same for a user who may not lock, delete or download
+// (its action menus closed).
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +22,11 @@
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "store/BorvSessionData.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
@@ -148,9 +156,65 @@ QWidget *PanelsPage(QWidget *parent)
     return page;
 }
 
+// A history page as a load of the transactions fills it, in a window frame.
+QWidget *History(QWidget *parent, const QString &title, const QString &category, bool conditions)
+{
+    auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
+    frame->setParent(parent);
+    frame->SetTitle(title);
+    frame->setFixedSize(820, 420);
+    auto *page = new TransHistoryPage(frame->GetContent());
+    frame->AddContent(page);
+    page->GetCategory()->SetCurrentCateg(category);
+    Json::Value records;
+    VTRYJson::Parse(kTransactions, records);
+    RecordPtrList list;
+    for (const Json::Value &record : records) {
+        QSharedPointer<Record> made(new Record);
+        made->data = record;
+        list.append(made);
+    }
+    page->SlotUpdateEnumData(nullptr, list);
+    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
+    page->SlotUpdateButtonStatus();
+    if (conditions) {
+        page->GetFilter()->SetConditionOn(page->GetFilter()->GetKeywordField(), true);
+        page->GetFilter()->GetKeywordField()->setText(QStringLiteral("Refund"));
+        page->GetFilter()->SlotUpdateCommittedParams();
+        page->GetConditionBar()->SetResultNumber(6);
+        page->GetConditionBar()->show();
+        QTimer::singleShot(0, page, [page] { page->GetFilter()->SetConditionButtons(page->GetConditionBar()); });
+    }
+    frame->setVisible(true);
+    return frame;
+}
+
+QWidget *HistoryTabPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(History(page, QStringLiteral("By date, with conditions"), QStringLiteral("date"), true), 0, 0);
+    grid->addWidget(History(page, QStringLiteral("By device"), QStringLiteral("pos_device"), false), 0, 1);
+    grid->addWidget(History(page, QStringLiteral("By status"), QStringLiteral("trans_status"), false), 1, 0);
+    // A user who may not lock (55), delete (56) or download (57).
+    const QString before = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QString denied = before.leftJustified(58, QLatin1Char('0'));
+    for (int oper : {55, 56, 57})
+        denied[oper] = QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), denied);
+    grid->addWidget(History(page, QStringLiteral("Without the lock, delete and download rights"), QStringLiteral("date"),
+                            false),
+                    1, 1);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), before);
+    return page;
+}
+
 }  // namespace TransHistorySectionFile
 
 static const GallerySection kTransHistory(QStringLiteral("Transaction playlist rows"),
                                           &TransHistorySectionFile::HistoryPage);
+static const GallerySection kTransHistoryTab(QStringLiteral("Transaction history"),
+                                             &TransHistorySectionFile::HistoryTabPage);
 static const GallerySection kTransHistoryPanels(QStringLiteral("Transaction history panels"),
                                                 &TransHistorySectionFile::PanelsPage);
