@@ -14,7 +14,10 @@
 //  - a screenful of transaction playlist rows (thumbnail or status picture, lock and recording
 //    badges, duration, title, text on one line, More link) painted over 200 transactions, beside
 //    QStyledItemDelegate painting the same model (each row's title and text, its thumbnail, the
-//    same row height).
+//    same row height);
+//  - the history tab's page of 50 transactions filled from a load (rows, selection kept, page
+//    count, empty state, buttons) and painted, beside a bare QListView over a QStandardItemModel
+//    filled with the same records' title and text and painted.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransRecord.h"
@@ -444,6 +448,81 @@ void BM_StyledRowsPaint(benchmark::State &state)
 }
 BENCHMARK(BM_StyledRowsPaint)->Unit(benchmark::kMillisecond);
 
+RecordPtrList History50()
+{
+    RecordPtrList records;
+    for (int i = 0; i < 50; ++i) {
+        QSharedPointer<Record> record(new Record);
+        record->data = Transaction(i);
+        records.append(record);
+    }
+    return records;
+}
+
+void BM_HistoryPageFill50(benchmark::State &state)
+{
+    static TransHistoryPage *page = [] {
+        auto *made = new TransHistoryPage(nullptr);
+        made->resize(1000, 700);
+        made->show();
+        Settle();
+        return made;
+    }();
+    const RecordPtrList records = History50();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                page->SlotUpdateEnumData(nullptr, records);
+                page->repaint();
+            },
+            &longest);
+    }
+    if (page->GetModel()->rowCount() != 50)
+        state.SkipWithError("the rows did not come");
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_HistoryPageFill50)->Unit(benchmark::kMillisecond);
+
+void BM_BareHistoryFill50(benchmark::State &state)
+{
+    static QStandardItemModel *model = new QStandardItemModel;
+    static QListView *view = [] {
+        auto *made = new QListView;
+        made->setModel(model);
+        made->resize(1000, 700);
+        made->show();
+        Settle();
+        return made;
+    }();
+    const RecordPtrList records = History50();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                model->removeRows(0, model->rowCount());
+                for (const QSharedPointer<Record> &record : records) {
+                    QString text;
+                    const Json::Value *lines = VTRYJson::FindMember(record->data, "content");
+                    if (lines && lines->isArray()) {
+                        for (const Json::Value &line : *lines)
+                            text += QString::fromStdString(JsonIn(line, "content", "")) + QLatin1Char(' ');
+                    }
+                    auto *item = new QStandardItem(QString::number(JsonIn(record->data, "begin_tmstmp", 0)) +
+                                                   QLatin1Char('\n') + text);
+                    item->setData(JsonIn(record->data, "id", 0), Qt::UserRole);
+                    item->setData(JsonIn(record->data, "lock", false), Qt::UserRole + 1);
+                    item->setData(QSize(800, 64), Qt::SizeHintRole);
+                    model->appendRow(item);
+                }
+                view->repaint();
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_BareHistoryFill50)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -465,7 +544,8 @@ int main(int argc, char **argv)
                                  {"BM_DeviceRowExpand", "BM_BareRowExpand"},
                                  {"BM_DeviceRowChoose", "BM_BareRowChoose"},
                                  {"BM_DeviceTabFill500", "BM_BareListFill500"},
-                                 {"BM_PlaylistRowsPaint", "BM_StyledRowsPaint"}});
+                                 {"BM_PlaylistRowsPaint", "BM_StyledRowsPaint"},
+                                 {"BM_HistoryPageFill50", "BM_BareHistoryFill50"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();
