@@ -578,6 +578,13 @@ private slots:
         QVERIFY(!downloads.exists(QStringLiteral("../Till")) && !QDir(m_home.path()).exists(QStringLiteral("Till")));
         // Nothing was written outside the folder.
         QCOMPARE(QDir(m_home.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 0);
+        // Transaction 4 has no recording: its clip is named by its own day, not by 1970.
+        history->GetListView()->selectionModel()->select(Find(model, 4), QItemSelectionModel::ClearAndSelect);
+        history->SlotDownloadRec();
+        QStringList plain;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(plain = downloads.entryList({QStringLiteral("*.ass")}, QDir::Files)).isEmpty(), kWaitMs);
+        QVERIFY2(plain.first().contains(QStringLiteral("-20260101-")), qPrintable(plain.first()));
     }
 
     void historyLoadFailedSaysSo()

@@ -203,6 +203,16 @@ class TransactionsTest(AioHTTPTestCase):
         self.assertEqual(begins, sorted(begins, reverse=True))
         self.assertEqual(len({r["id"] for r in first["data"] + second["data"]}), 63)
 
+    async def test_transaction_without_recording_spans_its_own_time(self):
+        records = {r["id"]: r for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}
+        tea = records[4]
+        self.assertNotIn("eventId", tea)
+        self.assertEqual((tea["startTime"], tea["startOffset"]), (tea["begin_tmstmp"], 0))
+        self.assertEqual(tea["startTime"] + tea["customEndTime"], tea["end_tmstmp"])
+        # A recorded one's clip starts 10 s into its recording, at the transaction's begin.
+        coffee = records[1]
+        self.assertEqual(coffee["startTime"] + coffee["startOffset"], coffee["begin_tmstmp"])
+
     async def test_transaction_lock_unlock_delete_by_scope(self):
         async def locks():
             return {r["id"]: r["lock"] for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}

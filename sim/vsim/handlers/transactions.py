@@ -205,7 +205,9 @@ def _receipt(rec_id, crv_id, pos_id, camera_id, begin, status, lines, **extra):
         "begin_tmstmp": begin, "end_tmstmp": begin + len(lines), "status": status, "lock": False,
         "content": [{"content": text, "tmstmp": begin + i} for i, text in enumerate(lines)],
         "posevent_ids": "", "camera_id": camera_id, "camera_name": "", "eventId": 0,
-        "startTime": 0, "startOffset": 0, "customEndTime": 0, "stopTime": 0, "folder": "", "name": "",
+        # Without a recording the clip is the transaction's own time: its begin to its last line.
+        "startTime": begin, "startOffset": 0, "customEndTime": len(lines), "stopTime": begin + len(lines),
+        "folder": "", "name": "",
         "framecount": 0, "video_type": 0, "video_width": 0, "video_height": 0, "filesize": 0,
         "audio_format": "", "blG726LE": False, "volume": 0, "recording": False, "closing": False,
         "snapshot_medium": "", "displayMode": 1,
