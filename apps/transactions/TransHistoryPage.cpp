@@ -12,6 +12,7 @@
 #include <set>
 
 #include "apps/transactions/Player/TransDetailWin.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
@@ -24,6 +25,7 @@
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
@@ -1054,9 +1056,8 @@ void TransHistoryPage::SlotOpenTransPlayer(const QModelIndex &index)
         return;
     if (QItemSelectionModel *selection = m_listView->selectionModel()) {
         selection->clearSelection();
-        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        selection->select(index, QItemSelectionModel::Select);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
-    // The transaction player is not in this version: say so rather than do nothing.
-    QWidget *over = m_detail && m_detail->isVisible() ? static_cast<QWidget *>(m_detail.data()) : this;
-    BorvMsgWidget::ShowMsgBox(over, StrTable::LoadStr(StrTable::system_tab_not_available), ICON_TYPE_NONE, MSG_BTNS_OK);
+    TransactionsPlayerWidget::OpenPlayerWin(GetAppWindow(this), this, m_listView->selectionModel());
 }

@@ -13,8 +13,8 @@
 // window's mask when one of its records asks for a refresh or would show under the selected
 // entry and conditions ("filterTimeTo" is the start of the last day: its whole day counts).
 // "More" opens the detail window (one at a time, modal over the app window); a double click, a
-// row's play button and the detail window's Play select the row and say that the player is not in
-// this version. With no transaction at all and no condition the tree gives way to the words "No
+// row's play button and the detail window's Play select the row and play it in the transaction
+// player (TransactionsPlayerWidget). With no transaction at all and no condition the tree gives way to the words "No
 // transactions available for viewing."; a failed load says "The operation failed." there. SigShowMask asks the app window for its mask around every
 // load, a failed one included.
 //

@@ -16,6 +16,7 @@
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/Player/TransTextStepper.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
@@ -836,6 +837,64 @@ private slots:
         QVERIFY(DownloadInfo::IsPlainFileName(got));
         QCOMPARE(DownloadInfo::CleanFileName(got), got);
     }
+    // The player's text at each second played: "content" lines by their times in display mode 2,
+    // all at once otherwise; going back clears and starts again. Steps are "+n" (n lines added)
+    // and "c" (cleared), one per elapsed second asked, joined by blanks.
+    void playerTextSteps_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("elapsed");
+        QTest::addColumn<QString>("steps");
+        const QString lines = QStringLiteral(
+            R"([{"content": "a", "tmstmp": 100}, {"content": "b", "tmstmp": 105}, {"content": "c", "tmstmp": 130}])");
+        QTest::newRow("in sync: line by line") << lines << 2 << QList<int>{0, 4, 5, 6, 30} << "+1 +0 +1 +0 +1";
+        QTest::newRow("in sync: back clears") << lines << 2 << QList<int>{5, 2} << "+2 c+1";
+        QTest::newRow("in sync: past the last line") << lines << 2 << QList<int>{29, 40} << "+2 +1";
+        QTest::newRow("all at once") << lines << 1 << QList<int>{0, 1} << "+3 +0";
+        QTest::newRow("any other mode: all at once") << lines << 0 << QList<int>{0} << "+3";
+        QTest::newRow("no times: at the first update") << R"([{"content": "a"}, {"content": "b"}])" << 2
+                                                       << QList<int>{0} << "+2";
+        QTest::newRow("times of another type") << R"([{"content": "a", "tmstmp": "100"}])" << 2 << QList<int>{0}
+                                               << "+1";
+        QTest::newRow("content no array") << R"({"content": "a"})" << 2 << QList<int>{0, 10} << "+0 +0";
+        QTest::newRow("a time beyond int") << R"([{"content": "a", "tmstmp": 99999999999}])" << 2 << QList<int>{0}
+                                           << "+1";
+    }
+    void playerTextSteps()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, elapsed);
+        QFETCH(QString, steps);
+        TransTextStepper stepper;
+        stepper.Reset(Parse(content), mode, 100);
+        QStringList got;
+        for (int seconds : elapsed) {
+            const TransTextStepper::Step step = stepper.Advance(seconds);
+            got << (step.clear ? QStringLiteral("c+%1") : QStringLiteral("+%1")).arg(step.lines.size());
+        }
+        QCOMPARE(got.join(QLatin1Char(' ')), steps);
+    }
+
+    // How long a transaction without a recording runs on the fake clock.
+    void playerNoVideoDuration_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("last line 20 s after the start") << R"([{"tmstmp": 110}, {"tmstmp": 120}])" << 26;
+        QTest::newRow("no lines: over at once") << "[]" << -94;
+        QTest::newRow("last line 6 s before the start") << R"([{"tmstmp": 94}])" << 0;
+    }
+    void playerNoVideoDuration()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, duration);
+        TransTextStepper stepper;
+        stepper.Reset(Parse(content), 2, 100);
+        QCOMPARE(stepper.NoVideoDuration(), duration);
+    }
+
     // Whether a pushed record would show under a request's conditions.
     void historyPushedRecordShown_data()
     {

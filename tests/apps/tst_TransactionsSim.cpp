@@ -23,6 +23,7 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/transactions/Player/TransDetailWin.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "widget/BorvElideLabel.h"
@@ -585,6 +586,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !(plain = downloads.entryList({QStringLiteral("*.ass")}, QDir::Files)).isEmpty(), kWaitMs);
         QVERIFY2(plain.first().contains(QStringLiteral("-20260101-")), qPrintable(plain.first()));
+    }
+
+    // A transaction without a recording played from the history: its text at once (display mode
+    // 1), on the window's own clock for its last line's time plus 6 s; paused, resumed, and the
+    // playlist row marked when the server says it was deleted.
+    void playerWithoutVideo()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        // Server 3's transactions: 3 (incomplete, no recording) and 5.
+        history->GetFilter()->SetSourceCrvId(3);
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(Find(model, 3).isValid(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        history->SlotOpenTransPlayer(Find(model, 3));
+        const QList<BorvAppWindow *> players = WindowMgr::GetInstance()->RetrieveAppListByType(APP_TRANSACTIONS_PLAYER, 0);
+        QCOMPARE(players.size(), 1);
+        auto *player = qobject_cast<TransactionsPlayerWidget *>(players.first());
+        QVERIFY(player);
+        QVERIFY(player->isVisible());
+        player->SetManualClock(true);
+        // One row chosen: the playlist holds the page, at that row.
+        QCOMPARE(player->GetPlaylistModel()->rowCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(player->IsFakePlayerPlaying(), kWaitMs);
+        QCOMPARE(player->GetCurItem()->data(TRANS_ROLE_ID).toInt(), 3);
+        QVERIFY(!player->IsCurEventHasVideo());
+        QCOMPARE(player->GetFakePosition(), 0);
+        QVERIFY(player->IsFakeClockRunning());
+        // One line at its start: 6 s on the clock.
+        QCOMPARE(player->GetNoVideoTransEventDuration(), 6);
+        QTRY_VERIFY_WITH_TIMEOUT(player->GetOverlay()->GetContentString().contains(QStringLiteral("Beer 6.00")),
+                                 kWaitMs);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), 1);
+        player->PauseRec();
+        QVERIFY(!player->IsFakeClockRunning());
+        QCOMPARE(player->GetFakePosition(), 1);
+        player->ResumeRec();
+        QVERIFY(player->IsFakeClockRunning());
+        // A seek sets the clock.
+        player->SeekRec(4000);
+        QCOMPARE(player->GetFakePosition(), 4);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), 5);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), -1);
+        QVERIFY(!player->IsFakeClockRunning());
+        // Another transaction deleted: nothing; this one: its row marked.
+        const auto push = [](const char *deleted) {
+            emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(
+                WS_CMD_TRANSACTIONS_LOG_UPDATE, VTRYJsonValue((std::string(R"({"delData": )") + deleted + "}").c_str()));
+        };
+        push(R"({"pos_id": 2, "transaction_id": 103})");
+        push(R"([{"pos_id": 2, "transaction_id": 999}])");
+        QVERIFY(!player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        push(R"([{"pos_id": 2, "transaction_id": 103}])");
+        QVERIFY(player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        int marked = 0;
+        for (int row = 0; row < player->GetPlaylistModel()->rowCount(); ++row)
+            marked += player->GetPlaylistModel()->index(row, 0).data(TRANS_ROLE_DELETED).toBool() ? 1 : 0;
+        QCOMPARE(marked, 1);
+        // Closed: the clock stops with the window.
+        player->close();
+        QVERIFY(!player->IsFakeClockRunning());
+        QCOMPARE(player->GetFakePosition(), -1);
     }
 
     void historyLoadFailedSaysSo()

@@ -213,6 +213,20 @@ class TransactionsTest(AioHTTPTestCase):
         coffee = records[1]
         self.assertEqual(coffee["startTime"] + coffee["startOffset"], coffee["begin_tmstmp"])
 
+    async def test_transaction_clips_are_recordings(self):
+        await self._trans_call("Enum", crvId=-1)
+        form = {"eventId": json.dumps(9001), "crvId": json.dumps(0)}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Recording&method=CheckEventValid&version=5",
+                                      data=form, cookies={"id": "sid-admin"})
+        self.assertEqual(json.loads(await resp.read())["data"]["itemStatus"], 0)
+        form["eventId"] = json.dumps(9999)
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Recording&method=CheckEventValid&version=5",
+                                      data=form, cookies={"id": "sid-admin"})
+        self.assertEqual(json.loads(await resp.read())["data"]["itemStatus"], 1)
+        from vsim.handlers import camera_media
+        clip = camera_media.recording(self.app["vsim"].state, 9002)
+        self.assertEqual((clip["camera_id"], clip["crvId"], clip["stop"] - clip["start"]), (1, 0, 72))
+
     async def test_transaction_lock_unlock_delete_by_scope(self):
         async def locks():
             return {r["id"]: r["lock"] for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}

@@ -95,7 +95,7 @@ from aiohttp import web
 
 import vsim
 from vsim import scratch
-from vsim.handlers import camera_status, downloads, media_files, push_channel, sources
+from vsim.handlers import camera_media, camera_status, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -245,7 +245,20 @@ def _transactions(state) -> list:
     if data is None:
         data = _transaction_log()
         state["transactions_log"] = data
+        # The clips are recordings of their cameras: the players stream them as any recording.
+        camera_media.remember(state, [(r["eventId"], r["camera_id"], r["startTime"], r["stopTime"], r["crvId"])
+                                      for r in data if _int_member(r, "eventId") > 0])
     return data
+
+
+def clip_record(state, event_id, crv_id=None):
+    """The recording record ("id", "cameraId", "startTime", "stopTime", "crvId") of a
+    transaction's clip with that event id, or None."""
+    for r in _transactions(state):
+        if _int_member(r, "eventId") == event_id and event_id and (crv_id is None or r["crvId"] == crv_id):
+            return {"id": event_id, "cameraId": r["camera_id"], "startTime": r["startTime"],
+                    "stopTime": r["stopTime"], "crvId": r["crvId"], "recording": False}
+    return None
 
 
 def _filtered(ctx, records):
