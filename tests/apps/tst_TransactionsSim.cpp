@@ -656,6 +656,32 @@ private slots:
         QCOMPARE(player->GetFakePosition(), -1);
     }
 
+    // A transaction with a recording plays its clip through the recording player's path, its
+    // text in the overlay as typed (display mode 1: all at once), no fake clock.
+    void playerWithVideo()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        history->SlotOpenTransPlayer(Find(model, 1));
+        const QList<BorvAppWindow *> players = WindowMgr::GetInstance()->RetrieveAppListByType(APP_TRANSACTIONS_PLAYER, 0);
+        QCOMPARE(players.size(), 1);
+        auto *player = qobject_cast<TransactionsPlayerWidget *>(players.first());
+        QVERIFY(player);
+        QVERIFY(player->IsCurEventHasVideo());
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), int(RecPlayState::PLAYING), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player->GetOverlay()->GetContentString().contains(QStringLiteral("<b>Total</b> 5.50 & tax")), kWaitMs);
+        QVERIFY(!player->IsFakePlayerPlaying() && !player->IsFakeClockRunning());
+        QVERIFY(!player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        // Closed: no text is kept (the window may go once the loop runs).
+        const QPointer<TransactionsPlayerWidget> guard(player);
+        player->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->GetOverlay()->GetContentString().isEmpty(), kWaitMs);
+    }
+
     void historyLoadFailedSaysSo()
     {
         Json::Value script(Json::objectValue);

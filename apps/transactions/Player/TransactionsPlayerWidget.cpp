@@ -326,6 +326,9 @@ void TransactionsPlayerWidget::UpdateTimeWidget(int ms, bool moveSlider)
 
 void TransactionsPlayerWidget::ResetDefault()
 {
+    // A pooled window keeps no text of the transaction it played.
+    if (TransOsdMsgWidget *overlay = GetOverlay())
+        overlay->SlotClearText();
     ResetFakePlayer();
     if (m_detail)
         m_detail->close();
