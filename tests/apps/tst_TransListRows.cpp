@@ -17,6 +17,7 @@
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "apps/transactions/Player/TransTextStepper.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
@@ -875,6 +876,29 @@ private slots:
             got << (step.clear ? QStringLiteral("c+%1") : QStringLiteral("+%1")).arg(step.lines.size());
         }
         QCOMPARE(got.join(QLatin1Char(' ')), steps);
+    }
+
+    // The rows a push's "delData" names for the player.
+    void playerDeletedKeys_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("two rows") << R"({"delData": [{"pos_id": 2, "transaction_id": 103}, {"pos_id": 3}]})"
+                                  << "2/103 3/0";
+        QTest::newRow("elements of another type skipped") << R"({"delData": [5, {"pos_id": "2", "transaction_id": 7}]})"
+                                                           << "0/7";
+        QTest::newRow("delData an object") << R"({"delData": {"pos_id": 2, "transaction_id": 103}})" << "";
+        QTest::newRow("no delData") << R"({"transactionslog": [{"refresh": true}]})" << "";
+        QTest::newRow("no object") << "[1]" << "";
+    }
+    void playerDeletedKeys()
+    {
+        QFETCH(QString, push);
+        QFETCH(QString, keys);
+        QStringList got;
+        for (const QPair<int, int> &key : TransactionsPlayerWidget::DeletedKeys(Parse(push)))
+            got << QStringLiteral("%1/%2").arg(key.first).arg(key.second);
+        QCOMPARE(got.join(QLatin1Char(' ')), keys);
     }
 
     // How long a transaction without a recording runs on the fake clock.

@@ -337,24 +337,33 @@ void TransactionsPlayerWidget::ResetDefault()
 
 // ---- Pushes and the detail window ------------------------------------------------------------------------
 
+QList<QPair<int, int>> TransactionsPlayerWidget::DeletedKeys(const Json::Value &data)
+{
+    QList<QPair<int, int>> keys;
+    const Json::Value *deleted = data.isObject() ? VTRYJson::FindMember(data, "delData") : nullptr;
+    if (!deleted || !deleted->isArray())
+        return keys;
+    for (const Json::Value &element : *deleted) {
+        if (element.isObject())
+            keys.append(qMakePair(JsonIn(element, "pos_id", 0), JsonIn(element, "transaction_id", 0)));
+    }
+    return keys;
+}
+
 void TransactionsPlayerWidget::SlotTransLogUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &data)
 {
-    if (cmd != WS_CMD_TRANSACTIONS_LOG_UPDATE || !data.isObject())
+    if (cmd != WS_CMD_TRANSACTIONS_LOG_UPDATE)
         return;
-    const Json::Value *deleted = VTRYJson::FindMember(data, "delData");
+    const QList<QPair<int, int>> keys = DeletedKeys(data);
     QStandardItemModel *model = GetPlaylistModel();
-    if (!deleted || !deleted->isArray() || !model || model->rowCount() == 0)
+    if (keys.isEmpty() || !model || model->rowCount() == 0)
         return;
     bool current = false;
-    for (const Json::Value &element : *deleted) {
-        if (!element.isObject())
-            continue;
-        const int posId = JsonIn(element, "pos_id", 0);
-        const int transactionId = JsonIn(element, "transaction_id", 0);
+    for (const QPair<int, int> &key : keys) {
         for (int row = 0; row < model->rowCount(); ++row) {
             QStandardItem *item = model->item(row);
-            if (item->data(TRANS_ROLE_POS_ID).toInt() == posId &&
-                item->data(TRANS_ROLE_TRANSACTION_ID).toInt() == transactionId) {
+            if (item->data(TRANS_ROLE_POS_ID).toInt() == key.first &&
+                item->data(TRANS_ROLE_TRANSACTION_ID).toInt() == key.second) {
                 item->setData(true, TRANS_ROLE_DELETED);
                 current = current || row == GetCurRow();
             }

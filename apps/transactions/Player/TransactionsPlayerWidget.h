@@ -11,6 +11,8 @@
 // time), whose Play plays its row here. The overlay shows the server's lines as plain text.
 // Created by the window manager through the app's factory. GUI thread only.
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
 
 #include "apps/recording_player/RecordingPlayerWidget.h"
@@ -66,6 +68,9 @@ public:
     void SetManualClock(bool manual);
     void FireClock();
     const TransTextStepper &GetTextStepper() const { return m_text; }
+    // The (device, transaction) pairs a "transactionsLogUpdate" push's "delData" names; none when
+    // it has no "delData" array (elements that are no objects are skipped, missing ids are 0).
+    static QList<QPair<int, int>> DeletedKeys(const Json::Value &data);
     TransOsdMsgWidget *GetOverlay() const;
     TransDetailWin *GetDetailWin() const;
 

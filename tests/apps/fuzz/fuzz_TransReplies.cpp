@@ -10,7 +10,7 @@
 // fields and a playable clip. As a history count reply it is checked by each category's rule (the
 // empty counts pass every one); as a history tree entry its request stays an object with "start"
 // a page's and "all" false; as a "transactionsLogUpdate" push its records are tested against that
-// request.
+// request, and its "delData" through the player's reader.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListPage.h"
@@ -116,6 +117,9 @@ void History(const Json::Value &reply)
         }
     }
     Require(TransHistoryPage::CategRule(QStringLiteral("other")).isNull());
+    const Json::Value *deleted = reply.isObject() ? VTRYJson::FindMember(reply, "delData") : nullptr;
+    const int keys = TransactionsPlayerWidget::DeletedKeys(reply).size();
+    Require(keys <= (deleted && deleted->isArray() ? int(deleted->size()) : 0));
 }
 
 }  // namespace
