@@ -51,6 +51,7 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "apps/user/UserAppWidget.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
@@ -138,6 +139,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE, [] { return new AppFactory<TimeLapseWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE_PLAYER, [] { return new AppFactory<TimeLapsePlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TRANSACTIONS, [] { return new AppFactory<TransactionWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_TRANSACTIONS_PLAYER, [] { return new AppFactory<TransactionsPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, [] { return new AppFactory<HelpAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT_EDITOR, [] { return new AppFactory<SnapshotEditorWidget>(); });
     BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });

@@ -11,13 +11,23 @@
 //  - the Transactions window's device tab filled from a 500-device "Enum" reply (the rows, the
 //    page count, the current row, the buttons) and painted, beside the bare list filled with the
 //    same roles and painted.
+//  - a screenful of transaction playlist rows (thumbnail or status picture, lock and recording
+//    badges, duration, title, text on one line, More link) painted over 200 transactions, beside
+//    QStyledItemDelegate painting the same model (each row's title and text, its thumbnail, the
+//    same row height);
+//  - the history tab's page of 50 transactions filled from a load (rows, selection kept, page
+//    count, empty state, buttons) and painted, beside a bare QListView over a QStandardItemModel
+//    filled with the same records' title and text and painted.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QStandardItemModel>
 
 #include <json/json.h>
@@ -28,7 +38,11 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "webapi/BorvWebApiStore.h"
@@ -335,6 +349,180 @@ void BM_BareListFill500(benchmark::State &state)
 }
 BENCHMARK(BM_BareListFill500)->Unit(benchmark::kMillisecond);
 
+// A transaction as the simulator writes it: every status, every fifth locked, every seventh
+// still recording, every third without video, two to six lines of text with control characters.
+Json::Value Transaction(int i)
+{
+    Json::Value r(Json::objectValue);
+    r["id"] = 1 + i;
+    r["crvId"] = 0;
+    r["pos_id"] = 100 + i % 7;
+    r["status"] = 1 + i % 3;
+    r["lock"] = i % 5 == 0;
+    r["recording"] = i % 7 == 0;
+    r["begin_tmstmp"] = 1767258000 + 600 * i;
+    if (i % 3 != 0) {
+        r["eventId"] = 10 + i;
+        r["startOffset"] = 10;
+        r["customEndTime"] = 60 + 97 * i;
+    }
+    Json::Value &lines = r["content"] = Json::Value(Json::arrayValue);
+    for (int line = 0; line < 2 + i % 5; ++line) {
+        Json::Value entry(Json::objectValue);
+        entry["content"] = (line == 0 ? "\u0002Item " : "Item\t") + std::to_string(line) + " 2.50\r\n";
+        lines.append(entry);
+    }
+    return r;
+}
+
+// The playlist rows' model (the same for both lists), in the view that paints it: the own rows
+// or QStyledItemDelegate at the own rows' height.
+struct PlaylistRows
+{
+    PlaylistRows(bool own, int height)
+    {
+        QPixmap thumbnail(100, 56);
+        thumbnail.fill(QColor(60, 90, 120));
+        for (int i = 0; i < 200; ++i) {
+            auto *item = new QStandardItem;
+            TransRecord::CvtJsonValToStdItem(item, Transaction(i));
+            item->setData(QStringLiteral("Till %1").arg(1 + i % 7), TRANS_ROLE_POS_NAME);
+            if (i % 2 == 0)
+                item->setData(thumbnail, Qt::DecorationRole);
+            model.appendRow(item);
+            // What the reference paints: the same title and text.
+            const QModelIndex made = model.index(model.rowCount() - 1, 0);
+            item->setData(TransPlayListDelegate::TitleText(made) + QLatin1Char('\n') +
+                              TransPlayListDelegate::OneLineText(made),
+                          Qt::DisplayRole);
+            if (!own)
+                item->setData(QSize(800, height), Qt::SizeHintRole);
+        }
+        view.setModel(&model);
+        if (own)
+            view.SetItemDelegate(new TransPlayListDelegate(&view));
+        else
+            view.setItemDelegate(new QStyledItemDelegate(&view));
+        view.resize(1000, 700);
+        view.show();
+        Settle();
+        rowHeight = view.sizeHintForRow(0);
+    }
+    QStandardItemModel model;
+    BorvListView view;
+    int rowHeight = 0;
+};
+
+void PaintScreenful(benchmark::State &state, bool own)
+{
+    static PlaylistRows *ownRows = new PlaylistRows(true, 0);
+    static PlaylistRows *styled = new PlaylistRows(false, ownRows->rowHeight);
+    PlaylistRows *shown = own ? ownRows : styled;
+    double longest = 0;
+    int top = 0;
+    for (auto _ : state) {
+        // A scroll by a screenful, then the paint of what shows.
+        top = (top + 11) % 180;
+        Answer(
+            [&] {
+                shown->view.scrollTo(shown->model.index(top, 0), QAbstractItemView::PositionAtTop);
+                shown->view.viewport()->repaint();
+            },
+            &longest);
+    }
+    if (own && TransPlayListDelegate::MoreRectOf(shown->model.index(top, 0)).isNull())
+        state.SkipWithError("the rows were not painted");
+    state.counters["step_ms"] = longest;
+    state.counters["row_px"] = shown->rowHeight;
+}
+
+void BM_PlaylistRowsPaint(benchmark::State &state)
+{
+    PaintScreenful(state, true);
+}
+BENCHMARK(BM_PlaylistRowsPaint)->Unit(benchmark::kMillisecond);
+
+void BM_StyledRowsPaint(benchmark::State &state)
+{
+    PaintScreenful(state, false);
+}
+BENCHMARK(BM_StyledRowsPaint)->Unit(benchmark::kMillisecond);
+
+RecordPtrList History50()
+{
+    RecordPtrList records;
+    for (int i = 0; i < 50; ++i) {
+        QSharedPointer<Record> record(new Record);
+        record->data = Transaction(i);
+        records.append(record);
+    }
+    return records;
+}
+
+void BM_HistoryPageFill50(benchmark::State &state)
+{
+    static TransHistoryPage *page = [] {
+        auto *made = new TransHistoryPage(nullptr);
+        made->resize(1000, 700);
+        made->show();
+        Settle();
+        return made;
+    }();
+    const RecordPtrList records = History50();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                page->SlotUpdateEnumData(nullptr, records);
+                page->repaint();
+            },
+            &longest);
+    }
+    if (page->GetModel()->rowCount() != 50)
+        state.SkipWithError("the rows did not come");
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_HistoryPageFill50)->Unit(benchmark::kMillisecond);
+
+void BM_BareHistoryFill50(benchmark::State &state)
+{
+    static QStandardItemModel *model = new QStandardItemModel;
+    static QListView *view = [] {
+        auto *made = new QListView;
+        made->setModel(model);
+        made->resize(1000, 700);
+        made->show();
+        Settle();
+        return made;
+    }();
+    const RecordPtrList records = History50();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                model->removeRows(0, model->rowCount());
+                for (const QSharedPointer<Record> &record : records) {
+                    QString text;
+                    const Json::Value *lines = VTRYJson::FindMember(record->data, "content");
+                    if (lines && lines->isArray()) {
+                        for (const Json::Value &line : *lines)
+                            text += QString::fromStdString(JsonIn(line, "content", "")) + QLatin1Char(' ');
+                    }
+                    auto *item = new QStandardItem(QString::number(JsonIn(record->data, "begin_tmstmp", 0)) +
+                                                   QLatin1Char('\n') + text);
+                    item->setData(JsonIn(record->data, "id", 0), Qt::UserRole);
+                    item->setData(JsonIn(record->data, "lock", false), Qt::UserRole + 1);
+                    item->setData(QSize(800, 64), Qt::SizeHintRole);
+                    model->appendRow(item);
+                }
+                view->repaint();
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_BareHistoryFill50)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -355,7 +543,9 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_DeviceListReload", "BM_BareListReload"},
                                  {"BM_DeviceRowExpand", "BM_BareRowExpand"},
                                  {"BM_DeviceRowChoose", "BM_BareRowChoose"},
-                                 {"BM_DeviceTabFill500", "BM_BareListFill500"}});
+                                 {"BM_DeviceTabFill500", "BM_BareListFill500"},
+                                 {"BM_PlaylistRowsPaint", "BM_StyledRowsPaint"},
+                                 {"BM_HistoryPageFill50", "BM_BareHistoryFill50"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();

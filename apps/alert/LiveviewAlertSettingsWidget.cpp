@@ -25,8 +25,8 @@
 #include "apps/alert/AlertUtils.h"
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 #include "apps/alert/LiveviewAlertSettingsDelegate.h"
-#include "apps/alert/standin/AlertSettingsAppOpener.h"
 #include "apps/iomodule/IOModuleApp.h"
+#include "apps/transactions/TransactionWidget.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/camera/CamListWidget.h"
@@ -1134,7 +1134,7 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(const QModelIndex &Index)
                eventId == kEventDigitalInput || eventId == kEventPir || IsAppEventId(eventId)) {
         OpenCameraList(serverId, devId, vendor, false);
     } else if (type == VTRY_DEVICE_TRANSACTION) {
-        AlertSettingsAppOpener::OpenTransactionApp(this, devId);
+        TransactionWidget::OpenAtDevice(this, devId);
     } else {
         OpenCameraList(serverId, devId, vendor, true);
     }

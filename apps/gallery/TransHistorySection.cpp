@@ -1,8 +1,16 @@
 // The apps gallery's transaction playlist rows: a completed transaction with its text on one line,
 // a locked canceled one, an incomplete one without video, one still recording, one whose text is
 // far longer than its row, and the row that is playing; each with the More link at its right.
+// "Transaction history panels": the history's Search panel with every condition on, the device
+// tab's delete question for three devices, and the detail window at the first, a middle and the
+// last row of those transactions (Previous, Next or both enabled). "Transaction history": the
+// history tab's page with its rows, a row selected, the condition bar with the result count, by
+// date, by device and by status; below, the same for a user who may not lock, delete or download
+// (its action menus closed).
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -10,11 +18,28 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/log/KeepRecordDialog.h"
+#include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "store/BorvSessionData.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
 #include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateTimeField.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/filter/FilterCamList.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace TransHistorySectionFile {
@@ -32,15 +57,9 @@ const char *kTransactions = R"([
   {"id": 6, "status": 1, "begin_tmstmp": 1767276000, "content": []}
 ])";
 
-QWidget *HistoryPage(QWidget *parent)
+QStandardItemModel *Transactions(QObject *parent)
 {
-    GlobalStore::InitGlobalStore();
-    auto *page = new QWidget(parent);
-    auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(
-        QStringLiteral("Completed, locked canceled, incomplete without video, recording, long text, playing"), page));
-    auto *list = new BorvListView(page);
-    auto *model = new QStandardItemModel(list);
+    auto *model = new QStandardItemModel(parent);
     Json::Value records;
     VTRYJson::Parse(kTransactions, records);
     const QStringList devices = {QStringLiteral("Till 1"), QStringLiteral("Till 2"), QStringLiteral("Bar till")};
@@ -50,6 +69,18 @@ QWidget *HistoryPage(QWidget *parent)
         item->setData(devices.at(model->rowCount() % devices.size()), TRANS_ROLE_POS_NAME);
         model->appendRow(item);
     }
+    return model;
+}
+
+QWidget *HistoryPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(new QLabel(
+        QStringLiteral("Completed, locked canceled, incomplete without video, recording, long text, playing"), page));
+    auto *list = new BorvListView(page);
+    QStandardItemModel *model = Transactions(list);
     model->setData(model->index(5, 0), true, TRANS_ROLE_PLAYING);
     auto *delegate = new TransPlayListDelegate(list);
     list->setModel(model);
@@ -60,7 +91,130 @@ QWidget *HistoryPage(QWidget *parent)
     return page;
 }
 
+// A window put into the page as a widget, at its own size.
+QWidget *Placed(QWidget *page, BorvBaseWindow *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setParent(page);
+    window->setWindowFlags(Qt::Widget);
+    window->show();
+    return window;
+}
+
+QWidget *PanelsPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    Json::Value devices;
+    VTRYJson::Parse(R"([{"id": 31, "crv_id": 0, "id_on_rec_server": 31, "name": "Till 1"},
+        {"id": 32, "crv_id": 0, "id_on_rec_server": 32, "name": "Till 2"},
+        {"id": 33, "crv_id": 0, "id_on_rec_server": 33, "name": "Bar till"}])",
+                    devices);
+    GlobalStore::GetSrcList()->UpdatePosList(devices);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+
+    // The Search panel as its button drops it, every condition on, one device unchecked.
+    auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
+    frame->setParent(page);
+    frame->SetTitle(QStringLiteral("Transactions - Search"));
+    frame->setFixedSize(760, 520);
+    auto *button = new BorvFilterButton(frame->GetContent());
+    button->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
+    button->setFixedWidth(200);
+    auto *filter = new TransHistoryFilter(button);
+    for (QWidget *field : {static_cast<QWidget *>(filter->GetFromField()), static_cast<QWidget *>(filter->GetToField()),
+                           static_cast<QWidget *>(filter->GetStatusField()),
+                           static_cast<QWidget *>(filter->GetKeywordField()),
+                           static_cast<QWidget *>(filter->GetDeviceList())}) {
+        filter->SetConditionOn(field, true);
+    }
+    filter->GetStatusField()->setCurrentIndex(1);
+    filter->GetKeywordField()->setText(QStringLiteral("Refund"));
+    frame->setVisible(true);
+    grid->addWidget(frame, 0, 0, 1, 2, Qt::AlignTop);
+    QTimer::singleShot(0, frame, [frame, filter, button] {
+        filter->setParent(frame);
+        button->setChecked(true);
+        filter->AdjustPos();
+        filter->show();
+    });
+
+    // The device tab's delete question.
+    auto *question = new KeepRecordDialog(TransListPage::DeleteQuestion(3),
+                                          StrTable::LoadStr(StrTable::camera_camera_del_remove_event),
+                                          StrTable::LoadStr(StrTable::camera_camera_del_keep_event));
+    grid->addWidget(Placed(page, question), 0, 2, Qt::AlignTop);
+
+    // The detail window at the first, a middle and the last row.
+    QStandardItemModel *model = Transactions(page);
+    int column = 0;
+    for (int row : {0, 2, model->rowCount() - 1}) {
+        auto *detail = new TransDetailWin;
+        detail->SetContent(model->index(row, 0));
+        grid->addWidget(Placed(page, detail), 1, column++, Qt::AlignTop);
+    }
+    return page;
+}
+
+// A history page as a load of the transactions fills it, in a window frame.
+QWidget *History(QWidget *parent, const QString &title, const QString &category, bool conditions)
+{
+    auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
+    frame->setParent(parent);
+    frame->SetTitle(title);
+    frame->setFixedSize(820, 420);
+    auto *page = new TransHistoryPage(frame->GetContent());
+    frame->AddContent(page);
+    page->GetCategory()->SetCurrentCateg(category);
+    Json::Value records;
+    VTRYJson::Parse(kTransactions, records);
+    RecordPtrList list;
+    for (const Json::Value &record : records) {
+        QSharedPointer<Record> made(new Record);
+        made->data = record;
+        list.append(made);
+    }
+    page->SlotUpdateEnumData(nullptr, list);
+    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
+    page->SlotUpdateButtonStatus();
+    if (conditions) {
+        page->GetFilter()->SetConditionOn(page->GetFilter()->GetKeywordField(), true);
+        page->GetFilter()->GetKeywordField()->setText(QStringLiteral("Refund"));
+        page->GetFilter()->SlotUpdateCommittedParams();
+        page->GetConditionBar()->SetResultNumber(6);
+        page->GetConditionBar()->show();
+        QTimer::singleShot(0, page, [page] { page->GetFilter()->SetConditionButtons(page->GetConditionBar()); });
+    }
+    frame->setVisible(true);
+    return frame;
+}
+
+QWidget *HistoryTabPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(History(page, QStringLiteral("By date, with conditions"), QStringLiteral("date"), true), 0, 0);
+    grid->addWidget(History(page, QStringLiteral("By device"), QStringLiteral("pos_device"), false), 0, 1);
+    grid->addWidget(History(page, QStringLiteral("By status"), QStringLiteral("trans_status"), false), 1, 0);
+    // A user who may not lock (55), delete (56) or download (57).
+    const QString before = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QString denied = before.leftJustified(58, QLatin1Char('0'));
+    for (int oper : {55, 56, 57})
+        denied[oper] = QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), denied);
+    grid->addWidget(History(page, QStringLiteral("Without the lock, delete and download rights"), QStringLiteral("date"),
+                            false),
+                    1, 1);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), before);
+    return page;
+}
+
 }  // namespace TransHistorySectionFile
 
 static const GallerySection kTransHistory(QStringLiteral("Transaction playlist rows"),
                                           &TransHistorySectionFile::HistoryPage);
+static const GallerySection kTransHistoryTab(QStringLiteral("Transaction history"),
+                                             &TransHistorySectionFile::HistoryTabPage);
+static const GallerySection kTransHistoryPanels(QStringLiteral("Transaction history panels"),
+                                                &TransHistorySectionFile::PanelsPage);

@@ -454,8 +454,6 @@ QModelIndex RecordingPlayerWidget::PlaylistCurrentIndex() const
 
 BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
 {
-    // STAND-IN for app type 47: the transaction player's own row delegate (TransPlayListDelegate,
-    // a RecPlaylistDelegate) comes with that player; until then its rows are recording rows.
     return new RecPlaylistDelegate(this, kPlaylistStyle);
 }
 
@@ -2087,6 +2085,12 @@ void RecordingPlayerWidget::SeekRec(int ms)
         RepeatRec();
         return;
     }
+    ApplyEvent(RecPlayState::SEEK_DONE);
+}
+
+void RecordingPlayerWidget::SeekDoneWithoutPlayer(int ms)
+{
+    m_mediaInfo.recInfo.seekMs = ms;
     ApplyEvent(RecPlayState::SEEK_DONE);
 }
 

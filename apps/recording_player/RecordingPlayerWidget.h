@@ -166,8 +166,9 @@ public:
     void SetPlayListItemDeletable(bool deletable);
     void UpdateExplistIndex();
     void UpdateExpandCount();
-    // The playlist row delegate for the window's app type (owned by the playlist view once set).
-    BorvListDelegate *CreatePlayListDelegate();
+    // The playlist row delegate (owned by the playlist view once set): recording rows; a derived
+    // window gives rows of its own.
+    virtual BorvListDelegate *CreatePlayListDelegate();
     // The bookmark button of the four views' on-screen displays.
     void SetBookmarkBtnVisible(bool visible);
     void UpdateBookmarkList();
@@ -386,6 +387,9 @@ protected:
     BorvBaseView *FocusView() const;
     BorvPlayer *FocusPlayer() const;
     int CurEventType() const;
+    // A seek that a derived window did itself (no player seeks): the position kept and the play
+    // state moved on as after a player's seek.
+    void SeekDoneWithoutPlayer(int ms);
 
 private:
     void Init();

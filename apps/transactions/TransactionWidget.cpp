@@ -2,17 +2,19 @@
 
 #include <QBoxLayout>
 
+#include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransListPage.h"
-#include "apps/transactions/standin/TransHistoryStandInPage.h"
 #include "apps/transactions/standin/TransStandInPage.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/Privilege.h"
+#include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/WindowLookups.h"
 
 TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_TRANSACTIONS, serverId, screen, WINDOW_MARGIN_NORMAL)
@@ -24,7 +26,7 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The page joins the window's mask itself, before its first load.
     m_listPage = new TransListPage(m_tabs->GetPageParent());
-    m_historyPage = new TransHistoryStandInPage(m_tabs->GetPageParent());
+    m_historyPage = new TransHistoryPage(m_tabs->GetPageParent());
     m_archivePage = new TransStandInPage(m_tabs->GetPageParent());
     m_advancedPage = new TransStandInPage(m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);
@@ -54,6 +56,19 @@ bool TransactionWidget::IsMaskRequested() const
     return false;
 }
 
+TransactionWidget *TransactionWidget::OpenAtDevice(QWidget *from, int devId)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    auto *window = windows ? qobject_cast<TransactionWidget *>(windows->GetAppOrCreateOne(
+                                 FindScreen(from), APP_TRANSACTIONS, 0, GetBaseWindow(from)))
+                           : nullptr;
+    if (!window)
+        return nullptr;
+    window->ManualSelect(devId);
+    window->Show(nullptr);
+    return window;
+}
+
 void TransactionWidget::ManualSelect(int devId)
 {
     m_listPage->ManualSelect(devId);
@@ -61,8 +76,10 @@ void TransactionWidget::ManualSelect(int devId)
 
 void TransactionWidget::SlotRefresh(bool blSuccess)
 {
-    if (blSuccess)
-        m_listPage->SlotRefreshPage(false);
+    if (!blSuccess)
+        return;
+    m_listPage->SlotRefreshPage(false);
+    m_historyPage->SlotRefreshPage();
 }
 
 void TransactionWidget::SlotUpdateMask(bool blMask)

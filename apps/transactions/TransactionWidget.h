@@ -1,13 +1,13 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
-// (TransListPage), the transaction history, the archive settings and the advanced settings; the
-// last three are marked stand-ins in this version (the history one lists the newest transactions,
-// TransHistoryStandInPage; the others TransStandInPage), the archive tab enabled only
-// for a user who may edit archive settings. One loading mask serves the pages: each page's last
+// (TransListPage), the transaction history (TransHistoryPage), the archive settings and the
+// advanced settings; the last two are marked stand-ins in this version (TransStandInPage), the
+// archive tab enabled only for a user who may edit archive settings. One loading mask serves the pages: each page's last
 // request is kept and the mask stays while any of them asks for it, so it lifts only after every
 // loading page has finished, a failed load included. When the server list has loaded the device
-// list reloads in full. ManualSelect selects a device on the device tab without changing the
-// current tab (the alert settings call it for a POS alert). The title and tab labels are set once.
+// list and the history reload. ManualSelect selects a device on the device tab without changing the
+// current tab; OpenAtDevice is how the live view's alert settings reach it for a POS alert (the
+// open window, else a new one on the caller's screen, shown). The title and tab labels are set once.
 // Created by the window manager through the app's factory; at most one window. GUI thread only.
 
 #include <QHash>
@@ -18,7 +18,7 @@
 class BorvTabWidget;
 class ScreenBaseIf;
 class TransListPage;
-class TransHistoryStandInPage;
+class TransHistoryPage;
 class TransStandInPage;
 
 class TransactionWidget : public BorvAppWindow
@@ -33,6 +33,10 @@ public:
     TransactionWidget(int serverId, ScreenBaseIf *screen);
     ~TransactionWidget() override;
 
+    // The Transactions window with the device selected on its device tab, shown; null when no
+    // window manager runs.
+    static TransactionWidget *OpenAtDevice(QWidget *from, int devId);
+
     QString GetHelpIndex() override;
     void Activate() override {}
     void Deactivate() override {}
@@ -41,7 +45,7 @@ public:
 
     TransListPage *GetListPage() const { return m_listPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
-    TransHistoryStandInPage *GetHistoryPage() const { return m_historyPage; }
+    TransHistoryPage *GetHistoryPage() const { return m_historyPage; }
     // Whether any page's last request asks for the mask.
     bool IsMaskRequested() const;
 
@@ -53,7 +57,7 @@ public slots:
 private:
     BorvTabWidget *m_tabs = nullptr;
     TransListPage *m_listPage = nullptr;
-    TransHistoryStandInPage *m_historyPage = nullptr;
+    TransHistoryPage *m_historyPage = nullptr;
     TransStandInPage *m_archivePage = nullptr;
     TransStandInPage *m_advancedPage = nullptr;
     QHash<QObject *, bool> m_maskRequests;

@@ -19,11 +19,14 @@
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
-#include "apps/alert/standin/AlertSettingsAppOpener.h"
+#include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransactionWidget.h"
 #include "apps/iomodule/IOModuleApp.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleListWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/videoanalytics/VATaskTab.h"
@@ -311,7 +314,7 @@ private slots:
         QTest::newRow("live-view analytics: its app for the camera") << 1 << 1 << 4 << 0 << "analytics 1 Lobby";
         QTest::newRow("an I/O module: its window with the module selected") << 16 << 21 << 3 << 0
                                                                             << "iomodule Lobby IO";
-        QTest::newRow("a till") << 256 << 31 << 18 << 0 << "44 31";
+        QTest::newRow("a till") << 256 << 31 << 18 << 0 << "till Till 1";
         QTest::newRow("an analytics task: its window at the task") << 1024 << 71 << 20 << 0 << "task 71";
         QTest::newRow("a disconnected camera: the message") << 1 << 3 << 0 << 0
                                                              << "message The connection to the device has been "
@@ -329,7 +332,6 @@ private slots:
         QVERIFY(Load(page, QStringLiteral(R"([{"itemType":0,"idOnHost":1},{"itemType":1,"id":1},{"itemType":1,"id":2},)"
                                           R"({"itemType":5,"itemId":31},{"itemType":7,"itemId":71}])")));
         page->SelectCategory(LiveviewAlertSettingsWidget::kCategAll);
-        AlertSettingsAppOpener::ClearRequests();
         WindowMgr *windows = WindowMgr::GetInstance();
         for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_CAMERA)) {
             app->close();
@@ -350,7 +352,17 @@ private slots:
         const QList<BorvAppWindow *> lists = windows->RetrieveAppListByType(APP_CAMERA, 0);
         const QList<BorvAppWindow *> modules = windows->RetrieveAppListByType(APP_IO_MODULE, 0);
         const QList<BorvAppWindow *> tasks = windows->RetrieveAppListByType(APP_VIDEO_ANALYTICS, 0);
-        if (!tasks.isEmpty()) {
+        const QList<BorvAppWindow *> tills = windows->RetrieveAppListByType(APP_TRANSACTIONS, 0);
+        if (!tills.isEmpty()) {
+            // The real window, the device current on its device tab once its list has loaded.
+            auto *window = qobject_cast<TransactionWidget *>(tills.first());
+            QVERIFY(window);
+            QCOMPARE(window->GetTabs()->currentIndex(), int(TransactionWidget::kDeviceTab));
+            QTRY_COMPARE_WITH_TIMEOUT(window->GetListPage()->GetListView()->currentIndex().data(POS_IDX_ID).toInt(),
+                                      devId, kWaitMs);
+            got = QStringLiteral("till ") +
+                  window->GetListPage()->GetListView()->currentIndex().data(POS_IDX_NAME).toString();
+        } else if (!tasks.isEmpty()) {
             // The real window, selecting the task once its list has loaded.
             auto *window = qobject_cast<VideoAnalyticsAppWidget *>(tasks.first());
             QVERIFY(window);
@@ -369,8 +381,6 @@ private slots:
             QVERIFY(list->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(list->GetCurrentView()->currentIndex().isValid(), kWaitMs);
             got = QStringLiteral("camera %1").arg(list->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt());
-        } else if (!AlertSettingsAppOpener::Requests().isEmpty()) {
-            got = AlertSettingsAppOpener::Requests().join(QLatin1Char(' '));
         } else if (!AnalyticsApp::GetAnalyticsAppList().isEmpty()) {
             AnalyticsApp *analytics = AnalyticsApp::GetAnalyticsAppList().first();
             QVERIFY(analytics->isVisible());

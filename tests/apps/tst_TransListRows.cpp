@@ -16,12 +16,16 @@
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/Player/TransTextStepper.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransHistoryFilter.h"
+#include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
 #include "core/JsonMetaType.h"
+#include "desktop/download/DownloadInfo.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "widget/ServerClock.h"
@@ -597,6 +601,377 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, markup);
         QCOMPARE(TransDetailWin::HeaderText(name, status), markup);
+    }
+
+    // A history page's request: the committed conditions narrowed by the chosen entry, a
+    // condition the panel sets winning; "start" by page, "all" false. Only the listed members are
+    // compared; "absent" names members the request must not hold.
+    void historyEntryParams_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("absent");
+        const QString none = QStringLiteral(R"({"crvId": 0, "filterDev": false})");
+        // "filterIds" texts as they sit inside a JSON text.
+        const QString ids5 = QStringLiteral("[{\\\"pos_id\\\":5}]");
+        const QString ids7 = QStringLiteral("[{\\\"pos_id\\\":7}]");
+        const QString halfDay = QStringLiteral(R"({"id": "d1", "entry": "2026/01/01", "from_start": 1767225600,
+            "from_end": 1767268799})");
+        QTest::newRow("all dates: the conditions as they are")
+            << "date" << none << "null" << 0 << R"({"crvId": 0, "start": 0, "all": false})"
+            << QStringList{"filterTimeFrom", "filterTimeTo"};
+        QTest::newRow("a half day without a range: its range")
+            << "date" << none << halfDay << 0 << R"({"filterTimeFrom": 1767225600, "filterTimeTo": 1767268799})"
+            << QStringList();
+        QTest::newRow("a half day inside a longer range: the half day")
+            << "date" << R"({"filterTimeFrom": 1767000000, "filterTimeTo": 1767999999})" << halfDay << 0
+            << R"({"filterTimeFrom": 1767225600, "filterTimeTo": 1767268799})" << QStringList();
+        QTest::newRow("a range within the half day: the range")
+            << "date" << R"({"filterTimeFrom": 1767230000, "filterTimeTo": 1767240000})" << halfDay << 0
+            << R"({"filterTimeFrom": 1767230000, "filterTimeTo": 1767240000})" << QStringList();
+        QTest::newRow("a status entry") << "trans_status" << none << R"({"id": "s", "entry": "2"})" << 0
+                                        << R"({"filterStatus": 2})" << QStringList();
+        QTest::newRow("the panel's status wins")
+            << "trans_status" << R"({"filterStatus": 3})" << R"({"id": "s", "entry": "2"})" << 0
+            << R"({"filterStatus": 3})" << QStringList();
+        QTest::newRow("all statuses") << "trans_status" << none << R"({"id": "s", "entry": "-1"})" << 0 << "{}"
+                                      << QStringList{"filterStatus"};
+        QTest::newRow("a device entry: its id as a number")
+            << "pos_device" << none << R"({"id": "p", "entry": "5-Till-5 front"})" << 0
+            << QStringLiteral(R"({"filterIds": "%1"})").arg(ids5) << QStringList();
+        QTest::newRow("the panel's devices win")
+            << "pos_device" << QStringLiteral(R"({"filterDev": true, "filterIds": "%1"})").arg(ids7)
+            << R"({"id": "p", "entry": "5-Till"})" << 0 << QStringLiteral(R"({"filterIds": "%1"})").arg(ids7)
+            << QStringList();
+        QTest::newRow("a device key that is no number") << "pos_device" << none << R"({"id": "p", "entry": "x5-Till"})"
+                                                        << 0 << "{}" << QStringList{"filterIds"};
+        QTest::newRow("the server layer: counts of that server")
+            << "server" << none << R"({"id": "3", "entry": "3"})" << 0 << R"({"crvId": 3, "blTotalCntOnly": true})"
+            << QStringList();
+        QTest::newRow("the server layer, all servers") << "server" << none << "null" << 0 << R"({"crvId": -1})"
+                                                       << QStringList();
+        QTest::newRow("the third page") << "date" << none << "null" << 2 << R"({"start": 100, "all": false})"
+                                        << QStringList();
+        QTest::newRow("all is false whatever the panel says") << "date" << R"({"all": true})" << "null" << 0
+                                                              << R"({"all": false})" << QStringList();
+    }
+    void historyEntryParams()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, committed);
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, absent);
+        const Json::Value params = TransHistoryPage::EntryParams(category, Parse(committed), Parse(entry), page);
+        const Json::Value want = Parse(expected);
+        for (const std::string &key : want.getMemberNames())
+            QVERIFY2(params[key] == want[key], (key + ": " + VTRYJson::Write(params, true)).c_str());
+        for (const QString &key : absent)
+            QVERIFY2(!params.isMember(key.toStdString()), qPrintable(key));
+    }
+
+    // The tree's order: numbers ascending for servers and statuses, descending bytes otherwise.
+    void historyCategoryOrder()
+    {
+        using Fn = BorvCategoryDelegate::CompareFn;
+        const Fn server = TransHistoryPage::CompareFor(QStringLiteral("server"));
+        QVERIFY(server("9", "10") && !server("10", "9"));
+        const Fn status = TransHistoryPage::CompareFor(QStringLiteral("trans_status"));
+        QVERIFY(status("1", "2") && status("2", "3"));
+        for (const char *category : {"date", "pos_device"}) {
+            const Fn bytes = TransHistoryPage::CompareFor(QLatin1String(category));
+            QVERIFY(bytes("abd", "abc") && bytes("abc", "ab") && !bytes("ab", "abc"));
+            QVERIFY(bytes("2026/01/02", "2026/01/01"));
+        }
+    }
+
+    // The count rules: the empty counts pass every category's (the tree falls back on them), a
+    // server's reply of every category passes each, a category of another form does not.
+    void historyCountRules_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("valid");
+        const QString full = QStringLiteral(R"({"server": {"-1": 5, "0": 3, "3": 2},
+            "date": {"-1": 3, "2026/01/01": {"-1": 3, "am": 2, "pm": 1}}, "pos_device": {"-1": 3, "31-Till 1": 3},
+            "trans_status": {"-1": 3, "1": 2, "2": 1, "3": 0}, "total": 3})");
+        for (const char *category : {"server", "date", "pos_device", "trans_status"}) {
+            QTest::addRow("%s: the empty counts", category) << category << "" << true;
+            QTest::addRow("%s: every category", category) << category << full << true;
+            QTest::addRow("%s: missing", category) << category << R"({"total": 3})" << false;
+        }
+        QTest::newRow("date: a day without its halves")
+            << "date" << R"({"date": {"-1": 3, "2026/01/01": {"-1": 3}}})" << false;
+        QTest::newRow("trans_status: a count as text") << "trans_status" << R"({"trans_status": {"-1": "3"}})" << false;
+        QTest::newRow("total as text") << "server" << R"({"server": {"0": 1}, "total": "1"})" << false;
+    }
+    void historyCountRules()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, reply);
+        QFETCH(bool, valid);
+        static const VTRYJson::Validator validator;
+        const Json::Value value = reply.isEmpty() ? TransHistoryPage::EmptyCateg() : Parse(reply);
+        QCOMPARE(validator.Validate(TransHistoryPage::CategRule(category), value) == 0, valid);
+    }
+
+    // The actions' enabling: n selected rows, l of them locked, by operation and tree layer.
+    void historyActionStates_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("serverLayer");
+        // lock menu, report menu, delete menu, lock/delete selected, unlock selected, download, all entries
+        QTest::addColumn<QString>("states");
+        QTest::newRow("nothing selected") << 0 << 0 << true << false << "000000" "1";
+        QTest::newRow("one unlocked") << 1 << 0 << true << false << "111101" "1";
+        QTest::newRow("one locked") << 1 << 1 << true << false << "111011" "1";
+        QTest::newRow("two, one locked") << 2 << 1 << true << false << "111110" "1";
+        QTest::newRow("no operations") << 2 << 1 << false << false << "000110" "1";
+        QTest::newRow("the servers' layer") << 1 << 0 << true << true << "111101" "0";
+    }
+    void historyActionStates()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, locked);
+        QFETCH(bool, allowed);
+        QFETCH(bool, serverLayer);
+        QFETCH(QString, states);
+        const TransHistoryPage::ActionStates got =
+            TransHistoryPage::StatesFor(selected, locked, allowed, allowed, allowed, serverLayer);
+        QString text;
+        for (bool on : {got.lockMenu, got.reportMenu, got.deleteMenu, got.lockSelected, got.unlockSelected,
+                        got.download, got.allEntries})
+            text += on ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(text, states);
+    }
+
+    void historyActionParams()
+    {
+        QStandardItemModel model;
+        for (int transaction : {17, 18}) {
+            model.appendRow(TransItem(QStringLiteral(R"({"id": %1, "crvId": 2, "pos_id": 3, "transaction_id": %1})")
+                                          .arg(transaction)));
+        }
+        const Json::Value params = TransHistoryPage::SelectedParams({model.index(0, 0), model.index(1, 0)});
+        QCOMPARE(QString::fromStdString(params["filterIds"].asString()),
+                 QStringLiteral(R"([{"pos_id":3,"transaction_id":17},{"pos_id":3,"transaction_id":18}])"));
+        QCOMPARE(params["crvId"].asInt(), 2);
+        QVERIFY(TransHistoryPage::SelectedParams({}).isNull());
+        // Reports are announced at 4 KB a row, in 64 bits.
+        QCOMPARE(TransHistoryPage::ReportDownload(params, 3).m_FileSizeByte, qint64(12288));
+        QCOMPARE(TransHistoryPage::ReportDownload(params, 600000).m_FileSizeByte, qint64(2457600000));
+        const DownloadInfo report = TransHistoryPage::ReportDownload(params, 3);
+        QCOMPARE(report.m_FileName, QStringLiteral("vtry_transactionlog.html"));
+        QCOMPARE(report.m_FileType, int(DOWNLOAD_FILE_TRANSACTION_LOG));
+        QCOMPARE(report.m_CrvId, 2);
+        QVERIFY(report.m_JsonParams.isMember("timezoneOffset"));
+        // The clip: the row's offsets and display mode with the selected rows' scope.
+        const DownloadInfo clip = TransHistoryPage::ClipDownload(model.index(0, 0), params);
+        QCOMPARE(clip.m_FileType, int(DOWNLOAD_FILE_TRANSACTION_RECORDING));
+        QCOMPARE(clip.m_CrvId, 2);
+        QVERIFY(clip.m_FileName.endsWith(QStringLiteral(".ass")));
+        QCOMPARE(QString::fromStdString(clip.m_JsonParams["fileName"].asString()) + QStringLiteral(".ass"),
+                 clip.m_FileName);
+        QCOMPARE(clip.m_JsonParams["displayMode"].asInt(), 1);
+        QVERIFY(clip.m_JsonParams["startOffset"].isInt() && clip.m_JsonParams["endOffset"].isInt());
+    }
+
+    // The delete question names its scope and how many go.
+    void historyDeleteQuestion_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("selected") << int(TransHistoryPage::SCOPE_SELECTED) << false
+                                  << "Delete the 2 selected transaction(s)?";
+        QTest::newRow("selected, filtered") << int(TransHistoryPage::SCOPE_SELECTED) << true
+                                            << "Delete the 2 selected transaction(s)?";
+        QTest::newRow("category") << int(TransHistoryPage::SCOPE_CATEGORY) << false
+                                  << "Delete the 2 transaction(s) in this category?";
+        QTest::newRow("category, filtered") << int(TransHistoryPage::SCOPE_CATEGORY) << true
+                                            << "Delete the 2 filtered transaction(s) in this category?";
+        QTest::newRow("all") << int(TransHistoryPage::SCOPE_ALL) << false << "Delete all 2 transaction(s)?";
+        QTest::newRow("all, filtered") << int(TransHistoryPage::SCOPE_ALL) << true
+                                       << "Delete the 2 filtered transaction(s)?";
+    }
+    void historyDeleteQuestion()
+    {
+        QFETCH(int, scope);
+        QFETCH(bool, filtered);
+        QFETCH(QString, text);
+        QCOMPARE(TransHistoryPage::DeleteQuestion(TransHistoryPage::Scope(scope), 2, filtered), text);
+    }
+
+    // A clip's file name: the device and the clip's times, nothing that changes a path.
+    void historyClipName_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("eventId");
+        QTest::addColumn<QString>("name");
+        const QString times = QStringLiteral("-20260101-101500-101730");
+        QTest::newRow("ordinary, with a recording") << "Till 1" << 7 << "Till 1" + times + ".zip";
+        QTest::newRow("without a recording") << "Till 1" << 0 << "Till 1" + times + ".ass";
+        QTest::newRow("separators and a colon") << "a/b\\c:d" << 7 << "abcd" + times + ".zip";
+        QTest::newRow("climbing up") << "../../etc/passwd" << 7 << "etcpasswd" + times + ".zip";
+        QTest::newRow("dots only") << ".." << 0 << times + ".ass";
+        QTest::newRow("reserved characters") << "<a>|\"b\"?*" << 7 << "ab" + times + ".zip";
+        QTest::newRow("control characters") << QString("a\x01\nb\x7f") << 7 << "ab" + times + ".zip";
+        QTest::newRow("no name") << "" << 7 << times + ".zip";
+        QTest::newRow("a device name a system keeps") << "CON" << 0 << "CON" + times + ".ass";
+        QTest::newRow("unicode kept") << QString::fromUtf8("Caf\xc3\xa9 2") << 7
+                                      << QString::fromUtf8("Caf\xc3\xa9 2") + times + ".zip";
+    }
+    void historyClipName()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, eventId);
+        QFETCH(QString, name);
+        const QString got = TransHistoryPage::ClipFileName(device, QStringLiteral("2026/01/01 10:15:00"),
+                                                           QStringLiteral("2026/01/01 10:17:30"), eventId);
+        QCOMPARE(got, name);
+        QVERIFY(DownloadInfo::IsPlainFileName(got));
+        QCOMPARE(DownloadInfo::CleanFileName(got), got);
+    }
+    // The player's text at each second played: "content" lines by their times in display mode 2,
+    // all at once otherwise; going back clears and starts again. Steps are "+n" (n lines added)
+    // and "c" (cleared), one per elapsed second asked, joined by blanks.
+    void playerTextSteps_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("elapsed");
+        QTest::addColumn<QString>("steps");
+        const QString lines = QStringLiteral(
+            R"([{"content": "a", "tmstmp": 100}, {"content": "b", "tmstmp": 105}, {"content": "c", "tmstmp": 130}])");
+        QTest::newRow("in sync: line by line") << lines << 2 << QList<int>{0, 4, 5, 6, 30} << "+1 +0 +1 +0 +1";
+        QTest::newRow("in sync: back clears") << lines << 2 << QList<int>{5, 2} << "+2 c+1";
+        QTest::newRow("in sync: past the last line") << lines << 2 << QList<int>{29, 40} << "+2 +1";
+        QTest::newRow("all at once") << lines << 1 << QList<int>{0, 1} << "+3 +0";
+        QTest::newRow("any other mode: all at once") << lines << 0 << QList<int>{0} << "+3";
+        QTest::newRow("no times: at the first update") << R"([{"content": "a"}, {"content": "b"}])" << 2
+                                                       << QList<int>{0} << "+2";
+        QTest::newRow("times of another type") << R"([{"content": "a", "tmstmp": "100"}])" << 2 << QList<int>{0}
+                                               << "+1";
+        QTest::newRow("content no array") << R"({"content": "a"})" << 2 << QList<int>{0, 10} << "+0 +0";
+        QTest::newRow("a time beyond int") << R"([{"content": "a", "tmstmp": 99999999999}])" << 2 << QList<int>{0}
+                                           << "+1";
+    }
+    void playerTextSteps()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, elapsed);
+        QFETCH(QString, steps);
+        TransTextStepper stepper;
+        stepper.Reset(Parse(content), mode, 100);
+        QStringList got;
+        for (int seconds : elapsed) {
+            const TransTextStepper::Step step = stepper.Advance(seconds);
+            got << (step.clear ? QStringLiteral("c+%1") : QStringLiteral("+%1")).arg(step.lines.size());
+        }
+        QCOMPARE(got.join(QLatin1Char(' ')), steps);
+    }
+
+    // The rows a push's "delData" names for the player.
+    void playerDeletedKeys_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("two rows") << R"({"delData": [{"pos_id": 2, "transaction_id": 103}, {"pos_id": 3}]})"
+                                  << "2/103 3/0";
+        QTest::newRow("elements of another type skipped") << R"({"delData": [5, {"pos_id": "2", "transaction_id": 7}]})"
+                                                           << "0/7";
+        QTest::newRow("delData an object") << R"({"delData": {"pos_id": 2, "transaction_id": 103}})" << "";
+        QTest::newRow("no delData") << R"({"transactionslog": [{"refresh": true}]})" << "";
+        QTest::newRow("no object") << "[1]" << "";
+    }
+    void playerDeletedKeys()
+    {
+        QFETCH(QString, push);
+        QFETCH(QString, keys);
+        QStringList got;
+        for (const QPair<int, int> &key : TransactionsPlayerWidget::DeletedKeys(Parse(push)))
+            got << QStringLiteral("%1/%2").arg(key.first).arg(key.second);
+        QCOMPARE(got.join(QLatin1Char(' ')), keys);
+    }
+
+    // How long a transaction without a recording runs on the fake clock.
+    void playerNoVideoDuration_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("last line 20 s after the start") << R"([{"tmstmp": 110}, {"tmstmp": 120}])" << 26;
+        QTest::newRow("no lines: over at once") << "[]" << -94;
+        QTest::newRow("last line 6 s before the start") << R"([{"tmstmp": 94}])" << 0;
+    }
+    void playerNoVideoDuration()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, duration);
+        TransTextStepper stepper;
+        stepper.Reset(Parse(content), 2, 100);
+        QCOMPARE(stepper.NoVideoDuration(), duration);
+    }
+
+    // Whether a pushed record would show under a request's conditions.
+    void historyPushedRecordShown_data()
+    {
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<bool>("serverLayer");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("shown");
+        const qint64 to = 1767225600;
+        const QString toParams = QStringLiteral(R"({"crvId": 0, "filterTimeTo": %1})").arg(to);
+        const QString devices5 = QStringLiteral(R"({"crvId": 0, "filterDev": true, "filterIds": "%1"})")
+                                     .arg(QStringLiteral("[{\\\"pos_id\\\":5}]"));
+        const auto begin = [](qint64 seconds) { return QStringLiteral(R"({"crvId": 0, "begin_tmstmp": %1})").arg(seconds); };
+        QTest::newRow("the same server") << R"({"crvId": 0})" << false << R"({"crvId": 0})" << true;
+        QTest::newRow("another server") << R"({"crvId": 0})" << false << R"({"crvId": 3})" << false;
+        QTest::newRow("another server on the server layer") << R"({"crvId": 0})" << true << R"({"crvId": 3})" << true;
+        QTest::newRow("no server: not this one") << R"({"crvId": 0})" << false << "{}" << false;
+        QTest::newRow("status kept") << R"({"crvId": 0, "filterStatus": 2})" << false << R"({"crvId": 0, "status": 2})"
+                                     << true;
+        QTest::newRow("status other") << R"({"crvId": 0, "filterStatus": 2})" << false
+                                      << R"({"crvId": 0, "status": 1})" << false;
+        QTest::newRow("status missing") << R"({"crvId": 0, "filterStatus": 2})" << false << R"({"crvId": 0})" << false;
+        QTest::newRow("before the start") << R"({"crvId": 0, "filterTimeFrom": 100})" << false << begin(99) << false;
+        QTest::newRow("at the start") << R"({"crvId": 0, "filterTimeFrom": 100})" << false << begin(100) << true;
+        QTest::newRow("the last second of the last day") << toParams << false << begin(to + 86399) << true;
+        QTest::newRow("the next day") << toParams << false << begin(to + 86400) << false;
+        QTest::newRow("a device asked for") << devices5 << false << R"({"crvId": 0, "pos_id": 5})" << true;
+        QTest::newRow("another device") << devices5 << false << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("devices on, no ids") << R"({"crvId": 0, "filterDev": true})" << false
+                                            << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("ids that are no list") << R"({"crvId": 0, "filterDev": true, "filterIds": "junk"})" << false
+                                              << R"({"crvId": 0, "pos_id": 6})" << false;
+        QTest::newRow("keyword in a line") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                           << R"({"crvId": 0, "content": [{"content": "x"}, {"content": "1 ABC 2"}]})"
+                                           << true;
+        QTest::newRow("keyword in another case") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                                 << R"({"crvId": 0, "content": [{"content": "abc"}]})" << false;
+        QTest::newRow("keyword, lines of another type") << R"({"crvId": 0, "filterKeyword": "ABC"})" << false
+                                                        << R"({"crvId": 0, "content": "ABC"})" << false;
+    }
+    void historyPushedRecordShown()
+    {
+        QFETCH(QString, params);
+        QFETCH(bool, serverLayer);
+        QFETCH(QString, record);
+        QFETCH(bool, shown);
+        QCOMPARE(TransHistoryPage::IsItemOnDisplay(Parse(params), serverLayer, Parse(record)), shown);
+        // A push reloads for a record that shows, or for one asking for a refresh.
+        Json::Value push(Json::objectValue);
+        push["transactionslog"].append(Parse(record));
+        QCOMPARE(TransHistoryPage::PushTouches(Parse(params), serverLayer, push), shown);
+        push["transactionslog"].append(Parse(QStringLiteral(R"({"refresh": true})")));
+        QVERIFY(TransHistoryPage::PushTouches(Parse(params), serverLayer, push));
+        QVERIFY(!TransHistoryPage::PushTouches(Parse(params), serverLayer, Parse(QStringLiteral(R"({"transactionslog": 5})"))));
     }
 };
 

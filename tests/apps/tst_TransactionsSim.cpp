@@ -7,6 +7,8 @@
 // Its history tab (a stand-in) lists the server's transactions as playlist rows, the devices and
 // cameras named from the source list, and asks for the detail window from a row's More link.
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/transactions/Player/TransDetailWin.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "widget/BorvElideLabel.h"
@@ -30,7 +33,10 @@
 #include "storeutil/TransUtils.h"
 #include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
-#include "apps/transactions/standin/TransHistoryStandInPage.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
@@ -44,15 +50,20 @@
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/Privilege.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvButton.h"
@@ -85,10 +96,18 @@ private slots:
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
         TaskQueueMgr::CreateInstance();
+        // Reports and clips go to a folder of the test's own, without asking.
+        ClientSettings settings;
+        settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+        settings.SetAlwaysAskDownloadLocation(false);
+        settings.Save();
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("downloads"))));
+        FileDownloadMgr::CreateInstance();
     }
     void cleanupTestCase()
     {
         Close();
+        FileDownloadMgr::FreeInstance();
         WebSocketNotifier::GetInstance()->DeActivate();
         BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
@@ -266,6 +285,30 @@ private slots:
         QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kAdvancedTab));
     }
 
+    // The archive tab is there for a user who may edit archive settings only; a server list that
+    // failed to load reloads nothing.
+    void archiveTabByRight_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("may edit archive settings: enabled") << true;
+        QTest::newRow("may not: disabled, nothing to choose") << false;
+    }
+    void archiveTabByRight()
+    {
+        QFETCH(bool, granted);
+        QVERIFY(Open(Json::Value(), granted ? -1 : int(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE)));
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        BorvTabWidget *tabs = m_window->GetTabs();
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->isTabEnabled(TransactionWidget::kArchiveTab), granted);
+        QVERIFY(tabs->isTabEnabled(TransactionWidget::kHistoryTab) && tabs->isTabEnabled(TransactionWidget::kAdvancedTab));
+        const int before = EnumCalls();
+        m_window->SlotRefresh(false);
+        QCOMPARE(EnumCalls(), before);
+        QVERIFY(!m_window->IsMaskRequested());
+    }
+
     void failedLoadSaysSo()
     {
         Json::Value script(Json::objectValue);
@@ -306,17 +349,16 @@ private slots:
             {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})", devices) == 0);
         QVERIFY(Open());
         GlobalStore::GetSrcList()->UpdatePosBack(true, devices, Json::Value(), QSharedPointer<Destructible>());
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
-        QVERIFY(history->GetNote().contains(QStringLiteral("not available")));
-        // Nothing is asked before the tab is shown.
-        QCOMPARE(history->GetModel()->rowCount(), 0);
-        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        // The connected host's transactions first (the filter's source starts there).
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        // Loaded with the window: the connected host's transactions under all dates.
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
-        QVERIFY(history->GetStateText().isEmpty());
-        QVERIFY(history->GetView()->isVisible());
-        QCOMPARE(history->RequestParams()["crvId"].asInt(), 0);
-        QCOMPARE(history->RequestParams()["limit"].asInt(), TransHistoryStandInPage::kPageSize);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("date"));
+        QVERIFY(history->GetModeEntry(QStringLiteral("server"))->isHidden());
+        QVERIFY(!history->GetModeEntry(QStringLiteral("pos_device"))->isHidden());
+        QVERIFY(history->GetModeEntry(QStringLiteral("date"))->isChecked());
+        QVERIFY(!history->IsHintShown());
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
         QStandardItemModel *model = history->GetModel();
         const QModelIndex host = Find(model, 1);
         QVERIFY(host.isValid());
@@ -325,33 +367,319 @@ private slots:
         QCOMPARE(host.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Lobby"));
         QVERIFY(TransPlayListDelegate::OneLineText(host).contains(QStringLiteral("<b>Total</b> 5.50 & tax")));
 
-        // The More link of a painted row asks for the detail window.
-        QSignalSpy detail(history, &TransHistoryStandInPage::SigOpenDetail);
-        history->GetView()->viewport()->repaint();
+        // The More link of a painted row opens the detail window on that row.
+        history->GetListView()->viewport()->repaint();
         const QRect link = TransPlayListDelegate::MoreRectOf(host);
         QVERIFY(link.isValid());
-        QTest::mousePress(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
-        QTest::mouseRelease(history->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
-        QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.at(0).at(0).value<QModelIndex>(), host);
+        QTest::mousePress(history->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QTest::mouseRelease(history->GetListView()->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QPointer<TransDetailWin> detail = history->GetDetailWin();
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->isVisible());
+        QCOMPARE(QModelIndex(detail->GetShownIndex()), host);
+        detail->close();
+        QTRY_VERIFY(!detail);
+
+        // Grouped by status, then by date again: every transaction under all.
+        history->GetModeEntry(QStringLiteral("trans_status"))->click();
+        QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("trans_status"));
+        QVERIFY(history->GetModeEntry(QStringLiteral("trans_status"))->isChecked());
+        QVERIFY(!history->GetModeEntry(QStringLiteral("date"))->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(model->rowCount(), 3);
+        history->GetModeEntry(QStringLiteral("date"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
 
         // A recording server chosen in the filter: its transactions, named by its own ids.
         history->GetFilter()->SetSourceCrvId(3);
-        history->Reload();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 2, kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
         const QModelIndex remote = Find(model, 5);
         QVERIFY(remote.isValid());
         QCOMPARE(remote.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 2"));
         QCOMPARE(remote.data(TRANS_ROLE_POS_HOST_ID).toInt(), 32);
         QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
-        QCOMPARE(remote.data(TRANS_ROLE_DL_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
-        // A condition with no match says so.
+        history->GetFilter()->SetSourceCrvId(0);
+
+        // A confirmed condition with no match: the chips and an empty list, not the hint.
         history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
         history->GetFilter()->GetKeywordField()->setText(QStringLiteral("nothing like it"));
         history->GetFilter()->SlotUpdateCommittedParams();
-        history->Reload();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("No transactions available for viewing."),
-                                  kWaitMs);
+        emit history->GetFilter()->SigFilterChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 0 && !history->GetCategory()->IsLoading() &&
+                                     !m_window->IsMaskRequested(),
+                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetConditionBar()->isVisibleTo(history), kWaitMs);
+        QVERIFY(!history->IsHintShown());
+        // Cleared: every transaction again, no chips.
+        history->SlotClearFilterResult();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QVERIFY(!history->GetConditionBar()->isVisibleTo(history));
+        // With no condition shown and nothing at all: the words in the tree's place.
+        history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
+        history->GetFilter()->GetKeywordField()->setText(QStringLiteral("nothing like it"));
+        history->GetFilter()->SlotUpdateCommittedParams();
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), kWaitMs);
+        QCOMPARE(history->GetHintText(), QStringLiteral("No transactions available for viewing."));
+    }
+
+    // Pages of 50: the second page asks from 50 and holds the rest.
+    void historyPages()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/log"),
+                              VTRYJsonValue(R"({"generate": 60})"))["success"].asBool());
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), TransHistoryPage::kPageSize, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(history->GetLastTotalCount(), 63);
+        QCOMPARE(history->GetModel()->index(0, 0).data(TRANS_ROLE_ID).toInt(), 4);
+        history->GetCategoryPage()->SetCurrentPage(1);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 13, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(LastEnum()["start"].asInt(), 50);
+        QCOMPARE(LastEnum()["all"], Json::Value(false));
+    }
+
+    // A pushed record reloads the page without the window's mask only when it would show, or
+    // when the server asks for a refresh.
+    void historyPushReloads()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const auto push = [](WEBSOCKET_MSG_CMD command, const char *records) {
+            emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(
+                command, VTRYJsonValue((std::string(R"({"transactionslog": )") + records + "}").c_str()));
+        };
+        // Server 3's record is not on the host's page; another command is not the log's.
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 3, "pos_id": 2, "status": 1, "begin_tmstmp": 1767225600}])");
+        push(WS_CMD_POS_UPDATE, R"([{"refresh": true}])");
+        QCOMPARE(history->GetPushReloads(), 0);
+        QVERIFY(!history->GetCategory()->IsLoading());
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 0, "pos_id": 31, "status": 1, "begin_tmstmp": 1767225600}])");
+        QCOMPARE(history->GetPushReloads(), 1);
+        QVERIFY(!m_window->IsMaskRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        push(WS_CMD_TRANSACTIONS_LOG_UPDATE, R"([{"crvId": 3}, {"refresh": true}])");
+        QCOMPARE(history->GetPushReloads(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        QCOMPARE(history->GetModel()->rowCount(), 3);
+        QVERIFY(!m_window->IsMaskRequested());
+    }
+
+    // Lock, unlock and delete of the selected rows against the server; a delete asks, naming how
+    // many, and deletes what is selected when Yes is clicked; a refusal in the server's words.
+    void historyActions()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const auto select = [history, model, this](const QList<int> &ids) {
+            QItemSelectionModel *selection = history->GetListView()->selectionModel();
+            selection->clearSelection();
+            for (int id : ids)
+                selection->select(Find(model, id), QItemSelectionModel::Select);
+            history->SlotUpdateButtonStatus();
+        };
+        const auto loaded = [history, this] {
+            return !history->GetCategory()->IsLoading() && !m_window->IsMaskRequested();
+        };
+        // Nothing selected: every menu closed.
+        select({});
+        for (const char *name : {"lock", "delete", "report", "download"})
+            QVERIFY2(!history->GetActionButton(QLatin1String(name))->isEnabled(), name);
+        // Row 1 (unlocked) locked.
+        select({1});
+        QVERIFY(history->GetActionButton(QStringLiteral("lockSelected"))->isEnabled());
+        QVERIFY(!history->GetActionButton(QStringLiteral("unlockSelected"))->isEnabled());
+        QVERIFY(history->GetActionButton(QStringLiteral("download"))->isEnabled());
+        history->GetActionButton(QStringLiteral("lockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Find(model, 1).data(TRANS_ROLE_LOCK).toBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        // The lock kept the selection; unlocked again.
+        select({1});
+        QVERIFY(history->GetActionButton(QStringLiteral("unlockSelected"))->isEnabled());
+        history->GetActionButton(QStringLiteral("unlockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(model, 1).data(TRANS_ROLE_LOCK).toBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+
+        // Delete of 4 and 2 asked; No sends nothing.
+        DropMsgBoxes();
+        select({4, 2});
+        history->GetActionButton(QStringLiteral("deleteSelected"))->click();
+        BorvMsgWidget *box = ShownMsgBox();
+        QVERIFY(box);
+        QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), QStringLiteral("Delete the 2 selected transaction(s)?"));
+        const int before = DeleteCalls();
+        emit box->SigNoClicked();
+        QCOMPARE(DeleteCalls(), before);
+        DropMsgBoxes();
+        // Yes after the selection changed deletes what is selected then.
+        history->GetActionButton(QStringLiteral("deleteSelected"))->click();
+        box = ShownMsgBox();
+        QVERIFY(box);
+        select({4});
+        emit box->SigYesClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        QVERIFY(!Find(model, 4).isValid() && Find(model, 2).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        DropMsgBoxes();
+
+        // A refused lock: the server's words, and the list again.
+        Json::Value fail(Json::objectValue);
+        fail["method"] = "Lock";
+        fail["api"] = "Transaction";
+        fail["code"] = 105;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+        select({1});
+        history->GetActionButton(QStringLiteral("lockSelected"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
+        QCOMPARE(ShownRichText(ShownMsgBox()->GetMsgLabel()->text()), GetErrorMsg(FailReply(105)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), kWaitMs);
+        QVERIFY(!Find(model, 1).data(TRANS_ROLE_LOCK).toBool());
+        DropMsgBoxes();
+    }
+
+    // The report of everything and one row's clip land in the download folder, the clip named
+    // after its device however hostile that name is.
+    void historyDownloads()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        const QDir downloads(m_home.filePath(QStringLiteral("downloads")));
+        history->SlotDownloadLogAll();
+        const QString report = downloads.filePath(QStringLiteral("vtry_transactionlog.html"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && QFileInfo(report).size() > 0, kWaitMs);
+        QFile page(report);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(html.contains("Refund 4.00") && html.contains("Coffee 2.50") && !html.contains("Beer"));
+
+        // Transaction 1's clip, its device named as a path would be.
+        const QModelIndex row = Find(model, 1);
+        model->setData(row, QStringLiteral("../../Till/1:"), TRANS_ROLE_POS_NAME);
+        history->GetListView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+        history->SlotDownloadRec();
+        QStringList clips;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(clips = downloads.entryList({QStringLiteral("*.zip")}, QDir::Files)).isEmpty(), kWaitMs);
+        QCOMPARE(clips.size(), 1);
+        QVERIFY2(clips.first().startsWith(QStringLiteral("Till1-")), qPrintable(clips.first()));
+        QVERIFY(!downloads.exists(QStringLiteral("../Till")) && !QDir(m_home.path()).exists(QStringLiteral("Till")));
+        // Nothing was written outside the folder.
+        QCOMPARE(QDir(m_home.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 0);
+        // Transaction 4 has no recording: its clip is named by its own day, not by 1970.
+        history->GetListView()->selectionModel()->select(Find(model, 4), QItemSelectionModel::ClearAndSelect);
+        history->SlotDownloadRec();
+        QStringList plain;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(plain = downloads.entryList({QStringLiteral("*.ass")}, QDir::Files)).isEmpty(), kWaitMs);
+        QVERIFY2(plain.first().contains(QStringLiteral("-20260101-")), qPrintable(plain.first()));
+    }
+
+    // A transaction without a recording played from the history: its text at once (display mode
+    // 1), on the window's own clock for its last line's time plus 6 s; paused, resumed, and the
+    // playlist row marked when the server says it was deleted.
+    void playerWithoutVideo()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        // Server 3's transactions: 3 (incomplete, no recording) and 5.
+        history->GetFilter()->SetSourceCrvId(3);
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(Find(model, 3).isValid(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        history->SlotOpenTransPlayer(Find(model, 3));
+        const QList<BorvAppWindow *> players = WindowMgr::GetInstance()->RetrieveAppListByType(APP_TRANSACTIONS_PLAYER, 0);
+        QCOMPARE(players.size(), 1);
+        auto *player = qobject_cast<TransactionsPlayerWidget *>(players.first());
+        QVERIFY(player);
+        QVERIFY(player->isVisible());
+        player->SetManualClock(true);
+        // One row chosen: the playlist holds the page, at that row.
+        QCOMPARE(player->GetPlaylistModel()->rowCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(player->IsFakePlayerPlaying(), kWaitMs);
+        QCOMPARE(player->GetCurItem()->data(TRANS_ROLE_ID).toInt(), 3);
+        QVERIFY(!player->IsCurEventHasVideo());
+        QCOMPARE(player->GetFakePosition(), 0);
+        QVERIFY(player->IsFakeClockRunning());
+        // One line at its start: 6 s on the clock.
+        QCOMPARE(player->GetNoVideoTransEventDuration(), 6);
+        QTRY_VERIFY_WITH_TIMEOUT(player->GetOverlay()->GetContentString().contains(QStringLiteral("Beer 6.00")),
+                                 kWaitMs);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), 1);
+        player->PauseRec();
+        QVERIFY(!player->IsFakeClockRunning());
+        QCOMPARE(player->GetFakePosition(), 1);
+        player->ResumeRec();
+        QVERIFY(player->IsFakeClockRunning());
+        // A seek sets the clock.
+        player->SeekRec(4000);
+        QCOMPARE(player->GetFakePosition(), 4);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), 5);
+        player->FireClock();
+        QCOMPARE(player->GetFakePosition(), -1);
+        QVERIFY(!player->IsFakeClockRunning());
+        // Another transaction deleted: nothing; this one: its row marked.
+        const auto push = [](const char *deleted) {
+            emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(
+                WS_CMD_TRANSACTIONS_LOG_UPDATE, VTRYJsonValue((std::string(R"({"delData": )") + deleted + "}").c_str()));
+        };
+        push(R"({"pos_id": 2, "transaction_id": 103})");
+        push(R"([{"pos_id": 2, "transaction_id": 999}])");
+        QVERIFY(!player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        push(R"([{"pos_id": 2, "transaction_id": 103}])");
+        QVERIFY(player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        int marked = 0;
+        for (int row = 0; row < player->GetPlaylistModel()->rowCount(); ++row)
+            marked += player->GetPlaylistModel()->index(row, 0).data(TRANS_ROLE_DELETED).toBool() ? 1 : 0;
+        QCOMPARE(marked, 1);
+        // Closed: the clock stops with the window.
+        player->close();
+        QVERIFY(!player->IsFakeClockRunning());
+        QCOMPARE(player->GetFakePosition(), -1);
+    }
+
+    // A transaction with a recording plays its clip through the recording player's path, its
+    // text in the overlay as typed (display mode 1: all at once), no fake clock.
+    void playerWithVideo()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QStandardItemModel *model = history->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        history->SlotOpenTransPlayer(Find(model, 1));
+        const QList<BorvAppWindow *> players = WindowMgr::GetInstance()->RetrieveAppListByType(APP_TRANSACTIONS_PLAYER, 0);
+        QCOMPARE(players.size(), 1);
+        auto *player = qobject_cast<TransactionsPlayerWidget *>(players.first());
+        QVERIFY(player);
+        QVERIFY(player->IsCurEventHasVideo());
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), int(RecPlayState::PLAYING), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player->GetOverlay()->GetContentString().contains(QStringLiteral("<b>Total</b> 5.50 & tax")), kWaitMs);
+        QVERIFY(!player->IsFakePlayerPlaying() && !player->IsFakeClockRunning());
+        QVERIFY(!player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        // Closed: no text is kept (the window may go once the loop runs).
+        const QPointer<TransactionsPlayerWidget> guard(player);
+        player->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->GetOverlay()->GetContentString().isEmpty(), kWaitMs);
     }
 
     void historyLoadFailedSaysSo()
@@ -363,14 +691,15 @@ private slots:
         script["reply"]["success"] = false;
         script["reply"]["error"]["code"] = 117;
         QVERIFY(Open(script));
-        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
-        QTRY_COMPARE_WITH_TIMEOUT(history->GetStateText(), QStringLiteral("The operation failed."), kWaitMs);
-        QVERIFY(!history->GetView()->isVisible());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), kWaitMs);
+        QCOMPARE(history->GetHintText(), QStringLiteral("The operation failed."));
         QCOMPARE(history->GetModel()->rowCount(), 0);
-        // An empty log says so.
-        history->FillFromReply(Json::Value(Json::objectValue));
-        QCOMPARE(history->GetStateText(), QStringLiteral("No transactions available for viewing."));
+        // The failed load gives its mask request back; the next load lists.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(!history->IsHintShown());
     }
 
     // The history filter's parameters per condition and source; device checks over refills.
@@ -470,11 +799,12 @@ private slots:
     {
         QVERIFY(Open());
         m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
-        TransHistoryStandInPage *history = m_window->GetHistoryPage();
+        TransHistoryPage *history = m_window->GetHistoryPage();
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
         QStandardItemModel *model = history->GetModel();
         // Rows newest first: 4 (Tea, completed), 2 (Refund, canceled), 1 (Coffee, completed).
-        history->OpenDetail(model->index(0, 0));
+        history->SlotOpenDetail(model->index(0, 0));
         QPointer<TransDetailWin> detail = history->GetDetailWin();
         QVERIFY(detail);
         QTRY_VERIFY(detail->isVisible());
@@ -506,13 +836,13 @@ private slots:
         QCOMPARE(detail->GetShownIndex().row(), 1);
 
         // A second More shows its row in the same window.
-        history->OpenDetail(model->index(0, 0));
+        history->SlotOpenDetail(model->index(0, 0));
         QCOMPARE(history->GetDetailWin(), detail.data());
         QCOMPARE(detail->GetShownIndex().row(), 0);
         // Play selects the row (the player is not in this version, which it says).
         detail->SlotPrevious();
         detail->SlotPlay();
-        QCOMPARE(history->GetView()->currentIndex().row(), 1);
+        QCOMPARE(history->GetListView()->currentIndex().row(), 1);
         detail->close();
         QTRY_VERIFY(!detail);
         QVERIFY(!history->GetDetailWin());
@@ -537,12 +867,20 @@ private:
         return QModelIndex();
     }
 
-    bool Open(const Json::Value &script = Json::Value())
+    // deniedOper: an operation the signed-in user may not do (-1 none).
+    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1)
     {
         Close();
         RecSimSession::SignIn(m_sim, "admin", false);
         if (QTest::currentTestFailed())
             return false;
+        if (deniedOper >= 0) {
+            QString flags = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+            if (flags.size() <= deniedOper)
+                flags += QString(deniedOper + 1 - flags.size(), QLatin1Char('0'));
+            flags[deniedOper] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+        }
         if (!script.isNull() && !m_sim.Script(script))
             return false;
         m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
@@ -594,6 +932,44 @@ private:
         selection->clearSelection();
         for (int row : rows)
             selection->select(Page()->GetModel()->index(row, 0), QItemSelectionModel::Select);
+    }
+
+    static Json::Value VTRYJsonValue(const char *text)
+    {
+        Json::Value value;
+        VTRYJson::Parse(text, value);
+        return value;
+    }
+
+    // The parameters of the last transaction "Enum" the client sent.
+    Json::Value LastEnum()
+    {
+        Json::Value last;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "Enum")
+                last = entry["params"];
+        }
+        return last;
+    }
+
+    int DeleteCalls()
+    {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "Delete")
+                ++count;
+        }
+        return count;
+    }
+
+    static Json::Value FailReply(int code)
+    {
+        Json::Value reply(Json::objectValue);
+        reply["success"] = false;
+        reply["error"]["code"] = code;
+        return reply;
     }
 
     Json::Value LastCall()

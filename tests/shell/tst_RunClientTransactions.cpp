@@ -5,8 +5,8 @@
 // on-screen display settings (the
 // font colour's green swatch); its play button opens the live preview of the paired camera, and
 // receipt text the server pushes on the device's websocket shows over the video in the device's
-// green. The history tab lists the server's transactions; a row's "More" opens its detail window,
-// closed again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// green. The history tab counts the servers' transactions; the host's entry lists its own, and a
+// row's "More" opens its detail window, closed again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
 // transactions-menu, transactions-list, transactions-history, transactions-detail,
 // transactions-expanded and transactions-live-text PNGs.
 #include <QDir>
@@ -41,8 +41,11 @@ const QPoint kFirstRowIcon(271, 150);
 // The window's tabs: "Device" and "Historical Records".
 const QPoint kDeviceTab(58, 48);
 const QPoint kHistoryTab(174, 48);
-// The first history row's "More" link, and the close button of the detail window it opens.
-const QPoint kFirstHistoryMore(733, 171);
+// The history's server tree: the connected host's count (a click on it enters the host's own
+// categories); the first history row's "More" link, and the close button of the detail window it
+// opens.
+const QPoint kHistoryHostCount(179, 176);
+const QPoint kFirstHistoryMore(724, 163);
 const QPoint kDetailClose(639, 82);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
@@ -181,8 +184,12 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the devices listed", ScreenWatch::kLoadSettleMs));
     shot("list");
 
-    // The history tab lists the server's transactions, each row with its blue "More" link.
+    // The history tab counts the servers' transactions; the host's count enters its dates and
+    // lists its transactions, each row with its blue "More" link.
     QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.Still("the servers counted", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions",
+                         ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.Still("the transactions listed", ScreenWatch::kLoadSettleMs));
     shot("history");
     // Its "More" opens the transaction's detail window over the window.

@@ -2,10 +2,12 @@
 query checks, frames fed to the sockets of one device only, a non-JSON frame passed through as
 it stands, open sockets counted, a dropped socket closed and a refused opening."""
 
+import io
 import json
 import os
 import sys
 import unittest
+import zipfile
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
@@ -170,6 +172,109 @@ class TransactionsTest(AioHTTPTestCase):
         for bad in ({"filterStatus": "1"}, {"crvId": "0"}, {"filterDev": True, "filterIds": '[{"pos_id":"2"}]'},
                     {"filterDev": True, "filterIds": "junk"}, {"filterKeyword": 5}):
             self.assertEqual((await self._trans_call("Enum", **bad))["error"]["code"], 120, bad)
+
+    async def test_transaction_counts_by_category_and_paging(self):
+        reply = await self._trans_call("CountByCategory", crvId=0, offset=0, limit=0, timezoneOffset=0)
+        self.assertTrue(reply["success"], reply)
+        data = reply["data"]
+        self.assertEqual(data["total"], 3)
+        self.assertEqual(data["date"], {"-1": 3, "2026/01/01": {"-1": 3, "am": 2, "pm": 1}})
+        self.assertEqual(data["trans_status"], {"-1": 3, "1": 2, "2": 1, "3": 0})
+        self.assertEqual(data["pos_device"], {"-1": 3, "31-Till 1": 2, "61-Till 3": 1})
+        # Another zone moves the hours: at +12 h 09:00 and 10:00 UTC are that evening, 12:00 the
+        # next day's midnight.
+        shifted = (await self._trans_call("CountByCategory", crvId=0, timezoneOffset=720))["data"]["date"]
+        self.assertEqual(shifted, {"-1": 3, "2026/01/01": {"-1": 2, "am": 0, "pm": 2},
+                                   "2026/01/02": {"-1": 1, "am": 1, "pm": 0}})
+        # The server layer: every server's counts only.
+        servers = (await self._trans_call("CountByCategory", crvId=-1, blTotalCntOnly=True))["data"]
+        self.assertEqual(servers, {"server": {"-1": 5, "0": 3, "3": 2}, "total": 5})
+        only = (await self._trans_call("Enum", crvId=-1, blTotalCntOnly=True))["data"]
+        self.assertEqual(only, {"data": [], "total": 5})
+        self.assertEqual((await self._trans_call("CountByCategory", filterStatus="1"))["error"]["code"], 120)
+        # Pages of 50 over generated transactions, newest first, the fixture's first.
+        resp = await self.client.post("/__sim/transactions/log", data=json.dumps({"generate": 60}))
+        self.assertEqual((await resp.json())["data"]["total"], 65)
+        first = (await self._trans_call("Enum", crvId=0, start=0, limit=50))["data"]
+        second = (await self._trans_call("Enum", crvId=0, start=50, limit=50))["data"]
+        self.assertEqual((first["total"], len(first["data"]), len(second["data"])), (63, 50, 13))
+        self.assertEqual([r["id"] for r in first["data"][:3]], [4, 2, 1])
+        begins = [r["begin_tmstmp"] for r in first["data"] + second["data"]]
+        self.assertEqual(begins, sorted(begins, reverse=True))
+        self.assertEqual(len({r["id"] for r in first["data"] + second["data"]}), 63)
+
+    async def test_transaction_without_recording_spans_its_own_time(self):
+        records = {r["id"]: r for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}
+        tea = records[4]
+        self.assertNotIn("eventId", tea)
+        self.assertEqual((tea["startTime"], tea["startOffset"]), (tea["begin_tmstmp"], 0))
+        self.assertEqual(tea["startTime"] + tea["customEndTime"], tea["end_tmstmp"])
+        # A recorded one's clip starts 10 s into its recording, at the transaction's begin.
+        coffee = records[1]
+        self.assertEqual(coffee["startTime"] + coffee["startOffset"], coffee["begin_tmstmp"])
+
+    async def test_transaction_clips_are_recordings(self):
+        await self._trans_call("Enum", crvId=-1)
+        form = {"eventId": json.dumps(9001), "crvId": json.dumps(0)}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Recording&method=CheckEventValid&version=5",
+                                      data=form, cookies={"id": "sid-admin"})
+        self.assertEqual(json.loads(await resp.read())["data"]["itemStatus"], 0)
+        form["eventId"] = json.dumps(9999)
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Recording&method=CheckEventValid&version=5",
+                                      data=form, cookies={"id": "sid-admin"})
+        self.assertEqual(json.loads(await resp.read())["data"]["itemStatus"], 1)
+        from vsim.handlers import camera_media
+        clip = camera_media.recording(self.app["vsim"].state, 9002)
+        self.assertEqual((clip["camera_id"], clip["crvId"], clip["stop"] - clip["start"]), (1, 0, 72))
+
+    async def test_transaction_lock_unlock_delete_by_scope(self):
+        async def locks():
+            return {r["id"]: r["lock"] for r in (await self._trans_call("Enum", crvId=-1))["data"]["data"]}
+        self.assertEqual(await locks(), {1: False, 2: True, 3: False, 4: False, 5: True})
+        # Rows by device and transaction on their server.
+        rows = '[{"pos_id":31,"transaction_id":101},{"pos_id":61,"transaction_id":104}]'
+        reply = await self._trans_call("Lock", filterIds=rows, crvId=0)
+        self.assertEqual(reply["data"]["count"], 2)
+        self.assertEqual(await locks(), {1: True, 2: True, 3: False, 4: True, 5: True})
+        # A category: the conditions of one status on the host.
+        self.assertEqual((await self._trans_call("Unlock", crvId=0, filterStatus=1))["data"]["count"], 2)
+        self.assertEqual(await locks(), {1: False, 2: True, 3: False, 4: False, 5: True})
+        # All of server 3: the locked one stays.
+        self.assertEqual((await self._trans_call("Delete", crvId=3, all=False, start=0))["data"]["count"], 1)
+        self.assertEqual(sorted((await locks()).keys()), [1, 2, 4, 5])
+        self.assertEqual((await self._trans_call("Delete", filterIds="junk"))["error"]["code"], 120)
+        resp = await self.client.post("/__sim/transactions/fail",
+                                      data=json.dumps({"method": "Lock", "api": "Transaction", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self._trans_call("Lock", crvId=0))["error"]["code"], 105)
+
+    async def _trans_call_raw(self, method, headers=None, **params):
+        form = {k: json.dumps(v) for k, v in params.items()}
+        version = 2 if method == "Download" else 1
+        return await self.client.post(
+            f"{ENTRY}?api=BORV.Vantory.Transactions.Transaction&method={method}&version={version}",
+            data=form, cookies={"id": "sid-admin"}, headers=headers or {})
+
+    async def test_transaction_report_and_clip_downloads(self):
+        resp = await self._trans_call_raw("DownloadLog", crvId=0, filterStatus=2)
+        self.assertEqual(resp.status, 200)
+        page = (await resp.read()).decode("utf-8")
+        self.assertIn("Refund 4.00", page)
+        self.assertNotIn("Coffee", page)
+        resp = await self._trans_call_raw("DownloadLog", headers={"Range": "bytes=10-"}, crvId=0)
+        self.assertEqual(resp.status, 206)
+        self.assertIn("&lt;b&gt;Total&lt;/b&gt;", (await resp.read()).decode("utf-8"))
+        resp = await self._trans_call_raw("Download", filterIds='[{"pos_id":31,"transaction_id":101}]', crvId=0,
+                                          fileName="Till 1-20260101-090120-090203")
+        self.assertEqual(resp.status, 200)
+        with zipfile.ZipFile(io.BytesIO(await resp.read())) as z:
+            self.assertEqual(sorted(z.namelist()), ["Till 1-20260101-090120-090203.txt", "recording.txt"])
+            self.assertIn("Coffee 2.50", z.read("Till 1-20260101-090120-090203.txt").decode("utf-8"))
+        for bad in ({"fileName": "../x"}, {"fileName": "x", "filterIds": '[{"pos_id":31,"transaction_id":999}]'}):
+            params = {"filterIds": '[{"pos_id":31,"transaction_id":101}]', "crvId": 0}
+            params.update(bad)
+            resp = await self._trans_call_raw("Download", **params)
+            self.assertIn("x-request-error", {k.lower() for k in resp.headers.keys()}, bad)
 
     async def test_enable_disable_delete_by_ids(self):
         self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])

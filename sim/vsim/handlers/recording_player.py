@@ -63,7 +63,9 @@ def _find(state, event_id, crv_id=None):
     for record in recording_list.runtime(state)["events"]:
         if record["id"] == event_id and (crv_id is None or record["crvId"] == crv_id):
             return record
-    return None
+    # A transaction's clip (handlers/transactions.py).
+    from vsim.handlers import transactions  # pylint: disable=import-outside-toplevel
+    return transactions.clip_record(state, event_id, crv_id)
 
 
 @vsim.api("BORV.Vantory.Recording", "CheckEventValid")

@@ -36,7 +36,25 @@ begin time, both ends included), "filterKeyword" (in the text, any case), "filte
 "filterIds" (the JSON text of [{"pos_id": n}], ids as numbers; "filterDev" without ids matches
 none); a condition of another type, or ids that are no such list, 120. "start"/"limit" pages it,
 "total" is the count before paging; it fails on demand as the device methods do ("Enum" of
-"/__sim/transactions/fail" with "api": "Transaction").
+"/__sim/transactions/fail" with "api": "Transaction"). "crvId" -1 is every server; with
+"blTotalCntOnly" true the reply has the total and no records (the history's server layer).
+
+"BORV.Vantory.Transactions.Transaction" "CountByCategory": the counts of the records the same
+conditions keep, every category at once: {"server": {"-1": n, "<crvId>": n}, "date": {"-1": n,
+"yyyy/MM/dd": {"-1", "am", "pm"}} (days and halves in the zone "timezoneOffset" names, minutes
+east of UTC), "pos_device": {"-1": n, "<pos_id>-<device name>": n}, "trans_status": {"-1": n,
+"1", "2", "3"}, "total": n}; with "blTotalCntOnly" true only "server" and "total".
+
+"Lock", "Unlock" and "Delete" of "BORV.Vantory.Transactions.Transaction" take one of three
+scopes: "filterIds" as the JSON text of [{"pos_id", "transaction_id"}] names rows ("crvId" their
+server), else the history's conditions as above name what they match (a category, or all).
+Delete keeps locked transactions. Each answers {"count": n} of the transactions changed, and
+pushes {"transactionsLogUpdate": {"transactionslog": [...]}}: the changed records after a lock
+change, {"refresh": true} after a deletion. Both fail on demand like "Enum". "DownloadLog" v1
+answers an HTML report ("vtry_transactionlog.html": one table row per transaction of the scope,
+its lines escaped) and "Download" v2 a zip named by "fileName" holding the transaction's text as
+"<fileName>.txt" (and, with an "eventId" above 0, a note of its recording); both as files are
+served ("Range" answered, 206); a transaction the scope does not name is refused (code 117).
 
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
@@ -54,18 +72,30 @@ Test control (test mode only):
             code c (default 1 and 117)
     GET  /__sim/transactions/calls
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
+    POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
+            adds n completed transactions of that device (default host device 31), an hour
+            apart and older than the fixture's, for paging; answers {"total": n}
+    POST /__sim/transactions/log_push {"transactionslog": [...]}
+            sends {"transactionsLogUpdate": {"transactionslog": [...]}} to every open push
+            socket (handlers/push_channel.py); answers {"sent": n}
     GET  /__sim/transactions/state
             {"open": number of open sockets, "opened", "refused",
              "sockets": [{"crvId", "id"}] of the open ones, in the order they opened}
 """
 
 import copy
+import datetime
+import html
+import io
 import json
+import os
+import zipfile
 
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_status, push_channel, sources
+from vsim import scratch
+from vsim.handlers import camera_media, camera_status, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -175,7 +205,9 @@ def _receipt(rec_id, crv_id, pos_id, camera_id, begin, status, lines, **extra):
         "begin_tmstmp": begin, "end_tmstmp": begin + len(lines), "status": status, "lock": False,
         "content": [{"content": text, "tmstmp": begin + i} for i, text in enumerate(lines)],
         "posevent_ids": "", "camera_id": camera_id, "camera_name": "", "eventId": 0,
-        "startTime": 0, "startOffset": 0, "customEndTime": 0, "stopTime": 0, "folder": "", "name": "",
+        # Without a recording the clip is the transaction's own time: its begin to its last line.
+        "startTime": begin, "startOffset": 0, "customEndTime": len(lines), "stopTime": begin + len(lines),
+        "folder": "", "name": "",
         "framecount": 0, "video_type": 0, "video_width": 0, "video_height": 0, "filesize": 0,
         "audio_format": "", "blG726LE": False, "volume": 0, "recording": False, "closing": False,
         "snapshot_medium": "", "displayMode": 1,
@@ -213,7 +245,20 @@ def _transactions(state) -> list:
     if data is None:
         data = _transaction_log()
         state["transactions_log"] = data
+        # The clips are recordings of their cameras: the players stream them as any recording.
+        camera_media.remember(state, [(r["eventId"], r["camera_id"], r["startTime"], r["stopTime"], r["crvId"])
+                                      for r in data if _int_member(r, "eventId") > 0])
     return data
+
+
+def clip_record(state, event_id, crv_id=None):
+    """The recording record ("id", "cameraId", "startTime", "stopTime", "crvId") of a
+    transaction's clip with that event id, or None."""
+    for r in _transactions(state):
+        if _int_member(r, "eventId") == event_id and event_id and (crv_id is None or r["crvId"] == crv_id):
+            return {"id": event_id, "cameraId": r["camera_id"], "startTime": r["startTime"],
+                    "stopTime": r["stopTime"], "crvId": r["crvId"], "recording": False}
+    return None
 
 
 def _filtered(ctx, records):
@@ -222,7 +267,8 @@ def _filtered(ctx, records):
     if crv_id is not None:
         if not _whole(crv_id):
             return None
-        records = [r for r in records if r["crvId"] == crv_id]
+        if crv_id != -1:
+            records = [r for r in records if r["crvId"] == crv_id]
     for key, test in (("filterStatus", lambda r, v: r["status"] == v),
                       ("filterTimeFrom", lambda r, v: r["begin_tmstmp"] >= v),
                       ("filterTimeTo", lambda r, v: r["begin_tmstmp"] <= v)):
@@ -265,10 +311,189 @@ async def transaction_enum(ctx):
     start, limit = ctx.param("start", 0), ctx.param("limit")
     if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
         return ctx.fail(120)
+    if ctx.param("blTotalCntOnly") is True:
+        return ctx.ok({"data": [], "total": total})
     records = records[start:]
     if limit:
         records = records[:limit]
     return ctx.ok({"data": records, "total": total})
+
+
+def _pos_name(state, crv_id, pos_id) -> str:
+    for device in sources._data(state)["pos"].get("data", []):
+        own_id = device.get("id") if device.get("crv_id", 0) == 0 else device.get("id_on_rec_server")
+        if device.get("crv_id", 0) == crv_id and own_id == pos_id:
+            return device.get("name", "")
+    return ""
+
+
+@vsim.api(TRANS_API, "CountByCategory")
+async def transaction_count(ctx):
+    failed = _failing(ctx, "Transaction.CountByCategory")
+    if failed:
+        return failed
+    records = _filtered(ctx, _transactions(ctx.state))
+    offset = ctx.param("timezoneOffset", 0)
+    if records is None or not _whole(offset):
+        return ctx.fail(120)
+    servers = {"-1": len(records)}
+    for r in records:
+        servers[str(r["crvId"])] = servers.get(str(r["crvId"]), 0) + 1
+    data = {"server": servers, "total": len(records)}
+    if ctx.param("blTotalCntOnly") is True:
+        return ctx.ok(data)
+    dates, devices = {"-1": len(records)}, {"-1": len(records)}
+    status = {"-1": len(records), "1": 0, "2": 0, "3": 0}
+    for r in records:
+        when = datetime.datetime.fromtimestamp(r["begin_tmstmp"] + offset * 60, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += 1
+        day["am" if when.hour < 12 else "pm"] += 1
+        key = f'{r["pos_id"]}-{_pos_name(ctx.state, r["crvId"], r["pos_id"])}'
+        devices[key] = devices.get(key, 0) + 1
+        if str(r["status"]) in status:
+            status[str(r["status"])] += 1
+    data.update({"date": dates, "pos_device": devices, "trans_status": status})
+    return ctx.ok(data)
+
+
+def _scope(ctx):
+    """The transactions a Lock, Unlock, Delete or report names, or None for a malformed scope."""
+    log = _transactions(ctx.state)
+    text = ctx.param("filterIds")
+    if isinstance(text, str):
+        try:
+            wanted = json.loads(text)
+        except ValueError:
+            return None
+        if isinstance(wanted, list) and wanted and all(
+                isinstance(w, dict) and _whole(w.get("transaction_id")) for w in wanted):
+            crv_id = ctx.param("crvId", 0)
+            if not _whole(crv_id):
+                return None
+            keys = {(w.get("pos_id"), w["transaction_id"]) for w in wanted}
+            return [r for r in log if r["crvId"] == crv_id and (r["pos_id"], r["transaction_id"]) in keys]
+    return _filtered(ctx, log)
+
+
+async def _lock(ctx, locked):
+    failed = _failing(ctx, "Transaction." + ctx.method)
+    if failed:
+        return failed
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    for record in chosen:
+        record["lock"] = locked
+    _data(ctx.sim)["calls"].append({"method": ctx.method, "ids": [r["id"] for r in chosen]})
+    if chosen:
+        await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": copy.deepcopy(chosen)}})
+    return ctx.ok({"count": len(chosen)})
+
+
+@vsim.api(TRANS_API, "Lock")
+async def transaction_lock(ctx):
+    return await _lock(ctx, True)
+
+
+@vsim.api(TRANS_API, "Unlock")
+async def transaction_unlock(ctx):
+    return await _lock(ctx, False)
+
+
+@vsim.api(TRANS_API, "Delete")
+async def transaction_delete(ctx):
+    failed = _failing(ctx, "Transaction.Delete")
+    if failed:
+        return failed
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    gone = [r for r in chosen if not r["lock"]]
+    ids = {r["id"] for r in gone}
+    log = _transactions(ctx.state)
+    log[:] = [r for r in log if r["id"] not in ids]
+    _data(ctx.sim)["calls"].append({"method": "Transaction.Delete", "ids": sorted(ids)})
+    if gone:
+        await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": [{"refresh": True}]}})
+    return ctx.ok({"count": len(gone)})
+
+
+def _text(record) -> str:
+    return "".join(line.get("content", "") for line in record.get("content", []) if isinstance(line, dict))
+
+
+def _report(records) -> bytes:
+    rows = "".join(
+        "<tr>" + "".join(f"<td>{html.escape(str(c))}</td>" for c in (
+            r["id"], r["crvId"], r["pos_id"], r["begin_tmstmp"], r["status"], _text(r))) + "</tr>\n"
+        for r in records)
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>vtry_transactionlog</title></head>"
+            "<body>\n<table>\n<tr><th>Id</th><th>Server</th><th>Device</th><th>Begin</th><th>Status</th>"
+            "<th>Content</th></tr>\n" + rows + "</table>\n</body></html>\n").encode("utf-8")
+
+
+def _served(name: str, body: bytes) -> str:
+    path = os.path.join(scratch.folder("vsim-transactions-"), name)
+    with open(path, "wb") as f:
+        f.write(body)
+    return path
+
+
+@vsim.api(TRANS_API, "DownloadLog")
+async def transaction_report(ctx):
+    chosen = _scope(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    return await media_files.serve_file(ctx.request, _served("vtry_transactionlog.html", _report(chosen)))
+
+
+@vsim.api(TRANS_API, "Download")
+async def transaction_clip(ctx):
+    chosen = _scope(ctx)
+    name = ctx.param("fileName")
+    if not chosen or not isinstance(name, str) or not name or "/" in name or name.startswith("."):
+        return downloads.refused()
+    record = chosen[0]
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo(name + ".txt", (2026, 1, 1, 0, 0, 0)), _text(record))
+        if _int_member(record, "eventId") > 0:
+            z.writestr(zipfile.ZipInfo("recording.txt", (2026, 1, 1, 0, 0, 0)),
+                       f'recording {record["eventId"]} from {ctx.param("startOffset", 0)} s '
+                       f'to {ctx.param("endOffset", 0)} s\n')
+    return await media_files.serve_file(ctx.request, _served(f'transaction-{record["id"]}.zip', out.getvalue()))
+
+
+def _int_member(record, key) -> int:
+    value = record.get(key, 0)
+    return value if _whole(value) else 0
+
+
+async def _ctl_log(request):
+    body = await _body(request)
+    count = body.get("generate") if body else None
+    crv_id = body.get("crvId", 0) if body else None
+    pos_id = body.get("pos_id", 31) if body else None
+    if not _whole(count) or count < 0 or not _whole(crv_id) or not _whole(pos_id):
+        return web.json_response({"success": False, "error": "generate, crvId and pos_id expected"}, status=400)
+    log = _transactions(request.app["vsim"].state)
+    first = max((r["id"] for r in log), default=0) + 1
+    oldest = min((r["begin_tmstmp"] for r in log), default=_DAY)
+    for i in range(count):
+        log.append(_receipt(first + i, crv_id, pos_id, 1, oldest - 3600 * (i + 1), 1,
+                            [f"Item {first + i} 1.00\r\n", "Total 1.00\r\n"]))
+    log.sort(key=lambda r: -r["begin_tmstmp"])
+    return web.json_response({"success": True, "data": {"total": len(log)}})
+
+
+async def _ctl_log_push(request):
+    body = await _body(request)
+    records = body.get("transactionslog") if body else None
+    if not isinstance(records, list):
+        return web.json_response({"success": False, "error": "transactionslog expected"}, status=400)
+    sent = await push_channel.broadcast({"transactionsLogUpdate": {"transactionslog": records}})
+    return web.json_response({"success": True, "data": {"sent": sent}})
 
 
 def _devices(state) -> list:
@@ -412,3 +637,5 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)
     vsim.add_control_route(app, "POST", "transactions/fail", _ctl_fail)
     vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)
+    vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
+    vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)

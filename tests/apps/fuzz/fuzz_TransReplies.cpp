@@ -7,7 +7,10 @@
 // as a chosen entry its list filter is none, one status or the five transient ones. Every record
 // as a transaction too ("BORV.Vantory.Transactions.Transaction" "Enum"): its row item holds ints,
 // bools and texts where the rows read them, the content as the record's, a duration of two-digit
-// fields and a playable clip.
+// fields and a playable clip. As a history count reply it is checked by each category's rule (the
+// empty counts pass every one); as a history tree entry its request stays an object with "start"
+// a page's and "all" false; as a "transactionsLogUpdate" push its records are tested against that
+// request, and its "delData" through the player's reader.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -17,6 +20,8 @@
 #include <cstdint>
 
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
+#include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransPosDefs.h"
@@ -93,6 +98,30 @@ void Counts(const Json::Value &reply)
                                  (filter["filterStatus"].isArray() && filter["filterStatus"].size() == 5))));
 }
 
+void History(const Json::Value &reply)
+{
+    static const VTRYJson::Validator validator;
+    const Json::Value empty = TransHistoryPage::EmptyCateg();
+    for (const char *category : {"server", "date", "pos_device", "trans_status"}) {
+        const QString key = QLatin1String(category);
+        validator.Validate(TransHistoryPage::CategRule(key), reply);
+        Require(validator.Validate(TransHistoryPage::CategRule(key), empty) == 0);
+        for (int page : {0, 3}) {
+            const Json::Value params = TransHistoryPage::EntryParams(key, reply, reply, page);
+            Require(params.isObject() && params["all"] == Json::Value(false));
+            Require(params["start"].isInt() && params["start"].asInt() == page * TransHistoryPage::kPageSize);
+            for (bool serverLayer : {false, true}) {
+                TransHistoryPage::IsItemOnDisplay(params, serverLayer, reply);
+                TransHistoryPage::PushTouches(params, serverLayer, reply);
+            }
+        }
+    }
+    Require(TransHistoryPage::CategRule(QStringLiteral("other")).isNull());
+    const Json::Value *deleted = reply.isObject() ? VTRYJson::FindMember(reply, "delData") : nullptr;
+    const int keys = TransactionsPlayerWidget::DeletedKeys(reply).size();
+    Require(keys <= (deleted && deleted->isArray() ? int(deleted->size()) : 0));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -107,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (VTRYJson::ParseBounded(std::string(reinterpret_cast<const char *>(data), size), reply, 64) != 0)
         return 0;
     Counts(reply);
+    History(reply);
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);
