@@ -158,6 +158,7 @@ private slots:
     void profilePushWhileChanged();
     void profileReset_data();
     void profileReset();
+    void profileCleanBeforeLoad();
 
 private:
     // before runs once signed in, before the app window is made.
@@ -2095,6 +2096,24 @@ void tst_HomeModeSim::profileReset()
     app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
     QCOMPARE(ServerRecord(0), before);
+}
+
+// Before the server's home-mode record has come (or when it never comes) no tab of the profile
+// holds a change: the Recording tab shown and left asks nothing.
+void tst_HomeModeSim::profileCleanBeforeLoad()
+{
+    HomeModeProfileWidget profile(nullptr);
+    profile.resize(1017, 800);
+    profile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&profile));
+    QVERIFY(!profile.IsDirty());
+    profile.setCurrentIndex(1);
+    QCOMPARE(profile.currentIndex(), 1);
+    QVERIFY(!profile.GetRec()->IsDirty());
+    QTabBar *bar = profile.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QCOMPARE(VisibleBoxes().size(), 0);
+    QCOMPARE(profile.currentIndex(), 0);
 }
 
 QTEST_MAIN(tst_HomeModeSim)
