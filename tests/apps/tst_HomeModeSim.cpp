@@ -159,6 +159,7 @@ private slots:
     void profileReset_data();
     void profileReset();
     void profileCleanBeforeLoad();
+    void profileNotifyListedTwice();
 
 private:
     // before runs once signed in, before the app window is made.
@@ -2114,6 +2115,30 @@ void tst_HomeModeSim::profileCleanBeforeLoad()
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     QCOMPARE(VisibleBoxes().size(), 0);
     QCOMPARE(profile.currentIndex(), 0);
+}
+
+// A record that lists an event type more than once (in another group, or with other channels):
+// the notification tab shows the first alone, and holds no change after the load nor after a
+// revert (the later ones were compared with the first one's cells for good).
+void tst_HomeModeSim::profileNotifyListedTwice()
+{
+    HomeModeProfileNotify notify(nullptr);
+    const Json::Value record = ParseJsonOk(QStringLiteral(
+        R"({"notify_on": true, "notify_event_list": [{"eventGroupType": 1, "eventType": 54, "filter": 1},
+            {"eventGroupType": 2, "eventType": 54, "filter": 6}, {"eventGroupType": 1, "eventType": 54, "filter": 0}]})"));
+    GlobalStore::GetHomeModeInfo()->LoadCallback(true, record, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(notify.GetModel()->rowCount(), 2);
+    const NotifySettingsItem cells = notify.GetRowItems(QStringLiteral("54"));
+    QVERIFY(!cells.IsEmpty());
+    QCOMPARE(cells.mailItem->data(Qt::DisplayRole).toBool(), true);
+    QCOMPARE(cells.smsItem->data(Qt::DisplayRole).toBool(), false);
+    QCOMPARE(cells.mobileItem->data(Qt::DisplayRole).toBool(), false);
+    QVERIFY(!notify.IsDirty());
+    cells.smsItem->setData(true, Qt::DisplayRole);
+    QVERIFY(notify.IsDirty());
+    notify.Revert();
+    QVERIFY(!notify.IsDirty());
+    QCOMPARE(cells.smsItem->data(Qt::DisplayRole).toBool(), false);
 }
 
 QTEST_MAIN(tst_HomeModeSim)
