@@ -7,16 +7,28 @@
 //    tabs of the profile frame (the four switches and two device pickers, the recording schedule
 //    and its customize menus, 300 notification events in 20 groups, the six stream boxes, the
 //    action-rule rows of 500 rules), beside bare Qt models, check boxes and combo boxes set to the
-//    same values (the grid as a 7 x 48 model, the events as a 320-row model of four columns, six
-//    combo boxes, four check boxes and the 501-row rule model).
+//    same values (the grid as a 7 x 48 model, the events as a model of four columns, six combo
+//    boxes, four check boxes and the 501-row rule model). The 300 events take the valid event
+//    types in turn; the tab shows each type once (its first, by group), as the bare model does.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end. The
 // action-rule tab asks the server for its list at each update; no server answers here, so the
 // update's own work is what is measured (the rows are put in from the reply above).
+// Then the operator's clicks on the profile frame, the 500-rule action-rule tab filled: each
+// tab shown from General (a left press on its tab), the "All action rules" box, one rule's box, a
+// switch on General, Save on the action-rule tab with a change and Reset over all five tabs;
+// each timed by its longest GUI-thread step (the click's own handling, then each pass of the
+// event loop until three passes did nothing), in time and in the thread's CPU time, beside a bare
+// window holding as many labels, boxes, edits and buttons as the profile, built, shown and
+// painted in the same run (medians of 5 rounds).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMap>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTabBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -24,11 +36,17 @@
 
 #include <json/json.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/homemode/HomeModeProfileActRule.h"
+#include "apps/homemode/HomeModeProfileGeneral.h"
+#include "apps/homemode/ProfileActRuleDelegate.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
 #include "apps/homemode/HomeModeProfileWidget.h"
 #include "core/DpiInfo.h"
@@ -39,6 +57,9 @@
 #include "storeutil/NotifySettingsEvent.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/itemview/BorvCheckBoxDelegateHelper.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 
 namespace {
 
@@ -91,6 +112,26 @@ QList<int> EventTypes()
         }
     }
     return types;
+}
+
+Json::Value Record(bool turn);
+
+// The rows the notification tab shows for the record's events: each type once, in the first
+// group that lists it, and those groups' title rows.
+int ShownEventRows()
+{
+    const Json::Value record = Record(false);
+    QMap<int, int> groupOfType;
+    for (const Json::Value &event : record["notify_event_list"]) {
+        const int type = event["eventType"].asInt();
+        const int group = event["eventGroupType"].asInt();
+        groupOfType[type] = groupOfType.contains(type) ? std::min(groupOfType[type], group) : group;
+    }
+    QSet<int> groups;
+    for (int group : groupOfType) {
+        groups.insert(group);
+    }
+    return groupOfType.size() + groups.size();
 }
 
 Json::Value Record(bool turn)
@@ -209,7 +250,7 @@ void BM_UpdateAllFiveTabs(benchmark::State &state)
         Update(records[turn++ % 2]);
         benchmark::DoNotOptimize(profile->IsDirty());
     }
-    if (profile->GetNotify()->GetModel()->rowCount() != kEvents + kGroups ||
+    if (profile->GetNotify()->GetModel()->rowCount() != ShownEventRows() ||
         profile->GetActRule()->GetModel()->rowCount() != kRules + 1) {
         state.SkipWithError("rows missing");
     }
@@ -243,7 +284,12 @@ void SetBare(BareTabs &bare, const Json::Value &info)
     }
     bare.events.removeRows(0, bare.events.rowCount());
     int group = 0;
+    QSet<int> types;
     for (const Json::Value &event : info["notify_event_list"]) {
+        if (types.contains(event["eventType"].asInt())) {
+            continue;
+        }
+        types.insert(event["eventType"].asInt());
         if (event["eventGroupType"].asInt() != group) {
             group = event["eventGroupType"].asInt();
             bare.events.appendRow(new QStandardItem(QString::number(group)));
@@ -300,6 +346,178 @@ void BM_BareTabsReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareTabsReference)->Unit(benchmark::kMicrosecond);
 
+// A left click at pos of widget, as the window system hands it over: press, then release.
+void Click(QWidget *widget, const QPoint &pos)
+{
+    const QPoint global = widget->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The click's own handling, then each pass of the event loop until three in a row did nothing;
+// the longest of them.
+LongestStep TimeClick(const std::function<void()> &click)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    click();
+    LongestStep longest{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+    int idle = 0;
+    QElapsedTimer limit;
+    limit.start();
+    while (idle < 3 && limit.elapsed() < 10000) {
+        QElapsedTimer step;
+        step.start();
+        const double stepCpuStart = ThreadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double cpuMs = ThreadCpuMs() - stepCpuStart;
+        const double ms = step.nsecsElapsed() / 1e6;
+        if (ms > 0.05) {
+            longest.ms = std::max(longest.ms, ms);
+            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+            idle = 0;
+        } else {
+            ++idle;
+        }
+        QThread::usleep(200);
+    }
+    return longest;
+}
+
+void ClickTab(HomeModeProfileWidget *profile, int index)
+{
+    QTabBar *bar = profile->findChild<QTabBar *>();
+    Click(bar, bar->tabRect(index).center());
+}
+
+void ClickRuleBox(HomeModeProfileActRule *tab, int row)
+{
+    BorvMultiSelectTable *table = tab->GetTable();
+    const QRect cell = table->visualRect(tab->GetModel()->index(row, 1));
+    Click(table->viewport(), tab->GetDelegate()->GetCheckBoxHelper()->BoxRect(cell).center());
+}
+
+// The names of the clicks measured, in the order of a round.
+const char *const kClicks[] = {"tabs", "actRuleTab", "allBox", "ruleBox", "save", "reset", "generalSwitch"};
+constexpr int kClickCount = int(sizeof(kClicks) / sizeof(kClicks[0]));
+FieldCounts g_profileFields;
+
+// One round: each tab shown from General (the longest of the other three; the action-rule tab apart),
+// the boxes clicked there, Save, Reset, then a switch on General and Reset again. Each click must
+// do what it stands for; *wrong counts those that did not.
+std::vector<LongestStep> ClickRound(HomeModeProfileWidget *profile, int *wrong)
+{
+    std::vector<LongestStep> steps(kClickCount);
+    HomeModeProfileActRule *actRule = profile->GetActRule();
+    for (int index = 1; index < profile->count(); ++index) {
+        ClickTab(profile, 0);
+        QCoreApplication::processEvents();
+        const LongestStep tab = TimeClick([&] { ClickTab(profile, index); });
+        *wrong += profile->currentIndex() == index ? 0 : 1;
+        LongestStep &slot = steps[index == profile->count() - 1 ? 1 : 0];
+        slot.ms = std::max(slot.ms, tab.ms);
+        slot.cpuMs = std::max(slot.cpuMs, tab.cpuMs);
+    }
+    steps[2] = TimeClick([&] { ClickRuleBox(actRule, 0); });
+    *wrong += actRule->GetActRules() == QLatin1String("-1") ? 0 : 1;
+    ClickRuleBox(actRule, 0);
+    steps[3] = TimeClick([&] { ClickRuleBox(actRule, 2); });
+    *wrong += actRule->IsDirty() ? 0 : 1;
+    steps[4] = TimeClick([&] { profile->Save(); });
+    // The request is sent (no server answers it here; the reply's reload is the update above).
+    *wrong += actRule->IsSaving() ? 0 : 1;
+    steps[5] = TimeClick([&] { profile->Revert(); });
+    *wrong += actRule->IsDirty() ? 1 : 0;
+    ClickTab(profile, 0);
+    QCoreApplication::processEvents();
+    BorvCheckBox *box = profile->GetGeneral()->GetSwitches().value(1);
+    steps[6] = TimeClick([&] { Click(box, QPoint(8, box->height() / 2)); });
+    *wrong += profile->IsDirty() ? 0 : 1;
+    profile->Revert();
+    *wrong += profile->IsDirty() ? 1 : 0;
+    return steps;
+}
+
+// A profile frame as the app holds it once the server's record and the rule list have come.
+struct ProfileWindow
+{
+    QWidget window;
+    HomeModeProfileWidget *profile = nullptr;
+
+    ProfileWindow()
+    {
+        profile = new HomeModeProfileWidget(&window);
+        (new QVBoxLayout(&window))->addWidget(profile);
+        window.resize(1017, 800);
+        window.show();
+        // The server's record, as it comes after the app opens, then the rules' list.
+        Update(Record(false));
+        Json::Value data;
+        VTRYJson::Parse(RuleReply(), data);
+        profile->GetActRule()->ApplyListReply(true, data);
+        QApplication::processEvents();
+    }
+};
+
+// Each round on a profile of its own: its tabs shown for the first time, and its Save the first
+// (a tab that is saving takes no other Save until the server answers).
+void BM_ProfileClicks(benchmark::State &state)
+{
+    int wrong = 0;
+    {
+        ProfileWindow untimed;
+        ClickRound(untimed.profile, &wrong);
+    }
+    std::vector<std::vector<double>> ms(kClickCount), cpu(kClickCount);
+    for (auto _ : state) {
+        ProfileWindow round;
+        const std::vector<LongestStep> steps = ClickRound(round.profile, &wrong);
+        double longest = 0;
+        for (int i = 0; i < kClickCount; ++i) {
+            ms[i].push_back(steps[i].ms);
+            cpu[i].push_back(steps[i].cpuMs);
+            longest = std::max(longest, steps[i].ms);
+        }
+        state.SetIterationTime(longest / 1000);
+        g_profileFields = CountFields(round.profile);
+    }
+    state.counters["wrong"] = wrong;
+    if (wrong != 0) {
+        state.SkipWithError("a click did not do what it stands for");
+    }
+    for (int i = 0; i < kClickCount; ++i) {
+        BenchRatioReporter::SetFigure(std::string("click/") + kClicks[i], BenchRatioReporter::Median(ms[i]));
+        BenchRatioReporter::SetFigure(std::string("click/") + kClicks[i] + "Cpu", BenchRatioReporter::Median(cpu[i]));
+    }
+}
+BENCHMARK(BM_ProfileClicks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Runs after BM_ProfileClicks: as many fields as the profile holds.
+void BM_BareFormWindow(benchmark::State &state)
+{
+    std::vector<double> step, stepCpu;
+    int failures = 0;
+    for (auto _ : state) {
+        bool timedOut = false;
+        LongestStep longest;
+        const double ms = OpenBareFormWindow(g_profileFields, &timedOut, &longest);
+        state.SetIterationTime(ms / 1000);
+        failures += timedOut ? 1 : 0;
+        step.push_back(longest.ms);
+        stepCpu.push_back(longest.cpuMs);
+    }
+    state.counters["failures"] = failures;
+    std::printf("fields of the profile: %d labels, %d boxes, %d edits, %d buttons\n", g_profileFields.labels,
+                g_profileFields.combos, g_profileFields.edits, g_profileFields.buttons);
+    BenchRatioReporter::SetFigure("bare/step", BenchRatioReporter::Median(step));
+    BenchRatioReporter::SetFigure("bare/stepCpu", BenchRatioReporter::Median(stepCpu));
+}
+BENCHMARK(BM_BareFormWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -318,6 +536,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_ActRuleListReply", "BM_BareRuleRowsReference"},
                                  {"BM_UpdateAllFiveTabs", "BM_BareTabsReference"}});
+    const char *const names[kClickCount] = {"a tab shown from General", "  the action-rule tab", "\"All action rules\"",
+                                            "one rule's box", "Save", "Reset", "a switch on General"};
+    std::vector<BenchRatioReporter::FigureRatio> lines;
+    for (int i = 0; i < kClickCount; ++i) {
+        lines.push_back({std::string(names[i]) + " / bare", std::string("click/") + kClicks[i], "bare/step"});
+        lines.push_back({"  the same in CPU time", std::string("click/") + kClicks[i] + "Cpu", "bare/stepCpu"});
+    }
+    reporter.AddFigureRatios("Longest GUI-thread step of a click (medians of 5)", "ms", lines);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();

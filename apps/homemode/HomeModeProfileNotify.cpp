@@ -1,5 +1,6 @@
 #include "apps/homemode/HomeModeProfileNotify.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -143,7 +144,17 @@ void HomeModeProfileNotify::UpdateNotifySettingTable()
     using namespace HomeModeProfileNotifyFile;
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
     const Json::Value info = home ? home->GetJson(GetAppCrvId(this)) : Json::Value();
-    m_loaded = ReadEvents(info);
+    // One row per event type, its first in the tab's order (by group, then as listed): the cells
+    // are found by type, so a type listed again was compared with another row's cells and the
+    // tab held a change for good.
+    m_loaded.clear();
+    QSet<QString> types;
+    for (const NotifySettingsEvent &event : ReadEvents(info)) {
+        if (!types.contains(event.name)) {
+            types.insert(event.name);
+            m_loaded << event;
+        }
+    }
     QMap<QString, bool> expanded;
     for (const NotifySettingsEvent &event : qAsConst(m_loaded)) {
         const QString title = event.GetGroupTitle();

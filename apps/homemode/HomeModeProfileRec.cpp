@@ -32,6 +32,10 @@ const char kAppList[] = "rec_sch_custom_det_app_list";
 HomeModeProfileRec::HomeModeProfileRec(QWidget *parent) : QWidget(parent)
 {
     InitUi();
+    // The editor as built is where the tab stands until the server's record comes: without a
+    // saved state the editor counted as changed (leaving the tab and closing asked) until then,
+    // and for good when the record never came.
+    CommitChange();
     if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
         connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfileRec::SlotUpdateUi);
     }

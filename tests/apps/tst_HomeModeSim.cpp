@@ -156,6 +156,10 @@ private slots:
     void profileLeftWithChanges();
     void profilePushWhileChanged_data();
     void profilePushWhileChanged();
+    void profileReset_data();
+    void profileReset();
+    void profileCleanBeforeLoad();
+    void profileNotifyListedTwice();
 
 private:
     // before runs once signed in, before the app window is made.
@@ -2002,6 +2006,139 @@ void tst_HomeModeSim::profilePushWhileChanged()
         QCOMPARE(rec->GetPicker()->ExportSchedule(), QString(336, QLatin1Char('1')));
     }
     QVERIFY(BarText() != QLatin1String("Setting applied."));
+}
+
+// Reset on the bottom bar, with a change on one tab of the profile (a switch on General, a
+// painted cell and a detection unticked on Recording, a channel of an event, a stream box, "All
+// action rules"): every tab is clean again and shows what the server holds, with nothing saved.
+void tst_HomeModeSim::profileReset_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("general") << 0;
+    QTest::newRow("recording") << 1;
+    QTest::newRow("notification") << 2;
+    QTest::newRow("stream profile") << 3;
+    QTest::newRow("action rules") << 4;
+}
+
+void tst_HomeModeSim::profileReset()
+{
+    QFETCH(int, tab);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    ClickTab(profile);
+    profile->setCurrentIndex(tab);
+    HomeModeProfileGeneral *general = profile->GetGeneral();
+    HomeModeProfileRec *rec = profile->GetRec();
+    HomeModeProfileNotify *notify = profile->GetNotify();
+    HomeModeProfileStm *stream = profile->GetStream();
+    HomeModeProfileActRule *rules = profile->GetActRule();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->GetModel()->rowCount() == 8 && stream->GetBoxes().at(5)->currentIndex() == 1 &&
+                                 notify->GetModel()->rowCount() > 0 && general->GetSwitches().at(0)->isChecked(),
+                             kWaitMs);
+    QVERIFY(!profile->IsDirty());
+    const QString schedule = rec->GetPicker()->ExportSchedule();
+    const int detection = rec->GetDetectionMenu(1)->Export();
+    const QString actrules = rules->GetActRules();
+    const QString boxes = ActRuleBoxes(rules->GetModel(), Qt::DisplayRole);
+    const QString locked = ActRuleBoxes(rules->GetModel(), BORV_ROLE_CELL_DISABLED);
+    QStandardItem *sms = notify->GetRowItems(QStringLiteral("54")).smsItem;
+    QVERIFY(sms);
+    const bool smsOn = sms->data(Qt::DisplayRole).toBool();
+    const Json::Value before = ServerRecord(0);
+    if (tab == 0) {
+        general->GetSwitches().at(1)->click();
+    } else if (tab == 1) {
+        // Monday 00:00 painted, as the user paints a cell (the default skin's grid).
+        BorvSchedulePicker *picker = rec->GetPicker();
+        picker->SlotSelectorChange(schedule.startsWith(QLatin1Char('1')) ? ScheduleEdit::TYPE_CUSTOM1
+                                                                         : ScheduleEdit::TYPE_CONTINUOUS);
+        const QPoint cell(52 + 5, 25 + 12);
+        QMouseEvent move(QEvent::MouseMove, cell, picker->mapToGlobal(cell), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picker, &move);
+        QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, cell);
+        QVERIFY(picker->ExportSchedule() != schedule);
+        QCOMPARE(picker->ExportSchedule().mid(1), schedule.mid(1));
+        for (DetectionModeChkBtn *entry : rec->GetDetectionMenu(1)->GetModes()) {
+            if (!CamSelectionMenu::IsEntryHidden(entry)) {
+                entry->click();
+                break;
+            }
+        }
+        QVERIFY(rec->GetDetectionMenu(1)->Export() != detection);
+    } else if (tab == 2) {
+        sms->setData(!smsOn, Qt::DisplayRole);
+    } else if (tab == 3) {
+        stream->GetBoxes().at(0)->setCurrentIndex(2);
+    } else {
+        ClickActRuleBox(rules, 0);
+        QVERIFY(rules->GetActRules() != actrules);
+    }
+    QVERIFY(profile->IsDirty());
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_RESET)->click();
+    QCOMPARE(VisibleBoxes().size(), 0);
+    QCOMPARE(profile->currentIndex(), tab);
+    QVERIFY(!general->IsDirty());
+    QVERIFY(!rec->IsDirty());
+    QVERIFY(!notify->IsDirty());
+    QVERIFY(!stream->IsDirty());
+    QVERIFY(!rules->IsDirty());
+    QCOMPARE(general->GetSwitches().at(1)->isChecked(), false);
+    QCOMPARE(rec->GetPicker()->ExportSchedule(), schedule);
+    QCOMPARE(rec->GetDetectionMenu(1)->Export(), detection);
+    QCOMPARE(sms->data(Qt::DisplayRole).toBool(), smsOn);
+    QCOMPARE(stream->GetBoxes().at(0)->currentIndex(), 0);
+    QCOMPARE(rules->GetActRules(), actrules);
+    QCOMPARE(ActRuleBoxes(rules->GetModel(), Qt::DisplayRole), boxes);
+    QCOMPARE(ActRuleBoxes(rules->GetModel(), BORV_ROLE_CELL_DISABLED), locked);
+    // Nothing left to save: Save on the tab says so, and the server holds what it held.
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(BarText(), QStringLiteral("No settings were changed."));
+    QCOMPARE(ServerRecord(0), before);
+}
+
+// Before the server's home-mode record has come (or when it never comes) no tab of the profile
+// holds a change: the Recording tab shown and left asks nothing.
+void tst_HomeModeSim::profileCleanBeforeLoad()
+{
+    HomeModeProfileWidget profile(nullptr);
+    profile.resize(1017, 800);
+    profile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&profile));
+    QVERIFY(!profile.IsDirty());
+    profile.setCurrentIndex(1);
+    QCOMPARE(profile.currentIndex(), 1);
+    QVERIFY(!profile.GetRec()->IsDirty());
+    QTabBar *bar = profile.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QCOMPARE(VisibleBoxes().size(), 0);
+    QCOMPARE(profile.currentIndex(), 0);
+}
+
+// A record that lists an event type more than once (in another group, or with other channels):
+// the notification tab shows the first alone, and holds no change after the load nor after a
+// revert (the later ones were compared with the first one's cells for good).
+void tst_HomeModeSim::profileNotifyListedTwice()
+{
+    HomeModeProfileNotify notify(nullptr);
+    const Json::Value record = ParseJsonOk(QStringLiteral(
+        R"({"notify_on": true, "notify_event_list": [{"eventGroupType": 1, "eventType": 54, "filter": 1},
+            {"eventGroupType": 2, "eventType": 54, "filter": 6}, {"eventGroupType": 1, "eventType": 54, "filter": 0}]})"));
+    GlobalStore::GetHomeModeInfo()->LoadCallback(true, record, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(notify.GetModel()->rowCount(), 2);
+    const NotifySettingsItem cells = notify.GetRowItems(QStringLiteral("54"));
+    QVERIFY(!cells.IsEmpty());
+    QCOMPARE(cells.mailItem->data(Qt::DisplayRole).toBool(), true);
+    QCOMPARE(cells.smsItem->data(Qt::DisplayRole).toBool(), false);
+    QCOMPARE(cells.mobileItem->data(Qt::DisplayRole).toBool(), false);
+    QVERIFY(!notify.IsDirty());
+    cells.smsItem->setData(true, Qt::DisplayRole);
+    QVERIFY(notify.IsDirty());
+    notify.Revert();
+    QVERIFY(!notify.IsDirty());
+    QCOMPARE(cells.smsItem->data(Qt::DisplayRole).toBool(), false);
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -23,6 +23,7 @@
 #include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeMapView.h"
+#include "apps/homemode/HomeModeMultiSelectField.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeProfileActRule.h"
 #include "apps/homemode/HomeModeProfileNotify.h"
@@ -30,11 +31,61 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/HomeModeUtils.h"
+#include "skin/UiEnvironment.h"
+#include "strings/StrTable.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+// A device picker as the General tab fills it, made once: "all", "none", devices 3, 5 and 9.
+HomeModeMultiSelectField &Picker()
+{
+    static HomeModeMultiSelectField *picker = nullptr;
+    if (!picker) {
+        UiEnvironment::Init(false);
+        picker = new HomeModeMultiSelectField(nullptr);
+        picker->MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
+        picker->MenuAddModeNone(StrTable::vtry_common_common_none);
+        picker->MenuAddSeparator();
+        for (int id : {3, 5, 9}) {
+            picker->MenuAddMode(id, QStringLiteral("Camera %1").arg(id));
+        }
+        picker->Setup();
+    }
+    return *picker;
+}
+
+void CheckDeviceList(const QString &text)
+{
+    HomeModeMultiSelectField &picker = Picker();
+    picker.SetMode(text);
+    const QString checked = picker.GetSelectedModesNumStr();
+    const QString saved = picker.GetSavedModesStr();
+    QList<int> named;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.toInt(&ok, 10);
+        if (ok) {
+            named << id;
+        }
+    }
+    const bool all = named == QList<int>{HomeModeMultiSelectField::kAllDevices};
+    for (const QString &part : checked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int id = part.toInt();
+        Require(id == 3 || id == 5 || id == 9);
+        Require(all || named.contains(id));
+    }
+    Require(!all || checked == QLatin1String("3,5,9"));
+    Require(saved == (all ? QStringLiteral("-1") : checked));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using FuzzSupport::Require;
-    FuzzSupport::AppOf<QCoreApplication>();
+    // The pickers are widgets: the application object is the widgets' one.
+    FuzzSupport::GuiApp();
     const QString address = HomeModeOverviewWidget::ReadFormattedAddress(
         QByteArray(reinterpret_cast<const char *>(data), int(size)));
     Require(address.size() <= HomeModeOverviewWidget::kMaxAddressChars);
@@ -123,6 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(ruleList.isArray() ? rules.size() <= ruleList.size() : rules.empty());
     for (const Json::Value &rule : rules) {
         Require(rule.isObject());
+    }
+    for (const char *member : {"cameras", "io_modules"}) {
+        CheckDeviceList(QString::fromStdString(JsonIn(value, member, "")));
     }
     return 0;
 }
