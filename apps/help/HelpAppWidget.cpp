@@ -17,6 +17,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
@@ -151,7 +152,13 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
     }
     if (MainDialogBase *main = MainDialogBase::GetInstance(); main && main != HelpAppWidgetFile::g_watched) {
         HelpAppWidgetFile::g_watched = main;
-        connect(main, &MainDialogBase::SigSignOut, main, &HelpAppWidget::ForgetKeptChoices);
+        connect(main, &MainDialogBase::SigSignOut, main, [] {
+            // A silent re-sign-in reopens the windows as they were: Help keeps its choices too.
+            WindowMgr *windows = WindowMgr::PeekInstance();
+            if (!windows || !windows->IsTryLocalRestoreParam()) {
+                ForgetKeptChoices();
+            }
+        });
     }
     ResetDefault();
 }

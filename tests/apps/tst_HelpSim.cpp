@@ -46,6 +46,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -1113,6 +1114,23 @@ private slots:
         QVERIFY(window->GetFontButton(0)->isChecked());
         QVERIFY(!window->GetFontButton(level)->isChecked());
         QCOMPARE(View(window)->zoom, 1.0);
+        delete window;
+    }
+
+    // A silent re-sign-in reopens the windows as they were: the size and source stay with them.
+    void windowChoicesOutliveASilentReSignIn()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetFontButton(2)->click();
+        delete window;
+        WindowMgr::GetInstance()->TryLocalRestoreParamOnNextSignIn();
+        emit m_main->SigSignOut();
+        WindowMgr::FreeInstance();
+        window = MakeWindow();
+        QVERIFY(window);
+        QVERIFY(window->GetFontButton(2)->isChecked());
+        QCOMPARE(View(window)->zoom, 1.5);
         delete window;
     }
 
