@@ -5,7 +5,10 @@
 // Beside it a new bare QWebEngineView in an off-the-record profile loading the same page address
 // until loadFinished. Wall time is compared (the pages load in the engine's own processes); the
 // ratio (project / reference) is printed at the end, and the longest step the GUI thread took in
-// the window's runs.
+// the window's runs. Then the steps of two clicks, in the GUI thread's CPU time: opening Help (the
+// call that makes and shows the window, then each turn of the event loop until the portal has
+// painted and its contents are in), and a font-size click on the topic's page (the click, then
+// each turn for 100 ms after it); the longest of each over the runs is printed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,10 +25,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
+#include "apps/help/HelpAppController.h"
 #include "apps/help/HelpAppWidget.h"
 #include "apps/help/HelpHowToWidget.h"
+#include "apps/help/HelpPortalWidget.h"
 #include "apps/help/HelpWebView.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -37,6 +43,7 @@
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTickButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -47,6 +54,8 @@ const char kPage[] = "/webman/3rdparty/Vantory/help/enu/Camera/camera.html";
 SimServer *g_sim = nullptr;
 FakeMainDialog *g_main = nullptr;
 qint64 g_longestStepNs = 0;
+double g_openLongestCpuMs = 0;
+double g_fontLongestCpuMs = 0;
 
 // Runs the event loop until done; the longest single turn is kept when measure is set.
 bool Wait(const std::function<bool()> &done, bool measure)
@@ -100,6 +109,70 @@ void BM_HelpWindowTopic(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HelpWindowTopic)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The longest step of a synchronous call and the event-loop turns until done, in CPU ms.
+template <typename Call, typename Done>
+bool LongestStepCpuMs(Call call, Done done, double *longest)
+{
+    const double start = ThreadCpuMs();
+    call();
+    const double callMs = ThreadCpuMs() - start;
+    double longestMs = 0;
+    double totalMs = 0;
+    double longestCpuMs = 0;
+    const bool ok = RunSteps(done, &longestMs, &totalMs, &longestCpuMs);
+    *longest = std::max({*longest, callMs, longestCpuMs});
+    return ok;
+}
+
+void BM_HelpWindowClickSteps(benchmark::State &state)
+{
+    int level = 0;
+    for (auto _ : state) {
+        HelpAppWidget *window = nullptr;
+        FirstPaintFilter painted;
+        bool ok = LongestStepCpuMs(
+            [&] {
+                window = qobject_cast<HelpAppWidget *>(
+                    WindowMgr::GetInstance()->CreateApp(g_main->GetScreen(0), APP_HELP_BROWSER, 0, nullptr));
+                if (window) {
+                    window->GetPortal()->installEventFilter(&painted);
+                    window->Show(nullptr);
+                }
+            },
+            [&] { return !window || (painted.painted && window->GetController()->IsOfflineReady()); },
+            &g_openLongestCpuMs);
+        ok = ok && window;
+        if (ok) {
+            HelpUtils::OpenHelpAppWithIndex(QString::fromLatin1(kTopic), nullptr);
+            ok = Wait(
+                [&] {
+                    HelpWebView *view = window->GetHowToPage()->GetWebView();
+                    return view && view->IsPageShown() && view->CurrentUrl().path() == QLatin1String(kPage);
+                },
+                false);
+        }
+        if (ok) {
+            level = (level + 1) % 3;
+            QElapsedTimer after;
+            ok = LongestStepCpuMs(
+                [&] {
+                    window->GetFontButton(level)->click();
+                    after.start();
+                },
+                [&] { return after.elapsed() >= 100; }, &g_fontLongestCpuMs);
+        }
+        if (!ok) {
+            state.SkipWithError("the window did not open or show its topic");
+            break;
+        }
+        QPointer<HelpAppWidget> guard(window);
+        window->close();
+        delete guard.data();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HelpWindowClickSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_BareWebViewReference(benchmark::State &state)
 {
@@ -168,6 +241,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("longest GUI-thread step in the window's runs: %.1f ms\n", g_longestStepNs / 1e6);
+    std::printf("longest GUI-thread step (CPU) opening Help: %.1f ms; a font-size click: %.1f ms\n",
+                g_openLongestCpuMs, g_fontLongestCpuMs);
     WindowMgr::FreeInstance();
     BorvAppFactory::Uninstall();
     BorvScreenMaskMgr::FreeInstance();

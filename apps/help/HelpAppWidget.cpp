@@ -1,6 +1,7 @@
 #include "apps/help/HelpAppWidget.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
@@ -27,8 +29,15 @@
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindowDefs.h"
+#include "widget/MainDialogBase.h"
 
 namespace HelpAppWidgetFile {
+
+// The source and font size last shown, for every Help window opened later in the same sign-in.
+int g_keptSource = HelpAppWidget::SOURCE_OFFLINE;
+int g_keptFontLevel = 0;
+// The main dialog whose sign-out forgets them (connected once).
+QPointer<MainDialogBase> g_watched;
 
 QString Image(int key)
 {
@@ -141,10 +150,36 @@ HelpAppWidget::HelpAppWidget(int const &id, ScreenBaseIf *screen)
             SlotUpdateWindowTitle(LoadStrIfColonExist(hit.value(QStringLiteral("title")).toString()));
         });
     }
+    if (MainDialogBase *main = MainDialogBase::GetInstance(); main && main != HelpAppWidgetFile::g_watched) {
+        HelpAppWidgetFile::g_watched = main;
+        connect(main, &MainDialogBase::SigSignOut, main, [] {
+            // A silent re-sign-in reopens the windows as they were: Help keeps its choices too.
+            WindowMgr *windows = WindowMgr::PeekInstance();
+            if (!windows || !windows->IsTryLocalRestoreParam()) {
+                ForgetKeptChoices();
+            }
+        });
+    }
     ResetDefault();
 }
 
 HelpAppWidget::~HelpAppWidget() = default;
+
+void HelpAppWidget::ForgetKeptChoices()
+{
+    HelpAppWidgetFile::g_keptSource = SOURCE_OFFLINE;
+    HelpAppWidgetFile::g_keptFontLevel = 0;
+}
+
+int HelpAppWidget::GetKeptSource()
+{
+    return HelpAppWidgetFile::g_keptSource;
+}
+
+int HelpAppWidget::GetKeptFontLevel()
+{
+    return HelpAppWidgetFile::g_keptFontLevel;
+}
 
 void HelpAppWidget::BuildButtonBar()
 {
@@ -251,17 +286,18 @@ void HelpAppWidget::Deactivate() {}
 void HelpAppWidget::ResetDefault()
 {
     BorvAppWindow::ResetDefault();
-    // The server's own pages first: the knowledge base only once the user chooses it.
-    m_source = SOURCE_OFFLINE;
+    // The source and size last shown in this sign-in; at a sign-in the server's own pages at
+    // the normal size: the knowledge base only once the user chooses it.
+    m_source = HelpAppWidgetFile::g_keptSource;
     m_searchBox->clear();
     m_searchPanel->Clear();
     m_prev->setEnabled(false);
     m_next->setEnabled(false);
     Check(m_sourceButtons, m_source);
-    Check(m_fontButtons, 0);
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
     Check(m_launchButtons, !settings || settings->IsShowHelpAppOnLaunch() ? 0 : 1);
     m_controller->ResetDefault();
+    ChangeFontSize(HelpAppWidgetFile::g_keptFontLevel);
     GotoPage(m_portal, true);
     m_searchBox->hide();
 }
@@ -434,6 +470,7 @@ void HelpAppWidget::SetHelpSource(int const &source)
         RecordCurrentPage();
     }
     Check(m_sourceButtons, source);
+    HelpAppWidgetFile::g_keptSource = source;
 }
 
 void HelpAppWidget::SlotSwitchToOnlineHelp()
@@ -453,6 +490,7 @@ void HelpAppWidget::SlotUpdateSourceButtons(bool blOnline)
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Slot update source buttons, online = [%d]", int(blOnline));
     m_source = blOnline ? SOURCE_ONLINE : SOURCE_OFFLINE;
     Check(m_sourceButtons, m_source);
+    HelpAppWidgetFile::g_keptSource = m_source;
 }
 
 void HelpAppWidget::SlotSwitchToNormalFont()
@@ -478,6 +516,7 @@ void HelpAppWidget::ChangeFontSize(int const &level)
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Change font size, size level = [%d]", level);
     Check(m_fontButtons, level);
     m_controller->SetFontSizeLevel(level);
+    HelpAppWidgetFile::g_keptFontLevel = level;
 }
 
 void HelpAppWidget::SetShowHelpAppOnLaunch(bool on)

@@ -5,8 +5,11 @@
 // pages: the portal, the tutorial list and the how-to page (contents beside the page view). It
 // owns the help controller and wires every page to it.
 //
-// It starts on the server's own help pages (offline); the maker's knowledge base loads only once
-// the user chooses it in Source, and the controller's fallback to the offline pages still holds.
+// It starts on the server's own help pages (offline) at the normal size; the maker's knowledge
+// base loads only once the user chooses it in Source, and the controller's fallback to the
+// offline pages still holds. The source and size the menu shows last are kept for every window
+// opened later until the user signs out (the main dialog's SigSignOut; a silent re-sign-in keeps
+// them, as it keeps the windows).
 // A window header's help button opens the how-to page at its topic (SlotHowTo, LoadPageById);
 // the main menu, a shortcut and the opening after sign-in show the portal. GUI thread only.
 
@@ -53,6 +56,11 @@ public:
     void SetHelpSource(int const &source);
     int GetHelpSource() const { return m_source; }
     void ChangeFontSize(int const &level);
+    // The source and font size a window opened now starts with; forgotten at sign-out (not at a
+    // silent re-sign-in).
+    static int GetKeptSource();
+    static int GetKeptFontLevel();
+    static void ForgetKeptChoices();
     // Stores the user's "helpOnLaunch" and saves the desktop settings to the server.
     static void SetShowHelpAppOnLaunch(bool on);
 

@@ -10,8 +10,9 @@
 // icons, the drag width bounds and the collapse. The tutorial list: categories, their icons by
 // topic and texts, links clicked, rows expanded and collapsed, the server's tree filling it. And
 // the help window over a page view with a history of its own: the page switches and the window's
-// history, its Options menu (source, font size, opening after sign-in saved for the user), both
-// search boxes, and the portal's links.
+// history, its Options menu (source, font size, opening after sign-in saved for the user), the
+// source and size kept for a window opened again until sign-out, both search boxes, and the
+// portal's links.
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -45,6 +46,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -253,6 +255,15 @@ class TestHelpSim : public QObject
         return window;
     }
 
+    // Whether the window's contents from the source are in.
+    static bool Shows(HelpAppWidget *window, int source)
+    {
+        HelpAppController *controller = window->GetController();
+        const bool online = source == HelpAppWidget::SOURCE_ONLINE;
+        return controller->IsOnline() == online &&
+               (online ? controller->IsOnlineReady() : controller->IsOfflineReady());
+    }
+
     static HistoryView *View(HelpAppWidget *window)
     {
         return static_cast<HistoryView *>(window->GetHowToPage()->GetWebView());
@@ -283,6 +294,8 @@ private slots:
 
     void init()
     {
+        // Every case starts as a sign-in does.
+        HelpAppWidget::ForgetKeptChoices();
         QVERIFY(m_sim
                     .Control("POST", QStringLiteral("/__sim/help"),
                              Body("{\"fail\": [], \"online\": true}"))["success"]
@@ -999,7 +1012,8 @@ private slots:
         delete window;
     }
 
-    // Font size: each entry ticks itself alone and zooms the page; ResetDefault returns to Normal.
+    // Font size: each entry ticks itself alone and zooms the page; a reset keeps it until the user
+    // signs out, then returns to Normal.
     void windowFontSize_data()
     {
         QTest::addColumn<int>("level");
@@ -1022,9 +1036,101 @@ private slots:
         }
         QCOMPARE(View(window)->zoom, zoom);
         window->ResetDefault();
+        for (int key = 0; key < 3; ++key) {
+            QCOMPARE(window->GetFontButton(key)->isChecked(), key == level);
+        }
+        QCOMPARE(View(window)->zoom, zoom);
+        emit m_main->SigSignOut();
+        window->ResetDefault();
         QVERIFY(window->GetFontButton(0)->isChecked());
         QVERIFY(!window->GetFontButton(level == 0 ? 2 : level)->isChecked());
         QCOMPARE(View(window)->zoom, 1.0);
+        delete window;
+    }
+
+    // A window closed and opened again in the same sign-in: the source and size last shown, in
+    // the menu and in the page, the contents asked for from that source, which still falls back
+    // to the server's own pages when the knowledge base is out of reach. After a sign-out a new
+    // window is back on the server's pages at the normal size.
+    void windowKeepsItsChoices_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("online, large") << int(HelpAppWidget::SOURCE_ONLINE) << 1 << 1.25 << true
+                                       << int(HelpAppWidget::SOURCE_ONLINE);
+        QTest::newRow("offline, extra large") << int(HelpAppWidget::SOURCE_OFFLINE) << 2 << 1.5 << true
+                                              << int(HelpAppWidget::SOURCE_OFFLINE);
+        QTest::newRow("online out of reach at the reopening")
+            << int(HelpAppWidget::SOURCE_ONLINE) << 2 << 1.5 << false << int(HelpAppWidget::SOURCE_OFFLINE);
+    }
+
+    void windowKeepsItsChoices()
+    {
+        QFETCH(int, source);
+        QFETCH(int, level);
+        QFETCH(double, zoom);
+        QFETCH(bool, reachable);
+        QFETCH(int, shown);
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetFontButton(level)->click();
+        for (int key : {1 - source, source}) {
+            window->GetSourceButton(key)->click();
+            QVERIFY(QTest::qWaitFor([&] { return Shows(window, key); }, kWaitMs));
+        }
+        delete window;
+
+        if (!reachable) {
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/help"), Body("{\"online\": false}"))["success"]
+                        .asBool());
+        }
+        const int sent = int(Requests().size());
+        window = new HelpAppWidget(0, m_main->GetScreen(0));
+        window->Activate();
+        QCOMPARE(window->GetHelpSource(), source);
+        QVERIFY(window->GetSourceButton(source)->isChecked());
+        QVERIFY(!window->GetSourceButton(1 - source)->isChecked());
+        for (int key = 0; key < 3; ++key) {
+            QCOMPARE(window->GetFontButton(key)->isChecked(), key == level);
+        }
+        QCOMPARE(View(window)->zoom, zoom);
+        QVERIFY(QTest::qWaitFor([&] { return int(Requests().size()) > sent; }, kWaitMs));
+        QCOMPARE(Requests()[sent]["offline"].asBool(), source == HelpAppWidget::SOURCE_OFFLINE);
+        QVERIFY(QTest::qWaitFor([&] { return Shows(window, shown); }, kWaitMs));
+        QCOMPARE(window->GetHelpSource(), shown);
+        QVERIFY(window->GetSourceButton(shown)->isChecked());
+        QVERIFY(!window->GetSourceButton(1 - shown)->isChecked());
+        delete window;
+
+        emit m_main->SigSignOut();
+        window = MakeWindow();
+        QVERIFY(window);
+        QCOMPARE(window->GetHelpSource(), int(HelpAppWidget::SOURCE_OFFLINE));
+        QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_OFFLINE)->isChecked());
+        QVERIFY(!window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
+        QVERIFY(window->GetFontButton(0)->isChecked());
+        QVERIFY(!window->GetFontButton(level)->isChecked());
+        QCOMPARE(View(window)->zoom, 1.0);
+        delete window;
+    }
+
+    // A silent re-sign-in reopens the windows as they were: the size and source stay with them.
+    void windowChoicesOutliveASilentReSignIn()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetFontButton(2)->click();
+        delete window;
+        WindowMgr::GetInstance()->TryLocalRestoreParamOnNextSignIn();
+        emit m_main->SigSignOut();
+        WindowMgr::FreeInstance();
+        window = MakeWindow();
+        QVERIFY(window);
+        QVERIFY(window->GetFontButton(2)->isChecked());
+        QCOMPARE(View(window)->zoom, 1.5);
         delete window;
     }
 
