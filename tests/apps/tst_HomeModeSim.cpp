@@ -1991,11 +1991,15 @@ void tst_HomeModeSim::profilePushWhileChanged()
     }
     QVERIFY(profile->IsDirty());
     QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
-    // The first task a client hears of only marks where it stands; the second is read.
-    for (int i = 0; i < 2; ++i) {
+    // The first task a client hears of only marks where it stands; a later one is read. When the
+    // client asks for the tasks only after the second was queued too, it marks the second: a
+    // third is read.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    for (int i = 0; i < 3 && updated.isEmpty(); ++i) {
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+        updated.wait(kWaitMs / 2);
     }
-    QVERIFY(updated.wait(kWaitMs));
+    QVERIFY(!updated.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!profile->IsDirty(), kWaitMs);
     if (tab == 3) {
         QCOMPARE(stream->GetBoxes().at(0)->currentIndex(), 1);
