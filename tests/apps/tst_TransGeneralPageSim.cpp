@@ -51,6 +51,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void camerasStreamsAndSnapshot();
+    void recordingServerCameras();
     void loadDeviceRow_data();
     void loadDeviceRow();
     void staleStreamReplyDropped();
@@ -124,6 +125,25 @@ void tst_TransGeneralPageSim::camerasStreamsAndSnapshot()
     QVERIFY(!object["pairedcam_enable"].asBool());
     QCOMPARE(object["pairedcam_id"].asInt(), 0);
     QCOMPARE(object["pairedcam_stream"].asInt(), 1);
+}
+
+// A recording server's cameras, by their ids there; their streams asked of that server.
+void tst_TransGeneralPageSim::recordingServerCameras()
+{
+    TransWizardGeneralPage page;
+    page.InitPairedCamRelatedWidget(3);
+    QCOMPARE(page.GetPairedCrvId(), 3);
+    BorvComboBox *cameras = page.GetCameraCmb();
+    QVERIFY(cameras->count() > 0);
+    for (int i = 0; i < cameras->count(); ++i) {
+        QVERIFY(cameras->itemData(i).toInt() >= 1000);
+    }
+    for (int i = 0; i < qMin(2, cameras->count()); ++i) {
+        cameras->setCurrentIndex(i);
+        const int third = cameras->itemData(i).toInt() % 2 == 0 ? 1 : 0;
+        QTRY_COMPARE_WITH_TIMEOUT(page.GetStreamCmb()->count(), 2 + third, kWaitMs);
+        QCOMPARE(page.GetStreamCmb()->currentIndex(), 0);
+    }
 }
 
 void tst_TransGeneralPageSim::loadDeviceRow_data()
