@@ -351,7 +351,7 @@ QString TransWizardInfoPage::GetInvalidFieldName() const
     if (!label) {
         return QString();
     }
-    QString text = label->text();
+    QString text = label->GetCompleteText();
     if (text.endsWith(QLatin1Char(':'))) {
         text.chop(1);
     }
