@@ -205,6 +205,11 @@ QList<BorvComboBox *> TransWizardInfoPage::SerialBoxes() const
     return {m_baudRate, m_dataBits, m_parity, m_stopBits, m_flowControl};
 }
 
+BorvMsgWidget *TransWizardInfoPage::GetSerialConflictBox() const
+{
+    return m_serialBox.data();
+}
+
 QString TransWizardInfoPage::GetPosName() const
 {
     return m_name->text();

@@ -49,7 +49,7 @@ public:
     // The name the editor's pages share for Validate.
     bool ValidateValue() { return Validate(); }
     // The first field the last Validate refused (null when it passed) and its label's text.
-    QWidget *GetInvalidField() const { return m_invalidField; }
+    QWidget *GetInvalidField() const { return m_invalidField.data(); }
     QString GetInvalidFieldName() const;
 
     QString GetPosName() const;
@@ -75,7 +75,7 @@ public:
     BorvComboBox *GetFlowControlCmb() const { return m_flowControl; }
     BorvWrapLabel *GetFootnote() const { return m_footnote; }
     // The box of the last serial-port conflict, while it is open.
-    BorvMsgWidget *GetSerialConflictBox() const { return m_serialBox; }
+    BorvMsgWidget *GetSerialConflictBox() const;
 
 signals:
     void SigCmbConnectorChanged(POS_CONNECTOR Connector);
