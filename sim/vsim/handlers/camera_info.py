@@ -43,6 +43,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.handlers import webapi_path
 
 KEY = "camera_info"
 
@@ -215,6 +216,42 @@ async def _ctl_set(request):
     else:
         overrides.setdefault(cid, {}).update(body)
     return web.json_response({"success": True})
+
+
+# The streams of a recording server's camera: high quality and balanced, and a low-bandwidth
+# third stream where its id there is even.
+_REC_PROFILES = [(0, 1, "1920x1080", 25), (1, 2, "1280x720", 15), (2, 3, "640x360", 10)]
+
+
+def rec_server_record(camera: dict) -> dict:
+    """The "GetInfo" record of a recording server's camera of the source list, by its id there."""
+    rec_id = camera["camIdOnRecServer"]
+    third = rec_id % 2 == 0
+    profiles = _REC_PROFILES if third else _REC_PROFILES[:2]
+    return {"id": rec_id, "name": camera["name"], "ownerCrvId": 0, "camIdOnRecServer": rec_id,
+            "vendor": camera.get("vendor", ""), "model": camera.get("model", ""), "type": 3,
+            "privilege": camera.get("privilege", 31), "deviceType": 1,
+            "camStatus": camera.get("camStatus", 1), "deleted": False, "blThirdStream": third,
+            "stm_info": [{"type": t, "stmNo": n, "resolution": r, "fps": f} for t, n, r, f in profiles]}
+
+
+def redirected(state, crv_id, call):
+    """"GetInfo" v8 asked of a recording server through the host's redirect: the records of its
+    cameras of the source list among "cameraIds" (ids on that server), in the order asked;
+    unknown and deleted ones are left out."""
+    if (call.get("api"), call.get("method")) != ("BORV.Vantory.Camera", "GetInfo"):
+        return None
+    from vsim import wire
+    from vsim.handlers import sources
+    ids = wire.int_list(call.get("cameraIds"))
+    if ids is None:
+        return {"success": False, "error": {"code": 120}}
+    owned = {c["camIdOnRecServer"]: c for c in sources.all_cameras(state)
+             if c.get("ownerCrvId") == crv_id and not c.get("deleted")}
+    return {"success": True, "data": {"cameras": [rec_server_record(owned[i]) for i in ids if i in owned]}}
+
+
+webapi_path.REC_SERVER_CALLS.append(redirected)
 
 
 def routes(app):
