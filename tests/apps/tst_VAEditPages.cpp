@@ -367,6 +367,8 @@ private slots:
         if (!legal) {
             QCOMPARE(field->GetInvalidTip(), tip);
         }
+        // The words a refused Save or Finish shows after the field's name.
+        QCOMPARE(field->property("InvalidText").toString(), legal ? QString() : tip);
         QCOMPARE(f.form->GetLastMessage() ? ShownRichText(f.form->GetLastMessage()->GetMsgLabel()->text()) : QString(),
                  message);
     }
@@ -678,9 +680,9 @@ private slots:
         editor->SlotSave();
         QVERIFY(!editor->IsSaving());
         QVERIFY(!form->GetTaskField()->IsLegal());
-        QVERIFY2(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().startsWith(
-                     QStringLiteral("Task")),
-                 qPrintable(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText()));
+        // The status line names the field and why.
+        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("Task: ") + StrTable::LoadStr(StrTable::video_analytics_no_enough_task_error_tip));
         form->GetNameEdit()->setText(QStringLiteral("Yard west"));
         QVERIFY(editor->GetSettingsPage()->IsDirty());
         editor->SlotCheckClose();

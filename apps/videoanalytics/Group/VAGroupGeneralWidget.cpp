@@ -248,6 +248,8 @@ void VAGroupGeneralWidget::CheckTaskValid()
         }
     }
     m_taskField->SetLegal(legal);
+    // A refused Save or Finish names the reason in the status line, not only the field.
+    m_taskField->setProperty("InvalidText", legal ? QString() : m_taskField->GetInvalidTip());
 }
 
 bool VAGroupGeneralWidget::Validate()
