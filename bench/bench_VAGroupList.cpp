@@ -8,11 +8,13 @@
 //  - the longest GUI-thread step of opening the list, the add wizard and the editor over those
 //    caches (and the wizard and editor over 10,000 tasks) to their first paint and until the
 //    member field has made all its entries (the event loop run a turn at a time, RunSteps),
-//    against the frame of 16 ms a click may take.
+//    and of the click that opens the wizard's member menu to its first paint, against the frame
+//    of 16 ms a click may take.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -37,6 +39,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -244,9 +247,13 @@ void BM_LongestOpeningStep(benchmark::State &state)
         double longestMs = 0;
         double totalMs = 0;
         window->show();
-        const auto openedAndBuilt = [&filter, window]() {
-            const auto *field = window->findChild<VAGroupTaskField *>();
-            return filter.painted && (!field || field->IsBuilt());
+        // The field is looked up once it exists (the editor makes its page on the first show).
+        const VAGroupTaskField *field = nullptr;
+        const auto openedAndBuilt = [&filter, &field, window, hasField = state.range(0) != 0]() {
+            if (hasField && !field) {
+                field = window->findChild<VAGroupTaskField *>();
+            }
+            return filter.painted && (!hasField || (field && field->IsBuilt()));
         };
         failures += RunSteps(openedAndBuilt, &longestMs, &totalMs) ? 0 : 1;
         longests.push_back(longestMs);
@@ -270,6 +277,43 @@ BENCHMARK(BM_LongestOpeningStep)
     ->Args({2, kManyTasks})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// The click on the wizard's member field (its entries made) to the menu's first paint.
+void BM_OpenMemberMenu(benchmark::State &state)
+{
+    std::vector<double> longests;
+    int failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *wizard = new VAGroupWizard();
+        wizard->SetApp(App(int(state.range(0))));
+        wizard->show();
+        auto *field = wizard->findChild<VAGroupTaskField *>();
+        double longestMs = 0;
+        double totalMs = 0;
+        failures += RunSteps([field]() { return field->IsBuilt(); }, &longestMs, &totalMs) ? 0 : 1;
+        BorvMultiSelectMenu *menu = field->GetMenu();
+        FirstPaintFilter filter;
+        menu->installEventFilter(&filter);
+        state.ResumeTiming();
+        QElapsedTimer click;
+        click.start();
+        field->click();
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        longests.push_back(std::max(clickMs, longestMs));
+        state.PauseTiming();
+        menu->removeEventFilter(&filter);
+        field->click();
+        wizard->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longest_step_ms"] = BenchRatioReporter::Median(longests);
+    state.counters["worst_step_ms"] = *std::max_element(longests.begin(), longests.end());
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_OpenMemberMenu)->Arg(kTasks)->Arg(kManyTasks)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
