@@ -6,12 +6,15 @@
 //  - the window opened over those caches (made, first shown with its table, closed), beside a
 //    bare QWidget with five buttons and a QTableView filled the same way;
 //  - the longest GUI-thread step of opening the list, the add wizard and the editor over those
-//    caches to their first paint (the event loop run a turn at a time, RunSteps), against the
-//    frame of 16 ms a click may take.
+//    caches (and the wizard and editor over 10,000 tasks) to their first paint and until the
+//    member field has made all its entries (the event loop run a turn at a time, RunSteps),
+//    and of the click that opens the wizard's member menu to its first paint, against the frame
+//    of 16 ms a click may take.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -30,11 +33,13 @@
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvMultiSelectMenu.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -43,17 +48,18 @@ namespace {
 
 constexpr int kGroups = 100;
 constexpr int kTasks = 400;
+constexpr int kManyTasks = 10000;
 
-Json::Value TaskReply()
+Json::Value TaskReply(int count = kTasks)
 {
     Json::Value reply(Json::objectValue);
-    for (int n = 0; n < kTasks; ++n) {
+    for (int n = 0; n < count; ++n) {
         Json::Value task(Json::objectValue);
         task["id"] = n + 1;
         task["name"] = "Entrance count of the north building " + std::to_string(n + 1);
         task["analyze_type"] = n % 2 == 0 ? 3 : 6;
         task["deleted"] = false;
-        task["groupId"] = n / 4 + 1;
+        task["groupId"] = n < kGroups * 4 ? n / 4 + 1 : 0;
         reply["task"].append(task);
     }
     return reply;
@@ -77,19 +83,29 @@ Json::Value GroupReply()
     return reply;
 }
 
-BorvAppWindow *App()
+BorvAppWindow *MakeApp(int taskCount)
 {
-    static BorvAppWindow *app = [] {
-        auto *made = new BorvAppWindow(BORV_APP(45), 0);
-        auto *tasks = new VATaskData(made, 0);
-        made->SetStore(QStringLiteral("TaskList"), tasks);
-        tasks->RefreshBack(true, TaskReply(), Json::Value(), nullptr);
-        auto *groups = new VAGrpData(made, 0);
-        made->SetStore(QStringLiteral("GrpList"), groups);
-        groups->ListBack(true, GroupReply(), Json::Value(), nullptr);
-        return made;
-    }();
-    return app;
+    auto *made = new BorvAppWindow(BORV_APP(45), 0);
+    auto *tasks = new VATaskData(made, 0);
+    made->SetStore(QStringLiteral("TaskList"), tasks);
+    tasks->RefreshBack(true, TaskReply(taskCount), Json::Value(), nullptr);
+    auto *groups = new VAGrpData(made, 0);
+    made->SetStore(QStringLiteral("GrpList"), groups);
+    groups->ListBack(true, GroupReply(), Json::Value(), nullptr);
+    return made;
+}
+
+BorvAppWindow *App(int taskCount = kTasks)
+{
+    static BorvAppWindow *app = MakeApp(kTasks);
+    static BorvAppWindow *many = nullptr;
+    if (taskCount == kTasks) {
+        return app;
+    }
+    if (!many) {
+        many = MakeApp(kManyTasks);
+    }
+    return many;
 }
 
 void BM_FillGroupTable(benchmark::State &state)
@@ -206,7 +222,7 @@ void BM_BareOpenReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareOpenReference)->Unit(benchmark::kMillisecond);
 
-// 0: the group list, 1: the add wizard, 2: the editor of group 50.
+// 0: the group list, 1: the add wizard, 2: the editor of group 50; then the offered tasks.
 void BM_LongestOpeningStep(benchmark::State &state)
 {
     std::vector<double> longests;
@@ -225,13 +241,21 @@ void BM_LongestOpeningStep(benchmark::State &state)
                 window = new VAGroupEditor(50, QStringLiteral("Merged count 50"));
                 break;
         }
-        window->SetApp(App());
+        window->SetApp(App(int(state.range(1))));
         FirstPaintFilter filter;
         window->installEventFilter(&filter);
         double longestMs = 0;
         double totalMs = 0;
         window->show();
-        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        // The field is looked up once it exists (the editor makes its page on the first show).
+        const VAGroupTaskField *field = nullptr;
+        const auto openedAndBuilt = [&filter, &field, window, hasField = state.range(0) != 0]() {
+            if (hasField && !field) {
+                field = window->findChild<VAGroupTaskField *>();
+            }
+            return filter.painted && (!hasField || (field && field->IsBuilt()));
+        };
+        failures += RunSteps(openedAndBuilt, &longestMs, &totalMs) ? 0 : 1;
         longests.push_back(longestMs);
         total += totalMs;
         window->removeEventFilter(&filter);
@@ -245,7 +269,51 @@ void BM_LongestOpeningStep(benchmark::State &state)
     state.counters["total_ms"] = total / double(state.iterations());
     state.counters["failures"] = failures;
 }
-BENCHMARK(BM_LongestOpeningStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongestOpeningStep)
+    ->Args({0, kTasks})
+    ->Args({1, kTasks})
+    ->Args({2, kTasks})
+    ->Args({1, kManyTasks})
+    ->Args({2, kManyTasks})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The click on the wizard's member field (its entries made) to the menu's first paint.
+void BM_OpenMemberMenu(benchmark::State &state)
+{
+    std::vector<double> longests;
+    int failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *wizard = new VAGroupWizard();
+        wizard->SetApp(App(int(state.range(0))));
+        wizard->show();
+        auto *field = wizard->findChild<VAGroupTaskField *>();
+        double longestMs = 0;
+        double totalMs = 0;
+        failures += RunSteps([field]() { return field->IsBuilt(); }, &longestMs, &totalMs) ? 0 : 1;
+        BorvMultiSelectMenu *menu = field->GetMenu();
+        FirstPaintFilter filter;
+        menu->installEventFilter(&filter);
+        state.ResumeTiming();
+        QElapsedTimer click;
+        click.start();
+        field->click();
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        longests.push_back(std::max(clickMs, longestMs));
+        state.PauseTiming();
+        menu->removeEventFilter(&filter);
+        field->click();
+        wizard->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longest_step_ms"] = BenchRatioReporter::Median(longests);
+    state.counters["worst_step_ms"] = *std::max_element(longests.begin(), longests.end());
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_OpenMemberMenu)->Arg(kTasks)->Arg(kManyTasks)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

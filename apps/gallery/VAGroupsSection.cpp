@@ -16,6 +16,7 @@
 #include "GallerySection.h"
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/VAArchiveSettingsTab.h"

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
@@ -48,6 +49,7 @@
 #include "widget/BorvHourMinPicker.h"
 #include "widget/BorvMultiSelectField.h"
 #include "widget/BorvMultiSelectMenu.h"
+#include "widget/MultiSelectModeBtn.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
@@ -353,7 +355,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, message);
         GroupForm f(groupId);
-        BorvMultiSelectField *field = f.form->GetTaskField();
+        VAGroupTaskField *field = f.form->GetTaskField();
         QCOMPARE(field->GetModeCount(), 4);
         // A new group starts with no member chosen.
         if (groupId == 0) {
@@ -365,8 +367,86 @@ private slots:
         if (!legal) {
             QCOMPARE(field->GetInvalidTip(), tip);
         }
+        // The words a refused Save or Finish shows after the field's name.
+        QCOMPARE(field->property("InvalidText").toString(), legal ? QString() : tip);
         QCOMPARE(f.form->GetLastMessage() ? ShownRichText(f.form->GetLastMessage()->GetMsgLabel()->text()) : QString(),
                  message);
+    }
+
+    // The member field makes its menu entries on later turns of the event loop: the selection set
+    // before they exist is the one they show, reads back the same (offered order, ids not offered
+    // dropped, names joined with ", ") and a tick in the menu and Revert read back after.
+    void groupTaskField_data()
+    {
+        QTest::addColumn<bool>("builtFirst");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("before the entries") << false << QList<int>{30, 10, 99, 10} << QList<int>{10, 30}
+                                            << QStringLiteral("Hall, Stairs");
+        QTest::newRow("after the entries") << true << QList<int>{30, 10, 99, 10} << QList<int>{10, 30}
+                                           << QStringLiteral("Hall, Stairs");
+        QTest::newRow("none before the entries") << false << QList<int>{} << QList<int>{} << QString();
+    }
+    void groupTaskField()
+    {
+        QFETCH(bool, builtFirst);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, text);
+        VAGroupTaskField field(nullptr);
+        field.resize(600, field.height());
+        field.SetTasks({{QStringLiteral("Hall"), 10}, {QStringLiteral("Gate"), 20}, {QStringLiteral("Stairs"), 30}});
+        QVERIFY(!field.IsBuilt());
+        QCOMPARE(field.BorvMultiSelectField::GetMenu()->GetBtnNum(), 0);
+        QCOMPARE(field.GetModeCount(), 3);
+        field.CommitChange();
+        if (builtFirst) {
+            QTRY_VERIFY(field.IsBuilt());
+        }
+        field.SetMode(chosen);
+        QCOMPARE(field.GetSelectedModes(), selected);
+        QStringList numbers;
+        for (int id : selected) {
+            numbers.append(QString::number(id));
+        }
+        QCOMPARE(field.GetSelectedModesNumStr(), numbers.join(QLatin1Char(',')));
+        QCOMPARE(field.text(), text);
+        QCOMPARE(field.IsDirty(), !selected.isEmpty());
+        QTRY_VERIFY(field.IsBuilt());
+        BorvMultiSelectMenu *menu = field.GetMenu();
+        QCOMPARE(menu->GetBtnNum(), 3);
+        QCOMPARE(menu->GetMode(false), selected);
+        QCOMPARE(field.GetSelectedModes(), selected);
+        // The user ticks Gate.
+        menu->GetModeBtn(20)->click();
+        QList<int> ticked = selected;
+        ticked.insert(selected.isEmpty() ? 0 : 1, 20);
+        QCOMPARE(field.GetSelectedModes(), ticked);
+        QVERIFY(field.text().contains(QStringLiteral("Gate")));
+        QVERIFY(field.IsDirty());
+        field.Revert();
+        QVERIFY(field.GetSelectedModes().isEmpty() && menu->GetMode(false).isEmpty());
+        QVERIFY(!field.IsDirty());
+    }
+
+    // Pressing the field makes the entries not made yet before the menu opens; offering tasks
+    // again keeps the chosen ones still offered.
+    void groupTaskFieldPressAndReoffer()
+    {
+        VAGroupTaskField field(nullptr);
+        field.SetTasks({{QStringLiteral("Hall"), 10}, {QStringLiteral("Gate"), 20}, {QStringLiteral("Stairs"), 30}});
+        field.SetMode(QList<int>{20, 30});
+        field.CommitChange();
+        QTest::mousePress(&field, Qt::LeftButton);
+        QVERIFY(field.IsBuilt());
+        QCOMPARE(field.BorvMultiSelectField::GetMenu()->GetMode(false), (QList<int>{20, 30}));
+        QTest::mouseRelease(&field, Qt::LeftButton);
+        field.SetTasks({{QStringLiteral("Stairs"), 30}, {QStringLiteral("Yard"), 40}});
+        QCOMPARE(field.GetSelectedModes(), QList<int>{30});
+        QCOMPARE(field.text(), QStringLiteral("Stairs"));
+        QTRY_VERIFY(field.IsBuilt());
+        QCOMPARE(field.GetMenu()->GetMode(false), QList<int>{30});
     }
 
     // Name (not blank, at most 32, unique among the other groups with case) and limit (1 to
@@ -600,9 +680,9 @@ private slots:
         editor->SlotSave();
         QVERIFY(!editor->IsSaving());
         QVERIFY(!form->GetTaskField()->IsLegal());
-        QVERIFY2(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().startsWith(
-                     QStringLiteral("Task")),
-                 qPrintable(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText()));
+        // The status line names the field and why.
+        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("Task: ") + StrTable::LoadStr(StrTable::video_analytics_no_enough_task_error_tip));
         form->GetNameEdit()->setText(QStringLiteral("Yard west"));
         QVERIFY(editor->GetSettingsPage()->IsDirty());
         editor->SlotCheckClose();

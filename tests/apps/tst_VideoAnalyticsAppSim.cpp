@@ -32,6 +32,7 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/StartHintPanel.h"

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -58,8 +59,7 @@ void VAGroupGeneralWidget::InitUi()
     grid->setRowStretch(5, 1);
 
     m_nameEdit = new BorvLineEdit(this, VTYPE_NAME, false);
-    m_taskField = new BorvMultiSelectField(this);
-    m_taskField->AllowNoSelect(true);
+    m_taskField = new VAGroupTaskField(this);
     m_displayField = new BorvMultiSelectField(this);
     const std::pair<StrTable::StringID, QWidget *> rows[] = {
         {StrTable::vtry_common_common_name, m_nameEdit},
@@ -180,13 +180,12 @@ void VAGroupGeneralWidget::UpdateOption(int groupId)
         return;
     }
     m_nameEdit->SetUniqueTextList(groups->GetUniqueNameList(groupId), true);
-    m_taskField->ClearModes();
+    const QList<QPair<QString, int>> offered = tasks->GetPplNameIdList(true);
     m_taskNames.clear();
-    for (const auto &task : tasks->GetPplNameIdList(true)) {
-        m_taskField->MenuAddMode(task.second, task.first);
+    for (const auto &task : offered) {
         m_taskNames.insert(task.second, task.first);
     }
-    m_taskField->Setup();
+    m_taskField->SetTasks(offered);
     m_displayField->ClearModes();
     m_displayField->MenuAddModeAll(StrTable::notification_show_all);
     m_displayField->MenuAddModeNone(StrTable::vtry_common_common_none);
@@ -196,7 +195,7 @@ void VAGroupGeneralWidget::UpdateOption(int groupId)
     m_displayField->Setup();
     // The kit's fields start with every mode chosen: a rebuilt field chooses nothing, and that is
     // its unchanged state.
-    for (BorvMultiSelectField *field : {m_taskField, m_displayField}) {
+    for (BorvMultiSelectField *field : {static_cast<BorvMultiSelectField *>(m_taskField), m_displayField}) {
         field->SetMode(QList<int>());
         field->CommitChange();
     }
@@ -249,6 +248,8 @@ void VAGroupGeneralWidget::CheckTaskValid()
         }
     }
     m_taskField->SetLegal(legal);
+    // A refused Save or Finish names the reason in the status line, not only the field.
+    m_taskField->setProperty("InvalidText", legal ? QString() : m_taskField->GetInvalidTip());
 }
 
 bool VAGroupGeneralWidget::Validate()

@@ -24,6 +24,7 @@ class BorvInfoIcon;
 class BorvLineEdit;
 class BorvMsgWidget;
 class BorvMultiSelectField;
+class VAGroupTaskField;
 
 class VAGroupGeneralWidget : public QWidget, public BorvRevertableGroup
 {
@@ -47,7 +48,7 @@ public:
 
     int GetGroupId() const { return m_groupId; }
     BorvLineEdit *GetNameEdit() const { return m_nameEdit; }
-    BorvMultiSelectField *GetTaskField() const { return m_taskField; }
+    VAGroupTaskField *GetTaskField() const { return m_taskField; }
     BorvMultiSelectField *GetDisplayField() const { return m_displayField; }
     BorvComboBox *GetPeriodCmb() const { return m_periodCmb; }
     BorvComboBox *GetDayPlaceholder() const { return m_dayPlaceholder; }
@@ -72,7 +73,7 @@ private:
     // The offered tasks' names by id, for the member check's message.
     QHash<int, QString> m_taskNames;
     BorvLineEdit *m_nameEdit = nullptr;
-    BorvMultiSelectField *m_taskField = nullptr;
+    VAGroupTaskField *m_taskField = nullptr;
     BorvMultiSelectField *m_displayField = nullptr;
     BorvComboBox *m_periodCmb = nullptr;
     BorvComboBox *m_dayPlaceholder = nullptr;
