@@ -190,22 +190,22 @@ class LogEventsTest(AioHTTPTestCase):
             return resp.status, (await resp.json())
         status, reply = await size(10000)
         self.assertEqual((status, reply["data"]), (200, {"count": 10000, "total": 10007}))
-        page = await self.call("List", api=api, taskIdList="81,82", limit=50, offset=9950)
-        self.assertEqual(page["data"]["total"], 10004)
+        page = await self.call("List", api=api, taskIdList="71,72", limit=50, offset=9950)
+        self.assertEqual(page["data"]["total"], 10001)
         self.assertEqual(len(page["data"]["events"]), 50)
         ids = [r["id"] for r in page["data"]["events"]]
         self.assertEqual(len(set(ids)), 50)
-        counts = await self.call("CountByCategory", api=api, taskIdList="81,82", locked=2)
-        self.assertEqual(counts["data"]["total"], 2500 + 1)  # every fourth made one and 9201
-        self.assertEqual(counts["data"]["iva_task"]["82-Dock"], 2500)
+        counts = await self.call("CountByCategory", api=api, taskIdList="71,72", locked=2)
+        self.assertEqual(counts["data"]["total"], 2000)  # every fifth made one
+        self.assertEqual(counts["data"]["iva_task"], {"-1": 2000, "71-Door count": 1000, "72-Yard intrusion": 1000})
         # Made results take actions as the fixture's do.
         locked = await self.call("Lock", api=api, crvId=0, idList="1000001,1000002")
         self.assertEqual(locked["data"]["count"], 2)
         # Sizing again replaces the made ones; 0 leaves the fixture's.
         self.assertEqual((await size(3))[1]["data"]["total"], 10)
         self.assertEqual((await size(0))[1]["data"]["total"], 7)
-        page = await self.call("List", api=api, taskIdList="81,82")
-        self.assertEqual(sorted(r["id"] for r in page["data"]["events"]), [9201, 9202, 9203, 9301])
+        page = await self.call("List", api=api, taskIdList="71,72")
+        self.assertEqual([r["id"] for r in page["data"]["events"]], [9101])
         for bad in (-1, 100001, "5", None):
             self.assertEqual((await size(bad))[0], 400, bad)
 

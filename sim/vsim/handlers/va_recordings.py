@@ -48,8 +48,9 @@ Test control (test mode only):
          with "markAsDel" true; answers {"message": the message, "sockets": n}
     POST /__sim/va_recordings/size {"count": n}   after the fixture's results the host holds n
          made ones (0 <= n <= MAX_MADE; 0 takes them away again), ids from MADE_FIRST + 1, one
-         a minute back from the fixture's newest, dealt in turn to tasks 81 ("Gate", type 1) and
-         82 ("Dock", type 8), every fourth locked, the labels and remarks varying; answers
+         a minute back from the fixture's newest, dealt in turn to the host's tasks 71 ("Door count",
+         type 1) and 72 ("Yard intrusion", type 3), every fifth locked, the labels and remarks
+         varying; answers
          {"count": n, "total": the host's results}
 """
 
@@ -66,7 +67,7 @@ FAILED = 117
 MADE_FIRST = 1000000
 MAX_MADE = 100000
 # The made results' tasks: (task id, name, analyze type, camera id, camera name).
-MADE_TASKS = ((81, "Gate", 1, 1, "Lobby"), (82, "Dock", 8, 2, "Parking Lot"))
+MADE_TASKS = ((71, "Door count", 1, 1, "Lobby"), (72, "Yard intrusion", 3, 1, "Lobby"))
 MADE_NEWEST = 1704110000
 H264 = 3
 
@@ -432,7 +433,7 @@ def _made_result(k):
     return {"id": rec_id, "taskId": task, "cameraId": camera, "crvId": 0, "taskName": name,
             "camera_name": camera_name, "analyze_type": kind, "path": "/vtry/iva/0/%d_%d.mp4" % (task, rec_id),
             "startTime": start, "stopTime": start + 30, "event_size_bytes": 1048576 * (k % 5),
-            "recording": False, "archived": k % 4 == 3, "markAsDel": False, "systemLabel": k % 16,
+            "recording": False, "archived": k % 5 == 4, "markAsDel": False, "systemLabel": k % 16,
             "customLabel": k % 3, "comment": "Made result %d" % (k + 1) if k % 2 else ""}
 
 
