@@ -17,7 +17,9 @@
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvTimeField.h"
 #include "widget/VATaskData.h"
 #include "widget/VAUtils.h"
 #include "widget/filter/BorvFilterWidget.h"
@@ -178,6 +180,44 @@ void VAHistoryFilter::InitDate()
     m_restrict->SetTime(m_start->GetTimeField(), m_end->GetTimeField());
     m_panel->AddFilterWidget(0, StrTable::event_event_time_from, m_start, true);
     m_panel->AddFilterWidget(0, StrTable::event_event_time_to, m_end, true);
+    m_panel->SetApplyCheck([this]() { return CheckTimeRange(); });
+    for (BorvDateTimeField *field : {m_start, m_end}) {
+        connect(field->GetTimeField(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &VAHistoryFilter::ClearRangeRefusal);
+        connect(field->GetDateField(), &BorvDateField::SigDateChanged, this, &VAHistoryFilter::ClearRangeRefusal);
+    }
+}
+
+void VAHistoryFilter::ClearRangeRefusal()
+{
+    if (m_rangeRefusal.isEmpty()) {
+        return;
+    }
+    m_rangeRefusal.clear();
+    m_end->GetTimeField()->SetLegal(true);
+    m_end->GetTimeField()->setToolTip(QString());
+}
+
+bool VAHistoryFilter::CheckTimeRange()
+{
+    ClearRangeRefusal();
+    if (!IsRowOn(m_start) || !IsRowOn(m_end)) {
+        return true;
+    }
+    const qint64 start = m_start->GetUtcTimestamp(false);
+    const qint64 end = m_end->GetUtcTimestamp(false);
+    if (start < 0 || end < 0 || end > start) {
+        return true;
+    }
+    m_rangeRefusal = StrTable::LoadStr(StrTable::video_analytics_time_range_empty)
+                         .replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::event_event_time_to))
+                         .replace(QStringLiteral("{1}"), StrTable::LoadStr(StrTable::event_event_time_from));
+    BorvTimeField *endTime = m_end->GetTimeField();
+    endTime->SetLegal(false);
+    endTime->setToolTip(m_rangeRefusal);
+    endTime->setFocus(Qt::OtherFocusReason);
+    BorvMsgWidget::ShowMsgBox(m_panel, m_rangeRefusal, ICON_TYPE_NONE, MSG_BTNS_OK);
+    return false;
 }
 
 void VAHistoryFilter::InitTaskGrid()
