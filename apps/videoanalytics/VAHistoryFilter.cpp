@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QToolTip>
 
 #include "apps/log/FilterGrid.h"
 #include "apps/videoanalytics/VALabelFilter.h"
@@ -17,7 +18,6 @@
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/BorvMultiSelectField.h"
 #include "widget/BorvTimeField.h"
 #include "widget/VATaskData.h"
@@ -194,8 +194,11 @@ void VAHistoryFilter::ClearRangeRefusal()
         return;
     }
     m_rangeRefusal.clear();
-    m_end->GetTimeField()->SetLegal(true);
-    m_end->GetTimeField()->setToolTip(QString());
+    m_end->GetDateField()->SetLegal(true);
+    m_end->GetDateField()->SetErrorText(QString());
+    m_end->GetTimeField()->SetErrorText(QString());
+    m_end->GetTimeField()->SetStatus(true);
+    QToolTip::hideText();
 }
 
 bool VAHistoryFilter::CheckTimeRange()
@@ -212,11 +215,17 @@ bool VAHistoryFilter::CheckTimeRange()
     m_rangeRefusal = StrTable::LoadStr(StrTable::video_analytics_time_range_empty)
                          .replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::event_event_time_to))
                          .replace(QStringLiteral("{1}"), StrTable::LoadStr(StrTable::event_event_time_from));
+    // Marked on the panel itself, the words shown at the field at once: a message box would
+    // take the focus, and the panel closes on losing it, reverting the edits.
+    m_end->GetDateField()->SetErrorText(m_rangeRefusal);
+    m_end->GetDateField()->SetLegal(false);
     BorvTimeField *endTime = m_end->GetTimeField();
-    endTime->SetLegal(false);
-    endTime->setToolTip(m_rangeRefusal);
+    endTime->SetErrorText(m_rangeRefusal);
+    endTime->SetStatus(false);
     endTime->setFocus(Qt::OtherFocusReason);
-    BorvMsgWidget::ShowMsgBox(m_panel, m_rangeRefusal, ICON_TYPE_NONE, MSG_BTNS_OK);
+    if (endTime->isVisible()) {
+        QToolTip::showText(endTime->mapToGlobal(QPoint(0, endTime->height())), m_rangeRefusal, endTime);
+    }
     return false;
 }
 

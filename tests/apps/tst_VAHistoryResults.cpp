@@ -355,6 +355,7 @@ void TestVAHistoryResults::emptyTimeRangeRefused()
     QCOMPARE(filter->GetRangeRefusal(),
              QStringLiteral("The time in \"To\" must be later than the time in \"From\": this time range holds no result."));
     QVERIFY(!endTime->IsLegal());
+    QCOMPARE(endTime->GetToolTip(), filter->GetRangeRefusal());
     // A later end: taken, the mark gone.
     endTime->setCurrentIndex(1);
     QVERIFY(endTime->IsLegal());
