@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QToolTip>
 
 #include "apps/log/FilterGrid.h"
 #include "apps/videoanalytics/VALabelFilter.h"
@@ -18,6 +19,7 @@
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectField.h"
+#include "widget/BorvTimeField.h"
 #include "widget/VATaskData.h"
 #include "widget/VAUtils.h"
 #include "widget/filter/BorvFilterWidget.h"
@@ -178,6 +180,53 @@ void VAHistoryFilter::InitDate()
     m_restrict->SetTime(m_start->GetTimeField(), m_end->GetTimeField());
     m_panel->AddFilterWidget(0, StrTable::event_event_time_from, m_start, true);
     m_panel->AddFilterWidget(0, StrTable::event_event_time_to, m_end, true);
+    m_panel->SetApplyCheck([this]() { return CheckTimeRange(); });
+    for (BorvDateTimeField *field : {m_start, m_end}) {
+        connect(field->GetTimeField(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &VAHistoryFilter::ClearRangeRefusal);
+        connect(field->GetDateField(), &BorvDateField::SigDateChanged, this, &VAHistoryFilter::ClearRangeRefusal);
+    }
+}
+
+void VAHistoryFilter::ClearRangeRefusal()
+{
+    if (m_rangeRefusal.isEmpty()) {
+        return;
+    }
+    m_rangeRefusal.clear();
+    m_end->GetDateField()->SetLegal(true);
+    m_end->GetDateField()->SetErrorText(QString());
+    m_end->GetTimeField()->SetErrorText(QString());
+    m_end->GetTimeField()->SetStatus(true);
+    QToolTip::hideText();
+}
+
+bool VAHistoryFilter::CheckTimeRange()
+{
+    ClearRangeRefusal();
+    if (!IsRowOn(m_start) || !IsRowOn(m_end)) {
+        return true;
+    }
+    const qint64 start = m_start->GetUtcTimestamp(false);
+    const qint64 end = m_end->GetUtcTimestamp(false);
+    if (start < 0 || end < 0 || end > start) {
+        return true;
+    }
+    m_rangeRefusal = StrTable::LoadStr(StrTable::video_analytics_time_range_empty)
+                         .replace(QStringLiteral("{0}"), StrTable::LoadStr(StrTable::event_event_time_to))
+                         .replace(QStringLiteral("{1}"), StrTable::LoadStr(StrTable::event_event_time_from));
+    // Marked on the panel itself, the words shown at the field at once: a message box would
+    // take the focus, and the panel closes on losing it, reverting the edits.
+    m_end->GetDateField()->SetErrorText(m_rangeRefusal);
+    m_end->GetDateField()->SetLegal(false);
+    BorvTimeField *endTime = m_end->GetTimeField();
+    endTime->SetErrorText(m_rangeRefusal);
+    endTime->SetStatus(false);
+    endTime->setFocus(Qt::OtherFocusReason);
+    if (endTime->isVisible()) {
+        QToolTip::showText(endTime->mapToGlobal(QPoint(0, endTime->height())), m_rangeRefusal, endTime);
+    }
+    return false;
 }
 
 void VAHistoryFilter::InitTaskGrid()

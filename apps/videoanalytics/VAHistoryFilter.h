@@ -71,6 +71,8 @@ public:
     FilterGrid *GetTaskGrid() const { return m_taskGrid; }
     // Whether a row's check box is ticked.
     bool IsRowOn(QWidget *field) const;
+    // The words of the last refused OK (an empty time range), else empty.
+    QString GetRangeRefusal() const { return m_rangeRefusal; }
 
 signals:
     void SigConditionChange();
@@ -94,6 +96,10 @@ private:
     void InitDate();
     void InitTaskGrid();
     void FillTaskGrid(const QList<int> &ticked, bool tickAll);
+    // With both time rows on, the end must lie after the start; else the end's time is marked,
+    // focused and named in a message, and false keeps the panel from committing.
+    bool CheckTimeRange();
+    void ClearRangeRefusal();
 
     QPointer<VATaskData> m_tasks;
     BorvFilterWidget *m_panel = nullptr;
@@ -106,4 +112,5 @@ private:
     BorvDateRestrict *m_restrict = nullptr;
     FilterGrid *m_taskGrid = nullptr;
     bool m_default = true;
+    QString m_rangeRefusal;
 };

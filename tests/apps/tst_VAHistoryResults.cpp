@@ -31,7 +31,9 @@
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
+#include "widget/BorvTimeField.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectField.h"
@@ -154,6 +156,7 @@ private slots:
     void editsCountOnlyOnCommit();
     void panelDropsFromButton();
     void todayCountShowsOneTask();
+    void emptyTimeRangeRefused();
     void tasksLeavingCache_data();
     void tasksLeavingCache();
     void labelUpdates_data();
@@ -328,6 +331,39 @@ void TestVAHistoryResults::todayCountShowsOneTask()
     QVERIFY(!f.IsOn(filter->GetLockField()));
     QVERIFY(!f.IsOn(filter->GetCommentField()));
     QVERIFY(f.IsOn(filter->GetStartField()) && f.IsOn(filter->GetEndField()) && f.IsOn(filter->GetTaskGrid()));
+}
+
+// Both time rows on with the end at the start: OK refuses it, naming the end, and commits and
+// sends nothing; an end after the start is taken.
+void TestVAHistoryResults::emptyTimeRangeRefused()
+{
+    Fixture f;
+    VAHistoryFilter *filter = f.filter;
+    f.SetOn(filter->GetStartField(), true);
+    f.SetOn(filter->GetEndField(), true);
+    filter->GetStartField()->GetTimeField()->setCurrentIndex(8);
+    filter->GetEndField()->GetDateField()->SetDate(filter->GetStartField()->GetDateField()->GetDate());
+    BorvTimeField *endTime = filter->GetEndField()->GetTimeField();
+    endTime->setCurrentIndex(0);
+    QCOMPARE(filter->GetEndField()->GetUtcTimestamp(false), filter->GetStartField()->GetUtcTimestamp(false));
+    const QByteArray before = Write(filter->GetFilterParams());
+    QSignalSpy changed(filter, &VAHistoryFilter::SigConditionChange);
+    f.Apply();
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(Write(filter->GetFilterParams()), before);
+    QVERIFY(filter->IsDefaultParam());
+    QCOMPARE(filter->GetRangeRefusal(),
+             QStringLiteral("The time in \"To\" must be later than the time in \"From\": this time range holds no result."));
+    QVERIFY(!endTime->IsLegal());
+    QCOMPARE(endTime->GetToolTip(), filter->GetRangeRefusal());
+    // A later end: taken, the mark gone.
+    endTime->setCurrentIndex(1);
+    QVERIFY(endTime->IsLegal());
+    f.Apply();
+    QCOMPARE(changed.count(), 1);
+    const Json::Value params = filter->GetFilterParams();
+    QCOMPARE(params["endTime"].asInt64() - params["startTime"].asInt64(), Json::Int64(15 * 60));
+    QVERIFY(filter->GetRangeRefusal().isEmpty());
 }
 
 void TestVAHistoryResults::tasksLeavingCache_data()

@@ -180,6 +180,35 @@ class LogEventsTest(AioHTTPTestCase):
         bad = await self.call("CountByCategory", api="BORV.Vantory.IVA.Recording", taskIdList="81", timezone="x")
         self.assertEqual((bad["success"], bad["error"]["code"]), (False, 101))
 
+    async def test_analytics_result_made_size(self):
+        """The size switch adds made results after the fixture's, pages and counts them, and
+        takes them away again; a count out of range is refused."""
+        api = "BORV.Vantory.IVA.Recording"
+
+        async def size(count):
+            resp = await self.client.post("/__sim/va_recordings/size", data=json.dumps({"count": count}))
+            return resp.status, (await resp.json())
+        status, reply = await size(10000)
+        self.assertEqual((status, reply["data"]), (200, {"count": 10000, "total": 10007}))
+        page = await self.call("List", api=api, taskIdList="71,72", limit=50, offset=9950)
+        self.assertEqual(page["data"]["total"], 10001)
+        self.assertEqual(len(page["data"]["events"]), 50)
+        ids = [r["id"] for r in page["data"]["events"]]
+        self.assertEqual(len(set(ids)), 50)
+        counts = await self.call("CountByCategory", api=api, taskIdList="71,72", locked=2)
+        self.assertEqual(counts["data"]["total"], 2000)  # every fifth made one
+        self.assertEqual(counts["data"]["iva_task"], {"-1": 2000, "71-Door count": 1000, "72-Yard intrusion": 1000})
+        # Made results take actions as the fixture's do.
+        locked = await self.call("Lock", api=api, crvId=0, idList="1000001,1000002")
+        self.assertEqual(locked["data"]["count"], 2)
+        # Sizing again replaces the made ones; 0 leaves the fixture's.
+        self.assertEqual((await size(3))[1]["data"]["total"], 10)
+        self.assertEqual((await size(0))[1]["data"]["total"], 7)
+        page = await self.call("List", api=api, taskIdList="71,72")
+        self.assertEqual([r["id"] for r in page["data"]["events"]], [9101])
+        for bad in (-1, 100001, "5", None):
+            self.assertEqual((await size(bad))[0], 400, bad)
+
     async def test_analytics_result_actions(self):
         api = "BORV.Vantory.IVA.Recording"
         both = {"taskIdList": "81,82"}

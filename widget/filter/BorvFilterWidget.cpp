@@ -464,7 +464,7 @@ void BorvFilterWidget::SlotShowHide()
 
 void BorvFilterWidget::SlotProcFilter()
 {
-    if (!IsFilterValid()) {
+    if (!IsFilterValid() || (m_applyCheck && !m_applyCheck())) {
         return;
     }
     ProcCommitChange();

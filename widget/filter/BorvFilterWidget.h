@@ -15,6 +15,7 @@
 // BorvLineEdit (validation), BorvUnderMouse (presses on their own pop-ups keep the panel open).
 // GUI thread only.
 
+#include <functional>
 #include <QList>
 #include <QMap>
 
@@ -63,6 +64,9 @@ public:
     void UpdateCheckBox();
     void ClearInvalid();
     bool IsFilterValid();
+    // A further check of the rows together, run at OK after IsFilterValid: false keeps the
+    // panel open with nothing committed (the check shows why).
+    void SetApplyCheck(std::function<bool()> check) { m_applyCheck = std::move(check); }
     // Whether some row counts as applied (its revertable header, else its editor, not default).
     bool IsApply();
 
@@ -106,6 +110,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    std::function<bool()> m_applyCheck;
     void InitUi();
     void InitAnimation();
     void InvokeRevertableFunc(void (BorvRevertable::*func)());

@@ -46,6 +46,12 @@ Test control (test mode only):
          here) and sends every open push socket {"ivaRecordingUpdate": {"event": [records],
          "reload": bool}}, each record with "crvId", new ones with "blNew" true and deleted ones
          with "markAsDel" true; answers {"message": the message, "sockets": n}
+    POST /__sim/va_recordings/size {"count": n}   after the fixture's results the host holds n
+         made ones (0 <= n <= MAX_MADE; 0 takes them away again), ids from MADE_FIRST + 1, one
+         a minute back from the fixture's newest, dealt in turn to the host's tasks 71 ("Door count",
+         type 1) and 72 ("Yard intrusion", type 3), every fifth locked, the labels and remarks
+         varying; answers
+         {"count": n, "total": the host's results}
 """
 
 import datetime
@@ -58,6 +64,11 @@ from vsim import errors
 from vsim.handlers import push_channel
 
 FAILED = 117
+MADE_FIRST = 1000000
+MAX_MADE = 100000
+# The made results' tasks: (task id, name, analyze type, camera id, camera name).
+MADE_TASKS = ((71, "Door count", 1, 1, "Lobby"), (72, "Yard intrusion", 3, 1, "Lobby"))
+MADE_NEWEST = 1704110000
 H264 = 3
 
 
@@ -415,6 +426,46 @@ async def _ctl_push(request):
     return web.json_response({"success": True, "data": {"message": message, "sockets": sockets}})
 
 
+def _made_result(k):
+    task, name, kind, camera, camera_name = MADE_TASKS[k % len(MADE_TASKS)]
+    rec_id = MADE_FIRST + k + 1
+    start = MADE_NEWEST - 60 * k
+    return {"id": rec_id, "taskId": task, "cameraId": camera, "crvId": 0, "taskName": name,
+            "camera_name": camera_name, "analyze_type": kind, "path": "/vtry/iva/0/%d_%d.mp4" % (task, rec_id),
+            "startTime": start, "stopTime": start + 30, "event_size_bytes": 1048576 * (k % 5),
+            "recording": False, "archived": k % 5 == 4, "markAsDel": False, "systemLabel": k % 16,
+            "customLabel": k % 3, "comment": "Made result %d" % (k + 1) if k % 2 else ""}
+
+
+def set_made(state, n: int) -> int:
+    """After the fixture's results the host holds n made ones; the host's results in all."""
+    if "log_centre" not in state:
+        state["log_centre"] = {}
+    stored = state["log_centre"].setdefault("va_recordings", {})
+    for task, *_ in MADE_TASKS:
+        found = stored.get(str(task))
+        kept = [r for r in found if not (isinstance(r, dict) and _int(r.get("id"), 0) > MADE_FIRST)] \
+            if isinstance(found, list) else []
+        stored[str(task)] = kept
+    for k in range(n):
+        record = _made_result(k)
+        stored[str(record["taskId"])].append(record)
+    return sum(len(found) for found in stored.values() if isinstance(found, list))
+
+
+async def _ctl_size(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    count = _int(body.get("count")) if isinstance(body, dict) else None
+    if count is None or not 0 <= count <= MAX_MADE:
+        return web.json_response({"success": False}, status=400)
+    total = set_made(request.app["vsim"].state, count)
+    return web.json_response({"success": True, "data": {"count": count, "total": total}})
+
+
 def routes(app):
+    vsim.add_control_route(app, "POST", "va_recordings/size", _ctl_size)
     vsim.add_control_route(app, "POST", "va_recordings/fail", _ctl_fail)
     vsim.add_control_route(app, "POST", "va_recordings/push", _ctl_push)
