@@ -309,14 +309,15 @@ void tst_WebApiConcurrency::redirectReachesRecordingServer()
     QSignalSpy got(&rec, &Recorder::Got);
     Json::Value params(Json::objectValue);
     params["camId"] = 4;
-    rec.Send(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), params, 5);
+    // A call no simulated recording server serves: the simulator answers with what it received.
+    rec.Send(QStringLiteral("BORV.Vantory.Probe"), QStringLiteral("Echo"), params, 5);
     QVERIFY(got.wait(kWaitMs));
     QCOMPARE(rec.replies.size(), 1);
     const Json::Value &data = rec.replies[0].data;
     QVERIFY(rec.replies[0].ok);
     QCOMPARE(data["crvId"].asInt(), 5);
-    QCOMPARE(data["api"].asString(), std::string("BORV.Vantory.Camera"));
-    QCOMPARE(data["method"].asString(), std::string("GetInfo"));
+    QCOMPARE(data["api"].asString(), std::string("BORV.Vantory.Probe"));
+    QCOMPARE(data["method"].asString(), std::string("Echo"));
     QCOMPARE(data["call"]["camId"].asInt(), 4);
     // The call goes to the host with the host's session.
     QCOMPARE(data["session"]["cookies"]["id"].asString(), std::string("sid-A"));
