@@ -1,22 +1,34 @@
 // The analytics adjuster's playback kit on a real view and player: the controller's statuses and
 // their transitions (an engine whose position the test sets), the done check at the recording's
 // length, the panel's buttons per status and flags, the time texts and bar positions, the bar's
-// time tip, the trimmed times; and one simulator recording played by the real media engine
-// through play, pause, the end and play again.
+// time tip, the trimmed times; one simulator recording played by the real media engine through
+// play, pause, the end and play again; the recording loader's lists of a camera and of an
+// analytics task from the simulator, the play list's rows and count, the guard's header flush
+// before a still-recording row plays (and its failures), auto play, pause after play and the
+// play-again mask.
 
 #include <QCursor>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
 
 #include "SimSignIn.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/videoanalytics/RecordingComponent/AutoPlayCtrl.h"
+#include "apps/videoanalytics/RecordingComponent/PauseAfterPlayHandle.h"
+#include "apps/videoanalytics/RecordingComponent/PlayAgainFadeOutMask.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackProgressTracker.h"
+#include "apps/videoanalytics/RecordingComponent/RecordPlayGuard.h"
+#include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingSlider.h"
+#include "apps/videoanalytics/RecordingComponent/ShowPlayMaskHandle.h"
 #include "apps/videoanalytics/RecordingComponent/TrimTimestampLeadingZero.h"
+#include "apps/videoanalytics/RecordingComponent/VARecordingLoader.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -38,10 +50,11 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvProgressSlider.h"
 #include "widget/MainDialogBase.h"
+#include "widget/itemview/BorvListView.h"
 
 using TestSupport::kWaitMs;
 
-namespace tst_PlayBackCtrlerSimFile {
+namespace tst_VAPlaybackKitSimFile {
 
 // An engine whose position is what the test says; it stops when told to.
 class CtrlerEngine : public BorvMpeg4Player
@@ -165,6 +178,20 @@ struct CtrlerKit
     PlayBackCtrler *ctrler = nullptr;
 };
 
+// A recording row as the loader's lists hold it.
+QStandardItem *RecordingRow(int id, int type, bool recording, int kind, int start, int stop)
+{
+    auto *item = new QStandardItem;
+    item->setData(id, REC_ROLE_ID);
+    item->setData(kind, REC_ROLE_SRC_KIND);
+    item->setData(0, REC_ROLE_PLAY_CRV_ID);
+    item->setData(start, REC_ROLE_START_TIME);
+    item->setData(stop, REC_ROLE_STOP_TIME);
+    item->setData(recording, REC_ROLE_RECORDING);
+    item->setData(type, REC_ROLE_EVENT_TYPE);
+    return item;
+}
+
 QString PlainText(const QString &rich)
 {
     QTextDocument document;
@@ -172,11 +199,11 @@ QString PlainText(const QString &rich)
     return document.toPlainText();
 }
 
-}  // namespace tst_PlayBackCtrlerSimFile
+}  // namespace tst_VAPlaybackKitSimFile
 
-using namespace tst_PlayBackCtrlerSimFile;
+using namespace tst_VAPlaybackKitSimFile;
 
-class tst_PlayBackCtrlerSim : public QObject
+class tst_VAPlaybackKitSim : public QObject
 {
     Q_OBJECT
 private slots:
@@ -197,9 +224,18 @@ private slots:
     void timeTexts();
     void timeTipUnderThePointer();
     void simulatorRecording();
+    void loaderLists_data();
+    void loaderLists();
+    void playListBeforeOrAfterTheReply();
+    void guardBeforePlay_data();
+    void guardBeforePlay();
+    void autoPlay();
+    void pauseAfterPlay();
+    void playAgainMask();
 
 private:
     sMediaInfo Recording(int seconds, int seekMs);
+    Json::Value RecPlayerState();
     // Plays m and waits until the engine is bound.
     CtrlerEngine *Load(CtrlerKit &kit, const sMediaInfo &m);
 
@@ -208,7 +244,7 @@ private:
     sMediaInfo m_camera;
 };
 
-void tst_PlayBackCtrlerSim::initTestCase()
+void tst_VAPlaybackKitSim::initTestCase()
 {
     QVERIFY(InitKitTestEnv());
     UTIL_Init();
@@ -239,7 +275,7 @@ void tst_PlayBackCtrlerSim::initTestCase()
     m_camera.websocket = true;
 }
 
-void tst_PlayBackCtrlerSim::cleanupTestCase()
+void tst_VAPlaybackKitSim::cleanupTestCase()
 {
     FunctionBase::WaitForAllJobs();
     QCoreApplication::sendPostedEvents();
@@ -250,14 +286,14 @@ void tst_PlayBackCtrlerSim::cleanupTestCase()
     m_sim.Stop();
 }
 
-void tst_PlayBackCtrlerSim::init()
+void tst_VAPlaybackKitSim::init()
 {
     CtrlerEngine::FailSeeks() = false;
     BorvPlayer::SetMediaPlayerFactory(
         [](MEDIA_PLAYER_MODE mode, const sMediaInfo &info) { return new CtrlerEngine(mode, info); });
 }
 
-void tst_PlayBackCtrlerSim::cleanup()
+void tst_VAPlaybackKitSim::cleanup()
 {
     BorvPlayer::SetMediaPlayerFactory(nullptr);
     FunctionBase::WaitForAllJobs();
@@ -265,7 +301,7 @@ void tst_PlayBackCtrlerSim::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
 }
 
-sMediaInfo tst_PlayBackCtrlerSim::Recording(int seconds, int seekMs)
+sMediaInfo tst_VAPlaybackKitSim::Recording(int seconds, int seekMs)
 {
     sMediaInfo m = m_camera;
     m.recInfo.recordingId = 5;
@@ -275,7 +311,7 @@ sMediaInfo tst_PlayBackCtrlerSim::Recording(int seconds, int seekMs)
     return m;
 }
 
-CtrlerEngine *tst_PlayBackCtrlerSim::Load(CtrlerKit &kit, const sMediaInfo &m)
+CtrlerEngine *tst_VAPlaybackKitSim::Load(CtrlerKit &kit, const sMediaInfo &m)
 {
     kit.ctrler->UpdateMedia(m);
     BorvPlayer *player = kit.view->GetPlayer();
@@ -284,7 +320,7 @@ CtrlerEngine *tst_PlayBackCtrlerSim::Load(CtrlerKit &kit, const sMediaInfo &m)
     return dynamic_cast<CtrlerEngine *>(player->GetMediaPlayer());
 }
 
-void tst_PlayBackCtrlerSim::trimmedTimes_data()
+void tst_VAPlaybackKitSim::trimmedTimes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
@@ -304,14 +340,14 @@ void tst_PlayBackCtrlerSim::trimmedTimes_data()
                            << "";
 }
 
-void tst_PlayBackCtrlerSim::trimmedTimes()
+void tst_VAPlaybackKitSim::trimmedTimes()
 {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     QCOMPARE(TrimTimestampLeadingZero(text), trimmed);
 }
 
-void tst_PlayBackCtrlerSim::transitions_data()
+void tst_VAPlaybackKitSim::transitions_data()
 {
     // Steps: pause, play, press (the bar), release:ms (the bar let go there), seekfail (seeks fail
     // from here on), end (the engine past the end, checked), prepare, short, load (the
@@ -351,7 +387,7 @@ void tst_PlayBackCtrlerSim::transitions_data()
         << QStringList{"short", "load"} << 2 << 2 << -1 << true << true << 3000;
 }
 
-void tst_PlayBackCtrlerSim::transitions()
+void tst_VAPlaybackKitSim::transitions()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, status);
@@ -420,7 +456,7 @@ void tst_PlayBackCtrlerSim::transitions()
     }
 }
 
-void tst_PlayBackCtrlerSim::doneAtTheLength_data()
+void tst_VAPlaybackKitSim::doneAtTheLength_data()
 {
     QTest::addColumn<int>("positionMs");
     QTest::addColumn<bool>("stopped");
@@ -433,7 +469,7 @@ void tst_PlayBackCtrlerSim::doneAtTheLength_data()
     QTest::newRow("the engine stopped") << 2000 << true << true;
 }
 
-void tst_PlayBackCtrlerSim::doneAtTheLength()
+void tst_VAPlaybackKitSim::doneAtTheLength()
 {
     QFETCH(int, positionMs);
     QFETCH(bool, stopped);
@@ -454,7 +490,7 @@ void tst_PlayBackCtrlerSim::doneAtTheLength()
     QCOMPARE(playDone.size(), done ? 1 : 0);
 }
 
-void tst_PlayBackCtrlerSim::panelPerStatus_data()
+void tst_VAPlaybackKitSim::panelPerStatus_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("status");
@@ -473,7 +509,7 @@ void tst_PlayBackCtrlerSim::panelPerStatus_data()
     QTest::newRow("buttons only") << 1 << 3 << true << true << false << false << false;
 }
 
-void tst_PlayBackCtrlerSim::panelPerStatus()
+void tst_VAPlaybackKitSim::panelPerStatus()
 {
     QFETCH(int, flags);
     QFETCH(int, status);
@@ -497,7 +533,7 @@ void tst_PlayBackCtrlerSim::panelPerStatus()
     QCOMPARE(panel->height(), 54);
 }
 
-void tst_PlayBackCtrlerSim::timeTexts_data()
+void tst_VAPlaybackKitSim::timeTexts_data()
 {
     QTest::addColumn<qint64>("pts");
     QTest::addColumn<qint64>("current");
@@ -514,7 +550,7 @@ void tst_PlayBackCtrlerSim::timeTexts_data()
     QTest::newRow("stopped") << qint64(65400) << qint64(65400) << true << "--:--:-- / --:--:--" << 0;
 }
 
-void tst_PlayBackCtrlerSim::timeTexts()
+void tst_VAPlaybackKitSim::timeTexts()
 {
     QFETCH(qint64, pts);
     QFETCH(qint64, current);
@@ -543,7 +579,7 @@ void tst_PlayBackCtrlerSim::timeTexts()
     }
 }
 
-void tst_PlayBackCtrlerSim::timeTipUnderThePointer()
+void tst_VAPlaybackKitSim::timeTipUnderThePointer()
 {
     CtrlerKit kit;
     BorvProgressSlider *bar = kit.slider->GetSlider();
@@ -589,7 +625,7 @@ void tst_PlayBackCtrlerSim::timeTipUnderThePointer()
 
 // The real engine on the simulator's recorded stream: it plays, pauses, resumes, ends with one
 // play-done and plays again from the start.
-void tst_PlayBackCtrlerSim::simulatorRecording()
+void tst_VAPlaybackKitSim::simulatorRecording()
 {
     BorvPlayer::SetMediaPlayerFactory(nullptr);
     Json::Value recipe(Json::objectValue);
@@ -633,5 +669,264 @@ void tst_PlayBackCtrlerSim::simulatorRecording()
     QCOMPARE(kit.view->GetPlayer()->GetMaskHintType(), MASK_REC_TOO_SHORT);
 }
 
-QTEST_MAIN(tst_PlayBackCtrlerSim)
-#include "tst_PlayBackCtrlerSim.moc"
+Json::Value tst_VAPlaybackKitSim::RecPlayerState()
+{
+    int status = 0;
+    QByteArray reply;
+    m_sim.Call("GET", QStringLiteral("/__sim/recplayer/state"), QByteArray(), &status, &reply);
+    Json::Value state;
+    Json::Reader().parse(reply.toStdString(), state);
+    return VTRYJson::MemberOrNull(state, "data");
+}
+
+void tst_VAPlaybackKitSim::loaderLists_data()
+{
+    QTest::addColumn<int>("cameraId");
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstId");
+    // An analytics task's results with their snapshots, a task without results, a task whose
+    // list fails. (The simulator answers a camera's "List" without a time range with nothing,
+    // which its intercom tests rely on: the camera list is the fuzz program's.)
+    QTest::newRow("task results") << 0 << 71 << true << 1 << 9101;
+    QTest::newRow("task without results") << 0 << 76 << true << 0 << -1;
+    QTest::newRow("failing list") << 0 << 75 << false << 0 << -1;
+}
+
+void tst_VAPlaybackKitSim::loaderLists()
+{
+    QFETCH(int, cameraId);
+    QFETCH(int, taskId);
+    QFETCH(bool, loaded);
+    QFETCH(int, rows);
+    QFETCH(int, firstId);
+    RecordingPlayList list(nullptr);
+    VARecordingLoader loader(nullptr);
+    loader.SetPlayList(&list);
+    QSignalSpy done(&loader, &VARecordingLoader::SigLoadDone);
+    if (cameraId > 0)
+        loader.LoadRecordByCamId(0, cameraId);
+    else
+        loader.LoadRecordByVATaskId(0, taskId, nullptr);
+    QVERIFY(loader.IsLoading());
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(!loader.IsLoading());
+    QStandardItemModel *model = list.GetBaseModel();
+    QCOMPARE(loader.IsEmpty(), rows == 0);
+    if (firstId < 0 && rows > 0) {
+        QVERIFY(model->rowCount() >= rows);
+    } else {
+        QCOMPARE(model->rowCount(), rows);
+    }
+    QCOMPARE(list.IsShowingEmpty(), model->rowCount() == 0);
+    QCOMPARE(PlainText(list.GetCountLabel()->text()), QStringLiteral("%1 item(s)").arg(model->rowCount()));
+    if (!loaded)
+        return;
+    if (firstId > 0) {
+        QStandardItem *first = model->item(0);
+        QCOMPARE(first->data(REC_ROLE_ID).toInt(), firstId);
+        QCOMPARE(first->data(REC_ROLE_EVENT_TYPE).toInt(), 4);
+        // The result's snapshot, asked for with the list.
+        QVERIFY(!first->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    }
+    for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY(model->item(row)->data(REC_ROLE_STOP_TIME).toInt() >
+                model->item(row)->data(REC_ROLE_START_TIME).toInt());
+}
+
+void tst_VAPlaybackKitSim::playListBeforeOrAfterTheReply()
+{
+    VARecordingLoader loader(nullptr);
+    QSignalSpy done(&loader, &VARecordingLoader::SigLoadDone);
+    loader.LoadRecordByVATaskId(0, 71, nullptr);
+    QVERIFY(done.wait(kWaitMs));
+    // Set after the reply: filled at once.
+    RecordingPlayList late(nullptr);
+    loader.SetPlayList(&late);
+    QCOMPARE(late.GetBaseModel()->rowCount(), 1);
+    QVERIFY(!late.IsShowingEmpty());
+    // A new request clears the kept reply; the failed one then leaves the list as it was.
+    loader.LoadRecordByVATaskId(0, 75, nullptr);
+    QVERIFY(loader.IsEmpty());
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(late.GetBaseModel()->rowCount(), 1);
+    QVERIFY(loader.IsEmpty());
+    // Playing a row marks it playing and viewed, and the one before as no longer playing.
+    late.GetBaseModel()->appendRow(RecordingRow(77, 4, false, 1, 0, 30));
+    QSignalSpy play(&late, &RecordingPlayList::SigPlayItem);
+    late.SlotPlayItem(late.GetBaseModel()->index(0, 0));
+    late.SlotPlayItem(late.GetBaseModel()->index(1, 0));
+    QCOMPARE(play.size(), 2);
+    QCOMPARE(late.GetBaseModel()->item(0)->data(REC_ROLE_PLAYING).toBool(), false);
+    QCOMPARE(late.GetBaseModel()->item(0)->data(REC_ROLE_VIEWED).toBool(), true);
+    QCOMPARE(late.GetBaseModel()->item(1)->data(REC_ROLE_PLAYING).toBool(), true);
+    // No rows: the empty panel and a count of 0.
+    late.GetBaseModel()->removeRows(0, 2);
+    late.UpdateView();
+    QVERIFY(late.IsShowingEmpty());
+    QCOMPARE(PlainText(late.GetCountLabel()->text()), QStringLiteral("0 item(s)"));
+}
+
+void tst_VAPlaybackKitSim::guardBeforePlay_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<int>("flushes");
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("failed");
+    // The flushed stop time (-1: the row's stays, 0: the server's, grown by this flush).
+    QTest::addColumn<int>("stopTime");
+    // Recording 1503 of the simulator: 1704097200 to 1704097500; each flush of it adds 10 s.
+    QTest::newRow("finished plays at once")
+        << 0 << false << 1 << false << false << 0 << 1 << 0 << false << -1;
+    QTest::newRow("still recording is flushed first")
+        << 0 << true << 1 << false << false << 1 << 1 << 1 << false << 0;
+    QTest::newRow("an analytics result's flush")
+        << 4 << true << 1 << false << false << 1 << 1 << 1 << false << 0;
+    QTest::newRow("a capped kind keeps the shorter stop")
+        << 0 << true << 128 << false << false << 1 << 1 << 1 << false << 1704097500;
+    QTest::newRow("twice while flushing: one flush")
+        << 0 << true << 1 << false << true << 1 << 1 << 1 << false << 0;
+    QTest::newRow("a failed flush says so and stops")
+        << 0 << true << 1 << true << false << 0 << 0 << 4 << true << -1;
+    QTest::newRow("a kind that cannot be flushed")
+        << 7 << true << 1 << false << false << 0 << 0 << 4 << true << -1;
+}
+
+void tst_VAPlaybackKitSim::guardBeforePlay()
+{
+    QFETCH(int, type);
+    QFETCH(bool, recording);
+    QFETCH(int, kind);
+    QFETCH(bool, failFlush);
+    QFETCH(bool, twice);
+    QFETCH(int, flushes);
+    QFETCH(int, played);
+    QFETCH(int, status);
+    QFETCH(bool, failed);
+    QFETCH(int, stopTime);
+    Json::Value fail;
+    fail["fail_flush"] = failFlush;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/recplayer"), fail), "success", false));
+    const int before = JsonIn(VTRYJson::MemberOrNull(RecPlayerState(), "flushes"), "1503", 0);
+    CtrlerKit kit;
+    RecordingPlayList list(&kit.window);
+    QStandardItemModel *model = list.GetBaseModel();
+    // The row, one whose id only begins the same, and another row of the same recording.
+    model->appendRow(RecordingRow(1503, type, recording, kind, 1704097200, 1704097500));
+    model->appendRow(RecordingRow(15030, type, recording, kind, 1704097200, 1704097300));
+    model->appendRow(RecordingRow(1503, type, recording, kind, 1704097200, 1704097500));
+    RecordPlayGuard guard(&kit.window, kit.ctrler);
+    QSignalSpy play(&guard, &RecordPlayGuard::SigPlayItem);
+    QSignalSpy failure(&guard, &RecordPlayGuard::SigPlayFailed);
+    guard.SlotPlayItem(model->index(0, 0), &list);
+    if (recording && !failed)
+        QCOMPARE(kit.ctrler->GetStatus(), 1);
+    if (twice)
+        guard.SlotPlayItem(model->index(0, 0), &list);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard.IsFlushing(), kWaitMs);
+    QCOMPARE(play.size(), played);
+    if (played > 0)
+        QCOMPARE(play.first().first().value<QModelIndex>().row(), 0);
+    QCOMPARE(kit.ctrler->GetStatus(), status);
+    QCOMPARE(failure.size(), failed ? 1 : 0);
+    if (failed) {
+        QVERIFY(!failure.first().first().toString().isEmpty());
+        // The archiving words go; the row can be played again.
+        QVERIFY(kit.view->GetPlayer()->GetMaskHintType() != MASK_REC_ARCHIVING);
+        QVERIFY(kit.panel->GetButton(PlayBackControlPanel::BUTTON_PLAY)->isEnabled());
+    }
+    QCOMPARE(JsonIn(VTRYJson::MemberOrNull(RecPlayerState(), "flushes"), "1503", 0) - before, flushes);
+    const bool flushed = stopTime >= 0;
+    if (stopTime == 0)
+        stopTime = 1704097500 + 10 * (before + 1);
+    for (int row : {0, 2}) {
+        QStandardItem *item = model->item(row);
+        QCOMPARE(item->data(REC_ROLE_FLUSHED).toBool(), flushed);
+        QCOMPARE(item->data(REC_ROLE_STOP_TIME).toInt(), flushed ? stopTime : 1704097500);
+        if (flushed) {
+            QCOMPARE(item->data(REC_ROLE_DURATION_TEXT).toString(),
+                     QTime(0, 0).addSecs(stopTime - 1704097200).toString(QStringLiteral("hh:mm:ss")));
+            QCOMPARE(item->data(REC_ROLE_RECORDING).toBool(), false);
+        }
+    }
+    QCOMPARE(model->item(1)->data(REC_ROLE_FLUSHED).toBool(), false);
+    QCOMPARE(model->item(1)->data(REC_ROLE_STOP_TIME).toInt(), 1704097300);
+    fail["fail_flush"] = false;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/recplayer"), fail), "success", false));
+}
+
+void tst_VAPlaybackKitSim::autoPlay()
+{
+    RecordingPlayList empty(nullptr);
+    RecordingPlayList filled(nullptr);
+    filled.GetBaseModel()->appendRow(RecordingRow(5, 0, false, 1, 0, 30));
+    filled.GetBaseModel()->appendRow(RecordingRow(6, 0, false, 1, 0, 30));
+    AutoPlayCtrl none(nullptr);
+    none.AddPlayList(&empty);
+    QCOMPARE(none.Execute(), static_cast<RecordingPlayList *>(nullptr));
+    AutoPlayCtrl ctrl(nullptr);
+    ctrl.AddPlayList(&empty);
+    ctrl.AddPlayList(&filled);
+    QSignalSpy emptyPlays(&empty, &RecordingPlayList::SigPlayItem);
+    QSignalSpy plays(&filled, &RecordingPlayList::SigPlayItem);
+    QCOMPARE(ctrl.Execute(), &filled);
+    QCOMPARE(emptyPlays.size(), 0);
+    QCOMPARE(plays.size(), 1);
+    QCOMPARE(plays.first().first().value<QModelIndex>().row(), 0);
+    QCOMPARE(filled.GetListView()->currentIndex().row(), 0);
+    QVERIFY(filled.GetBaseModel()->item(0)->data(REC_ROLE_PLAYING).toBool());
+}
+
+void tst_VAPlaybackKitSim::pauseAfterPlay()
+{
+    CtrlerKit kit;
+    CtrlerEngine *engine = Load(kit, Recording(60, 0));
+    QVERIFY(engine);
+    QPointer<PauseAfterPlayHandle> handle(new PauseAfterPlayHandle(&kit.window, kit.view, kit.ctrler, 4000));
+    engine->pts = 4000;
+    emit kit.view->GetPlayer()->SigFirstFrameDisplayed();
+    // Not past the time yet: still playing, still watching.
+    QTest::qWait(PauseAfterPlayHandle::kCheckMs * 2);
+    QCOMPARE(kit.ctrler->GetStatus(), 2);
+    QVERIFY(handle);
+    engine->pts = 4040;
+    engine->position = 4040;
+    QTRY_COMPARE_WITH_TIMEOUT(kit.ctrler->GetStatus(), 3, kWaitMs);
+    QVERIFY(engine->paused);
+    QTRY_VERIFY_WITH_TIMEOUT(!handle, kWaitMs);
+}
+
+void tst_VAPlaybackKitSim::playAgainMask()
+{
+    CtrlerKit kit;
+    ShowPlayMaskHandle handle(&kit.window, kit.view, kit.ctrler);
+    CtrlerEngine *engine = Load(kit, Recording(10, 0));
+    QVERIFY(engine);
+    // The first load passed through status 4 before playing: its mask went with the play.
+    QTRY_VERIFY_WITH_TIMEOUT(!handle.GetMask(), kWaitMs);
+    engine->position = 11000;
+    kit.ctrler->SlotCheckPlayDone();
+    QPointer<PlayAgainFadeOutMask> mask = handle.GetMask();
+    QVERIFY(mask);
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->parentWidget(), kit.view->parentWidget());
+    QCOMPARE(mask->geometry(), kit.view->geometry());
+    QCOMPARE(kit.ctrler->GetStatus(), 4);
+    const int made = CtrlerEngine::Made();
+    mask->GetButton()->click();
+    QCOMPARE(kit.ctrler->GetStatus(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!mask, kWaitMs);
+    BorvPlayer *player = kit.view->GetPlayer();
+    QVERIFY(QTest::qWaitFor(
+        [player, made] { return player->GetMediaPlayer() && CtrlerEngine::Made() > made; }, kWaitMs));
+    QCOMPARE(dynamic_cast<CtrlerEngine *>(player->GetMediaPlayer())->startedAt, 0);
+}
+
+QTEST_MAIN(tst_VAPlaybackKitSim)
+#include "tst_VAPlaybackKitSim.moc"

@@ -177,6 +177,19 @@ void PlayBackCtrler::ShowIvaRecordLengthHint()
     emit SigRemoveMask();
 }
 
+void PlayBackCtrler::ShowPlayFailed()
+{
+    // Nothing played, so no play-again: a SigPlayDone would offer the recording played before.
+    m_status = PlayBackControlPanel::RP_STATUS_STOPPED;
+    m_checkTimer->stop();
+    if (m_view && m_view->GetPlayer()) {
+        m_view->GetPlayer()->ShowMask(MASK_BLANK);
+    }
+    UpdateControlStatus();
+    UpdateProgress();
+    emit SigRemoveMask();
+}
+
 void PlayBackCtrler::UpdateMedia(const sMediaInfo &m)
 {
     StopRec();

@@ -44,6 +44,9 @@ public:
     void SeekRec(int ms);
     void ShowPrepareRecording();
     void ShowIvaRecordLengthHint();
+    // Preparing failed (its reason is the caller's to say): status 4 without SigPlayDone, the
+    // archiving words off the view.
+    void ShowPlayFailed();
     void StopHandle();
     void UpdateProgress();
     void UpdateControlStatus();
