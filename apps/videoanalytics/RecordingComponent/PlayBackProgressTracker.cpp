@@ -66,34 +66,38 @@ void PlayBackProgressTracker::UpdateProgress()
     }
 }
 
-void PlayBackProgressTracker::UpdateSliderTime()
+QString PlayBackProgressTracker::TimeText(int seconds, int duration)
 {
-    BorvPlayer *player = m_view->GetPlayer();
     Skin *skin = GetSkinInstance();
     const int fontSize = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
     const QColor text = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    if (seconds < 0) {
+        return PlayBackProgressTrackerFile::Span(text, fontSize, QStringLiteral("--:--:-- / --:--:--"));
+    }
+    const QColor elapsed =
+        skin->GetColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMESTAMP_ELAPSE_COLOR);
+    return PlayBackProgressTrackerFile::Span(elapsed, fontSize, PlayBackProgressTrackerFile::Clock(seconds)) +
+           PlayBackProgressTrackerFile::Span(
+               text, fontSize, QStringLiteral(" / ") + PlayBackProgressTrackerFile::Clock(duration));
+}
+
+void PlayBackProgressTracker::UpdateSliderTime()
+{
+    BorvPlayer *player = m_view->GetPlayer();
     qint64 position = -1;
     if (player && !player->IsMediaPlayerStop()) {
         const qint64 pts = player->GetLastVideoOutPts();
         position = pts > 0 ? pts : player->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS());
     }
-    QString shown;
+    int seconds = -1;
     int value = 0;
-    if (position < 0) {
-        shown = PlayBackProgressTrackerFile::Span(text, fontSize, QStringLiteral("--:--:-- / --:--:--"));
-    } else {
-        const int seconds = static_cast<int>(qBound<qint64>(0, position / 1000, m_duration));
+    if (position >= 0) {
+        seconds = static_cast<int>(qBound<qint64>(0, position / 1000, m_duration));
         // Past the end the bar stands at its end.
         value = static_cast<int>(qMin<qint64>(position, qint64(m_duration) * 1000));
-        const QColor elapsed =
-            skin->GetColor(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMESTAMP_ELAPSE_COLOR);
-        shown = PlayBackProgressTrackerFile::Span(elapsed, fontSize,
-                                                  PlayBackProgressTrackerFile::Clock(seconds)) +
-                PlayBackProgressTrackerFile::Span(
-                    text, fontSize, QStringLiteral(" / ") + PlayBackProgressTrackerFile::Clock(m_duration));
     }
     if (m_panel) {
-        m_panel->UpdateProgress(shown);
+        m_panel->UpdateProgress(TimeText(seconds, m_duration));
     }
     if (m_slider) {
         m_slider->GetSlider()->setValue(value);

@@ -6,6 +6,7 @@
 // "--:--:-- / --:--:--" and the bar at 0. GUI thread only.
 
 #include <QObject>
+#include <QString>
 
 class BorvBaseView;
 class PlayBackControlPanel;
@@ -21,6 +22,9 @@ public:
     PlayBackProgressTracker(QObject *parent, BorvBaseView *view, RecordingSlider *slider,
                             PlayBackControlPanel *panel);
 
+    // The panel's rich text of a shown time and a duration (seconds); a negative shown time: no
+    // time ("--:--:-- / --:--:--").
+    static QString TimeText(int seconds, int duration);
     // The recording's duration in seconds; the bar runs 0 .. seconds * 1000.
     void UpdateTime(int seconds);
     int GetDuration() const { return m_duration; }
