@@ -6,7 +6,7 @@
 #include "apps/videoanalytics/VAWizardInfoPage.h"
 #include "apps/videoanalytics/VAWizardParamPage.h"
 #include "apps/videoanalytics/VAWizardSettingsPage.h"
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

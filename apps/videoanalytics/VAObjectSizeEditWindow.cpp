@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "player/BorvPlayer.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdPanel.h"

@@ -10,7 +10,7 @@
 
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
-#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
 #include "player/camera/CamStatusMgr.h"

@@ -3,6 +3,7 @@ and server, "ClearEvent" with and without a filter, "DownloadEvent" as HTML and 
 wrong types and on demand; the I/O module pairings (also through the redirect), the analytics
 task recordings and the recordings' paths, and the pushed events."""
 
+import base64
 import io
 import json
 import os
@@ -130,6 +131,15 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertFalse((await first(75, 1704096505))["success"])
         self.assertEqual((await first(76, 1704096505))["data"]["events"], [])
         self.assertEqual((await first(71, 1704096800))["data"]["events"], [])
+        # Snapshots on request, a JPEG for each result; a flag of another type is refused.
+        self.assertNotIn("snapshot_medium", valid[0])
+        shots = (await self.call("List", api="BORV.Vantory.IVA.Recording", taskIdList="81", limit=50,
+                                 blIncludeSnapshot=True, timezone=0))["data"]["events"]
+        pictures = [base64.b64decode(r["snapshot_medium"]) for r in shots]
+        self.assertTrue(all(p.startswith(b"\xff\xd8") for p in pictures), [p[:4] for p in pictures])
+        self.assertEqual(len(pictures), 3)
+        bad = await self.call("List", api="BORV.Vantory.IVA.Recording", taskIdList="81", blIncludeSnapshot="yes")
+        self.assertEqual((bad["success"], bad["error"]["code"]), (False, 101))
 
     async def test_analytics_result_filters(self):
         async def ids(**params):

@@ -9,8 +9,9 @@ and the detection results tab ask. The results tab's filter narrows the list fur
 "locked" (2: "archived" results only, 1: the others), "labelOper" (1: results carrying one of
 the labels, 2: results carrying none of them) with "systemLabel" and "customLabel" (bit sets
 matched against the result's own), "comment" (text found in the result's "comment", case
-ignored). A parameter of another type, or a value outside its set, is refused with 101
-(invalid parameter). "total" counts every result the filter keeps, before "offset" and "limit".
+ignored). "blIncludeSnapshot" true gives each record its "snapshot_medium" (a small Base64 JPEG,
+one of the recordings' thumbnails), as the analytics adjuster's play lists ask. A parameter of another type, or a value
+outside its set, is refused with 101 (invalid parameter). "total" counts every result the filter keeps, before "offset" and "limit".
 
 Fixture: data/log_centre.json "va_recordings", per task id the recording records (with
 "startTime", "stopTime", "taskId", "cameraId" ...), or "fail" for a task whose list fails with
@@ -365,6 +366,16 @@ async def analytics_recordings(ctx):
         events = events[:limit]
     # A result's recording is the camera's 1080p H.264 stream unless the record says otherwise.
     events = [dict({"video_type": H264, "imgWidth": 1920, "imgHeight": 1080}, **r) for r in events]
+    snapshots = ctx.param("blIncludeSnapshot", False)
+    if not isinstance(snapshots, bool):
+        return ctx.fail(errors.INVALID_PARAMETER)
+    if snapshots:
+        # The recordings' own small thumbnail (data/recordings.json), as the server attaches the
+        # picture it took at the result's start.
+        thumbs = [r.get("snapshot_medium", "") for r in ctx.state.get("recordings", {}).get("events", [])
+                  if isinstance(r, dict) and r.get("snapshot_medium")]
+        for record in events:
+            record["snapshot_medium"] = thumbs[(_int(record.get("id"), 0) or 0) % len(thumbs)] if thumbs else ""
     return ctx.ok({"events": json.loads(json.dumps(events)), "total": total})
 
 
