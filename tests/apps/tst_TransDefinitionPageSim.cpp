@@ -110,6 +110,15 @@ private slots:
 
 private:
     Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]; }
+    bool Called(const char *method)
+    {
+        const Json::Value state = State();
+        for (const Json::Value &call : state["calls"]) {
+            if (call[1].asString() == method)
+                return true;
+        }
+        return false;
+    }
     bool ListLoaded(TransWizardDefinitionPage &page)
     {
         return QTest::qWaitFor([&page] { return page.GetEncodingReqId() == 0; }, kWaitMs);
@@ -423,7 +432,8 @@ void tst_TransDefinitionPageSim::collectAndSuggestion()
     page.GetClearBtn()->click();
     QVERIFY(page.GetRawData().isEmpty());
     QCOMPARE(page.GetCounterText(), QStringLiteral("--/--"));
-    QTRY_COMPARE_WITH_TIMEOUT(State()["connections"][0]["length"].asInt(), 0, kWaitMs);
+    // (Its length is not compared: a poll after the clear collects the next line again.)
+    QTRY_VERIFY_WITH_TIMEOUT(Called("ClearAnonymousDeviceData"), kWaitMs);
     QSignalSpy disconnected(&client, &TransInputStreamClient::SigDisconnected);
     page.StopConnection();
     QVERIFY(disconnected.wait(kWaitMs));
