@@ -15,6 +15,7 @@
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransWebApiDelegate.h"
+#include "apps/transactions/standin/TransDeviceStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -400,7 +401,14 @@ void TransListPage::SlotEdit()
         if (row.status >= 9)
             return;
     }
-    ShowNotAvailable();
+    const QModelIndexList indexes = SelectedIndexes();
+    if (indexes.size() != 1) {
+        ShowNotAvailable();
+        return;
+    }
+    auto *window = new TransDeviceStandInWindow(indexes.first());
+    m_lastOpened = window;
+    window->ShowAsModalWindow(GetAppWindow(this));
 }
 
 void TransListPage::SlotSetEnable()

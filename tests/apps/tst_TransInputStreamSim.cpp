@@ -196,6 +196,7 @@ void tst_TransInputStreamSim::disconnects_data()
     QTest::newRow("while connecting") << "connecting";
     QTest::newRow("connected, confirmed") << "connected";
     QTest::newRow("destroyed while connected") << "destroyed";
+    QTest::newRow("destroyed while connecting") << "destroyed connecting";
 }
 
 void tst_TransInputStreamSim::disconnects()
@@ -217,6 +218,13 @@ void tst_TransInputStreamSim::disconnects()
         QTRY_COMPARE_WITH_TIMEOUT(CallCount("DisconnectAnonymousDevice"), 1, kWaitMs);
         QCOMPARE(connected.count(), 0);
         QVERIFY(!client->IsConnected());
+    } else if (when == QLatin1String("destroyed connecting")) {
+        // A window closed before the server answered: the connection it opens is closed.
+        client->SlotSetEncode(QStringLiteral("UTF-8"));
+        client->Connect(Json::Value(Json::objectValue));
+        client.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount("ConnectAnonymousDevice"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount("DisconnectAnonymousDevice"), 1, kWaitMs);
     } else {
         QVERIFY(ConnectClient(*client, raw));
         QCOMPARE(Connections(), 1);

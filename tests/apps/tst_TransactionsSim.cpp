@@ -73,6 +73,11 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/filter/FilterCamList.h"
 #include "widget/BorvTabWidget.h"
+#include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
+#include "apps/transactions/standin/TransDeviceStandInWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvWindowHeader.h"
+#include "strings/StrTable.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -267,6 +272,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<BorvMsgWidget *>(Page()->GetLastOpened()), kWaitMs);
         QVERIFY(!qobject_cast<BorvMsgWidget *>(Page()->GetLastOpened())->GetMsgLabel()->text().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+    }
+
+    // Edit on one device: the marked interim window with its data definition page, Save disabled;
+    // the switch connects to the device's own server with the row's settings and the page's
+    // values; closing with a change asks first; closed, the server's connection is released.
+    void editOpensTheInterimWindow()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        Select({Names().indexOf(QStringLiteral("Till 2"))});
+        QVERIFY(Page()->GetEditButton()->isEnabled());
+        Page()->GetEditButton()->click();
+        QPointer<TransDeviceStandInWindow> window = qobject_cast<TransDeviceStandInWindow *>(Page()->GetLastOpened());
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->GetHeader()->GetTitle().contains(QStringLiteral("Till 2")));
+        QCOMPARE(window->GetNote(), StrTable::LoadStr(StrTable::transactions_interim_edit_note));
+        QCOMPARE(window->GetTabs()->count(), 1);
+        QVERIFY(!window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+        TransWizardDefinitionPage *page = window->GetDefinitionPage();
+        QVERIFY(!window->IsDirty());
+
+        page->GetCollectSwitch()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->GetRawData().isEmpty(), kWaitMs);
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"];
+        QCOMPARE(state["connections"].size(), 1u);
+        QCOMPARE(state["connections"][0]["crvId"].asInt(), 3);
+        Json::Value record;
+        for (const Json::Value &call : state["calls"]) {
+            if (call[1].asString() == "ConnectAnonymousDevice")
+                QCOMPARE(VTRYJson::Parse(call[2]["objectJson"].asString(), record), 0);
+        }
+        QCOMPARE(record["name"].asString(), std::string("Till 2"));
+        QCOMPARE(record["encoding"].asString(), std::string("UTF-8"));
+        QVERIFY(record["pos_parsing_rule"].isObject());
+
+        page->GetAddRuleBtn()->click();
+        QVERIFY(window->IsDirty());
+        window->GetButton(BOTTOM_BTN_CLOSE)->click();
+        QVERIFY(window->isVisible());
+        BorvMsgWidget *ask = nullptr;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+                ask = box->isVisible() ? box : ask;
+        }
+        QVERIFY(ask);
+        emit ask->SigYesClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 0u,
+            kWaitMs);
     }
 
     // A device asked for from outside while another entry is chosen: the tree goes back to all

@@ -1,5 +1,6 @@
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/Destructible.h"
 
 namespace TransInputStreamClientFile {
@@ -50,6 +52,39 @@ Json::Value TokenParams(const QString &token)
     params["deviceToken"] = token.toStdString();
     return params;
 }
+
+// The connect's answer: handed to the client while it lives; when the client went first (its
+// window closed before the server answered), the connection the server opened is closed.
+class ConnectCallback : public BorvWebApiCallback
+{
+public:
+    ConnectCallback(TransInputStreamClient *client, int serverId, QSharedPointer<BorvWebApiCallback> inner)
+        : m_client(client), m_serverId(serverId), m_inner(std::move(inner))
+    {
+    }
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        if (m_client) {
+            m_inner->Execute(ok, info);
+            return;
+        }
+        const QSharedPointer<Json::Value> data = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
+        if (!ok || !data)
+            return;
+        const std::string token = JsonIn(*data, "deviceToken", "");
+        if (token.empty())
+            return;
+        SendWebApi(QLatin1String(kApi), QLatin1String(kDisconnect), 1, m_serverId,
+                   TokenParams(QString::fromStdString(token)), QSharedPointer<Destructible>(),
+                   QSharedPointer<BorvWebApiCallback>(), {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    }
+
+private:
+    QPointer<TransInputStreamClient> m_client;
+    const int m_serverId;
+    QSharedPointer<BorvWebApiCallback> m_inner;
+};
 
 }  // namespace TransInputStreamClientFile
 
@@ -100,7 +135,13 @@ void TransInputStreamClient::Connect(const Json::Value &device)
     Json::Value params(Json::objectValue);
     // One line of compact text with its line feed, as the server reads it.
     params["objectJson"] = VTRYJson::Write(device, true) + "\n";
-    m_connectReqId = Send(this, m_serverId, kConnect, params, &TransInputStreamClient::ConnectBack);
+    QSharedPointer<BorvWebApiCallback> callback(new ConnectCallback(
+        this, m_serverId,
+        QSharedPointer<BorvWebApiCallback>(
+            new BorvWebApiCallbackAdapter<TransInputStreamClient>(this, &TransInputStreamClient::ConnectBack))));
+    m_connectReqId = SendWebApi(QLatin1String(kApi), QLatin1String(kConnect), 1, m_serverId, params,
+                                QSharedPointer<Destructible>(), callback, {}, nullptr, BorvWebApi::REDIRECT_NONE,
+                                false, false);
 }
 
 void TransInputStreamClient::ConnectBack(bool ok, const Json::Value &data, const Json::Value &,

@@ -7,7 +7,8 @@
 // the server decodes the device's bytes with the encoding set. A disconnect asked while the
 // connection is still being opened is told at once and closes the connection when it comes. A
 // confirmed disconnect also ends the polling (an answer still on its way is dropped). A connected
-// client that is destroyed closes its connection without waiting. The collected text, which the
+// client that is destroyed closes its connection without waiting (one still being opened is closed
+// when the server's answer comes). The collected text, which the
 // server sends whole every time, is handed on as its last kTailBytes bytes at most (cut on a
 // character boundary; GetCutBytes says how much went before). GUI thread only.
 

@@ -2,7 +2,8 @@
 // a success's data and as a failure's whole reply, through the raw input stream's reader: a text
 // member is handed on as at most its tail, never holding a NUL, and with no error; anything else
 // gives an error code and a list of suggestions that is an array. Members of another type read as
-// their defaults and nothing may throw.
+// their defaults and nothing may throw. The encodings of "GetEncodingList" and of the suggestions
+// are read by the data definition page: bounded in number, each a non-empty name.
 #include <json/json.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 
@@ -32,6 +34,14 @@ void Read(bool ok, const Json::Value &data)
     }
 }
 
+void ReadEncodings(const Json::Value &list)
+{
+    const auto encodings = TransWizardDefinitionPage::ReadEncodings(list);
+    Require(encodings.size() <= TransWizardDefinitionPage::kMaxEncodings);
+    for (const auto &entry : encodings)
+        Require(!entry.first.isEmpty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -43,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Read(true, value);
     Read(false, value);
     Read(true, VTRYJson::MemberOrNull(value, "data"));
+    ReadEncodings(VTRYJson::MemberOrNull(VTRYJson::MemberOrNull(value, "data"), "encoding"));
+    ReadEncodings(TransInputStreamClient::ReadDataReply(false, value).suggested);
     return 0;
 }
