@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include "apps/transactions/Wizard/TextFilterTableDelegate.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -114,27 +115,8 @@ void TransEventConfigDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 {
     using namespace TransEventConfigDelegateFile;
     const Skin *skin = GetSkinInstance();
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool editing = index.row() == m_lastEditingRow;
-    const bool hovered = index.row() == GetHoverRow();
-    if (selected || editing) {
-        painter->fillRect(option.rect,
-                          skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_SELECTED_COLOR));
-    } else if (hovered) {
-        painter->fillRect(option.rect, skin->GetColor(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_MOUSE_OVER_COLOR));
-    }
-    if ((selected || editing || hovered) && (index.column() == kTypeColumn || index.column() == kTextColumn)) {
-        const QRect field = option.rect.adjusted(4, 0, -4, -3);
-        painter->save();
-        painter->fillRect(field, QColor(QStringLiteral("#E9EEF2")));
-        painter->setPen(QPen(QColor(QStringLiteral("#C8D2DC")), 1));
-        painter->drawRect(field);
-        if (index.column() == kTypeColumn) {
-            const QPixmap arrow = LoadSkinPixmap(skin->GetPath(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::INDICATOR_NORMAL));
-            painter->drawPixmap(QPoint(option.rect.right() - 30, option.rect.top() + 3), arrow);
-        }
-        painter->restore();
-    }
+    TextFilterTableDelegate::PaintEditableRow(painter, option, index, m_lastEditingRow, GetHoverRow(),
+                                              {kTypeColumn, kTextColumn}, kTypeColumn);
     const int border = skin->GetInt(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::TABLE_BORDER_WIDTH);
     QStyleOptionViewItem copy = option;
     initStyleOption(&copy, index);

@@ -1,6 +1,8 @@
 #include "apps/transactions/Wizard/TextFilterTableDelegate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
+#include <initializer_list>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -186,24 +188,32 @@ void TextFilterTableDelegate::PaintBackground(QPainter *painter, const QStyleOpt
                                               const QModelIndex &index) const
 {
     using namespace TextFilterTableDelegateFile;
+    PaintEditableRow(painter, option, index, m_lastEditingRow, GetHoverRow(), {kTextColumn, kActionColumn},
+                     kActionColumn);
+}
+
+void TextFilterTableDelegate::PaintEditableRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                               const QModelIndex &index, int editingRow, int hoverRow,
+                                               std::initializer_list<int> fieldColumns, int choiceColumn)
+{
     const Skin *skin = GetSkinInstance();
     const bool selected = option.state & QStyle::State_Selected;
-    const bool editing = index.row() == m_lastEditingRow;
-    const bool hovered = index.row() == GetHoverRow();
+    const bool editing = index.row() == editingRow;
+    const bool hovered = index.row() == hoverRow;
     if (selected || editing) {
         painter->fillRect(option.rect,
                           skin->GetColor(SKIN_MODULE::BORV_TREE_VIEW, SKIN_BORV_TREE_VIEW::TREE_ROW_SELECTED_COLOR));
     } else if (hovered) {
         painter->fillRect(option.rect, skin->GetColor(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_MOUSE_OVER_COLOR));
     }
-    if (!(selected || editing || hovered) || (index.column() != kTextColumn && index.column() != kActionColumn))
+    if (!(selected || editing || hovered) || std::find(fieldColumns.begin(), fieldColumns.end(), index.column()) == fieldColumns.end())
         return;
     const QRect field = option.rect.adjusted(4, 0, -4, -3);
     painter->save();
     painter->fillRect(field, QColor(QStringLiteral("#E9EEF2")));
     painter->setPen(QPen(QColor(QStringLiteral("#C8D2DC")), 1));
     painter->drawRect(field);
-    if (index.column() == kActionColumn) {
+    if (index.column() == choiceColumn) {
         const QPixmap arrow = LoadSkinPixmap(skin->GetPath(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::INDICATOR_NORMAL));
         painter->drawPixmap(QPoint(option.rect.right() - 30, option.rect.top() + 3), arrow);
     }

@@ -7,6 +7,8 @@
 // the rule changed. Cells of the selected, hovered or edited row are framed as fields. GUI thread
 // only.
 
+#include <initializer_list>
+
 #include "widget/itemview/BorvCancelBtnDelegateHelper.h"
 #include "widget/itemview/BorvTableDelegate.h"
 
@@ -37,6 +39,12 @@ public:
 
     virtual void PaintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     virtual BorvLineEdit *CreateLineEdit(QWidget *parent) const;
+    // The background of an editable row's cell: the selected, edited or hovered row's colour and,
+    // in its field columns, a field's frame (a choice column with the drop-down arrow). The POS
+    // device's event table paints its rows the same way.
+    static void PaintEditableRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                 int editingRow, int hoverRow, std::initializer_list<int> fieldColumns,
+                                 int choiceColumn);
     virtual BorvComboBox *CreateComboBox(QWidget *parent, const QModelIndex &index) const;
 
     void SetLastEditingRow(int row);
