@@ -307,6 +307,12 @@ async def transaction_enum(ctx):
     records = _filtered(ctx, copy.deepcopy(_transactions(ctx.state)))
     if records is None:
         return ctx.fail(120)
+    # A server's display mode, once set (transactions_settings.py), is that of all its records.
+    from vsim.handlers import transactions_settings  # pylint: disable=import-outside-toplevel
+    for record in records:
+        mode = transactions_settings.set_display_mode(ctx.state, record["crvId"])
+        if mode is not None:
+            record["displayMode"] = mode
     total = len(records)
     start, limit = ctx.param("start", 0), ctx.param("limit")
     if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
