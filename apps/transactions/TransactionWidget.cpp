@@ -2,9 +2,10 @@
 
 #include <QBoxLayout>
 
+#include "apps/transactions/TransAdvancedPage.h"
+#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransListPage.h"
-#include "apps/transactions/standin/TransStandInPage.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/Privilege.h"
 #include "desktop/WindowMgr.h"
@@ -27,14 +28,23 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     // The page joins the window's mask itself, before its first load.
     m_listPage = new TransListPage(m_tabs->GetPageParent());
     m_historyPage = new TransHistoryPage(m_tabs->GetPageParent());
-    m_archivePage = new TransStandInPage(m_tabs->GetPageParent());
-    m_advancedPage = new TransStandInPage(m_tabs->GetPageParent());
+    m_archivePage = new TransArchivePage(m_tabs->GetPageParent());
+    connect(m_archivePage, &TransArchivePage::SigShowMask, this, &TransactionWidget::SlotUpdateMask);
+    m_advancedPage = new TransAdvancedPage(m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_listPage, StrTable::LoadStr(StrTable::menu_menu_device));
     m_tabs->AddTab(m_historyPage, StrTable::LoadStr(StrTable::transactions_history_tab));
     m_tabs->AddTab(m_archivePage, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
     m_tabs->AddTab(m_advancedPage, StrTable::LoadStr(StrTable::camera_camera_advanced));
+    if (archive) {
+        connect(m_archivePage, &TransArchivePage::SigCheckResult, this, &TransactionWidget::SlotCheckInvalidPage);
+        m_archivePage->Refresh();
+        m_archivePage->ValidateShareStatus();
+    }
     m_tabs->setTabEnabled(kArchiveTab, archive);
+    connect(m_advancedPage, &TransAdvancedPage::SigSave, m_historyPage, &TransHistoryPage::SlotRefreshPage);
+    connect(m_advancedPage, &TransAdvancedPage::SigMask, this, &TransactionWidget::SlotMask);
+    connect(m_advancedPage, &TransAdvancedPage::SigUnmask, this, &TransactionWidget::SlotUnmask);
     if (BorvServerList *servers = GlobalStore::GetServerList())
         connect(servers, &BorvServerList::SigServerLoadDone, this, &TransactionWidget::SlotRefresh);
     GetContentLayout()->addWidget(m_tabs);
@@ -80,6 +90,16 @@ void TransactionWidget::SlotRefresh(bool blSuccess)
         return;
     m_listPage->SlotRefreshPage(false);
     m_historyPage->SlotRefreshPage();
+    if (PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE))
+        m_archivePage->Refresh();
+}
+
+void TransactionWidget::SlotCheckInvalidPage(int FailedId)
+{
+    if (FailedId == TransArchivePage::kNoServer || !m_tabs->isTabEnabled(kArchiveTab))
+        return;
+    m_tabs->SetCurrentWidget(m_archivePage);
+    m_archivePage->SetCategPage(FailedId);
 }
 
 void TransactionWidget::SlotUpdateMask(bool blMask)

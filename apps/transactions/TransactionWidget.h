@@ -1,8 +1,11 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
 // (TransListPage), the transaction history (TransHistoryPage), the archive settings and the
-// advanced settings; the last two are marked stand-ins in this version (TransStandInPage), the
-// archive tab enabled only for a user who may edit archive settings. One loading mask serves the pages: each page's last
+// advanced settings (TransArchivePage, TransAdvancedPage), the archive tab enabled, loaded and
+// checked only for a user who may edit archive settings; when the check finds a server whose
+// transaction folder is not set, the window turns to the archive tab on that server. Saving the
+// advanced settings reloads the history. One loading mask serves the list, history and archive
+// pages (the advanced page masks the window itself): each page's last
 // request is kept and the mask stays while any of them asks for it, so it lifts only after every
 // loading page has finished, a failed load included. When the server list has loaded the device
 // list and the history reload. ManualSelect selects a device on the device tab without changing the
@@ -19,7 +22,8 @@ class BorvTabWidget;
 class ScreenBaseIf;
 class TransListPage;
 class TransHistoryPage;
-class TransStandInPage;
+class TransAdvancedPage;
+class TransArchivePage;
 
 class TransactionWidget : public BorvAppWindow
 {
@@ -46,6 +50,8 @@ public:
     TransListPage *GetListPage() const { return m_listPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     TransHistoryPage *GetHistoryPage() const { return m_historyPage; }
+    TransArchivePage *GetArchivePage() const { return m_archivePage; }
+    TransAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
     // Whether any page's last request asks for the mask.
     bool IsMaskRequested() const;
 
@@ -53,12 +59,13 @@ public slots:
     void ManualSelect(int devId);
     void SlotRefresh(bool blSuccess);
     void SlotUpdateMask(bool blMask);
+    void SlotCheckInvalidPage(int FailedId);
 
 private:
     BorvTabWidget *m_tabs = nullptr;
     TransListPage *m_listPage = nullptr;
     TransHistoryPage *m_historyPage = nullptr;
-    TransStandInPage *m_archivePage = nullptr;
-    TransStandInPage *m_advancedPage = nullptr;
+    TransArchivePage *m_archivePage = nullptr;
+    TransAdvancedPage *m_advancedPage = nullptr;
     QHash<QObject *, bool> m_maskRequests;
 };

@@ -10,7 +10,10 @@
 // fields and a playable clip. As a history count reply it is checked by each category's rule (the
 // empty counts pass every one); as a history tree entry its request stays an object with "start"
 // a page's and "all" false; as a "transactionsLogUpdate" push its records are tested against that
-// request, and its "delData" through the player's reader.
+// request, and its "delData" through the player's reader. As archive settings its "sharelist" and
+// "log_archive_cfg" fill the archive page (every share listed up to the bound, the save parameters
+// of their kinds, an in-range number read back as it came); as a migration reply it holds or frees
+// the folder choice; as advanced settings the display mode is 1 or 2 and committed.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -19,6 +22,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/transactions/TransAdvancedPage.h"
+#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/Player/TransactionsPlayerWidget.h"
 #include "apps/transactions/TransHistoryPage.h"
@@ -32,6 +37,8 @@
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
 #include "strings/StrTable.h"
+#include "webapi/Destructible.h"
+#include "widget/BorvComboBox.h"
 
 namespace {
 
@@ -122,6 +129,43 @@ void History(const Json::Value &reply)
     Require(keys <= (deleted && deleted->isArray() ? int(deleted->size()) : 0));
 }
 
+bool InRange(const Json::Value &cfg, const char *key, int max)
+{
+    const Json::Value &member = VTRYJson::MemberOrNull(cfg, key);
+    return member.isInt() && !member.isBool() && member.asInt() >= 1 && member.asInt() <= max;
+}
+
+void Settings(const Json::Value &reply)
+{
+    static TransArchivePage *archive = new TransArchivePage(nullptr);
+    static TransAdvancedPage *advanced = new TransAdvancedPage(nullptr);
+    const Json::Value *list = reply.isObject() ? VTRYJson::FindMember(reply, "sharelist") : nullptr;
+    archive->ApplyShares(list ? *list : reply);
+    Require(archive->GetShareChoice()->count() <= 512);
+    const Json::Value *found = reply.isObject() ? VTRYJson::FindMember(reply, "log_archive_cfg") : nullptr;
+    const Json::Value &cfg = found ? *found : reply;
+    archive->ApplyConf(cfg);
+    const Json::Value saved = archive->SaveParams()["log_archive_cfg"];
+    Require(saved.size() == 9);
+    for (const char *key : {"log_kept_days", "video_kept_days", "size_limit_gb", "shareId"})
+        Require(saved[key].isInt());
+    for (const char *key : {"limit_by_size", "archive", "archive_in_text", "compress_archive"})
+        Require(saved[key].isBool());
+    Require(saved["archive_path"].isString());
+    Require(saved["archive"].asBool() || saved["archive_path"].asString().empty());
+    for (const char *key : {"log_kept_days", "video_kept_days"}) {
+        if (InRange(cfg, key, TransArchivePage::kMaxDays))
+            Require(saved[key] == cfg[key]);
+    }
+    archive->IsValidate();
+    archive->MigratingStstusCallback(true, reply, Json::Value(), QSharedPointer<Destructible>());
+    Require(archive->GetShareChoice()->isEnabled() != archive->GetMigrationTimer()->isActive());
+    archive->StopMigrationPolling();
+    advanced->LoadBack(true, reply, Json::Value(), QSharedPointer<Destructible>());
+    Require(advanced->GetDisplayMode() == 1 || advanced->GetDisplayMode() == 2);
+    Require(!advanced->IsDirty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -137,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     Counts(reply);
     History(reply);
+    Settings(reply);
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);
