@@ -15,6 +15,7 @@
 #include "GallerySection.h"
 #include "apps/transactions/TransAdvancedPage.h"
 #include "apps/transactions/TransArchivePage.h"
+#include "apps/transactions/UpperBoundValidator.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -104,14 +105,12 @@ QWidget *Unreachable()
     return holder;
 }
 
-TransAdvancedPage *Advanced(int mode, bool changed)
+TransAdvancedPage *Advanced(int mode)
 {
     auto *page = new TransAdvancedPage(nullptr);
     Json::Value reply;
     reply["pos_advanced_cfg"]["displayMode"] = mode;
     page->LoadBack(true, reply, Json::Value(), QSharedPointer<Destructible>());
-    if (changed)
-        (mode == TransAdvancedPage::kInSync ? page->GetAtOnceChoice() : page->GetInSyncChoice())->setChecked(true);
     return page;
 }
 
@@ -131,11 +130,11 @@ QWidget *TransSettingsPage(QWidget *parent)
                     1, 0);
     auto *advanced = new QWidget;
     auto *column = new QVBoxLayout(advanced);
-    const QSize advancedSize(900, 200);
-    column->addWidget(Titled(QStringLiteral("Advanced settings: at once"), Advanced(TransAdvancedPage::kAtOnce, false),
+    const QSize advancedSize(900, 240);
+    column->addWidget(Titled(QStringLiteral("Advanced settings: at once"), Advanced(TransAdvancedPage::kAtOnce),
                              advancedSize));
-    column->addWidget(Titled(QStringLiteral("Advanced settings: in sync, changed to at once"),
-                             Advanced(TransAdvancedPage::kInSync, true), advancedSize));
+    column->addWidget(Titled(QStringLiteral("Advanced settings: in sync"), Advanced(TransAdvancedPage::kInSync),
+                             advancedSize));
     grid->addWidget(advanced, 1, 1);
     scroll->setWidget(page);
     return scroll;

@@ -123,7 +123,9 @@ int TransAdvancedPage::GetDisplayMode() const
 void TransAdvancedPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown) {
+    // A setting that has already come (fed before the first showing) is not asked again.
+    if (m_shown || m_loadReqId == 0) {
+        m_shown = true;
         return;
     }
     m_shown = true;

@@ -48,6 +48,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/folder/BorvDirDialog.h"
+#include "widget/folder/BorvNewDirDialog.h"
 
 namespace TransArchivePageFile {
 
@@ -328,6 +329,10 @@ void TransArchivePage::RetranslateUi()
     m_browse->setText(StrTable::LoadStr(StrTable::vtry_common_upload_browse));
     m_storageLabel->setText(LoadStrColon(StrTable::camera_recording_storage));
     m_migrationLabel->setText(StrTable::LoadStr(StrTable::camera_migrating));
+    // The row labels are never cut: a longer translation widens its column instead.
+    for (BorvElideLabel *label : {m_logDaysLabel, m_videoDaysLabel, m_storageLabel}) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->GetCompleteText()) + 2);
+    }
     SlotUpdateFullPath();
 }
 

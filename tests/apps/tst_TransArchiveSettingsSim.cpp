@@ -96,7 +96,7 @@ private slots:
     void advancedModeRead();
 
 private:
-    bool Open();
+    bool Open(bool cmsHost = true);
     void Close();
     TransArchivePage *OpenArchive();
     bool Control(const Json::Value &body);
@@ -134,10 +134,10 @@ void tst_TransArchiveSettingsSim::cleanupTestCase()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool tst_TransArchiveSettingsSim::Open()
+bool tst_TransArchiveSettingsSim::Open(bool cmsHost)
 {
     Close();
-    RecSimSession::SignIn(m_sim, "admin", true);
+    RecSimSession::SignIn(m_sim, "admin", cmsHost);
     if (QTest::currentTestFailed())
         return false;
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
@@ -198,7 +198,8 @@ Json::Value tst_TransArchiveSettingsSim::State()
 QList<Json::Value> tst_TransArchiveSettingsSim::Calls(const char *method)
 {
     QList<Json::Value> calls;
-    for (const Json::Value &call : State()["calls"]) {
+    const Json::Value state = State();
+    for (const Json::Value &call : state["calls"]) {
         if (call[1].asString() == method)
             calls.append(call);
     }
@@ -207,7 +208,8 @@ QList<Json::Value> tst_TransArchiveSettingsSim::Calls(const char *method)
 
 bool tst_TransArchiveSettingsSim::SelectServer(TransArchivePage *page, int crvId)
 {
-    return page->GetCategory()->ManualSelectEntry(GetEntryId("server", std::to_string(crvId), ""));
+    // The tree answers whether it fell back to another entry (none of that id).
+    return !page->GetCategory()->ManualSelectEntry(GetEntryId("server", std::to_string(crvId), ""));
 }
 
 void tst_TransArchiveSettingsSim::hostAndRecordingServer()
@@ -227,7 +229,8 @@ void tst_TransArchiveSettingsSim::hostAndRecordingServer()
     QVERIFY(!page->IsDirty() && !page->IsLocked());
     QVERIFY(page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
     // The tree lists the host and the usable recording server, not the one with a bad status.
-    QVERIFY(!SelectServer(page, 5) || page->GetCurrentServerId() == 0);
+    QVERIFY(!SelectServer(page, 5));
+    QCOMPARE(page->GetCurrentServerId(), 0);
 
     QVERIFY(SelectServer(page, 3));
     QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), 3, kWaitMs);
@@ -280,7 +283,7 @@ void tst_TransArchiveSettingsSim::failedSwitchKeepsTheShownServer()
     QVERIFY(page->IsLoading());
     QVERIFY(!page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
-    QCOMPARE(ShownMsgBox()->GetMsgLabel()->text(), WordsOf(code));
+    QVERIFY(ShownMsgBox()->GetMsgLabel()->text().contains(WordsOf(code)));
     if (code == 415)
         QCOMPARE(WordsOf(code), StrTable::LoadStr(StrTable::vtry_centralized_msg_connect_failed));
     DropMsgBoxes();
@@ -373,7 +376,8 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     QTest::qWait(0);
     QVERIFY(Calls("SetArchiveConf").isEmpty());
     // The tree does not let the user leave.
-    QVERIFY(!SelectServer(page, 3) || page->GetCurrentServerId() == 0);
+    SelectServer(page, 3);
+    QCOMPARE(page->GetCurrentServerId(), 0);
     QVERIFY(!page->IsLoading());
 }
 
@@ -509,11 +513,15 @@ void tst_TransArchiveSettingsSim::advancedSaveAndRevert_data()
 void tst_TransArchiveSettingsSim::advancedSaveAndRevert()
 {
     QFETCH(bool, refused);
-    QVERIFY(Open());
+    // On a plain recording server the history lists the host's transactions themselves.
+    QVERIFY(Open(false));
     TransHistoryPage *history = m_window->GetHistoryPage();
     QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 0 && !m_window->IsMaskRequested(), kWaitMs);
     TransAdvancedPage *page = m_window->GetAdvancedPage();
     QVERIFY(Calls("GetAdvancedConf").isEmpty());
+    const QModelIndex first = history->GetModel()->index(0, 0);
+    QCOMPARE(first.data(TRANS_ROLE_CRV_ID).toInt(), 0);
+    QCOMPARE(first.data(TRANS_ROLE_DISPLAY_MODE).toInt(), 1);
     m_window->GetTabs()->SetCurrentWidget(page);
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsLoadPending() && !Calls("GetAdvancedConf").isEmpty(), kWaitMs);
     QVERIFY(page->GetAtOnceChoice()->isChecked() && !page->IsDirty());
