@@ -132,7 +132,9 @@ void History(const Json::Value &reply)
 bool InRange(const Json::Value &cfg, const char *key, int max)
 {
     const Json::Value &member = VTRYJson::MemberOrNull(cfg, key);
-    return member.isInt() && !member.isBool() && member.asInt() >= 1 && member.asInt() <= max;
+    // Only a member written as an integer: the typed reader takes no real number for one.
+    const bool integer = member.type() == Json::intValue || member.type() == Json::uintValue;
+    return integer && member.isInt() && member.asInt() >= 1 && member.asInt() <= max;
 }
 
 void Settings(const Json::Value &reply)
