@@ -2,8 +2,8 @@
 // central-management host: the archive page loads the host's settings and a recording server's
 // when it is chosen in the tree; a switch whose load fails (configuration, folder list, a server
 // that cannot be reached) says so and stays on the shown server, so Save never writes that
-// server's values to the other; Save refuses invalid input at the first invalid field and sends
-// nothing; a server without a folder turns the window to its page; a folder change polls the
+// server's values to the other, and a first load that fails leaves Save off; Save refuses
+// invalid input at the first invalid field and sends nothing; a server without a folder turns the window to its page; a folder change polls the
 // migration until it ends, and polling stops at a server switch, at sign-out and when the window
 // closes. The advanced page loads once, saves the display mode (the history's records then carry
 // it) and keeps a refused choice dirty; leaving it with a change asks and reverts on Yes.
@@ -83,6 +83,7 @@ private slots:
     void failedSwitchKeepsTheShownServer_data();
     void failedSwitchKeepsTheShownServer();
     void switchWithEditsAsks();
+    void failedFirstLoadSavesNothing();
     void invalidInputRefused_data();
     void invalidInputRefused();
     void serverWithoutFolderOpensItsPage();
@@ -96,7 +97,9 @@ private slots:
     void advancedModeRead();
 
 private:
-    bool Open(bool cmsHost = true);
+    // A window on a fresh simulator; control, when given, is posted to the settings' switches
+    // before the window asks anything.
+    bool Open(bool cmsHost = true, const Json::Value &control = Json::Value());
     void Close();
     TransArchivePage *OpenArchive();
     bool Control(const Json::Value &body);
@@ -134,11 +137,13 @@ void tst_TransArchiveSettingsSim::cleanupTestCase()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool tst_TransArchiveSettingsSim::Open(bool cmsHost)
+bool tst_TransArchiveSettingsSim::Open(bool cmsHost, const Json::Value &control)
 {
     Close();
     RecSimSession::SignIn(m_sim, "admin", cmsHost);
     if (QTest::currentTestFailed())
+        return false;
+    if (!control.isNull() && !Control(control))
         return false;
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
@@ -329,6 +334,27 @@ void tst_TransArchiveSettingsSim::switchWithEditsAsks()
     QVERIFY(!page->GetCompressCheck()->isChecked() && !page->IsDirty());
 }
 
+void tst_TransArchiveSettingsSim::failedFirstLoadSavesNothing()
+{
+    QVERIFY(Open(true, Parsed(QStringLiteral(R"({"fail": "GetArchiveConf", "count": 10, "code": 117})"))));
+    TransArchivePage *page = m_window->GetArchivePage();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+    DropMsgBoxes();
+    // No server's values are shown: Save stays off and sends nothing; the tab can be left.
+    QCOMPARE(page->GetCurrentServerId(), int(TransArchivePage::kNoServer));
+    QVERIFY(!page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    m_window->GetTabs()->SetCurrentWidget(page);
+    page->GetLogDaysEdit()->setText(QStringLiteral("45"));
+    page->SlotSetConf();
+    QVERIFY(!page->IsLocked());
+    m_window->GetTabs()->SetCurrentWidget(m_window->GetHistoryPage());
+    BorvMsgWidget *ask = ShownMsgBox();
+    if (ask)
+        emit ask->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kHistoryTab), kWaitMs);
+    QVERIFY(Calls("SetArchiveConf").isEmpty());
+}
+
 void tst_TransArchiveSettingsSim::invalidInputRefused_data()
 {
     QTest::addColumn<QString>("field");
@@ -386,20 +412,7 @@ void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
     Json::Value unset;
     unset["archive"]["crvId"] = 3;
     unset["archive"]["cfg"]["shareId"] = -1;
-    RecSimSession::SignIn(m_sim, "admin", true);
-    QVERIFY(Control(unset));
-    // Open signs in again with a fresh simulator: the switch is set after the reset instead.
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<TransactionWidget *>(
-        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_TRANSACTIONS, 0, nullptr));
-    QVERIFY(m_window);
-    m_window->Show(nullptr);
+    QVERIFY(Open(true, unset));
     TransArchivePage *page = m_window->GetArchivePage();
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), 3, kWaitMs);
