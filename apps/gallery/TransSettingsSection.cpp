@@ -130,7 +130,7 @@ QWidget *TransSettingsPage(QWidget *parent)
                     1, 0);
     auto *advanced = new QWidget;
     auto *column = new QVBoxLayout(advanced);
-    const QSize advancedSize(900, 240);
+    const QSize advancedSize(560, 240);
     column->addWidget(Titled(QStringLiteral("Advanced settings: at once"), Advanced(TransAdvancedPage::kAtOnce),
                              advancedSize));
     column->addWidget(Titled(QStringLiteral("Advanced settings: in sync"), Advanced(TransAdvancedPage::kInSync),
