@@ -358,6 +358,8 @@ void TransWizardDefinitionPage::InitRawData(QWidget *panel)
     m_rawLabel = new RawDataDisplayLabel(content);
     m_rawLabel->setWordWrap(true);
     m_rawLabel->setTextFormat(Qt::RichText);
+    // From the top: a label taller than its text would centre it, a blank band above the text.
+    m_rawLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rawLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     contentLayout->addWidget(m_rawLabel);
     contentLayout->addStretch();
