@@ -22,7 +22,7 @@ public:
 
     void InitHeader();
     // A device has a fixed set of a few events; a reply's array is read up to this many.
-    static constexpr int kMaxEvents = 256;
+    static constexpr int kMaxEvents = 64;
     // The rows of the events of an array (no row for anything else), at most kMaxEvents.
     void SetParsingRule(const Json::Value &events);
     void AddRow(const Json::Value &event);
