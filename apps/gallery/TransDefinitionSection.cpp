@@ -1,15 +1,21 @@
 // The apps gallery's data definition page of a POS device: a rule with markers and a text rule of
 // each kind over raw text with control characters and markup, the second of its transactions
 // highlighted with the counter; the switch paused and the panes after "Clear All"; and the text
-// filter table alone with an expression that does not compile.
+// filter table alone with an expression that does not compile; the encoding the server could not
+// decode marked on the selector, and the message naming the encodings the server suggests.
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <json/json.h>
+
 #include "GallerySection.h"
+#include "core/VTRYJson.h"
 #include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
+#include "widget/BorvMsgWidget.h"
 
 namespace TransDefinitionSectionFile {
 
@@ -34,6 +40,30 @@ TransWizardDefinitionPage *Page(QWidget *parent, const char *raw, PLAY_BTN_STATU
     return page;
 }
 
+// The selector marked after the server could not decode the text with its encoding and had no
+// suggestion; beside it the message of an encoding the server does not know, with its suggestions.
+QWidget *EncodingHint(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TransWizardDefinitionPage *page = Page(row, kRaw, PLAY_BTN_STOPPED);
+    page->SlotHandleInputError(2, Json::Value(Json::arrayValue));
+    if (BorvMsgWidget *box = page->GetLastMessage())
+        box->deleteLater();
+    Json::Value suggested;
+    VTRYJson::ParseBounded(R"([["EUC-KR", "LANG_KRN"], ["Shift_JIS", "LANG_JPN"]])", suggested);
+    page->SlotHandleInputError(1, suggested);
+    layout->addWidget(page);
+    if (BorvMsgWidget *box = page->GetLastMessage()) {
+        box->setParent(row);
+        layout->addWidget(box, 0, Qt::AlignTop);
+        box->show();
+    }
+    layout->addStretch(1);
+    return row;
+}
+
 QWidget *DefinitionPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -47,6 +77,8 @@ QWidget *DefinitionPage(QWidget *parent)
     table->SetParsingRule(QString::fromUtf8(kBadRule));
     table->setFixedSize(760, 200);
     column->addWidget(table);
+    column->addWidget(new QLabel(QStringLiteral("The encoding refused; the encodings the server suggests"), page));
+    column->addWidget(EncodingHint(page));
     column->addStretch(1);
     return page;
 }

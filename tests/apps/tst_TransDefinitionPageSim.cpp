@@ -101,6 +101,8 @@ private slots:
     void preview_data();
     void preview();
     void stepsAndClamps();
+    void rawPaneWindow_data();
+    void rawPaneWindow();
     void encodingList_data();
     void encodingList();
     void recordAndDirty();
@@ -220,6 +222,52 @@ void tst_TransDefinitionPageSim::preview()
     QCOMPARE(page.findChildren<QLabel *>().last()->textFormat(), Qt::PlainText);
 }
 
+// The raw pane shows a window of the collected text: the highlighted transaction with a little
+// before it, or the newest text without one; the note says when anything is left out.
+void tst_TransDefinitionPageSim::rawPaneWindow_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("shownStart");
+    QTest::addColumn<QString>("counter");
+    constexpr int window = TransWizardDefinitionPage::kRawPaneChars;
+    constexpr int lead = TransWizardDefinitionPage::kRawPaneLead;
+    QTest::newRow("short: all of it") << QStringLiteral("a S body E b") << 0 << 0 << QStringLiteral("1/1");
+    const QString far = QString(3 * window, QLatin1Char('a')) + QStringLiteral("S body E") +
+                        QString(2 * window, QLatin1Char('b')) + QStringLiteral("S two E c");
+    QTest::newRow("the first transaction, far in") << far << 0 << 3 * window - lead << QStringLiteral("1/2");
+    QTest::newRow("the last, near the end: a full window up to the end")
+        << far << 1 << far.size() - window << QStringLiteral("2/2");
+    const QString none = QString(window + 100, QLatin1Char('a')) + QStringLiteral("TAIL");
+    QTest::newRow("no transaction: the newest") << none << 0 << none.size() - window << QStringLiteral("--/--");
+}
+
+void tst_TransDefinitionPageSim::rawPaneWindow()
+{
+    QFETCH(QString, raw);
+    QFETCH(int, index);
+    QFETCH(int, shownStart);
+    QFETCH(QString, counter);
+    TransWizardDefinitionPage page(nullptr);
+    page.GetTextFilterTable()->SetParsingRule(Rule("S", "E", "X"));
+    page.SlotUpdateRawData(raw);
+    page.SelectFilteredTrans(index);
+    QCOMPARE(page.GetCounterText(), counter);
+    QTextDocument shown;
+    shown.setHtml(page.GetRawHtml());
+    const QString expected = raw.mid(shownStart, TransWizardDefinitionPage::kRawPaneChars);
+    QCOMPARE(shown.toPlainText().size(), expected.size());
+    QVERIFY(shown.toPlainText() == expected);
+    const bool cut = expected.size() < raw.size();
+    QCOMPARE(page.GetCutNote(), cut ? StrTable::LoadStr(StrTable::transactions_def_cut_note)
+                                          .replace(QLatin1String("{0}"),
+                                                   QString::number(TransWizardDefinitionPage::kRawPaneChars))
+                                    : QString());
+    // Without a transaction the filtered pane shows the same part, filtered.
+    if (counter == QLatin1String("--/--"))
+        QCOMPARE(page.GetFilteredPlainText(), expected);
+}
+
 void tst_TransDefinitionPageSim::stepsAndClamps()
 {
     TransWizardDefinitionPage page(nullptr);
@@ -260,6 +308,11 @@ void tst_TransDefinitionPageSim::encodingList_data()
     const QString big5 = QStringLiteral("BIG-5") + TransWizardDefinitionPage::GetEncodeSubDesc(QStringLiteral("LANG_CHT"));
     QTest::newRow("none: UTF-8") << QString() << QStringLiteral("UTF-8") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a listed one becomes current") << QStringLiteral("BIG-5") << big5 << 1 << QStringLiteral("BIG-5");
+    // The server names Korean "LANG_KRN": the item shows its suffix.
+    QTest::newRow("Korean, with its suffix") << QStringLiteral("EUC-KR")
+                                             << QStringLiteral("EUC-KR") +
+                                                    TransWizardDefinitionPage::GetEncodeSubDesc(QStringLiteral("LANG_KRN"))
+                                             << 4 << QStringLiteral("EUC-KR");
     QTest::newRow("an unlisted name stays as typed") << QStringLiteral("CP-4711") << QStringLiteral("CP-4711") << -1
                                                       << QStringLiteral("CP-4711");
 }
@@ -284,7 +337,7 @@ void tst_TransDefinitionPageSim::encodingList()
     QCOMPARE(Items(page.GetEncodingBox()),
              QStringList({"UTF-8=UTF-8", big5 + "=BIG-5",
                           "GB2312 (" + Text(StrTable::vtry_common_language_chs) + ")=GB2312",
-                          "Shift_JIS (" + Text(StrTable::vtry_common_language_jpn) + ")=Shift_JIS", "EUC-KR=EUC-KR",
+                          "Shift_JIS (" + Text(StrTable::vtry_common_language_jpn) + ")=Shift_JIS", "EUC-KR (" + Text(StrTable::vtry_common_language_krn) + ")=EUC-KR",
                           "ISO-8859-1=ISO-8859-1"}));
     QCOMPARE(page.GetEncodingBox()->currentText(), shown);
     if (current >= 0)

@@ -50,6 +50,8 @@ private slots:
     void loadEditAndSave();
     void invalidExpressionRefused();
     void failedLoadKeepsTheRows();
+    void hostileReply_data();
+    void hostileReply();
 
 private:
     // A page of device 31's events on the host, loaded.
@@ -210,6 +212,48 @@ void tst_TransEventPageSim::failedLoadKeepsTheRows()
     QCOMPARE(page.GetTable()->GetModel()->rowCount(), 5);
     QCOMPARE(page.GetTable()->GetModel()->index(0, 2).data(Qt::UserRole).toString(), QStringLiteral("VOIDED"));
     QVERIFY(page.IsDirty());
+}
+
+// A reply's events as the table reads them: an array up to the table's bound, members of another
+// kind as their defaults, the output always with the id the events were loaded for.
+void tst_TransEventPageSim::hostileReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstTitle");
+    QTest::addColumn<QString>("firstContent");
+    const QString first = StrTable::LoadStr(StrTable::transactions_event_user_define) + QStringLiteral(" 1");
+    QByteArray many = "[";
+    for (int i = 0; i < TransEventConfigTable::kMaxEvents + 40; ++i)
+        many += QByteArray(i ? "," : "") + R"({"define_id": )" + QByteArray::number(i) + R"(, "content": "E"})";
+    many += "]";
+    QTest::newRow("more events than a device has") << many << TransEventConfigTable::kMaxEvents << first
+                                                   << QStringLiteral("E");
+    QTest::newRow("not an array") << QByteArray(R"({"data": []})") << 0 << QString() << QString();
+    QTest::newRow("members of another kind") << QByteArray(R"([{"define_id": "4", "content": 7, "is_regular": "yes"}])")
+                                             << 1 << first << QString();
+}
+
+void tst_TransEventPageSim::hostileReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, rows);
+    QFETCH(QString, firstTitle);
+    QFETCH(QString, firstContent);
+    Json::Value events;
+    QCOMPARE(VTRYJson::ParseBounded(reply.toStdString(), events), 0);
+    TransEventConfigTable table;
+    table.SetPosIdOnHost(31);
+    table.SetParsingRule(events);
+    QCOMPARE(table.GetModel()->rowCount(), rows);
+    const Json::Value back = table.GetParsingRule();
+    QCOMPARE(int(back.size()), rows);
+    if (rows == 0)
+        return;
+    QCOMPARE(table.GetModel()->index(0, 0).data().toString(), firstTitle);
+    QCOMPARE(QString::fromStdString(back[0]["content"].asString()), firstContent);
+    QCOMPARE(back[0]["pos_id"].asInt(), 31);
+    QVERIFY(!back[0]["is_regular"].asBool());
 }
 
 QTEST_MAIN(tst_TransEventPageSim)

@@ -79,6 +79,8 @@ class TransactionsRawTest(AioHTTPTestCase):
         self.assertIn("content", (await self.content(token, encoding="BIG-5"))["data"])
         listed = await self.call("GetEncodingList")
         self.assertIn(["Shift_JIS", "LANG_JPN"], listed["data"]["encoding"])
+        # The language ids are those the client gives a suffix: Korean is "LANG_KRN".
+        self.assertIn(["EUC-KR", "LANG_KRN"], listed["data"]["encoding"])
         self.assertEqual((await self.call("ConnectAnonymousDevice", objectJson="[1]"))["error"]["code"], 120)
         await self.client.post("/__sim/transactions_raw/fail",
                                data=json.dumps({"method": "PauseAnonymousDevice", "code": 105}))

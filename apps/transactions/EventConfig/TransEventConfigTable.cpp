@@ -1,5 +1,7 @@
 #include "apps/transactions/EventConfig/TransEventConfigTable.h"
 
+#include <algorithm>
+
 #include <QStandardItemModel>
 
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
@@ -58,8 +60,9 @@ void TransEventConfigTable::SetParsingRule(const Json::Value &events)
     m_model->removeRows(0, m_model->rowCount());
     if (!events.isArray())
         return;
-    for (const Json::Value &event : events)
-        AddRow(event);
+    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(events.size(), kMaxEvents);
+    for (Json::ArrayIndex i = 0; i < count; ++i)
+        AddRow(events[i]);
 }
 
 void TransEventConfigTable::AddRow(const Json::Value &event)

@@ -21,6 +21,9 @@ public:
     ~TransEventConfigTable() override;
 
     void InitHeader();
+    // A device has a fixed set of a few events; a reply's array is read up to this many.
+    static constexpr int kMaxEvents = 64;
+    // The rows of the events of an array (no row for anything else), at most kMaxEvents.
     void SetParsingRule(const Json::Value &events);
     void AddRow(const Json::Value &event);
     Json::Value GetParsingRule() const;

@@ -141,20 +141,35 @@ QSize RawDataDisplayLabel::sizeHint() const
         return QLabel::sizeHint();
     }
     const int width = parent->width();
-    QTextDocument document;
-    document.setHtml(text());
-    QTextLayout layout(document.toPlainText(), font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    int lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
+    const QString html = text();
+    const bool textChanged = html != m_measuredText;
+    if (textChanged) {
+        QTextDocument document;
+        document.setHtml(html);
+        m_plainText = document.toPlainText();
+        m_measuredText = html;
     }
-    layout.endLayout();
-    return QSize(width, lines * QFontMetrics(font()).lineSpacing());
+    if (textChanged || width != m_measuredWidth) {
+        QTextLayout layout(m_plainText, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        m_measuredWidth = width;
+        m_measuredHeight = lines * QFontMetrics(font()).lineSpacing();
+    }
+    return QSize(width, m_measuredHeight);
+}
+
+QSize RawDataDisplayLabel::minimumSizeHint() const
+{
+    return QSize(0, parentWidget() ? sizeHint().height() : QLabel::minimumSizeHint().height());
 }
 
 int RawDataDisplayLabel::heightForWidth(int) const
@@ -343,6 +358,8 @@ void TransWizardDefinitionPage::InitRawData(QWidget *panel)
     m_rawLabel = new RawDataDisplayLabel(content);
     m_rawLabel->setWordWrap(true);
     m_rawLabel->setTextFormat(Qt::RichText);
+    // From the top: a label taller than its text would centre it, a blank band above the text.
+    m_rawLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rawLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     contentLayout->addWidget(m_rawLabel);
     contentLayout->addStretch();
@@ -671,17 +688,17 @@ void TransWizardDefinitionPage::SlotUpdateRawData(const QString &strData, bool b
     if (strData == m_rawData && !blForceUpdate)
         return;
     m_rawData = strData;
-    UpdateCutNote();
     UpdateSegementList();
 }
 
 void TransWizardDefinitionPage::UpdateCutNote()
 {
     using namespace TransWizardDefinitionPageFile;
-    const bool cut = m_inputStream && !m_rawData.isEmpty() && m_inputStream->GetCutBytes() > 0;
+    // The client's tail is far longer than the pane's window: a cut tail is always a cut pane.
+    const bool cut = m_windowStart > 0 || m_windowEnd < m_rawData.size();
     if (cut)
         m_cutNote->setText(Text(StrTable::transactions_def_cut_note)
-                               .replace(QLatin1String("{0}"), QString::number(TransInputStreamClient::kTailBytes / 1024)));
+                               .replace(QLatin1String("{0}"), QString::number(kRawPaneChars)));
     m_cutNote->setVisible(cut);
 }
 
@@ -701,8 +718,11 @@ void TransWizardDefinitionPage::SelectFilteredTrans(int index)
         m_counter->setText(QStringLiteral("--/--"));
         m_previousBtn->setEnabled(false);
         m_nextBtn->setEnabled(false);
-        m_rawLabel->setText(Font(body, UpdateDisplayStyle(m_rawData, body, true)));
-        m_filteredLabel->setText(PlainOf(GetFilteredText(m_rawData)));
+        SetRawWindow(-1);
+        const QString shown = m_rawData.mid(m_windowStart, m_windowEnd - m_windowStart);
+        m_rawLabel->setText(Font(body, UpdateDisplayStyle(shown, body, true)));
+        m_filteredLabel->setText(PlainOf(GetFilteredText(shown)));
+        UpdateCutNote();
         return;
     }
     HighlightRawData(m_currentSegment);
@@ -710,6 +730,22 @@ void TransWizardDefinitionPage::SelectFilteredTrans(int index)
     m_previousBtn->setEnabled(m_currentSegment > 0);
     m_nextBtn->setEnabled(m_currentSegment < count - 1);
     m_counter->setText(QStringLiteral("%1/%2").arg(m_currentSegment + 1).arg(count));
+    UpdateCutNote();
+}
+
+void TransWizardDefinitionPage::SetRawWindow(int anchor)
+{
+    const int length = m_rawData.size();
+    int start = anchor < 0 ? length - kRawPaneChars : anchor - kRawPaneLead;
+    start = qBound(0, start, qMax(0, length - kRawPaneChars));
+    int end = qMin(length, start + kRawPaneChars);
+    // Never half a surrogate pair at either edge.
+    if (start > 0 && start < length && m_rawData.at(start).isLowSurrogate())
+        ++start;
+    if (end < length && end > start && m_rawData.at(end).isLowSurrogate())
+        --end;
+    m_windowStart = start;
+    m_windowEnd = qMax(start, end);
 }
 
 QString TransWizardDefinitionPage::GetFilteredText(const QString &segment) const
@@ -792,9 +828,18 @@ void TransWizardDefinitionPage::HighlightRawData(int index)
             pieces.append({after + end + endLen, length - (after + end + endLen), 2});
         }
     }
+    SetRawWindow(beginPos >= 0 && beginLen >= 0 ? beginPos : -1);
     QString html;
-    for (const StringRenderInfo &info : pieces)
+    for (StringRenderInfo info : pieces) {
+        // Only the part inside the pane's window; an empty piece there still shows as a blank.
+        const int start = qMax(info.start, m_windowStart);
+        const int end = qMin(info.start + qMax(0, info.length), m_windowEnd);
+        if (end < start || (end == start && info.length > 0))
+            continue;
+        info.start = start;
+        info.length = end - start;
         html.append(RenderStringColor(info));
+    }
     m_rawLabel->setText(html);
 }
 
@@ -838,7 +883,7 @@ QString TransWizardDefinitionPage::GetCounterText() const
 
 QString TransWizardDefinitionPage::GetCutNote() const
 {
-    return m_cutNote->isHidden() ? QString() : m_cutNote->text();
+    return m_cutNote->isHidden() ? QString() : m_cutNote->GetCompleteText();
 }
 
 BorvMsgWidget *TransWizardDefinitionPage::GetLastMessage() const

@@ -64,7 +64,9 @@ private:
     PLAY_BTN_STATUS m_status = PLAY_BTN_STOPPED;
 };
 
-// The raw pane's label: as high as its plain text laid out at the width of its parent.
+// The raw pane's label: as high as its plain text laid out at the width of its parent. The
+// layouts ask for that height many times for one text; it is worked out once per text and width
+// (the label holds up to the raw input client's whole tail, and each working-out parses it).
 class RawDataDisplayLabel : public QLabel
 {
     Q_OBJECT
@@ -72,7 +74,16 @@ public:
     explicit RawDataDisplayLabel(QWidget *parent);
 
     QSize sizeHint() const override;
+    // No less than the size hint's height; QLabel's own would lay the rich text out again at
+    // several widths for each layout pass.
+    QSize minimumSizeHint() const override;
     int heightForWidth(int) const override;
+
+private:
+    mutable QString m_measuredText;
+    mutable QString m_plainText;
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
 };
 
 class TransWizardDefinitionPage : public QWidget, public BorvRevertable
@@ -89,6 +100,12 @@ public:
     // Encodings of a server's list or suggestions, [[name, language id], ...]: entries that are
     // not two texts with a name are skipped, and at most kMaxEncodings are read.
     static constexpr int kMaxEncodings = 256;
+    // The raw pane shows at most this many characters of the collected text: the highlighted
+    // transaction from kRawPaneLead characters before its begin marker on, or the newest text
+    // when there is no transaction. Laying out rich text costs about 3 ms a KiB, so the whole
+    // 64 KiB tail would hold the GUI thread for a fifth of a second on every poll.
+    static constexpr int kRawPaneChars = 4096;
+    static constexpr int kRawPaneLead = 512;
     static QList<QPair<QString, QString>> ReadEncodings(const Json::Value &list);
     // " (language)" for the four language ids with a suffix, else empty.
     static QString GetEncodeSubDesc(const QString &language);
@@ -160,6 +177,8 @@ private:
     void UpdateSegementList();
     void HighlightRawData(int index);
     QString RenderStringColor(const StringRenderInfo &info) const;
+    // The part of the raw data the raw pane shows, around position `anchor` (-1: the newest).
+    void SetRawWindow(int anchor);
     void UpdateCutNote();
 
     BorvElideLabel *m_collectLabel = nullptr;
@@ -187,6 +206,9 @@ private:
     QString m_rawData;
     QList<QString> m_segments;
     int m_currentSegment = 0;
+    // The raw pane's part of the raw data: [m_windowStart, m_windowEnd).
+    int m_windowStart = 0;
+    int m_windowEnd = 0;
     QPointer<TransInputStreamClient> m_inputStream;
     QPointer<BorvMsgWidget> m_lastMessage;
     int m_encodingReqId = 0;

@@ -14,7 +14,8 @@ know fails with "error" {"code": 400, "errors": {"encoding_error": 1, "suggested
 naming a known encoding other than the device's with "encoding_error" 2 and the device's encoding
 as the suggestion ([[name, language id]]; none when the device control turns suggestions off).
 Pause, resume and clear change the connection (a paused one collects nothing); a disconnect closes
-it. "GetEncodingList" answers {"encoding": [[name, language id], ...]}.
+it. "GetEncodingList" answers {"encoding": [[name, language id], ...]}, a language id being "LANG_"
+and the client's language code in capitals ("LANG_KRN" for Korean, as the client knows it).
 
 Test control (test mode only):
     POST /__sim/transactions_raw/fail {"method": m, "count": n, "code": c}   the next n calls of m
@@ -41,7 +42,7 @@ NOT_FOUND = 117
 INVALID = 120
 ENCODING_FAILED = 400
 ENCODINGS = [["UTF-8", "LANG_ENU"], ["BIG-5", "LANG_CHT"], ["GB2312", "LANG_CHS"], ["Shift_JIS", "LANG_JPN"],
-             ["EUC-KR", "LANG_KOR"], ["ISO-8859-1", "LANG_ENU"]]
+             ["EUC-KR", "LANG_KRN"], ["ISO-8859-1", "LANG_ENU"]]
 LINES = ["\u0002STORE 12  REG 3\r\n", "Coffee        2.50\r\n", "Bagel\t      3.00\r\n",
          "<b>TOTAL</b>  5.50 & tax\r\n", "Thank you\r\n\u0003"]
 

@@ -1,11 +1,12 @@
 // A POS device's event configuration reply ("BORV.Vantory.Transactions.Device" "GetEventConf")
-// through the events table: an array gives a row per element, anything else none; every row reads
-// back as a record of the five members of their kinds with the device's id, and the table is
-// clean once committed. Members of another type read as their defaults and nothing may throw.
+// through the events table: an array gives a row per element up to the table's bound, anything
+// else none; every row reads back as a record of the five members of their kinds with the
+// device's id, and the table is clean once committed. Members of another type read as their defaults and nothing may throw.
 #include <json/json.h>
 
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     table->SetPosIdOnHost(31);
     table->SetParsingRule(value);
     const Json::Value events = table->GetParsingRule();
-    Require(int(events.size()) == (value.isArray() ? int(value.size()) : 0));
+    const int expected = value.isArray() ? std::min(int(value.size()), TransEventConfigTable::kMaxEvents) : 0;
+    Require(int(events.size()) == expected);
     Require(table->GetModel()->rowCount() == int(events.size()));
     for (const Json::Value &event : events) {
         Require(event["define_id"].isInt() && event["id"].isInt() && event["pos_id"].asInt() == 31);
