@@ -12,7 +12,12 @@ recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests
 Test control (test mode only):
     POST /__sim/source_tree {"fail": "ListDoor", "code": n, "count": k}
                     the next k (default 1) door lists, of the host or of a recording server,
-                    fail with error n (default 117)
+                    fail with error n (default 117); "GetInfo" and "Enable" (of "BORV.Vantory.AddOns",
+                    on the host or on a recording server) fail the same way
+
+"BORV.Vantory.AddOns" "Enable" {"service": n, "serviceName": text, "description": text} turns the
+service on for the server asked (the host, or a recording server through the redirect); its later
+"GetInfo" says so. A service or name of another type is refused with 120.
 """
 
 import copy
@@ -26,7 +31,7 @@ from vsim.handlers import object_access, webapi_path
 
 KEY = "source_tree"
 RT_KEY = "source_tree_runtime"
-FAILABLE = ("ListDoor",)
+FAILABLE = ("ListDoor", "GetInfo", "Enable")
 
 
 def _runtime(state) -> dict:
@@ -72,12 +77,29 @@ async def list_door(ctx):
     return ctx.ok(_session_doors(ctx, 0))
 
 
+def _enable_addon(state, crv_id, call):
+    """The reply of an add-on "Enable" on server crv_id, turning the service on."""
+    service, name = call.get("service"), call.get("serviceName")
+    if not isinstance(service, int) or isinstance(service, bool) or not isinstance(name, str):
+        return {"success": False, "error": {"code": 120}}
+    _data(state)["addons"].setdefault(str(crv_id), {})[str(service)] = True
+    return {"success": True}
+
+
 @vsim.api("BORV.Vantory.AddOns", "GetInfo")
 async def addon_info(ctx):
+    failed = _failure(ctx.state, "GetInfo")
+    if failed:
+        return failed
     service = ctx.param("service")
     if not isinstance(service, int) or isinstance(service, bool):
         return ctx.fail(120)
     return ctx.ok(_addon(ctx.state, 0, service))
+
+
+@vsim.api("BORV.Vantory.AddOns", "Enable")
+async def addon_enable(ctx):
+    return _failure(ctx.state, "Enable") or _enable_addon(ctx.state, 0, ctx.params)
 
 
 def redirected(state, crv_id, call):
@@ -87,7 +109,12 @@ def redirected(state, crv_id, call):
     def ok(data):
         return {"success": True, "data": data}
 
+    if (api, method) == ("BORV.Vantory.AddOns", "Enable"):
+        return _failure(state, "Enable") or _enable_addon(state, crv_id, call)
     if (api, method) == ("BORV.Vantory.AddOns", "GetInfo"):
+        failed = _failure(state, "GetInfo")
+        if failed:
+            return failed
         service = call.get("service")
         if not isinstance(service, int) or isinstance(service, bool):
             return {"success": False, "error": {"code": 120}}
