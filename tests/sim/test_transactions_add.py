@@ -103,7 +103,7 @@ class TransactionsAddTest(AioHTTPTestCase):
 
     async def test_refusals_add_nothing(self):
         cases = [
-            ("a name the server has", dict(NEW, name="till 1"), 641),
+            ("a name the server has", dict(NEW, name="Till 1"), 641),
             ("an empty name", dict(NEW, name=" "), 641),
             ("a server the host does not have", dict(NEW, crv_id=77), 120),
             ("a port that is no number", dict(NEW, port="91x"), 120),
@@ -145,6 +145,20 @@ class TransactionsAddTest(AioHTTPTestCase):
         # Only that server's service.
         info = await self.redirect(5, "BORV.Vantory.AddOns", "GetInfo", service=7)
         self.assertFalse(info["data"]["blEnabled"])
+        calls = (await (await self.client.get("/__sim/source_tree/calls")).json())["data"]["calls"]
+        self.assertEqual(calls[:3], [{"crvId": 3, "method": "GetInfo"}, {"crvId": 5, "method": "GetInfo"},
+                                     {"crvId": 0, "method": "GetInfo"}])
+        self.assertEqual(len(calls), 7)
+
+    async def test_addon_state_set_by_control(self):
+        for on in (True, False):
+            resp = await self.client.post("/__sim/source_tree",
+                                          data=json.dumps({"addon": {"crvId": 5, "service": 7, "on": on}}))
+            self.assertEqual(resp.status, 200)
+            info = await self.redirect(5, "BORV.Vantory.AddOns", "GetInfo", service=7)
+            self.assertEqual(info["data"]["blEnabled"], on)
+        resp = await self.client.post("/__sim/source_tree", data=json.dumps({"addon": {"crvId": 5, "service": 7}}))
+        self.assertEqual(resp.status, 400)
 
     async def test_addon_calls_fail_on_demand(self):
         for method in ("GetInfo", "Enable"):

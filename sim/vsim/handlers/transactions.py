@@ -26,7 +26,7 @@ with nothing changed. "Save" with "objectJson" (the device object as JSON text) 
 adds a device on the server its "crv_id" names (0 the host, else one of the host's recording
 servers; another 120): a new list id, the next id on that server, every member the list reports
 (those the object leaves out at the list's defaults, "status" 5 while it connects); a "name"
-missing, empty or one that server already has (any case) is refused with 641, a member of
+missing, empty or one that server already has is refused with 641, a member of
 another type with 120. Each change pushes "POSUpdate". "/__sim/transactions/fail"
 {"method": m, "count": n, "code": c} makes the next n calls of that method fail with c (117).
 
@@ -644,7 +644,7 @@ async def add_device(ctx, device):
     if not isinstance(name, str) or not name.strip():
         return ctx.fail(NAME_TAKEN)
     records = sources._data(ctx.state)["pos"].setdefault("data", [])
-    if any(r.get("crv_id", 0) == crv_id and str(r.get("name", "")).lower() == name.lower() for r in records):
+    if any(r.get("crv_id", 0) == crv_id and r.get("name") == name for r in records):
         return ctx.fail(NAME_TAKEN)
     record = copy.deepcopy(_NEW_DEVICE)
     for key, default in _NEW_DEVICE.items():
