@@ -2,7 +2,7 @@
 // answers in the gallery): the server step with a recording server chosen, the information step
 // with a name the server already has refused, the data definition step with a parsing rule, the
 // display step with pairing off; and the question asked for a recording server whose
-// Transactions add-on is off.
+// Transactions add-on is off. Two sections: the first steps with the question, the later steps.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,21 +38,25 @@ QWidget *Titled(QWidget *parent, const QString &title, QWidget *content, QSize s
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(new QLabel(title, box));
-    content->setParent(box);
-    content->setFixedSize(size);
+    content->setParent(box, Qt::Widget);
+    // An empty size keeps the content's own (the message box fits itself to its text).
+    content->setFixedSize(size.isEmpty() ? content->size() : size);
     layout->addWidget(content);
     layout->addStretch(1);
+    // A window made a child (the message box) stays hidden until shown.
+    content->show();
     return box;
 }
 
-QWidget *WizardPages(QWidget *parent)
+// The server step, the question and the information step.
+QWidget *FirstSteps(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
     auto *scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     auto *page = new QWidget(scroll);
     auto *grid = new QGridLayout(page);
-    const QSize size(1000, 640);
+    const QSize size(720, 420);
 
     auto *server = new ServerSelectPage;
     ServerTable *table = server->GetTable();
@@ -64,14 +68,9 @@ QWidget *WizardPages(QWidget *parent)
     auto *question = new BorvMsgWidget(nullptr);
     question->SetParam(ICON_TYPE_NONE, MSG_BTNS_YES_NO, StrTable::LoadStr(StrTable::transactions_enable_service_ask),
                        SCREEN_MASK_PRIORITY_NONE);
-    auto *questionCell = new QWidget(page);
-    auto *questionLayout = new QVBoxLayout(questionCell);
-    questionLayout->addWidget(
-        new QLabel(QStringLiteral("Next on a recording server with Transactions off"), questionCell));
-    question->setParent(questionCell);
-    questionLayout->addWidget(question);
-    questionLayout->addStretch(1);
-    grid->addWidget(questionCell, 0, 1);
+    question->UpdateUI();
+    grid->addWidget(Titled(page, QStringLiteral("Next on a recording server with Transactions off"), question, QSize()),
+                    0, 1);
 
     auto *info = new DeviceInfoPage;
     TransWizardInfoPage *infoContent = info->GetContent();
@@ -84,16 +83,29 @@ QWidget *WizardPages(QWidget *parent)
     grid->addWidget(Titled(page, QStringLiteral("Information: a name taken and a port out of range refused"), info,
                            size),
                     1, 0);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+// The data definition and display steps.
+QWidget *LaterSteps(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    auto *page = new QWidget(scroll);
+    auto *grid = new QGridLayout(page);
+    const QSize size(1000, 560);
 
     auto *define = new DefinePage;
     define->GetContent()->GetTextFilterTable()->SetParsingRule(QString::fromUtf8(kRule));
-    define->GetContent()->SlotUpdateRawData(QStringLiteral("\x02Coffee 2.50\r\nTea 1.80\r\nTOTAL 4.30\r\n"), true);
+    define->GetContent()->SlotUpdateRawData(QStringLiteral("\x02" "Coffee 2.50\r\nTea 1.80\r\nTOTAL 4.30\r\n"), true);
     grid->addWidget(Titled(page, QStringLiteral("Data Definition: a parsing rule on collected text"), define, size),
-                    1, 1);
+                    0, 0);
 
     auto *display = new GeneralPage;
     display->GetContent()->GetPairCheckBox()->setChecked(false);
-    grid->addWidget(Titled(page, QStringLiteral("Display: pairing off"), display, size), 2, 0);
+    grid->addWidget(Titled(page, QStringLiteral("Display: pairing off"), display, QSize(1000, 640)), 1, 0);
 
     scroll->setWidget(page);
     return scroll;
@@ -102,4 +114,6 @@ QWidget *WizardPages(QWidget *parent)
 }  // namespace TransAddWizardSectionFile
 
 static const GallerySection kTransAddWizard(QStringLiteral("POS device add wizard"),
-                                            &TransAddWizardSectionFile::WizardPages);
+                                            &TransAddWizardSectionFile::FirstSteps);
+static const GallerySection kTransAddWizardLater(QStringLiteral("POS device add wizard, later steps"),
+                                                 &TransAddWizardSectionFile::LaterSteps);
