@@ -103,7 +103,7 @@ QWidget *LaterSteps(QWidget *parent)
     grid->addWidget(Titled(page, QStringLiteral("Data Definition: a parsing rule on collected text"), define, size),
                     0, 0);
 
-    auto *display = new GeneralPage;
+    auto *display = new GeneralPage(0);
     display->GetContent()->GetPairCheckBox()->setChecked(false);
     grid->addWidget(Titled(page, QStringLiteral("Display: pairing off"), display, QSize(1000, 640)), 1, 0);
 

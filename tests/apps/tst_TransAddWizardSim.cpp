@@ -406,8 +406,12 @@ void tst_TransAddWizardSim::serverCheck()
     if (movedOn) {
         QCOMPARE(m_wizard->Field(QStringLiteral("crv_id")).toInt(), crvId);
         QCOMPARE(m_wizard->GetInfoPage()->GetContent()->GetServerId(), crvId);
-        QCOMPARE(m_wizard->GetGeneralPage()->GetContent()->GetPairedCrvId(), crvId);
         QVERIFY(!AddWizSim::Box());
+        // The display step offers that server's cameras.
+        FillInfo(QStringLiteral("Checked till"), POS_CONNECTOR_WEBAPI);
+        QVERIFY(Click(BOTTOM_BTN_NEXT));
+        QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
+        QCOMPARE(m_wizard->GetGeneralPage()->GetContent()->GetPairedCrvId(), crvId);
     }
     const Json::Value asked = AddOnCalls();
     QStringList methods;

@@ -6,11 +6,11 @@
 #include "apps/transactions/Wizard/TransWizardGeneralPage.h"
 #include "strings/StrTable.h"
 
-GeneralPage::GeneralPage(QWidget *parent) : BorvWizardPage(parent)
+GeneralPage::GeneralPage(int crvId, QWidget *parent) : BorvWizardPage(parent)
 {
     SetPageTitle(StrTable::LoadStr(StrTable::vtry_common_display));
     m_page = new TransWizardGeneralPage(this);
-    m_page->InitPairedCamRelatedWidget(0);
+    m_page->InitPairedCamRelatedWidget(crvId);
     SetPageContent(m_page);
 }
 

@@ -1,5 +1,7 @@
 #include "apps/transactions/Wizard/TransAddWizard.h"
 
+#include <QTimer>
+
 #include "apps/transactions/Wizard/DefinePage.h"
 #include "apps/transactions/Wizard/DeviceInfoPage.h"
 #include "apps/transactions/Wizard/GeneralPage.h"
@@ -43,21 +45,34 @@ void TransAddWizard::InitUi(QWidget *parent)
 
     m_serverPage = new ServerSelectPage(this);
     m_infoPage = new DeviceInfoPage(this);
-    m_definePage = new DefinePage(this);
-    m_generalPage = new GeneralPage(this);
-
     m_inputStream = new TransInputStreamClient(this, parent ? GetAppCrvId(parent) : 0);
-    m_definePage->GetContent()->SetInputStream(m_inputStream);
-
-    connect(m_definePage->GetContent(), &TransWizardDefinitionPage::SigConnectBtnClicked, this,
-            &TransAddWizard::SlotConnectInput);
-    connect(m_serverPage, &BorvWizardPage::SigFieldChanged, m_generalPage, &GeneralPage::SlotUpdateCrvToLoadCam);
-
     SetPage(PAGE_SERVER, m_serverPage);
     SetPage(PAGE_INFO, m_infoPage);
-    SetPage(PAGE_DEFINE, m_definePage);
-    SetPage(PAGE_GENERAL, m_generalPage);
     SetStartId(CmsUtil::IsCmsHost() ? PAGE_SERVER : PAGE_INFO);
+    // The later steps are made one per turn of the event loop once the window is up: made with
+    // the window, or on the Next that enters them, they would cost that click more than a frame.
+    QTimer::singleShot(0, this, [this]() {
+        CreatePage(PAGE_DEFINE);
+        QTimer::singleShot(0, this, [this]() { CreatePage(PAGE_GENERAL); });
+    });
+}
+
+void TransAddWizard::CreatePage(int id)
+{
+    // Also asked by the frame for a step entered before its turn came.
+    if (id == PAGE_DEFINE && !m_definePage) {
+        m_definePage = new DefinePage(this);
+        m_definePage->GetContent()->SetInputStream(m_inputStream);
+        connect(m_definePage->GetContent(), &TransWizardDefinitionPage::SigConnectBtnClicked, this,
+                &TransAddWizard::SlotConnectInput);
+        SetPage(PAGE_DEFINE, m_definePage);
+    } else if (id == PAGE_GENERAL && !m_generalPage) {
+        // Its cameras are those of the server chosen so far; a later choice reloads them.
+        m_generalPage = new GeneralPage(Field(QStringLiteral("crv_id")).toInt(), this);
+        connect(m_serverPage, &BorvWizardPage::SigFieldChanged, m_generalPage,
+                &GeneralPage::SlotUpdateCrvToLoadCam);
+        SetPage(PAGE_GENERAL, m_generalPage);
+    }
 }
 
 Json::Value TransAddWizard::GetObjectJson() const
@@ -65,16 +80,18 @@ Json::Value TransAddWizard::GetObjectJson() const
     Json::Value object(Json::objectValue);
     TransWizardInfoPage *info = m_infoPage->GetContent();
     info->FillParams(object);
-    if (info->GetSelectedConnector() != POS_CONNECTOR_WEBAPI) {
+    if (m_definePage && info->GetSelectedConnector() != POS_CONNECTOR_WEBAPI) {
         m_definePage->GetContent()->FillParams(object);
     }
-    m_generalPage->GetContent()->FillParams(object);
+    if (m_generalPage) {
+        m_generalPage->GetContent()->FillParams(object);
+    }
     return object;
 }
 
 void TransAddWizard::DoFinish()
 {
-    if (m_saveReqId > 0) {
+    if (m_saveReqId > 0 || !m_generalPage) {
         return;
     }
     if (m_generalPage->ValidatePage() == VALIDATE_INVALID) {

@@ -3,7 +3,7 @@
 // the server that will hold the device (ServerSelectPage, id 0, which makes sure the server's
 // Transactions add-on runs), then the device's connection (DeviceInfoPage, 1), its data definition
 // (DefinePage, 2; skipped for a device that sends through the server's web API) and its paired
-// camera and display (GeneralPage, 3). While the data definition step is shown, the wizard's raw
+// camera and display (GeneralPage, 3; these two made just after the window). While the data definition step is shown, the wizard's raw
 // input client holds a temporary connection to the device. Finish validates the display step
 // again and sends one "BORV.Vantory.Transactions.Device" "Save" to the signed-in server with the
 // object the content pages write (GetObjectJson; the target server travels in it as "crv_id");
@@ -44,6 +44,8 @@ public:
     Json::Value GetObjectJson() const;
     void SaveBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
+    // The data definition and display steps are made in the event-loop turns after the wizard is
+    // made (null before).
     ServerSelectPage *GetServerPage() const { return m_serverPage; }
     DeviceInfoPage *GetInfoPage() const { return m_infoPage; }
     DefinePage *GetDefinePage() const { return m_definePage; }
@@ -56,6 +58,7 @@ public slots:
     void SlotConnectInput();
 
 protected:
+    void CreatePage(int id) override;
     void DoFinish() override;
 
 private:
