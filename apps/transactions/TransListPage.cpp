@@ -15,6 +15,7 @@
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransWebApiDelegate.h"
+#include "apps/transactions/Wizard/TransAddWizard.h"
 #include "apps/transactions/standin/TransDeviceStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -388,8 +389,11 @@ void TransListPage::ShowNotAvailable()
 
 void TransListPage::SlotAdd()
 {
-    if (CurrentPrivileges().addDelete)
-        ShowNotAvailable();
+    if (!CurrentPrivileges().addDelete)
+        return;
+    auto *wizard = new TransAddWizard(this);
+    m_lastOpened = wizard;
+    wizard->ShowAsModalWindow(GetAppWindow(this));
 }
 
 void TransListPage::SlotEdit()

@@ -12,7 +12,17 @@ recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests
 Test control (test mode only):
     POST /__sim/source_tree {"fail": "ListDoor", "code": n, "count": k}
                     the next k (default 1) door lists, of the host or of a recording server,
-                    fail with error n (default 117)
+                    fail with error n (default 117); "GetInfo" and "Enable" (of "BORV.Vantory.AddOns",
+                    on the host or on a recording server) fail the same way
+    POST /__sim/source_tree {"addon": {"crvId": r, "service": n, "on": bool}}
+                    turns a server's service on or off
+    GET  /__sim/source_tree/calls
+                    {"calls": [{"crvId", "method"}]}: the add-on "GetInfo" and "Enable" calls
+                    asked, failed ones included, in order
+
+"BORV.Vantory.AddOns" "Enable" {"service": n, "serviceName": text, "description": text} turns the
+service on for the server asked (the host, or a recording server through the redirect); its later
+"GetInfo" says so. A service or name of another type is refused with 120.
 """
 
 import copy
@@ -26,13 +36,13 @@ from vsim.handlers import object_access, webapi_path
 
 KEY = "source_tree"
 RT_KEY = "source_tree_runtime"
-FAILABLE = ("ListDoor",)
+FAILABLE = ("ListDoor", "GetInfo", "Enable")
 
 
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}}
+        rt = {"fail": {}, "calls": []}
         state[RT_KEY] = rt
     return rt
 
@@ -72,12 +82,35 @@ async def list_door(ctx):
     return ctx.ok(_session_doors(ctx, 0))
 
 
+def _asked(state, crv_id, method):
+    _runtime(state)["calls"].append({"crvId": crv_id, "method": method})
+
+
+def _enable_addon(state, crv_id, call):
+    """The reply of an add-on "Enable" on server crv_id, turning the service on."""
+    service, name = call.get("service"), call.get("serviceName")
+    if not isinstance(service, int) or isinstance(service, bool) or not isinstance(name, str):
+        return {"success": False, "error": {"code": 120}}
+    _data(state)["addons"].setdefault(str(crv_id), {})[str(service)] = True
+    return {"success": True}
+
+
 @vsim.api("BORV.Vantory.AddOns", "GetInfo")
 async def addon_info(ctx):
+    _asked(ctx.state, 0, "GetInfo")
+    failed = _failure(ctx.state, "GetInfo")
+    if failed:
+        return failed
     service = ctx.param("service")
     if not isinstance(service, int) or isinstance(service, bool):
         return ctx.fail(120)
     return ctx.ok(_addon(ctx.state, 0, service))
+
+
+@vsim.api("BORV.Vantory.AddOns", "Enable")
+async def addon_enable(ctx):
+    _asked(ctx.state, 0, "Enable")
+    return _failure(ctx.state, "Enable") or _enable_addon(ctx.state, 0, ctx.params)
 
 
 def redirected(state, crv_id, call):
@@ -87,7 +120,14 @@ def redirected(state, crv_id, call):
     def ok(data):
         return {"success": True, "data": data}
 
+    if api == "BORV.Vantory.AddOns" and method in ("GetInfo", "Enable"):
+        _asked(state, crv_id, method)
+    if (api, method) == ("BORV.Vantory.AddOns", "Enable"):
+        return _failure(state, "Enable") or _enable_addon(state, crv_id, call)
     if (api, method) == ("BORV.Vantory.AddOns", "GetInfo"):
+        failed = _failure(state, "GetInfo")
+        if failed:
+            return failed
         service = call.get("service")
         if not isinstance(service, int) or isinstance(service, bool):
             return {"success": False, "error": {"code": 120}}
@@ -121,6 +161,13 @@ async def _ctl(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
+    addon = body.get("addon") if isinstance(body, dict) else None
+    if isinstance(addon, dict):
+        crv_id, service = wire.int_value(addon.get("crvId")), wire.int_value(addon.get("service"))
+        if crv_id is None or service is None or not isinstance(addon.get("on"), bool):
+            return web.json_response({"success": False}, status=400)
+        _data(state)["addons"].setdefault(str(crv_id), {})[str(service)] = addon["on"]
+        return web.json_response({"success": True})
     if not isinstance(body, dict) or body.get("fail") not in FAILABLE:
         return web.json_response({"success": False}, status=400)
     _runtime(state)["fail"][body["fail"]] = {"code": wire.int_value(body.get("code")) or 117,
@@ -128,5 +175,10 @@ async def _ctl(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_calls(request):
+    return web.json_response({"success": True, "data": {"calls": _runtime(request.app["vsim"].state)["calls"]}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "source_tree", _ctl)
+    vsim.add_control_route(app, "GET", "source_tree/calls", _ctl_calls)

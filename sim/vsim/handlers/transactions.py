@@ -22,7 +22,12 @@ before paging. "CountByCategory" answers {"pos_status": {"-1": all, "0", "1", "2
 statuses, "4": the transient ones 5 to 9}, "total": all}. "Enable" and "Disable" ("ids": the JSON
 text of an int array) set the devices' "enable" and "status" (0 or 2); "Delete" ("ids",
 "keepLogs": bool) removes them; an id that names no device, or ids that are no such array, 120
-with nothing changed. Each change pushes "POSUpdate". "/__sim/transactions/fail"
+with nothing changed. "Save" with "objectJson" (the device object as JSON text) whose "id" is 0
+adds a device on the server its "crv_id" names (0 the host, else one of the host's recording
+servers; another 120): a new list id, the next id on that server, every member the list reports
+(those the object leaves out at the list's defaults, "status" 5 while it connects); a "name"
+missing, empty or one that server already has is refused with 641, a member of
+another type with 120. Each change pushes "POSUpdate". "/__sim/transactions/fail"
 {"method": m, "count": n, "code": c} makes the next n calls of that method fail with c (117).
 
 The transaction log, "BORV.Vantory.Transactions.Transaction" "Enum": the receipts the servers
@@ -95,7 +100,7 @@ from aiohttp import web
 
 import vsim
 from vsim import scratch
-from vsim.handlers import camera_media, camera_status, downloads, media_files, push_channel, sources
+from vsim.handlers import camera_media, camera_status, cms, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -613,6 +618,87 @@ async def disable(ctx):
 @vsim.api(API, "Delete")
 async def delete(ctx):
     return await _change(ctx, "Delete")
+
+
+# What a device added without a member gets: the list's members, as its other devices hold them.
+_NEW_DEVICE = {"enable": True, "status": 5, "pairedcam_enable": False, "pairedcam_id": 0, "pairedcam_stream": 0,
+               "trans_source": 0, "connector": 0, "host": "", "port": 0, "baudrate": 9600, "databits": 8,
+               "stopbits": 1, "paritycheck": 0, "flowcontrol": 0, "encoding": "UTF-8",
+               "pos_parsing_rule": {"begin": {"pattern": "", "match_type": 1},
+                                    "complete": {"pattern": "", "match_type": 1},
+                                    "cancel": {"pattern": "", "match_type": 1}, "text_rule": []},
+               "osd_enable": True, "osd_position": 0, "osd_textalign": 0, "osd_fontsize": 14, "osd_fontstyle": 0,
+               "osd_fontcolor": "#FFFFFF", "osd_bg_color": "#000000", "osd_bg_trans": 40, "osd_keep_seconds": 10,
+               "osd_clear_trigger": 0, "osd_clear_trigger_text": "", "omit_segments": "0"}
+NAME_TAKEN = 641
+
+
+def _same_type(value, default) -> bool:
+    if isinstance(default, bool):
+        return isinstance(value, bool)
+    if isinstance(default, int):
+        return _whole(value)
+    return isinstance(value, type(default))
+
+
+async def add_device(ctx, device):
+    """Device "Save" of a new device (its "id" 0): the record listed and pushed, or the refusal."""
+    crv_id = device.get("crv_id", 0)
+    if not _whole(crv_id) or (crv_id != 0 and crv_id not in {s.get("id") for s in cms.host_servers(ctx.state)}):
+        return ctx.fail(120)
+    name = device.get("name")
+    if not isinstance(name, str) or not name.strip():
+        return ctx.fail(NAME_TAKEN)
+    records = sources._data(ctx.state)["pos"].setdefault("data", [])
+    if any(r.get("crv_id", 0) == crv_id and r.get("name") == name for r in records):
+        return ctx.fail(NAME_TAKEN)
+    record = copy.deepcopy(_NEW_DEVICE)
+    for key, default in _NEW_DEVICE.items():
+        if key not in device:
+            continue
+        value = device[key]
+        # The object carries the port as text; the list holds it as a number.
+        if key == "port" and isinstance(value, str):
+            value = _int(value, -1) if value else 0
+            if value < 0:
+                return ctx.fail(120)
+        if not _same_type(value, default):
+            return ctx.fail(120)
+        record[key] = copy.deepcopy(value)
+    record["name"] = name
+    record["status"] = 5
+    record["id"] = max([r.get("id", 0) for r in records if _whole(r.get("id"))] + [0]) + 1
+    own = [r.get("id_on_rec_server", 0) for r in records if r.get("crv_id", 0) == crv_id]
+    record["id_on_rec_server"] = record["id"] if crv_id == 0 else max([0] + [i for i in own if _whole(i)]) + 1
+    record["crv_id"] = crv_id
+    records.append(record)
+    _data(ctx.sim)["calls"].append({"method": "Save", "ids": [record["id"]], "actFromHost": ctx.param("actFromHost")})
+    await push_channel.broadcast({"POSUpdate": {"POSStatus": [{"updateData": _listed(ctx.state, record)}]}})
+    return ctx.ok({"id": record["id"]})
+
+
+def _listed(state, record):
+    listed = copy.deepcopy(record)
+    own_id = record["id"] if record["crv_id"] == 0 else record["id_on_rec_server"]
+    listed["status"] = camera_status.pos_status(state, record["crv_id"], own_id)
+    return listed
+
+
+@vsim.api(API, "Save")
+async def save(ctx):
+    failed = _failing(ctx, "Save")
+    if failed:
+        return failed
+    text = ctx.param("objectJson")
+    try:
+        device = json.loads(text) if isinstance(text, str) else None
+    except ValueError:
+        device = None
+    if not isinstance(device, dict) or not _whole(device.get("id", 0)):
+        return ctx.fail(120)
+    if device.get("id", 0) == 0:
+        return await add_device(ctx, device)
+    return ctx.fail(120)
 
 
 async def _ctl_fail(request):
