@@ -735,8 +735,7 @@ void tst_VAPlaybackKitSim::loaderLists_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("firstId");
     // An analytics task's results with their snapshots, a task without results, a task whose
-    // list fails. (The simulator answers a camera's "List" without a time range with nothing,
-    // which its intercom tests rely on: the camera list is the fuzz program's.)
+    // list fails (a camera's recordings: cameraRecordings).
     QTest::newRow("task results") << 0 << 71 << true << 1 << 9101;
     QTest::newRow("task without results") << 0 << 76 << true << 0 << -1;
     QTest::newRow("failing list") << 0 << 75 << false << 0 << -1;
