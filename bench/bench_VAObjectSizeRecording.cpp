@@ -29,9 +29,11 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
-#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/store/support/SimSignIn.h"
+#include "storeutil/MediaInfoUtils.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -39,21 +41,59 @@
 
 namespace {
 
-// A minute of camera 1's recording on the host, from its start.
+// Camera 1's media as the camera's information gives it (filled in main), the recording's times
+// added by Recording().
+sMediaInfo &Camera()
+{
+    static sMediaInfo camera;
+    return camera;
+}
+
+// A minute of a recording of camera 1 on the host, from its start (the simulator plays the clip
+// registered for camera 1).
 sMediaInfo Recording()
 {
-    sMediaInfo info;
-    info.itemType = LAYOUT_ITEM_CAMERA;
-    info.cameraId = 1;
-    info.cameraName = QStringLiteral("Lobby");
-    info.videoType = VIDEO_TYPE_H264;
-    info.websocket = true;
-    info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = 1;
-    info.streamInfo.stmProfiles[1] = StreamProfile{1, 640, 360, 25, QString()};
-    info.recInfo.recordingId = 1501;
+    sMediaInfo info = Camera();
+    info.recInfo.recordingId = 5;
     info.recInfo.startTime = 1704096000;
     info.recInfo.stopTime = 1704096060;
     return info;
+}
+
+// Receives one reply through the client's own request path.
+class InfoReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    void Back(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+    {
+        success = ok;
+        reply = data;
+        done = true;
+    }
+    bool done = false;
+    bool success = false;
+    Json::Value reply;
+};
+
+bool LoadCamera()
+{
+    Json::Value params(Json::objectValue);
+    params["cameraIds"] = "1";
+    InfoReceiver receiver;
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), 8, 0, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<InfoReceiver>(&receiver, &InfoReceiver::Back)));
+    QElapsedTimer limit;
+    limit.start();
+    while (!receiver.done && limit.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!receiver.success || !ParseMediaInfoFromInfoV8(receiver.reply, Camera())) {
+        return false;
+    }
+    Camera().websocket = true;
+    return true;
 }
 
 struct Figures
@@ -145,7 +185,8 @@ void BM_ObjectSizeEditorOverRecording(benchmark::State &state)
         if (!shown || !paused || !resumed) {
             ++figures.failures;
             BorvPlayer *player = window->GetView()->GetPlayer();
-            std::fprintf(stderr, "editor: picture %lld, status %d, paused %d, resumed %d\n",
+            std::fprintf(stderr, "editor: %s, picture %lld, status %d, paused %d, resumed %d\n",
+                         player ? qPrintable(player->GetMediaInfo().path) : "no player",
                          player ? static_cast<long long>(player->GetLastVideoOutPts()) : -1LL,
                          window->GetCtrler()->GetStatus(), paused ? 1 : 0, resumed ? 1 : 0);
         }
@@ -181,7 +222,11 @@ void BM_PlaybackCellReference(benchmark::State &state)
         double longestMs = 0;
         double totalMs = 0;
         double longestCpuMs = 0;
-        figures.failures += RunSteps(std::ref(painted), &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        if (!RunSteps(std::ref(painted), &longestMs, &totalMs, &longestCpuMs)) {
+            ++figures.failures;
+            std::fprintf(stderr, "cell: %s, mask %d, camera %d, status %d\n", qPrintable(view->GetPlayer()->GetMediaInfo().path), static_cast<int>(view->GetPlayer()->GetMaskHintType()), view->GetPlayer()->GetMediaInfo().cameraId,
+                         static_cast<int>(view->GetPlayer()->GetPlayerStatus()));
+        }
         const double ms = timer.nsecsElapsed() / 1e6;
         figures.times.push_back(ms);
         figures.steps.push_back(std::max(madeMs, longestMs));
@@ -214,22 +259,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the simulator did not start: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    Json::Value account(Json::objectValue);
-    account["account"] = "admin";
-    const QString sid = QString::fromStdString(
-        sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account)["data"]["sid"].asString());
-    if (sid.isEmpty() || !MakeSimClip(sim, 1, QSize(640, 360), 25)) {
-        std::fprintf(stderr, "the simulator could not sign in or make its clip\n");
-        return 1;
-    }
     AppSignaler::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
-    GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false, QString(),
-                                                    QString());
+    if (!MakeSimClip(sim, 1, QSize(640, 360), 25) || !SimSignIn::SignIn(sim)) {
+        std::fprintf(stderr, "the simulator could not make its clip or sign in\n");
+        return 1;
+    }
     BorvVideoOutTimer::CreateInstance();
     BorvImgProcThreadPool::CreateInstance();
     BorvScreenMaskMgr::CreateInstance();
+    if (!LoadCamera()) {
+        std::fprintf(stderr, "the simulator gave no information of camera 1\n");
+        return 1;
+    }
     {
         FakeMainDialog dialog({QRect(0, 0, 1400, 900)}, 30);
         dialog.show();
@@ -255,3 +298,5 @@ int main(int argc, char **argv)
     sim.Stop();
     return 0;
 }
+
+#include "bench_VAObjectSizeRecording.moc"
