@@ -30,9 +30,9 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "store/GlobalStore.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/store/support/SimSignIn.h"
-#include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
@@ -224,7 +224,10 @@ void BM_PlaybackCellReference(benchmark::State &state)
         double longestCpuMs = 0;
         if (!RunSteps(std::ref(painted), &longestMs, &totalMs, &longestCpuMs)) {
             ++figures.failures;
-            std::fprintf(stderr, "cell: %s, mask %d, camera %d, status %d\n", qPrintable(view->GetPlayer()->GetMediaInfo().path), static_cast<int>(view->GetPlayer()->GetMaskHintType()), view->GetPlayer()->GetMediaInfo().cameraId,
+            std::fprintf(stderr, "cell: %s, mask %d, camera %d, status %d\n",
+                         qPrintable(view->GetPlayer()->GetMediaInfo().path),
+                         static_cast<int>(view->GetPlayer()->GetMaskHintType()),
+                         view->GetPlayer()->GetMediaInfo().cameraId,
                          static_cast<int>(view->GetPlayer()->GetPlayerStatus()));
         }
         const double ms = timer.nsecsElapsed() / 1e6;
@@ -279,14 +282,14 @@ int main(int argc, char **argv)
         dialog.SetUserSignIn(true);
         benchmark::Initialize(&argc, argv);
         BenchRatioReporter reporter;
-        reporter.AddFigureRatios("The object-size editor over a recording until its picture is painted under the "
-                                 "overlay (then pause and play), beside a playback cell of the same recording until "
-                                 "its first painted picture (medians of 10)",
-                                 "ms",
-                                 {{"editor / playback cell", "size/editor", "size/cell"},
-                                  {"longest GUI-thread step, editor / playback cell", "size/editorStep",
-                                   "size/cellStep"},
-                                  {"the same in CPU time", "size/editorStepCpu", "size/cellStepCpu"}});
+        reporter.AddFigureRatios(
+            "The object-size editor over a recording until its picture is painted under the "
+            "overlay (then pause and play), beside a playback cell of the same recording until "
+            "its first painted picture (medians of 10)",
+            "ms",
+            {{"editor / playback cell", "size/editor", "size/cell"},
+             {"longest GUI-thread step, editor / playback cell", "size/editorStep", "size/cellStep"},
+             {"the same in CPU time", "size/editorStepCpu", "size/cellStepCpu"}});
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
         FunctionBase::WaitForAllJobs();

@@ -145,8 +145,8 @@ void VAObjectSizeEditWindow::InitPlaybackPlayer()
     // The bar's floating slider, tip and dash line are children of the player widget, over the
     // picture's lower edge.
     m_slider = new RecordingSlider(m_playerWidget);
-    m_panel = new PlayBackControlPanel(m_playerWidget, PlayBackControlPanel::FLAG_BUTTONS |
-                                                           PlayBackControlPanel::FLAG_TIME_TEXT);
+    const int flags = PlayBackControlPanel::FLAG_BUTTONS | PlayBackControlPanel::FLAG_TIME_TEXT;
+    m_panel = new PlayBackControlPanel(m_playerWidget, flags);
     m_playerLayout->addWidget(m_slider);
     m_playerLayout->addWidget(m_panel);
     m_ctrler = new PlayBackCtrler(this, m_view, m_slider, m_panel);

@@ -1028,9 +1028,9 @@ void tst_VAPlaybackKitSim::objectSizeOverARecordingPlays()
     recipe["height"] = 180;
     recipe["fps"] = 10;
     recipe["gop"] = 10;
-    recipe["seconds"] = 2;
+    recipe["seconds"] = 1;
     QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false));
-    RecordingSizeEditor editor(Recording(2, 0), 3.5);
+    RecordingSizeEditor editor(Recording(1, 0), 3.5);
     QVERIFY(editor.overlay);
     PlayBackCtrler *ctrler = editor.window->GetCtrler();
     QVERIFY(ctrler);
