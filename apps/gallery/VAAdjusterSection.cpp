@@ -1,7 +1,8 @@
 // The apps gallery's analytics adjuster kit: the play/pause panel with its progress bar while
 // playing, paused, done and for a recording too short (the bar's time tip shown over the played
 // one), play lists empty and filled (one row still recording, one playing), and the play-again
-// mask over a finished recording's last picture.
+// mask over a finished recording's last picture; the object-size editor over a recording (paused
+// part way, its bar and strip under the picture).
 
 #include <QGridLayout>
 #include <QImage>
@@ -21,8 +22,12 @@
 #include "apps/videoanalytics/RecordingComponent/PlayBackProgressTracker.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingSlider.h"
+#include "apps/videoanalytics/RecordingComponent/ShowPlayMaskHandle.h"
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "store/GlobalStore.h"
+#include "store/sMediaInfo.h"
 #include "widget/BorvProgressSlider.h"
+#include "widget/BorvWindow.h"
 
 namespace VAAdjusterSectionFile {
 
@@ -92,6 +97,31 @@ QImage LastPicture()
     return picture;
 }
 
+// The object-size editor over a 75 s recording, shown paused at 0:37 as the gallery has no
+// server to play it from.
+QWidget *ObjectSizeOverRecording(QWidget *page)
+{
+    sMediaInfo media;
+    media.cameraId = 1;
+    media.recInfo.recordingId = 1;
+    media.recInfo.startTime = 1767258000;
+    media.recInfo.stopTime = 1767258075;
+    auto *window = new VAObjectSizeEditWindow(media, false, 3.5, false);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setParent(page, Qt::Widget);
+    // Nothing played: the play-again mask off, the strip and bar as a pause leaves them.
+    delete window->GetPlayMaskHandle()->GetMask();
+    PlayBackControlPanel *panel = window->GetControlPanel();
+    panel->UpdateStatus(PlayBackControlPanel::RP_STATUS_PAUSED);
+    panel->UpdateProgress(PlayBackProgressTracker::TimeText(37, 75));
+    BorvProgressSlider *slider = window->GetSlider()->GetSlider();
+    slider->setRange(0, 75 * 1000);
+    slider->setValue(37 * 1000);
+    slider->setEnabled(true);
+    window->show();
+    return window;
+}
+
 QWidget *AdjusterPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -131,8 +161,14 @@ QWidget *AdjusterPage(QWidget *parent)
     maskColumn->addWidget(new QLabel(QStringLiteral("Play again over the last picture"), maskBox));
     maskColumn->addWidget(cell);
     grid->addWidget(maskBox, 3, 1, 2, 1);
+    auto *editorBox = new QWidget(page);
+    auto *editorColumn = new QVBoxLayout(editorBox);
+    editorColumn->addWidget(new QLabel(QStringLiteral("Object size over a recording"), editorBox));
+    editorColumn->addWidget(ObjectSizeOverRecording(editorBox));
+    editorColumn->addStretch(1);
+    grid->addWidget(editorBox, 0, 2, 5, 1);
     grid->setRowStretch(5, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     return page;
 }
 

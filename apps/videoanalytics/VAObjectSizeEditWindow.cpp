@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/JournalSender.h"
+#include "apps/videoanalytics/RecordingComponent/PlayAgainFadeOutMask.h"
+#include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
+#include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
+#include "apps/videoanalytics/RecordingComponent/RecordingSlider.h"
+#include "apps/videoanalytics/RecordingComponent/ShowPlayMaskHandle.h"
 #include "player/BorvPlayer.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -50,7 +54,11 @@ VAObjectSizeEditWindow::VAObjectSizeEditWindow(const sMediaInfo &media, bool liv
 {
     setAttribute(Qt::WA_DeleteOnClose);
     InitUi();
-    InitPreviewPlayer();
+    if (m_live) {
+        InitPreviewPlayer();
+    } else {
+        InitPlaybackPlayer();
+    }
     InitSetting();
     RetranslateUi(peopleCounting);
     InitSignal();
@@ -78,6 +86,13 @@ VAObjectSizeEditWindow::VAObjectSizeEditWindow(const sMediaInfo &media, bool liv
 VAObjectSizeEditWindow::~VAObjectSizeEditWindow()
 {
     UnregisterCamStatusMgr();
+    if (m_ctrler) {
+        // No play-again mask for a window that goes; the controller keeps the decode budget
+        // until told to stop.
+        delete m_playMask;
+        m_playMask = nullptr;
+        m_ctrler->StopRec();
+    }
 }
 
 void VAObjectSizeEditWindow::InitUi()
@@ -101,19 +116,20 @@ void VAObjectSizeEditWindow::InitUi()
     AddRightBtn(BOTTOM_BTN_OK);
 }
 
-void VAObjectSizeEditWindow::InitPreviewPlayer()
+void VAObjectSizeEditWindow::AddView(int viewType)
 {
     using namespace VAObjectSizeEditWindowFile;
-    if (!m_live) {
-        // The recording variant plays in the parameter adjuster's own window.
-        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_WARNING, "Object size editor: only the live variant is built here");
-    }
-    m_view = BorvBaseView::CreateView(VIEW_TYPE_VA_OBJECT_SIZE_LIVE, m_playerWidget);
+    m_view = BorvBaseView::CreateView(static_cast<VIEW_TYPE>(viewType), m_playerWidget);
     m_view->setMinimumSize(kViewMinWidth, kViewMinHeight);
     m_view->setMaximumSize(kViewWidth, kViewHeight);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->SetFixedAspectRatio(true);
     m_playerLayout->addWidget(m_view);
+}
+
+void VAObjectSizeEditWindow::InitPreviewPlayer()
+{
+    AddView(VIEW_TYPE_VA_OBJECT_SIZE_LIVE);
     if (BorvOsdPanel *osd = m_view->GetOsdPanel()) {
         connect(osd, &BorvOsdPanel::SigPause, m_view->GetPlayer(), &BorvPlayer::SlotPause);
     }
@@ -121,6 +137,21 @@ void VAObjectSizeEditWindow::InitPreviewPlayer()
     if (m_media.cameraId != 0) {
         m_view->PlayVideo(m_media);
     }
+}
+
+void VAObjectSizeEditWindow::InitPlaybackPlayer()
+{
+    AddView(VIEW_TYPE_VA_PLAYBACK);
+    // The bar's floating slider, tip and dash line are children of the player widget, over the
+    // picture's lower edge.
+    m_slider = new RecordingSlider(m_playerWidget);
+    const int flags = PlayBackControlPanel::FLAG_BUTTONS | PlayBackControlPanel::FLAG_TIME_TEXT;
+    m_panel = new PlayBackControlPanel(m_playerWidget, flags);
+    m_playerLayout->addWidget(m_slider);
+    m_playerLayout->addWidget(m_panel);
+    m_ctrler = new PlayBackCtrler(this, m_view, m_slider, m_panel);
+    m_playMask = new ShowPlayMaskHandle(this, m_view, m_ctrler);
+    m_ctrler->UpdateMedia(m_media);
 }
 
 void VAObjectSizeEditWindow::InitSetting()

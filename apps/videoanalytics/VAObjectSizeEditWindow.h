@@ -1,13 +1,16 @@
 #pragma once
 // The small modal window in which the operator sets one size limit of an analytics task in
-// percent while watching its camera live: the minimum object size, or for a people-counting task
-// the on-screen head size. The value is typed in the field or set by resizing the object-size
-// element the player's analytics overlay draws over the video; both follow each other. Every
-// value shown is clamped to 0.2-25 (anything not above 0.2, a text that reads as no number too,
-// becomes 0.2) and rounded half up to one decimal; a typed value is brought into range, never
-// refused. "OK" hands the shown value over (SigObjectSizeChanged) and closes; Cancel and the
-// close button close, asking first once the value changed. The camera's status comes from the
-// camera status manager while the window lives. Deleted on close. GUI thread only.
+// percent while watching its camera: the minimum object size, or for a people-counting task the
+// on-screen head size. The live variant shows the camera's live video (its status from the
+// camera status manager while the window lives); the recording variant plays the recording the
+// media describes, with the adjuster's progress bar, play/pause strip and controller under the
+// picture and play-again over it once played. The value is typed in the field or set by resizing
+// the object-size element the player's analytics overlay draws over the video; both follow each
+// other. Every value shown is clamped to 0.2-25 (anything not above 0.2, a text that reads as no
+// number too, becomes 0.2) and rounded half up to one decimal; a typed value is brought into
+// range, never refused. "OK" hands the shown value over (SigObjectSizeChanged) and closes; Cancel
+// and the close button close, asking first once the value changed. The recording stops (and its
+// decode budget goes back) when the window goes. Deleted on close. GUI thread only.
 
 #include <QSet>
 
@@ -23,7 +26,11 @@ class BorvElideLabel;
 class BorvInfoIcon;
 class BorvLineEdit;
 class BorvOsdVideoAnalysisPanel;
+class PlayBackControlPanel;
+class PlayBackCtrler;
 class QVBoxLayout;
+class RecordingSlider;
+class ShowPlayMaskHandle;
 
 class VAObjectSizeEditWindow : public BorvWindow, public BorvViewContainer, public BorvRevertableGroup
 {
@@ -32,7 +39,8 @@ public:
     static constexpr double kMinPercent = 0.2;
     static constexpr double kMaxPercent = 25.0;
 
-    // live: the camera's live stream (the recording variant belongs to the parameter adjuster).
+    // live: the camera's live stream; else the recording the media describes, from its seek
+    // position.
     VAObjectSizeEditWindow(const sMediaInfo &media, bool live, double percent, bool peopleCounting);
     ~VAObjectSizeEditWindow() override;
 
@@ -52,6 +60,12 @@ public:
     BorvBaseView *GetView() const { return m_view; }
     BorvOsdVideoAnalysisPanel *GetOverlay() const;
     const sMediaInfo &GetMediaInfo() const { return m_media; }
+    bool IsLive() const { return m_live; }
+    // The recording variant's playback kit (null in the live variant).
+    PlayBackCtrler *GetCtrler() const { return m_ctrler; }
+    RecordingSlider *GetSlider() const { return m_slider; }
+    PlayBackControlPanel *GetControlPanel() const { return m_panel; }
+    ShowPlayMaskHandle *GetPlayMaskHandle() const { return m_playMask; }
 
 signals:
     void SigObjectSizeChanged(float percent);
@@ -62,6 +76,9 @@ public slots:
 private:
     void InitUi();
     void InitPreviewPlayer();
+    void InitPlaybackPlayer();
+    // The view's size limits and its place in the player widget, alike in both variants.
+    void AddView(int viewType);
     void InitSetting();
     void InitSignal();
     void RetranslateUi(bool peopleCounting);
@@ -75,6 +92,10 @@ private:
     QWidget *m_playerWidget = nullptr;
     QVBoxLayout *m_playerLayout = nullptr;
     BorvBaseView *m_view = nullptr;
+    RecordingSlider *m_slider = nullptr;
+    PlayBackControlPanel *m_panel = nullptr;
+    PlayBackCtrler *m_ctrler = nullptr;
+    ShowPlayMaskHandle *m_playMask = nullptr;
     QWidget *m_settingRow = nullptr;
     BorvElideLabel *m_label = nullptr;
     BorvLineEdit *m_edit = nullptr;

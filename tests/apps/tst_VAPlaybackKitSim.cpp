@@ -5,10 +5,14 @@
 // play, pause, the end and play again; the recording loader's lists of a camera and of an
 // analytics task from the simulator, the play list's rows and count, the guard's header flush
 // before a still-recording row plays (and its failures), auto play, pause after play and the
-// play-again mask.
+// play-again mask; the simulator's camera recordings as the adjuster's loader lists them (a 9 s
+// one, a 10 s one, one still being recorded, a camera with none); the object-size editor over a
+// recording: it plays (the real engine), its value typed and dragged in step, clamped, handed
+// over on OK, Cancel and the close button asking after a change, the recording stopped with it.
 
 #include <QCursor>
 #include <QLabel>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QtTest>
@@ -29,6 +33,7 @@
 #include "apps/videoanalytics/RecordingComponent/ShowPlayMaskHandle.h"
 #include "apps/videoanalytics/RecordingComponent/TrimTimestampLeadingZero.h"
 #include "apps/videoanalytics/RecordingComponent/VARecordingLoader.h"
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -40,14 +45,19 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementObjSize.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressSlider.h"
 #include "widget/MainDialogBase.h"
 #include "widget/itemview/BorvListView.h"
@@ -192,6 +202,36 @@ QStandardItem *RecordingRow(int id, int type, bool recording, int kind, int star
     return item;
 }
 
+// The object-size editor over a recording, shown as the desktop shows it (a child of its screen).
+struct RecordingSizeEditor
+{
+    RecordingSizeEditor(const sMediaInfo &media, double percent)
+    {
+        window = new VAObjectSizeEditWindow(media, false, percent, false);
+        screen.resize(1400, 900);
+        window->setParent(&screen);
+        screen.show();
+        window->show();
+        overlay = window->GetOverlay();
+    }
+    ~RecordingSizeEditor() { delete window.data(); }
+    // Types the text and leaves the field, as the operator does.
+    void Type(const QString &text)
+    {
+        window->GetEdit()->setText(text);
+        emit window->GetEdit()->editingFinished();
+    }
+    void Mouse(QEvent::Type type, const QPointF &pos)
+    {
+        QMouseEvent event(type, pos, overlay->mapToGlobal(pos.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    }
+    QWidget screen;
+    QPointer<VAObjectSizeEditWindow> window;
+    BorvOsdVideoAnalysisPanel *overlay = nullptr;
+};
+
 QString PlainText(const QString &rich)
 {
     QTextDocument document;
@@ -232,6 +272,14 @@ private slots:
     void autoPlay();
     void pauseAfterPlay();
     void playAgainMask();
+    void cameraRecordings_data();
+    void cameraRecordings();
+    void objectSizeOverARecordingPlays();
+    void objectSizeOverARecordingTyped_data();
+    void objectSizeOverARecordingTyped();
+    void objectSizeOverARecordingDragged();
+    void objectSizeOverARecordingAsksOnClose_data();
+    void objectSizeOverARecordingAsksOnClose();
 
 private:
     sMediaInfo Recording(int seconds, int seekMs);
@@ -687,8 +735,7 @@ void tst_VAPlaybackKitSim::loaderLists_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("firstId");
     // An analytics task's results with their snapshots, a task without results, a task whose
-    // list fails. (The simulator answers a camera's "List" without a time range with nothing,
-    // which its intercom tests rely on: the camera list is the fuzz program's.)
+    // list fails (a camera's recordings: cameraRecordings).
     QTest::newRow("task results") << 0 << 71 << true << 1 << 9101;
     QTest::newRow("task without results") << 0 << 76 << true << 0 << -1;
     QTest::newRow("failing list") << 0 << 75 << false << 0 << -1;
@@ -926,6 +973,233 @@ void tst_VAPlaybackKitSim::playAgainMask()
     QVERIFY(QTest::qWaitFor(
         [player, made] { return player->GetMediaPlayer() && CtrlerEngine::Made() > made; }, kWaitMs));
     QCOMPARE(dynamic_cast<CtrlerEngine *>(player->GetMediaPlayer())->startedAt, 0);
+}
+
+void tst_VAPlaybackKitSim::cameraRecordings_data()
+{
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<int>("cameraId");
+    // Each row as id:length in seconds, "r" for one still being recorded, oldest first.
+    QTest::addColumn<QString>("rows");
+    // Camera 1 (task 71) with its 9 s recording (the adjuster refuses 9 s and less), its 10 s
+    // one (the shortest it plays), one still being recorded and one being closed (which counts
+    // as still recording too); the camera of task 72 (camera 5 of recording server 5) with none,
+    // which keeps the adjuster closed.
+    QTest::newRow("camera 1, all of it") << 0 << 1
+                                         << "1501:600,1502:600,1503:300r,1511:9,1512:10,1513:300r";
+    QTest::newRow("a camera without recordings") << 5 << 1005 << "";
+}
+
+void tst_VAPlaybackKitSim::cameraRecordings()
+{
+    QFETCH(int, serverId);
+    QFETCH(int, cameraId);
+    QFETCH(QString, rows);
+    RecordingPlayList list(nullptr);
+    VARecordingLoader loader(nullptr);
+    loader.SetPlayList(&list);
+    QSignalSpy done(&loader, &VARecordingLoader::SigLoadDone);
+    loader.LoadRecordByCamId(serverId, cameraId);
+    QVERIFY(done.wait(kWaitMs));
+    QStandardItemModel *model = list.GetBaseModel();
+    QStringList seen;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *item = model->item(row);
+        seen << QStringLiteral("%1:%2%3")
+                    .arg(item->data(REC_ROLE_ID).toInt())
+                    .arg(item->data(REC_ROLE_STOP_TIME).toInt() - item->data(REC_ROLE_START_TIME).toInt())
+                    .arg(item->data(REC_ROLE_RECORDING).toBool() ? QStringLiteral("r") : QString());
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), rows);
+    QCOMPARE(loader.IsEmpty(), rows.isEmpty());
+    QCOMPARE(list.IsShowingEmpty(), rows.isEmpty());
+}
+
+// The real engine on the simulator's recorded stream: the editor plays it under its bar and
+// strip, the overlay edits the object size over it, and once played the play-again mask covers
+// the picture; closing stops the recording.
+void tst_VAPlaybackKitSim::objectSizeOverARecordingPlays()
+{
+    BorvPlayer::SetMediaPlayerFactory(nullptr);
+    Json::Value recipe(Json::objectValue);
+    recipe["camId"] = 1;
+    recipe["video"] = "h264";
+    recipe["width"] = 320;
+    recipe["height"] = 180;
+    recipe["fps"] = 10;
+    recipe["gop"] = 10;
+    recipe["seconds"] = 1;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe), "success", false));
+    RecordingSizeEditor editor(Recording(1, 0), 3.5);
+    QVERIFY(editor.overlay);
+    PlayBackCtrler *ctrler = editor.window->GetCtrler();
+    QVERIFY(ctrler);
+    QCOMPARE(editor.window->GetView()->GetViewType(), VIEW_TYPE_VA_PLAYBACK);
+    QCOMPARE(editor.overlay->GetPanelMode(), VA_PANEL_MODE_EDIT_OBJECT_SIZE);
+    QCOMPARE(editor.overlay->GetObjSizeElement()->GetObjectSize(), 3.5);
+    QCOMPARE(editor.window->GetEdit()->text(), QStringLiteral("3.5"));
+    QVERIFY(!editor.window->IsDirty());
+    // The bar and the strip under the picture, inside the window.
+    const QRect view(editor.window->GetView()->mapTo(editor.window.data(), QPoint()),
+                     editor.window->GetView()->size());
+    const QRect strip(editor.window->GetControlPanel()->mapTo(editor.window.data(), QPoint()),
+                      editor.window->GetControlPanel()->size());
+    QVERIFY(editor.window->rect().contains(strip));
+    QVERIFY(strip.top() > view.bottom());
+    QCOMPARE(ctrler->GetStatus(), 2);
+    QSignalSpy first(editor.window->GetView()->GetPlayer(), &BorvPlayer::SigFirstFrameDisplayed);
+    QSignalSpy done(ctrler, &PlayBackCtrler::SigPlayDone);
+    QVERIFY(first.size() > 0 || first.wait(kWaitMs));
+    editor.window->GetControlPanel()->GetButton(PlayBackControlPanel::BUTTON_PAUSE)->click();
+    QCOMPARE(ctrler->GetStatus(), 3);
+    editor.window->GetControlPanel()->GetButton(PlayBackControlPanel::BUTTON_PLAY)->click();
+    QCOMPARE(ctrler->GetStatus(), 2);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(ctrler->GetStatus(), 4);
+    QPointer<PlayAgainFadeOutMask> mask = editor.window->GetPlayMaskHandle()->GetMask();
+    QVERIFY(mask);
+    QCOMPARE(mask->geometry(), editor.window->GetView()->geometry());
+    // The value stays what it was through the play.
+    QCOMPARE(editor.window->GetEdit()->text(), QStringLiteral("3.5"));
+    mask->GetButton()->click();
+    QCOMPARE(ctrler->GetStatus(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!mask, kWaitMs);
+    editor.window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(MsgBoxes().isEmpty());
+    QTRY_VERIFY(editor.window.isNull());
+    FunctionBase::WaitForAllJobs();
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+}
+
+// A typed text is brought into range and to one decimal while the recording plays or is paused;
+// the overlay follows without sending the change back; OK hands over the shown value and closes.
+void tst_VAPlaybackKitSim::objectSizeOverARecordingTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters") << "abc" << false << "0.2";
+    QTest::newRow("two decimals, paused") << "2.37" << true << "2.4";
+    QTest::newRow("one decimal") << "2.3" << false << "2.3";
+    QTest::newRow("the most") << "25" << true << "25";
+    QTest::newRow("above") << "31.5" << false << "25";
+    QTest::newRow("the least") << "0.2" << false << "0.2";
+    QTest::newRow("below") << "0.1" << true << "0.2";
+}
+
+void tst_VAPlaybackKitSim::objectSizeOverARecordingTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, paused);
+    QFETCH(QString, shown);
+    RecordingSizeEditor editor(Recording(60, 4000), 5.0);
+    PlayBackCtrler *ctrler = editor.window->GetCtrler();
+    BorvPlayer *player = editor.window->GetView()->GetPlayer();
+    QVERIFY(QTest::qWaitFor([player] { return player->GetMediaPlayer() != nullptr; }, kWaitMs));
+    auto *engine = dynamic_cast<CtrlerEngine *>(player->GetMediaPlayer());
+    QVERIFY(engine);
+    // Played from the media's seek position.
+    QCOMPARE(engine->startedAt, 4000);
+    if (paused)
+        editor.window->GetControlPanel()->GetButton(PlayBackControlPanel::BUTTON_PAUSE)->click();
+    const int status = ctrler->GetStatus();
+    QCOMPARE(status, paused ? 3 : 2);
+    QSignalSpy echo(editor.overlay, &BorvOsdVideoAnalysisPanel::SigObjectSizeChanged);
+    QSignalSpy chosen(editor.window.data(), &VAObjectSizeEditWindow::SigObjectSizeChanged);
+    editor.Type(typed);
+    QCOMPARE(editor.window->GetEdit()->text(), shown);
+    QVERIFY(editor.window->GetEdit()->IsLegal());
+    QCOMPARE(editor.overlay->GetObjSizeElement()->GetObjectSize(), shown.toDouble());
+    QCOMPARE(echo.count(), 0);
+    // Editing leaves the playback as it was.
+    QCOMPARE(ctrler->GetStatus(), status);
+    editor.window->GetEdit()->setText(typed);
+    editor.window->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toFloat(), shown.toFloat());
+    QTRY_VERIFY(editor.window.isNull());
+}
+
+// Resizing the element over the playing recording shows its size in the field (clamped) and
+// makes the window dirty; OK then hands over the dragged value.
+void tst_VAPlaybackKitSim::objectSizeOverARecordingDragged()
+{
+    RecordingSizeEditor editor(Recording(60, 0), 5.0);
+    BorvPlayer *player = editor.window->GetView()->GetPlayer();
+    QVERIFY(QTest::qWaitFor([player] { return player->GetMediaPlayer() != nullptr; }, kWaitMs));
+    VAElementObjSize *element = editor.overlay->GetObjSizeElement();
+    editor.overlay->UpdateVibilityByShow(true);
+    QVERIFY(editor.overlay->isVisible() && editor.overlay->width() > 100);
+    const QPointF corner = element->GetPixelCorners()[2];
+    editor.Mouse(QEvent::MouseButtonPress, corner);
+    editor.Mouse(QEvent::MouseMove, corner + QPointF(60, 40));
+    editor.Mouse(QEvent::MouseButtonRelease, corner + QPointF(60, 40));
+    QVERIFY(element->GetObjectSize() > 5.0);
+    const QString dragged = VAObjectSizeEditWindow::ToShownText(element->GetObjectSize());
+    QCOMPARE(editor.window->GetEdit()->text(), dragged);
+    QVERIFY(editor.window->IsDirty());
+    QCOMPARE(editor.window->GetCtrler()->GetStatus(), 2);
+    // Dragged far beyond the picture: the field holds at the most.
+    editor.Mouse(QEvent::MouseButtonPress, element->GetPixelCorners()[2]);
+    editor.Mouse(QEvent::MouseMove, QPointF(editor.overlay->width() * 4, editor.overlay->height() * 4));
+    editor.Mouse(QEvent::MouseButtonRelease, QPointF(editor.overlay->width() * 4, editor.overlay->height() * 4));
+    QVERIFY(editor.window->GetEdit()->text().toDouble() <= 25.0);
+    QCOMPARE(editor.window->GetEdit()->text(), VAObjectSizeEditWindow::ToShownText(element->GetObjectSize()));
+    QSignalSpy chosen(editor.window.data(), &VAObjectSizeEditWindow::SigObjectSizeChanged);
+    const float shown = editor.window->GetEdit()->text().toFloat();
+    editor.window->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toFloat(), shown);
+    QTRY_VERIFY(editor.window.isNull());
+}
+
+// Cancel and the window's close button close at once while nothing changed, and ask after a
+// change (No keeps the window and its recording, Yes closes without handing anything over).
+void tst_VAPlaybackKitSim::objectSizeOverARecordingAsksOnClose_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("Cancel, nothing changed") << true << false;
+    QTest::newRow("close button, nothing changed") << false << false;
+    QTest::newRow("Cancel after a change") << true << true;
+    QTest::newRow("close button after a change") << false << true;
+}
+
+void tst_VAPlaybackKitSim::objectSizeOverARecordingAsksOnClose()
+{
+    QFETCH(bool, cancel);
+    QFETCH(bool, changed);
+    RecordingSizeEditor editor(Recording(60, 0), 5.0);
+    QSignalSpy chosen(editor.window.data(), &VAObjectSizeEditWindow::SigObjectSizeChanged);
+    if (changed)
+        editor.Type(QStringLiteral("7"));
+    auto close = [&editor, cancel]() {
+        if (cancel)
+            editor.window->GetButton(BOTTOM_BTN_CANCEL)->click();
+        else
+            emit editor.window->SigCloseClicked();
+    };
+    close();
+    if (!changed) {
+        QVERIFY(MsgBoxes().isEmpty());
+        QTRY_VERIFY(editor.window.isNull());
+        QCOMPARE(chosen.count(), 0);
+        return;
+    }
+    QCOMPARE(MsgBoxes().size(), 1);
+    BorvMsgWidget *box = MsgBoxes().first();
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    emit box->SigNoClicked();
+    DropMsgBoxes();
+    QVERIFY(!editor.window.isNull());
+    QCOMPARE(editor.window->GetEdit()->text(), QStringLiteral("7"));
+    QCOMPARE(editor.window->GetCtrler()->GetStatus(), 2);
+    close();
+    QCOMPARE(MsgBoxes().size(), 1);
+    emit MsgBoxes().first()->SigYesClicked();
+    QTRY_VERIFY(editor.window.isNull());
+    DropMsgBoxes();
+    QCOMPARE(chosen.count(), 0);
 }
 
 QTEST_MAIN(tst_VAPlaybackKitSim)

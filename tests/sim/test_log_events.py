@@ -334,6 +334,36 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual((record["id"], record["markAsDel"], record["recording"]), (1507, True, False))
         self.assertTrue(record["path"])
 
+    async def test_camera_recordings_as_the_adjuster_and_the_intercom_retry_ask(self):
+        async def ids(**params):
+            reply = await self.call("List", api="BORV.Vantory.Recording", version=5, **params)
+            self.assertTrue(reply["success"], params)
+            return [r["id"] for r in reply["data"]["events"]]
+        adjuster = {"evtSrcType": 1, "evtSrcId": 0, "cameraIds": "1", "blIncludeSnapshot": True,
+                    "blonline_crv_only": True, "timezoneOffset": 0, "limit": 50}
+        cases = [
+            # No range: all of the camera's recordings (a real server's answer, not none).
+            ("no range", adjuster, [1501, 1502, 1503, 1511, 1512, 1513]),
+            ("open end", {**adjuster, "fromTime": 1704268850, "toTime": 0}, [1512, 1513]),
+            ("limited", {**adjuster, "limit": 2}, [1501, 1502]),
+            ("the camera of task 72", {**adjuster, "evtSrcType": 2, "evtSrcId": 5, "cameraIds": "1005"}, []),
+            # The intercom's retry: only what is still being recorded in its range.
+            ("still recording", {"cameraIds": "1", "recording": 1, "From_Time": 1704269100,
+                                 "To_Time": 1704269100}, [1513]),
+            ("still recording, none", {"cameraIds": "9", "recording": 1, "From_Time": 1704096060,
+                                       "To_Time": 1704096060}, []),
+        ]
+        for name, params, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(await ids(**params), expected)
+        reply = await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="1", recording=1,
+                                From_Time="x")
+        self.assertEqual((reply["success"], reply["error"]["code"]), (False, 101))
+        lengths = {r["id"]: (r["stopTime"] - r["startTime"], r["recording"], r["is_complete"])
+                   for r in (await self.call("List", api="BORV.Vantory.Recording", version=5, cameraIds="1",
+                                             fromTime=1704268800))["data"]["events"]}
+        self.assertEqual(lengths, {1511: (9, False, True), 1512: (10, False, True), 1513: (300, True, False)})
+
     async def test_pushed_events(self):
         reply = await self.control("eventpush", {"events": [{"id": 40, "crvId": 0, "device_type": 1, "device_id": 1,
                                                              "device_name": "Lobby", "day": 0, "at": 100,

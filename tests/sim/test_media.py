@@ -326,6 +326,10 @@ class MediaTest(AioHTTPTestCase):
         cases = [
             # name, parameters, the recording settings' format, (format, codec, size, seconds)
             ("whole recording", {"eventId": 1501}, ".mp4", ("mp4", "h264", (640, 360), 600)),
+            # The analytics adjuster's shortest recordings and the one still being recorded.
+            ("9 s recording", {"eventId": 1511}, ".mp4", ("mp4", "h264", (640, 360), 9)),
+            ("10 s recording", {"eventId": 1512}, ".mp4", ("mp4", "h264", (640, 360), 10)),
+            ("still recording", {"eventId": 1513}, ".mp4", ("mp4", "h264", (640, 360), 300)),
             ("clip of a recording", {"eventId": 1501, "offsetTimeMs": 60000, "playTimeMs": 30000}, ".mp4",
              ("mp4", "h264", (640, 360), 30)),
             ("clip as AVI", {"eventId": self.recording_of(3), "offsetTimeMs": 0, "playTimeMs": 20000}, ".avi",

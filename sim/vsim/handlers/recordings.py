@@ -6,13 +6,19 @@ Fixture: data/recordings.json. "events": recordings with every member the client
 cameras 1, 2 and the deleted camera 4; cameras 1003 and 4 on recording server 3; camera 3's one marked
 deleted by the rotation rules, "markAsDel"), every one with its "path" and "recording", among them a locked,
 labelled and bookmarked one, one still being closed, one with a file prefix and fisheye
-parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail.
+parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail. The
+analytics adjuster's camera 1 (task 71) also holds, on 2024-01-03, a 9 s recording (1511, too short
+for it), a 10 s one (1512, just long enough) and one still being recorded (1513); the camera of
+task 72 (camera 5 of recording server 5, 1005 on the host) has none.
 "malformed": records of camera 98 with members of other types ("eventSize" as text) or missing,
 and an element that is no object.
 
 List takes "cameraIds" (decimal text of one or more ids joined by ","), "evtSrcType" (1 the host,
 2 a recording server) with "evtSrcId", "fromTime" and "toTime" (with "getTimeOverlapped" true
-every recording overlapping the range, else only those starting in it), "orderMethod" (1 oldest
+every recording overlapping the range, else only those starting in it; a "toTime" of 0 or none
+leaves the range open at its end, so a camera's list without a range is all its recordings, as
+the analytics adjuster asks), "recording" 1 (only the recordings still being recorded that meet
+"From_Time".."To_Time", both inclusive, 0 open: the intercom log's retry), "orderMethod" (1 oldest
 first, 2 newest first) and "limit" (0: all). Other members are accepted and ignored. Answers
 {"events": [...], "total": n}. A request with "offset" is the recording list's paged request,
 answered by recording_list.py; version 4 is the paired camera's, answered by
@@ -59,6 +65,13 @@ async def list_recordings(ctx):
     if None in (cameras, src_type, src_id, from_time, to_time, limit, order):
         return ctx.fail(errors.INVALID_PARAMETER)
     overlapped = ctx.param("getTimeOverlapped", False) is True
+    still_recording = ctx.param("recording", 0) == 1
+    if still_recording:
+        from_time = _int(ctx.param("From_Time", 0), None)
+        to_time = _int(ctx.param("To_Time", 0), None)
+        if None in (from_time, to_time):
+            return ctx.fail(errors.INVALID_PARAMETER)
+    end = to_time if to_time > 0 else None
     data = ctx.state[KEY]
     server = src_id if src_type == 2 else 0
     events = []
@@ -66,7 +79,12 @@ async def list_recordings(ctx):
         if record["cameraId"] not in cameras or (server != -1 and record.get("crvId", 0) != server):
             continue
         start, stop = record["startTime"], record["stopTime"]
-        inside = (start < to_time and from_time < stop) if overlapped else (from_time <= start < to_time)
+        if still_recording:
+            inside = record.get("recording") is True and (end is None or start <= end) and from_time <= stop
+        elif overlapped:
+            inside = (end is None or start < end) and from_time < stop
+        else:
+            inside = from_time <= start and (end is None or start < end)
         if inside:
             events.append(record)
     if 98 in cameras:
