@@ -424,6 +424,10 @@ private slots:
         QTest::newRow("lone breaks") << R"({"content": [{"content": "x\ny\rz"}]})" << QStringLiteral("x y z");
         QTest::newRow("markup as text") << R"({"content": [{"content": "<b>1</b> & 2"}]})"
                                         << QStringLiteral("<b>1</b> & 2");
+        QTest::newRow("till framing left out") << R"({"content": [{"content": "\u0002Coffee 2.50\r\n"}, {"content": "Tax\u001b\u007f\r\n\u0003"}]})"
+                                               << QStringLiteral("Coffee 2.50 Tax ");
+        QTest::newRow("only control characters") << R"({"content": [{"content": "\u0002\u0000\u0003"}]})"
+                                                 << QStringLiteral("--");
         QTest::newRow("empty") << R"({"content": []})" << QStringLiteral("--");
         QTest::newRow("no content") << "{}" << QStringLiteral("--");
         QTest::newRow("content a text") << R"({"content": "A"})" << QStringLiteral("--");
@@ -481,6 +485,28 @@ private slots:
         QCOMPARE(TransPlayListDelegate::TitleStatusText(index, withStatus), statusText);
         QVERIFY(TransPlayListDelegate::TitleText(index).endsWith(QStringLiteral(" (Till 1)")));
         QVERIFY(TransPlayListDelegate::TitleText(index).startsWith(TransUtils::GetDateString(1767258000)));
+    }
+
+    // The server's name right of a history row's title: its column widens to the name when the
+    // row's share would cut it, up to half the row.
+    void historyServerColumn_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("width");
+        QTest::newRow("fits its share") << 400 << 70 << 60 << 70;
+        QTest::newRow("wider than its share") << 400 << 70 << 82 << 82;
+        QTest::newRow("at most half the row") << 200 << 40 << 300 << 120;
+        QTest::newRow("a narrow row keeps its share") << 20 << 60 << 300 << 60;
+    }
+    void historyServerColumn()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(int, needed);
+        QFETCH(int, width);
+        QCOMPARE(TransHistoryDelegate::FitRightColumn(left, right, needed), width);
     }
 
     // Without a thumbnail a completed transaction gets the completed picture and every other
