@@ -21,6 +21,9 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
+#include "webapi/WebSocketNotifier.h"
+#include <QItemSelectionModel>
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "store/BorvSessionData.h"
@@ -30,6 +33,7 @@
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
+#include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -210,11 +214,71 @@ QWidget *HistoryTabPage(QWidget *parent)
     return page;
 }
 
+// A transaction player over a playlist of the transactions, put into the page as a widget: the
+// row at `current` chosen and played (no server answers: a row with a recording shows how its
+// start goes, one without runs on the player's own clock, its text over the placeholder).
+QWidget *Player(QWidget *page, QStandardItemModel *model, int current, const QString &title)
+{
+    auto *player = new TransactionsPlayerWidget(0, nullptr);
+    player->setAttribute(Qt::WA_DeleteOnClose, false);
+    player->setParent(page);
+    player->setWindowFlags(Qt::Widget);
+    player->setFixedSize(760, 520);
+    player->SetManualClock(true);
+    player->InitExpandPanel(false);
+    auto *selection = new QItemSelectionModel(model, player);
+    selection->select(model->index(current, 0), QItemSelectionModel::Select);
+    player->SetPlaylistModel(selection);
+    player->SetPlayListItemDeletable(false);
+    player->ShowPlaylist();
+    player->SetTitle(title);
+    player->show();
+    return player;
+}
+
+QWidget *PlayerPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    QStandardItemModel *model = Transactions(page);
+    // The third row (incomplete, no recording) lines its text up a second apart.
+    Json::Value lines;
+    VTRYJson::Parse(R"([{"content": "Beer 6.00\r\n", "tmstmp": 1767265200},
+                        {"content": "Crisps 1.50\r\n", "tmstmp": 1767265201},
+                        {"content": "Total 7.50\r\n", "tmstmp": 1767265202}])",
+                    lines);
+    model->setData(model->index(2, 0), QVariant::fromValue(lines), TRANS_ROLE_CONTENT);
+    model->setData(model->index(2, 0), 1767265200, TRANS_ROLE_START_TIME);
+    model->setData(model->index(2, 0), 1767265203, TRANS_ROLE_STOP_TIME);
+    grid->addWidget(Player(page, model, 0, QStringLiteral("With a recording")), 0, 0);
+    grid->addWidget(Player(page, model, 2, QStringLiteral("Without a recording")), 0, 1);
+    // Two rows the server deleted, one of them the playing one: both marked, the playing one
+    // masked as deleted.
+    auto *deleted = Player(page, Transactions(page), 2, QStringLiteral("Deleted on the server"));
+    QTimer::singleShot(0, deleted, [deleted] {
+        Json::Value push(Json::objectValue);
+        Json::Value gone(Json::arrayValue);
+        for (int row : {1, 2}) {
+            const QModelIndex index = static_cast<TransactionsPlayerWidget *>(deleted)->GetPlaylistModel()->index(row, 0);
+            Json::Value key(Json::objectValue);
+            key["pos_id"] = index.data(TRANS_ROLE_POS_ID).toInt();
+            key["transaction_id"] = index.data(TRANS_ROLE_TRANSACTION_ID).toInt();
+            gone.append(key);
+        }
+        push["delData"] = gone;
+        static_cast<TransactionsPlayerWidget *>(deleted)->SlotTransLogUpdate(WS_CMD_TRANSACTIONS_LOG_UPDATE, push);
+    });
+    grid->addWidget(deleted, 1, 0);
+    return page;
+}
+
 }  // namespace TransHistorySectionFile
 
 static const GallerySection kTransHistory(QStringLiteral("Transaction playlist rows"),
                                           &TransHistorySectionFile::HistoryPage);
 static const GallerySection kTransHistoryTab(QStringLiteral("Transaction history"),
                                              &TransHistorySectionFile::HistoryTabPage);
+static const GallerySection kTransPlayer(QStringLiteral("Transaction player"), &TransHistorySectionFile::PlayerPage);
 static const GallerySection kTransHistoryPanels(QStringLiteral("Transaction history panels"),
                                                 &TransHistorySectionFile::PanelsPage);
