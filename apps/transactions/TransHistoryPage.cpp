@@ -657,7 +657,11 @@ void TransHistoryPage::SlotUpdateEnumData(const BorvWebApiStore *, const RecordP
     }
     m_listView->RestoreSelection();
     m_page->UpdatePageCount(m_category->GetCurrentEntryCount());
-    m_page->ShowEmptyStyle(m_totalCount <= 0);
+    // On a central-management host's server layer only counts come, no rows: the list area asks
+    // for a server rather than standing blank above "N item(s)".
+    const bool serverLayer = m_category->GetCurrentCateg() == QLatin1String("server");
+    m_page->SetEmptyStyleMsgId(serverLayer ? StrTable::vtry_common_select_server : StrTable::vtry_common_categ_no_items);
+    m_page->ShowEmptyStyle(serverLayer || m_totalCount <= 0);
     if (m_filterCommitted) {
         UpdateConditionBar();
         m_filterCommitted = false;

@@ -31,6 +31,10 @@
 #include "widget/ServerClock.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
 
 namespace {
 
@@ -743,6 +747,40 @@ private slots:
         static const VTRYJson::Validator validator;
         const Json::Value value = reply.isEmpty() ? TransHistoryPage::EmptyCateg() : Parse(reply);
         QCOMPARE(validator.Validate(TransHistoryPage::CategRule(category), value) == 0, valid);
+    }
+
+    // A load under a category: on the server layer (counts only, no rows) the list area asks for
+    // a server; under a server's dates it says the category is empty only when it is.
+    void historyListArea_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("server layer") << "server" << 0 << QStringLiteral("Please select a server.");
+        QTest::newRow("empty date") << "date" << 0 << QStringLiteral("No items in this category.");
+        QTest::newRow("dates with rows") << "date" << 2 << QString();
+    }
+    void historyListArea()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, rows);
+        QFETCH(QString, hint);
+        TransHistoryPage page(nullptr);
+        page.resize(900, 600);
+        page.show();
+        page.GetCategory()->SetCurrentCateg(category);
+        RecordPtrList records;
+        for (int i = 0; i < rows; ++i) {
+            QSharedPointer<Record> record(new Record);
+            record->data = Parse(QStringLiteral(R"({"id": %1, "status": 1})").arg(i + 1));
+            records.append(record);
+        }
+        page.GetStore()->SetTotalCount(rows);
+        page.SlotUpdateEnumData(nullptr, records);
+        BorvHintPanel *empty = page.GetCategoryPage()->GetEmptyHint();
+        QCOMPARE(empty && empty->isVisibleTo(page.GetCategoryPage()), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(empty->GetText(), hint);
     }
 
     // The actions' enabling: n selected rows, l of them locked, by operation and tree layer.
