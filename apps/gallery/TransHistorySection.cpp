@@ -6,8 +6,12 @@
 // last row of those transactions (Previous, Next or both enabled). "Transaction history": the
 // history tab's page with its rows, a row selected, the condition bar with the result count, by
 // date, by device and by status; below, the same for a user who may not lock, delete or download
-// (its action menus closed).
+// (its action menus closed). The history cells run over a fixture in place of a server: their
+// category trees count the transactions and the chosen entry lists its own. "Transaction player":
+// the player at a transaction with a recording, at one without (its own clock and placeholder),
+// and with two rows the server deleted, the playing one masked.
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
@@ -34,6 +38,7 @@
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
 #include "core/JsonMetaType.h"
+#include "core/JsonValuePtr.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -160,32 +165,107 @@ QWidget *PanelsPage(QWidget *parent)
     return page;
 }
 
-// A history page as a load of the transactions fills it, in a window frame.
+// The history page over the gallery's transactions instead of a server: its category frame
+// counts them by the current category and lists those of the chosen entry (its status, device
+// or day), as a server's "CountByCategory" and "Enum" would answer.
+class FixtureHistory : public TransHistoryPage
+{
+public:
+    explicit FixtureHistory(QWidget *parent) : TransHistoryPage(parent)
+    {
+        VTRYJson::Parse(kTransactions, m_records);
+        for (Json::Value &record : m_records) {
+            record["pos_id"] = 31 + record["id"].asInt() % 3;
+            record["transaction_id"] = 100 + record["id"].asInt();
+        }
+    }
+    bool IsFromLocalData() override { return true; }
+    void LoadLocalDataCategory(const Json::Value &params) override
+    {
+        Json::Value counts(Json::objectValue);
+        counts["server"]["-1"] = int(m_records.size());
+        counts["server"]["0"] = int(m_records.size());
+        counts["date"]["-1"] = int(m_records.size());
+        counts["pos_device"]["-1"] = int(m_records.size());
+        counts["trans_status"]["-1"] = int(m_records.size());
+        for (const char *status : {"1", "2", "3"})
+            counts["trans_status"][status] = 0;
+        const QStringList names = {QStringLiteral("Bar till"), QStringLiteral("Till 1"), QStringLiteral("Till 2")};
+        for (const Json::Value &record : m_records) {
+            const QDateTime when = QDateTime::fromSecsSinceEpoch(record["begin_tmstmp"].asInt(), Qt::UTC);
+            Json::Value &day = counts["date"][when.toString(QStringLiteral("yyyy/MM/dd")).toStdString()];
+            for (const char *half : {"-1", "am", "pm"})
+                day[half] = day[half].asInt() + (std::string(half) == "-1" || (when.time().hour() < 12) == (half[0] == 'a'));
+            const std::string device =
+                QStringLiteral("%1-%2").arg(record["pos_id"].asInt()).arg(names.at(record["id"].asInt() % 3)).toStdString();
+            counts["pos_device"][device] = counts["pos_device"][device].asInt() + 1;
+            const std::string status = std::to_string(record["status"].asInt());
+            counts["trans_status"][status] = counts["trans_status"][status].asInt() + 1;
+        }
+        counts["total"] = int(m_records.size());
+        const JsonValuePtr data(new Json::Value(counts));
+        const JsonValuePtr asked(new Json::Value(params));
+        GetCategory()->SlotLocalDataCategoryReady(data, asked);
+    }
+    void LoadLocalDataRecord(const Json::Value &params) override
+    {
+        Json::Value reply(Json::objectValue);
+        reply["data"] = Json::Value(Json::arrayValue);
+        const int status = JsonIn(params, "filterStatus", 0);
+        const int from = JsonIn(params, "filterTimeFrom", 0);
+        const int to = JsonIn(params, "filterTimeTo", 0);
+        Json::Value devices;
+        VTRYJson::Parse(JsonIn(params, "filterIds", ""), devices);
+        for (const Json::Value &record : m_records) {
+            const int begin = record["begin_tmstmp"].asInt();
+            if ((status && record["status"].asInt() != status) || (from && begin < from) || (to && begin > to))
+                continue;
+            if (devices.isArray() && devices.size() > 0 && devices[0]["pos_id"].asInt() != record["pos_id"].asInt())
+                continue;
+            const std::string keyword = JsonIn(params, "filterKeyword", "");
+            bool found = keyword.empty();
+            for (const Json::Value &line : record["content"])
+                found = found || JsonIn(line, "content", "").find(keyword) != std::string::npos;
+            if (!found)
+                continue;
+            reply["data"].append(record);
+        }
+        // The rows go to the page as a load of the store brings them.
+        RecordPtrList list;
+        for (const Json::Value &record : reply["data"]) {
+            QSharedPointer<Record> made(new Record);
+            made->data = record;
+            list.append(made);
+        }
+        GetStore()->SetTotalCount(list.size());
+        SlotUpdateEnumData(nullptr, list);
+    }
+
+private:
+    Json::Value m_records;
+};
+
+// A history page as the fixture fills it, in a window frame.
 QWidget *History(QWidget *parent, const QString &title, const QString &category, bool conditions)
 {
     auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
     frame->setParent(parent);
     frame->SetTitle(title);
     frame->setFixedSize(820, 420);
-    auto *page = new TransHistoryPage(frame->GetContent());
+    auto *page = new FixtureHistory(frame->GetContent());
     frame->AddContent(page);
     page->GetCategory()->SetCurrentCateg(category);
-    Json::Value records;
-    VTRYJson::Parse(kTransactions, records);
-    RecordPtrList list;
-    for (const Json::Value &record : records) {
-        QSharedPointer<Record> made(new Record);
-        made->data = record;
-        list.append(made);
-    }
-    page->SlotUpdateEnumData(nullptr, list);
-    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
-    page->SlotUpdateButtonStatus();
     if (conditions) {
         page->GetFilter()->SetConditionOn(page->GetFilter()->GetKeywordField(), true);
         page->GetFilter()->GetKeywordField()->setText(QStringLiteral("Refund"));
         page->GetFilter()->SlotUpdateCommittedParams();
-        page->GetConditionBar()->SetResultNumber(6);
+    }
+    // The fixture answers at once: the rows are there when the load returns; the second chosen.
+    page->SlotRefreshPage();
+    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
+    page->SlotUpdateButtonStatus();
+    if (conditions) {
+        page->GetConditionBar()->SetResultNumber(page->GetModel()->rowCount());
         page->GetConditionBar()->show();
         QTimer::singleShot(0, page, [page] { page->GetFilter()->SetConditionButtons(page->GetConditionBar()); });
     }
