@@ -303,7 +303,7 @@ QWidget *Player(QWidget *page, QStandardItemModel *model, int current, const QSt
     player->setAttribute(Qt::WA_DeleteOnClose, false);
     player->setParent(page);
     player->setWindowFlags(Qt::Widget);
-    player->setFixedSize(760, 520);
+    player->setFixedSize(760, 440);
     player->SetManualClock(true);
     player->InitExpandPanel(false);
     auto *selection = new QItemSelectionModel(model, player);
