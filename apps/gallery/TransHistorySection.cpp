@@ -182,16 +182,21 @@ public:
     bool IsFromLocalData() override { return true; }
     void LoadLocalDataCategory(const Json::Value &params) override
     {
+        Json::Value shown(Json::arrayValue);
+        for (const Json::Value &record : m_records) {
+            if (Matches(record, params))
+                shown.append(record);
+        }
         Json::Value counts(Json::objectValue);
-        counts["server"]["-1"] = int(m_records.size());
-        counts["server"]["0"] = int(m_records.size());
-        counts["date"]["-1"] = int(m_records.size());
-        counts["pos_device"]["-1"] = int(m_records.size());
-        counts["trans_status"]["-1"] = int(m_records.size());
+        counts["server"]["-1"] = int(shown.size());
+        counts["server"]["0"] = int(shown.size());
+        counts["date"]["-1"] = int(shown.size());
+        counts["pos_device"]["-1"] = int(shown.size());
+        counts["trans_status"]["-1"] = int(shown.size());
         for (const char *status : {"1", "2", "3"})
             counts["trans_status"][status] = 0;
         const QStringList names = {QStringLiteral("Bar till"), QStringLiteral("Till 1"), QStringLiteral("Till 2")};
-        for (const Json::Value &record : m_records) {
+        for (const Json::Value &record : shown) {
             const QDateTime when = QDateTime::fromSecsSinceEpoch(record["begin_tmstmp"].asInt(), Qt::UTC);
             Json::Value &day = counts["date"][when.toString(QStringLiteral("yyyy/MM/dd")).toStdString()];
             for (const char *half : {"-1", "am", "pm"})
@@ -202,7 +207,7 @@ public:
             const std::string status = std::to_string(record["status"].asInt());
             counts["trans_status"][status] = counts["trans_status"][status].asInt() + 1;
         }
-        counts["total"] = int(m_records.size());
+        counts["total"] = int(shown.size());
         const JsonValuePtr data(new Json::Value(counts));
         const JsonValuePtr asked(new Json::Value(params));
         GetCategory()->SlotLocalDataCategoryReady(data, asked);
@@ -211,24 +216,9 @@ public:
     {
         Json::Value reply(Json::objectValue);
         reply["data"] = Json::Value(Json::arrayValue);
-        const int status = JsonIn(params, "filterStatus", 0);
-        const int from = JsonIn(params, "filterTimeFrom", 0);
-        const int to = JsonIn(params, "filterTimeTo", 0);
-        Json::Value devices;
-        VTRYJson::Parse(JsonIn(params, "filterIds", ""), devices);
         for (const Json::Value &record : m_records) {
-            const int begin = record["begin_tmstmp"].asInt();
-            if ((status && record["status"].asInt() != status) || (from && begin < from) || (to && begin > to))
-                continue;
-            if (devices.isArray() && devices.size() > 0 && devices[0]["pos_id"].asInt() != record["pos_id"].asInt())
-                continue;
-            const std::string keyword = JsonIn(params, "filterKeyword", "");
-            bool found = keyword.empty();
-            for (const Json::Value &line : record["content"])
-                found = found || JsonIn(line, "content", "").find(keyword) != std::string::npos;
-            if (!found)
-                continue;
-            reply["data"].append(record);
+            if (Matches(record, params))
+                reply["data"].append(record);
         }
         // The rows go to the page as a load of the store brings them.
         RecordPtrList list;
@@ -242,6 +232,26 @@ public:
     }
 
 private:
+    // Whether a record passes the conditions of a count or list request, as the server sees them.
+    static bool Matches(const Json::Value &record, const Json::Value &params)
+    {
+        const int status = JsonIn(params, "filterStatus", 0);
+        const int from = JsonIn(params, "filterTimeFrom", 0);
+        const int to = JsonIn(params, "filterTimeTo", 0);
+        Json::Value devices;
+        VTRYJson::Parse(JsonIn(params, "filterIds", ""), devices);
+        const int begin = record["begin_tmstmp"].asInt();
+        if ((status && record["status"].asInt() != status) || (from && begin < from) || (to && begin > to))
+            return false;
+        if (devices.isArray() && devices.size() > 0 && devices[0]["pos_id"].asInt() != record["pos_id"].asInt())
+            return false;
+        const std::string keyword = JsonIn(params, "filterKeyword", "");
+        bool found = keyword.empty();
+        for (const Json::Value &line : record["content"])
+            found = found || JsonIn(line, "content", "").find(keyword) != std::string::npos;
+        return found;
+    }
+
     Json::Value m_records;
 };
 
