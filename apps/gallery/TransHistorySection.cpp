@@ -6,8 +6,12 @@
 // last row of those transactions (Previous, Next or both enabled). "Transaction history": the
 // history tab's page with its rows, a row selected, the condition bar with the result count, by
 // date, by device and by status; below, the same for a user who may not lock, delete or download
-// (its action menus closed).
+// (its action menus closed). The history cells run over a fixture in place of a server: their
+// category trees count the transactions and the chosen entry lists its own. "Transaction player":
+// the player at a transaction with a recording, at one without (its own clock and placeholder),
+// and with two rows the server deleted, the playing one masked.
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
@@ -21,6 +25,9 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
+#include "apps/transactions/Player/TransactionsPlayerWidget.h"
+#include "webapi/WebSocketNotifier.h"
+#include <QItemSelectionModel>
 #include "apps/transactions/TransHistoryFilter.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "store/BorvSessionData.h"
@@ -30,6 +37,8 @@
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
+#include "core/JsonMetaType.h"
+#include "core/JsonValuePtr.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -156,32 +165,117 @@ QWidget *PanelsPage(QWidget *parent)
     return page;
 }
 
-// A history page as a load of the transactions fills it, in a window frame.
+// The history page over the gallery's transactions instead of a server: its category frame
+// counts them by the current category and lists those of the chosen entry (its status, device
+// or day), as a server's "CountByCategory" and "Enum" would answer.
+class FixtureHistory : public TransHistoryPage
+{
+public:
+    explicit FixtureHistory(QWidget *parent) : TransHistoryPage(parent)
+    {
+        VTRYJson::Parse(kTransactions, m_records);
+        for (Json::Value &record : m_records) {
+            record["pos_id"] = 31 + record["id"].asInt() % 3;
+            record["transaction_id"] = 100 + record["id"].asInt();
+        }
+    }
+    bool IsFromLocalData() override { return true; }
+    void LoadLocalDataCategory(const Json::Value &params) override
+    {
+        Json::Value shown(Json::arrayValue);
+        for (const Json::Value &record : m_records) {
+            if (Matches(record, params))
+                shown.append(record);
+        }
+        Json::Value counts(Json::objectValue);
+        counts["server"]["-1"] = int(shown.size());
+        counts["server"]["0"] = int(shown.size());
+        counts["date"]["-1"] = int(shown.size());
+        counts["pos_device"]["-1"] = int(shown.size());
+        counts["trans_status"]["-1"] = int(shown.size());
+        for (const char *status : {"1", "2", "3"})
+            counts["trans_status"][status] = 0;
+        const QStringList names = {QStringLiteral("Bar till"), QStringLiteral("Till 1"), QStringLiteral("Till 2")};
+        for (const Json::Value &record : shown) {
+            const QDateTime when = QDateTime::fromSecsSinceEpoch(record["begin_tmstmp"].asInt(), Qt::UTC);
+            Json::Value &day = counts["date"][when.toString(QStringLiteral("yyyy/MM/dd")).toStdString()];
+            for (const char *half : {"-1", "am", "pm"})
+                day[half] = day[half].asInt() + (std::string(half) == "-1" || (when.time().hour() < 12) == (half[0] == 'a'));
+            const std::string device =
+                QStringLiteral("%1-%2").arg(record["pos_id"].asInt()).arg(names.at(record["id"].asInt() % 3)).toStdString();
+            counts["pos_device"][device] = counts["pos_device"][device].asInt() + 1;
+            const std::string status = std::to_string(record["status"].asInt());
+            counts["trans_status"][status] = counts["trans_status"][status].asInt() + 1;
+        }
+        counts["total"] = int(shown.size());
+        const JsonValuePtr data(new Json::Value(counts));
+        const JsonValuePtr asked(new Json::Value(params));
+        GetCategory()->SlotLocalDataCategoryReady(data, asked);
+    }
+    void LoadLocalDataRecord(const Json::Value &params) override
+    {
+        Json::Value reply(Json::objectValue);
+        reply["data"] = Json::Value(Json::arrayValue);
+        for (const Json::Value &record : m_records) {
+            if (Matches(record, params))
+                reply["data"].append(record);
+        }
+        // The rows go to the page as a load of the store brings them.
+        RecordPtrList list;
+        for (const Json::Value &record : reply["data"]) {
+            QSharedPointer<Record> made(new Record);
+            made->data = record;
+            list.append(made);
+        }
+        GetStore()->SetTotalCount(list.size());
+        SlotUpdateEnumData(nullptr, list);
+    }
+
+private:
+    // Whether a record passes the conditions of a count or list request, as the server sees them.
+    static bool Matches(const Json::Value &record, const Json::Value &params)
+    {
+        const int status = JsonIn(params, "filterStatus", 0);
+        const int from = JsonIn(params, "filterTimeFrom", 0);
+        const int to = JsonIn(params, "filterTimeTo", 0);
+        Json::Value devices;
+        VTRYJson::Parse(JsonIn(params, "filterIds", ""), devices);
+        const int begin = record["begin_tmstmp"].asInt();
+        if ((status && record["status"].asInt() != status) || (from && begin < from) || (to && begin > to))
+            return false;
+        if (devices.isArray() && devices.size() > 0 && devices[0]["pos_id"].asInt() != record["pos_id"].asInt())
+            return false;
+        const std::string keyword = JsonIn(params, "filterKeyword", "");
+        bool found = keyword.empty();
+        for (const Json::Value &line : record["content"])
+            found = found || JsonIn(line, "content", "").find(keyword) != std::string::npos;
+        return found;
+    }
+
+    Json::Value m_records;
+};
+
+// A history page as the fixture fills it, in a window frame.
 QWidget *History(QWidget *parent, const QString &title, const QString &category, bool conditions)
 {
     auto *frame = new BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr);
     frame->setParent(parent);
     frame->SetTitle(title);
     frame->setFixedSize(820, 420);
-    auto *page = new TransHistoryPage(frame->GetContent());
+    auto *page = new FixtureHistory(frame->GetContent());
     frame->AddContent(page);
     page->GetCategory()->SetCurrentCateg(category);
-    Json::Value records;
-    VTRYJson::Parse(kTransactions, records);
-    RecordPtrList list;
-    for (const Json::Value &record : records) {
-        QSharedPointer<Record> made(new Record);
-        made->data = record;
-        list.append(made);
-    }
-    page->SlotUpdateEnumData(nullptr, list);
-    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
-    page->SlotUpdateButtonStatus();
     if (conditions) {
         page->GetFilter()->SetConditionOn(page->GetFilter()->GetKeywordField(), true);
         page->GetFilter()->GetKeywordField()->setText(QStringLiteral("Refund"));
         page->GetFilter()->SlotUpdateCommittedParams();
-        page->GetConditionBar()->SetResultNumber(6);
+    }
+    // The fixture answers at once: the rows are there when the load returns; the second chosen.
+    page->SlotRefreshPage();
+    page->GetListView()->selectionModel()->select(page->GetModel()->index(1, 0), QItemSelectionModel::Select);
+    page->SlotUpdateButtonStatus();
+    if (conditions) {
+        page->GetConditionBar()->SetResultNumber(page->GetModel()->rowCount());
         page->GetConditionBar()->show();
         QTimer::singleShot(0, page, [page] { page->GetFilter()->SetConditionButtons(page->GetConditionBar()); });
     }
@@ -210,11 +304,71 @@ QWidget *HistoryTabPage(QWidget *parent)
     return page;
 }
 
+// A transaction player over a playlist of the transactions, put into the page as a widget: the
+// row at `current` chosen and played (no server answers: a row with a recording shows how its
+// start goes, one without runs on the player's own clock, its text over the placeholder).
+QWidget *Player(QWidget *page, QStandardItemModel *model, int current, const QString &title)
+{
+    auto *player = new TransactionsPlayerWidget(0, nullptr);
+    player->setAttribute(Qt::WA_DeleteOnClose, false);
+    player->setParent(page);
+    player->setWindowFlags(Qt::Widget);
+    player->setFixedSize(760, 440);
+    player->SetManualClock(true);
+    player->InitExpandPanel(false);
+    auto *selection = new QItemSelectionModel(model, player);
+    selection->select(model->index(current, 0), QItemSelectionModel::Select);
+    player->SetPlaylistModel(selection);
+    player->SetPlayListItemDeletable(false);
+    player->ShowPlaylist();
+    player->SetTitle(title);
+    player->show();
+    return player;
+}
+
+QWidget *PlayerPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    QStandardItemModel *model = Transactions(page);
+    // The third row (incomplete, no recording) lines its text up a second apart.
+    Json::Value lines;
+    VTRYJson::Parse(R"([{"content": "Beer 6.00\r\n", "tmstmp": 1767265200},
+                        {"content": "Crisps 1.50\r\n", "tmstmp": 1767265201},
+                        {"content": "Total 7.50\r\n", "tmstmp": 1767265202}])",
+                    lines);
+    model->setData(model->index(2, 0), QVariant::fromValue(lines), TRANS_ROLE_CONTENT);
+    model->setData(model->index(2, 0), 1767265200, TRANS_ROLE_START_TIME);
+    model->setData(model->index(2, 0), 1767265203, TRANS_ROLE_STOP_TIME);
+    grid->addWidget(Player(page, model, 0, QStringLiteral("With a recording")), 0, 0);
+    grid->addWidget(Player(page, model, 2, QStringLiteral("Without a recording")), 0, 1);
+    // Two rows the server deleted, one of them the playing one: both marked, the playing one
+    // masked as deleted.
+    auto *deleted = Player(page, Transactions(page), 2, QStringLiteral("Deleted on the server"));
+    QTimer::singleShot(0, deleted, [deleted] {
+        Json::Value push(Json::objectValue);
+        Json::Value gone(Json::arrayValue);
+        for (int row : {1, 2}) {
+            const QModelIndex index = static_cast<TransactionsPlayerWidget *>(deleted)->GetPlaylistModel()->index(row, 0);
+            Json::Value key(Json::objectValue);
+            key["pos_id"] = index.data(TRANS_ROLE_POS_ID).toInt();
+            key["transaction_id"] = index.data(TRANS_ROLE_TRANSACTION_ID).toInt();
+            gone.append(key);
+        }
+        push["delData"] = gone;
+        static_cast<TransactionsPlayerWidget *>(deleted)->SlotTransLogUpdate(WS_CMD_TRANSACTIONS_LOG_UPDATE, push);
+    });
+    grid->addWidget(deleted, 1, 0);
+    return page;
+}
+
 }  // namespace TransHistorySectionFile
 
 static const GallerySection kTransHistory(QStringLiteral("Transaction playlist rows"),
                                           &TransHistorySectionFile::HistoryPage);
 static const GallerySection kTransHistoryTab(QStringLiteral("Transaction history"),
                                              &TransHistorySectionFile::HistoryTabPage);
+static const GallerySection kTransPlayer(QStringLiteral("Transaction player"), &TransHistorySectionFile::PlayerPage);
 static const GallerySection kTransHistoryPanels(QStringLiteral("Transaction history panels"),
                                                 &TransHistorySectionFile::PanelsPage);

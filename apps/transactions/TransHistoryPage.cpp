@@ -1,6 +1,7 @@
 #include "apps/transactions/TransHistoryPage.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPushButton>
@@ -129,15 +130,36 @@ void TransHistoryDelegate::DrawTitle(QPainter *painter, const QRect &rect, const
     DrawDate(painter, rect, index, true);
 }
 
+namespace TransHistoryPageFile {
+
+QFont ServerFont(QFont font)
+{
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    return font;
+}
+
+}  // namespace TransHistoryPageFile
+
 void TransHistoryDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     painter->save();
-    QFont font = painter->font();
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
-    painter->setFont(font);
+    painter->setFont(TransHistoryPageFile::ServerFont(painter->font()));
     DrawText(painter, rect, ServerText(index), Qt::AlignRight | Qt::AlignVCenter);
     painter->restore();
+}
+
+int TransHistoryDelegate::FitRightColumn(int left, int right, int needed)
+{
+    return std::max(right, std::min(needed, (left + right) / 2));
+}
+
+int TransHistoryDelegate::GetRightColumnWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int left,
+                                              int right) const
+{
+    // The row's 15 % cut "[Local Host]" to "[Local H...": the column widens to the server's name.
+    const QFontMetrics metrics(TransHistoryPageFile::ServerFont(option.font));
+    return FitRightColumn(left, right, metrics.horizontalAdvance(ServerText(index)) + 2);
 }
 
 // ---- Construction -------------------------------------------------------------------------------------
@@ -635,7 +657,11 @@ void TransHistoryPage::SlotUpdateEnumData(const BorvWebApiStore *, const RecordP
     }
     m_listView->RestoreSelection();
     m_page->UpdatePageCount(m_category->GetCurrentEntryCount());
-    m_page->ShowEmptyStyle(m_totalCount <= 0);
+    // On a central-management host's server layer only counts come, no rows: the list area asks
+    // for a server rather than standing blank above "N item(s)".
+    const bool serverLayer = m_category->GetCurrentCateg() == QLatin1String("server");
+    m_page->SetEmptyStyleMsgId(serverLayer ? StrTable::vtry_common_select_server : StrTable::vtry_common_categ_no_items);
+    m_page->ShowEmptyStyle(serverLayer || m_totalCount <= 0);
     if (m_filterCommitted) {
         UpdateConditionBar();
         m_filterCommitted = false;

@@ -72,11 +72,18 @@ public:
     bool IsShowPlayBtn(const QModelIndex &index) const override;
     // "[server name]" of the row's recording server.
     static QString ServerText(const QModelIndex &index);
+    // The width of a row's right-hand column for a server text `needed` pixels wide, given the
+    // shares of the content column (left) and of the right-hand column (right): the share when
+    // the text fits in it, else the text's width, but never more than half the row, so that the
+    // date and device keep room.
+    static int FitRightColumn(int left, int right, int needed);
 
 protected:
     void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    int GetRightColumnWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int left,
+                            int right) const override;
 };
 
 class TransHistoryPage : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable

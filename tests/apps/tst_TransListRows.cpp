@@ -31,6 +31,10 @@
 #include "widget/ServerClock.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
 
 namespace {
 
@@ -424,6 +428,10 @@ private slots:
         QTest::newRow("lone breaks") << R"({"content": [{"content": "x\ny\rz"}]})" << QStringLiteral("x y z");
         QTest::newRow("markup as text") << R"({"content": [{"content": "<b>1</b> & 2"}]})"
                                         << QStringLiteral("<b>1</b> & 2");
+        QTest::newRow("till framing left out") << R"({"content": [{"content": "\u0002Coffee 2.50\r\n"}, {"content": "Tax\u001b\u007f\r\n\u0003"}]})"
+                                               << QStringLiteral("Coffee 2.50 Tax ");
+        QTest::newRow("only control characters") << R"({"content": [{"content": "\u0002\u0000\u0003"}]})"
+                                                 << QStringLiteral("--");
         QTest::newRow("empty") << R"({"content": []})" << QStringLiteral("--");
         QTest::newRow("no content") << "{}" << QStringLiteral("--");
         QTest::newRow("content a text") << R"({"content": "A"})" << QStringLiteral("--");
@@ -481,6 +489,28 @@ private slots:
         QCOMPARE(TransPlayListDelegate::TitleStatusText(index, withStatus), statusText);
         QVERIFY(TransPlayListDelegate::TitleText(index).endsWith(QStringLiteral(" (Till 1)")));
         QVERIFY(TransPlayListDelegate::TitleText(index).startsWith(TransUtils::GetDateString(1767258000)));
+    }
+
+    // The server's name right of a history row's title: its column widens to the name when the
+    // row's share would cut it, up to half the row.
+    void historyServerColumn_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("width");
+        QTest::newRow("fits its share") << 400 << 70 << 60 << 70;
+        QTest::newRow("wider than its share") << 400 << 70 << 82 << 82;
+        QTest::newRow("at most half the row") << 200 << 40 << 300 << 120;
+        QTest::newRow("a narrow row keeps its share") << 20 << 60 << 300 << 60;
+    }
+    void historyServerColumn()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(int, needed);
+        QFETCH(int, width);
+        QCOMPARE(TransHistoryDelegate::FitRightColumn(left, right, needed), width);
     }
 
     // Without a thumbnail a completed transaction gets the completed picture and every other
@@ -717,6 +747,40 @@ private slots:
         static const VTRYJson::Validator validator;
         const Json::Value value = reply.isEmpty() ? TransHistoryPage::EmptyCateg() : Parse(reply);
         QCOMPARE(validator.Validate(TransHistoryPage::CategRule(category), value) == 0, valid);
+    }
+
+    // A load under a category: on the server layer (counts only, no rows) the list area asks for
+    // a server; under a server's dates it says the category is empty only when it is.
+    void historyListArea_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("server layer") << "server" << 0 << QStringLiteral("Please select a server.");
+        QTest::newRow("empty date") << "date" << 0 << QStringLiteral("No items in this category.");
+        QTest::newRow("dates with rows") << "date" << 2 << QString();
+    }
+    void historyListArea()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, rows);
+        QFETCH(QString, hint);
+        TransHistoryPage page(nullptr);
+        page.resize(900, 600);
+        page.show();
+        page.GetCategory()->SetCurrentCateg(category);
+        RecordPtrList records;
+        for (int i = 0; i < rows; ++i) {
+            QSharedPointer<Record> record(new Record);
+            record->data = Parse(QStringLiteral(R"({"id": %1, "status": 1})").arg(i + 1));
+            records.append(record);
+        }
+        page.GetStore()->SetTotalCount(rows);
+        page.SlotUpdateEnumData(nullptr, records);
+        BorvHintPanel *empty = page.GetCategoryPage()->GetEmptyHint();
+        QCOMPARE(empty && empty->isVisibleTo(page.GetCategoryPage()), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(empty->GetText(), hint);
     }
 
     // The actions' enabling: n selected rows, l of them locked, by operation and tree layer.

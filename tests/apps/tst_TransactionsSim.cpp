@@ -67,6 +67,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvProgressSlider.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvFilterButton.h"
@@ -732,6 +733,10 @@ private slots:
             player->GetOverlay()->GetContentString().contains(QStringLiteral("<b>Total</b> 5.50 & tax")), kWaitMs);
         QVERIFY(!player->IsFakePlayerPlaying() && !player->IsFakeClockRunning());
         QVERIFY(!player->GetCurItem()->data(TRANS_ROLE_DELETED).toBool());
+        // The clip is the recording from the transaction's begin to its end a minute after the
+        // last line, not the three seconds of text (which ended at "play again" at once).
+        QCOMPARE(player->GetDurationSec(), 63);
+        QCOMPARE(player->GetProgressSlider()->maximum(), 63000);
         // Closed: no text is kept (the window may go once the loop runs).
         const QPointer<TransactionsPlayerWidget> guard(player);
         player->close();

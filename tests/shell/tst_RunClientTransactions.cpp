@@ -6,9 +6,11 @@
 // font colour's green swatch); its play button opens the live preview of the paired camera, and
 // receipt text the server pushes on the device's websocket shows over the video in the device's
 // green. The history tab counts the servers' transactions; the host's entry lists its own, and a
-// row's "More" opens its detail window, closed again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// transactions-menu, transactions-list, transactions-history, transactions-detail,
-// transactions-expanded and transactions-live-text PNGs.
+// row's "More" opens its detail window, closed again; a row with a recording plays in the
+// transaction player (its video moves, its time text runs), is paused and the player closed. At
+// scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as transactions-menu,
+// transactions-list, transactions-history, transactions-detail, transactions-player,
+// transactions-player-paused, transactions-expanded and transactions-live-text PNGs.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,15 @@ const QPoint kHistoryTab(174, 48);
 const QPoint kHistoryHostCount(179, 176);
 const QPoint kFirstHistoryMore(724, 163);
 const QPoint kDetailClose(639, 82);
+// The icon of the third history row (the host's transaction with a recording of its camera),
+// where the play button shows under the pointer.
+const QPoint kVideoRowIcon(271, 298);
+// Places in the transaction player from its top left corner: its video, its time text, the pause
+// button and the close button.
+const QRect kPlayerVideo(40, 100, 700, 400);
+const QRect kPlayerTime(340, 580, 100, 20);
+const QPoint kPlayerPause(93, 590);
+const QPoint kPlayerClose(768, 17);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
@@ -198,6 +209,31 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     shot("detail");
     QVERIFY(screen.After(press(in(kFromTopLeft, kDetailClose)), "the detail window closed"));
     QVERIFY(screen.Still("the history tab again"));
+    // Its third row has a recording: its play button opens the transaction player, whose video
+    // moves and whose time text runs; paused, the video stands still; closed, the history again.
+    const QImage history = grab(below);
+    QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kVideoRowIcon))));
+    QVERIFY(screen.Still("the history's play button shown"));
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kVideoRowIcon))));
+    QRect opened;
+    QTRY_VERIFY_WITH_TIMEOUT((opened = RunClientSession::ChangedRect(history, grab(below))).width() > 600 * scale &&
+                                 opened.height() > 500 * scale,
+                             kWindowTimeoutMs);
+    const QRect player(below.topLeft() + opened.topLeft() / scale, opened.size() / scale);
+    const QRect video(player.topLeft() + kPlayerVideo.topLeft(), kPlayerVideo.size());
+    const QRect time(player.topLeft() + kPlayerTime.topLeft(), kPlayerTime.size());
+    const QImage still = grab(video);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(still, grab(video)), kWindowTimeoutMs);
+    const QImage firstTime = grab(time);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(firstTime, grab(time)), kWindowTimeoutMs);
+    shot("player");
+    QVERIFY(RunClientSession::Press(at(player.topLeft() + kPlayerPause)));
+    QVERIFY(ScreenWatch(xvfb.Display(), QRect(at(player.topLeft()), player.size() * scale))
+                .Still("the player paused", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::DarkShare(grab(time)) > 0.02);
+    shot("player-paused");
+    QVERIFY(screen.After(press(player.topLeft() + kPlayerClose), "the player closed"));
+    QVERIFY(screen.Still("the history after the player"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeviceTab)), "the device tab again"));
     QVERIFY(screen.Still("the device tab drawn"));
 

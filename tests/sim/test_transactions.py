@@ -212,6 +212,12 @@ class TransactionsTest(AioHTTPTestCase):
         # A recorded one's clip starts 10 s into its recording, at the transaction's begin.
         coffee = records[1]
         self.assertEqual(coffee["startTime"] + coffee["startOffset"], coffee["begin_tmstmp"])
+        # Its clip runs to the recording's end, which lies past its last line: the player plays
+        # the minute the server streams after the transaction, not only its seconds of text.
+        for record in records.values():
+            if record.get("eventId", 0) > 0:
+                self.assertEqual(record["startTime"] + record["customEndTime"], record["stopTime"], record["id"])
+                self.assertGreater(record["stopTime"], record["end_tmstmp"] + 30, record["id"])
 
     async def test_transaction_clips_are_recordings(self):
         await self._trans_call("Enum", crvId=-1)

@@ -127,7 +127,15 @@ QString TransPlayListDelegate::OneLineText(const QModelIndex &index)
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text.isEmpty() ? QStringLiteral("--") : text;
+    // The other control characters (a till's STX and ETX framing, ESC codes) have no glyph and
+    // drew as boxes: the row's one line leaves them out.
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : qAsConst(text)) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
+            shown.append(c);
+    }
+    return shown.isEmpty() ? QStringLiteral("--") : shown;
 }
 
 QString TransPlayListDelegate::DurationLabel(const QModelIndex &index)

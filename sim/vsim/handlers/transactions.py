@@ -222,8 +222,12 @@ def _receipt(rec_id, crv_id, pos_id, camera_id, begin, status, lines, **extra):
 
 
 def _clip(event_id, begin, seconds):
-    """The recording members of a transaction whose camera recorded it (a clip from 10 s before)."""
-    return {"eventId": event_id, "startTime": begin - 10, "startOffset": 10, "customEndTime": 10 + seconds,
+    """The recording members of a transaction whose camera recorded it: its recording runs from
+    10 s before the transaction to a minute after its last line, and the transaction's clip is
+    the part from its begin to the recording's end (so the clip ends where "stopTime" says; a
+    clip that ended with its last line lasted a few seconds, its player back at "play again"
+    almost at once)."""
+    return {"eventId": event_id, "startTime": begin - 10, "startOffset": 10, "customEndTime": 70 + seconds,
             "stopTime": begin + seconds + 60, "folder": "/volume1/recording/Camera", "name": f"event{event_id}.mp4",
             "framecount": 30 * (seconds + 70), "video_type": 7, "video_width": 1920, "video_height": 1080,
             "filesize": 1500000 * (seconds + 70) / 10, "audio_format": "AAC", "volume": 80}
