@@ -55,7 +55,7 @@ namespace VASimulatorFile {
 const char *const kSimulatorApi = "BORV.Vantory.IVA.Simulator";
 const char *const kResultQuery = "?method=IVAResult&type=simulator&crvId=%1&taskIdList=%2";
 const char *const kBorderColour = "#5a6068";
-const char *const kTitleColour = "#d6dae0";
+const char *const kTitleColour = "#3e4551";
 constexpr int kColumnSpacing = 16;
 // The player keeps the recording's aspect ratio inside its column.
 constexpr int kPlayerWidth = 640;
