@@ -52,15 +52,6 @@ VASimulator *Window()
     return window;
 }
 
-void DropBoxes()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<BorvMsgWidget *>(widget)) {
-            delete widget;
-        }
-    }
-}
-
 void CheckRefusal(const Json::Value &data)
 {
     // The readers of a refused reservation and of a refused "Add".
@@ -73,7 +64,7 @@ void CheckRefusal(const Json::Value &data)
     Require(window->IsEditing());
     Require(!window->IsMasking());
     Require(!window->GetResultChannel());
-    DropBoxes();
+    DropMsgBoxes();
 }
 
 void CheckList(const Json::Value &data)
