@@ -104,7 +104,11 @@ VASimulator::~VASimulator()
     delete m_channel;
     m_channel = nullptr;
     RemoveSimulate();
+    // The decode budget goes back now; nothing answers the stop (no play-again mask over a
+    // window on its way out, perhaps with its parent).
+    delete m_playMask;
     if (m_ctrler) {
+        disconnect(m_ctrler, nullptr, nullptr, nullptr);
         m_ctrler->StopRec();
     }
     // The acquisition goes with the Qt children after this body: its release follows "Remove".
