@@ -57,14 +57,14 @@ const char *const kResultQuery = "?method=IVAResult&type=simulator&crvId=%1&task
 const char *const kBorderColour = "#5a6068";
 const char *const kTitleColour = "#3e4551";
 constexpr int kColumnSpacing = 16;
-// The player keeps the recording's aspect ratio inside its column.
-constexpr int kPlayerWidth = 640;
-constexpr int kPlayerMinHeight = 360;
-constexpr int kSourceMinWidth = 280;
+// The player keeps the recording's aspect ratio inside its column, which takes the room left.
+constexpr int kPlayerMinWidth = 400;
+constexpr int kPlayerMinHeight = 225;
+constexpr int kSourceWidth = 260;
 constexpr int kListTitleHeight = 28;
 constexpr int kListButtonHeight = 36;
-constexpr int kMinWidth = 1200;
-constexpr int kMinHeight = 620;
+constexpr int kMinWidth = 1040;
+constexpr int kMinHeight = 560;
 
 // A media never filled from a play list row.
 bool IsEmptyMedia(const sMediaInfo &media)
@@ -86,6 +86,14 @@ VASimulator::VASimulator(const Json::Value &task, VARecordingLoader *camLoader, 
     InitSignal();
     InitRevertableGroup();
     Import();
+    // A base window is a child widget: its layout alone never holds it at its content's size.
+    KeepContentWhole();
+    QSize wanted(1400, 800);
+    const QRect desktop = GetScreenDesktop();
+    if (desktop.isValid()) {
+        wanted = wanted.boundedTo(desktop.size());
+    }
+    resize(wanted.expandedTo(minimumSize()));
     for (QObject *child : {static_cast<QObject *>(m_camLoader), static_cast<QObject *>(m_qvaLoader),
                            static_cast<QObject *>(m_acquire)}) {
         if (child) {
@@ -134,7 +142,7 @@ void VASimulator::InitUi()
     grid->addWidget(m_sourcePanel, 0, 2);
     grid->setRowMinimumHeight(1, 16);
     grid->setRowStretch(0, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_APPLY);
@@ -165,7 +173,7 @@ void VASimulator::InitPlayer()
     m_playerColumn->setObjectName(QStringLiteral("PlayerWidget"));
     m_playerColumn->setStyleSheet(
         QStringLiteral(".QWidget#PlayerWidget{border: 1px solid %1; margin-top: 0px}").arg(QLatin1String(kBorderColour)));
-    m_playerColumn->setFixedWidth(kPlayerWidth);
+    m_playerColumn->setMinimumWidth(kPlayerMinWidth);
     auto *column = new QVBoxLayout(m_playerColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -192,7 +200,7 @@ void VASimulator::InitTargetPanel()
 {
     using namespace VASimulatorFile;
     m_sourcePanel = new QWidget(m_content);
-    m_sourcePanel->setMinimumWidth(kSourceMinWidth);
+    m_sourcePanel->setFixedWidth(kSourceWidth);
     auto *outer = new QVBoxLayout(m_sourcePanel);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
