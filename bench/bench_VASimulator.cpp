@@ -8,7 +8,7 @@
 //    Stop Preview, a setting changed and Apply's question, each to the end of the event-loop turns
 //    it causes, the longest GUI-thread step (RunSteps), beside a bare window with a form of as
 //    many fields as the settings form opened to its first paint.
-// Ratios are printed at the end (milliseconds, medians).
+// Ratios are printed at the end (medians: microseconds a frame, milliseconds a click).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -32,6 +32,7 @@
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvBaseView.h"
@@ -112,7 +113,7 @@ void Preview(benchmark::State &state, bool results, const char *figure)
             view->repaint();
         }
         const double ms = timer.nsecsElapsed() / 1e6;
-        perFrame.push_back(ms / kFrames);
+        perFrame.push_back(ms * 1000 / kFrames);
         state.SetIterationTime(ms / 1000);
         overlay->SetVideoClock(nullptr);
     }
@@ -249,7 +250,7 @@ int main(int argc, char **argv)
                 g_fields.combos, g_fields.edits, g_fields.buttons);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter;
-    reporter.AddFigureRatios("Previewing 1080p25 (per video frame, medians of 5)", "ms",
+    reporter.AddFigureRatios("Previewing 1080p25 (per video frame, medians of 5)", "us",
                              {{"results queued and drawn / playback view without results", "preview/results",
                                "preview/plain"}});
     reporter.AddFigureRatios("The window's clicks (longest GUI-thread step, medians of 10)", "ms",
