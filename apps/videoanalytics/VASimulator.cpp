@@ -302,6 +302,11 @@ PlayListTitleBtn *VASimulator::GetPlayListButton(int index) const
     return qobject_cast<PlayListTitleBtn *>(m_listButtons->button(index));
 }
 
+int VASimulator::CrvId() const
+{
+    return m_acquire ? m_acquire->GetServerId() : GetAppCrvId(this);
+}
+
 int VASimulator::AnalyzeType() const
 {
     return JsonIn(m_task, "analyze_type", -1);
@@ -460,7 +465,7 @@ void VASimulator::AddSimulation()
         AbortReq(m_addReqId);
     }
     m_addReqId = SendWebApi(QLatin1String(VASimulatorFile::kSimulatorApi), QStringLiteral("Add"), 1,
-                            GetAppCrvId(this), params,
+                            CrvId(), params,
                             QSharedPointer<BorvWebApiCallback>(
                                 new BorvWebApiCallbackAdapter<VASimulator>(this, &VASimulator::AddSimulateDone)));
 }
@@ -490,7 +495,7 @@ void VASimulator::AddSimulateDone(bool success, const Json::Value &data, const J
     }
     BorvPlayer *player = m_view->GetPlayer();
     m_threshold = LeadFrameId(player ? player->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) : 0);
-    m_channel = new VAWebSocketHandler(GetAppCrvId(this), JsonIn(m_task, "id", 0),
+    m_channel = new VAWebSocketHandler(CrvId(), JsonIn(m_task, "id", 0),
                                        QLatin1String(VASimulatorFile::kResultQuery));
     if (overlay) {
         connect(m_channel, &VAWebSocketHandler::SigNewMsg, overlay, &BorvOsdVideoAnalysisPanel::AddReulstFromWebSocket);
@@ -596,7 +601,7 @@ void VASimulator::RemoveSimulate()
 {
     Json::Value params(Json::objectValue);
     params["id"] = m_task.get("id", Json::Value());
-    SendWebApi(QLatin1String(VASimulatorFile::kSimulatorApi), QStringLiteral("Remove"), 1, GetAppCrvId(this), params,
+    SendWebApi(QLatin1String(VASimulatorFile::kSimulatorApi), QStringLiteral("Remove"), 1, CrvId(), params,
                QSharedPointer<BorvWebApiCallback>());
 }
 

@@ -136,6 +136,8 @@ private:
     void BufferingTimedOut();
     void EndBuffering();
     int AnalyzeType() const;
+    // The server whose adjuster the acquisition holds (the app's server without one).
+    int CrvId() const;
 
     Json::Value m_task;
     bool m_shownOnce = false;
