@@ -17,6 +17,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/AppRegistrar.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
@@ -95,6 +96,8 @@ private slots:
     void previewApplyAndClose();
     void bufferingGivesUp();
     void refusedAddSaysWhy();
+    void shortRecordingNotPreviewed_data();
+    void shortRecordingNotPreviewed();
     void refusedBeforeOpening_data();
     void refusedBeforeOpening();
 
@@ -406,6 +409,39 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     // The recording asked for stays in the player rather than an empty one.
     QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 9101);
     QVERIFY(adjuster->GetPreviewButton()->isEnabled() && !adjuster->GetPreviewButton()->isChecked());
+}
+
+void tst_VASimulatorSim::shortRecordingNotPreviewed_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("previewable");
+    QTest::newRow("9 s") << 9 << false;
+    QTest::newRow("10 s") << 10 << true;
+}
+
+void tst_VASimulatorSim::shortRecordingNotPreviewed()
+{
+    QFETCH(int, seconds);
+    QFETCH(bool, previewable);
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    RecordingPlayList *list = adjuster->GetCamPlayList();
+    auto *row = new QStandardItem;
+    row->setData(9300 + seconds, REC_ROLE_ID);
+    row->setData(1, REC_ROLE_SRC_KIND);
+    row->setData(1704096850, REC_ROLE_START_TIME);
+    row->setData(1704096850 + seconds, REC_ROLE_STOP_TIME);
+    row->setData(false, REC_ROLE_RECORDING);
+    list->GetBaseModel()->appendRow(row);
+    list->SlotPlayItem(row->index());
+    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, 9300 + seconds);
+    QCOMPARE(adjuster->GetPreviewButton()->isEnabled(), previewable);
+    QCOMPARE(adjuster->GetCtrler()->GetStatus() == PlayBackControlPanel::RP_STATUS_TOO_SHORT, !previewable);
+    // The other list's row no longer reads as playing.
+    QVERIFY(!adjuster->GetQvaPlayList()->GetBaseModel()->item(0)->data(REC_ROLE_PLAYING).toBool());
 }
 
 void tst_VASimulatorSim::refusedBeforeOpening_data()
