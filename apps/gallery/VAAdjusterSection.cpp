@@ -2,7 +2,9 @@
 // playing, paused, done and for a recording too short (the bar's time tip shown over the played
 // one), play lists empty and filled (one row still recording, one playing), and the play-again
 // mask over a finished recording's last picture; the object-size editor over a recording (paused
-// part way, its bar and strip under the picture).
+// part way, its bar and strip under the picture); the adjuster window editing (a recording of
+// each list, the too-short one chosen), starting a preview under its mask, and previewing with a
+// simulated result drawn over the view.
 
 #include <QGridLayout>
 #include <QImage>
@@ -10,6 +12,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QTimer>
+
+#include <functional>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,11 +24,19 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/RecordingComponent/PlayAgainFadeOutMask.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
+#include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackProgressTracker.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingSlider.h"
 #include "apps/videoanalytics/RecordingComponent/ShowPlayMaskHandle.h"
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
+#include "apps/videoanalytics/RecordingComponent/VARecordingLoader.h"
+#include "apps/videoanalytics/VASimulator.h"
+#include "apps/videoanalytics/VASimulatorTaskAcquire.h"
+#include "core/VTRYJson.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAResult.h"
+#include "webapi/Destructible.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "widget/BorvProgressSlider.h"
@@ -122,6 +135,30 @@ QWidget *ObjectSizeOverRecording(QWidget *page)
     return window;
 }
 
+// An adjuster window in the page with rows in both lists.
+VASimulator *Adjuster(QWidget *page, const QString &title, QGridLayout *grid, int row)
+{
+    Json::Value task;
+    VTRYJson::Parse(R"({"id": 71, "name": "Door count", "camera_id": 1, "analyze_type": 1, "region_type": 0,
+        "det_region_cnt": 1, "sensitivity": 3, "enable": false, "scheduleOn": true})",
+                    task);
+    auto *window = new VASimulator(task, new VARecordingLoader(nullptr), new VARecordingLoader(nullptr),
+                                   new VASimulatorTaskAcquire(nullptr, 71, 0, true));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setParent(page, Qt::Widget);
+    QStandardItemModel *cam = window->GetCamPlayList()->GetBaseModel();
+    cam->appendRow(Row(11, 1767258000, 75, false));
+    cam->appendRow(Row(12, 1767261600, 9, false));
+    window->GetCamPlayList()->UpdateView();
+    QStandardItemModel *qva = window->GetQvaPlayList()->GetBaseModel();
+    qva->appendRow(Row(21, 1767265200, 40, false));
+    window->GetQvaPlayList()->UpdateView();
+    grid->addWidget(new QLabel(title, page), row, 0, 1, 3);
+    grid->addWidget(window, row + 1, 0, 1, 3);
+    window->show();
+    return window;
+}
+
 QWidget *AdjusterPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -167,7 +204,40 @@ QWidget *AdjusterPage(QWidget *parent)
     editorColumn->addWidget(ObjectSizeOverRecording(editorBox));
     editorColumn->addStretch(1);
     grid->addWidget(editorBox, 0, 2, 5, 1);
-    grid->setRowStretch(5, 1);
+
+    // Each state is set once the window's own first play (of its first row) has run.
+    const auto once = [](VASimulator *window, const std::function<void(VASimulator *)> &then) {
+        auto *ready = new QTimer(window);
+        ready->setInterval(20);
+        QObject::connect(ready, &QTimer::timeout, window, [window, ready, then]() {
+            if (window->GetCtrler()->GetStatus() == PlayBackControlPanel::RP_STATUS_NONE) {
+                return;
+            }
+            ready->stop();
+            then(window);
+        });
+        ready->start();
+    };
+    once(Adjuster(page, QStringLiteral("Adjuster, editing (a recording too short chosen)"), grid, 5),
+         [](VASimulator *window) {
+             window->GetCamPlayList()->SlotPlayItem(window->GetCamPlayList()->GetBaseModel()->index(1, 0));
+         });
+    once(Adjuster(page, QStringLiteral("Adjuster, starting a preview"), grid, 7),
+         [](VASimulator *window) { window->SlotBtnPreviewClicked(true); });
+    once(Adjuster(page, QStringLiteral("Adjuster, previewing with results"), grid, 9), [](VASimulator *window) {
+        window->SlotBtnPreviewClicked(true);
+        window->AddSimulateDone(true, Json::Value(Json::objectValue), Json::Value(), QSharedPointer<Destructible>());
+        Json::Value result;
+        VTRYJson::Parse(R"({"taskId": 71, "frameId": 3040, "result": [{"type": 0, "x": 0.35, "y": 0.3,
+            "width": 0.2, "height": 0.35, "colorId": 1}]})",
+                        result);
+        window->GetOverlay()->AddReulstFromWebSocket(result);
+        window->SlotResultPacing();
+        // Nothing plays in the gallery: the done check would end the preview at once.
+        window->GetCtrler()->GetCheckTimer()->stop();
+        window->GetOverlay()->UpdateOsdInfo(VAResult(3040, result["result"]));
+    });
+    grid->setRowStretch(11, 1);
     grid->setColumnStretch(3, 1);
     return page;
 }

@@ -9,7 +9,11 @@
 #include <QVBoxLayout>
 
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
-#include "apps/videoanalytics/standin/VAStandInWindow.h"
+#include "apps/videoanalytics/RecordingComponent/VARecordingLoader.h"
+#include "apps/videoanalytics/SignalCollector.h"
+#include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VASimulator.h"
+#include "apps/videoanalytics/VASimulatorTaskAcquire.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
@@ -17,6 +21,8 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvIvaView.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -72,8 +78,7 @@ VAParamPage::VAParamPage(QWidget *parent, bool wizard, bool playerLater) : QWidg
         }
     });
     connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VAParamPage::SlotOpenObjectSizeEditWindow);
-    connect(m_form, &VASettingForm::SigOpenSimulator, this,
-            [this]() { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_video_simulator)); });
+    connect(m_form, &VASettingForm::SigOpenSimulator, this, &VAParamPage::SlotCheckRecForSimulate);
     connect(m_btnPreview, &QAbstractButton::clicked, this, &VAParamPage::SlotBtnPreviewClicked);
     AddRevertable(m_form);
     if (!playerLater) {
@@ -122,12 +127,6 @@ void VAParamPage::SlotOpenObjectSizeEditWindow(int FldSetIdx)
             });
     OpenModalWin(this, window);
     emit SigObjectSizeEditorOpened(window);
-}
-
-void VAParamPage::OpenNotAvailable(const QString &title)
-{
-    auto *window = new VAStandInWindow(this, title);
-    window->Show(GetAppWindow(this));
 }
 
 void VAParamPage::Import(const Json::Value &task, bool commit)
@@ -415,4 +414,79 @@ void VAParamPage::EnableTaskBack(bool success, const Json::Value &data, const Js
     QString text = GetErrorMsg(data);
     text.replace(QStringLiteral("{0}"), QStringLiteral("4"));
     BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+// ---- Parameter adjuster ----
+
+void VAParamPage::SlotCheckRecForSimulate()
+{
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (!tasks) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Failed to get QVA app store");
+        return;
+    }
+    const Json::Value task = tasks->GetMap().value(m_taskId);
+    const bool adjusting = JsonIn(task, "transientSts", 0) == VAParamPageFile::kAdjusting;
+    if (!adjusting && tasks->GetTaskEnabledValue(m_taskId)) {
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+            this, StrTable::LoadStr(StrTable::video_analytics_open_simulator_warning), ICON_TYPE_QUESTION,
+            MSG_BTNS_YES_NO);
+        connect(box, &BorvMsgWidget::SigYesClicked, this, &VAParamPage::SlotPrepareSimulator);
+        return;
+    }
+    BorvMsgWidget::ShowMsgBox(this,
+                              StrTable::LoadStr(adjusting ? StrTable::video_analytics_simulator_started_error
+                                                          : StrTable::video_analytics_simulator_task_disabled_error),
+                              ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+}
+
+void VAParamPage::SlotPrepareSimulator()
+{
+    VATaskData *tasks = VAUtils::GetAppStore(this);
+    const int crvId = GetAppCrvId(this);
+    auto *camLoader = new VARecordingLoader(this);
+    auto *qvaLoader = new VARecordingLoader(this);
+    auto *collector = new SignalCollector(this);
+    // Only a task enabled now is the adjuster's to enable again when it gives the slot back.
+    auto *acquire = new VASimulatorTaskAcquire(this, m_taskId, crvId, tasks && tasks->GetTaskEnabledValue(m_taskId));
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    camLoader->LoadRecordByCamId(crvId, sources ? sources->GetCamIdOnHost(crvId, m_cameraId) : m_cameraId);
+    qvaLoader->LoadRecordByVATaskId(crvId, m_taskId, tasks);
+    acquire->Acquire();
+    collector->AddSignal(SIGNAL(SigLoadDone()), camLoader);
+    collector->AddSignal(SIGNAL(SigLoadDone()), qvaLoader);
+    collector->AddSignal(SIGNAL(SigAcquireDone()), acquire);
+    emit SigMask(true);
+    connect(collector, &SignalCollector::SigAllFinished, this,
+            [this, camLoader, qvaLoader, acquire]() { OpenSimulator(camLoader, qvaLoader, acquire); });
+}
+
+void VAParamPage::OpenSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader,
+                                VASimulatorTaskAcquire *acquire)
+{
+    emit SigUnmask();
+    QString message;
+    if (camLoader->IsEmpty() && qvaLoader->IsEmpty()) {
+        message = StrTable::LoadStr(StrTable::video_analytics_simulator_no_recording_error);
+    }
+    if (!acquire->IsAcquired()) {
+        message = acquire->GetErrorMsg();
+    }
+    if (!message.isEmpty()) {
+        BorvMsgWidget::ShowMsgBox(this, message, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        camLoader->deleteLater();
+        qvaLoader->deleteLater();
+        acquire->deleteLater();
+        return;
+    }
+    Json::Value task;
+    if (auto *edit = qobject_cast<VAEditWindow *>(GetBaseWindow(this))) {
+        task = edit->Export();
+    } else {
+        task = VTRYJson::Apply(m_task, Export(), true);
+    }
+    auto *simulator = new VASimulator(task, camLoader, qvaLoader, acquire);
+    connect(simulator, &VASimulator::SigChangeSetting, this, [this](Json::Value value) { Import(value, false); });
+    simulator->ShowAsModalWindow(GetBaseWindow(this));
+    emit SigSimulatorOpened(simulator);
 }

@@ -7,8 +7,11 @@
 // disabled task is enabled first (after a question), one the parameter adjuster holds elsewhere
 // is refused. The camera's record ("Camera" "List" v8) is loaded once per camera id; its status
 // comes from the camera status manager while the page lives. The form's object-size buttons open
-// the object-size editor over the camera's live video; the parameter adjuster is not in this
-// version: its button opens a window that says so.
+// the object-size editor over the camera's live video. The form's adjuster button (for an enabled
+// task no other client adjusts) loads the camera's and the task's recordings and reserves the
+// server's adjuster at once, and opens the adjuster when all three have answered: not without
+// recordings or without the reservation (the reason said, everything given back). Settings
+// applied there come back uncommitted, so the page's window holds them as changes to save.
 // GUI thread only.
 
 #include <QSet>
@@ -28,6 +31,9 @@ class BorvToggleButton;
 class QVBoxLayout;
 class Destructible;
 class VAObjectSizeEditWindow;
+class VARecordingLoader;
+class VASimulator;
+class VASimulatorTaskAcquire;
 class VASettingForm;
 
 class VAParamPage : public QWidget, public BorvRevertableGroup
@@ -83,19 +89,24 @@ signals:
     void SigUnmask();
     // For tests and the gallery: the object-size editor just opened.
     void SigObjectSizeEditorOpened(VAObjectSizeEditWindow *window);
+    // For tests and the gallery: the parameter adjuster just opened.
+    void SigSimulatorOpened(VASimulator *window);
 
 public slots:
     void SlotOpenObjectSizeEditWindow(int FldSetIdx);
     void SlotCamStatusChanged(CameraStatusInfo status);
     void SlotBtnPreviewClicked();
     void SlotEnableTask();
+    void SlotCheckRecForSimulate();
+    void SlotPrepareSimulator();
 
 private:
     void LoadCamData();
     void PlayCam();
     void RegisterCamStatusMgr();
     void UnregisterCamStatusMgr();
-    void OpenNotAvailable(const QString &title);
+    // The preparing's completion: opens the adjuster, or says why not and gives all back.
+    void OpenSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader, VASimulatorTaskAcquire *acquire);
 
     bool m_wizard = false;
     bool m_editMode = true;

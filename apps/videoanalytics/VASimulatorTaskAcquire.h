@@ -35,6 +35,7 @@ public:
     QString GetErrorMsg() const { return m_errorMsg; }
     void EnableKeepAlive(bool enable);
     int GetTaskId() const { return m_taskId; }
+    int GetServerId() const { return m_serverId; }
     // The keep-alive timer, for tests to run its timeout.
     QTimer *GetKeepAliveTimer() { return &m_keepAliveTimer; }
 

@@ -131,6 +131,22 @@ class VASimulatorTest(AioHTTPTestCase):
         self.assertEqual(frame["result"], [])
         await ws.close()
 
+    async def test_fast_engine_runs_ahead_in_step(self):
+        path = "/vtry_webstream_task/?method=IVAResult&type=simulator&crvId=0&taskIdList=72"
+        self.assertTrue((await self.acquire(72))["data"]["result"][1]["success"])
+        self.assertTrue((await self.simulator("Add", id=72, eventId=5, recEvtType=0, startTime=20))["success"])
+        await self.client.post("/__sim/va_results/script", data=json.dumps({"simulator_speed": 200}))
+        ws = await self.client.ws_connect(path, headers={"Cookie": f"id={self.sid}"})
+        loop = asyncio.get_running_loop()
+        began = loop.time()
+        ids = []
+        # 4 s of the recording in a fraction of that: every 40 ms of it, none skipped or repeated.
+        while not ids or ids[-1] < 24000:
+            ids.append(json.loads((await asyncio.wait_for(ws.receive(), 5)).data)["frameId"])
+        self.assertLess(loop.time() - began, 2.0)
+        self.assertEqual(ids, list(range(20000, ids[-1] + 1, 40)))
+        await ws.close()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -41,6 +41,9 @@ Test control (test mode only):
             "count_every_ms": n  one more person every n ms (default 1000)
             "silent": true     send nothing
             "simulator_empty": true   the adjuster's frames carry no result items
+            "simulator_speed": n      the adjuster's engine analyses n times faster than real
+                                      time (1 to 1000, default 1): its frames run ahead of the
+                                      video as a fast engine's do
     POST /__sim/va_results/drop {}        closes every open result and alert socket (code 1001,
                                           going away), as a restarting stream service does
     POST /__sim/va_results/refuse {"ms": n}  for n ms answers every new result and alert
@@ -193,24 +196,32 @@ async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> No
         slot = va_simulator.simulation(sim.state, server, holder, task_id)
         if slot is None:
             continue
-        elapsed = int((time.monotonic() - opened) * 1000)
+        script = data["script"]
+        speed = script.get("simulator_speed", 1)
+        speed = speed if isinstance(speed, int) and 1 <= speed <= 1000 else 1
+        elapsed = int((time.monotonic() - opened) * 1000 * speed)
         if sent_at is not None and elapsed - sent_at < 40:
             continue
-        sent_at = elapsed - elapsed % 40
         slot["alive"] = time.monotonic()
-        script = data["script"]
         if script.get("silent"):
+            sent_at = elapsed - elapsed % 40
             continue
         settings = slot["settings"] or {}
-        frame_id = (int(settings.get("startTime", 0)) * 1000 + sent_at) % CYCLE
         task = dict(va_simulator.task_record(sim.state, server, task_id) or {})
         task.update(settings)
-        items = [] if script.get("simulator_empty") else _items(task, sent_at, previous, script)
-        previous = sent_at
-        message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200, "result": items}
-        await ws.send_bytes(json.dumps(message).encode("utf-8"))
-        data["sent"] += 1
-        data["last_frame_id"] = frame_id
+        # One frame per 40 ms of the recording analysed since the last turn (at most a burst of
+        # 250: a fast engine's backlog, not an unbounded one).
+        first = 0 if sent_at is None else sent_at + 40
+        last = elapsed - elapsed % 40
+        for position in range(max(first, last - 40 * 249), last + 1, 40):
+            frame_id = (int(settings.get("startTime", 0)) * 1000 + position) % CYCLE
+            items = [] if script.get("simulator_empty") else _items(task, position, previous, script)
+            previous = position
+            message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200, "result": items}
+            await ws.send_bytes(json.dumps(message).encode("utf-8"))
+            data["sent"] += 1
+            data["last_frame_id"] = frame_id
+        sent_at = last
 
 
 async def socket(request):
