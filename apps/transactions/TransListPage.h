@@ -12,8 +12,9 @@
 // Delete asks first, naming how many devices go, and starts on keeping the recorded files. With
 // no device at all a hint stands in the frame's place (with a link to Add for a user who may
 // add); a failed load says so there. A full load asks its app window for the mask (SigShowMask true, then false when the
-// frame has loaded, whether it succeeded or not). The add wizard and the device editor are not
-// in this version: Add and Edit say so. Also keeps CreateStandItem, the record reader of a row.
+// frame has loaded, whether it succeeded or not). Edit opens the device editor (TransEditWindow)
+// on the first selected row, modal over the app window; the add wizard is not in this version:
+// Add says so. Also keeps CreateStandItem, the record reader of a row.
 // GUI thread only.
 
 #include <QHash>

@@ -10,7 +10,9 @@
 // fields and a playable clip. As a history count reply it is checked by each category's rule (the
 // empty counts pass every one); as a history tree entry its request stays an object with "start"
 // a page's and "all" false; as a "transactionsLogUpdate" push its records are tested against that
-// request, and its "delData" through the player's reader.
+// request, and its "delData" through the player's reader. As the reply of the device editor's
+// compound save, each call's result is found or not, read as a success only when it says so with
+// a bool, and its error text made.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -27,11 +29,13 @@
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
+#include "apps/transactions/Wizard/TransEditWindow.h"
 #include "common/FuzzSupport.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace {
 
@@ -122,6 +126,20 @@ void History(const Json::Value &reply)
     Require(keys <= (deleted && deleted->isArray() ? int(deleted->size()) : 0));
 }
 
+void CompoundSave(const Json::Value &reply)
+{
+    for (const char *method : {"Save", "SetEventConf"}) {
+        const TransEditWindow::SubResult result =
+            TransEditWindow::FindResult(reply, "BORV.Vantory.Transactions.Device", method);
+        Require(result.reply.isObject());
+        Require(!result.success || result.found);
+        if (result.success)
+            Require(JsonIn(result.reply, "success", false));
+        if (result.found && !result.success)
+            GetErrorMsg(result.reply);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -137,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     Counts(reply);
     History(reply);
+    CompoundSave(reply);
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);
