@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -71,9 +70,9 @@ void Add(QGridLayout *grid, int row, int column, const QString &title, QWidget *
 QWidget *Editors(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget(scroll);
+    // Made in place: moving windows with their style into another parent afterwards restyles
+    // them all again.
+    auto *content = new QWidget(parent);
     auto *model = new QStandardItemModel(content);
     auto *grid = new QGridLayout(content);
 
@@ -88,8 +87,7 @@ QWidget *Editors(QWidget *parent)
     refused->GetInfoPage()->GetPortEdit()->setText(QStringLiteral("70000"));
     refused->SlotSave();
     Add(grid, 1, 1, QStringLiteral("Save refused: port out of range, named"), refused);
-    scroll->setWidget(content);
-    return scroll;
+    return content;
 }
 
 }  // namespace TransEditWindowSectionFile
