@@ -62,8 +62,8 @@ void Add(QGridLayout *grid, int row, int column, const QString &title, QWidget *
     auto *cell = new QWidget(grid->parentWidget());
     auto *layout = new QVBoxLayout(cell);
     layout->addWidget(new QLabel(title, cell));
-    window->setFixedSize(kWindowSize);
     layout->addWidget(window);
+    window->setMinimumSize(kWindowSize.expandedTo(window->minimumSize()));
     grid->addWidget(cell, row, column);
 }
 

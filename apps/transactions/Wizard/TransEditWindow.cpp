@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QLayout>
+
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
@@ -110,6 +112,18 @@ TransEditWindow::TransEditWindow(QWidget *parent)
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &TransEditWindow::SlotCloseCheckDirty);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &TransEditWindow::SlotSave);
     m_maskCount = 0;
+}
+
+void TransEditWindow::showEvent(QShowEvent *event)
+{
+    BorvWindow::showEvent(event);
+    // The skin's size is the least; styled, the pages (the data definition page's panes and
+    // table) may need more height at that width, and are never squeezed below it.
+    if (layout() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > minimumHeight())
+            setMinimumHeight(needed);
+    }
 }
 
 TransEditWindow::~TransEditWindow() = default;

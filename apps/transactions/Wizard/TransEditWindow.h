@@ -91,8 +91,11 @@ public slots:
     void SlotIncreasMaskRef();
     void SlotDecreaseMaskRef();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    // The first page that refuses its values, in save order (null: all pass); shows the refusal.
+    // Whether a page refuses its values, in save order; the first refusal is shown.
     bool RefuseInvalidPage();
     bool IsDevicePageDirty();
 
