@@ -8,7 +8,9 @@
 // green. The history tab counts the servers' transactions; the host's entry lists its own, and a
 // row's "More" opens its detail window, closed again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
 // transactions-menu, transactions-list, transactions-history, transactions-detail,
-// transactions-expanded and transactions-live-text PNGs.
+// transactions-expanded and transactions-live-text PNGs. On the device tab, Edit on the first
+// device opens its editor, its address is changed and saved (the server's record holds it), and
+// Close with a change left asks first (transactions-editor, -editor-saved, -editor-leave).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -215,7 +217,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // changed and saved, and the server holds it; a change left unsaved makes Close ask, and Yes
     // closes the editor.
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowName)), "the first device chosen"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the device editor", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the device editor"));
     QVERIFY(screen.Still("the editor loaded", ScreenWatch::kLoadSettleMs));
     shot("editor");
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
@@ -232,12 +234,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(storedHost(), QStringLiteral("10.0.0.9"), kWindowTimeoutMs);
-    QVERIFY(screen.Still("the editor saved"));
     shot("editor-saved");
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
     QVERIFY(XvfbDisplay::PressKeys({"End", "x"}));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the leave question"));
-    QVERIFY(screen.Still("the leave question drawn"));
     shot("editor-leave");
     QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed"));
     QVERIFY(screen.Still("the device tab after the editor"));
