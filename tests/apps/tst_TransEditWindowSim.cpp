@@ -69,6 +69,7 @@ private slots:
     void definitionTabFollowsConnector();
     void refusedSaveNamesTheField_data();
     void refusedSaveNamesTheField();
+    void invalidEventExpressionNeverSent();
     void closeAsksWithChanges_data();
     void closeAsksWithChanges();
     void leavingDefinitionStopsRawInput();
@@ -350,6 +351,25 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
     QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
+}
+
+// The event page is checked too: an expression that does not compile opens its tab and nothing
+// is sent, though the device's own pages would pass.
+void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
+{
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    TransEventConfigTable *table = window->GetEventPage()->GetTable();
+    const QModelIndex type = table->GetModel()->index(2, 1);
+    table->GetModel()->setData(type, true, Qt::UserRole);
+    WriteEvent(table, 2, QStringLiteral("TOTAL ([0-9"));
+    ApplyEdits(window, EDIT_DISPLAY);
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(window->GetMaskCount(), 0);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetEventPage()));
+    QCOMPARE(window->GetStatusText(), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
+    QCOMPARE(calls.size(), 0u);
 }
 
 void tst_TransEditWindowSim::closeAsksWithChanges_data()
