@@ -4,9 +4,9 @@
 //    shown and painted; beside a bare QTabWidget with five tabs of the same fields (line edits
 //    and combo boxes in grid layouts) filled with the same values, shown and painted; and beside
 //    a bare QWidget with one QGridLayout of the same fields filled;
-//  - the compound save built from a loaded editor with a changed display and event page (the
-//    device object from the pages, both calls' JSON texts), beside a bare jsoncpp build of the
-//    same array from the same values.
+//  - the compound save built from a loaded editor with a changed name (the device object from
+//    the pages, the call's JSON text), beside a bare jsoncpp build of the same array from the
+//    same values.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -30,12 +30,14 @@
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/Wizard/TransEditWindow.h"
 #include "apps/transactions/Wizard/TransWizardGeneralPage.h"
+#include "apps/transactions/Wizard/TransWizardInfoPage.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvTabWidget.h"
 
 namespace {
@@ -189,8 +191,7 @@ TransEditWindow &Changed()
     static TransEditWindow *window = [] {
         auto *made = new TransEditWindow(nullptr);
         made->InitItem(Model().index(0, 0));
-        BorvComboBox *size = made->GetGeneralPage()->GetFontSizeCmb();
-        size->setCurrentIndex(size->currentIndex() == 0 ? 1 : 0);
+        made->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 1 front"));
         return made;
     }();
     return *window;

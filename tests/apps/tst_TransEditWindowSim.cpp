@@ -375,17 +375,26 @@ void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
 void tst_TransEditWindowSim::closeAsksWithChanges_data()
 {
     QTest::addColumn<int>("edits");
+    QTest::addColumn<bool>("eventsLoadFail");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("nothing changed") << 0 << false;
-    QTest::newRow("display changed") << int(EDIT_DISPLAY) << true;
-    QTest::newRow("events changed") << int(EDIT_EVENTS) << true;
-    QTest::newRow("definition changed") << int(EDIT_DEFINITION) << true;
+    QTest::newRow("nothing changed") << 0 << false << false;
+    // The empty event table of a failed load is no change.
+    QTest::newRow("events failed to load") << 0 << true << false;
+    QTest::newRow("display changed") << int(EDIT_DISPLAY) << false << true;
+    QTest::newRow("events changed") << int(EDIT_EVENTS) << false << true;
+    QTest::newRow("definition changed") << int(EDIT_DEFINITION) << false << true;
 }
 
 void tst_TransEditWindowSim::closeAsksWithChanges()
 {
     QFETCH(int, edits);
+    QFETCH(bool, eventsLoadFail);
     QFETCH(bool, asks);
+    if (eventsLoadFail) {
+        Json::Value fail;
+        fail["method"] = "GetEventConf";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_events/fail"), fail)["success"].asBool());
+    }
     TransEditWindow *window = Open(31);
     QVERIFY(window);
     ApplyEdits(window, edits);
