@@ -16,7 +16,7 @@
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransWebApiDelegate.h"
 #include "apps/transactions/Wizard/TransAddWizard.h"
-#include "apps/transactions/standin/TransDeviceStandInWindow.h"
+#include "apps/transactions/Wizard/TransEditWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -406,11 +406,10 @@ void TransListPage::SlotEdit()
             return;
     }
     const QModelIndexList indexes = SelectedIndexes();
-    if (indexes.size() != 1) {
-        ShowNotAvailable();
+    if (indexes.isEmpty())
         return;
-    }
-    auto *window = new TransDeviceStandInWindow(indexes.first());
+    auto *window = new TransEditWindow(this);
+    window->InitItem(indexes.first());
     m_lastOpened = window;
     window->ShowAsModalWindow(GetAppWindow(this));
 }

@@ -13,8 +13,9 @@
 // no device at all a hint stands in the frame's place (with a link to Add for a user who may
 // add); a failed load says so there. A full load asks its app window for the mask (SigShowMask true, then false when the
 // frame has loaded, whether it succeeded or not). Add opens the add wizard (TransAddWizard) modal
-// over the app window; the device it saves arrives through the server's push. The device editor
-// is not in this version: Edit says so. Also keeps CreateStandItem, the record reader of a row.
+// over the app window; the device it saves arrives through the server's push. Edit opens the
+// device editor (TransEditWindow) on the first selected row, modal over the app window. Also
+// keeps CreateStandItem, the record reader of a row.
 // GUI thread only.
 
 #include <QHash>

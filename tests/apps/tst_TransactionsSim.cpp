@@ -75,7 +75,7 @@
 #include "widget/filter/FilterCamList.h"
 #include "widget/BorvTabWidget.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
-#include "apps/transactions/standin/TransDeviceStandInWindow.h"
+#include "apps/transactions/Wizard/TransEditWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "strings/StrTable.h"
@@ -275,26 +275,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
     }
 
-    // Edit on one device: the marked interim window with its data definition page, Save disabled;
-    // the switch connects to the device's own server with the row's settings and the page's
-    // values; closing with a change asks first; closed, the server's connection is released.
-    void editOpensTheInterimWindow()
+    // Edit on one device: the device editor over the window, its five tabs loaded from the row;
+    // the data definition page's switch connects to the device's own server with the row's
+    // settings and the page's values; closing with a change asks first; closed, the server's
+    // connection is released.
+    void editOpensTheEditor()
     {
         QVERIFY(Open());
         QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
         Select({Names().indexOf(QStringLiteral("Till 2"))});
         QVERIFY(Page()->GetEditButton()->isEnabled());
         Page()->GetEditButton()->click();
-        QPointer<TransDeviceStandInWindow> window = qobject_cast<TransDeviceStandInWindow *>(Page()->GetLastOpened());
+        QPointer<TransEditWindow> window = qobject_cast<TransEditWindow *>(Page()->GetLastOpened());
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(window->GetHeader()->GetTitle().contains(QStringLiteral("Till 2")));
-        QCOMPARE(window->GetNote(), StrTable::LoadStr(StrTable::transactions_interim_edit_note));
-        QCOMPARE(window->GetTabs()->count(), 1);
-        QVERIFY(!window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+        QCOMPARE(window->GetTabs()->count(), 5);
+        QVERIFY(window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
         TransWizardDefinitionPage *page = window->GetDefinitionPage();
-        QVERIFY(!window->IsDirty());
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetMaskCount(), 0, kWaitMs);
+        QVERIFY(!window->GetTabs()->IsDirty());
 
+        window->GetTabs()->setCurrentWidget(page);
         page->GetCollectSwitch()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!page->GetRawData().isEmpty(), kWaitMs);
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"];
@@ -310,14 +312,10 @@ private slots:
         QVERIFY(record["pos_parsing_rule"].isObject());
 
         page->GetAddRuleBtn()->click();
-        QVERIFY(window->IsDirty());
+        QVERIFY(window->GetTabs()->IsDirty());
         window->GetButton(BOTTOM_BTN_CLOSE)->click();
         QVERIFY(window->isVisible());
-        BorvMsgWidget *ask = nullptr;
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
-                ask = box->isVisible() ? box : ask;
-        }
+        BorvMsgWidget *ask = window->GetLastMessage();
         QVERIFY(ask);
         emit ask->SigYesClicked();
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), kWaitMs);

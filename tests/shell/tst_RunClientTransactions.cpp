@@ -7,10 +7,13 @@
 // receipt text the server pushes on the device's websocket shows over the video in the device's
 // green. The history tab counts the servers' transactions; the host's entry lists its own, and a
 // row's "More" opens its detail window, closed again; a row with a recording plays in the
-// transaction player (its video moves, its time text runs), is paused and the player closed. At
-// scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as transactions-menu,
-// transactions-list, transactions-history, transactions-detail, transactions-player,
-// transactions-player-paused, transactions-expanded and transactions-live-text PNGs.
+// transaction player (its video moves, its time text runs), is paused and the player closed. On
+// the device tab, Edit on the first device opens its editor, its address is changed and saved
+// (the server's record holds it), and Close with a change left asks first. At scale 1 and 2.
+// With VANTORY_SCREENSHOT_DIR set, the screen is saved as transactions-menu, transactions-list,
+// transactions-history, transactions-detail, transactions-player, transactions-player-paused,
+// transactions-editor, -editor-saved, -editor-leave, transactions-expanded and
+// transactions-live-text PNGs.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,6 +43,16 @@ const QPoint kTransactionsIcon(411, 562);
 const QPoint kFirstRowExpand(755, 150);
 const QRect kFontColourSwatch(535, 263, 14, 14);
 const QPoint kFirstRowIcon(271, 150);
+// The button bar's Edit and the first row's name.
+const QPoint kEditButton(181, 93);
+const QPoint kFirstRowName(450, 140);
+// In the device editor, from the Transactions window's top left corner: the name and address
+// fields of its Information tab, its Save and Close buttons, and the Yes of its leave question.
+const QPoint kEditorName(206, 21);
+const QPoint kEditorAddress(206, 105);
+const QPoint kEditorSave(664, 525);
+const QPoint kEditorClose(754, 525);
+const QPoint kLeaveYes(467, 275);
 // The window's tabs: "Device" and "Historical Records".
 const QPoint kDeviceTab(58, 48);
 const QPoint kHistoryTab(174, 48);
@@ -236,6 +249,35 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the history after the player"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeviceTab)), "the device tab again"));
     QVERIFY(screen.Still("the device tab drawn"));
+
+    // Edit on the first device opens its editor over the window; the device's address is
+    // changed and saved, and the server holds it; a change left unsaved makes Close ask, and Yes
+    // closes the editor.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowName)), "the first device chosen"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the device editor"));
+    QVERIFY(screen.Still("the editor loaded", ScreenWatch::kLoadSettleMs));
+    shot("editor");
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
+    QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                                    "BackSpace", "BackSpace", "BackSpace", "1", "0", "period", "0", "period", "0",
+                                    "period", "9"}));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the device saved"));
+    auto storedHost = [&run] {
+        const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
+        for (const Json::Value &device : devices) {
+            if (device["id"].asInt() == 31)
+                return QString::fromStdString(device["host"].asString());
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(storedHost(), QStringLiteral("10.0.0.9"), kWindowTimeoutMs);
+    shot("editor-saved");
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
+    QVERIFY(XvfbDisplay::PressKeys({"End", "x"}));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the leave question"));
+    shot("editor-leave");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed"));
+    QVERIFY(screen.Still("the device tab after the editor"));
 
     // The first row opened: its font colour's swatch in the device's green.
     const QRect swatch(in(kFromTopLeft, kFontColourSwatch.topLeft()), kFontColourSwatch.size());

@@ -1,6 +1,7 @@
 """The transaction service (vsim/handlers/transactions.py): the device websocket's session and
 query checks, frames fed to the sockets of one device only, a non-JSON frame passed through as
-it stands, open sockets counted, a dropped socket closed and a refused opening."""
+it stands, open sockets counted, a dropped socket closed and a refused opening; a device save
+updating the record whole, its refusals, and a compound save that reports each call."""
 
 import io
 import json
@@ -340,6 +341,65 @@ class TransactionsTest(AioHTTPTestCase):
         ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
         await ws.close()
         self.assertEqual((await self.state())["refused"], 2)
+
+    async def _saved_device(self, device_id):
+        resp = await self.client.get("/__sim/transactions/devices")
+        return next(d for d in (await resp.json())["data"]["devices"] if d["id"] == device_id)
+
+    async def _save(self, device, act=False):
+        return await self._device_call("Save", objectJson=json.dumps(device), actFromHost=act)
+
+    async def test_save_updates_the_record_whole(self):
+        device = await self._saved_device(32)
+        device.update({"name": "Till 2b", "port": "9200", "connector": 0, "host": "10.0.0.7", "osd_keep_seconds": 30,
+                       "pos_parsing_rule": {"begin": {"pattern": "START", "match_type": 1}}, "status": 5})
+        self.assertTrue((await self._save(device))["success"])
+        stored = await self._saved_device(32)
+        self.assertEqual((stored["name"], stored["port"], stored["connector"], stored["host"]),
+                         ("Till 2b", 9200, 0, "10.0.0.7"))
+        self.assertEqual(stored["pos_parsing_rule"], {"begin": {"pattern": "START", "match_type": 1}})
+        self.assertEqual(stored["crv_id"], 3)
+        listed = (await self._device_call("Enum"))["data"]["data"]
+        self.assertEqual(next(d for d in listed if d["id"] == 32)["name"], "Till 2b")
+        self.assertNotEqual(next(d for d in listed if d["id"] == 32)["status"], 5)
+        calls = (await (await self.client.get("/__sim/transactions/calls")).json())["data"]["calls"]
+        self.assertEqual(calls[-1], {"method": "Save", "ids": [32], "actFromHost": False})
+
+    async def test_save_refusals_change_nothing(self):
+        base = await self._saved_device(31)
+        cases = [({"name": "Till 3"}, 419), ({"name": "  "}, 120), ({"port": 70000}, 120), ({"port": "0"}, 120),
+                 ({"host": "300.1.1.1"}, 120), ({"osd_keep_seconds": 0}, 120), ({"connector": 3}, 120),
+                 ({"port": True}, 120), ({"id": 999}, 418), ({"crv_id": 3}, 418)]
+        for change, code in cases:
+            with self.subTest(change=change):
+                device = dict(base, **change)
+                reply = await self._save(device)
+                self.assertEqual(reply["error"]["code"], code)
+                self.assertEqual(await self._saved_device(31), base)
+        self.assertEqual((await self._device_call("Save", objectJson="[1]", actFromHost=False))["error"]["code"], 120)
+        self.assertEqual((await self._save(base, act="no"))["error"]["code"], 120)
+        # The same name on another server is no conflict.
+        self.assertTrue((await self._save(dict(base, name="Bar till")))["success"])
+        await self.client.post("/__sim/transactions/fail", data=json.dumps({"method": "Save", "code": 105}))
+        self.assertEqual((await self._save(base))["error"]["code"], 105)
+
+    async def test_compound_save_reports_each_call(self):
+        device = dict(await self._saved_device(61), name="Till 3 front")
+        events = (await self._device_call("GetEventConf", id=61))["data"]
+        events[0]["content"] = "NO SALE"
+        compound = [{"api": "BORV.Vantory.Transactions.Device", "method": "Save", "version": 1,
+                     "objectJson": json.dumps(device), "actFromHost": False},
+                    {"api": "BORV.Vantory.Transactions.Device", "method": "SetEventConf", "version": 1,
+                     "arrayJson": json.dumps(events)}]
+        await self.client.post("/__sim/transactions_events/fail", data=json.dumps({"method": "SetEventConf"}))
+        form = {"stop_when_error": "false", "mode": json.dumps("sequential"), "compound": json.dumps(compound)}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Entry.Request&method=request&version=1", data=form,
+                                      cookies={"id": "sid-admin"})
+        results = json.loads(await resp.read())["data"]["result"]
+        self.assertEqual([(r["method"], r["success"]) for r in results], [("Save", True), ("SetEventConf", False)])
+        self.assertEqual((await self._saved_device(61))["name"], "Till 3 front")
+        stored = (await self._device_call("GetEventConf", id=61))["data"]
+        self.assertNotEqual(stored[0]["content"], "NO SALE")
 
 
 if __name__ == "__main__":

@@ -103,8 +103,8 @@ class TransactionsAddTest(AioHTTPTestCase):
 
     async def test_refusals_add_nothing(self):
         cases = [
-            ("a name the server has", dict(NEW, name="Till 1"), 641),
-            ("an empty name", dict(NEW, name=" "), 641),
+            ("a name the server has", dict(NEW, name="Till 1"), 419),
+            ("an empty name", dict(NEW, name=" "), 120),
             ("a server the host does not have", dict(NEW, crv_id=77), 120),
             ("a port that is no number", dict(NEW, port="91x"), 120),
             ("a member of another type", dict(NEW, osd_fontsize="16"), 120),

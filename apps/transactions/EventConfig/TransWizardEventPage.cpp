@@ -23,6 +23,8 @@ TransWizardEventPage::TransWizardEventPage(QWidget *parent)
 {
     InitUi();
     RetranslateUi();
+    // The empty table is the state a failed load leaves: no change of the user's.
+    m_table->CommitChange();
 }
 
 TransWizardEventPage::~TransWizardEventPage() = default;

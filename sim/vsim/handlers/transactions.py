@@ -26,9 +26,19 @@ with nothing changed. "Save" with "objectJson" (the device object as JSON text) 
 adds a device on the server its "crv_id" names (0 the host, else one of the host's recording
 servers; another 120): a new list id, the next id on that server, every member the list reports
 (those the object leaves out at the list's defaults, "status" 5 while it connects); a "name"
-missing, empty or one that server already has is refused with 641, a member of
-another type with 120. Each change pushes "POSUpdate". "/__sim/transactions/fail"
+missing or empty is refused with 120, one that server already has with 419, a member of another
+type with 120. Each change pushes "POSUpdate". "/__sim/transactions/fail"
 {"method": m, "count": n, "code": c} makes the next n calls of that method fail with c (117).
+
+"Save" v1 {"objectJson": the device object as JSON text, "actFromHost": bool} updates the device
+that the object's "id" and "crv_id" name (418 when none) with every member the object carries
+of the record's own kind ("port" also as the text of a number), keeping "id", "crv_id",
+"id_on_rec_server" and the status the server works out; the record is then pushed as "POSUpdate"
+"updateData", so the lists show it. Refused with 120, changing nothing: an "objectJson" that is
+no JSON object, an "actFromHost" that is no bool, an empty name, a TCP device ("connector" 0)
+whose "host" is no IPv4 address, a "port" outside 1 to 65535 (0 too for a web-API device), a
+"connector" outside 0 to 2, an "osd_keep_seconds" outside 1 to 600; with 419 a name another
+device of the same server holds. It fails on demand ("Save" of "/__sim/transactions/fail").
 
 The transaction log, "BORV.Vantory.Transactions.Transaction" "Enum": the receipts the servers
 parsed from their devices' text, newest first, each record with the 31 members the history asks
@@ -77,6 +87,9 @@ Test control (test mode only):
             code c (default 1 and 117)
     GET  /__sim/transactions/calls
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
+            ("Save" too: {"method", "ids", "actFromHost"})
+    GET  /__sim/transactions/devices
+            {"devices": [...]} the stored device records, as a save left them
     POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
             adds n completed transactions of that device (default host device 31), an hour
             apart and older than the fixture's, for paging; answers {"total": n}
@@ -634,7 +647,7 @@ _NEW_DEVICE = {"enable": True, "status": 5, "pairedcam_enable": False, "pairedca
                "osd_enable": True, "osd_position": 0, "osd_textalign": 0, "osd_fontsize": 14, "osd_fontstyle": 0,
                "osd_fontcolor": "#FFFFFF", "osd_bg_color": "#000000", "osd_bg_trans": 40, "osd_keep_seconds": 10,
                "osd_clear_trigger": 0, "osd_clear_trigger_text": "", "omit_segments": "0"}
-NAME_TAKEN = 641
+NAME_TAKEN = 419
 
 
 def _same_type(value, default) -> bool:
@@ -652,7 +665,7 @@ async def add_device(ctx, device):
         return ctx.fail(120)
     name = device.get("name")
     if not isinstance(name, str) or not name.strip():
-        return ctx.fail(NAME_TAKEN)
+        return ctx.fail(120)
     records = sources._data(ctx.state)["pos"].setdefault("data", [])
     if any(r.get("crv_id", 0) == crv_id and r.get("name") == name for r in records):
         return ctx.fail(NAME_TAKEN)
@@ -688,21 +701,88 @@ def _listed(state, record):
     return listed
 
 
+# The members a save may change, each with the kind the record keeps.
+_SAVE_KINDS = {
+    "name": str, "enable": bool, "connector": int, "host": str, "port": int, "trans_source": int,
+    "baudrate": int, "databits": int, "stopbits": int, "paritycheck": int, "flowcontrol": int,
+    "encoding": str, "pos_parsing_rule": dict, "pairedcam_enable": bool, "pairedcam_id": int,
+    "pairedcam_stream": int, "osd_position": int, "osd_fontsize": int, "osd_fontstyle": int,
+    "osd_fontcolor": str, "osd_textalign": int, "osd_bg_color": str, "osd_bg_trans": int,
+    "omit_segments": str, "osd_keep_seconds": int, "osd_clear_trigger": int, "osd_clear_trigger_text": str,
+}
+
+
+def _ipv4(text) -> bool:
+    parts = text.split(".") if isinstance(text, str) else []
+    return len(parts) == 4 and all(p.isdigit() and len(p) <= 3 and int(p) <= 255 for p in parts)
+
+
+def _saved_values(device):
+    """The members of a save's object of the record's kinds, or None when one is refused."""
+    values = {}
+    for key, kind in _SAVE_KINDS.items():
+        if key not in device:
+            continue
+        value = device[key]
+        if key == "port" and isinstance(value, str) and value.strip().isdigit():
+            value = int(value)
+        if kind is int and not _whole(value):
+            return None
+        if kind is not int and not isinstance(value, kind):
+            return None
+        values[key] = value
+    return values
+
+
 @vsim.api(API, "Save")
 async def save(ctx):
     failed = _failing(ctx, "Save")
     if failed:
         return failed
-    text = ctx.param("objectJson")
     try:
-        device = json.loads(text) if isinstance(text, str) else None
-    except ValueError:
-        device = None
-    if not isinstance(device, dict) or not _whole(device.get("id", 0)):
+        device = json.loads(ctx.param("objectJson", ""))
+    except (TypeError, ValueError):
+        return ctx.fail(120)
+    act = ctx.param("actFromHost", False)
+    if not isinstance(device, dict) or not isinstance(act, bool):
+        return ctx.fail(120)
+    if not _whole(device.get("id", 0)):
         return ctx.fail(120)
     if device.get("id", 0) == 0:
         return await add_device(ctx, device)
-    return ctx.fail(120)
+    values = _saved_values(device)
+    if values is None:
+        return ctx.fail(120)
+    records = sources._data(ctx.state)["pos"].get("data", [])
+    crv_id = device.get("crv_id", 0)
+    record = next((r for r in records if r.get("id") == device.get("id") and r.get("crv_id", 0) == crv_id), None)
+    if record is None:
+        return ctx.fail(418)
+    merged = dict(record)
+    merged.update(values)
+    connector, port = merged.get("connector"), merged.get("port")
+    if connector not in (0, 1, 2) or not merged.get("name", "").strip():
+        return ctx.fail(120)
+    if connector == 0 and (not _ipv4(merged.get("host")) or not 1 <= port <= 65535):
+        return ctx.fail(120)
+    if connector == 2 and not 0 <= port <= 65535:
+        return ctx.fail(120)
+    if not 1 <= merged.get("osd_keep_seconds", 1) <= 600:
+        return ctx.fail(120)
+    if any(r is not record and r.get("crv_id", 0) == crv_id and r.get("name") == merged["name"] for r in records):
+        return ctx.fail(419)
+    record.update(values)
+    _data(ctx.sim)["calls"].append({"method": "Save", "ids": [record["id"]], "actFromHost": act})
+    pushed = copy.deepcopy(record)
+    own_id = record["id"] if crv_id == 0 else record.get("id_on_rec_server")
+    pushed["status"] = camera_status.pos_status(ctx.state, crv_id, own_id)
+    await push_channel.broadcast({"POSUpdate": {"POSStatus": [{"updateData": pushed}]}})
+    return ctx.ok()
+
+
+async def _ctl_devices(request):
+    records = sources._data(request.app["vsim"].state)["pos"].get("data", [])
+    return web.json_response({"success": True, "data": {"devices": records}})
 
 
 async def _ctl_fail(request):
@@ -733,5 +813,6 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)
     vsim.add_control_route(app, "POST", "transactions/fail", _ctl_fail)
     vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)
+    vsim.add_control_route(app, "GET", "transactions/devices", _ctl_devices)
     vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
     vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)

@@ -14,6 +14,8 @@
 // "log_archive_cfg" fill the archive page (every share listed up to the bound, the save parameters
 // of their kinds, an in-range number read back as it came); as a migration reply it holds or frees
 // the folder choice; as advanced settings the display mode is 1 or 2 and committed.
+// As the reply of the device editor's compound save, each call's result is found or not, read
+// as a success only when it says so with a bool, and its error text made.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -32,6 +34,7 @@
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransRecord.h"
 #include "apps/transactions/TransWebApiDelegate.h"
+#include "apps/transactions/Wizard/TransEditWindow.h"
 #include "common/FuzzSupport.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
@@ -39,6 +42,7 @@
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvComboBox.h"
+#include "webapi/WebApiErrorUtils.h"
 
 namespace {
 
@@ -168,6 +172,20 @@ void Settings(const Json::Value &reply)
     Require(!advanced->IsDirty());
 }
 
+void CompoundSave(const Json::Value &reply)
+{
+    for (const char *method : {"Save", "SetEventConf"}) {
+        const TransEditWindow::SubResult result =
+            TransEditWindow::FindResult(reply, "BORV.Vantory.Transactions.Device", method);
+        Require(result.reply.isObject());
+        Require(!result.success || result.found);
+        if (result.success)
+            Require(JsonIn(result.reply, "success", false));
+        if (result.found && !result.success)
+            GetErrorMsg(result.reply);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -184,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Counts(reply);
     History(reply);
     Settings(reply);
+    CompoundSave(reply);
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);

@@ -1,0 +1,362 @@
+#include "apps/transactions/Wizard/TransEditWindow.h"
+
+#include <algorithm>
+
+#include <QLayout>
+
+#include "apps/transactions/EventConfig/TransWizardEventPage.h"
+#include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "apps/transactions/Wizard/TransWizardAdvancedPage.h"
+#include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
+#include "apps/transactions/Wizard/TransWizardGeneralPage.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/WindowLookups.h"
+
+namespace TransEditWindowFile {
+
+constexpr const char *kDeviceApi = "BORV.Vantory.Transactions.Device";
+constexpr const char *kSaveMethod = "Save";
+constexpr const char *kEventMethod = "SetEventConf";
+constexpr int kSuccessShowMs = 5000;
+
+QString Text(StrTable::StringID id)
+{
+    return StrTable::LoadStr(id);
+}
+
+}  // namespace TransEditWindowFile
+
+TransEditWindow::SubResult TransEditWindow::FindResult(const Json::Value &data, const char *api, const char *method)
+{
+    SubResult found;
+    const Json::Value *results = data.isObject() ? VTRYJson::FindMember(data, "result") : nullptr;
+    if (!results || !results->isArray())
+        return found;
+    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(results->size(), kMaxResults);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const Json::Value &element = (*results)[i];
+        if (!element.isObject() || JsonIn(element, "api", "") != api || JsonIn(element, "method", "") != method)
+            continue;
+        found.found = true;
+        found.success = JsonIn(element, "success", false);
+        found.reply = element;
+        return found;
+    }
+    return found;
+}
+
+TransEditWindow::TransEditWindow(QWidget *parent)
+{
+    using namespace TransEditWindowFile;
+    // The window frame has no parent window: the list page is only its owner.
+    if (parent)
+        SetApp(GetAppWindow(parent));
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::EDIT_WINDOW_SIZE));
+    SetTitle(Text(StrTable::transactions_edit_title));
+
+    m_tabs = new BorvTabWidget(GetContent());
+    // A change on one tab is kept while another is edited: Save and Close judge them together.
+    m_tabs->EnableDirtyCheck(false);
+    AddContent(m_tabs);
+    QWidget *holder = m_tabs->GetPageParent();
+    m_infoPage = new TransWizardInfoPage(holder);
+    m_definitionPage = new TransWizardDefinitionPage(holder);
+    m_generalPage = new TransWizardGeneralPage(holder);
+    m_eventPage = new TransWizardEventPage(holder);
+    m_advancedPage = new TransWizardAdvancedPage(holder);
+    m_tabs->AddTab(m_infoPage, Text(StrTable::transactions_info_tab));
+    m_tabs->AddTab(m_definitionPage, Text(StrTable::transactions_def_tab));
+    m_tabs->AddTab(m_generalPage, Text(StrTable::transactions_display_tab));
+    m_tabs->AddTab(m_eventPage, Text(StrTable::transactions_event_tab));
+    m_tabs->AddTab(m_advancedPage, Text(StrTable::transactions_advanced_tab));
+
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
+
+    // Leaving the Data Definition tab, by a click or by a refused Save that opens another tab,
+    // ends the raw input (the tab bar's own signal tells only of clicks).
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget *current = m_tabs->currentWidget();
+        if (m_shownPage == m_definitionPage && current != m_definitionPage && m_inputStream)
+            m_inputStream->SlotDisconnect();
+        m_shownPage = current;
+    });
+    m_shownPage = m_tabs->currentWidget();
+    connect(m_infoPage, &TransWizardInfoPage::SigCmbConnectorChanged, this, &TransEditWindow::SlotShowHideDefTab);
+    connect(m_infoPage, &TransWizardInfoPage::SigCmbConnectorChanged, m_advancedPage,
+            &TransWizardAdvancedPage::SlotUpdateTransSetting);
+    connect(m_definitionPage, &TransWizardDefinitionPage::SigParsingRuleChanged, m_advancedPage,
+            &TransWizardAdvancedPage::SlotUpdateNote);
+    connect(m_eventPage, &TransWizardEventPage::SigMask, this, &TransEditWindow::SlotIncreasMaskRef);
+    connect(m_eventPage, &TransWizardEventPage::SigUnmask, this, &TransEditWindow::SlotDecreaseMaskRef);
+
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    connect(m_definitionPage, &TransWizardDefinitionPage::SigConnectBtnClicked, this,
+            &TransEditWindow::SlotConnectInput);
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &TransEditWindow::SlotCloseCheckDirty);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &TransEditWindow::SlotCloseCheckDirty);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &TransEditWindow::SlotSave);
+    m_maskCount = 0;
+}
+
+void TransEditWindow::showEvent(QShowEvent *event)
+{
+    BorvWindow::showEvent(event);
+    // The skin's size is the least; styled, the pages (the data definition page's panes and
+    // table) may need more height at that width, and are never squeezed below it.
+    if (layout() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > minimumHeight())
+            setMinimumHeight(needed);
+    }
+}
+
+TransEditWindow::~TransEditWindow() = default;
+
+void TransEditWindow::InitItem(const QModelIndex &index)
+{
+    using namespace TransEditWindowFile;
+    SetTitle(Text(StrTable::transactions_edit_title) + QStringLiteral(" - %1").arg(index.data(POS_IDX_NAME).toString()));
+    // The information page tells its connector while it loads, which settles the Data
+    // Definition tab and the advanced page's choices.
+    // The raw input comes through the server the device belongs to: a serial port or the
+    // network path to a till is that server's, not the signed-in host's.
+    if (!m_inputStream) {
+        m_inputStream = new TransInputStreamClient(this, index.data(POS_IDX_CRV_ID).toInt());
+        m_definitionPage->SetInputStream(m_inputStream);
+    }
+    m_infoPage->InitItem(index);
+    // The page settles its serial choices after its own commit (the flow control entries follow
+    // the connector): what it shows once loaded is the device as stored, not a change.
+    m_infoPage->CommitChange();
+    m_definitionPage->InitItem(index);
+    m_generalPage->InitItem(index);
+    m_eventPage->SetServerId(GetAppCrvId(this));
+    m_eventPage->InitItem(index);
+    m_advancedPage->InitItem(index);
+}
+
+bool TransEditWindow::IsDefinitionTabShown() const
+{
+    return m_tabs->IndexOfPage(m_definitionPage) >= 0;
+}
+
+QString TransEditWindow::GetStatusText() const
+{
+    BorvStatusWidget *status = GetBottomBar() ? GetBottomBar()->GetStatusWidget() : nullptr;
+    return status && status->GetTextLabel() ? status->GetTextLabel()->GetCompleteText() : QString();
+}
+
+void TransEditWindow::SlotShowHideDefTab(POS_CONNECTOR Connector)
+{
+    using namespace TransEditWindowFile;
+    const int index = m_tabs->IndexOfPage(m_definitionPage);
+    if (Connector == POS_CONNECTOR_WEBAPI) {
+        // The page stays alive with its state; without its tab it is neither checked nor saved.
+        if (index >= 0)
+            m_tabs->RemoveTab(index);
+        return;
+    }
+    if (index >= 0)
+        return;
+    m_tabs->InsertTab(m_tabs->IndexOfPage(m_infoPage) + 1, m_definitionPage, Text(StrTable::transactions_def_tab));
+}
+
+// ---- Saving --------------------------------------------------------------------------------------
+
+bool TransEditWindow::IsDevicePageDirty()
+{
+    return m_infoPage->IsDirty() || (IsDefinitionTabShown() && m_definitionPage->IsDirty()) ||
+           m_generalPage->IsDirty() || m_advancedPage->IsDirty();
+}
+
+Json::Value TransEditWindow::BuildDeviceObject()
+{
+    Json::Value device(Json::objectValue);
+    m_infoPage->FillParams(device);
+    if (IsDefinitionTabShown())
+        m_definitionPage->FillParams(device);
+    m_generalPage->FillParams(device);
+    m_advancedPage->FillParams(device);
+    return device;
+}
+
+Json::Value TransEditWindow::BuildSaveParams()
+{
+    using namespace TransEditWindowFile;
+    Json::Value params(Json::objectValue);
+    params["stop_when_error"] = false;
+    params["mode"] = "sequential";
+    Json::Value &compound = params["compound"] = Json::Value(Json::arrayValue);
+    if (IsDevicePageDirty()) {
+        Json::Value call(Json::objectValue);
+        call["api"] = kDeviceApi;
+        call["method"] = kSaveMethod;
+        call["version"] = 1;
+        call["objectJson"] = VTRYJson::Write(BuildDeviceObject(), true);
+        call["actFromHost"] = false;
+        compound.append(call);
+    }
+    if (m_eventPage->IsDirty()) {
+        Json::Value events;
+        m_eventPage->FillParams(events);
+        Json::Value call(Json::objectValue);
+        call["api"] = kDeviceApi;
+        call["method"] = kEventMethod;
+        call["version"] = 1;
+        call["arrayJson"] = VTRYJson::Write(events, true);
+        compound.append(call);
+    }
+    return params;
+}
+
+bool TransEditWindow::RefuseInvalidPage()
+{
+    QWidget *page = nullptr;
+    QWidget *field = nullptr;
+    if (!m_infoPage->Validate()) {
+        page = m_infoPage;
+        field = m_infoPage->GetInvalidField();
+    } else if (IsDefinitionTabShown() && !m_definitionPage->ValidateValue()) {
+        page = m_definitionPage;
+    } else if (!m_generalPage->Validate()) {
+        page = m_generalPage;
+    } else if (!m_advancedPage->Validate()) {
+        page = m_advancedPage;
+        field = m_advancedPage->GetInvalidField();
+    } else if (m_eventPage->IsDirty() && !m_eventPage->ValidateValue()) {
+        // An expression that does not compile never reaches the server as if it were valid.
+        page = m_eventPage;
+    }
+    if (!page)
+        return false;
+    m_tabs->SetCurrentWidget(page);
+    if (!field)
+        field = BorvInvalidField::FirstField(page);
+    if (field)
+        BorvInvalidField::Reveal(field);
+    SlotShowWarning(BorvInvalidField::Message(field));
+    return true;
+}
+
+void TransEditWindow::SlotSave()
+{
+    if (m_maskCount > 0 || RefuseInvalidPage())
+        return;
+    const Json::Value params = BuildSaveParams();
+    const Json::Value &compound = params["compound"];
+    if (compound.empty()) {
+        SlotShowWarning(STATUS_WARN_NO_CHANGE);
+        return;
+    }
+    m_sentDevice = JsonIn(compound[0], "method", "") == TransEditWindowFile::kSaveMethod;
+    m_sentDefinition = m_sentDevice && IsDefinitionTabShown();
+    m_sentEvents = JsonIn(compound[compound.size() - 1], "method", "") == TransEditWindowFile::kEventMethod;
+    SlotShowLoading(BorvStatusWidget::StatusText(STATUS_SAVING));
+    SlotIncreasMaskRef();
+    const int reqId = SendWebApi(QStringLiteral("BORV.Entry.Request"), QStringLiteral("request"), 1,
+                                 GetAppCrvId(this), params, QSharedPointer<Destructible>(),
+                                 QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TransEditWindow>(
+                                     this, &TransEditWindow::SaveBack)),
+                                 {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    if (reqId == 0) {
+        SlotClearStatus();
+        SlotDecreaseMaskRef();
+    }
+}
+
+void TransEditWindow::SaveBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+{
+    using namespace TransEditWindowFile;
+    SlotDecreaseMaskRef();
+    // The request stops at no error: each call answers for itself, and a call the reply leaves
+    // out did not happen.
+    Json::Value failure;
+    bool failed = !ok;
+    if (!ok)
+        failure = data;
+    if (ok && m_sentDevice) {
+        const SubResult save = FindResult(data, kDeviceApi, kSaveMethod);
+        if (save.success) {
+            SetTitle(Text(StrTable::transactions_edit_title) + QStringLiteral(" - %1").arg(m_infoPage->GetPosName()));
+            m_infoPage->CommitChange();
+            // A page without its tab was not written: its edits are not the server's yet.
+            if (m_sentDefinition)
+                m_definitionPage->CommitChange();
+            m_generalPage->CommitChange();
+            m_advancedPage->CommitChange();
+        } else {
+            failed = true;
+            failure = save.reply;
+        }
+    }
+    if (ok && m_sentEvents) {
+        const SubResult events = FindResult(data, kDeviceApi, kEventMethod);
+        if (events.success) {
+            m_eventPage->CommitChange();
+        } else if (!failed) {
+            failed = true;
+            failure = events.reply;
+        }
+    }
+    m_sentDevice = m_sentDefinition = m_sentEvents = false;
+    if (!failed) {
+        SlotShowSuccess(BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED), kSuccessShowMs);
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Save event config failed");
+    SlotClearStatus();
+    m_lastMessage = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(failure), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+// ---- Closing, masks and raw input ----------------------------------------------------------------
+
+void TransEditWindow::SlotCloseCheckDirty()
+{
+    if (!m_tabs->IsDirty()) {
+        close();
+        return;
+    }
+    m_lastMessage = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
+    if (m_lastMessage)
+        connect(m_lastMessage.data(), &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
+}
+
+void TransEditWindow::SlotIncreasMaskRef()
+{
+    if (++m_maskCount > 0)
+        SlotMask(false);
+}
+
+void TransEditWindow::SlotDecreaseMaskRef()
+{
+    // Never below zero: an unmatched unmask must not leave the next mask without effect.
+    m_maskCount = std::max(0, m_maskCount - 1);
+    if (m_maskCount == 0)
+        SlotUnmask();
+}
+
+void TransEditWindow::SlotConnectInput()
+{
+    if (!m_inputStream)
+        return;
+    Json::Value device(Json::objectValue);
+    m_infoPage->FillParams(device);
+    m_definitionPage->FillParams(device);
+    m_inputStream->Connect(device);
+}

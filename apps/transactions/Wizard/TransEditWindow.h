@@ -1,0 +1,116 @@
+#pragma once
+// The editor of one existing POS device: five tabs (Information, Data Definition, Display, Event,
+// Advanced) loaded from the device list's row (InitItem), the Data Definition tab present only
+// while the chosen connection has raw input (not for the web-API connector), a raw input client
+// that the data definition page connects and that leaving that tab disconnects.
+//
+// Save validates the information, data definition (while its tab is present), display and
+// advanced pages, and the event page when it holds a change; the first refusal makes its page's
+// tab current, focuses the refused field and names it in the status line. What changed goes in
+// one compound request ("stop_when_error" false, "sequential"): the device "Save" (the whole
+// device object the pages write, in tab order) when one of its pages is dirty, then
+// "SetEventConf" when the event page is. Each sub-result is read on its own: the pages of a call
+// that succeeded are committed, those of a failed or missing one stay dirty and the failure is
+// shown in the server's words; only when every call succeeded does the window say "Setting
+// applied.". Close (bottom bar or header) asks first whenever a tab holds a change. The window
+// masks itself while a save or the event page's load is on its way (one count for both) and
+// deletes itself when closed. GUI thread only.
+
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+#include <json/json.h>
+
+#include "apps/transactions/Wizard/TransWizardInfoPage.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvWindow.h"
+
+class BorvTabWidget;
+class Destructible;
+class TransInputStreamClient;
+class TransWizardAdvancedPage;
+class TransWizardDefinitionPage;
+class TransWizardEventPage;
+class TransWizardGeneralPage;
+
+class TransEditWindow : public BorvWindow
+{
+    Q_OBJECT
+public:
+    // The most results of a compound reply that are read.
+    static constexpr int kMaxResults = 16;
+
+    // One call's outcome in a compound reply.
+    struct SubResult
+    {
+        bool found = false;
+        bool success = false;
+        Json::Value reply{Json::objectValue};  // the result element, for its error text
+    };
+    // The result of the call api/method in the reply's "result" array (the first with these names;
+    // not found when the reply holds none, or only past kMaxResults).
+    static SubResult FindResult(const Json::Value &data, const char *api, const char *method);
+
+    explicit TransEditWindow(QWidget *parent);
+    ~TransEditWindow() override;
+
+    void InitItem(const QModelIndex &index);
+    void RetranslateUi() {}
+
+    // The parameters a Save sends now: the compound calls of the pages that hold a change (an
+    // empty "compound" when none does).
+    Json::Value BuildSaveParams();
+    // The device object the pages write, in tab order (the data definition page only while its
+    // tab is present).
+    Json::Value BuildDeviceObject();
+
+    void SaveBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+
+    BorvTabWidget *GetTabs() const { return m_tabs; }
+    TransWizardInfoPage *GetInfoPage() const { return m_infoPage; }
+    TransWizardDefinitionPage *GetDefinitionPage() const { return m_definitionPage; }
+    TransWizardGeneralPage *GetGeneralPage() const { return m_generalPage; }
+    TransWizardEventPage *GetEventPage() const { return m_eventPage; }
+    TransWizardAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
+    TransInputStreamClient *GetInputStream() const { return m_inputStream; }
+    int GetMaskCount() const { return m_maskCount; }
+    bool IsDefinitionTabShown() const;
+    // The last message box the window opened, while it is open.
+    BorvMsgWidget *GetLastMessage() const { return m_lastMessage.data(); }
+    // The text of the status line.
+    QString GetStatusText() const;
+
+public slots:
+    void SlotSave();
+    void SlotCloseCheckDirty();
+    void SlotConnectInput();
+    void SlotShowHideDefTab(POS_CONNECTOR Connector);
+    void SlotIncreasMaskRef();
+    void SlotDecreaseMaskRef();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Whether a page refuses its values, in save order; the first refusal is shown.
+    bool RefuseInvalidPage();
+    bool IsDevicePageDirty();
+
+    BorvTabWidget *m_tabs = nullptr;
+    TransWizardInfoPage *m_infoPage = nullptr;
+    TransWizardDefinitionPage *m_definitionPage = nullptr;
+    TransWizardGeneralPage *m_generalPage = nullptr;
+    TransWizardEventPage *m_eventPage = nullptr;
+    TransWizardAdvancedPage *m_advancedPage = nullptr;
+    TransInputStreamClient *m_inputStream = nullptr;
+    int m_maskCount = 0;
+    QPointer<QWidget> m_shownPage;
+    QPointer<BorvMsgWidget> m_lastMessage;
+    // What the save on its way carries, for its reply.
+    bool m_sentDevice = false;
+    bool m_sentDefinition = false;
+    bool m_sentEvents = false;
+};

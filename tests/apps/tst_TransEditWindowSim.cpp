@@ -1,0 +1,436 @@
+// The POS device editor against the simulator: the compound save carries only what changed (the
+// device "Save" with the whole object, "SetEventConf", both in that order, none at all), a page
+// without its tab is not written; a save round-trips the record and commits the pages; a failed
+// sub-call keeps its pages dirty and is shown in the server's words while the other is committed;
+// the Data Definition tab follows the connector; a refused Save opens the tab of the first invalid
+// field and names it; Close asks whenever a tab holds a change.
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "SimSignIn.h"
+#include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
+#include "apps/transactions/EventConfig/TransEventConfigTable.h"
+#include "apps/transactions/EventConfig/TransWizardEventPage.h"
+#include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/Wizard/TransEditWindow.h"
+#include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "apps/transactions/Wizard/TransWizardAdvancedPage.h"
+#include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
+#include "apps/transactions/Wizard/TransWizardGeneralPage.h"
+#include "apps/transactions/Wizard/TransWizardInfoPage.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+enum Edit
+{
+    EDIT_DISPLAY = 1,
+    EDIT_EVENTS = 2,
+    EDIT_DEFINITION = 4,
+    TO_WEBAPI = 8,
+};
+
+}  // namespace
+
+class tst_TransEditWindowSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void saveParameters_data();
+    void saveParameters();
+    void saveRoundTrips();
+    void failedSubCall_data();
+    void failedSubCall();
+    void definitionTabFollowsConnector();
+    void refusedSaveNamesTheField_data();
+    void refusedSaveNamesTheField();
+    void invalidEventExpressionNeverSent();
+    void closeAsksWithChanges_data();
+    void closeAsksWithChanges();
+    void leavingDefinitionStopsRawInput();
+
+private:
+    // An editor open on the stored device, its event page loaded.
+    TransEditWindow *Open(int deviceId);
+    void WriteEvent(TransEventConfigTable *table, int row, const QString &text);
+    void ApplyEdits(TransEditWindow *window, int edits);
+    // Save clicked; true when the reply has come.
+    bool SaveAndWait(TransEditWindow *window);
+    Json::Value Stored(int deviceId);
+
+    SimServer m_sim;
+    QStandardItemModel m_model;
+    QPointer<TransEditWindow> m_window;
+};
+
+void tst_TransEditWindowSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+}
+
+void tst_TransEditWindowSim::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_TransEditWindowSim::init()
+{
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignIn(m_sim));
+}
+
+void tst_TransEditWindowSim::cleanup()
+{
+    delete m_window.data();
+    m_model.clear();
+}
+
+Json::Value tst_TransEditWindowSim::Stored(int deviceId)
+{
+    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/transactions/devices"));
+    for (const Json::Value &device : reply["data"]["devices"]) {
+        if (device["id"].asInt() == deviceId)
+            return device;
+    }
+    return Json::Value();
+}
+
+TransEditWindow *tst_TransEditWindowSim::Open(int deviceId)
+{
+    m_model.clear();
+    m_model.appendRow(TransListPage::CreateStandItem(Stored(deviceId)));
+    m_window = new TransEditWindow(nullptr);
+    m_window->InitItem(m_model.index(0, 0));
+    m_window->show();
+    // The fixture's tills listen on the loopback address, which the connection page refuses to
+    // save: the tests start from an address it takes.
+    if (m_window->GetInfoPage()->GetHostEdit()->text() == QLatin1String("127.0.0.1")) {
+        m_window->GetInfoPage()->GetHostEdit()->setText(QStringLiteral("10.0.0.7"));
+        m_window->GetInfoPage()->CommitChange();
+    }
+    // The test signs in without the host's camera list: the paired camera cannot be chosen.
+    if (m_window->GetGeneralPage()->GetCameraCmb()->count() == 0) {
+        m_window->GetGeneralPage()->GetPairCheckBox()->setChecked(false);
+        m_window->GetGeneralPage()->CommitChange();
+    }
+    if (!QTest::qWaitFor([this] { return m_window->GetMaskCount() == 0; }, kWaitMs))
+        return nullptr;
+    return m_window;
+}
+
+void tst_TransEditWindowSim::WriteEvent(TransEventConfigTable *table, int row, const QString &text)
+{
+    const QModelIndex index = table->GetModel()->index(row, 2);
+    auto *delegate = qobject_cast<TransEventConfigDelegate *>(table->itemDelegate());
+    QWidget parent;
+    QWidget *editor = delegate->createEditor(&parent, QStyleOptionViewItem(), index);
+    delegate->setEditorData(editor, index);
+    qobject_cast<BorvLineEdit *>(editor)->setText(text);
+    delegate->setModelData(editor, table->GetModel(), index);
+}
+
+void tst_TransEditWindowSim::ApplyEdits(TransEditWindow *window, int edits)
+{
+    if (edits & EDIT_DISPLAY) {
+        BorvComboBox *size = window->GetGeneralPage()->GetFontSizeCmb();
+        size->setCurrentIndex(size->currentIndex() == 0 ? 1 : 0);
+    }
+    if (edits & EDIT_EVENTS)
+        WriteEvent(window->GetEventPage()->GetTable(), 3, QStringLiteral("NO SALE"));
+    if (edits & EDIT_DEFINITION)
+        window->GetDefinitionPage()->GetAddRuleBtn()->click();
+    if (edits & TO_WEBAPI)
+        window->GetInfoPage()->GetConnectorCmb()->SelectByData(POS_CONNECTOR_WEBAPI, -1);
+}
+
+bool tst_TransEditWindowSim::SaveAndWait(TransEditWindow *window)
+{
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (window->GetMaskCount() != 1)
+        return false;
+    return QTest::qWaitFor([window] { return window->GetMaskCount() == 0; }, kWaitMs);
+}
+
+void tst_TransEditWindowSim::saveParameters_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<bool>("definitionWritten");
+    QTest::newRow("nothing changed") << 31 << 0 << QStringList() << false;
+    QTest::newRow("display only") << 31 << int(EDIT_DISPLAY) << QStringList{"Save"} << true;
+    QTest::newRow("events only") << 31 << int(EDIT_EVENTS) << QStringList{"SetEventConf"} << false;
+    QTest::newRow("both, in order") << 31 << int(EDIT_DISPLAY | EDIT_EVENTS) << QStringList{"Save", "SetEventConf"}
+                                    << true;
+    QTest::newRow("definition only") << 31 << int(EDIT_DEFINITION) << QStringList{"Save"} << true;
+    // Edited before the connector went to the web API: the page without its tab is not written.
+    QTest::newRow("definition then web API") << 31 << int(EDIT_DEFINITION | TO_WEBAPI) << QStringList{"Save"}
+                                             << false;
+    QTest::newRow("web API device, definition edited") << 62 << int(EDIT_DEFINITION) << QStringList() << false;
+}
+
+void tst_TransEditWindowSim::saveParameters()
+{
+    QFETCH(int, device);
+    QFETCH(int, edits);
+    QFETCH(QStringList, methods);
+    QFETCH(bool, definitionWritten);
+    TransEditWindow *window = Open(device);
+    QVERIFY(window);
+    ApplyEdits(window, edits);
+    const Json::Value params = window->BuildSaveParams();
+    QCOMPARE(params["stop_when_error"], Json::Value(false));
+    QCOMPARE(params["mode"].asString(), std::string("sequential"));
+    QStringList sent;
+    for (const Json::Value &call : params["compound"]) {
+        sent << QString::fromStdString(call["method"].asString());
+        QCOMPARE(call["api"].asString(), std::string("BORV.Vantory.Transactions.Device"));
+        QCOMPARE(call["version"].asInt(), 1);
+    }
+    QCOMPARE(sent, methods);
+    if (methods.contains(QStringLiteral("Save"))) {
+        const Json::Value &save = params["compound"][0];
+        QCOMPARE(save["actFromHost"], Json::Value(false));
+        const std::string text = save["objectJson"].asString();
+        QVERIFY(text.find('\n') == std::string::npos);
+        Json::Value object;
+        QCOMPARE(VTRYJson::Parse(text, object), 0);
+        QCOMPARE(object["id"].asInt(), device);
+        QCOMPARE(object["name"].asString(), Stored(device)["name"].asString());
+        QCOMPARE(object.isMember("pos_parsing_rule"), definitionWritten);
+        QCOMPARE(object.isMember("encoding"), definitionWritten);
+        for (const char *key : {"osd_fontsize", "pairedcam_id", "osd_keep_seconds", "omit_segments", "connector"})
+            QVERIFY2(object.isMember(key), key);
+    }
+    if (methods.isEmpty()) {
+        window->SlotSave();
+        QCOMPARE(window->GetMaskCount(), 0);
+        QCOMPARE(window->GetStatusText(), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+    }
+}
+
+void tst_TransEditWindowSim::saveRoundTrips()
+{
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 1 front"));
+    ApplyEdits(window, EDIT_DISPLAY | EDIT_EVENTS);
+    const int fontSize = window->GetGeneralPage()->GetOsdMsgInfo().fontSize;
+    QVERIFY(SaveAndWait(window));
+    QCOMPARE(window->GetStatusText(), BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
+    QVERIFY(!window->GetTabs()->IsDirty());
+    QVERIFY(window->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Till 1 front")));
+    const Json::Value stored = Stored(31);
+    QCOMPARE(stored["name"].asString(), std::string("Till 1 front"));
+    QCOMPARE(stored["osd_fontsize"].asInt(), fontSize);
+    Json::Value events = m_sim.Control("GET", QStringLiteral("/__sim/transactions_events/state"))["data"]["devices"];
+    QCOMPARE(events["0/31"][3]["content"].asString(), std::string("NO SALE"));
+    // Saved, Close leaves at once.
+    QPointer<TransEditWindow> guard(window);
+    window->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QVERIFY(!window->GetLastMessage());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+}
+
+void tst_TransEditWindowSim::failedSubCall_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("deviceSaved");
+    QTest::addColumn<bool>("eventsSaved");
+    QTest::newRow("events refused after a good save") << "SetEventConf" << true << false;
+    QTest::newRow("save refused, events good") << "Save" << false << true;
+}
+
+void tst_TransEditWindowSim::failedSubCall()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, deviceSaved);
+    QFETCH(bool, eventsSaved);
+    Json::Value fail;
+    fail["method"] = failing.toStdString();
+    fail["code"] = 419;
+    const QString control = failing == QLatin1String("Save") ? QStringLiteral("/__sim/transactions/fail")
+                                                              : QStringLiteral("/__sim/transactions_events/fail");
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    QVERIFY(m_sim.Control("POST", control, fail)["success"].asBool());
+    window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 1 back"));
+    ApplyEdits(window, EDIT_EVENTS);
+    QVERIFY(SaveAndWait(window));
+
+    QVERIFY(window->GetLastMessage());
+    Json::Value reply;
+    reply["error"]["code"] = 419;
+    QVERIFY(window->GetLastMessage()->GetMsgLabel()->text().contains(GetErrorMsg(reply)));
+    QVERIFY(window->GetStatusText() != BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
+    QCOMPARE(Stored(31)["name"].asString() == "Till 1 back", deviceSaved);
+    QCOMPARE(window->GetInfoPage()->IsDirty(), !deviceSaved);
+    QCOMPARE(window->GetEventPage()->IsDirty(), !eventsSaved);
+    QCOMPARE(window->GetHeader()->GetTitle().endsWith(QStringLiteral("Till 1 back")), deviceSaved);
+    // Sent again, only what failed goes.
+    const Json::Value again = window->BuildSaveParams()["compound"];
+    QCOMPARE(again.size(), 1u);
+    QCOMPARE(again[0]["method"].asString(), failing.toStdString());
+}
+
+void tst_TransEditWindowSim::definitionTabFollowsConnector()
+{
+    TransEditWindow *window = Open(62);
+    QVERIFY(window);
+    BorvTabWidget *tabs = window->GetTabs();
+    QCOMPARE(tabs->count(), 4);
+    QVERIFY(!window->IsDefinitionTabShown());
+    window->GetInfoPage()->GetConnectorCmb()->SelectByData(POS_CONNECTOR_TCP, -1);
+    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->IndexOfPage(window->GetDefinitionPage()), 1);
+    QCOMPARE(tabs->tabText(1), StrTable::LoadStr(StrTable::transactions_def_tab));
+    window->GetInfoPage()->GetConnectorCmb()->SelectByData(POS_CONNECTOR_SERIAL, -1);
+    QCOMPARE(tabs->count(), 5);
+    window->GetInfoPage()->GetConnectorCmb()->SelectByData(POS_CONNECTOR_WEBAPI, -1);
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->IndexOfPage(window->GetDefinitionPage()), -1);
+    QVERIFY(window->GetDefinitionPage());
+}
+
+void tst_TransEditWindowSim::refusedSaveNamesTheField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("port out of range") << 0 << "70000" << "Port";
+    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address";
+    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)";
+}
+
+void tst_TransEditWindowSim::refusedSaveNamesTheField()
+{
+    QFETCH(int, page);
+    QFETCH(QString, value);
+    QFETCH(QString, name);
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    // Refused from another tab: the field's own tab opens.
+    window->GetTabs()->SetCurrentWidget(window->GetEventPage());
+    BorvLineEdit *field = page == 0   ? window->GetInfoPage()->GetPortEdit()
+                          : page == 1 ? window->GetInfoPage()->GetHostEdit()
+                                      : window->GetAdvancedPage()->GetKeepEdit();
+    QWidget *tab = page == 2 ? static_cast<QWidget *>(window->GetAdvancedPage()) : window->GetInfoPage();
+    field->setText(value);
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(window->GetMaskCount(), 0);
+    QCOMPARE(window->GetTabs()->currentWidget(), tab);
+    QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
+    QCOMPARE(Stored(31)["port"].asInt(), 9100);
+}
+
+// The event page is checked too: an expression that does not compile opens its tab and nothing
+// is sent, though the device's own pages would pass.
+void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
+{
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    TransEventConfigTable *table = window->GetEventPage()->GetTable();
+    const QModelIndex type = table->GetModel()->index(2, 1);
+    table->GetModel()->setData(type, true, Qt::UserRole);
+    WriteEvent(table, 2, QStringLiteral("TOTAL ([0-9"));
+    ApplyEdits(window, EDIT_DISPLAY);
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(window->GetMaskCount(), 0);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetEventPage()));
+    QCOMPARE(window->GetStatusText(), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
+    QCOMPARE(calls.size(), 0u);
+}
+
+void tst_TransEditWindowSim::closeAsksWithChanges_data()
+{
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<bool>("eventsLoadFail");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing changed") << 0 << false << false;
+    // The empty event table of a failed load is no change.
+    QTest::newRow("events failed to load") << 0 << true << false;
+    QTest::newRow("display changed") << int(EDIT_DISPLAY) << false << true;
+    QTest::newRow("events changed") << int(EDIT_EVENTS) << false << true;
+    QTest::newRow("definition changed") << int(EDIT_DEFINITION) << false << true;
+}
+
+void tst_TransEditWindowSim::closeAsksWithChanges()
+{
+    QFETCH(int, edits);
+    QFETCH(bool, eventsLoadFail);
+    QFETCH(bool, asks);
+    if (eventsLoadFail) {
+        Json::Value fail;
+        fail["method"] = "GetEventConf";
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_events/fail"), fail)["success"].asBool());
+    }
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    ApplyEdits(window, edits);
+    QPointer<TransEditWindow> guard(window);
+    emit window->SigCloseClicked();
+    QCOMPARE(window->GetLastMessage() != nullptr, asks);
+    if (asks) {
+        QVERIFY(window->GetLastMessage()->GetMsgLabel()->text().contains(
+            StrTable::LoadStr(StrTable::audio_pattern_leave_unsaved)));
+        emit window->GetLastMessage()->SigNoClicked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard.isNull());
+        QVERIFY(window->isVisible());
+        window->GetButton(BOTTOM_BTN_CLOSE)->click();
+        QVERIFY(window->GetLastMessage());
+        emit window->GetLastMessage()->SigYesClicked();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+}
+
+void tst_TransEditWindowSim::leavingDefinitionStopsRawInput()
+{
+    TransEditWindow *window = Open(31);
+    QVERIFY(window);
+    BorvTabWidget *tabs = window->GetTabs();
+    tabs->SetCurrentWidget(window->GetDefinitionPage());
+    window->SlotConnectInput();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetInputStream()->IsConnected(), kWaitMs);
+    tabs->SetCurrentWidget(window->GetDefinitionPage());
+    QVERIFY(window->GetInputStream()->IsConnected());
+    tabs->SetCurrentWidget(window->GetGeneralPage());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->GetInputStream()->IsConnected(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 0u,
+        kWaitMs);
+}
+
+QTEST_MAIN(tst_TransEditWindowSim)
+#include "tst_TransEditWindowSim.moc"
