@@ -25,6 +25,7 @@
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "apps/videoanalytics/VASimulator.h"
+#include "apps/videoanalytics/VASimulatorTaskAcquire.h"
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "common/ManualVAClock.h"
