@@ -300,12 +300,11 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(state["tasks"]["0"]["71"]["transientSts"].asInt(), 3);
     QVERIFY(adjuster->GetAcquire() && adjuster->GetAcquire()->parent() == adjuster);
     QVERIFY(!adjuster->IsDirty());
-    // The camera has no recordings: the task's analytics recording plays, its list shown while
-    // "Recording" stays checked.
+    // The camera's oldest recording plays first, its list shown with "Recording" checked.
     QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
-    QCOMPARE(adjuster->GetPlayListPages()->currentWidget(), adjuster->GetQvaPlayList());
+    QCOMPARE(adjuster->GetPlayListPages()->currentWidget(), adjuster->GetCamPlayList());
     QVERIFY(adjuster->GetPlayListButton(0)->isChecked());
-    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, 9101);
+    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, 1501);
     BorvToggleButton *preview = adjuster->GetPreviewButton();
     QVERIFY(preview->isEnabled());
 
@@ -321,8 +320,9 @@ void tst_VASimulatorSim::previewApplyAndClose()
     state = SimState();
     const Json::Value settings = state["slots"]["0"]["settings"];
     QVERIFY(state["slots"]["0"]["simulating"].asBool());
-    QCOMPARE(settings["eventId"].asInt(), 9101);
-    QCOMPARE(settings["recEvtType"].asInt(), 4);
+    QCOMPARE(settings["eventId"].asInt(), 1501);
+    // A camera recording (an analytics one would be 4).
+    QCOMPARE(settings["recEvtType"].asInt(), 0);
     QCOMPARE(settings["name"].asString(), std::string("Door count"));
     // The threshold lies kLeadMs past the paused position, which "startTime" gives in seconds.
     const int threshold = adjuster->GetThresholdFrameId();
@@ -344,7 +344,7 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(overlay->GetQueueSize(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(SimulatorCalls().count(QStringLiteral("Remove")), removesBefore + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 9101);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 1501);
     QVERIFY(adjuster->GetButton(BOTTOM_BTN_APPLY)->isEnabled() && adjuster->GetForm()->isEnabled());
 
     // Applied: asked, the adjusted settings back into the page, uncommitted; the window closes.
@@ -408,7 +408,7 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     QVERIFY(adjuster->IsEditing() && !adjuster->IsMasking());
     QVERIFY(!adjuster->GetResultChannel());
     // The recording asked for stays in the player rather than an empty one.
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 9101);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 1501);
     QVERIFY(adjuster->GetPreviewButton()->isEnabled() && !adjuster->GetPreviewButton()->isChecked());
 }
 
