@@ -8,6 +8,7 @@
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvHeaderView.h"
 
 namespace TransEventConfigTableFile {
@@ -139,6 +140,10 @@ bool TransEventConfigTable::ValidateValue()
         if (TransEventConfigDelegate::IsInvalidExpression(text)) {
             setCurrentIndex(text);
             SlotChangeItemEditor(text);
+            // An editor already open on the cell was not opened anew: it checks itself again, so
+            // that it shows, and the refusal names, why it is refused.
+            if (auto *edit = qobject_cast<BorvLineEdit *>(indexWidget(text)))
+                edit->Validate();
             return false;
         }
     }

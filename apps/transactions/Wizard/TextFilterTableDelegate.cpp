@@ -115,9 +115,30 @@ BorvComboBox *TextFilterTableDelegate::CreateComboBox(QWidget *parent, const QMo
     return combo;
 }
 
+void TextFilterTableDelegate::NameCellEditor(BorvLineEdit *edit, const QModelIndex &index, int rowColumn)
+{
+    const QString column = index.model() ? index.model()->headerData(index.column(), Qt::Horizontal).toString()
+                                         : QString();
+    const QString row = index.sibling(index.row(), rowColumn).data(Qt::DisplayRole).toString();
+    // The row's text may be markup (a marker's action); the status line shows names as plain text.
+    QTextDocument plain;
+    plain.setHtml(row);
+    const QString rowText = Qt::mightBeRichText(row) ? plain.toPlainText().simplified() : row.simplified();
+    edit->setAccessibleName(rowText.isEmpty() ? column : QStringLiteral("%1 (%2)").arg(column, rowText));
+    // Connected once per editor: the reason the field gives goes into the refusal's status text.
+    if (!edit->property("NamedCellEditor").toBool()) {
+        edit->setProperty("NamedCellEditor", true);
+        // (Its tooltip: a pluggable validator's message reaches the tooltip only.)
+        connect(edit, &BorvLineEdit::SigValidated, edit, [edit](bool legal, const QString &) {
+            edit->setProperty("InvalidText", legal ? QString() : edit->toolTip());
+        });
+    }
+}
+
 void TextFilterTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (auto *edit = qobject_cast<BorvLineEdit *>(editor)) {
+        NameCellEditor(edit, index, TextFilterTableDelegateFile::kActionColumn);
         edit->setText(index.data(Qt::DisplayRole).toString());
         edit->Validate();
     } else if (auto *combo = qobject_cast<BorvComboBox *>(editor)) {
