@@ -155,7 +155,7 @@ void tst_TextFilterTable::refusalNamesTheCell_data()
     const QString full = QString::fromUtf8(kRule);
     QTest::newRow("no rule: the start pattern") << QString() << false << 0 << "String used as Start of transaction";
     QTest::newRow("start set: the end pattern")
-        << R"({"begin": {"pattern": "", "match_type": 1}})" << false << 1 << "String used as End of transaction";
+        << R"({"begin": {"pattern": "\u0002", "match_type": 1}})" << false << 1 << "String used as End of transaction";
     QTest::newRow("a regular-expression cancel pattern")
         << R"({"begin": {"pattern": "A", "match_type": 1}, "complete": {"pattern": "B", "match_type": 2},
               "cancel": {"pattern": "", "match_type": 2}})"
@@ -191,6 +191,7 @@ void tst_TextFilterTable::refusalNamesTheCell()
     QVERIFY(editor);
     QVERIFY(!editor->IsLegal());
     QCOMPARE(BorvInvalidField::FirstField(&window), editor);
+    QCOMPARE(table->GetInvalidField(), editor);
     const QString name = StrTable::LoadStr(StrTable::transactions_rule_table_text) + QStringLiteral(" (") + action +
                          QStringLiteral(")");
     QCOMPARE(BorvInvalidField::NameOf(editor), name);

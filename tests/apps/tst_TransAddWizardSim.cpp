@@ -43,6 +43,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvEditableComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -563,14 +564,18 @@ void tst_TransAddWizardSim::refusedPatternNamed_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("action");  // the refused rule's action, as the status line names it
+    QTest::addColumn<bool>("encodingMarked");  // the encoding marked after a collection error
 
-    QTest::newRow("a new device's empty rule") << QString() << 0 << "String used as Start of transaction";
-    QTest::newRow("no end pattern") << R"({"begin": {"pattern": "", "match_type": 1}})" << 1
-                                    << "String used as End of transaction";
+    QTest::newRow("a new device's empty rule") << QString() << 0 << "String used as Start of transaction" << false;
+    QTest::newRow("no end pattern") << R"({"begin": {"pattern": "\u0002", "match_type": 1}})" << 1
+                                    << "String used as End of transaction" << false;
     QTest::newRow("a text rule without its text")
         << R"({"begin": {"pattern": "A"}, "complete": {"pattern": "B", "match_type": 2}, "cancel": {"pattern": "C"},
               "text_rule": [{"find": "", "type": 0}]})"
-        << 3 << "Mark as line break";
+        << 3 << "Mark as line break" << false;
+    // The marked encoding stands before the table and does not hold the step back.
+    QTest::newRow("beside an encoding marked after a collection error")
+        << QString() << 0 << "String used as Start of transaction" << true;
 }
 
 // Next on the definition step opens the first empty pattern's editor, gives it the focus and
@@ -580,14 +585,21 @@ void tst_TransAddWizardSim::refusedPatternNamed()
     QFETCH(QString, rule);
     QFETCH(int, row);
     QFETCH(QString, action);
+    QFETCH(bool, encodingMarked);
 
     AddWizSim::SetCmsHost(false);
     Open();
     FillInfo(QStringLiteral("Pattern till"), POS_CONNECTOR_TCP);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetDefinePage());
-    TextFilterTable *table = m_wizard->GetDefinePage()->GetContent()->GetTextFilterTable();
+    TransWizardDefinitionPage *content = m_wizard->GetDefinePage()->GetContent();
+    TextFilterTable *table = content->GetTextFilterTable();
     table->SetParsingRule(rule);
+    if (encodingMarked) {
+        content->SlotHandleInputError(2, Json::Value(Json::arrayValue));
+        QVERIFY(!content->GetEncodingBox()->IsLegal());
+        DropMsgBoxes();
+    }
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetDefinePage());
     QWidget *editor = table->indexWidget(table->GetModel()->index(row, 0));

@@ -249,6 +249,7 @@ void tst_TransEventPageSim::openEditorKeepsTheReason()
     QCOMPARE(table->ValidateValue(), !refused);
     auto *editor = qobject_cast<BorvLineEdit *>(table->indexWidget(cell));
     if (!refused) {
+        QVERIFY(!table->GetInvalidField());
         QVERIFY(!BorvInvalidField::FirstField(&window));
         if (editor) {
             QVERIFY(editor->IsLegal());
@@ -260,6 +261,7 @@ void tst_TransEventPageSim::openEditorKeepsTheReason()
     QVERIFY(!editor->IsLegal());
     QCOMPARE(editor->toolTip(), reason);
     QCOMPARE(BorvInvalidField::FirstField(&window), editor);
+    QCOMPARE(table->GetInvalidField(), editor);
     QCOMPARE(BorvInvalidField::Message(editor),
              QStringLiteral("%1 (%2 3): %3")
                  .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text),

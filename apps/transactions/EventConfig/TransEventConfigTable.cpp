@@ -135,6 +135,7 @@ void TransEventConfigTable::SlotChangeItemEditor(const QModelIndex &index)
 bool TransEventConfigTable::ValidateValue()
 {
     using namespace TransEventConfigTableFile;
+    m_invalidField.clear();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex text = m_model->index(row, kTextColumn);
         if (TransEventConfigDelegate::IsInvalidExpression(text)) {
@@ -144,6 +145,7 @@ bool TransEventConfigTable::ValidateValue()
             // that it shows, and the refusal names, why it is refused.
             if (auto *edit = qobject_cast<BorvLineEdit *>(indexWidget(text)))
                 edit->Validate();
+            m_invalidField = indexWidget(text);
             return false;
         }
     }

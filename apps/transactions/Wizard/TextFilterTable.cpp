@@ -106,6 +106,7 @@ void TextFilterTable::SetLastEditingIndex(const QModelIndex &index)
 bool TextFilterTable::ValidateValue()
 {
     using namespace TextFilterTableFile;
+    m_invalidField.clear();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *item = m_model->item(row, kTextColumn);
         if (!item) {
@@ -114,6 +115,7 @@ bool TextFilterTable::ValidateValue()
         }
         if (item->data(TransParsingRule::kRawRole).toString().isEmpty()) {
             SlotChangeItemEditor(item->index());
+            m_invalidField = indexWidget(item->index());
             return false;
         }
     }

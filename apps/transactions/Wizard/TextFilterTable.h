@@ -8,6 +8,7 @@
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include <json/json.h>
 
@@ -32,6 +33,9 @@ public:
     QModelIndex GetLastEditingIndex() const { return m_lastEditingIndex; }
     // False, with the editor of the first empty pattern or text opened, when one is empty.
     bool ValidateValue();
+    // That editor after a refusing ValidateValue (named after its cell), while it is open; null
+    // after one that passed.
+    QWidget *GetInvalidField() const { return m_invalidField.data(); }
     bool IsDirty() const;
     void CommitChange();
 
@@ -48,6 +52,7 @@ public slots:
 
 private:
     QPersistentModelIndex m_lastEditingIndex;
+    QPointer<QWidget> m_invalidField;
     Json::Value m_committed;
     QStandardItemModel *m_model;
     TextFilterTableDelegate *m_delegate;
