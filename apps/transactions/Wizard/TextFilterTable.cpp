@@ -113,7 +113,9 @@ bool TextFilterTable::ValidateValue()
             VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Cannot find item");
             continue;
         }
-        if (item->data(TransParsingRule::kRawRole).toString().isEmpty()) {
+        const QString pattern = item->data(TransParsingRule::kRawRole).toString();
+        // A marker's regular expression that does not compile would reach the server as if valid.
+        if (pattern.isEmpty() || TextFilterTableDelegate::IsInvalidExpression(item->index(), pattern)) {
             SlotChangeItemEditor(item->index());
             m_invalidField = indexWidget(item->index());
             return false;

@@ -31,7 +31,8 @@ public:
     void AppendNewRule();
     void SetLastEditingIndex(const QModelIndex &index);
     QModelIndex GetLastEditingIndex() const { return m_lastEditingIndex; }
-    // False, with the editor of the first empty pattern or text opened, when one is empty.
+    // False, with the editor of the first empty pattern or text opened, when one is empty or a
+    // start, end or cancel regular expression does not compile (the editor marked with why).
     bool ValidateValue();
     // That editor after a refusing ValidateValue (named after its cell), while it is open; null
     // after one that passed.

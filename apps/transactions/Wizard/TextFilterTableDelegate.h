@@ -6,7 +6,8 @@
 // editor back stores the raw text beside the shown notation and emits SigRuleChanged only when
 // the rule changed. Cells of the selected, hovered or edited row are framed as fields. A pattern
 // editor is named after its column and row (NameCellEditor), so that a refusal that opens it says
-// which pattern is missing. GUI thread only.
+// which pattern is missing; a marker's regular expression that does not compile marks its editor
+// with the reason. GUI thread only.
 
 #include <initializer_list>
 
@@ -51,6 +52,9 @@ public:
     // the text of the row's rowColumn cell (the rule's action, the event's name), as the page's
     // status line shows it; whatever the editor's last check gave as reason goes with it.
     static void NameCellEditor(BorvLineEdit *edit, const QModelIndex &index, int rowColumn);
+    // Whether the start, end or cancel pattern of index's row is a regular expression that does
+    // not compile (pattern: the raw text; a text rule's find text is plain and never one).
+    static bool IsInvalidExpression(const QModelIndex &index, const QString &pattern);
 
     void SetLastEditingRow(int row);
     int GetLastEditingRow() const { return m_lastEditingRow; }
