@@ -124,9 +124,12 @@ void TextFilterTableDelegate::NameCellEditor(BorvLineEdit *edit, const QModelInd
                                          : QString();
     const QString row = index.sibling(index.row(), rowColumn).data(Qt::DisplayRole).toString();
     // The row's text may be markup (a marker's action); the status line shows names as plain text.
-    QTextDocument plain;
-    plain.setHtml(row);
-    const QString rowText = Qt::mightBeRichText(row) ? plain.toPlainText().simplified() : row.simplified();
+    QString rowText = row.simplified();
+    if (Qt::mightBeRichText(row)) {
+        QTextDocument plain;
+        plain.setHtml(row);
+        rowText = plain.toPlainText().simplified();
+    }
     edit->setAccessibleName(rowText.isEmpty() ? column : QStringLiteral("%1 (%2)").arg(column, rowText));
     // Connected once per editor: the reason the field gives goes into the refusal's status text.
     if (!edit->property("NamedCellEditor").toBool()) {
