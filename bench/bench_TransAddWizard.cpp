@@ -1,13 +1,15 @@
 // The POS device add wizard click by click, on a recording server without central management:
 // opened to the first paint of its information step, a name, an address and a port typed, Next to
 // the first paint of the data definition step (whose raw input asks its server, which is not
-// there: the step paints as it does while a real answer travels), Next to the first paint of the
-// display step, Back to the data definition step. Each click reports its longest GUI-thread step
+// there: the step paints as it does while a real answer travels), Next refused on its empty rule
+// (the start pattern's editor opened, focused and named in the status line), Next to the first
+// paint of the display step, Back to the data definition step. Each click reports its longest GUI-thread step
 // (the click's own work, then each turn of the event loop until the page has painted and a few
 // idle turns after; counter step_ms, a click must answer within 16 ms), and the opening its time
 // to the first paint. Beside it, the same clicks on a bare BorvBaseWindow holding a
 // QStackedWidget of three bare forms with as many labels, combo boxes, line edits and buttons as
-// each step holds (Next and Back a page switch). Same run; the ratios are printed at the end.
+// each step holds (Next and Back a page switch, the refusal a status text and the focus moved to
+// an edit). Same run; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,10 +90,12 @@ struct Clicks
     double openMs = 0;
     double type = 0;
     double next = 0;
+    double refuse = 0;
     double back = 0;
     void Report(benchmark::State &state) const
     {
-        state.counters["step_ms"] = std::max({open, type, next, back});
+        state.counters["step_ms"] = std::max({open, type, next, refuse, back});
+        state.counters["refuse_ms"] = refuse;
         state.counters["open_ms"] = open;
         state.counters["type_ms"] = type;
         state.counters["next_ms"] = next;
@@ -127,7 +131,11 @@ void BM_AddWizardClicks(benchmark::State &state)
         QAbstractButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
         clicks.next = std::max(clicks.next, Answer([&] { next->click(); },
                                                    [&]() -> QWidget * { return wizard->GetDefinePage(); }));
-        wizard->GetDefinePage()->GetContent()->GetTextFilterTable()->SetParsingRule(QString::fromUtf8(kRule));
+        TextFilterTable *table = wizard->GetDefinePage()->GetContent()->GetTextFilterTable();
+        clicks.refuse = std::max(clicks.refuse, Answer([&] { next->click(); },
+                                                       [&]() -> QWidget * { return table->viewport(); }));
+        wrongPages += wizard->CurrentPage() == wizard->GetDefinePage() && table->GetInvalidField() ? 0 : 1;
+        table->SetParsingRule(QString::fromUtf8(kRule));
         clicks.next = std::max(clicks.next, Answer([&] { next->click(); },
                                                    [&]() -> QWidget * { return wizard->GetGeneralPage(); }));
         wrongPages += wizard->CurrentPage() == wizard->GetGeneralPage() ? 0 : 1;
@@ -180,6 +188,7 @@ void BM_BareWizardClicks(benchmark::State &state)
     for (auto _ : state) {
         BorvBaseWindow *window = nullptr;
         QStackedWidget *stack = nullptr;
+        QLabel *status = nullptr;
         QLineEdit *edit = nullptr;
         QElapsedTimer timer;
         timer.start();
@@ -190,6 +199,8 @@ void BM_BareWizardClicks(benchmark::State &state)
                                                     for (const FieldCounts &page : g_pages)
                                                         stack->addWidget(BareForm(page, &edit));
                                                     window->GetContentLayout()->addWidget(stack);
+                                                    status = new QLabel;
+                                                    window->GetContentLayout()->addWidget(status);
                                                     window->resize(800, 600);
                                                     window->show();
                                                 },
@@ -203,6 +214,13 @@ void BM_BareWizardClicks(benchmark::State &state)
         }
         clicks.next = std::max(clicks.next, Answer([&] { stack->setCurrentIndex(1); },
                                                    [&]() -> QWidget * { return stack->widget(1); }));
+        clicks.refuse = std::max(clicks.refuse, Answer(
+                                                    [&] {
+                                                        status->setText(QStringLiteral("Text: This field is required."));
+                                                        if (edit)
+                                                            edit->setFocus();
+                                                    },
+                                                    [&]() -> QWidget * { return status; }));
         clicks.next = std::max(clicks.next, Answer([&] { stack->setCurrentIndex(2); },
                                                    [&]() -> QWidget * { return stack->widget(2); }));
         clicks.back = std::max(clicks.back, Answer([&] { stack->setCurrentIndex(1); },

@@ -18,6 +18,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvLazyTabPage.h"
 #include "widget/BorvLeftTabBase.h"
 #include "widget/BorvLeftTabWidget.h"
@@ -57,6 +58,10 @@ QString TextOf(const QWidget *widget)
 {
     if (!widget || (widget->parentWidget() && !widget->isVisibleTo(widget->parentWidget()))) {
         return QString();
+    }
+    // An eliding label shows a cut text where its column is narrow: the name is its whole text.
+    if (auto *elide = qobject_cast<const BorvElideLabel *>(widget)) {
+        return Clean(elide->GetCompleteText());
     }
     if (auto *label = qobject_cast<const QLabel *>(widget)) {
         return Clean(label->text());

@@ -11,10 +11,11 @@
 // of the widget tree; an enabled field that shows with its page comes before a hidden one. A
 // field is named by its accessible name, else by the label that has it as buddy, else by the
 // label or check box at the start of its row (grid, form or box layout of the field or of an
-// ancestor close to it); a field without a name, or a locked page without an invalid field,
-// gets the general "Some of your settings are invalid. Please enter them again.". The refusal's
-// words after the name are "Field value is invalid.", unless the field carries its own in the
-// dynamic property "InvalidText" (a form that knows why it refused the field sets it).
+// ancestor close to it; an eliding label by its whole text); a field without a name, or a locked
+// page without an invalid field, gets the general "Some of your settings are invalid. Please
+// enter them again.". The refusal's words after the name are "Field value is invalid.", unless
+// the field carries its own in the dynamic property "InvalidText" (a form that knows why it
+// refused the field sets it).
 //
 // Pages are visited in tab order, nested containers depth first; a tab that is hidden or
 // disabled, and a lazy tab whose page is not built yet, hold nothing. Revealing never asks the

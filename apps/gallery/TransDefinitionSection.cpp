@@ -1,7 +1,8 @@
 // The apps gallery's data definition page of a POS device: a rule with markers and a text rule of
 // each kind over raw text with control characters and markup, the second of its transactions
 // highlighted with the counter; the switch paused and the panes after "Clear All"; and the text
-// filter table alone with an expression that does not compile; the encoding the server could not
+// filter table alone with a start expression that does not compile refused before an empty
+// marker (the editor open, the status text above it); the encoding the server could not
 // decode marked on the selector, and the message naming the encodings the server suggests.
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "core/VTRYJson.h"
 #include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 
 namespace TransDefinitionSectionFile {
@@ -72,11 +74,18 @@ QWidget *DefinitionPage(QWidget *parent)
     column->addWidget(Page(page, kRaw, PLAY_BTN_PLAYING));
     column->addWidget(new QLabel(QStringLiteral("Paused, after \"Clear All\""), page));
     column->addWidget(Page(page, "", PLAY_BTN_PAUSED));
-    column->addWidget(new QLabel(QStringLiteral("The rule table: an expression that does not compile, an empty marker"), page));
+    auto *caption = new QLabel(page);
+    caption->setWordWrap(true);
+    caption->setMaximumWidth(760);
+    column->addWidget(caption);
     auto *table = new TextFilterTable(page);
     table->SetParsingRule(QString::fromUtf8(kBadRule));
     table->setFixedSize(760, 200);
     column->addWidget(table);
+    table->ValidateValue();
+    caption->setText(QStringLiteral("The rule table: a start expression that does not compile, refused before the empty end "
+                                        "marker; status: %1")
+                         .arg(BorvInvalidField::Message(BorvInvalidField::FirstField(table))));
     column->addWidget(new QLabel(QStringLiteral("The encoding refused; the encodings the server suggests"), page));
     column->addWidget(EncodingHint(page));
     column->addStretch(1);

@@ -2,7 +2,8 @@
 // server without a serial port (serial, its red notice and the refused connection type) and
 // for the web API with blank address and port; the display page's preview over a camera's
 // snapshot at three transparencies, with pairing off, and with its paired camera gone; the event
-// page with plain and regular-expression events, one of which does not compile (marked); the
+// page with plain and regular-expression events, one of which does not compile (marked), and the
+// same page after a refused Save (the editor open on it, marked, the status text named); the
 // advanced page with the regular-expression note and a refused keep time. Each refused page
 // names its first refused field in its title.
 
@@ -30,6 +31,7 @@
 #include "store/GlobalStore.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectField.h"
 
@@ -120,7 +122,7 @@ QWidget *DisplayPairingOff(QWidget *parent)
     return Cell(parent, QStringLiteral("Display page, pairing off, transparency 40"), page);
 }
 
-QWidget *EventPage(QWidget *parent)
+QWidget *EventPage(QWidget *parent, bool refused)
 {
     auto *page = new TransWizardEventPage(parent);
     Json::Value events;
@@ -134,6 +136,14 @@ QWidget *EventPage(QWidget *parent)
     page->GetTable()->SetPosIdOnHost(31);
     page->GetTable()->SetParsingRule(events);
     page->GetTable()->CommitChange();
+    if (refused) {
+        // A refused Save: the editor opens on the expression, marked, and the status line names it.
+        page->ValidateValue();
+        return Cell(parent,
+                    QStringLiteral("Event page, Save refused; status: %1")
+                        .arg(BorvInvalidField::Message(BorvInvalidField::FirstField(page))),
+                    page);
+    }
     return Cell(parent,
                 QStringLiteral("Event page: plain and regular-expression events, User Define 4 does not compile"),
                 page);
@@ -177,8 +187,9 @@ QWidget *DevicePages(QWidget *parent)
     grid->addWidget(DisplayOverSnapshot(content, 0), 3, 0);
     grid->addWidget(DisplayPairingOff(content), 3, 1);
     grid->addWidget(DisplayCameraGone(content), 4, 0);
-    grid->addWidget(EventPage(content), 4, 1);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(EventPage(content, false), 4, 1);
+    grid->addWidget(EventPage(content, true), 5, 1);
+    grid->setRowStretch(6, 1);
     return content;
 }
 

@@ -1,7 +1,9 @@
 // The parsing-rule table of the data definition page: the quoted replacement typed after "Mark as
 // text", the action editor writing the rule back (a change told once, the same choice told not at
 // all), an empty text entry keeping the cell, the first empty pattern refused with its editor
-// opened, delete buttons on text rules only, and the dirty state following the rule's JSON.
+// opened, focused and named after its column and rule (a marker's regular expression that does
+// not compile likewise, with why), delete buttons on text rules only, and the
+// dirty state following the rule's JSON.
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -14,6 +16,8 @@
 #include "storeutil/TransParsingRule.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvComboBox.h"
+#include "strings/StrTable.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
 
 namespace {
@@ -35,6 +39,8 @@ private slots:
     void actionWrittenBack();
     void emptyTextKeepsTheCell();
     void firstEmptyPatternRefused();
+    void refusalNamesTheCell_data();
+    void refusalNamesTheCell();
     void deleteButtonsAndDirtyState();
 };
 
@@ -138,6 +144,92 @@ void tst_TextFilterTable::firstEmptyPatternRefused()
     table.AppendNewRule();
     QVERIFY(!table.ValidateValue());
     QCOMPARE(table.GetLastEditingIndex().row(), 5);
+}
+
+void tst_TextFilterTable::refusalNamesTheCell_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("appendRule");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("action");  // the refused row's action, as the status line names it
+    QTest::addColumn<bool>("expression");  // refused as an expression that does not compile
+
+    const QString full = QString::fromUtf8(kRule);
+    QTest::newRow("no rule: the start pattern")
+        << QString() << false << 0 << "String used as Start of transaction" << false;
+    QTest::newRow("start set: the end pattern") << R"({"begin": {"pattern": "\u0002", "match_type": 1}})" << false
+                                                << 1 << "String used as End of transaction" << false;
+    QTest::newRow("a regular-expression cancel pattern")
+        << R"({"begin": {"pattern": "A", "match_type": 1}, "complete": {"pattern": "B", "match_type": 2},
+              "cancel": {"pattern": "", "match_type": 2}})"
+        << false << 2 << "Regular Expression used as Canceling of transaction" << false;
+    QTest::newRow("a text rule added last") << full << true << 5 << R"(Mark as text(""))" << false;
+    QTest::newRow("an empty find text among the rules")
+        << R"({"begin": {"pattern": "A"}, "complete": {"pattern": "B"}, "cancel": {"pattern": "C"},
+              "text_rule": [{"find": "#", "type": 0}, {"find": "", "type": 2}]})"
+        << false << 4 << "Mark as ignored" << false;
+    QTest::newRow("a start expression that does not compile")
+        << R"({"begin": {"pattern": "^(\\d+", "match_type": 2}, "complete": {"pattern": "B"}, "cancel": {"pattern": "C"}})"
+        << false << 0 << "Regular Expression used as Start of transaction" << true;
+    QTest::newRow("an end expression after a control character")
+        << R"({"begin": {"pattern": "A"}, "complete": {"pattern": "\u0003[", "match_type": 2}, "cancel": {"pattern": "C"}})"
+        << false << 1 << "Regular Expression used as End of transaction" << true;
+    // Only a regular expression has to compile: the same text as a string, or as a text rule's
+    // find text, passes.
+    QTest::newRow("the same text as a string")
+        << R"({"begin": {"pattern": "^(\\d+", "match_type": 1}, "complete": {"pattern": "B"}, "cancel": {"pattern": "C"},
+              "text_rule": [{"find": "(", "type": 2}]})"
+        << false << -1 << QString() << false;
+    QTest::newRow("an expression that compiles, in the notation")
+        << R"j({"begin": {"pattern": "\u0002(\\d+)", "match_type": 2}, "complete": {"pattern": "B"}, "cancel": {"pattern": "C"}})j"
+        << false << -1 << QString() << false;
+}
+
+// A refusal opens the editor of the first empty pattern; the status line the page's window shows
+// names that cell (its column and rule) and why, and the editor has the focus.
+void tst_TextFilterTable::refusalNamesTheCell()
+{
+    QFETCH(QString, rule);
+    QFETCH(bool, appendRule);
+    QFETCH(int, row);
+    QFETCH(QString, action);
+    QFETCH(bool, expression);
+
+    QWidget window;
+    auto *table = new TextFilterTable(&window);
+    table->resize(800, 400);
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    table->SetParsingRule(rule);
+    if (appendRule) {
+        table->AppendNewRule();
+    }
+    QCOMPARE(table->ValidateValue(), row < 0);
+    if (row < 0) {
+        QVERIFY(!table->GetInvalidField());
+        QVERIFY(!BorvInvalidField::FirstField(&window));
+        return;
+    }
+    auto *editor = qobject_cast<BorvLineEdit *>(table->indexWidget(table->GetModel()->index(row, 0)));
+    QVERIFY(editor);
+    QVERIFY(!editor->IsLegal());
+    QCOMPARE(BorvInvalidField::FirstField(&window), editor);
+    QCOMPARE(table->GetInvalidField(), editor);
+    const QString name = StrTable::LoadStr(StrTable::transactions_rule_table_text) + QStringLiteral(" (") + action +
+                         QStringLiteral(")");
+    QCOMPARE(BorvInvalidField::NameOf(editor), name);
+    const QString reason = StrTable::LoadStr(expression ? StrTable::transactions_event_regex_invalid
+                                                        : StrTable::extlang_fieldblank);
+    QCOMPARE(BorvInvalidField::Message(editor), name + QStringLiteral(": ") + reason);
+    QCOMPARE(editor->toolTip(), reason);
+    QCOMPARE(window.focusWidget(), editor);
+    // Mended, the editor drops the reason with the refusal.
+    editor->setText(QStringLiteral("X"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    QVERIFY(editor->property("InvalidText").toString().isEmpty());
+    QVERIFY(!BorvInvalidField::FirstField(&window));
 }
 
 void tst_TextFilterTable::deleteButtonsAndDirtyState()

@@ -5,8 +5,8 @@
 // Enable or query said and the step left as it was); the steps per connector (the web-API
 // connector skips the data definition and its keys); the raw input started on entering the
 // definition step, kept going forward and stopped going back, the definition kept across a
-// return; refused input named on its own step (a name taken, an address or port out of range, a
-// display step without its camera, also at Finish); a failed save said with every entry kept, and
+// return; refused input named on its own step (a name taken, an address or port out of range, an
+// empty pattern of the parsing rule, a display step without its camera, also at Finish); a failed save said with every entry kept, and
 // a good one closing the wizard with the device in the server's list; Close asking after a change.
 
 #include <QApplication>
@@ -43,6 +43,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvEditableComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -123,6 +124,8 @@ private slots:
     void rawInputFollowsTheDefinitionStep();
     void refusedInputNamed_data();
     void refusedInputNamed();
+    void refusedPatternNamed_data();
+    void refusedPatternNamed();
     void finishWithInvalidDisplayStep();
     void failedSaveKeepsEverything();
     void closeAsksAfterAChange();
@@ -556,6 +559,58 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QCOMPARE(info->GetPortEdit()->text(), port);
 }
 
+void tst_TransAddWizardSim::refusedPatternNamed_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("action");  // the refused rule's action, as the status line names it
+    QTest::addColumn<bool>("encodingMarked");  // the encoding marked after a collection error
+
+    QTest::newRow("a new device's empty rule") << QString() << 0 << "String used as Start of transaction" << false;
+    QTest::newRow("no end pattern") << R"({"begin": {"pattern": "\u0002", "match_type": 1}})" << 1
+                                    << "String used as End of transaction" << false;
+    QTest::newRow("a text rule without its text")
+        << R"({"begin": {"pattern": "A"}, "complete": {"pattern": "B", "match_type": 2}, "cancel": {"pattern": "C"},
+              "text_rule": [{"find": "", "type": 0}]})"
+        << 3 << "Mark as line break" << false;
+    // The marked encoding stands before the table and does not hold the step back.
+    QTest::newRow("beside an encoding marked after a collection error")
+        << QString() << 0 << "String used as Start of transaction" << true;
+}
+
+// Next on the definition step opens the first empty pattern's editor, gives it the focus and
+// names it in the status line (its column and rule) rather than the general refusal.
+void tst_TransAddWizardSim::refusedPatternNamed()
+{
+    QFETCH(QString, rule);
+    QFETCH(int, row);
+    QFETCH(QString, action);
+    QFETCH(bool, encodingMarked);
+
+    AddWizSim::SetCmsHost(false);
+    Open();
+    FillInfo(QStringLiteral("Pattern till"), POS_CONNECTOR_TCP);
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetDefinePage());
+    TransWizardDefinitionPage *content = m_wizard->GetDefinePage()->GetContent();
+    TextFilterTable *table = content->GetTextFilterTable();
+    table->SetParsingRule(rule);
+    if (encodingMarked) {
+        content->SlotHandleInputError(2, Json::Value(Json::arrayValue));
+        QVERIFY(!content->GetEncodingBox()->IsLegal());
+        DropMsgBoxes();
+    }
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetDefinePage());
+    QWidget *editor = table->indexWidget(table->GetModel()->index(row, 0));
+    QVERIFY(qobject_cast<BorvLineEdit *>(editor));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(AddWizSim::StatusText(m_wizard),
+             QStringLiteral("%1 (%2): %3")
+                 .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text), action,
+                      StrTable::LoadStr(StrTable::extlang_fieldblank)));
+}
+
 void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
 {
     AddWizSim::SetCmsHost(false);
@@ -573,7 +628,9 @@ void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
     QVERIFY(!m_wizard->IsSaving());
     QCOMPARE(QApplication::focusWidget(), display->GetCameraCmb());
-    QVERIFY(!AddWizSim::StatusText(m_wizard).isEmpty());
+    QVERIFY2(AddWizSim::StatusText(m_wizard).startsWith(StrTable::LoadStr(StrTable::vtry_common_common_camera) +
+                                                          QStringLiteral(": ")),
+             qPrintable(AddWizSim::StatusText(m_wizard)));
     QCOMPARE(int(Devices()["calls"].size()), callsBefore);
 }
 

@@ -27,6 +27,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvEditableComboBox.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
@@ -440,6 +442,17 @@ void tst_TransDefinitionPageSim::inputErrors()
     QCOMPARE(page.GetEncodingBox()->itemText(0), first);
     QCOMPARE(page.GetEncodingBox()->count(), items + (first.startsWith("<b>") ? 1 : 0));
     QCOMPARE(page.GetEncodingBox()->IsLegal(), !illegal);
+    if (illegal) {
+        // A refused rule beside the marked encoding: the page tells the pattern it refused (the
+        // encoding above it, the first marked field of the page, does not hold the page back).
+        page.GetTextFilterTable()->SetParsingRule(QString());
+        QVERIFY(!page.ValidateValue());
+        QWidget *editor = page.GetTextFilterTable()->indexWidget(page.GetTextFilterTable()->GetModel()->index(0, 0));
+        QVERIFY(qobject_cast<BorvLineEdit *>(editor));
+        QCOMPARE(page.GetInvalidField(), editor);
+        QVERIFY(BorvInvalidField::Message(editor).startsWith(Text(StrTable::transactions_rule_table_text) +
+                                                             QStringLiteral(" (")));
+    }
     if (disconnected)
         QTRY_COMPARE_WITH_TIMEOUT(page.GetCollectSwitch()->GetStatus(), PLAY_BTN_STOPPED, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(State()["connections"].size()), disconnected ? 0 : 1, kWaitMs);

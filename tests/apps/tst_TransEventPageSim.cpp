@@ -2,7 +2,8 @@
 // and committed, titled by their number; a type or text changed makes the page dirty and changing
 // it back clean; the events read back with the device's id and save through "SetEventConf"; a
 // regular expression that does not compile is refused with its cell's editor opened and named in
-// its tooltip; a failed load keeps the rows; the event column opens no editor.
+// its tooltip, the open editor keeping the reason (marked, named after its event in the status
+// line); a failed load keeps the rows; the event column opens no editor.
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvItemRoles.h"
 
@@ -49,6 +51,8 @@ private slots:
     void init();
     void loadEditAndSave();
     void invalidExpressionRefused();
+    void openEditorKeepsTheReason_data();
+    void openEditorKeepsTheReason();
     void failedLoadKeepsTheRows();
     void hostileReply_data();
     void hostileReply();
@@ -198,6 +202,76 @@ void tst_TransEventPageSim::invalidExpressionRefused()
     QVERIFY(!Save(events));
     Write(table, 2, 2, QStringLiteral("TOTAL ([0-9]+)"));
     QVERIFY(page.ValidateValue());
+}
+
+void tst_TransEventPageSim::openEditorKeepsTheReason_data()
+{
+    QTest::addColumn<bool>("regular");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("editorOpen");  // the cell's editor open before the check
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("unclosed group") << true << "TOTAL ([0-9" << false << true;
+    QTest::newRow("nothing to repeat") << true << "*VOID" << false << true;
+    QTest::newRow("editor already open on the cell") << true << "TOTAL ([0-9" << true << true;
+    QTest::newRow("the same text as plain text") << false << "TOTAL ([0-9" << false << false;
+    QTest::newRow("an expression that compiles") << true << "TOTAL ([0-9]+)" << true << false;
+}
+
+// The open editor covers the cell's warning icon: it is marked itself, its tooltip says why, and
+// the status line of the page's window names the event's text and the reason.
+void tst_TransEventPageSim::openEditorKeepsTheReason()
+{
+    QFETCH(bool, regular);
+    QFETCH(QString, content);
+    QFETCH(bool, editorOpen);
+    QFETCH(bool, refused);
+
+    QWidget window;
+    auto *table = new TransEventConfigTable(&window);
+    table->resize(900, 400);
+    window.resize(900, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Json::Value events(Json::arrayValue);
+    for (int i = 0; i < 3; ++i) {
+        Json::Value event(Json::objectValue);
+        event["define_id"] = i;
+        event["is_regular"] = i == 2 ? regular : false;
+        event["content"] = i == 2 ? content.toStdString() : std::string("PAID");
+        events.append(event);
+    }
+    table->SetParsingRule(events);
+    const QModelIndex cell = table->GetModel()->index(2, 2);
+    if (editorOpen) {
+        table->SlotChangeItemEditor(cell);
+    }
+    QCOMPARE(table->ValidateValue(), !refused);
+    auto *editor = qobject_cast<BorvLineEdit *>(table->indexWidget(cell));
+    if (!refused) {
+        QVERIFY(!table->GetInvalidField());
+        QVERIFY(!BorvInvalidField::FirstField(&window));
+        if (editor) {
+            QVERIFY(editor->IsLegal());
+        }
+        return;
+    }
+    QVERIFY(editor);
+    const QString reason = StrTable::LoadStr(StrTable::transactions_event_regex_invalid);
+    QVERIFY(!editor->IsLegal());
+    QCOMPARE(editor->toolTip(), reason);
+    QCOMPARE(BorvInvalidField::FirstField(&window), editor);
+    QCOMPARE(table->GetInvalidField(), editor);
+    QCOMPARE(BorvInvalidField::Message(editor),
+             QStringLiteral("%1 (%2 3): %3")
+                 .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text),
+                      StrTable::LoadStr(StrTable::transactions_event_user_define), reason));
+    QCOMPARE(window.focusWidget(), editor);
+    // Mended in the open editor, it is no longer marked once it checks itself (leaving it).
+    editor->setText(QStringLiteral("TOTAL ([0-9]+)"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    QVERIFY(!BorvInvalidField::FirstField(&window));
 }
 
 void tst_TransEventPageSim::failedLoadKeepsTheRows()

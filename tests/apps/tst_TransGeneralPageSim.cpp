@@ -26,6 +26,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvColorField.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvInvalidField.h"
 
 using TestSupport::kWaitMs;
 
@@ -190,6 +191,12 @@ void tst_TransGeneralPageSim::loadDeviceRow()
     }
     QCOMPARE(page.Validate(), valid);
     QCOMPARE(page.GetCameraCmb()->IsLegal(), valid);
+    if (!valid) {
+        // Refused, the camera box has the focus and the window's status line names it.
+        QCOMPARE(page.focusWidget(), page.GetCameraCmb());
+        QCOMPARE(BorvInvalidField::FirstField(&page), page.GetCameraCmb());
+        QCOMPARE(BorvInvalidField::NameOf(page.GetCameraCmb()), StrTable::LoadStr(StrTable::vtry_common_common_camera));
+    }
     QVERIFY(!page.IsDirty());
 
     const TransOsdMsgInfo info = page.GetOsdMsgInfo();

@@ -16,6 +16,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvInfoIcon.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMultiSelectMenu.h"
 
@@ -171,6 +172,10 @@ void tst_TransWizardAdvancedPage::validate()
     if (!refused.isEmpty()) {
         QCOMPARE(page.focusWidget(), page.GetInvalidField());
         QVERIFY(!page.GetInvalidField()->property("Legal").toBool());
+        // The window's status line names the same field.
+        QCOMPARE(BorvInvalidField::FirstField(&page), page.GetInvalidField());
+        QVERIFY2(BorvInvalidField::Message(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")),
+                 qPrintable(BorvInvalidField::Message(page.GetInvalidField())));
     }
 }
 

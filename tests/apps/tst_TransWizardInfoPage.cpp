@@ -16,6 +16,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWrapLabel.h"
@@ -212,6 +213,9 @@ void tst_TransWizardInfoPage::validate()
     if (!refused.isEmpty()) {
         QVERIFY(!page.GetInvalidField()->property("Legal").toBool());
         QCOMPARE(page.focusWidget(), page.GetInvalidField());
+        // The window's status line names the same field.
+        QCOMPARE(BorvInvalidField::FirstField(&page), page.GetInvalidField());
+        QVERIFY(BorvInvalidField::Message(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")));
     }
 }
 

@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("accessible name first") << 6 << QStringLiteral("Bit rate");
         QTest::newRow("no label") << 7 << QString();
         QTest::newRow("hidden label names nothing") << 8 << QString();
+        QTest::newRow("eliding label named in full") << 9 << QStringLiteral("Retain for (seconds)");
     }
     void nameOfField()
     {
@@ -193,6 +194,17 @@ private slots:
                 field->setAccessibleName(QStringLiteral("Bit rate"));
                 auto *grid = new QGridLayout(&page);
                 grid->addWidget(new QLabel(QStringLiteral("Stream 1"), &page), 0, 0);
+                grid->addWidget(field, 0, 1);
+                break;
+            }
+            case 9: {
+                // Narrower than its text, the label shows it cut.
+                auto *label = new BorvElideLabel(&page);
+                label->setFixedWidth(40);
+                label->setText(QStringLiteral("Retain for (seconds):"));
+                QVERIFY(label->text() != label->GetCompleteText());
+                auto *grid = new QGridLayout(&page);
+                grid->addWidget(label, 0, 0);
                 grid->addWidget(field, 0, 1);
                 break;
             }

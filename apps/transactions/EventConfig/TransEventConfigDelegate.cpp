@@ -1,6 +1,7 @@
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
 
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QRegularExpression>
 
 #include "apps/transactions/Wizard/TextFilterTableDelegate.h"
@@ -9,6 +10,7 @@
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvLineEditLambdaValidator.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 
@@ -56,6 +58,18 @@ QWidget *TransEventConfigDelegate::createEditor(QWidget *parent, const QStyleOpt
         edit->SetVType(VTYPE_NONE);
         edit->SetAllowBlank(true);
         edit->SetMaxLength(0);
+        // The open editor covers the cell's warning icon and its tooltip: the editor itself
+        // refuses an invalid expression of a regular-expression row, with the same words.
+        const QPersistentModelIndex cell(index);
+        edit->AddValidator(new BorvLineEditLambdaValidator(
+            [cell](const QString &text, QString &message) {
+                if (!cell.isValid() || !cell.sibling(cell.row(), kTypeColumn).data(Qt::UserRole).toBool() ||
+                    QRegularExpression(text).isValid())
+                    return true;
+                message = StrTable::LoadStr(StrTable::transactions_event_regex_invalid);
+                return false;
+            },
+            edit));
         edit->setFocus();
         return edit;
     }
@@ -69,7 +83,9 @@ void TransEventConfigDelegate::setEditorData(QWidget *editor, const QModelIndex 
         const QSignalBlocker blocker(combo);
         combo->SelectByData(index.data(Qt::UserRole).toBool(), -1);
     } else if (auto *edit = qobject_cast<BorvLineEdit *>(editor)) {
+        TextFilterTableDelegate::NameCellEditor(edit, index, TransEventConfigDelegateFile::kEventColumn);
         edit->setText(index.data(Qt::UserRole).toString());
+        edit->Validate();
     }
 }
 

@@ -2,7 +2,8 @@
 // The cells of a POS device's event table (TransEventConfigTable): a choice of plain text or
 // regular expression (column 1, written at once) and the text to match (column 2); the
 // triggered-event column is not edited. A regular expression that does not compile is drawn with
-// the warning icon and named in its tooltip. GUI thread only.
+// the warning icon and named in its tooltip; its open editor, which covers the icon, is marked
+// invalid with the same words and named after the column and the event. GUI thread only.
 
 #include "widget/itemview/BorvTableDelegate.h"
 

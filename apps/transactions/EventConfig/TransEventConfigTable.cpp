@@ -8,6 +8,7 @@
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvHeaderView.h"
 
 namespace TransEventConfigTableFile {
@@ -134,11 +135,17 @@ void TransEventConfigTable::SlotChangeItemEditor(const QModelIndex &index)
 bool TransEventConfigTable::ValidateValue()
 {
     using namespace TransEventConfigTableFile;
+    m_invalidField.clear();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex text = m_model->index(row, kTextColumn);
         if (TransEventConfigDelegate::IsInvalidExpression(text)) {
             setCurrentIndex(text);
             SlotChangeItemEditor(text);
+            // An editor already open on the cell was not opened anew: it checks itself again, so
+            // that it shows, and the refusal names, why it is refused.
+            if (auto *edit = qobject_cast<BorvLineEdit *>(indexWidget(text)))
+                edit->Validate();
+            m_invalidField = indexWidget(text);
             return false;
         }
     }

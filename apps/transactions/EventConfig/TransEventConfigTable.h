@@ -5,6 +5,7 @@
 // they were loaded for; IsDirty compares them with the events last committed. GUI thread only.
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include <json/json.h>
 
@@ -34,6 +35,9 @@ public:
     // False, with the first row whose regular expression does not compile made current and its
     // text editor opened, when there is one.
     bool ValidateValue();
+    // That text editor after a refusing ValidateValue (marked, named after its event), while it
+    // is open; null after one that passed.
+    QWidget *GetInvalidField() const { return m_invalidField.data(); }
     bool IsDirty() const;
     void CommitChange();
 
@@ -44,6 +48,7 @@ public slots:
 
 private:
     QPersistentModelIndex m_lastEditingIndex;
+    QPointer<QWidget> m_invalidField;
     Json::Value m_committed;
     int m_posIdOnHost = 0;
     QStandardItemModel *m_model;

@@ -94,6 +94,11 @@ bool TransWizardEventPage::ValidateValue()
     return m_table->ValidateValue();
 }
 
+QWidget *TransWizardEventPage::GetInvalidField() const
+{
+    return m_table->GetInvalidField();
+}
+
 void TransWizardEventPage::Reset() {}
 
 void TransWizardEventPage::Revert() {}

@@ -30,6 +30,8 @@ public:
     void LoadEventConfig(int id);
     void FillParams(Json::Value &events) const;
     bool ValidateValue();
+    // The expression editor the last ValidateValue refused (null when it passed).
+    QWidget *GetInvalidField() const;
     // The server the page asks: its app window's, unless set.
     void SetServerId(int serverId) { m_serverId = serverId; }
 

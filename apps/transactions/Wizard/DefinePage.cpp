@@ -7,6 +7,7 @@
 #include "apps/transactions/Wizard/EmitJsonField.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "strings/StrTable.h"
+#include "widget/BorvInvalidField.h"
 
 DefinePage::DefinePage(QWidget *parent) : BorvWizardPage(parent)
 {
@@ -32,7 +33,15 @@ void DefinePage::CleanupPage()
 WIZARD_VALIDATE_RESULT DefinePage::ValidatePage()
 {
     if (!m_page->ValidateValue()) {
-        return VALIDATE_INVALID;
+        // Named here rather than by the wizard's first marked field of the step: the encoding
+        // marked after a collection error stands before the table and does not hold it back.
+        QWidget *field = m_page->GetInvalidField();
+        if (!field) {
+            return VALIDATE_INVALID;
+        }
+        BorvInvalidField::Reveal(field);
+        BorvInvalidField::ShowStatus(field, BorvInvalidField::Message(field));
+        return VALIDATE_STAY;
     }
     Json::Value object(Json::objectValue);
     m_page->FillParams(object);

@@ -3,7 +3,8 @@
 // The content page is filled on the first visit only, so that what the operator defined survives
 // a Back and a return; every visit starts the device's raw input (through the wizard's raw input
 // client), going back from the step stops it and going on keeps it running. Next validates the
-// page and publishes its keys as wizard fields. GUI thread only.
+// page (a refusal goes to the refused pattern and names it) and publishes its keys as wizard
+// fields. GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 

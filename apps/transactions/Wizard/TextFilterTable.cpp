@@ -106,14 +106,18 @@ void TextFilterTable::SetLastEditingIndex(const QModelIndex &index)
 bool TextFilterTable::ValidateValue()
 {
     using namespace TextFilterTableFile;
+    m_invalidField.clear();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *item = m_model->item(row, kTextColumn);
         if (!item) {
             VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Cannot find item");
             continue;
         }
-        if (item->data(TransParsingRule::kRawRole).toString().isEmpty()) {
+        const QString pattern = item->data(TransParsingRule::kRawRole).toString();
+        // A marker's regular expression that does not compile would reach the server as if valid.
+        if (pattern.isEmpty() || TextFilterTableDelegate::IsInvalidExpression(item->index(), pattern)) {
             SlotChangeItemEditor(item->index());
+            m_invalidField = indexWidget(item->index());
             return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include <json/json.h>
 
@@ -30,8 +31,12 @@ public:
     void AppendNewRule();
     void SetLastEditingIndex(const QModelIndex &index);
     QModelIndex GetLastEditingIndex() const { return m_lastEditingIndex; }
-    // False, with the editor of the first empty pattern or text opened, when one is empty.
+    // False, with the editor of the first empty pattern or text opened, when one is empty or a
+    // start, end or cancel regular expression does not compile (the editor marked with why).
     bool ValidateValue();
+    // That editor after a refusing ValidateValue (named after its cell), while it is open; null
+    // after one that passed.
+    QWidget *GetInvalidField() const { return m_invalidField.data(); }
     bool IsDirty() const;
     void CommitChange();
 
@@ -48,6 +53,7 @@ public slots:
 
 private:
     QPersistentModelIndex m_lastEditingIndex;
+    QPointer<QWidget> m_invalidField;
     Json::Value m_committed;
     QStandardItemModel *m_model;
     TextFilterTableDelegate *m_delegate;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -11,8 +12,10 @@
 #include "skin/Skin.h"
 #include "storeutil/TransParsingRule.h"
 #include "storeutil/TransUtils.h"
+#include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvLineEditLambdaValidator.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvItemRoles.h"
 
@@ -115,9 +118,54 @@ BorvComboBox *TextFilterTableDelegate::CreateComboBox(QWidget *parent, const QMo
     return combo;
 }
 
+void TextFilterTableDelegate::NameCellEditor(BorvLineEdit *edit, const QModelIndex &index, int rowColumn)
+{
+    const QString column = index.model() ? index.model()->headerData(index.column(), Qt::Horizontal).toString()
+                                         : QString();
+    const QString row = index.sibling(index.row(), rowColumn).data(Qt::DisplayRole).toString();
+    // The row's text may be markup (a marker's action); the status line shows names as plain text.
+    QString rowText = row.simplified();
+    if (Qt::mightBeRichText(row)) {
+        QTextDocument plain;
+        plain.setHtml(row);
+        rowText = plain.toPlainText().simplified();
+    }
+    edit->setAccessibleName(rowText.isEmpty() ? column : QStringLiteral("%1 (%2)").arg(column, rowText));
+    // Connected once per editor: the reason the field gives goes into the refusal's status text.
+    if (!edit->property("NamedCellEditor").toBool()) {
+        edit->setProperty("NamedCellEditor", true);
+        // (Its tooltip: a pluggable validator's message reaches the tooltip only.)
+        connect(edit, &BorvLineEdit::SigValidated, edit, [edit](bool legal, const QString &) {
+            edit->setProperty("InvalidText", legal ? QString() : edit->toolTip());
+        });
+    }
+}
+
+bool TextFilterTableDelegate::IsInvalidExpression(const QModelIndex &index, const QString &pattern)
+{
+    using namespace TextFilterTableDelegateFile;
+    if (!index.isValid() || Key(index) == QLatin1String(kTextRule) ||
+        index.sibling(index.row(), kActionColumn).data(TransParsingRule::kRawRole).toInt() != 2)
+        return false;
+    return !QRegularExpression(pattern).isValid();
+}
+
 void TextFilterTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (auto *edit = qobject_cast<BorvLineEdit *>(editor)) {
+        NameCellEditor(edit, index, TextFilterTableDelegateFile::kActionColumn);
+        if (!edit->property("ExpressionChecked").toBool()) {
+            edit->setProperty("ExpressionChecked", true);
+            const QPersistentModelIndex cell(index);
+            edit->AddValidator(new BorvLineEditLambdaValidator(
+                [cell](const QString &text, QString &message) {
+                    if (!IsInvalidExpression(cell, TransUtils::CtrlToRaw(text)))
+                        return true;
+                    message = StrTable::LoadStr(StrTable::transactions_event_regex_invalid);
+                    return false;
+                },
+                edit));
+        }
         edit->setText(index.data(Qt::DisplayRole).toString());
         edit->Validate();
     } else if (auto *combo = qobject_cast<BorvComboBox *>(editor)) {

@@ -4,8 +4,10 @@
 // match types of a start, end or cancel row; line break, ignored or text with its quoted
 // replacement for a text rule), and the delete button of text-rule rows (column 2). Writing an
 // editor back stores the raw text beside the shown notation and emits SigRuleChanged only when
-// the rule changed. Cells of the selected, hovered or edited row are framed as fields. GUI thread
-// only.
+// the rule changed. Cells of the selected, hovered or edited row are framed as fields. A pattern
+// editor is named after its column and row (NameCellEditor), so that a refusal that opens it says
+// which pattern is missing; a marker's regular expression that does not compile marks its editor
+// with the reason. GUI thread only.
 
 #include <initializer_list>
 
@@ -46,6 +48,13 @@ public:
                                  int editingRow, int hoverRow, std::initializer_list<int> fieldColumns,
                                  int choiceColumn);
     virtual BorvComboBox *CreateComboBox(QWidget *parent, const QModelIndex &index) const;
+    // Names the line editor of a table cell for a refusal: the column's title and, in brackets,
+    // the text of the row's rowColumn cell (the rule's action, the event's name), as the page's
+    // status line shows it; whatever the editor's last check gave as reason goes with it.
+    static void NameCellEditor(BorvLineEdit *edit, const QModelIndex &index, int rowColumn);
+    // Whether the start, end or cancel pattern of index's row is a regular expression that does
+    // not compile (pattern: the raw text; a text rule's find text is plain and never one).
+    static bool IsInvalidExpression(const QModelIndex &index, const QString &pattern);
 
     void SetLastEditingRow(int row);
     int GetLastEditingRow() const { return m_lastEditingRow; }

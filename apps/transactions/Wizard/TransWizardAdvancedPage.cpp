@@ -124,6 +124,9 @@ void TransWizardAdvancedPage::RetranslateUi()
     m_omitLabel->setText(LoadStrColon(StrTable::transactions_adv_omit_text));
     m_keepLabel->setText(LoadStrColon(StrTable::transactions_adv_retain));
     m_clearLabel->setText(LoadStrColon(StrTable::transactions_adv_clear_method));
+    // The instruction entry sits below the clear method, without a label of its own: a refusal
+    // names it after the method it belongs to.
+    m_instructionEdit->setAccessibleName(StrTable::LoadStr(StrTable::transactions_adv_clear_method));
     m_noteIcon->setToolTip(StrTable::LoadStr(StrTable::transactions_adv_regex_note));
     m_omitField->RetranslateUi();
 }

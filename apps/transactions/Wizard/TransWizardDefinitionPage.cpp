@@ -657,6 +657,11 @@ bool TransWizardDefinitionPage::ValidateValue()
     return m_table->ValidateValue();
 }
 
+QWidget *TransWizardDefinitionPage::GetInvalidField() const
+{
+    return m_table->GetInvalidField();
+}
+
 bool TransWizardDefinitionPage::IsDirty()
 {
     return m_encodingBox->IsDirty() || m_table->IsDirty();

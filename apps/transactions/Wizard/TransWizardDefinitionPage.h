@@ -119,6 +119,9 @@ public:
     void InitItem(const QModelIndex &index);
     void FillParams(Json::Value &device);
     bool ValidateValue();
+    // The pattern editor the last ValidateValue refused (null when it passed), as the other
+    // device pages tell theirs.
+    QWidget *GetInvalidField() const;
     void StartConnection();
     void StopConnection();
     void RetranslateUi();

@@ -567,6 +567,10 @@ bool TransWizardGeneralPage::Validate()
     }
     const bool legal = m_cameraCmb->currentIndex() >= 0;
     m_cameraCmb->SetStatus(legal);
+    // As on the other device pages, the refused field takes the focus (the editor window's Save).
+    if (!legal) {
+        m_cameraCmb->setFocus(Qt::OtherFocusReason);
+    }
     return legal;
 }
 
