@@ -370,6 +370,15 @@ bool FullCameraEdit::IsWarmingUp() const
 
 void FullCameraEdit::ScheduleSlot(void (FullCameraEdit::*slot)())
 {
+    // The edit window builds its pages ahead of the user's clicks only while it is shown: hidden
+    // (or closed and not yet deleted), a late reply or a page asking for the video page (a save
+    // builds the pages it reads) must not start building every other page behind the user's
+    // back; those are built when asked for. The add modes' editor is never shown: its pages are
+    // the wizards' steps.
+    if (m_mode == MODE_EDIT && !isVisible()) {
+        m_warmUp->stop();
+        return;
+    }
     m_warmUp->disconnect();
     connect(m_warmUp, &QTimer::timeout, this, slot);
     m_warmUp->start();

@@ -299,7 +299,8 @@ public slots:
     // The warm-up chain: once the data are there the pages not built yet are built one per
     // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
     // recording, recording profile, schedule and advanced device pages). Each step builds its
-    // page when needed (which fills it) and schedules the next; hiding the window stops it.
+    // page when needed (which fills it) and schedules the next; hiding the window stops it, and
+    // a hidden edit window schedules none.
     void SlotEnsureVideoEditInited();
     void SlotEnsureRecordEditInited();
     void SlotEnsureExtDiEditInited();
