@@ -1060,6 +1060,10 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     // hidden window built no page of its own accord.
     QVERIFY(!eventTabBuiltBySave);
     QVERIFY(!warmingUpAtSave);
+    // What the reload after the save asked for waited for the window: shown, it builds the rest.
+    QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetEventDetectionTab()->IsUiInited(), kSaveWaitMs);
 }
 
 // A page the warm-up had not built yet, built when the user opened it: invalid input typed there
