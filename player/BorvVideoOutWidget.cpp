@@ -126,7 +126,7 @@ void BorvVideoOutWidget::GiveBack(const QSharedPointer<VideoFrameQt> &frame)
 void BorvVideoOutWidget::GiveBackUnlessHeld(const QSharedPointer<VideoFrameQt> &frame,
                                             const BorvImgProcTask *dropped)
 {
-    if (!frame || frame == m_rawFrame || frame == m_lastResult.rawFrame) {
+    if (!frame || frame == m_rawFrame || frame == m_lastResult.rawFrame || m_directResults.contains(frame)) {
         return;
     }
     for (const QWeakPointer<BorvImgProcTask> &weak : qAsConst(m_sentTasks)) {
@@ -248,9 +248,11 @@ void BorvVideoOutWidget::DeliverDirect(const BorvImgProcParam &p)
     // Handed over from the event loop, as a pool result would be; a result made before the
     // picture was dropped (ResetRawImage) only gives its frame back.
     const quint64 generation = m_resetGeneration;
+    m_directResults.append(p.rawFrame);
     QMetaObject::invokeMethod(
         this,
         [this, p, generation] {
+            m_directResults.removeOne(p.rawFrame);
             if (generation != m_resetGeneration) {
                 GiveBackUnlessHeld(p.rawFrame, nullptr);
                 return;
@@ -262,6 +264,7 @@ void BorvVideoOutWidget::DeliverDirect(const BorvImgProcParam &p)
 
 void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pRawVdoFrm)
 {
+    const QSharedPointer<VideoFrameQt> previous = m_rawFrame;
     m_rawFrame = pRawVdoFrm;
     if (pRawVdoFrm && !m_lent.contains(pRawVdoFrm)) {
         m_lent.insert(pRawVdoFrm);
@@ -287,6 +290,13 @@ void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pR
         m_anlysParam.detection.reset();
     }
     SendImageProcessTask();
+    // The picture it replaced goes back unless a task or the result shown still holds it: one
+    // that went to no task (waiting for the road, or no image-processing pool to draw it) was
+    // held by nothing else, and kept, such frames took the engine's whole pool one by one until
+    // its decoder stopped for good.
+    if (previous != m_rawFrame) {
+        GiveBackUnlessHeld(previous, nullptr);
+    }
     emit SigFrameUpdated();
 }
 

@@ -28,8 +28,9 @@
 // no SigAnalysisResultUpdated.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
-// as soon as none of the widget's records holds it any more: when its queued task is replaced or
-// dropped, when a newer result replaces the result that holds it, when the picture is dropped
+// as soon as none of the widget's records holds it any more: when a newer picture replaces it
+// before any task or result took it (waiting for the road, or no pool to draw it), when its
+// queued task is replaced or dropped, when a newer result replaces the result that holds it, when the picture is dropped
 // (ResetRawImage), or, for a task that was running when the widget aborted it, when that task
 // ends. A task the pool is running holds its frame like the others: a queued copy of the same
 // frame that is dropped does not give it back while a worker still reads it. The widget keeps the
@@ -197,6 +198,8 @@ private:
     bool m_colorKeyOpaque = false;
     // The tasks handed to the pool that may still be queued or running.
     QList<QWeakPointer<BorvImgProcTask>> m_sentTasks;
+    // The frames of results handed over through the event loop (DeliverDirect) not taken yet.
+    QList<QSharedPointer<VideoFrameQt>> m_directResults;
     QPointer<MediaAgent> m_lender;
     // Frames received and not yet given back.
     QSet<QSharedPointer<VideoFrameQt>> m_lent;

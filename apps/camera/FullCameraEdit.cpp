@@ -370,6 +370,18 @@ bool FullCameraEdit::IsWarmingUp() const
 
 void FullCameraEdit::ScheduleSlot(void (FullCameraEdit::*slot)())
 {
+    // The edit window builds its pages ahead of the user's clicks only while it is shown: hidden
+    // (or closed and not yet deleted), a late reply or a page asking for the video page (a save
+    // builds the pages it reads) must not start building every other page behind the user's
+    // back; those are built when asked for, and the step waits for the window to show (a reply
+    // may come before the first showing). The add modes' editor is never shown: its pages are
+    // the wizards' steps.
+    if (m_mode == MODE_EDIT && !isVisible()) {
+        m_warmUp->stop();
+        m_heldWarmUpStep = slot;
+        return;
+    }
+    m_heldWarmUpStep = nullptr;
     m_warmUp->disconnect();
     connect(m_warmUp, &QTimer::timeout, this, slot);
     m_warmUp->start();
@@ -1574,11 +1586,15 @@ void FullCameraEdit::showEvent(QShowEvent *event)
         InitUi();
     }
     CamBaseEditWindow::showEvent(event);
+    // A warm-up step asked for while the window was hidden starts now.
+    if (m_heldWarmUpStep && isVisible())
+        ScheduleSlot(m_heldWarmUpStep);
 }
 
 void FullCameraEdit::hideEvent(QHideEvent *event)
 {
     m_warmUp->stop();
+    m_heldWarmUpStep = nullptr;
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     // The next showing starts on the first page of every tab (without asking about changes).
     if (m_leftTabs && m_deviceTabs)

@@ -299,7 +299,8 @@ public slots:
     // The warm-up chain: once the data are there the pages not built yet are built one per
     // 10 ms tick, in this order (in MODE_EDIT all of them; in the other modes the video,
     // recording, recording profile, schedule and advanced device pages). Each step builds its
-    // page when needed (which fills it) and schedules the next; hiding the window stops it.
+    // page when needed (which fills it) and schedules the next; hiding the window stops it, and
+    // a step asked for while the edit window is hidden waits until it shows.
     void SlotEnsureVideoEditInited();
     void SlotEnsureRecordEditInited();
     void SlotEnsureExtDiEditInited();
@@ -548,6 +549,8 @@ private:
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
     QTimer *m_warmUp = nullptr;
+    // The warm-up step asked for while the edit window was hidden: started when it shows.
+    void (FullCameraEdit::*m_heldWarmUpStep)() = nullptr;
     QTimer *m_buildStep = nullptr;
     std::function<void()> m_stepShow;
     BorvProgressWidget *m_progress = nullptr;

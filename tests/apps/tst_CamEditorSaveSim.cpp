@@ -1022,12 +1022,21 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
     // The server's recording shares, listed with the camera's load.
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor->GetShareFolderInfo()->GetSharePathList().isEmpty(), kSaveWaitMs);
-    // Read when the save is answered: the reload after it starts building the pages again.
+    // Read when the save is answered, before the reload after it. The answer is held back: the
+    // hidden window is given the time to build every page, and must not use it (the pages the
+    // save reads ask for the video page, which once restarted the warm-up behind the user's back).
     bool eventTabBuiltBySave = true;
-    const QMetaObject::Connection onSaved =
-        connect(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved, this, [this, &eventTabBuiltBySave] {
+    bool warmingUpAtSave = true;
+    const QMetaObject::Connection onSaved = connect(
+        m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved, this, [this, &eventTabBuiltBySave, &warmingUpAtSave] {
             eventTabBuiltBySave = m_editor->GetEventDetectionTab()->IsUiInited();
+            warmingUpAtSave = m_editor->IsWarmingUp();
         });
+    Json::Value slowAnswer;
+    slowAnswer["match"]["api"] = "BORV.Vantory.Camera.Wizard";
+    slowAnswer["match"]["method"] = "CamSaveAll";
+    slowAnswer["delay_ms"] = 400;
+    QVERIFY(m_sim.Script(slowAnswer));
     const Json::Value late = SaveRenamed();
     disconnect(onSaved);
     QVERIFY(late.isObject());
@@ -1047,8 +1056,14 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     // not sent, as the model has no input to offer it for.
     QCOMPARE(Compact(built["data"]["advLiveTrigEvt"]),
              QStringLiteral("\"1000%1\"").arg(QString(76, QLatin1Char('0'))));
-    // The event detection tab was not asked for anything: the save left it to be built.
+    // The event detection tab was not asked for anything: the save left it to be built, and the
+    // hidden window built no page of its own accord.
     QVERIFY(!eventTabBuiltBySave);
+    QVERIFY(!warmingUpAtSave);
+    // What the reload after the save asked for waited for the window: shown, it builds the rest.
+    QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetEventDetectionTab()->IsUiInited(), kSaveWaitMs);
 }
 
 // A page the warm-up had not built yet, built when the user opened it: invalid input typed there

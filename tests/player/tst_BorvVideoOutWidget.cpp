@@ -1,7 +1,8 @@
 // The video-out widget with a one-worker pool whose tasks the test holds at their start: frame
-// serials, every lent frame given back exactly once (a replaced queued task, a newer result, a
-// task aborted while it runs, the picture dropped, the widget destroyed while a task runs) and
-// never while a running task still reads it, the same frame sent twice, the GPU renderer
+// serials, every lent frame given back exactly once (a picture replaced before any task took it,
+// a replaced queued task, a newer result, a task aborted while it runs, the picture dropped, the
+// widget destroyed while a task runs) and never while a running task or a result on its way
+// still holds it, the same frame sent twice, the GPU renderer
 // following the frame kind, a GPU-road result that arrives after the picture was dropped, the
 // counts of frames shown and given back unshown, black before any result, a resize repainting
 // the old picture at the new size, and snapshots. On the CPU road: the fit the widget tells its
@@ -151,6 +152,8 @@ private slots:
     void runningFrameQueuedAgainGoesBackOnce_data();
     void runningFrameQueuedAgainGoesBackOnce();
     void sameFrameTwiceNotGivenBack();
+    void replacedUndrawnFrameGoesBack();
+    void replacedGpuFrameGoesBackAfterItsResult();
     void droppedPictureGivesBackAll();
     void destroyedWhileRunning();
     void gpuFrameShowsRenderer();
@@ -382,6 +385,51 @@ void TestBorvVideoOutWidget::sameFrameTwiceNotGivenBack()
     FinishRunning(widget);
     QVERIFY(m_back.isEmpty());
     QCOMPARE(widget.GetProcParam().outFrame.m_image.size(), QSize(48, 24));
+}
+
+// Pictures that went to no task (no image-processing pool to draw them here; the same holds for
+// those waiting for the road) are held by nothing but the widget's current picture: each goes
+// back as the next replaces it. Kept, they took the engine's whole frame pool, and its decoder
+// stopped for good, its stream still coming.
+void TestBorvVideoOutWidget::replacedUndrawnFrameGoesBack()
+{
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    QList<QSharedPointer<VideoFrameQt>> frames;
+    for (int i = 0; i < 6; ++i) {
+        frames << Frame();
+        widget.SlotUpdateRawVideoFrame(frames.last());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_back, frames.mid(0, 5));
+    QCOMPARE(widget.GetFramesHeld(), 1);
+    widget.ResetRawImage();
+    QCOMPARE(m_back, frames);
+    QCOMPARE(widget.GetFramesHeld(), 0);
+}
+
+// A GPU picture's result goes through the event loop: replaced before that result came, the
+// picture is not given back while the result still holds it (the engine would reuse a frame
+// about to be shown); the newer result then gives it back, once.
+void TestBorvVideoOutWidget::replacedGpuFrameGoesBackAfterItsResult()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(32, 18);
+    widget.show();
+    connect(&widget, &BorvVideoOutWidget::SigRecycleVideoFrame, this, [this](auto f) { m_back << f; });
+    QSharedPointer<VideoFrameQt> first(new VideoFrameQt());
+    first->m_gpuImg.reset(new GpuImage());
+    QSharedPointer<VideoFrameQt> second(new VideoFrameQt());
+    second->m_gpuImg.reset(new GpuImage());
+    widget.SlotUpdateRawVideoFrame(first);
+    widget.SlotUpdateRawVideoFrame(second);
+    QVERIFY(m_back.isEmpty());
+    QTRY_COMPARE(widget.GetProcParam().rawFrame, second);
+    QCOMPARE(m_back, (QList<QSharedPointer<VideoFrameQt>>{first}));
+    QCOMPARE(widget.GetFramesHeld(), 1);
 }
 
 void TestBorvVideoOutWidget::droppedPictureGivesBackAll()
