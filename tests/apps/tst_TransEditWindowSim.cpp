@@ -367,7 +367,8 @@ void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(window->GetMaskCount(), 0);
     QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetEventPage()));
-    QCOMPARE(window->GetStatusText(), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    // The refusal names the event's text and why it is refused.
+    QCOMPARE(window->GetStatusText(), QStringLiteral("Text (User Define 3): This regular expression is not valid."));
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
     QCOMPARE(calls.size(), 0u);
 }
