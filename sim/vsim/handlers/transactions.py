@@ -77,6 +77,9 @@ Test control (test mode only):
             code c (default 1 and 117)
     GET  /__sim/transactions/calls
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
+    GET  /__sim/transactions/devices
+            {"devices": [...]}: every device record the servers hold, as stored (the list's
+            members, "status" as saved), for a test that checks what a save left
     POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
             adds n completed transactions of that device (default host device 31), an hour
             apart and older than the fixture's, for paging; answers {"total": n}
@@ -722,6 +725,11 @@ async def _ctl_calls(request):
     return web.json_response({"success": True, "data": {"calls": _data(request.app["vsim"])["calls"]}})
 
 
+async def _ctl_devices(request):
+    records = sources._data(request.app["vsim"].state)["pos"].get("data", [])
+    return web.json_response({"success": True, "data": {"devices": copy.deepcopy(records)}})
+
+
 sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum"), []).append(_enum)
 
 
@@ -733,5 +741,6 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)
     vsim.add_control_route(app, "POST", "transactions/fail", _ctl_fail)
     vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)
+    vsim.add_control_route(app, "GET", "transactions/devices", _ctl_devices)
     vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
     vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)
