@@ -12,15 +12,16 @@
 // transactions-list, transactions-history, transactions-detail, transactions-player,
 // transactions-player-paused, transactions-expanded and transactions-live-text PNGs.
 // Then the preview is closed and, each group in one scale row only (the run costs CI time):
-// at scale 1 a device added through the add wizard (the host's server step, a name the host has
-// refused and named on the information step, the web-API connector, which needs no data
-// definition, the display step, Finish; the device counted in the list and stored by the server)
-// and the Advanced tab's display mode saved; at scale 2 the wizard closed with a change (No keeps
-// it, Yes closes) and the Archive Settings tab with an archive folder the server lost refused and
-// named, a value saved (the server's stored value checked) and an unsaved edit dropped by a
-// server switch. Screenshots: transactions-add-refused, transactions-add-display,
-// transactions-added, transactions-advanced-saved; transactions-add-leave,
-// transactions-archive-refused, transactions-archive-saved and transactions-archive-reverted.
+// at scale 1 the add wizard closed with a change (No keeps it, Yes closes) and the Archive
+// Settings tab with an archive folder the server lost refused and named, a value saved (the
+// server's stored value checked) and an unsaved edit dropped by a server switch; at scale 2 a
+// device added through the add wizard (the host's server step, a name the host has refused and
+// named on the information step, the web-API connector, which needs no data definition, the
+// display step, Finish; the device counted in the list and stored by the server) and the
+// Advanced tab's display mode saved. Screenshots: transactions-add-leave,
+// transactions-archive-refused, transactions-archive-saved, transactions-archive-reverted;
+// transactions-add-refused, transactions-add-display, transactions-added and
+// transactions-advanced-saved.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -208,6 +209,20 @@ int GreenPixels(const QImage &image)
     return count;
 }
 
+// The pixels of a warning's red text (a success is said in green).
+int RedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 110 && c.blue() < 110)
+                ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 class TestRunClientTransactions : public QObject
@@ -372,7 +387,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     auto inWizard = [&](const QPoint &offset) { return at(wizard + offset); };
     auto grabWizard = [&](const QRect &rect) { return grab(rect.translated(wizard)); };
 
-    if (scale == 1) {
+    if (scale == 2) {
         // Add: on this central host the server step first; the host chosen, Next.
         QVERIFY(openWizard(&wizard));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
@@ -388,7 +403,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the name refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(noWarning, grabWizard(kWizardWarning)));
-        QVERIFY(RunClientSession::VividShare(grabWizard(kWizardWarning), 100, 100) > 0.02);
+        QVERIFY(RedPixels(grabWizard(kWizardWarning)) > 40 * scale * scale);
         shot("add-refused");
         QVERIFY(!StoredDevice(run, "Front till").isObject());
         // A free name and the web-API connector (no data definition): Next goes to the display step.
@@ -428,23 +443,24 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         shot("advanced-saved");
     }
 
-    if (scale == 2) {
+    if (scale == 1) {
         // The wizard with a name typed: its close asks; No keeps the wizard and the name, Yes
         // closes it and nothing is added.
         QVERIFY(openWizard(&wizard));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the information step",
                              ScreenWatch::kLoadSettleMs));
+        const double blank = RunClientSession::DarkShare(grabWizard(kWizardNameField), 150);
         QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
         QVERIFY(TypeText(QStringLiteral("Spare")));
         QVERIFY(screen.Still("the name typed"));
-        const QImage typed = grabWizard(kWizardNameField);
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
         shot("add-leave");
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveNo)); }, "the question gone"));
         QVERIFY(screen.Still("the wizard kept"));
-        QVERIFY(!ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
+        // The name still there (its text, more than a text cursor's line).
+        QVERIFY(RunClientSession::DarkShare(grabWizard(kWizardNameField), 150) > blank + 0.02);
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "asked again"));
         QVERIFY(screen.Still("the question drawn again"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); }, "the wizard closed"));
@@ -457,7 +473,14 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         lost["archive"]["crvId"] = 0;
         lost["archive"]["cfg"]["archive_path"] = "";
         QVERIFY(run.SimControl(QStringLiteral("transactions_settings"), lost).isObject());
+        // The tab loaded the host's settings with the window: the other server and the host again
+        // load them as the server holds them now.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the archive tab drawn", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the other server loaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveHost)), "the host's settings", ScreenWatch::kLoadSettleMs));
         QVERIFY(screen.Still("the host's archive settings", ScreenWatch::kLoadSettleMs));
         const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
         const QImage quiet = grab(status);
@@ -465,7 +488,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveSave)), "the save refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
-        QVERIFY(RunClientSession::VividShare(grab(status), 100, 100) > 0.02);
+        QVERIFY(RedPixels(grab(status)) > 40 * scale * scale);
         shot("archive-refused");
         QCOMPARE(SettingsCalls(run, "SetArchiveConf"), 0);
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
