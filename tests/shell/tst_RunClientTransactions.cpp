@@ -70,86 +70,6 @@ const QRect kPlayerTime(340, 580, 100, 20);
 const QPoint kPlayerPause(93, 590);
 const QPoint kPlayerClose(768, 17);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
-// The close button of the live preview, from the window's top left corner.
-const QPoint kPreviewClose(688, 67);
-// The device tab's "Add" and the count of its status tree's "All Status".
-const QPoint kAddButton(46, 92);
-const QRect kAllStatusCount(160, 127, 30, 22);
-// Places in the add wizard from its top left corner: the server step's first row (the host),
-// the information step's name and connection type, the type list's "Vantory WebAPI", the
-// bottom bar's Next (Finish on the last step) and its warning, the title bar's close button and
-// the leave question's Yes and No.
-const QPoint kWizardHostRow(41, 126);
-const QPoint kWizardName(232, 96);
-const QRect kWizardNameField(146, 86, 172, 20);
-const QPoint kWizardConnector(232, 152);
-const QPoint kWizardWebApiItem(232, 229);
-const QPoint kWizardNext(900, 595);
-const QRect kWizardWarning(140, 585, 240, 22);
-const QPoint kWizardClose(1027, 18);
-const QPoint kWizardLeaveYes(599, 345);
-const QPoint kWizardLeaveNo(689, 345);
-// The window's "Archive Settings" and "Advanced" tabs; on the archive tab the server tree's host
-// and "Lobby NVR", the log and video day fields, the archive destination's box, Save, its
-// status text, the rotation rules' fields and the leave question's Yes.
-const QPoint kArchiveTab(323, 48);
-const QPoint kAdvancedTab(444, 48);
-const QPoint kArchiveHost(70, 101);
-const QPoint kArchiveLobby(70, 143);
-const QPoint kArchiveLogDays(650, 125);
-const QPoint kArchiveVideoDays(650, 147);
-const QPoint kArchiveDestination(242, 318);
-const QPoint kArchiveSave(639, 495);
-const QRect kArchiveStatus(250, 485, 250, 22);
-const QRect kArchiveRules(230, 115, 540, 110);
-const QPoint kArchiveLeaveYes(469, 295);
-// The advanced tab's "Display transaction data in sync" and Save.
-const QPoint kInSyncChoice(37, 157);
-const QPoint kAdvancedSave(633, 495);
-
-// Types text as a user does on the focused field: letters (shifted for capitals), digits and
-// spaces.
-bool TypeText(const QString &text)
-{
-    for (const QChar c : text) {
-        const QByteArray key = c == QLatin1Char(' ') ? QByteArray("space") : QByteArray(1, c.toLatin1());
-        const bool shift = c.isUpper();
-        if ((shift && !XvfbDisplay::SetKey("Shift_L", true)) || !XvfbDisplay::PressKey(key.constData()) ||
-            (shift && !XvfbDisplay::SetKey("Shift_L", false)))
-            return false;
-    }
-    return true;
-}
-
-// Replaces the text of the field at the screen point with text.
-bool Retype(const QPoint &screenPos, const QString &text)
-{
-    return RunClientSession::Press(screenPos) && XvfbDisplay::SetKey("Control_L", true) &&
-           XvfbDisplay::PressKey("a") && XvfbDisplay::SetKey("Control_L", false) && TypeText(text);
-}
-
-// The stored device of the run's simulator named name (null when there is none).
-Json::Value StoredDevice(RunClientSession &run, const std::string &name)
-{
-    const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
-    for (const Json::Value &device : devices) {
-        if (device.isObject() && device["name"].isString() && device["name"].asString() == name)
-            return device;
-    }
-    return Json::Value();
-}
-
-// The calls of method the run's simulator took for the transaction settings.
-int SettingsCalls(RunClientSession &run, const char *method)
-{
-    int count = 0;
-    const Json::Value calls = run.SimControl(QStringLiteral("transactions_settings"))["calls"];
-    for (const Json::Value &call : calls) {
-        if (call.isArray() && call[1].isString() && call[1].asString() == method)
-            ++count;
-    }
-    return count;
-}
 
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
 {
@@ -203,20 +123,6 @@ int GreenPixels(const QImage &image)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// The pixels of a warning's red text (a success is said in green).
-int RedPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 110 && c.blue() < 110)
                 ++count;
         }
     }
@@ -370,6 +276,91 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > GreenPixels(playing) + 300 * scale * scale, kWindowTimeoutMs);
     shot("live-text");
 
+    // The close button of the live preview, from the window's top left corner.
+    const QPoint kPreviewClose(688, 67);
+    // The device tab's "Add" and the count of its status tree's "All Status".
+    const QPoint kAddButton(46, 92);
+    const QRect kAllStatusCount(160, 127, 30, 22);
+    // Places in the add wizard from its top left corner: the server step's first row (the host),
+    // the information step's name and connection type, the type list's "Vantory WebAPI", the
+    // bottom bar's Next (Finish on the last step) and its warning, the title bar's close button and
+    // the leave question's Yes and No.
+    const QPoint kWizardHostRow(41, 126);
+    const QPoint kWizardName(232, 96);
+    const QRect kWizardNameField(146, 86, 172, 20);
+    const QPoint kWizardConnector(232, 152);
+    const QPoint kWizardWebApiItem(232, 229);
+    const QPoint kWizardNext(900, 595);
+    const QRect kWizardWarning(140, 585, 240, 22);
+    const QPoint kWizardClose(1027, 18);
+    const QPoint kWizardLeaveYes(599, 345);
+    const QPoint kWizardLeaveNo(689, 345);
+    // The window's "Archive Settings" and "Advanced" tabs; on the archive tab the server tree's host
+    // and "Lobby NVR", the log and video day fields, the archive destination's box, Save, its
+    // status text, the rotation rules' fields and the leave question's Yes.
+    const QPoint kArchiveTab(323, 48);
+    const QPoint kAdvancedTab(444, 48);
+    const QPoint kArchiveHost(70, 101);
+    const QPoint kArchiveLobby(70, 143);
+    const QPoint kArchiveLogDays(650, 125);
+    const QPoint kArchiveVideoDays(650, 147);
+    const QPoint kArchiveDestination(242, 318);
+    const QPoint kArchiveSave(639, 495);
+    const QRect kArchiveStatus(250, 485, 250, 22);
+    const QRect kArchiveRules(230, 115, 540, 110);
+    const QPoint kArchiveLeaveYes(469, 295);
+    // The advanced tab's "Display transaction data in sync" and Save.
+    const QPoint kInSyncChoice(37, 157);
+    const QPoint kAdvancedSave(633, 495);
+    // Types text as a user does on the focused field: letters (shifted for capitals), digits and
+    // spaces.
+    auto typeText = [](const QString &text) {
+        for (const QChar c : text) {
+            const QByteArray key = c == QLatin1Char(' ') ? QByteArray("space") : QByteArray(1, c.toLatin1());
+            const bool shift = c.isUpper();
+            if ((shift && !XvfbDisplay::SetKey("Shift_L", true)) || !XvfbDisplay::PressKey(key.constData()) ||
+                (shift && !XvfbDisplay::SetKey("Shift_L", false)))
+                return false;
+        }
+        return true;
+    };
+    // Replaces the text of the field at the screen point with text.
+    auto retype = [&typeText](const QPoint &screenPos, const QString &text) {
+        return RunClientSession::Press(screenPos) && XvfbDisplay::SetKey("Control_L", true) &&
+               XvfbDisplay::PressKey("a") && XvfbDisplay::SetKey("Control_L", false) && typeText(text);
+    };
+    // The stored device of the simulator named name (null when there is none).
+    auto storedDevice = [&run](const std::string &name) {
+        const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
+        for (const Json::Value &device : devices) {
+            if (device.isObject() && device["name"].isString() && device["name"].asString() == name)
+                return device;
+        }
+        return Json::Value();
+    };
+    // The calls of method the simulator took for the transaction settings.
+    auto settingsCalls = [&run](const char *method) {
+        int count = 0;
+        const Json::Value calls = run.SimControl(QStringLiteral("transactions_settings"))["calls"];
+        for (const Json::Value &call : calls) {
+            if (call.isArray() && call[1].isString() && call[1].asString() == method)
+                ++count;
+        }
+        return count;
+    };
+    // The pixels of a warning's red text (a success is said in green).
+    auto redPixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 110 && c.blue() < 110)
+                    ++count;
+            }
+        }
+        return count;
+    };
+
     // The preview closed: the device tab again, standing still.
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kPreviewClose))));
     QVERIFY(screen.Still("the preview closed", ScreenWatch::kLoadSettleMs));
@@ -397,20 +388,20 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // its warning (in red) names the field, and the name is kept.
         const QImage noWarning = grabWizard(kWizardWarning);
         QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
-        QVERIFY(TypeText(QStringLiteral("Till 1")));
+        QVERIFY(typeText(QStringLiteral("Till 1")));
         QVERIFY(screen.Still("the name typed"));
         const QImage typed = grabWizard(kWizardNameField);
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the name refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(noWarning, grabWizard(kWizardWarning)));
-        QVERIFY(RedPixels(grabWizard(kWizardWarning)) > 40 * scale * scale);
+        QVERIFY(redPixels(grabWizard(kWizardWarning)) > 40 * scale * scale);
         shot("add-refused");
-        QVERIFY(!StoredDevice(run, "Front till").isObject());
+        QVERIFY(!storedDevice("Front till").isObject());
         // A free name and the web-API connector (no data definition): Next goes to the display step.
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardConnector)); }, "the type list"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardWebApiItem)); },
                              "the web API chosen"));
-        QVERIFY(Retype(inWizard(kWizardName), QStringLiteral("Front till")));
+        QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
         QVERIFY(screen.Still("the free name typed"));
         QVERIFY(ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step",
@@ -421,9 +412,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // the wizard set it up.
         const QImage counted = grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
         QVERIFY(RunClientSession::Press(inWizard(kWizardNext)));
-        QTRY_VERIFY_WITH_TIMEOUT(StoredDevice(run, "Front till").isObject(), kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(storedDevice("Front till").isObject(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the wizard closed", ScreenWatch::kLoadSettleMs));
-        const Json::Value added = StoredDevice(run, "Front till");
+        const Json::Value added = storedDevice("Front till");
         QCOMPARE(added["connector"].asInt(), 2);
         QCOMPARE(added["crv_id"].asInt(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(counted, grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()),
@@ -452,7 +443,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                              ScreenWatch::kLoadSettleMs));
         const double blank = RunClientSession::DarkShare(grabWizard(kWizardNameField), 150);
         QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
-        QVERIFY(TypeText(QStringLiteral("Spare")));
+        QVERIFY(typeText(QStringLiteral("Spare")));
         QVERIFY(screen.Still("the name typed"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
@@ -465,7 +456,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the question drawn again"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); }, "the wizard closed"));
         QVERIFY(screen.Still("the list again", ScreenWatch::kLoadSettleMs));
-        QVERIFY(!StoredDevice(run, "Spare").isObject());
+        QVERIFY(!storedDevice("Spare").isObject());
 
         // The archive tab, after the server lost the host's archive folder: archiving stays on
         // with no destination, so a save is refused and the destination named, nothing sent.
@@ -484,13 +475,13 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the host's archive settings", ScreenWatch::kLoadSettleMs));
         const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
         const QImage quiet = grab(status);
-        QVERIFY(Retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
+        QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveSave)), "the save refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
-        QVERIFY(RedPixels(grab(status)) > 40 * scale * scale);
+        QVERIFY(redPixels(grab(status)) > 40 * scale * scale);
         shot("archive-refused");
-        QCOMPARE(SettingsCalls(run, "SetArchiveConf"), 0);
+        QCOMPARE(settingsCalls("SetArchiveConf"), 0);
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kArchiveSave))));
@@ -506,7 +497,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QImage savedRules = grab(rules);
         // An edit not saved: leaving for the other server asks, Yes drops it; back on the host
         // the fields hold what the server stored again, and nothing more was sent.
-        QVERIFY(Retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
+        QVERIFY(retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
@@ -516,7 +507,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                              ScreenWatch::kLoadSettleMs));
         QVERIFY(screen.Still("the host loaded again", ScreenWatch::kLoadSettleMs));
         QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
-        QCOMPARE(SettingsCalls(run, "SetArchiveConf"), 1);
+        QCOMPARE(settingsCalls("SetArchiveConf"), 1);
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"].asInt(), 30);
         shot("archive-reverted");
     }
