@@ -14,6 +14,17 @@
 // transactions-history, transactions-detail, transactions-player, transactions-player-paused,
 // transactions-editor, -editor-saved, -editor-leave, transactions-expanded and
 // transactions-live-text PNGs.
+// Then the preview is closed and, each group in one scale row only (the run costs CI time):
+// at scale 1 the add wizard closed with a change (No keeps it, Yes closes) and the Archive
+// Settings tab with an archive folder the server lost refused and named, a value saved (the
+// server's stored value checked) and an unsaved edit dropped by a server switch; at scale 2 a
+// device added through the add wizard (the host's server step, a name the host has refused and
+// named on the information step, the web-API connector, which needs no data definition, the
+// display step, Finish; the device counted in the list and stored by the server) and the
+// Advanced tab's display mode saved. Screenshots: transactions-add-leave,
+// transactions-archive-refused, transactions-archive-saved, transactions-archive-reverted;
+// transactions-add-refused, transactions-add-display, transactions-added and
+// transactions-advanced-saved.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -306,6 +317,242 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // does not hold.
     QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > GreenPixels(playing) + 300 * scale * scale, kWindowTimeoutMs);
     shot("live-text");
+
+    // The close button of the live preview, from the window's top left corner.
+    const QPoint kPreviewClose(688, 67);
+    // The device tab's "Add" and the count of its status tree's "All Status".
+    const QPoint kAddButton(46, 92);
+    const QRect kAllStatusCount(160, 127, 30, 22);
+    // Places in the add wizard from its top left corner: the server step's first row (the host),
+    // the information step's name and connection type, the type list's "Vantory WebAPI", the
+    // bottom bar's Next (Finish on the last step) and its warning, the title bar's close button and
+    // the leave question's Yes and No.
+    const QPoint kWizardHostRow(41, 126);
+    const QPoint kWizardName(232, 96);
+    const QRect kWizardNameField(146, 86, 172, 20);
+    const QPoint kWizardConnector(232, 152);
+    const QPoint kWizardWebApiItem(232, 229);
+    const QPoint kWizardNext(900, 595);
+    const QRect kWizardWarning(140, 585, 240, 22);
+    const QPoint kWizardClose(1027, 18);
+    const QPoint kWizardLeaveYes(599, 345);
+    const QPoint kWizardLeaveNo(689, 345);
+    // The window's "Archive Settings" and "Advanced" tabs; on the archive tab the server tree's host
+    // and "Lobby NVR", the log and video day fields, the archive destination's box, Save, its
+    // status text, the rotation rules' fields and the leave question's Yes.
+    const QPoint kArchiveTab(323, 48);
+    const QPoint kAdvancedTab(444, 48);
+    const QPoint kArchiveHost(70, 101);
+    const QPoint kArchiveLobby(70, 143);
+    const QPoint kArchiveLogDays(650, 125);
+    const QPoint kArchiveVideoDays(650, 147);
+    const QPoint kArchiveDestination(242, 318);
+    const QPoint kArchiveSave(639, 495);
+    const QRect kArchiveStatus(250, 485, 250, 22);
+    const QRect kArchiveRules(230, 115, 540, 110);
+    const QPoint kArchiveLeaveYes(469, 295);
+    // The advanced tab's "Display transaction data in sync" and Save.
+    const QPoint kInSyncChoice(37, 157);
+    const QPoint kAdvancedSave(633, 495);
+    // Types text as a user does on the focused field: letters (shifted for capitals), digits and
+    // spaces.
+    auto typeText = [](const QString &text) {
+        for (const QChar c : text) {
+            const QByteArray key = c == QLatin1Char(' ') ? QByteArray("space") : QByteArray(1, c.toLatin1());
+            const bool shift = c.isUpper();
+            if ((shift && !XvfbDisplay::SetKey("Shift_L", true)) || !XvfbDisplay::PressKey(key.constData()) ||
+                (shift && !XvfbDisplay::SetKey("Shift_L", false)))
+                return false;
+        }
+        return true;
+    };
+    // Replaces the text of the field at the screen point with text.
+    auto retype = [&typeText](const QPoint &screenPos, const QString &text) {
+        return RunClientSession::Press(screenPos) && XvfbDisplay::SetKey("Control_L", true) &&
+               XvfbDisplay::PressKey("a") && XvfbDisplay::SetKey("Control_L", false) && typeText(text);
+    };
+    // The stored device of the simulator named name (null when there is none).
+    auto storedDevice = [&run](const std::string &name) {
+        const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
+        for (const Json::Value &device : devices) {
+            if (device.isObject() && device["name"].isString() && device["name"].asString() == name)
+                return device;
+        }
+        return Json::Value();
+    };
+    // The calls of method the simulator took for the transaction settings.
+    auto settingsCalls = [&run](const char *method) {
+        int count = 0;
+        const Json::Value calls = run.SimControl(QStringLiteral("transactions_settings"))["calls"];
+        for (const Json::Value &call : calls) {
+            if (call.isArray() && call[1].isString() && call[1].asString() == method)
+                ++count;
+        }
+        return count;
+    };
+    // The pixels of a warning's red text (a success is said in green).
+    auto redPixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 110 && c.blue() < 110)
+                    ++count;
+            }
+        }
+        return count;
+    };
+
+    // The preview closed: the device tab again, standing still.
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kPreviewClose))));
+    QVERIFY(screen.Still("the preview closed", ScreenWatch::kLoadSettleMs));
+    // Add opens the wizard over the window; it is what changed below the taskbar.
+    auto openWizard = [&](QPoint *corner) {
+        const QImage before = grab(below);
+        if (!RunClientSession::Press(at(in(kFromTopLeft, kAddButton))) ||
+            !screen.Still("the add wizard", ScreenWatch::kLoadSettleMs))
+            return false;
+        const QRect opened = RunClientSession::ChangedRect(before, grab(below));
+        *corner = below.topLeft() + opened.topLeft() / scale;
+        return opened.width() > 600 * scale && opened.height() > 400 * scale;
+    };
+    QPoint wizard;
+    auto inWizard = [&](const QPoint &offset) { return at(wizard + offset); };
+    auto grabWizard = [&](const QRect &rect) { return grab(rect.translated(wizard)); };
+
+    if (scale == 2) {
+        // Add: on this central host the server step first; the host chosen, Next.
+        QVERIFY(openWizard(&wizard));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the information step",
+                             ScreenWatch::kLoadSettleMs));
+        // A name the host's devices have already is refused where it was typed: the step stays,
+        // its warning (in red) names the field, and the name is kept.
+        const QImage noWarning = grabWizard(kWizardWarning);
+        QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
+        QVERIFY(typeText(QStringLiteral("Till 1")));
+        QVERIFY(screen.Still("the name typed"));
+        const QImage typed = grabWizard(kWizardNameField);
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the name refused"));
+        QVERIFY(screen.Still("the refusal said"));
+        QVERIFY(ScreenWatch::Differs(noWarning, grabWizard(kWizardWarning)));
+        QVERIFY(redPixels(grabWizard(kWizardWarning)) > 40 * scale * scale);
+        shot("add-refused");
+        QVERIFY(!storedDevice("Front till").isObject());
+        // A free name and the web-API connector (no data definition): Next goes to the display step.
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardConnector)); }, "the type list"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardWebApiItem)); },
+                             "the web API chosen"));
+        QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
+        QVERIFY(screen.Still("the free name typed"));
+        QVERIFY(ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the paired camera loaded", ScreenWatch::kLoadSettleMs));
+        shot("add-display");
+        // Finish: the wizard closes, the list counts one device more and the server holds it as
+        // the wizard set it up.
+        const QImage counted = grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
+        QVERIFY(RunClientSession::Press(inWizard(kWizardNext)));
+        QTRY_VERIFY_WITH_TIMEOUT(storedDevice("Front till").isObject(), kWindowTimeoutMs);
+        QVERIFY(screen.Still("the wizard closed", ScreenWatch::kLoadSettleMs));
+        const Json::Value added = storedDevice("Front till");
+        QCOMPARE(added["connector"].asInt(), 2);
+        QCOMPARE(added["crv_id"].asInt(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(counted, grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()),
+                                                                             kAllStatusCount.size()))),
+                                 kWindowTimeoutMs);
+        shot("added");
+
+        // The Advanced tab: "in sync" saved, which the server then holds for the host.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAdvancedTab)), "the advanced tab", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the display mode loaded", ScreenWatch::kLoadSettleMs));
+        QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
+        QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
+        QTRY_COMPARE_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 2,
+                                  kWindowTimeoutMs);
+        QVERIFY(screen.Still("the display mode saved"));
+        shot("advanced-saved");
+    }
+
+    if (scale == 1) {
+        // The wizard with a name typed: its close asks; No keeps the wizard and the name, Yes
+        // closes it and nothing is added.
+        QVERIFY(openWizard(&wizard));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the information step",
+                             ScreenWatch::kLoadSettleMs));
+        const double blank = RunClientSession::DarkShare(grabWizard(kWizardNameField), 150);
+        QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
+        QVERIFY(typeText(QStringLiteral("Spare")));
+        QVERIFY(screen.Still("the name typed"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "the leave question"));
+        QVERIFY(screen.Still("the question drawn"));
+        shot("add-leave");
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveNo)); }, "the question gone"));
+        QVERIFY(screen.Still("the wizard kept"));
+        // The name still there (its text, more than a text cursor's line).
+        QVERIFY(RunClientSession::DarkShare(grabWizard(kWizardNameField), 150) > blank + 0.02);
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "asked again"));
+        QVERIFY(screen.Still("the question drawn again"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); }, "the wizard closed"));
+        QVERIFY(screen.Still("the list again", ScreenWatch::kLoadSettleMs));
+        QVERIFY(!storedDevice("Spare").isObject());
+
+        // The archive tab, after the server lost the host's archive folder: archiving stays on
+        // with no destination, so a save is refused and the destination named, nothing sent.
+        Json::Value lost(Json::objectValue);
+        lost["archive"]["crvId"] = 0;
+        lost["archive"]["cfg"]["archive_path"] = "";
+        QVERIFY(run.SimControl(QStringLiteral("transactions_settings"), lost).isObject());
+        // The tab loaded the host's settings with the window: the other server and the host again
+        // load them as the server holds them now.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the archive tab drawn", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the other server loaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveHost)), "the host's settings", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the host's archive settings", ScreenWatch::kLoadSettleMs));
+        const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
+        const QImage quiet = grab(status);
+        QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveSave)), "the save refused"));
+        QVERIFY(screen.Still("the refusal said"));
+        QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
+        QVERIFY(redPixels(grab(status)) > 40 * scale * scale);
+        shot("archive-refused");
+        QCOMPARE(settingsCalls("SetArchiveConf"), 0);
+        // Archiving turned off, the save goes through: the server keeps 120 days of logs.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kArchiveSave))));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(), 120,
+            kWindowTimeoutMs);
+        QVERIFY(screen.Still("the settings saved", ScreenWatch::kLoadSettleMs));
+        const Json::Value saved = run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"];
+        QCOMPARE(saved["archive"].asBool(), false);
+        QCOMPARE(saved["video_kept_days"].asInt(), 30);
+        shot("archive-saved");
+        const QRect rules(in(kFromTopLeft, kArchiveRules.topLeft()), kArchiveRules.size());
+        const QImage savedRules = grab(rules);
+        // An edit not saved: leaving for the other server asks, Yes drops it; back on the host
+        // the fields hold what the server stored again, and nothing more was sent.
+        QVERIFY(retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the leave question"));
+        QVERIFY(screen.Still("the question drawn"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the other server loaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the host loaded again", ScreenWatch::kLoadSettleMs));
+        QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
+        QCOMPARE(settingsCalls("SetArchiveConf"), 1);
+        QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"].asInt(), 30);
+        shot("archive-reverted");
+    }
 }
 
 QTEST_MAIN(TestRunClientTransactions)

@@ -2,7 +2,8 @@
 add-on of a recording server (vsim/handlers/source_tree.py "GetInfo" and "Enable"): the new record
 complete as the list's others and pushed, on the host and on a recording server, a name taken or
 a member of another type refused with nothing added, the add-on off on one recording server and
-turned on by "Enable", and each call failing on demand."""
+turned on by "Enable", each call failing on demand, and the test control's view of the stored
+records."""
 
 import copy
 import json
@@ -123,6 +124,22 @@ class TransactionsAddTest(AioHTTPTestCase):
         self.assertEqual(self.pushed, [])
         # The same name on another server is no clash.
         self.assertTrue((await self.save(dict(NEW, name="Till 1", crv_id=5)))["success"])
+
+    async def test_control_shows_the_stored_records(self):
+        # What a save left, as stored: the added record, the port the object sent as text stored
+        # as the list's number; a refused save leaves the records as they were.
+        reply = await self.save(dict(NEW, name="Side till", connector=2, host="", port=""))
+        self.assertTrue(reply["success"], reply)
+        resp = await self.client.get("/__sim/transactions/devices")
+        self.assertEqual(resp.status, 200)
+        stored = json.loads(await resp.read())["data"]["devices"]
+        added = [d for d in stored if d["id"] == reply["data"]["id"]]
+        self.assertEqual(len(added), 1)
+        self.assertEqual((added[0]["name"], added[0]["connector"], added[0]["port"], added[0]["crv_id"]),
+                         ("Side till", 2, 0, 0))
+        self.assertFalse((await self.save(dict(NEW, name="Side till")))["success"])
+        again = json.loads(await (await self.client.get("/__sim/transactions/devices")).read())["data"]["devices"]
+        self.assertEqual(again, stored)
 
     async def test_save_fails_on_demand(self):
         resp = await self.client.post("/__sim/transactions/fail", data=json.dumps({"method": "Save", "count": 1}))

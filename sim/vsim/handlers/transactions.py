@@ -89,7 +89,8 @@ Test control (test mode only):
             {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
             ("Save" too: {"method", "ids", "actFromHost"})
     GET  /__sim/transactions/devices
-            {"devices": [...]} the stored device records, as a save left them
+            {"devices": [...]}: every device record the servers hold, as stored (the list's
+            members, "status" as saved), for a test that checks what a save left
     POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
             adds n completed transactions of that device (default host device 31), an hour
             apart and older than the fixture's, for paging; answers {"total": n}
@@ -780,11 +781,6 @@ async def save(ctx):
     return ctx.ok()
 
 
-async def _ctl_devices(request):
-    records = sources._data(request.app["vsim"].state)["pos"].get("data", [])
-    return web.json_response({"success": True, "data": {"devices": records}})
-
-
 async def _ctl_fail(request):
     body = await _body(request)
     method = body.get("method") if body else None
@@ -800,6 +796,11 @@ async def _ctl_fail(request):
 
 async def _ctl_calls(request):
     return web.json_response({"success": True, "data": {"calls": _data(request.app["vsim"])["calls"]}})
+
+
+async def _ctl_devices(request):
+    records = sources._data(request.app["vsim"].state)["pos"].get("data", [])
+    return web.json_response({"success": True, "data": {"devices": copy.deepcopy(records)}})
 
 
 sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum"), []).append(_enum)
