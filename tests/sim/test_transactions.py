@@ -250,6 +250,12 @@ class TransactionsTest(AioHTTPTestCase):
         # All of server 3: the locked one stays.
         self.assertEqual((await self._trans_call("Delete", crvId=3, all=False, start=0))["data"]["count"], 1)
         self.assertEqual(sorted((await locks()).keys()), [1, 2, 4, 5])
+        # The test control sees what the servers keep.
+        resp = await self.client.get("/__sim/transactions/records")
+        kept = {r["id"]: (r["crvId"], r["pos_id"], r["transaction_id"], r["lock"])
+                for r in json.loads(await resp.read())["data"]["records"]}
+        self.assertEqual(kept, {1: (0, 31, 101, False), 2: (0, 31, 102, True), 4: (0, 61, 104, False),
+                                5: (3, 2, 105, True)})
         self.assertEqual((await self._trans_call("Delete", filterIds="junk"))["error"]["code"], 120)
         resp = await self.client.post("/__sim/transactions/fail",
                                       data=json.dumps({"method": "Lock", "api": "Transaction", "code": 105}))

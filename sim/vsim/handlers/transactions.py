@@ -81,6 +81,9 @@ Test control (test mode only):
     POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
             adds n completed transactions of that device (default host device 31), an hour
             apart and older than the fixture's, for paging; answers {"total": n}
+    GET  /__sim/transactions/records
+            {"records": [{"id", "crvId", "pos_id", "transaction_id", "lock"}]}: the transactions
+            the servers keep now, newest first (what Lock, Unlock and Delete left)
     POST /__sim/transactions/log_push {"transactionslog": [...]}
             sends {"transactionsLogUpdate": {"transactionslog": [...]}} to every open push
             socket (handlers/push_channel.py); answers {"sent": n}
@@ -523,6 +526,13 @@ async def _ctl_log(request):
     return web.json_response({"success": True, "data": {"total": len(log)}})
 
 
+async def _ctl_records(request):
+    records = _transactions(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"records": [
+        {"id": r["id"], "crvId": r["crvId"], "pos_id": r["pos_id"], "transaction_id": r["transaction_id"],
+         "lock": r["lock"]} for r in records]}})
+
+
 async def _ctl_log_push(request):
     body = await _body(request)
     records = body.get("transactionslog") if body else None
@@ -756,3 +766,4 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)
     vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
     vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)
+    vsim.add_control_route(app, "GET", "transactions/records", _ctl_records)
