@@ -321,6 +321,10 @@ QWidget *Player(QWidget *page, QStandardItemModel *model, int current, const QSt
     player->SetPlaylistModel(selection);
     player->SetPlayListItemDeletable(false);
     player->ShowPlaylist();
+    // Showing the playlist raises the window's minimum size to the video's plus the list's, past
+    // the fixed size above: the grid then laid the cells out smaller than they draw, and the
+    // last row's control bar fell off the page. The cell keeps the size the window needs.
+    player->setFixedSize(player->minimumSize().expandedTo(player->size()));
     player->SetTitle(title);
     player->show();
     return player;

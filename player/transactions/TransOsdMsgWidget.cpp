@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "core/VTRYJson.h"
 #include "player/transactions/TransWebSocketNotifier.h"
 #include "store/BorvPosInfo.h"
@@ -146,6 +148,13 @@ void TransOsdMsgWidget::SlotWebSocketUpdate(const Json::Value &message)
     }
     QString content = QString::fromStdString(JsonIn(message, "content", ""));
     content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A till's STX and ETX framing and ESC codes have no glyph and drew as boxes: left out, as
+    // the playlist's one line leaves them out. Line feeds break lines, tabs wrap as blanks.
+    const auto drawable = std::remove_if(content.begin(), content.end(), [](QChar c) {
+        const ushort u = c.unicode();
+        return (u < 0x20 && u != '\n' && u != '\t' && u != '\r') || u == 0x7f;
+    });
+    content.truncate(int(drawable - content.begin()));
     QStringList lines = SplitLines(m_content + content);
     QStringList wrapped;
     for (const QString &line : qAsConst(lines))

@@ -45,6 +45,8 @@ public:
     // POST of the JSON body when one is given; the JSON answer's "data" (an empty object when it
     // has none), or null when the call failed or the simulator is not in test mode.
     Json::Value SimControl(const QString &name, const Json::Value &body = Json::Value());
+    // The run's home folder (the user's download folder is its "Downloads").
+    QString Home() const { return m_home.path(); }
     // The main dialog's place on the screen once Start succeeded.
     QRect Desktop() const { return m_desktop; }
     bool IsRunning() const { return m_run.state() == QProcess::Running; }

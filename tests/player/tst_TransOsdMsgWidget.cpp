@@ -79,6 +79,8 @@ private slots:
         QTest::newRow("cr lf") << "a\r\nb" << false << "\r\nc" << "a\nb\nc";
         QTest::newRow("lone cr stays") << "a\rb" << false << "" << "a\rb";
         QTest::newRow("empty lines kept") << "a\n\nb" << false << "" << "a\n\nb";
+        QTest::newRow("stx etx esc left out")
+            << QStringLiteral("\u0002Coffee\u001b") << true << QStringLiteral("2.50\u0003\u007f") << "Coffee\n2.50";
     }
     void messages()
     {

@@ -90,7 +90,8 @@ private slots:
         frames.append("not json {");
         frames.append(Frame("content", "Total"));
         QCOMPARE(Feed(0, 31, frames), 1);
-        const QString expected = QStringLiteral("\x02" "Coffee 2.50\nTea\nTotal");
+        // The till's STX framing has no glyph: the overlay leaves it out.
+        const QString expected = QStringLiteral("Coffee 2.50\nTea\nTotal");
         QTRY_COMPARE_WITH_TIMEOUT(first.GetContentString(), expected, kWaitMs);
         QCOMPARE(second.GetContentString(), expected);
 

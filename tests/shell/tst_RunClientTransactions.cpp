@@ -7,13 +7,16 @@
 // receipt text the server pushes on the device's websocket shows over the video in the device's
 // green. The history tab counts the servers' transactions; the host's entry lists its own, and a
 // row's "More" opens its detail window, closed again; a row with a recording plays in the
-// transaction player (its video moves, its time text runs), is paused and the player closed. On
-// the device tab, Edit on the first device opens its editor, its address is changed and saved
-// (the server's record holds it), and Close with a change left asks first. At scale 1 and 2.
-// With VANTORY_SCREENSHOT_DIR set, the screen is saved as transactions-menu, transactions-list,
-// transactions-history, transactions-detail, transactions-player, transactions-player-paused,
-// transactions-editor, -editor-saved, -editor-leave, transactions-expanded and
-// transactions-live-text PNGs.
+// transaction player (its video moves, its time text runs), is paused and the player closed.
+// Each row then does half of the history's actions (one client start each): at scale 1 sixty
+// older sales are added and the history turns to its second page and back, a keyword narrows it
+// to one sale, whose clip downloads (the till's name holds path characters: the zip lands in the
+// download folder itself, with the recording as MP4), and the condition bar closed clears the
+// filter; at scale 2 the third row is locked and unlocked (its lock badge and the server's
+// record), the first row's deletion is answered No and then Yes (the row and the server's record
+// gone), and the category's report downloads. On the device tab, Edit on the first device opens
+// its editor, its address is changed and saved (the server's record holds it), and Close with a
+// change left asks first.
 // Then the preview is closed and, each group in one scale row only (the run costs CI time):
 // at scale 1 the add wizard closed with a change (No keeps it, Yes closes) and the Archive
 // Settings tab with an archive folder the server lost refused and named, a value saved (the
@@ -21,12 +24,15 @@
 // device added through the add wizard (the host's server step, a name the host has refused and
 // named on the information step, the web-API connector, which needs no data definition, the
 // display step, Finish; the device counted in the list and stored by the server) and the
-// Advanced tab's display mode saved. Screenshots: transactions-add-leave,
-// transactions-archive-refused, transactions-archive-saved, transactions-archive-reverted;
-// transactions-add-refused, transactions-add-display, transactions-added and
-// transactions-advanced-saved.
+// Advanced tab's display mode saved. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// transactions-menu, -list, -history, -detail, -player, -player-paused, -history-page-2,
+// -history-keyword, -history-locked, -history-delete-question, -history-deleted, -editor,
+// -editor-saved, -editor-leave, -expanded, -live-text, -add-leave, -archive-refused,
+// -archive-saved, -archive-reverted, -add-refused, -add-display, -added and -advanced-saved PNGs.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +88,40 @@ const QRect kPlayerVideo(40, 100, 700, 400);
 const QRect kPlayerTime(340, 580, 100, 20);
 const QPoint kPlayerPause(93, 590);
 const QPoint kPlayerClose(768, 17);
+// The history's tool bar: the Lock, Delete and Generate Report menus, the Download button and the
+// search field (it opens the Search panel); the entries of the menus: "Lock" and "Unlock" with
+// their "... selected items", "Delete selected items" and "Generate report for this category";
+// the delete question's Yes and No.
+const QPoint kLockMenu(55, 93);
+const QPoint kDeleteMenu(138, 93);
+const QPoint kReportMenu(256, 93);
+const QPoint kDownloadButton(379, 93);
+const QPoint kSearchField(679, 93);
+const QPoint kLockEntry(68, 130);
+const QPoint kLockSelected(198, 135);
+const QPoint kUnlockEntry(75, 160);
+const QPoint kUnlockSelected(205, 165);
+const QPoint kDeleteSelected(181, 130);
+const QPoint kReportCategory(304, 160);
+const QPoint kDeleteYes(411, 295);
+const QPoint kDeleteNo(500, 295);
+// The Search panel's keyword box and field and its OK; the condition bar's close button, the
+// first row under the condition bar.
+const QPoint kKeywordCheck(216, 405);
+const QPoint kKeywordField(341, 430);
+const QPoint kSearchOk(480, 467);
+const QPoint kConditionBarClose(763, 133);
+const QPoint kFilteredFirstRow(452, 184);
+// The page bar's previous and next page buttons and the reload button; the first and third
+// history rows (a point on their text, and the first one whole), and the third row's lock badge.
+const QPoint kPreviousPage(468, 502);
+const QPoint kNextPage(539, 502);
+const QPoint kHistoryReload(766, 502);
+const QPoint kFirstHistoryRow(452, 151);
+const QPoint kThirdHistoryRow(452, 287);
+const QRect kFirstRowArea(232, 120, 540, 60);
+const QPoint kListBelowRows(452, 440);
+const QRect kThirdRowBadge(244, 292, 18, 16);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
@@ -117,7 +157,15 @@ bool TransactionsFixture(const QString &dir)
                 entry["service"]["blEnabled"] = true;
         }
     });
-    return app && EditJsonFile(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
+    // The first till's name holds characters that would change a path: "/", "..", "\\", ":",
+    // "<", ">", "*", "?" (its clip's file name leaves them out).
+    const bool till = EditJsonFile(dir + QStringLiteral("/sources.json"), [](Json::Value &value) {
+        for (Json::Value &device : value["pos"]["data"]) {
+            if (device["id"].isInt() && device["id"].asInt() == 31)
+                device["name"] = "Till 1/..\\<Back>:*?";
+        }
+    });
+    return app && till && EditJsonFile(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
                Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
                while (services.size() <= 7) {
                    Json::Value off;
@@ -258,6 +306,119 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     shot("player-paused");
     QVERIFY(screen.After(press(player.topLeft() + kPlayerClose), "the player closed"));
     QVERIFY(screen.Still("the history after the player"));
+    // The user's download folder, where the report and the clip land.
+    const QDir downloads(run.Home() + QStringLiteral("/Downloads"));
+    auto downloaded = [&downloads](const QString &pattern) {
+        return downloads.entryList({pattern}, QDir::Files);
+    };
+    // What the server keeps: each transaction's id with whether it is locked.
+    auto stored = [&run] {
+        QMap<int, bool> records;
+        const Json::Value kept = run.SimControl(QStringLiteral("transactions/records"));
+        for (const Json::Value &record : kept["records"])
+            records.insert(record["id"].asInt(), record["lock"].asBool());
+        return records;
+    };
+    if (scale == 1) {
+        // Sixty older sales of the first till: reloaded, the host's history runs to a second page,
+        // whose rows are others; back on the first page, its rows again.
+        Json::Value older(Json::objectValue);
+        older["generate"] = 60;
+        QCOMPARE(run.SimControl(QStringLiteral("transactions/log"), older)["total"].asInt(), 65);
+        QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryReload)), "the history reloaded",
+                             ScreenWatch::kLoadSettleMs));
+        const QRect firstRow(in(kFromTopLeft, kFirstRowArea.topLeft()), kFirstRowArea.size());
+        const QImage firstPage = grab(firstRow);
+        QVERIFY(screen.After(press(in(kFromTopLeft, kNextPage)), "the second page", ScreenWatch::kLoadSettleMs));
+        QVERIFY(RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
+        shot("history-page-2");
+        QVERIFY(screen.After(press(in(kFromTopLeft, kPreviousPage)), "the first page again",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
+        // The Search panel's keyword narrows the host's history to its coffee sale, under the
+        // condition bar.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kSearchField)), "the Search panel"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kKeywordCheck)), "the keyword box ticked"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeywordField))));
+        QVERIFY(XvfbDisplay::PressKeys({"c", "o", "f", "f", "e", "e"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kSearchOk)), "the keyword's transactions",
+                             ScreenWatch::kLoadSettleMs));
+        shot("history-keyword");
+        // Its clip downloads: the first till's name holds "/", "..", ":" and characters file
+        // systems reserve, none of which reaches the path: a zip in the download folder itself,
+        // with the transaction's recording (an MP4 file, which the simulator's test opens).
+        QVERIFY(screen.After(press(in(kFromTopLeft, kFilteredFirstRow)), "the coffee sale selected"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kDownloadButton))));
+        QTRY_VERIFY_WITH_TIMEOUT(downloaded(QStringLiteral("*.zip")).size() == 1, kWindowTimeoutMs);
+        const QString clip = downloaded(QStringLiteral("*.zip")).first();
+        QVERIFY2(clip.startsWith(QStringLiteral("Till 1.Back-20260101-")), qPrintable(clip));
+        QCOMPARE(downloads.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{clip});
+        QFile zip(downloads.filePath(clip));
+        QVERIFY(zip.open(QIODevice::ReadOnly));
+        const QByteArray body = zip.readAll();
+        QVERIFY(body.startsWith("PK\x03\x04"));
+        QVERIFY(body.contains(clip.chopped(4).toUtf8() + ".mp4"));
+        // The condition bar closed, the filter goes: the servers' counts again; the host's entry
+        // lists its first page as before.
+        QVERIFY(screen.Still("the clip downloaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kConditionBarClose)), "the filter cleared",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions again",
+                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
+    } else {
+        // The third row locked: its lock badge shows and the server keeps it locked; unlocked,
+        // the badge goes.
+        const QRect badge(in(kFromTopLeft, kThirdRowBadge.topLeft()), kThirdRowBadge.size());
+        QVERIFY(screen.After(press(in(kFromTopLeft, kThirdHistoryRow)), "the third row selected"));
+        const QImage unlocked = grab(badge);
+        QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kLockEntry)), "the Lock entries"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kLockSelected)), "the row locked", ScreenWatch::kLoadSettleMs));
+        QTRY_VERIFY_WITH_TIMEOUT(stored().value(1) == true, kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
+        shot("history-locked");
+        QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu again"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockEntry)), "the Unlock entries"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
+                             ScreenWatch::kLoadSettleMs));
+        QTRY_VERIFY_WITH_TIMEOUT(stored().value(1, true) == false, kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
+        // The first row (the tea sale, 4) deleted: asked first, No keeps it; Yes and it is gone
+        // from the list and from the server.
+        const QRect firstRow(in(kFromTopLeft, kFirstRowArea.topLeft()), kFirstRowArea.size());
+        QVERIFY(screen.After(press(in(kFromTopLeft, kFirstHistoryRow)), "the first row selected"));
+        // The pointer off the rows, so that no row is drawn hovered.
+        QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kListBelowRows))));
+        QVERIFY(screen.Still("the first row selected, not hovered"));
+        const QImage tea = grab(firstRow);
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question"));
+        shot("history-delete-question");
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteNo)), "the question answered No"));
+        QVERIFY(screen.Still("the history kept", ScreenWatch::kLoadSettleMs));
+        QVERIFY(stored().contains(4));
+        QVERIFY(!RunClientSession::ChangedRect(tea, grab(firstRow)).isValid());
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu again"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question again"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteYes)), "the row deleted", ScreenWatch::kLoadSettleMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!stored().contains(4), kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::ChangedRect(tea, grab(firstRow)).isValid(), kWindowTimeoutMs);
+        QCOMPARE(stored().keys(), (QList<int>{1, 2, 3, 5}));
+        shot("history-deleted");
+        // The category's report: an HTML page in the download folder with a row for each of the
+        // host's two transactions left.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kReportMenu)), "the Generate Report menu"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kReportCategory))));
+        const QString report = downloads.filePath(QStringLiteral("vtry_transactionlog.html"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(report).size() > 0, kWindowTimeoutMs);
+        QFile page(report);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QCOMPARE(html.count("<tr><td>"), 2);
+        QVERIFY(html.contains("Refund 4.00") && !html.contains("Tea 1.20"));
+        QVERIFY(screen.Still("the report downloaded", ScreenWatch::kLoadSettleMs));
+    }
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeviceTab)), "the device tab again"));
     QVERIFY(screen.Still("the device tab drawn"));
 
@@ -268,6 +429,14 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the device editor"));
     QVERIFY(screen.Still("the editor loaded", ScreenWatch::kLoadSettleMs));
     shot("editor");
+    // The till's name holds characters a name may not (for the history's download above): the
+    // operator gives it back its plain name before saving.
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
+    QVERIFY(XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
+            XvfbDisplay::SetKey("Control_L", false));
+    QVERIFY(XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("t") &&
+            XvfbDisplay::SetKey("Shift_L", false));
+    QVERIFY(XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"}));
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
     QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
                                     "BackSpace", "BackSpace", "BackSpace", "1", "0", "period", "0", "period", "0",
@@ -282,6 +451,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(storedHost(), QStringLiteral("10.0.0.9"), kWindowTimeoutMs);
+    const Json::Value saved = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
+    for (const Json::Value &device : saved) {
+        if (device["id"].asInt() == 31)
+            QCOMPARE(QString::fromStdString(device["name"].asString()), QStringLiteral("Till 1"));
+    }
     shot("editor-saved");
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
     QVERIFY(XvfbDisplay::PressKeys({"End", "x"}));

@@ -6,7 +6,9 @@ updating the record whole, its refusals, and a compound save that reports each c
 import io
 import json
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 import zipfile
 
@@ -249,6 +251,12 @@ class TransactionsTest(AioHTTPTestCase):
         # All of server 3: the locked one stays.
         self.assertEqual((await self._trans_call("Delete", crvId=3, all=False, start=0))["data"]["count"], 1)
         self.assertEqual(sorted((await locks()).keys()), [1, 2, 4, 5])
+        # The test control sees what the servers keep.
+        resp = await self.client.get("/__sim/transactions/records")
+        kept = {r["id"]: (r["crvId"], r["pos_id"], r["transaction_id"], r["lock"])
+                for r in json.loads(await resp.read())["data"]["records"]}
+        self.assertEqual(kept, {1: (0, 31, 101, False), 2: (0, 31, 102, True), 4: (0, 61, 104, False),
+                                5: (3, 2, 105, True)})
         self.assertEqual((await self._trans_call("Delete", filterIds="junk"))["error"]["code"], 120)
         resp = await self.client.post("/__sim/transactions/fail",
                                       data=json.dumps({"method": "Lock", "api": "Transaction", "code": 105}))
@@ -272,11 +280,29 @@ class TransactionsTest(AioHTTPTestCase):
         self.assertEqual(resp.status, 206)
         self.assertIn("&lt;b&gt;Total&lt;/b&gt;", (await resp.read()).decode("utf-8"))
         resp = await self._trans_call_raw("Download", filterIds='[{"pos_id":31,"transaction_id":101}]', crvId=0,
-                                          fileName="Till 1-20260101-090120-090203")
+                                          fileName="Till 1-20260101-090120-090203", startOffset=10, endOffset=15)
         self.assertEqual(resp.status, 200)
         with zipfile.ZipFile(io.BytesIO(await resp.read())) as z:
-            self.assertEqual(sorted(z.namelist()), ["Till 1-20260101-090120-090203.txt", "recording.txt"])
+            self.assertEqual(sorted(z.namelist()),
+                             ["Till 1-20260101-090120-090203.mp4", "Till 1-20260101-090120-090203.txt"])
             self.assertIn("Coffee 2.50", z.read("Till 1-20260101-090120-090203.txt").decode("utf-8"))
+            video = z.read("Till 1-20260101-090120-090203.mp4")
+        # The clip is the recording from its start offset to its end offset: a video players open.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "clip.mp4")
+            with open(path, "wb") as f:
+                f.write(video)
+            probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_type:format=duration",
+                                    "-of", "json", path], capture_output=True, text=True, check=False)
+        self.assertEqual(probe.returncode, 0, probe.stderr)
+        probed = json.loads(probe.stdout)
+        self.assertIn("video", [stream["codec_type"] for stream in probed["streams"]])
+        self.assertAlmostEqual(float(probed["format"]["duration"]), 5, delta=1.5)
+        # A transaction without a recording: its text alone.
+        resp = await self._trans_call_raw("Download", filterIds='[{"pos_id":2,"transaction_id":103}]', crvId=3,
+                                          fileName="Till 2-20260101-110000-110001")
+        with zipfile.ZipFile(io.BytesIO(await resp.read())) as z:
+            self.assertEqual(z.namelist(), ["Till 2-20260101-110000-110001.txt"])
         for bad in ({"fileName": "../x"}, {"fileName": "x", "filterIds": '[{"pos_id":31,"transaction_id":999}]'}):
             params = {"filterIds": '[{"pos_id":31,"transaction_id":101}]', "crvId": 0}
             params.update(bad)

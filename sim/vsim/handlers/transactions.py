@@ -68,7 +68,8 @@ pushes {"transactionsLogUpdate": {"transactionslog": [...]}}: the changed record
 change, {"refresh": true} after a deletion. Both fail on demand like "Enum". "DownloadLog" v1
 answers an HTML report ("vtry_transactionlog.html": one table row per transaction of the scope,
 its lines escaped) and "Download" v2 a zip named by "fileName" holding the transaction's text as
-"<fileName>.txt" (and, with an "eventId" above 0, a note of its recording); both as files are
+"<fileName>.txt" and, with an "eventId" above 0, its recording from "startOffset" to "endOffset"
+(seconds into the recording) as "<fileName>.mp4", cut as recording downloads are; both as files are
 served ("Range" answered, 206); a transaction the scope does not name is refused (code 117).
 
 Test control (test mode only):
@@ -94,6 +95,9 @@ Test control (test mode only):
     POST /__sim/transactions/log {"generate": n, "crvId": r, "pos_id": d}
             adds n completed transactions of that device (default host device 31), an hour
             apart and older than the fixture's, for paging; answers {"total": n}
+    GET  /__sim/transactions/records
+            {"records": [{"id", "crvId", "pos_id", "transaction_id", "lock"}]}: the transactions
+            the servers keep now, newest first (what Lock, Unlock and Delete left)
     POST /__sim/transactions/log_push {"transactionslog": [...]}
             sends {"transactionsLogUpdate": {"transactionslog": [...]}} to every open push
             socket (handlers/push_channel.py); answers {"sent": n}
@@ -113,7 +117,7 @@ import zipfile
 from aiohttp import web
 
 import vsim
-from vsim import scratch
+from vsim import mediacut, scratch
 from vsim.handlers import camera_media, camera_status, cms, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
@@ -477,6 +481,26 @@ async def transaction_report(ctx):
     return await media_files.serve_file(ctx.request, _served("vtry_transactionlog.html", _report(chosen)))
 
 
+async def _clip_video(ctx, record):
+    """The MP4 file of a transaction's recording from "startOffset" to "endOffset" (seconds into
+    the recording, held inside it), cut as recording downloads are; None without a recording."""
+    event_id = _int_member(record, "eventId")
+    if event_id <= 0:
+        return None
+    rec = camera_media.recording(ctx.state, event_id)
+    if rec is None:
+        return None
+    first, last = ctx.param("startOffset", 0), ctx.param("endOffset", 0)
+    start, stop = rec["start"], rec["stop"]
+    if _whole(first) and _whole(last) and 0 <= first < last:
+        start, stop = min(stop, start + first), min(stop, start + last)
+    cam = camera_media.camera_of_recording(ctx.state, rec)
+    if cam is None or stop <= start:
+        return None
+    return await mediacut.cut(cam.recording_recipe(), camera_media.clip_position(ctx.state, start * 1000),
+                              (stop - start) * 1000, "mp4")
+
+
 @vsim.api(TRANS_API, "Download")
 async def transaction_clip(ctx):
     chosen = _scope(ctx)
@@ -487,10 +511,10 @@ async def transaction_clip(ctx):
     out = io.BytesIO()
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
         z.writestr(zipfile.ZipInfo(name + ".txt", (2026, 1, 1, 0, 0, 0)), _text(record))
-        if _int_member(record, "eventId") > 0:
-            z.writestr(zipfile.ZipInfo("recording.txt", (2026, 1, 1, 0, 0, 0)),
-                       f'recording {record["eventId"]} from {ctx.param("startOffset", 0)} s '
-                       f'to {ctx.param("endOffset", 0)} s\n')
+        video = await _clip_video(ctx, record)
+        if video:
+            with open(video, "rb") as f:
+                z.writestr(zipfile.ZipInfo(name + ".mp4", (2026, 1, 1, 0, 0, 0)), f.read(), zipfile.ZIP_STORED)
     return await media_files.serve_file(ctx.request, _served(f'transaction-{record["id"]}.zip', out.getvalue()))
 
 
@@ -514,6 +538,13 @@ async def _ctl_log(request):
                             [f"Item {first + i} 1.00\r\n", "Total 1.00\r\n"]))
     log.sort(key=lambda r: -r["begin_tmstmp"])
     return web.json_response({"success": True, "data": {"total": len(log)}})
+
+
+async def _ctl_records(request):
+    records = _transactions(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"records": [
+        {"id": r["id"], "crvId": r["crvId"], "pos_id": r["pos_id"], "transaction_id": r["transaction_id"],
+         "lock": r["lock"]} for r in records]}})
 
 
 async def _ctl_log_push(request):
@@ -817,3 +848,4 @@ def routes(app):
     vsim.add_control_route(app, "GET", "transactions/devices", _ctl_devices)
     vsim.add_control_route(app, "POST", "transactions/log", _ctl_log)
     vsim.add_control_route(app, "POST", "transactions/log_push", _ctl_log_push)
+    vsim.add_control_route(app, "GET", "transactions/records", _ctl_records)
