@@ -131,12 +131,6 @@ TransEditWindow *tst_TransEditWindowSim::Open(int deviceId)
     m_window = new TransEditWindow(nullptr);
     m_window->InitItem(m_model.index(0, 0));
     m_window->show();
-    // The fixture's tills listen on the loopback address, which the connection page refuses to
-    // save: the tests start from an address it takes.
-    if (m_window->GetInfoPage()->GetHostEdit()->text() == QLatin1String("127.0.0.1")) {
-        m_window->GetInfoPage()->GetHostEdit()->setText(QStringLiteral("10.0.0.7"));
-        m_window->GetInfoPage()->CommitChange();
-    }
     // The test signs in without the host's camera list: the paired camera cannot be chosen.
     if (m_window->GetGeneralPage()->GetCameraCmb()->count() == 0) {
         m_window->GetGeneralPage()->GetPairCheckBox()->setChecked(false);
