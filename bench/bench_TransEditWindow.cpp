@@ -3,7 +3,10 @@
 //  - Edit on a device: the editor built with its five tabs, loaded from one device list row,
 //    shown and painted; beside a bare QTabWidget with five tabs of the same fields (line edits
 //    and combo boxes in grid layouts) filled with the same values, shown and painted; and beside
-//    a bare QWidget with one QGridLayout of the same fields filled;
+//    a bare QWidget with one QGridLayout of the same fields filled (the steps run until the
+//    editor has built all its pages, so the later pages' turns count too);
+//  - a click on each tab of the opened editor in turn, beside the same clicks on the bare
+//    QTabWidget;
 //  - the compound save built from a loaded editor with a changed name (the device object from
 //    the pages, the call's JSON text), beside a bare jsoncpp build of the same array from the
 //    same values.
@@ -69,8 +72,10 @@ QStandardItemModel &Model()
     return *model;
 }
 
-template <typename Click>
-void Answer(Click click, double *longest)
+// Times click, then the turns of the event loop that follow it: until settled() holds and three
+// more.
+template <typename Click, typename Settled>
+void Answer(Click click, Settled settled, double *longest)
 {
     const double start = ThreadCpuMs();
     click();
@@ -79,8 +84,14 @@ void Answer(Click click, double *longest)
     double wall = 0;
     double total = 0;
     double cpu = 0;
-    RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
+    RunSteps([&idle, &settled] { return settled() && ++idle > 3; }, &wall, &total, &cpu);
     *longest = std::max(*longest, cpu);
+}
+
+template <typename Click>
+void Answer(Click click, double *longest)
+{
+    Answer(click, [] { return true; }, longest);
 }
 
 // The text fields and choices of the five pages, as many as the editor shows.
@@ -126,7 +137,7 @@ void BM_EditorOpen(benchmark::State &state)
                 window->resize(850, 620);
                 window->show();
             },
-            &longest);
+            [&window] { return window->GetUnbuiltPageCount() == 0; }, &longest);
         if (window->GetTabs()->count() != 5)
             state.SkipWithError("the tabs are not there");
         state.PauseTiming();
@@ -185,6 +196,57 @@ void BM_BareGridOpen(benchmark::State &state)
     state.counters["step_ms"] = longest;
 }
 BENCHMARK(BM_BareGridOpen)->Unit(benchmark::kMillisecond);
+
+QTabWidget *BareTabs()
+{
+    auto *tabs = new QTabWidget;
+    const Json::Value device = Device();
+    for (int tab = 0; tab < 5; ++tab) {
+        auto *page = new QWidget;
+        FillGrid(page, new QGridLayout(page), device, tab, 5);
+        tabs->addTab(page, QString::number(tab));
+    }
+    tabs->resize(850, 620);
+    return tabs;
+}
+
+// Chooses each tab after the first in turn, then the first again, each click timed with its turns.
+template <typename Tabs, typename Choose>
+void ClickTabs(benchmark::State &state, Tabs *tabs, Choose choose)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        for (int tab = 1; tab <= tabs->count(); ++tab)
+            Answer([&] { choose(tab % tabs->count()); }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+
+void BM_EditorTabClicks(benchmark::State &state)
+{
+    auto *window = new TransEditWindow(nullptr);
+    window->InitItem(Model().index(0, 0));
+    window->resize(850, 620);
+    window->show();
+    double ignored = 0;
+    Answer([] {}, [window] { return window->GetUnbuiltPageCount() == 0; }, &ignored);
+    BorvTabWidget *tabs = window->GetTabs();
+    ClickTabs(state, tabs, [tabs](int tab) { tabs->SetCurrentWidget(tabs->widget(tab)); });
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_EditorTabClicks)->Unit(benchmark::kMillisecond);
+
+void BM_BareTabClicks(benchmark::State &state)
+{
+    QTabWidget *tabs = BareTabs();
+    tabs->show();
+    double ignored = 0;
+    Answer([] {}, &ignored);
+    ClickTabs(state, tabs, [tabs](int tab) { tabs->setCurrentIndex(tab); });
+    delete tabs;
+}
+BENCHMARK(BM_BareTabClicks)->Unit(benchmark::kMillisecond);
 
 TransEditWindow &Changed()
 {
@@ -248,6 +310,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_EditorOpen", "BM_BareTabsOpen"},
                                  {"BM_EditorOpen", "BM_BareGridOpen"},
+                                 {"BM_EditorTabClicks", "BM_BareTabClicks"},
                                  {"BM_CompoundSaveBuild", "BM_BareCompoundBuild"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -53,6 +53,12 @@ TransEditWindow *Editor(QWidget *parent, QStandardItemModel *model, const Json::
     window->setParent(parent);
     window->setWindowFlags(Qt::Widget);
     window->InitItem(model->index(model->rowCount() - 1, 0));
+    // Shown settled, as a few frames after opening: the client builds the later pages over the
+    // turns after the window shows, and the window takes the height they need.
+    window->GetDefinitionPage();
+    window->GetGeneralPage();
+    window->GetEventPage();
+    window->GetAdvancedPage();
     window->show();
     return window;
 }

@@ -73,6 +73,8 @@ private slots:
     void closeAsksWithChanges_data();
     void closeAsksWithChanges();
     void leavingDefinitionStopsRawInput();
+    void saveOrCloseBeforePagesBuilt_data();
+    void saveOrCloseBeforePagesBuilt();
 
 private:
     // An editor open on the stored device, its event page loaded.
@@ -131,18 +133,14 @@ TransEditWindow *tst_TransEditWindowSim::Open(int deviceId)
     m_window = new TransEditWindow(nullptr);
     m_window->InitItem(m_model.index(0, 0));
     m_window->show();
-    // The fixture's tills listen on the loopback address, which the connection page refuses to
-    // save: the tests start from an address it takes.
-    if (m_window->GetInfoPage()->GetHostEdit()->text() == QLatin1String("127.0.0.1")) {
-        m_window->GetInfoPage()->GetHostEdit()->setText(QStringLiteral("10.0.0.7"));
-        m_window->GetInfoPage()->CommitChange();
-    }
     // The test signs in without the host's camera list: the paired camera cannot be chosen.
     if (m_window->GetGeneralPage()->GetCameraCmb()->count() == 0) {
         m_window->GetGeneralPage()->GetPairCheckBox()->setChecked(false);
         m_window->GetGeneralPage()->CommitChange();
     }
-    if (!QTest::qWaitFor([this] { return m_window->GetMaskCount() == 0; }, kWaitMs))
+    // The later pages are built over the next turns; the event page loads once built.
+    if (!QTest::qWaitFor([this] { return m_window->GetUnbuiltPageCount() == 0 && m_window->GetMaskCount() == 0; },
+                         kWaitMs))
         return nullptr;
     return m_window;
 }
@@ -347,7 +345,7 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     field->setText(value);
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(window->GetMaskCount(), 0);
-    QCOMPARE(window->GetTabs()->currentWidget(), tab);
+    QCOMPARE(window->GetTabs()->GetPage(window->GetTabs()->currentIndex()), tab);
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
     QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
@@ -366,7 +364,8 @@ void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
     ApplyEdits(window, EDIT_DISPLAY);
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(window->GetMaskCount(), 0);
-    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetEventPage()));
+    QCOMPARE(window->GetTabs()->GetPage(window->GetTabs()->currentIndex()),
+             static_cast<QWidget *>(window->GetEventPage()));
     // The refusal names the event's text and why it is refused.
     QCOMPARE(window->GetStatusText(), QStringLiteral("Text (User Define 3): This regular expression is not valid."));
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
@@ -431,6 +430,62 @@ void tst_TransEditWindowSim::leavingDefinitionStopsRawInput()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 0u,
         kWaitMs);
+}
+
+void tst_TransEditWindowSim::saveOrCloseBeforePagesBuilt_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("renamed, saved at once") << true << true;
+    QTest::newRow("unchanged, saved at once") << false << true;
+    QTest::newRow("renamed, closed at once") << true << false;
+    QTest::newRow("unchanged, closed at once") << false << false;
+}
+
+void tst_TransEditWindowSim::saveOrCloseBeforePagesBuilt()
+{
+    QFETCH(bool, renamed);
+    QFETCH(bool, save);
+    Json::Value row = Stored(31);
+    // The test signs in without the host's camera list: the row's camera cannot be chosen.
+    row["pairedcam_enable"] = false;
+    m_model.clear();
+    m_model.appendRow(TransListPage::CreateStandItem(row));
+    m_window = new TransEditWindow(nullptr);
+    m_window->InitItem(m_model.index(0, 0));
+    m_window->show();
+    // No turn of the event loop yet: only the Information page is built.
+    QCOMPARE(m_window->GetUnbuiltPageCount(), 4);
+    if (renamed)
+        m_window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 1 front"));
+    QPointer<TransEditWindow> guard(m_window.data());
+    if (!save) {
+        m_window->GetButton(BOTTOM_BTN_CLOSE)->click();
+        QCOMPARE(m_window->GetLastMessage() != nullptr, renamed);
+        if (renamed)
+            emit m_window->GetLastMessage()->SigYesClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+        return;
+    }
+    m_window->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (!renamed) {
+        QCOMPARE(m_window->GetMaskCount(), 0);
+        QCOMPARE(m_window->GetStatusText(), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+        QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"].size(), 0u);
+        return;
+    }
+    QCOMPARE(m_window->GetMaskCount(), 1);
+    QVERIFY(QTest::qWaitFor([this] { return m_window->GetMaskCount() == 0; }, kWaitMs));
+    QCOMPARE(m_window->GetStatusText(), BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED));
+    // The pages built for the save wrote the row's values, not their empty forms (without a
+    // pairing the camera is not written).
+    const Json::Value stored = Stored(31);
+    QCOMPARE(stored["name"].asString(), std::string("Till 1 front"));
+    for (const std::string &key : row.getMemberNames()) {
+        if (key != "name" && key != "pairedcam_id" && key != "pairedcam_stream")
+            QVERIFY2(stored[key] == row[key], key.c_str());
+    }
+    QVERIFY(!m_window->GetTabs()->IsDirty());
 }
 
 QTEST_MAIN(tst_TransEditWindowSim)

@@ -53,6 +53,8 @@ private slots:
     void invalidExpressionRefused();
     void openEditorKeepsTheReason_data();
     void openEditorKeepsTheReason();
+    void typedTextIsKept_data();
+    void typedTextIsKept();
     void failedLoadKeepsTheRows();
     void hostileReply_data();
     void hostileReply();
@@ -179,6 +181,43 @@ void tst_TransEventPageSim::loadEditAndSave()
     QVERIFY(qobject_cast<BorvLineEdit *>(editor));
     table->SlotChangeItemEditor(table->GetModel()->index(0, 2));
     QCOMPARE(table->indexWidget(table->GetModel()->index(0, 2)), editor);
+}
+
+// Typed into the text cell's open editor, as by hand: the text reaches the row however the
+// editing ends, and the page holds a change.
+void tst_TransEventPageSim::typedTextIsKept_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::newRow("Return") << 0;
+    QTest::newRow("another cell chosen") << 1;
+    QTest::newRow("nothing: the page is read at once") << 2;
+}
+
+void tst_TransEventPageSim::typedTextIsKept()
+{
+    QFETCH(int, ending);
+    TransWizardEventPage page;
+    page.resize(900, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(Load(page));
+    TransEventConfigTable *table = page.GetTable();
+    const QModelIndex text = table->GetModel()->index(3, 2);
+    emit table->clicked(text);
+    auto *editor = qobject_cast<BorvLineEdit *>(table->indexWidget(text));
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("NO SALE"));
+    QCOMPARE(editor->text(), QStringLiteral("NO SALE"));
+    if (ending == 0)
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (ending == 1)
+        emit table->clicked(table->GetModel()->index(4, 2));
+    QCOMPARE(text.data(Qt::UserRole).toString(), QStringLiteral("NO SALE"));
+    QVERIFY(page.IsDirty());
+    Json::Value events;
+    page.FillParams(events);
+    QCOMPARE(events[3]["content"].asString(), std::string("NO SALE"));
 }
 
 void tst_TransEventPageSim::invalidExpressionRefused()

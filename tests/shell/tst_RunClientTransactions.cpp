@@ -439,8 +439,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"}));
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
     QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
-                                    "BackSpace", "BackSpace", "BackSpace", "1", "0", "period", "0", "period", "0",
-                                    "period", "9"}));
+                                    "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                                    "BackSpace", "1", "0", "period", "0", "period", "0", "period", "9"}));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the device saved"));
     auto storedHost = [&run] {
         const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];

@@ -71,6 +71,9 @@ QWidget *TransEventConfigDelegate::createEditor(QWidget *parent, const QStyleOpt
             },
             edit));
         edit->setFocus();
+        // The editor stays open (a persistent one) and closing it does not commit: each keystroke
+        // reaches the row, or what was typed is lost on Return, on another cell and on Save.
+        connect(edit, &QLineEdit::textEdited, this, &TransEventConfigDelegate::SlotEditorTextEdited);
         return edit;
     }
     VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Unexpected column[%d] to call createEditor", index.column());
@@ -84,7 +87,10 @@ void TransEventConfigDelegate::setEditorData(QWidget *editor, const QModelIndex 
         combo->SelectByData(index.data(Qt::UserRole).toBool(), -1);
     } else if (auto *edit = qobject_cast<BorvLineEdit *>(editor)) {
         TextFilterTableDelegate::NameCellEditor(edit, index, TransEventConfigDelegateFile::kEventColumn);
-        edit->setText(index.data(Qt::UserRole).toString());
+        // Its own commit comes back here: the same text is not set again (the cursor would jump).
+        const QString text = index.data(Qt::UserRole).toString();
+        if (edit->text() != text)
+            edit->setText(text);
         edit->Validate();
     }
 }
@@ -101,8 +107,10 @@ void TransEventConfigDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     } else if (auto *edit = qobject_cast<BorvLineEdit *>(editor)) {
         if (index.column() != kTextColumn)
             return;
-        model->setData(index, edit->text(), Qt::DisplayRole);
-        model->setData(index, edit->text(), Qt::UserRole);
+        // The value first: the shown text's change reloads the open editor from it.
+        const QString text = edit->text();
+        model->setData(index, text, Qt::UserRole);
+        model->setData(index, text, Qt::DisplayRole);
     }
 }
 
@@ -118,6 +126,12 @@ void TransEventConfigDelegate::SetLastEditingRow(int row)
 {
     if (row >= 0)
         m_lastEditingRow = row;
+}
+
+void TransEventConfigDelegate::SlotEditorTextEdited(const QString &)
+{
+    if (auto *edit = qobject_cast<BorvLineEdit *>(sender()))
+        emit commitData(edit);
 }
 
 void TransEventConfigDelegate::SlotEditorIndexChanged(int)

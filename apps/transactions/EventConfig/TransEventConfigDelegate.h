@@ -28,6 +28,7 @@ public:
 
 public slots:
     void SlotEditorIndexChanged(int Index);
+    void SlotEditorTextEdited(const QString &);
 
 private:
     int m_lastEditingRow = -1;

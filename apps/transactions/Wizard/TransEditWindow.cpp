@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QLayout>
+#include <QStandardItemModel>
+#include <QTimer>
 
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
 #include "apps/transactions/TransPosDefs.h"
@@ -21,6 +23,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvInvalidField.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -72,17 +75,10 @@ TransEditWindow::TransEditWindow(QWidget *parent)
     // A change on one tab is kept while another is edited: Save and Close judge them together.
     m_tabs->EnableDirtyCheck(false);
     AddContent(m_tabs);
-    QWidget *holder = m_tabs->GetPageParent();
-    m_infoPage = new TransWizardInfoPage(holder);
-    m_definitionPage = new TransWizardDefinitionPage(holder);
-    m_generalPage = new TransWizardGeneralPage(holder);
-    m_eventPage = new TransWizardEventPage(holder);
-    m_advancedPage = new TransWizardAdvancedPage(holder);
+    m_row = new QStandardItemModel(this);
+    m_infoPage = new TransWizardInfoPage(m_tabs->GetPageParent());
     m_tabs->AddTab(m_infoPage, Text(StrTable::transactions_info_tab));
-    m_tabs->AddTab(m_definitionPage, Text(StrTable::transactions_def_tab));
-    m_tabs->AddTab(m_generalPage, Text(StrTable::transactions_display_tab));
-    m_tabs->AddTab(m_eventPage, Text(StrTable::transactions_event_tab));
-    m_tabs->AddTab(m_advancedPage, Text(StrTable::transactions_advanced_tab));
+    CreateLaterTabs();
 
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
@@ -91,35 +87,160 @@ TransEditWindow::TransEditWindow(QWidget *parent)
     // ends the raw input (the tab bar's own signal tells only of clicks).
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) {
         QWidget *current = m_tabs->currentWidget();
-        if (m_shownPage == m_definitionPage && current != m_definitionPage && m_inputStream)
+        if (m_shownPage == m_definitionTab && current != m_definitionTab && m_inputStream)
             m_inputStream->SlotDisconnect();
         m_shownPage = current;
     });
     m_shownPage = m_tabs->currentWidget();
     connect(m_infoPage, &TransWizardInfoPage::SigCmbConnectorChanged, this, &TransEditWindow::SlotShowHideDefTab);
-    connect(m_infoPage, &TransWizardInfoPage::SigCmbConnectorChanged, m_advancedPage,
-            &TransWizardAdvancedPage::SlotUpdateTransSetting);
-    connect(m_definitionPage, &TransWizardDefinitionPage::SigParsingRuleChanged, m_advancedPage,
-            &TransWizardAdvancedPage::SlotUpdateNote);
-    connect(m_eventPage, &TransWizardEventPage::SigMask, this, &TransEditWindow::SlotIncreasMaskRef);
-    connect(m_eventPage, &TransWizardEventPage::SigUnmask, this, &TransEditWindow::SlotDecreaseMaskRef);
+    connect(m_infoPage, &TransWizardInfoPage::SigCmbConnectorChanged, this, [this](POS_CONNECTOR connector) {
+        if (m_advancedPage)
+            m_advancedPage->SlotUpdateTransSetting(connector);
+    });
 
     setAttribute(Qt::WA_DeleteOnClose);
 
-    connect(m_definitionPage, &TransWizardDefinitionPage::SigConnectBtnClicked, this,
-            &TransEditWindow::SlotConnectInput);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &TransEditWindow::SlotCloseCheckDirty);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &TransEditWindow::SlotCloseCheckDirty);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &TransEditWindow::SlotSave);
     m_maskCount = 0;
 }
 
+void TransEditWindow::CreateLaterTabs()
+{
+    using namespace TransEditWindowFile;
+    QWidget *holder = m_tabs->GetPageParent();
+    m_definitionTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildDefinitionPage(parent); }, holder);
+    m_generalTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildGeneralPage(parent); }, holder);
+    m_eventTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildEventPage(parent); }, holder);
+    m_advancedTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildAdvancedPage(parent); }, holder);
+    m_tabs->AddTab(m_definitionTab, Text(StrTable::transactions_def_tab));
+    m_tabs->AddTab(m_generalTab, Text(StrTable::transactions_display_tab));
+    m_tabs->AddTab(m_eventTab, Text(StrTable::transactions_event_tab));
+    m_tabs->AddTab(m_advancedTab, Text(StrTable::transactions_advanced_tab));
+    for (BorvLazyTabPage *tab : {m_definitionTab, m_generalTab, m_eventTab, m_advancedTab}) {
+        // Styled with the turn that builds it, so that choosing its tab only lays it out.
+        connect(tab, &BorvLazyTabPage::SigBuilt, this, [this](QWidget *page) {
+            page->ensurePolished();
+            FitHeight();
+        });
+    }
+}
+
+QWidget *TransEditWindow::BuildDefinitionPage(QWidget *parent)
+{
+    m_definitionPage = new TransWizardDefinitionPage(parent);
+    if (m_inputStream)
+        m_definitionPage->SetInputStream(m_inputStream);
+    connect(m_definitionPage, &TransWizardDefinitionPage::SigParsingRuleChanged, this,
+            [this](const TransParsingRule &rule) {
+                if (m_advancedPage)
+                    m_advancedPage->SlotUpdateNote(rule);
+            });
+    connect(m_definitionPage, &TransWizardDefinitionPage::SigConnectBtnClicked, this,
+            &TransEditWindow::SlotConnectInput);
+    if (LoadedRow().isValid())
+        m_definitionPage->InitItem(LoadedRow());
+    return m_definitionPage;
+}
+
+QWidget *TransEditWindow::BuildGeneralPage(QWidget *parent)
+{
+    m_generalPage = new TransWizardGeneralPage(parent);
+    if (LoadedRow().isValid())
+        m_generalPage->InitItem(LoadedRow());
+    return m_generalPage;
+}
+
+QWidget *TransEditWindow::BuildEventPage(QWidget *parent)
+{
+    m_eventPage = new TransWizardEventPage(parent);
+    connect(m_eventPage, &TransWizardEventPage::SigMask, this, &TransEditWindow::SlotIncreasMaskRef);
+    connect(m_eventPage, &TransWizardEventPage::SigUnmask, this, &TransEditWindow::SlotDecreaseMaskRef);
+    if (LoadedRow().isValid()) {
+        m_eventPage->SetServerId(GetAppCrvId(this));
+        m_eventPage->InitItem(LoadedRow());
+    }
+    return m_eventPage;
+}
+
+QWidget *TransEditWindow::BuildAdvancedPage(QWidget *parent)
+{
+    m_advancedPage = new TransWizardAdvancedPage(parent);
+    if (LoadedRow().isValid()) {
+        m_advancedPage->InitItem(LoadedRow());
+        // The row's connector and rule may be edited already: the page follows the pages' values.
+        m_advancedPage->SlotUpdateTransSetting(m_infoPage->GetSelectedConnector());
+        if (m_definitionPage)
+            m_advancedPage->SlotUpdateNote(m_definitionPage->GetTextFilterTable()->GetParsingRule());
+    }
+    return m_advancedPage;
+}
+
+TransWizardDefinitionPage *TransEditWindow::GetDefinitionPage() const
+{
+    m_definitionTab->GetPage();
+    return m_definitionPage;
+}
+
+TransWizardGeneralPage *TransEditWindow::GetGeneralPage() const
+{
+    m_generalTab->GetPage();
+    return m_generalPage;
+}
+
+TransWizardEventPage *TransEditWindow::GetEventPage() const
+{
+    m_eventTab->GetPage();
+    return m_eventPage;
+}
+
+TransWizardAdvancedPage *TransEditWindow::GetAdvancedPage() const
+{
+    m_advancedTab->GetPage();
+    return m_advancedPage;
+}
+
+int TransEditWindow::GetUnbuiltPageCount() const
+{
+    int count = 0;
+    for (const BorvLazyTabPage *tab : {m_definitionTab, m_generalTab, m_eventTab, m_advancedTab})
+        count += tab->IsBuilt() ? 0 : 1;
+    return count;
+}
+
+void TransEditWindow::SlotBuildNextPage()
+{
+    for (BorvLazyTabPage *tab : {m_definitionTab, m_generalTab, m_eventTab, m_advancedTab}) {
+        if (tab->IsBuilt())
+            continue;
+        tab->GetPage();
+        QTimer::singleShot(0, this, &TransEditWindow::SlotBuildNextPage);
+        return;
+    }
+}
+
+QModelIndex TransEditWindow::LoadedRow() const
+{
+    return m_row->index(0, 0);
+}
+
 void TransEditWindow::showEvent(QShowEvent *event)
 {
     BorvWindow::showEvent(event);
+    FitHeight();
+    // The later pages are built once the window is up, one per turn of the event loop.
+    if (!m_buildScheduled) {
+        m_buildScheduled = true;
+        QTimer::singleShot(0, this, &TransEditWindow::SlotBuildNextPage);
+    }
+}
+
+void TransEditWindow::FitHeight()
+{
     // The skin's size is the least; styled, the pages (the data definition page's panes and
     // table) may need more height at that width, and are never squeezed below it.
-    if (layout() && layout()->hasHeightForWidth()) {
+    if (isVisible() && layout() && layout()->hasHeightForWidth()) {
         const int needed = layout()->totalHeightForWidth(width());
         if (needed > minimumHeight())
             setMinimumHeight(needed);
@@ -138,22 +259,34 @@ void TransEditWindow::InitItem(const QModelIndex &index)
     // network path to a till is that server's, not the signed-in host's.
     if (!m_inputStream) {
         m_inputStream = new TransInputStreamClient(this, index.data(POS_IDX_CRV_ID).toInt());
-        m_definitionPage->SetInputStream(m_inputStream);
+        if (m_definitionPage)
+            m_definitionPage->SetInputStream(m_inputStream);
     }
-    m_infoPage->InitItem(index);
+    m_row->clear();
+    m_row->appendRow(new QStandardItem);
+    if (index.isValid())
+        m_row->setItemData(LoadedRow(), index.model()->itemData(index));
+    const QModelIndex row = LoadedRow();
+    m_infoPage->InitItem(row);
     // The page settles its serial choices after its own commit (the flow control entries follow
     // the connector): what it shows once loaded is the device as stored, not a change.
     m_infoPage->CommitChange();
-    m_definitionPage->InitItem(index);
-    m_generalPage->InitItem(index);
-    m_eventPage->SetServerId(GetAppCrvId(this));
-    m_eventPage->InitItem(index);
-    m_advancedPage->InitItem(index);
+    // The pages built so far load now; the others load when they are built.
+    if (m_definitionPage)
+        m_definitionPage->InitItem(row);
+    if (m_generalPage)
+        m_generalPage->InitItem(row);
+    if (m_eventPage) {
+        m_eventPage->SetServerId(GetAppCrvId(this));
+        m_eventPage->InitItem(row);
+    }
+    if (m_advancedPage)
+        m_advancedPage->InitItem(row);
 }
 
 bool TransEditWindow::IsDefinitionTabShown() const
 {
-    return m_tabs->IndexOfPage(m_definitionPage) >= 0;
+    return m_tabs->IndexOfPage(m_definitionTab) >= 0;
 }
 
 QString TransEditWindow::GetStatusText() const
@@ -165,7 +298,7 @@ QString TransEditWindow::GetStatusText() const
 void TransEditWindow::SlotShowHideDefTab(POS_CONNECTOR Connector)
 {
     using namespace TransEditWindowFile;
-    const int index = m_tabs->IndexOfPage(m_definitionPage);
+    const int index = m_tabs->IndexOfPage(m_definitionTab);
     if (Connector == POS_CONNECTOR_WEBAPI) {
         // The page stays alive with its state; without its tab it is neither checked nor saved.
         if (index >= 0)
@@ -174,25 +307,27 @@ void TransEditWindow::SlotShowHideDefTab(POS_CONNECTOR Connector)
     }
     if (index >= 0)
         return;
-    m_tabs->InsertTab(m_tabs->IndexOfPage(m_infoPage) + 1, m_definitionPage, Text(StrTable::transactions_def_tab));
+    m_tabs->InsertTab(m_tabs->IndexOfPage(m_infoPage) + 1, m_definitionTab, Text(StrTable::transactions_def_tab));
 }
 
 // ---- Saving --------------------------------------------------------------------------------------
 
 bool TransEditWindow::IsDevicePageDirty()
 {
-    return m_infoPage->IsDirty() || (IsDefinitionTabShown() && m_definitionPage->IsDirty()) ||
-           m_generalPage->IsDirty() || m_advancedPage->IsDirty();
+    // A page not built yet holds the row's values: no change.
+    return m_infoPage->IsDirty() || (IsDefinitionTabShown() && m_definitionPage && m_definitionPage->IsDirty()) ||
+           (m_generalPage && m_generalPage->IsDirty()) || (m_advancedPage && m_advancedPage->IsDirty());
 }
 
 Json::Value TransEditWindow::BuildDeviceObject()
 {
+    // Every page writes its whole state: one not built yet is built (from the row) to write it.
     Json::Value device(Json::objectValue);
     m_infoPage->FillParams(device);
     if (IsDefinitionTabShown())
-        m_definitionPage->FillParams(device);
-    m_generalPage->FillParams(device);
-    m_advancedPage->FillParams(device);
+        GetDefinitionPage()->FillParams(device);
+    GetGeneralPage()->FillParams(device);
+    GetAdvancedPage()->FillParams(device);
     return device;
 }
 
@@ -212,7 +347,7 @@ Json::Value TransEditWindow::BuildSaveParams()
         call["actFromHost"] = false;
         compound.append(call);
     }
-    if (m_eventPage->IsDirty()) {
+    if (m_eventPage && m_eventPage->IsDirty()) {
         Json::Value events;
         m_eventPage->FillParams(events);
         Json::Value call(Json::objectValue);
@@ -229,17 +364,19 @@ bool TransEditWindow::RefuseInvalidPage()
 {
     QWidget *page = nullptr;
     QWidget *field = nullptr;
+    // A page not built yet is built to be asked: the row itself may hold a refused value (a keep
+    // time of 0).
     if (!m_infoPage->Validate()) {
         page = m_infoPage;
         field = m_infoPage->GetInvalidField();
-    } else if (IsDefinitionTabShown() && !m_definitionPage->ValidateValue()) {
+    } else if (IsDefinitionTabShown() && !GetDefinitionPage()->ValidateValue()) {
         page = m_definitionPage;
-    } else if (!m_generalPage->Validate()) {
+    } else if (!GetGeneralPage()->Validate()) {
         page = m_generalPage;
-    } else if (!m_advancedPage->Validate()) {
+    } else if (!GetAdvancedPage()->Validate()) {
         page = m_advancedPage;
         field = m_advancedPage->GetInvalidField();
-    } else if (m_eventPage->IsDirty() && !m_eventPage->ValidateValue()) {
+    } else if (m_eventPage && m_eventPage->IsDirty() && !m_eventPage->ValidateValue()) {
         // An expression that does not compile never reaches the server as if it were valid.
         page = m_eventPage;
     }
@@ -357,6 +494,6 @@ void TransEditWindow::SlotConnectInput()
         return;
     Json::Value device(Json::objectValue);
     m_infoPage->FillParams(device);
-    m_definitionPage->FillParams(device);
+    GetDefinitionPage()->FillParams(device);
     m_inputStream->Connect(device);
 }

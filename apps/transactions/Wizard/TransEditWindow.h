@@ -14,7 +14,14 @@
 // shown in the server's words; only when every call succeeded does the window say "Setting
 // applied.". Close (bottom bar or header) asks first whenever a tab holds a change. The window
 // masks itself while a save or the event page's load is on its way (one count for both) and
-// deletes itself when closed. GUI thread only.
+// deletes itself when closed.
+//
+// Only the Information page is built with the window: the four others are built one per turn of
+// the event loop once the window is shown, when their tab is first chosen, or at once when asked
+// for (their getter, Save, raw input), so the click that opens the editor pays for one page. A
+// page built after InitItem loads itself from a copy of the row and takes what the pages built
+// before it hold now (the connector, the parsing rule). A page not built yet holds no change.
+// GUI thread only.
 
 #include <QList>
 #include <QModelIndex>
@@ -28,8 +35,10 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindow.h"
 
+class BorvLazyTabPage;
 class BorvTabWidget;
 class Destructible;
+class QStandardItemModel;
 class TransInputStreamClient;
 class TransWizardAdvancedPage;
 class TransWizardDefinitionPage;
@@ -71,10 +80,13 @@ public:
 
     BorvTabWidget *GetTabs() const { return m_tabs; }
     TransWizardInfoPage *GetInfoPage() const { return m_infoPage; }
-    TransWizardDefinitionPage *GetDefinitionPage() const { return m_definitionPage; }
-    TransWizardGeneralPage *GetGeneralPage() const { return m_generalPage; }
-    TransWizardEventPage *GetEventPage() const { return m_eventPage; }
-    TransWizardAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
+    // The later pages, each built now when it was not.
+    TransWizardDefinitionPage *GetDefinitionPage() const;
+    TransWizardGeneralPage *GetGeneralPage() const;
+    TransWizardEventPage *GetEventPage() const;
+    TransWizardAdvancedPage *GetAdvancedPage() const;
+    // How many of the four later pages are not built yet.
+    int GetUnbuiltPageCount() const;
     TransInputStreamClient *GetInputStream() const { return m_inputStream; }
     int GetMaskCount() const { return m_maskCount; }
     bool IsDefinitionTabShown() const;
@@ -98,6 +110,18 @@ private:
     // Whether a page refuses its values, in save order; the first refusal is shown.
     bool RefuseInvalidPage();
     bool IsDevicePageDirty();
+    // The page stand-in of each later tab and what its page is built with.
+    void CreateLaterTabs();
+    QWidget *BuildDefinitionPage(QWidget *parent);
+    QWidget *BuildGeneralPage(QWidget *parent);
+    QWidget *BuildEventPage(QWidget *parent);
+    QWidget *BuildAdvancedPage(QWidget *parent);
+    // Builds the first later page not built yet and schedules the next.
+    void SlotBuildNextPage();
+    // The copy of the loaded row, invalid before InitItem.
+    QModelIndex LoadedRow() const;
+    // The least height the built pages need at the window's width.
+    void FitHeight();
 
     BorvTabWidget *m_tabs = nullptr;
     TransWizardInfoPage *m_infoPage = nullptr;
@@ -106,6 +130,14 @@ private:
     TransWizardEventPage *m_eventPage = nullptr;
     TransWizardAdvancedPage *m_advancedPage = nullptr;
     TransInputStreamClient *m_inputStream = nullptr;
+    BorvLazyTabPage *m_definitionTab = nullptr;
+    BorvLazyTabPage *m_generalTab = nullptr;
+    BorvLazyTabPage *m_eventTab = nullptr;
+    BorvLazyTabPage *m_advancedTab = nullptr;
+    // One row holding every role of the loaded device row: the list may reload or drop its row
+    // before a later page is built.
+    QStandardItemModel *m_row = nullptr;
+    bool m_buildScheduled = false;
     int m_maskCount = 0;
     QPointer<QWidget> m_shownPage;
     QPointer<BorvMsgWidget> m_lastMessage;
