@@ -266,7 +266,10 @@ void VASimulator::InitSignal()
     connect(m_guard, &RecordPlayGuard::SigPlayItem, this, &VASimulator::SlotPlayFromList);
     // A recording that cannot be prepared says why; the controller is back at stopped.
     connect(m_guard, &RecordPlayGuard::SigPlayFailed, this,
-            [this](const QString &message) { SlotShowWarning(message, 0); });
+            [this](const QString &message) {
+                m_playFailed = message;
+                SlotShowWarning(message, 0);
+            });
     connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VASimulator::SlotOpenObjectSizeEditWindow);
 }
 
@@ -379,6 +382,7 @@ void VASimulator::SlotCheckRecordTime(QModelIndex Index)
     sMediaInfo media;
     RecUtils::FillMediaInfo(media, item);
     m_chosenMedia = media;
+    m_playFailed.clear();
     if (qint64(media.recInfo.stopTime) - media.recInfo.startTime < kMinRecordSec) {
         m_btnPreview->setEnabled(false);
         delete m_playMask;
@@ -407,6 +411,7 @@ void VASimulator::SlotPlayFromList(QModelIndex Index)
 void VASimulator::PlayMedia(const sMediaInfo &media)
 {
     m_chosenMedia = media;
+    m_playFailed.clear();
     m_ctrler->UpdateMedia(media);
     m_btnPreview->setEnabled(true);
     delete m_playMask;
@@ -610,7 +615,8 @@ void VASimulator::RemoveSimulate()
 void VASimulator::SlotOpenObjectSizeEditWindow(int FldSetIdx)
 {
     sMediaInfo media = m_ctrler->GetMedia();
-    if (VASimulatorFile::IsEmptyMedia(media)) {
+    // After a failed preparing the controller still holds the recording played before it.
+    if (VASimulatorFile::IsEmptyMedia(media) || !m_playFailed.isEmpty()) {
         media = m_chosenMedia;
     }
     const double percent = m_form->GetSmailObjectSizePercent(FldSetIdx);
@@ -622,6 +628,9 @@ void VASimulator::SlotOpenObjectSizeEditWindow(int FldSetIdx)
                 form->SetSmallObjectPercent(FldSetIdx, std::round(double(value) * 10.0) / 10.0);
             });
     OpenModalWin(this, window);
+    if (!m_playFailed.isEmpty()) {
+        window->ShowPlayFailed(m_playFailed);
+    }
     emit SigObjectSizeEditorOpened(window);
 }
 

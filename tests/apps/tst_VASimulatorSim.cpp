@@ -23,6 +23,7 @@
 #include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
 #include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "apps/videoanalytics/VASimulator.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
@@ -51,6 +52,9 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvToggleButton.h"
@@ -101,6 +105,8 @@ private slots:
     void shortRecordingNotPreviewed();
     void refusedBeforeOpening_data();
     void refusedBeforeOpening();
+    void objectSizeOverTheRecording_data();
+    void objectSizeOverTheRecording();
 
 private:
     Json::Value Control(const QString &path, const char *json)
@@ -125,6 +131,7 @@ private:
 void tst_VASimulatorSim::initTestCase()
 {
     qRegisterMetaType<VASimulator *>();
+    qRegisterMetaType<VAObjectSizeEditWindow *>();
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
@@ -300,12 +307,12 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(state["tasks"]["0"]["71"]["transientSts"].asInt(), 3);
     QVERIFY(adjuster->GetAcquire() && adjuster->GetAcquire()->parent() == adjuster);
     QVERIFY(!adjuster->IsDirty());
-    // The camera has no recordings: the task's analytics recording plays, its list shown while
-    // "Recording" stays checked.
+    // The camera's first recording plays, its list shown with "Recording" checked.
     QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
-    QCOMPARE(adjuster->GetPlayListPages()->currentWidget(), adjuster->GetQvaPlayList());
+    QCOMPARE(adjuster->GetPlayListPages()->currentWidget(), adjuster->GetCamPlayList());
     QVERIFY(adjuster->GetPlayListButton(0)->isChecked());
-    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, 9101);
+    const int played = adjuster->GetCamPlayList()->GetBaseModel()->item(0)->data(REC_ROLE_ID).toInt();
+    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, played);
     BorvToggleButton *preview = adjuster->GetPreviewButton();
     QVERIFY(preview->isEnabled());
 
@@ -321,8 +328,8 @@ void tst_VASimulatorSim::previewApplyAndClose()
     state = SimState();
     const Json::Value settings = state["slots"]["0"]["settings"];
     QVERIFY(state["slots"]["0"]["simulating"].asBool());
-    QCOMPARE(settings["eventId"].asInt(), 9101);
-    QCOMPARE(settings["recEvtType"].asInt(), 4);
+    QCOMPARE(settings["eventId"].asInt(), played);
+    QCOMPARE(settings["recEvtType"].asInt(), 0);
     QCOMPARE(settings["name"].asString(), std::string("Door count"));
     // The threshold lies kLeadMs past the paused position, which "startTime" gives in seconds.
     const int threshold = adjuster->GetThresholdFrameId();
@@ -344,7 +351,7 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(overlay->GetQueueSize(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(SimulatorCalls().count(QStringLiteral("Remove")), removesBefore + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 9101);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, played);
     QVERIFY(adjuster->GetButton(BOTTOM_BTN_APPLY)->isEnabled() && adjuster->GetForm()->isEnabled());
 
     // Applied: asked, the adjusted settings back into the page, uncommitted; the window closes.
@@ -399,6 +406,8 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     QPointer<VASimulator> adjuster = OpenAdjuster(edit);
     QVERIFY(adjuster);
     QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    const int played = adjuster->GetChosenMedia().recInfo.recordingId;
+    QVERIFY(played != 0);
     Control(QStringLiteral("/__sim/va_simulator/fail"), R"({"method": "Add", "count": 1, "code": 117})");
     adjuster->GetPreviewButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
@@ -408,7 +417,7 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     QVERIFY(adjuster->IsEditing() && !adjuster->IsMasking());
     QVERIFY(!adjuster->GetResultChannel());
     // The recording asked for stays in the player rather than an empty one.
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 9101);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, played);
     QVERIFY(adjuster->GetPreviewButton()->isEnabled() && !adjuster->GetPreviewButton()->isChecked());
 }
 
@@ -516,6 +525,70 @@ void tst_VASimulatorSim::refusedBeforeOpening()
                                      JsonIn(tasks->GetMap().value(71), "transientSts", 0) == 0,
                                  kWaitMs);
     }
+}
+
+// The object-size button opens the editor over the adjuster's recording and its value comes back
+// into the form; over a still-recording row whose header flush failed, the editor says why
+// (as the adjuster does) rather than leaving a dark picture with play-again.
+void tst_VASimulatorSim::objectSizeOverTheRecording_data()
+{
+    QTest::addColumn<bool>("flushFails");
+    QTest::newRow("the recording played") << false;
+    QTest::newRow("a still-recording row whose flush failed") << true;
+}
+
+void tst_VASimulatorSim::objectSizeOverTheRecording()
+{
+    QFETCH(bool, flushFails);
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    int recordingId = adjuster->GetChosenMedia().recInfo.recordingId;
+    QVERIFY(recordingId != 0);
+    if (flushFails) {
+        recordingId = 9400;
+        Control(QStringLiteral("/__sim/recplayer"), R"({"fail_flush": true})");
+        RecordingPlayList *list = adjuster->GetCamPlayList();
+        auto *row = new QStandardItem;
+        row->setData(recordingId, REC_ROLE_ID);
+        row->setData(1, REC_ROLE_SRC_KIND);
+        row->setData(0, REC_ROLE_EVENT_TYPE);
+        row->setData(0, REC_ROLE_PLAY_CRV_ID);
+        row->setData(1704096850, REC_ROLE_START_TIME);
+        row->setData(1704096850 + 60, REC_ROLE_STOP_TIME);
+        row->setData(true, REC_ROLE_RECORDING);
+        list->GetBaseModel()->appendRow(row);
+        list->SlotPlayItem(row->index());
+        QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_STOPPED),
+                                  kWaitMs);
+        Control(QStringLiteral("/__sim/recplayer"), R"({"fail_flush": false})");
+    }
+    QSignalSpy opened(adjuster.data(), &VASimulator::SigObjectSizeEditorOpened);
+    emit adjuster->GetForm()->SigObjectSizeEditClicked(1);
+    QCOMPARE(opened.size(), 1);
+    QPointer<VAObjectSizeEditWindow> editor = opened.first().first().value<VAObjectSizeEditWindow *>();
+    QVERIFY(editor && !editor->IsLive());
+    QCOMPARE(editor->GetMediaInfo().recInfo.recordingId, recordingId);
+    const QString status = editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    if (flushFails) {
+        Json::Value reply;
+        reply["error"]["code"] = 117;
+        QCOMPARE(status, GetErrorMsg(reply));
+        QCOMPARE(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_STOPPED));
+        QVERIFY(!editor->GetPlayMaskHandle());
+        editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+        QTRY_VERIFY(editor.isNull());
+        return;
+    }
+    QVERIFY(status.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    editor->GetEdit()->setText(QStringLiteral("6.4"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(adjuster->GetForm()->GetSmailObjectSizePercent(1), 6.4);
+    QVERIFY(adjuster->IsDirty());
 }
 
 QTEST_MAIN(tst_VASimulatorSim)
