@@ -42,6 +42,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementBoundingBox.h"
 #include "player/osd/VASettingForm.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
@@ -342,6 +343,10 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(overlay->GetReachedFrameId() > threshold - VASimulator::kLeadMs, kWaitMs);
     QVERIFY(overlay->GetQueueSize() > 0);
     QVERIFY(VASimulator::IsFramePast(overlay->GetLastFrameId(), overlay->GetReachedFrameId()));
+    // Drawn: the task shows detection frames, and the simulated box is over the video.
+    VAElementBoundingBox *boxes = overlay->GetBoundingBoxElement();
+    QVERIFY(boxes->IsVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->IsActive() && !boxes->GetBoxes().isEmpty(), kWaitMs);
 
     // Stopped: "Remove", editing again, the same recording reloaded.
     const int removesBefore = SimulatorCalls().count(QStringLiteral("Remove"));
