@@ -58,12 +58,14 @@ const char *const kBorderColour = "#5a6068";
 const char *const kTitleColour = "#3e4551";
 constexpr int kColumnSpacing = 16;
 // The player keeps the recording's aspect ratio inside its column, which takes the room left.
-constexpr int kPlayerMinWidth = 400;
-constexpr int kPlayerMinHeight = 225;
+// Small enough that the three columns fit a 1920-pixel screen at scale 2 (960 wide).
+constexpr int kPlayerMinWidth = 240;
+constexpr int kPlayerMinHeight = 135;
 constexpr int kSourceWidth = 260;
 constexpr int kListTitleHeight = 28;
 constexpr int kListButtonHeight = 36;
-constexpr int kMinWidth = 1040;
+// At least the columns' least widths with the margins, or they overlap.
+constexpr int kMinWidth = 920;
 constexpr int kMinHeight = 560;
 
 // A media never filled from a play list row.

@@ -106,6 +106,7 @@ private slots:
     void shortRecordingNotPreviewed();
     void refusedBeforeOpening_data();
     void refusedBeforeOpening();
+    void columnsApartAtTheLeastSize();
     void objectSizeOverTheRecording_data();
     void objectSizeOverTheRecording();
 
@@ -594,6 +595,27 @@ void tst_VASimulatorSim::objectSizeOverTheRecording()
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(adjuster->GetForm()->GetSmailObjectSizePercent(1), 6.4);
     QVERIFY(adjuster->IsDirty());
+}
+
+// At its least size (a 1920-pixel screen at scale 2 is 960 wide) the settings, the player and
+// the video source columns stand side by side, none drawn over another.
+void tst_VASimulatorSim::columnsApartAtTheLeastSize()
+{
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QVERIFY(adjuster->minimumWidth() <= 940);
+    adjuster->resize(adjuster->minimumSize());
+    QTRY_COMPARE(adjuster->size(), adjuster->minimumSize());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget *player = adjuster->GetView()->parentWidget();
+    QWidget *form = adjuster->GetForm()->parentWidget()->parentWidget();
+    QWidget *source = adjuster->GetPlayListPages();
+    const auto rect = [&adjuster](QWidget *widget) { return QRect(widget->mapTo(adjuster, QPoint()), widget->size()); };
+    QVERIFY2(!rect(form).intersects(rect(player)), qPrintable(QStringLiteral("%1 %2").arg(rect(form).right()).arg(rect(player).left())));
+    QVERIFY2(!rect(player).intersects(rect(source)), qPrintable(QStringLiteral("%1 %2").arg(rect(player).right()).arg(rect(source).left())));
+    QVERIFY(rect(source).right() < adjuster->width());
 }
 
 QTEST_MAIN(tst_VASimulatorSim)
