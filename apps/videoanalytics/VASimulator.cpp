@@ -267,11 +267,10 @@ void VASimulator::InitSignal()
     connect(m_qvaList, &RecordingPlayList::SigPlayItem, this, &VASimulator::SlotCheckRecordTime);
     connect(m_guard, &RecordPlayGuard::SigPlayItem, this, &VASimulator::SlotPlayFromList);
     // A recording that cannot be prepared says why; the controller is back at stopped.
-    connect(m_guard, &RecordPlayGuard::SigPlayFailed, this,
-            [this](const QString &message) {
-                m_playFailed = message;
-                SlotShowWarning(message, 0);
-            });
+    connect(m_guard, &RecordPlayGuard::SigPlayFailed, this, [this](const QString &message) {
+        m_playFailed = message;
+        SlotShowWarning(message, 0);
+    });
     connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VASimulator::SlotOpenObjectSizeEditWindow);
 }
 

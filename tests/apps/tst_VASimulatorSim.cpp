@@ -17,8 +17,8 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
-#include "apps/recording/RecUtils.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
@@ -33,7 +33,6 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
@@ -49,15 +48,16 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/PlayListTitleBtn.h"
 #include "widget/VATaskData.h"
@@ -550,7 +550,8 @@ void tst_VASimulatorSim::objectSizeOverTheRecording()
     QVERIFY(edit);
     QPointer<VASimulator> adjuster = OpenAdjuster(edit);
     QVERIFY(adjuster);
-    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(),
+                              int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
     int recordingId = adjuster->GetChosenMedia().recInfo.recordingId;
     QVERIFY(recordingId != 0);
     if (flushFails) {
@@ -567,8 +568,8 @@ void tst_VASimulatorSim::objectSizeOverTheRecording()
         row->setData(true, REC_ROLE_RECORDING);
         list->GetBaseModel()->appendRow(row);
         list->SlotPlayItem(row->index());
-        QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_STOPPED),
-                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(),
+                                  int(PlayBackControlPanel::RP_STATUS_STOPPED), kWaitMs);
         Control(QStringLiteral("/__sim/recplayer"), R"({"fail_flush": false})");
     }
     QSignalSpy opened(adjuster.data(), &VASimulator::SigObjectSizeEditorOpened);
@@ -589,7 +590,8 @@ void tst_VASimulatorSim::objectSizeOverTheRecording()
         return;
     }
     QVERIFY(status.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING),
+                              kWaitMs);
     editor->GetEdit()->setText(QStringLiteral("6.4"));
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY(editor.isNull());
@@ -612,9 +614,13 @@ void tst_VASimulatorSim::columnsApartAtTheLeastSize()
     QWidget *player = adjuster->GetView()->parentWidget();
     QWidget *form = adjuster->GetForm()->parentWidget()->parentWidget();
     QWidget *source = adjuster->GetPlayListPages();
-    const auto rect = [&adjuster](QWidget *widget) { return QRect(widget->mapTo(adjuster, QPoint()), widget->size()); };
-    QVERIFY2(!rect(form).intersects(rect(player)), qPrintable(QStringLiteral("%1 %2").arg(rect(form).right()).arg(rect(player).left())));
-    QVERIFY2(!rect(player).intersects(rect(source)), qPrintable(QStringLiteral("%1 %2").arg(rect(player).right()).arg(rect(source).left())));
+    const auto rect = [&adjuster](QWidget *widget) {
+        return QRect(widget->mapTo(adjuster, QPoint()), widget->size());
+    };
+    QVERIFY2(!rect(form).intersects(rect(player)),
+             qPrintable(QStringLiteral("%1 %2").arg(rect(form).right()).arg(rect(player).left())));
+    QVERIFY2(!rect(player).intersects(rect(source)),
+             qPrintable(QStringLiteral("%1 %2").arg(rect(player).right()).arg(rect(source).left())));
     QVERIFY(rect(source).right() < adjuster->width());
 }
 
