@@ -34,8 +34,10 @@
 #include "apps/videoanalytics/VASimulator.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
 #include "core/VTRYJson.h"
+#include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAResult.h"
+#include "player/view/BorvBaseView.h"
 #include "webapi/Destructible.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
@@ -140,7 +142,7 @@ VASimulator *Adjuster(QWidget *page, const QString &title, QGridLayout *grid, in
 {
     Json::Value task;
     VTRYJson::Parse(R"({"id": 71, "name": "Door count", "camera_id": 1, "analyze_type": 1, "region_type": 0,
-        "det_region_cnt": 1, "sensitivity": 3, "enable": false, "scheduleOn": true})",
+        "det_region_cnt": 1, "sensitivity": 3, "enable": false, "scheduleOn": true, "people_display_info": 13})",
                     task);
     auto *window = new VASimulator(task, new VARecordingLoader(nullptr), new VARecordingLoader(nullptr),
                                    new VASimulatorTaskAcquire(nullptr, 71, 0, true));
@@ -236,6 +238,11 @@ QWidget *AdjusterPage(QWidget *parent)
         // Nothing plays in the gallery: the done check would end the preview at once.
         window->GetCtrler()->GetCheckTimer()->stop();
         window->GetOverlay()->UpdateOsdInfo(VAResult(3040, result["result"]));
+        // No video decodes here: the player's mask off and the overlay shown, as a playing
+        // recording has them, so the drawn result is seen.
+        window->GetView()->GetPlayer()->HideMask();
+        window->GetOverlay()->UpdateVibilityByShow(true);
+        window->GetOverlay()->raise();
     });
     grid->setRowStretch(11, 1);
     grid->setColumnStretch(3, 1);

@@ -154,6 +154,19 @@ void VAObjectSizeEditWindow::InitPlaybackPlayer()
     m_ctrler->UpdateMedia(m_media);
 }
 
+void VAObjectSizeEditWindow::ShowPlayFailed(const QString &message)
+{
+    if (!m_ctrler) {
+        return;
+    }
+    // Play again would only offer the recording that cannot play.
+    delete m_playMask;
+    m_playMask = nullptr;
+    m_ctrler->StopRec();
+    m_ctrler->ShowPlayFailed();
+    SlotShowWarning(message, 0);
+}
+
 void VAObjectSizeEditWindow::InitSetting()
 {
     using namespace VAObjectSizeEditWindowFile;

@@ -52,6 +52,11 @@ public:
     // The clamped value rounded half up to one decimal, as the field shows it.
     static QString ToShownText(double percent);
 
+    // The recording variant's media cannot be played (the adjuster could not prepare it): the
+    // recording stops without the play-again mask, the controller at status 4, and the reason
+    // (the preparing's own text) shows in the status line, so the picture is not just left dark.
+    void ShowPlayFailed(const QString &message);
+
     void RegisterCamStatusMgr();
     void UnregisterCamStatusMgr();
 

@@ -58,12 +58,14 @@ const char *const kBorderColour = "#5a6068";
 const char *const kTitleColour = "#3e4551";
 constexpr int kColumnSpacing = 16;
 // The player keeps the recording's aspect ratio inside its column, which takes the room left.
-constexpr int kPlayerMinWidth = 400;
-constexpr int kPlayerMinHeight = 225;
+// Small enough that the three columns fit a 1920-pixel screen at scale 2 (960 wide).
+constexpr int kPlayerMinWidth = 240;
+constexpr int kPlayerMinHeight = 135;
 constexpr int kSourceWidth = 260;
 constexpr int kListTitleHeight = 28;
 constexpr int kListButtonHeight = 36;
-constexpr int kMinWidth = 1040;
+// At least the columns' least widths with the margins, or they overlap.
+constexpr int kMinWidth = 920;
 constexpr int kMinHeight = 560;
 
 // A media never filled from a play list row.
@@ -265,8 +267,10 @@ void VASimulator::InitSignal()
     connect(m_qvaList, &RecordingPlayList::SigPlayItem, this, &VASimulator::SlotCheckRecordTime);
     connect(m_guard, &RecordPlayGuard::SigPlayItem, this, &VASimulator::SlotPlayFromList);
     // A recording that cannot be prepared says why; the controller is back at stopped.
-    connect(m_guard, &RecordPlayGuard::SigPlayFailed, this,
-            [this](const QString &message) { SlotShowWarning(message, 0); });
+    connect(m_guard, &RecordPlayGuard::SigPlayFailed, this, [this](const QString &message) {
+        m_playFailed = message;
+        SlotShowWarning(message, 0);
+    });
     connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this, &VASimulator::SlotOpenObjectSizeEditWindow);
 }
 
@@ -379,6 +383,7 @@ void VASimulator::SlotCheckRecordTime(QModelIndex Index)
     sMediaInfo media;
     RecUtils::FillMediaInfo(media, item);
     m_chosenMedia = media;
+    m_playFailed.clear();
     if (qint64(media.recInfo.stopTime) - media.recInfo.startTime < kMinRecordSec) {
         m_btnPreview->setEnabled(false);
         delete m_playMask;
@@ -407,6 +412,7 @@ void VASimulator::SlotPlayFromList(QModelIndex Index)
 void VASimulator::PlayMedia(const sMediaInfo &media)
 {
     m_chosenMedia = media;
+    m_playFailed.clear();
     m_ctrler->UpdateMedia(media);
     m_btnPreview->setEnabled(true);
     delete m_playMask;
@@ -610,7 +616,8 @@ void VASimulator::RemoveSimulate()
 void VASimulator::SlotOpenObjectSizeEditWindow(int FldSetIdx)
 {
     sMediaInfo media = m_ctrler->GetMedia();
-    if (VASimulatorFile::IsEmptyMedia(media)) {
+    // After a failed preparing the controller still holds the recording played before it.
+    if (VASimulatorFile::IsEmptyMedia(media) || !m_playFailed.isEmpty()) {
         media = m_chosenMedia;
     }
     const double percent = m_form->GetSmailObjectSizePercent(FldSetIdx);
@@ -622,6 +629,9 @@ void VASimulator::SlotOpenObjectSizeEditWindow(int FldSetIdx)
                 form->SetSmallObjectPercent(FldSetIdx, std::round(double(value) * 10.0) / 10.0);
             });
     OpenModalWin(this, window);
+    if (!m_playFailed.isEmpty()) {
+        window->ShowPlayFailed(m_playFailed);
+    }
     emit SigObjectSizeEditorOpened(window);
 }
 

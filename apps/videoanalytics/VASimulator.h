@@ -166,5 +166,8 @@ private:
     sMediaInfo m_simulatedMedia;
     VASimulatorTaskAcquire *m_acquire = nullptr;
     sMediaInfo m_chosenMedia;
+    // Why the chosen recording could not be prepared (empty once one plays): the object-size
+    // editor opened over it says the same.
+    QString m_playFailed;
     RecordPlayGuard *m_guard = nullptr;
 };

@@ -172,6 +172,9 @@ void VASettingForm::InitUi()
     row->layout()->addWidget(m_streamCmb);
     bodyLayout->addStretch(1);
     InitFldset(m_basic, body, true);
+    // Rows show and hide with the analyze type: the panel's height follows its content's size
+    // hint, not the height all rows took when it was built (a blank band below the shown rows).
+    m_basic->EnabledHfwSupport();
 
     m_param1 = new VAParamFieldSet(this, 1, m_inSimulator);
     m_param2 = new VAParamFieldSet(this, 2, m_inSimulator);

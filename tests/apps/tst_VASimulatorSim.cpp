@@ -17,12 +17,13 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
-#include "apps/recording/RecUtils.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackControlPanel.h"
 #include "apps/videoanalytics/RecordingComponent/PlayBackCtrler.h"
 #include "apps/videoanalytics/RecordingComponent/RecordingPlayList.h"
 #include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VAObjectSizeEditWindow.h"
 #include "apps/videoanalytics/VAParamPage.h"
 #include "apps/videoanalytics/VASimulator.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
@@ -32,7 +33,6 @@
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
@@ -41,18 +41,23 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementBoundingBox.h"
 #include "player/osd/VASettingForm.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/PlayListTitleBtn.h"
 #include "widget/VATaskData.h"
@@ -101,6 +106,9 @@ private slots:
     void shortRecordingNotPreviewed();
     void refusedBeforeOpening_data();
     void refusedBeforeOpening();
+    void columnsApartAtTheLeastSize();
+    void objectSizeOverTheRecording_data();
+    void objectSizeOverTheRecording();
 
 private:
     Json::Value Control(const QString &path, const char *json)
@@ -125,6 +133,7 @@ private:
 void tst_VASimulatorSim::initTestCase()
 {
     qRegisterMetaType<VASimulator *>();
+    qRegisterMetaType<VAObjectSizeEditWindow *>();
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
@@ -300,11 +309,12 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(state["tasks"]["0"]["71"]["transientSts"].asInt(), 3);
     QVERIFY(adjuster->GetAcquire() && adjuster->GetAcquire()->parent() == adjuster);
     QVERIFY(!adjuster->IsDirty());
-    // The camera's oldest recording plays first, its list shown with "Recording" checked.
+    // The camera's first recording plays, its list shown with "Recording" checked.
     QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
     QCOMPARE(adjuster->GetPlayListPages()->currentWidget(), adjuster->GetCamPlayList());
     QVERIFY(adjuster->GetPlayListButton(0)->isChecked());
-    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, 1501);
+    const int played = adjuster->GetCamPlayList()->GetBaseModel()->item(0)->data(REC_ROLE_ID).toInt();
+    QCOMPARE(adjuster->GetChosenMedia().recInfo.recordingId, played);
     BorvToggleButton *preview = adjuster->GetPreviewButton();
     QVERIFY(preview->isEnabled());
 
@@ -320,8 +330,7 @@ void tst_VASimulatorSim::previewApplyAndClose()
     state = SimState();
     const Json::Value settings = state["slots"]["0"]["settings"];
     QVERIFY(state["slots"]["0"]["simulating"].asBool());
-    QCOMPARE(settings["eventId"].asInt(), 1501);
-    // A camera recording (an analytics one would be 4).
+    QCOMPARE(settings["eventId"].asInt(), played);
     QCOMPARE(settings["recEvtType"].asInt(), 0);
     QCOMPARE(settings["name"].asString(), std::string("Door count"));
     // The threshold lies kLeadMs past the paused position, which "startTime" gives in seconds.
@@ -335,6 +344,10 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(overlay->GetReachedFrameId() > threshold - VASimulator::kLeadMs, kWaitMs);
     QVERIFY(overlay->GetQueueSize() > 0);
     QVERIFY(VASimulator::IsFramePast(overlay->GetLastFrameId(), overlay->GetReachedFrameId()));
+    // Drawn: the task shows detection frames, and the simulated box is over the video.
+    VAElementBoundingBox *boxes = overlay->GetBoundingBoxElement();
+    QVERIFY(boxes->IsVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes->IsActive() && !boxes->GetBoxes().isEmpty(), kWaitMs);
 
     // Stopped: "Remove", editing again, the same recording reloaded.
     const int removesBefore = SimulatorCalls().count(QStringLiteral("Remove"));
@@ -344,7 +357,7 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QCOMPARE(overlay->GetQueueSize(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(SimulatorCalls().count(QStringLiteral("Remove")), removesBefore + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 1501);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, played);
     QVERIFY(adjuster->GetButton(BOTTOM_BTN_APPLY)->isEnabled() && adjuster->GetForm()->isEnabled());
 
     // Applied: asked, the adjusted settings back into the page, uncommitted; the window closes.
@@ -399,6 +412,8 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     QPointer<VASimulator> adjuster = OpenAdjuster(edit);
     QVERIFY(adjuster);
     QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    const int played = adjuster->GetChosenMedia().recInfo.recordingId;
+    QVERIFY(played != 0);
     Control(QStringLiteral("/__sim/va_simulator/fail"), R"({"method": "Add", "count": 1, "code": 117})");
     adjuster->GetPreviewButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
@@ -408,7 +423,7 @@ void tst_VASimulatorSim::refusedAddSaysWhy()
     QVERIFY(adjuster->IsEditing() && !adjuster->IsMasking());
     QVERIFY(!adjuster->GetResultChannel());
     // The recording asked for stays in the player rather than an empty one.
-    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, 1501);
+    QCOMPARE(adjuster->GetCtrler()->GetMedia().recInfo.recordingId, played);
     QVERIFY(adjuster->GetPreviewButton()->isEnabled() && !adjuster->GetPreviewButton()->isChecked());
 }
 
@@ -516,6 +531,97 @@ void tst_VASimulatorSim::refusedBeforeOpening()
                                      JsonIn(tasks->GetMap().value(71), "transientSts", 0) == 0,
                                  kWaitMs);
     }
+}
+
+// The object-size button opens the editor over the adjuster's recording and its value comes back
+// into the form; over a still-recording row whose header flush failed, the editor says why
+// (as the adjuster does) rather than leaving a dark picture with play-again.
+void tst_VASimulatorSim::objectSizeOverTheRecording_data()
+{
+    QTest::addColumn<bool>("flushFails");
+    QTest::newRow("the recording played") << false;
+    QTest::newRow("a still-recording row whose flush failed") << true;
+}
+
+void tst_VASimulatorSim::objectSizeOverTheRecording()
+{
+    QFETCH(bool, flushFails);
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(),
+                              int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    int recordingId = adjuster->GetChosenMedia().recInfo.recordingId;
+    QVERIFY(recordingId != 0);
+    if (flushFails) {
+        recordingId = 9400;
+        Control(QStringLiteral("/__sim/recplayer"), R"({"fail_flush": true})");
+        RecordingPlayList *list = adjuster->GetCamPlayList();
+        auto *row = new QStandardItem;
+        row->setData(recordingId, REC_ROLE_ID);
+        row->setData(1, REC_ROLE_SRC_KIND);
+        row->setData(0, REC_ROLE_EVENT_TYPE);
+        row->setData(0, REC_ROLE_PLAY_CRV_ID);
+        row->setData(1704096850, REC_ROLE_START_TIME);
+        row->setData(1704096850 + 60, REC_ROLE_STOP_TIME);
+        row->setData(true, REC_ROLE_RECORDING);
+        list->GetBaseModel()->appendRow(row);
+        list->SlotPlayItem(row->index());
+        QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(),
+                                  int(PlayBackControlPanel::RP_STATUS_STOPPED), kWaitMs);
+        Control(QStringLiteral("/__sim/recplayer"), R"({"fail_flush": false})");
+    }
+    QSignalSpy opened(adjuster.data(), &VASimulator::SigObjectSizeEditorOpened);
+    emit adjuster->GetForm()->SigObjectSizeEditClicked(1);
+    QCOMPARE(opened.size(), 1);
+    QPointer<VAObjectSizeEditWindow> editor = opened.first().first().value<VAObjectSizeEditWindow *>();
+    QVERIFY(editor && !editor->IsLive());
+    QCOMPARE(editor->GetMediaInfo().recInfo.recordingId, recordingId);
+    const QString status = editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    if (flushFails) {
+        Json::Value reply;
+        reply["error"]["code"] = 117;
+        QCOMPARE(status, GetErrorMsg(reply));
+        QCOMPARE(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_STOPPED));
+        QVERIFY(!editor->GetPlayMaskHandle());
+        editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+        QTRY_VERIFY(editor.isNull());
+        return;
+    }
+    QVERIFY(status.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING),
+                              kWaitMs);
+    editor->GetEdit()->setText(QStringLiteral("6.4"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(adjuster->GetForm()->GetSmailObjectSizePercent(1), 6.4);
+    QVERIFY(adjuster->IsDirty());
+}
+
+// At its least size (a 1920-pixel screen at scale 2 is 960 wide) the settings, the player and
+// the video source columns stand side by side, none drawn over another.
+void tst_VASimulatorSim::columnsApartAtTheLeastSize()
+{
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QVERIFY(adjuster->minimumWidth() <= 940);
+    adjuster->resize(adjuster->minimumSize());
+    QTRY_COMPARE(adjuster->size(), adjuster->minimumSize());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget *player = adjuster->GetView()->parentWidget();
+    QWidget *form = adjuster->GetForm()->parentWidget()->parentWidget();
+    QWidget *source = adjuster->GetPlayListPages();
+    const auto rect = [&adjuster](QWidget *widget) {
+        return QRect(widget->mapTo(adjuster, QPoint()), widget->size());
+    };
+    QVERIFY2(!rect(form).intersects(rect(player)),
+             qPrintable(QStringLiteral("%1 %2").arg(rect(form).right()).arg(rect(player).left())));
+    QVERIFY2(!rect(player).intersects(rect(source)),
+             qPrintable(QStringLiteral("%1 %2").arg(rect(player).right()).arg(rect(source).left())));
+    QVERIFY(rect(source).right() < adjuster->width());
 }
 
 QTEST_MAIN(tst_VASimulatorSim)

@@ -94,6 +94,11 @@ private slots:
         QCOMPARE(form.Export()["det_region_cnt"].asInt(), zones);
         QCOMPARE(form.Export().isMember("sensitivity_2"), true);
         QCOMPARE(!form.GetPositionCombo()->isHidden(), bool(rows & 8));
+        // The basic panel holds the shown rows only: no blank band where the hidden ones were.
+        form.show();
+        QWidget *content = form.GetBasicFieldSet()->GetContentWidget();
+        QTRY_COMPARE(content->height(), content->sizeHint().height());
+        QCOMPARE(form.GetBasicFieldSet()->GetBodyWidget()->height(), content->height());
     }
 
     // A record saved without a change goes out as it came, values no item shows included.
