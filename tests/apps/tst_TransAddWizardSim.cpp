@@ -236,14 +236,16 @@ QWidget *tst_TransAddWizardSim::TopAt(BOTTOM_BUTTON_ID id)
                  inWizard.height(), m_wizard->width(), m_wizard->height());
         return nullptr;
     }
-    // The pages and the bar lie inside the content, one above the other, as wide as each other.
+    // The content reaches the window's right and bottom edges; the pages and the bar lie inside
+    // it, one above the other, as wide as each other.
     QWidget *content = m_wizard->GetContent();
     QWidget *pages = m_wizard->findChild<QWidget *>(QStringLiteral("WizardPages"));
     QWidget *bar = m_wizard->GetBottomBar();
     const QRect contentRect(content->mapTo(m_wizard, QPoint(0, 0)), content->size());
     const QRect pagesRect(pages->mapTo(m_wizard, QPoint(0, 0)), pages->size());
     const QRect barRect(bar->mapTo(m_wizard, QPoint(0, 0)), bar->size());
-    if (!contentRect.contains(pagesRect) || !contentRect.contains(barRect) || pagesRect.intersects(barRect) ||
+    if (contentRect.bottomRight() != m_wizard->rect().bottomRight() || !contentRect.contains(pagesRect) ||
+        !contentRect.contains(barRect) || pagesRect.intersects(barRect) ||
         pagesRect.width() != barRect.width()) {
         qWarning("content at %d,%d %dx%d, pages at %d,%d %dx%d, bar at %d,%d %dx%d", contentRect.x(), contentRect.y(),
                  contentRect.width(), contentRect.height(), pagesRect.x(), pagesRect.y(), pagesRect.width(),
