@@ -55,7 +55,13 @@ void BorvWizard::SetPage(int id, BorvWizardPage *page)
     m_pageMap.insert(id, m_pageStack->count());
     m_pageStack->addWidget(page);
     page->SetWizard(this);
-    GetContent()->adjustSize();
+    // Once the window shows, its layout places the content: sized to its hint here, the content
+    // of a page registered late (made a turn after the window came up) would keep that smaller
+    // size, since nothing asks the window's layout again, and the page stack would spill over
+    // the button bar and take its clicks.
+    if (!isVisible()) {
+        GetContent()->adjustSize();
+    }
     FitToPages();
 }
 

@@ -7,7 +7,8 @@
 // definition step, kept going forward and stopped going back, the definition kept across a
 // return; refused input named on its own step (a name taken, an address or port out of range, an
 // empty pattern of the parsing rule, a display step without its camera, also at Finish); a failed save said with every entry kept, and
-// a good one closing the wizard with the device in the server's list; Close asking after a change.
+// a good one closing the wizard with the device in the server's list; Close asking after a change;
+// Next and Cancel on top of every step and Next taking a real click there.
 
 #include <QApplication>
 #include <QPointer>
@@ -50,6 +51,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/testsupport/FakeScreen.h"
 
 using TestSupport::kWaitMs;
 
@@ -129,8 +131,12 @@ private slots:
     void finishWithInvalidDisplayStep();
     void failedSaveKeepsEverything();
     void closeAsksAfterAChange();
+    void buttonsTakeAClick_data();
+    void buttonsTakeAClick();
 
 private:
+    QWidget *TopAt(BOTTOM_BUTTON_ID id);
+    bool ClickOnScreen(BOTTOM_BUTTON_ID id);
     TransAddWizard *Open();
     bool WaitIdle();
     bool Click(BOTTOM_BUTTON_ID id);
@@ -211,6 +217,58 @@ bool tst_TransAddWizardSim::Click(BOTTOM_BUTTON_ID id)
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
     button->click();
+    return true;
+}
+
+// The widget that takes a click at the middle of the button: the button (or a part of it), or
+// null when a sibling lies over it there, the middle is outside the window, or the content does
+// not fill the window (its pages then spill over the bar).
+QWidget *tst_TransAddWizardSim::TopAt(BOTTOM_BUTTON_ID id)
+{
+    if (!WaitIdle())
+        return nullptr;
+    BorvBaseButton *button = m_wizard->GetBottomBarButton(id);
+    if (!button || !button->isVisible())
+        return nullptr;
+    const QRect inWizard(button->mapTo(m_wizard, QPoint(0, 0)), button->size());
+    if (!m_wizard->rect().contains(inWizard)) {
+        qWarning("button at %d,%d %dx%d outside the window %dx%d", inWizard.x(), inWizard.y(), inWizard.width(),
+                 inWizard.height(), m_wizard->width(), m_wizard->height());
+        return nullptr;
+    }
+    // The content reaches the window's right and bottom edges; the pages and the bar lie inside
+    // it, one above the other, as wide as each other.
+    QWidget *content = m_wizard->GetContent();
+    QWidget *pages = m_wizard->findChild<QWidget *>(QStringLiteral("WizardPages"));
+    QWidget *bar = m_wizard->GetBottomBar();
+    const QRect contentRect(content->mapTo(m_wizard, QPoint(0, 0)), content->size());
+    const QRect pagesRect(pages->mapTo(m_wizard, QPoint(0, 0)), pages->size());
+    const QRect barRect(bar->mapTo(m_wizard, QPoint(0, 0)), bar->size());
+    if (contentRect.bottomRight() != m_wizard->rect().bottomRight() || !contentRect.contains(pagesRect) ||
+        !contentRect.contains(barRect) || pagesRect.intersects(barRect) ||
+        pagesRect.width() != barRect.width()) {
+        qWarning("content at %d,%d %dx%d, pages at %d,%d %dx%d, bar at %d,%d %dx%d", contentRect.x(), contentRect.y(),
+                 contentRect.width(), contentRect.height(), pagesRect.x(), pagesRect.y(), pagesRect.width(),
+                 pagesRect.height(), barRect.x(), barRect.y(), barRect.width(), barRect.height());
+        return nullptr;
+    }
+    QWidget *top = m_wizard->childAt(inWizard.center());
+    if (top != button && !button->isAncestorOf(top)) {
+        qWarning("button under %s", top ? top->metaObject()->className() : "nothing");
+        return nullptr;
+    }
+    return top;
+}
+
+// Clicks the button where the operator would: on whatever takes the click at its middle.
+bool tst_TransAddWizardSim::ClickOnScreen(BOTTOM_BUTTON_ID id)
+{
+    QWidget *top = TopAt(id);
+    if (!top)
+        return false;
+    BorvBaseButton *button = m_wizard->GetBottomBarButton(id);
+    const QPoint middle = button->mapTo(top, button->rect().center());
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, middle);
     return true;
 }
 
@@ -680,6 +738,66 @@ void tst_TransAddWizardSim::closeAsksAfterAChange()
     QTRY_VERIFY_WITH_TIMEOUT(AddWizSim::Box(), kWaitMs);
     AddWizSim::Answer(AddWizSim::Box(), MSG_BTN_YES);
     QTRY_VERIFY_WITH_TIMEOUT(!m_wizard, kWaitMs);
+}
+
+// ---- The button bar takes the operator's clicks ----
+
+void tst_TransAddWizardSim::buttonsTakeAClick_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QSize>("desktop");
+
+    // 1280x1024 is what a 2560x2048 screen at scale 2 gives.
+    QTest::newRow("central host, roomy desktop") << true << QSize(1600, 1000);
+    QTest::newRow("central host, 2560x2048 at scale 2") << true << QSize(1280, 1024);
+    QTest::newRow("plain server, 2560x2048 at scale 2") << false << QSize(1280, 1024);
+}
+
+// Next and Cancel lie inside the window and on top on every step, and Next clicked there moves
+// on: the steps made a turn after the window came up must not leave the window's content at a
+// smaller size, with the page stack spilling over the bar and taking its clicks.
+void tst_TransAddWizardSim::buttonsTakeAClick()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QSize, desktop);
+
+    AddWizSim::SetCmsHost(cmsHost);
+    FakeScreen screen(m_dialog, 0, QRect(QPoint(0, 0), desktop), 30);
+    delete m_wizard.data();
+    m_wizard = new TransAddWizard(nullptr);
+    m_wizard->SetScreen(&screen);
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    // With VANTORY_SCREENSHOT_DIR set, each step is saved as an add-wizard-* PNG.
+    const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
+    auto shot = [&](const char *step) {
+        if (!folder.isEmpty())
+            m_wizard->grab().save(folder + QStringLiteral("/add-wizard-%1-%2-%3.png")
+                                               .arg(QLatin1String(step))
+                                               .arg(cmsHost ? "host" : "plain")
+                                               .arg(desktop.height()));
+    };
+    if (cmsHost) {
+        QVERIFY(ChooseServer(0));
+        shot("server");
+        QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
+        QVERIFY(ClickOnScreen(BOTTOM_BTN_NEXT));
+        QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetInfoPage());
+    }
+    FillInfo(QStringLiteral("Reach till %1").arg(desktop.height()), POS_CONNECTOR_TCP);
+    shot("info");
+    QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
+    QVERIFY(ClickOnScreen(BOTTOM_BTN_NEXT));
+    QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetDefinePage());
+    Define();
+    QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
+    QVERIFY(ClickOnScreen(BOTTOM_BTN_NEXT));
+    QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
+    shot("display");
+    QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
+    QVERIFY(TopAt(BOTTOM_BTN_FINISH));
+    // Before the screen it is bound to goes.
+    delete m_wizard.data();
 }
 
 QTEST_MAIN(tst_TransAddWizardSim)

@@ -132,6 +132,38 @@ QList<BorvMsgWidget *> Boxes(Wizard *wizard)
     return shown;
 }
 
+// Empty when the window's content reaches its right and bottom edges, the pages and the button
+// bar lie inside it, one above the other and as wide as each other, and the button's middle takes
+// a click; else what is wrong.
+QString BarInReach(Wizard *wizard, BOTTOM_BUTTON_ID id)
+{
+    QWidget *content = wizard->GetContent();
+    QWidget *pages = wizard->findChild<QWidget *>(QStringLiteral("WizardPages"));
+    QWidget *bar = wizard->GetBottomBar();
+    BorvBaseButton *button = wizard->GetBottomBarButton(id);
+    auto place = [wizard](QWidget *widget) { return QRect(widget->mapTo(wizard, QPoint(0, 0)), widget->size()); };
+    const QRect contentRect = place(content);
+    const QRect pagesRect = place(pages);
+    const QRect barRect = place(bar);
+    QWidget *top = wizard->childAt(place(button).center());
+    if (contentRect.bottomRight() == wizard->rect().bottomRight() && contentRect.contains(pagesRect) &&
+        contentRect.contains(barRect) && !pagesRect.intersects(barRect) &&
+        pagesRect.width() == barRect.width() && (top == button || button->isAncestorOf(top))) {
+        return QString();
+    }
+    return QStringLiteral("content %1x%2, pages %3x%4 at %5,%6, bar %7x%8 at %9,%10")
+        .arg(contentRect.width())
+        .arg(contentRect.height())
+        .arg(pagesRect.width())
+        .arg(pagesRect.height())
+        .arg(pagesRect.x())
+        .arg(pagesRect.y())
+        .arg(barRect.width())
+        .arg(barRect.height())
+        .arg(barRect.x())
+        .arg(barRect.y());
+}
+
 const QString kInvalid = QStringLiteral("Some of your settings are invalid. Please enter them again.");
 
 }  // namespace
@@ -297,6 +329,7 @@ private slots:
         JournalCapture journal;
         Wizard wizard;
         auto *start = new Page(5);
+        start->SetPageContent(new QLabel(QStringLiteral("A step")));
         wizard.SetPage(0, start);
         wizard.Show(m_app);
         Click(&wizard, BOTTOM_BTN_NEXT);
@@ -310,6 +343,39 @@ private slots:
         QCOMPARE(wizard.GetPage(5), wizard.lazy);
         QCOMPARE(wizard.GetHistory(), (QList<int>{0, 5}));
         QCOMPARE(Shown(&wizard), (QList<int>{BOTTOM_BTN_PREVIOUS, BOTTOM_BTN_FINISH, BOTTOM_BTN_CANCEL}));
+    }
+
+    void pageRegisteredWhileShown_data()
+    {
+        QTest::addColumn<bool>("onNext");
+        QTest::newRow("made by the subclass on Next") << true;
+        QTest::newRow("registered a turn after the window showed") << false;
+    }
+
+    // A page registered once the window is up leaves the window's content filling it: shrunk to
+    // its hint, the page stack would stand over the button bar and take its clicks.
+    void pageRegisteredWhileShown()
+    {
+        Wizard wizard;
+        // Larger than its content needs, as the add wizards make themselves.
+        wizard.setMinimumSize(wizard.minimumSize() + QSize(400, 200));
+        auto *start = new Page(5);
+        start->SetPageContent(new QLabel(QStringLiteral("A step")));
+        wizard.SetPage(0, start);
+        wizard.Show(m_app);
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QCOMPARE(BarInReach(&wizard, BOTTOM_BTN_NEXT), QString());
+        QFETCH(bool, onNext);
+        wizard.lazyId = 5;
+        if (onNext) {
+            Click(&wizard, BOTTOM_BTN_NEXT);
+            QCOMPARE(wizard.CurrentPage(), wizard.lazy);
+        } else {
+            wizard.CreatePage(5);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(BarInReach(&wizard, onNext ? BOTTOM_BTN_FINISH : BOTTOM_BTN_NEXT), QString());
+        QCOMPARE(BarInReach(&wizard, BOTTOM_BTN_CANCEL), QString());
     }
 
     void secondPageUnderSameId()
