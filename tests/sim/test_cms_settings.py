@@ -115,6 +115,10 @@ class CmsSettingsTest(AioHTTPTestCase):
             statuses.append(data["searchStatus"])
         self.assertEqual(counts, [3, 0, 6, 0])
         self.assertEqual(statuses, [True, True, False, False])
+        # The search counts as done once it has answered its last step, and only once.
+        second = (await self.call(api, "Start"))["data"]["pid"]
+        await self.call(api, "GetInfo", pid=second, offset=0, slaveMode=0)
+        self.assertEqual((await (await self.client.get("/__sim/crv_search")).json())["data"]["done"], [pid])
         self.assertEqual((await self.call(api, "GetInfo", pid=pid + 9, offset=0, slaveMode=0))["error"]["code"], 400)
         await self.client.post("/__sim/crv_search", data=json.dumps({"no_pid": True}))
         self.assertNotIn("pid", (await self.call(api, "Start"))["data"])

@@ -17,7 +17,8 @@ Test control (test mode only):
                     replaces the script (a step's "count" may exceed its list); the next "Start"
                     fails with error 117, or answers without "pid"
     GET  /__sim/crv_search
-                    {"calls": [{"method", "pid", "offset", "slaveMode"}]}
+                    {"calls": [{"method", "pid", "offset", "slaveMode"}], "done": [pids]}: "done"
+                    the searches that have answered their last step, in order
 """
 
 import json
@@ -34,7 +35,8 @@ API = "BORV.Vantory.CMS.CrvSearch"
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"searches": {}, "next_pid": 1, "calls": [], "start_fail": False, "no_pid": False}
+        data["_runtime"] = {"searches": {}, "next_pid": 1, "calls": [], "start_fail": False, "no_pid": False,
+                            "done": []}
     return data
 
 
@@ -72,6 +74,8 @@ async def get_info(ctx):
     step = steps[index]
     servers = [_as_enabled(ctx.state, server) for server in step.get("servers", [])]
     done = step.get("done", False) or index == len(steps) - 1
+    if done and pid not in runtime["done"]:
+        runtime["done"].append(pid)
     return ctx.ok({"crvList": servers, "crvCount": step.get("count", len(servers)), "searchStatus": not done})
 
 
@@ -104,7 +108,8 @@ async def _ctl_post(request):
 
 
 async def _ctl_get(request):
-    return web.json_response({"success": True, "data": {"calls": _data(request.app["vsim"].state)["_runtime"]["calls"]}})
+    runtime = _data(request.app["vsim"].state)["_runtime"]
+    return web.json_response({"success": True, "data": {"calls": runtime["calls"], "done": runtime["done"]}})
 
 
 def routes(app):
