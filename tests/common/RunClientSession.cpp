@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
 
 const QString RunClientSession::kLoginTitle = QStringLiteral("Borvath Vantory Client");
 
@@ -212,6 +213,12 @@ Json::Value RunClientSession::SimControl(const QString &name, const Json::Value 
         return Json::Value();
     }
     return root.isMember("data") ? root["data"] : Json::Value(Json::objectValue);
+}
+
+int RunClientSession::AnsweredCalls(const QString &apiMethod)
+{
+    const Json::Value counts = SimControl(QStringLiteral("requests"));
+    return counts.isObject() ? JsonIn(counts["answered"], apiMethod.toUtf8().constData(), 0) : 0;
 }
 
 QByteArray RunClientSession::Output()

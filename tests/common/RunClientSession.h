@@ -45,6 +45,10 @@ public:
     // POST of the JSON body when one is given; the JSON answer's "data" (an empty object when it
     // has none), or null when the call failed or the simulator is not in test mode.
     Json::Value SimControl(const QString &name, const Json::Value &body = Json::Value());
+    // How many calls of a web-API method ("<api>.<method>") the run's simulator has answered
+    // (in test mode; 0 before the first or when it cannot be read): what a step that loads a
+    // page waits for before the screen's short settle.
+    int AnsweredCalls(const QString &apiMethod);
     // The run's home folder (the user's download folder is its "Downloads").
     QString Home() const { return m_home.path(); }
     // The main dialog's place on the screen once Start succeeded.
