@@ -13,7 +13,10 @@
 // (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
 // its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as cms-* PNGs
 // there.
+#include <QStringList>
 #include <QtTest>
+
+#include <functional>
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
@@ -33,6 +36,10 @@ constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kCmsIcon(563, 424);
+// What the window loads when it opens on a host's federation.
+const QStringList kFederationLoads = {QStringLiteral("BORV.Vantory.CMS.SlavecrvList.Load"),
+                                      QStringLiteral("BORV.Vantory.CMS.Failover.LoadSetting"),
+                                      QStringLiteral("BORV.Vantory.Camera.MigrationEnum")};
 const QPoint kNewShortcut(232, 340);
 // Places in the app window from its top left corner (it opens at a size of its own, on "Failed
 // Over" while servers are failed over): the first row's server icon, the "All Status" entry of
@@ -79,11 +86,53 @@ QRect OpenedWindow(const QImage &empty, const QImage &now, const QRect &below, i
     return QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
 }
 
-// A search of the host's LAN reports what it found over polls: it is done once the window has
-// rested for longer than a poll's gap.
-constexpr int kCmsSearchSettleMs = 2500;
 // The row under the pointer loses its highlight a moment after the wheel has turned.
 constexpr int kCmsRowSettleMs = 1500;
+
+// Opens the CMS window from the open main menu by its icon and waits until the window stands
+// below the taskbar with the calls it loads first (web-API "<api>.<method>") answered and drawn;
+// its place (scale-1 places of the main dialog), or a null rectangle.
+QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen, const std::function<QImage(const QRect &)> &grab,
+                    const std::function<QPoint(const QPoint &)> &at, const QImage &empty, const QRect &below, int scale,
+                    const QStringList &loads)
+{
+    QVector<int> before;
+    for (const QString &load : loads) {
+        before << run.AnsweredCalls(load);
+    }
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+        // The menu's one-time tip takes the first press (and closes); a press the menu missed
+        // leaves it open too: the wait ends without a change and it is pressed again.
+        screen.After([&] { return RunClientSession::Press(at(kCmsIcon)); }, "the tip closed or the menu left");
+    }
+    QRect window;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < loads.size(); ++i) {
+                if (run.AnsweredCalls(loads[i]) <= before[i]) {
+                    return false;
+                }
+            }
+            window = OpenedWindow(empty, grab(below), below, scale);
+            return window.width() > 400 && window.height() > 300;
+        },
+        kWindowTimeoutMs);
+    if (!shown) {
+        qWarning("The CMS window did not show with %s answered", qPrintable(loads.join(QStringLiteral(", "))));
+    }
+    if (!screen.Still("the CMS window drawn")) {
+        return QRect();
+    }
+    return OpenedWindow(empty, grab(below), below, scale);
+}
+
+// What a search of the host's LAN waits for: the simulator's searches that have answered their
+// last step.
+int SearchesDone(RunClientSession &run)
+{
+    return int(run.SimControl(QStringLiteral("crv_search"))["done"].size());
+}
 
 }  // namespace
 
@@ -117,6 +166,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     // The run's simulator starts with the host's federation of recording servers.
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
+    run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -141,12 +191,9 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
     shot("menu");
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
-    }
-    // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    // The window is what changed below the taskbar since the desktop stood empty; it loads both
+    // server lists, the failover policy and the migration tasks.
+    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -164,18 +211,17 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
                  },
                  kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QVERIFY(screen.Still("the failed-over servers listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.Still("the failed-over servers listed"));
     shot("failed-over");
     // Its details and the failover servers that stand in for it.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage collapsed = grab(desktop);
     QVERIFY(RunClientSession::Press(at(in(kFromTopRight, kFirstRowExpand))));
     QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
-    QVERIFY(screen.Still("the expanded row", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.Still("the expanded row"));
     shot("expanded");
     // Every server: connected, disabled, disconnected, failed over, incompatible and the others.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed"));
     shot("all");
     // Further down: updating, crashed, incompatible, reached by Farlink ID, unauthorized, unpaired.
     QVERIFY(screen.After(
@@ -192,43 +238,46 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
         "the list scrolled down", kCmsRowSettleMs));
     shot("all-further");
     // The host's failover policy.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverSettingTab)), "the Failover Setting tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverSettingTab)), "the Failover Setting tab"));
     shot("failover-setting");
     // The add wizard from the list's button, then the edit window of a listed server.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the Add menu"));
     shot("add-menu");
-    QVERIFY(
-        screen.After(press(in(kFromTopLeft, kAddServerEntry)), "the add wizard", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddServerEntry)), "the add wizard"));
     shot("add-wizard");
     // The search window of the information page, with what the host's LAN search found.
-    QVERIFY(screen.After(press(in(kFromCentre, kWizardSearch)), "the search window's found servers",
-                         kCmsSearchSettleMs));
+    int searches = SearchesDone(run);
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardSearch)), "the search window"));
+    QTRY_VERIFY_WITH_TIMEOUT(SearchesDone(run) > searches, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the search window's found servers"));
     shot("search-window");
     QVERIFY(screen.After(
         press(QPoint(in(kFromCentre, kSearchClose).x(), below.top() + kSearchCloseFromDesktopTop)),
         "the search window closed"));
     QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the add wizard closed"));
+    const int edits = run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load"));
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kListRow))); },
-                         "the edit window", ScreenWatch::kLoadSettleMs));
+                         "the edit window"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load")) > edits,
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the edit window loaded"));
     shot("edit-server");
     QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the edit window closed"));
     // The batch-add window of "Add Batch", once the host's LAN search has ended.
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the Add menu"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kAddBatchEntry)), "the batch-add window's found servers",
-                         kCmsSearchSettleMs));
+    searches = SearchesDone(run);
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddBatchEntry)), "the batch-add window"));
+    QTRY_VERIFY_WITH_TIMEOUT(SearchesDone(run) > searches, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the batch-add window's found servers"));
     shot("batch-add");
     QVERIFY(screen.After(
         press(QPoint(in(kFromCentre, kSearchClose).x(), below.top() + kSearchCloseFromDesktopTop)),
         "the batch-add window closed"));
     // The failover servers, each with the recording servers it protects, the first expanded.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverServerTab)), "the Failover Server tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverServerTab)), "the Failover Server tab"));
     shot("failover-servers");
-    QVERIFY(screen.After(press(in(kFromTopRight, kFirstRowExpand)), "the failover server expanded",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopRight, kFirstRowExpand)), "the failover server expanded"));
     shot("failover-expanded");
     // A desktop shortcut to the first failover server, from its row's context menu.
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(in(kFromTopLeft, kFailoverRow)), 3); },
@@ -237,17 +286,15 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Escape"); }, "the menu closed"));
     // A desktop shortcut to a recording server, from its row's context menu in the recording-server
     // list; with the window closed, the shortcut opens it again on that server.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab"));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(in(kFromTopLeft, kPlainRow)), 3); },
                          "the server's menu"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kFirstMenuItem),
                          "the menu closed, its shortcut made"));
-    QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut"));
     shot("shortcut-made");
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kNewShortcut)); },
-                         "the window opened on the server", ScreenWatch::kLoadSettleMs));
+                         "the window opened on the server"));
     shot("shortcut-opened");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -268,6 +315,7 @@ void TestRunClientCms::pairedServerTab()
     qunsetenv("VANTORY_SIM_FEDERATION");
     qputenv("VANTORY_SIM_CMS_ROLE", "paired");
     RunClientSession run;
+    run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     const bool started = run.Start(xvfb.Display(), scale, kSignInTimeoutMs);
     qunsetenv("VANTORY_SIM_CMS_ROLE");
     QVERIFY2(started, run.Output().constData());
@@ -292,12 +340,10 @@ void TestRunClientCms::pairedServerTab()
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
-    }
-    // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    // The window is what changed below the taskbar since the desktop stood empty; it asks the
+    // server how it is paired.
+    const QRect window =
+        OpenCmsWindow(run, screen, grab, at, empty, below, scale, {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -309,8 +355,7 @@ void TestRunClientCms::pairedServerTab()
     };
     shot("server-tab");
     // The "here" of the limited connection opens the host-address window.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHostAddressLink)), "the host-address window",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHostAddressLink)), "the host-address window"));
     shot("host-address");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -332,6 +377,7 @@ void TestRunClientCms::migrationTabAndAppPanel()
     }
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
+    run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -354,12 +400,9 @@ void TestRunClientCms::migrationTabAndAppPanel()
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
-    }
-    // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    // The window is what changed below the taskbar since the desktop stood empty; it loads both
+    // server lists, the failover policy and the migration tasks.
+    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -376,13 +419,10 @@ void TestRunClientCms::migrationTabAndAppPanel()
                  },
                  kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed",
-                         ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kListRow)), "the server's Applications tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kListRow)), "the server's Applications tab"));
     shot("app-panel");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kMigrationTab)), "the Migration tab",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kMigrationTab)), "the Migration tab"));
     shot("migration");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

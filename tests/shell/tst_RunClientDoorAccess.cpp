@@ -36,6 +36,8 @@ const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
 const QPoint kDoorIcon(1019, 426);
+// The menu's Snapshot icon, vivid while the menu stands open.
+const QPoint kSnapshotIcon(259, 289);
 // Places in the app window from its top left corner: the third cardholder row (Chen Wei, blocked,
 // in first-name order), the Block menu, its Unblock entry and the Access Rule tab.
 const QPoint kThirdRow(461, 292);
@@ -140,6 +142,13 @@ Json::Value LastAdded(RunClientSession &run)
     return last;
 }
 
+// The calls of a method of the door-access API the simulator has answered: a step that loads
+// waits for the answer it asked for, then only for the drawing to rest.
+int Answered(RunClientSession &run, const char *method)
+{
+    return run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.") + QLatin1String(method));
+}
+
 }  // namespace
 
 class TestRunClientDoorAccess : public QObject
@@ -180,19 +189,22 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu, then its icon: the window asks the controllers, then lists the cardholders. A busy
-    // machine may drop a press; each is tried again while nothing was asked.
+    // The menu, then its icon: the window asks the controllers, then lists the cardholders. The
+    // menu's one-time tip takes the first press on it (and closes); a busy machine may drop a
+    // press too: the icon is pressed again while the menu stands open and nothing was asked.
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && Calls(run, "Enum") == 0; ++attempt) {
-        QVERIFY(RunClientSession::Press(at(kDoorIcon)));
-        (void)QTest::qWaitFor([&run] { return Calls(run, "Enum") > 0; }, 5000);
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    QVERIFY(RunClientSession::VividShare(grab(menuMark)) > 0.3);
+    for (int attempt = 0; attempt < 4 && Calls(run, "Enum") == 0 && RunClientSession::VividShare(grab(menuMark)) > 0.3;
+         ++attempt) {
+        QVERIFY(screen.After([&] { return RunClientSession::Press(at(kDoorIcon)); }, "the tip closed or the menu left"));
     }
-    QVERIFY2(Calls(run, "Enum") > 0, "the controllers were never asked");
-    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > 0, kWindowTimeoutMs);
-    QVERIFY(Calls(run, "CountByCategoryCardHolder") > 0);
-    QVERIFY(screen.Still("the cardholders drawn", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > 0 && Answered(run, "CountByCategoryCardHolder") > 0,
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the cardholders drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholders%1.png").arg(suffix));
     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
     const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
@@ -209,38 +221,48 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the row selected"));
     QVERIFY(RunClientSession::Press(in(kBlockMenu)));
     QVERIFY(screen.Still("the Block menu open"));
+    int lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kUnblockEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "BlockCardHolder"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"][2]["blocked"] == false,
                              kWindowTimeoutMs);
-    QVERIFY(screen.Still("the list reloaded", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the list reloaded"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-unblocked%1.png").arg(suffix));
 
     // The Blocked category lists the blocked only; All Status lists everyone again.
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kBlockedCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(LastList(run)["filterStatus"].asInt() == 2 && LastList(run)["blStatus"].asBool(),
                              kWindowTimeoutMs);
-    QVERIFY(screen.Still("the blocked listed", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the blocked listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-blocked%1.png").arg(suffix));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kAllStatusCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(!LastList(run)["blStatus"].asBool(), kWindowTimeoutMs);
-    QVERIFY(screen.Still("everyone listed", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("everyone listed"));
 
     // Sort by last name, then descending.
     QVERIFY(RunClientSession::Press(in(kSortMenu)));
     QVERIFY(screen.Still("the sort menu open"));
     QVERIFY(RunClientSession::Press(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open"));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kLastNameEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,asc"), kWindowTimeoutMs);
-    QVERIFY(screen.Still("sorted by last name", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("sorted by last name"));
     QVERIFY(RunClientSession::Press(in(kSortMenu)));
     QVERIFY(screen.Still("the sort menu open again"));
     QVERIFY(RunClientSession::Press(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open again"));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kDescendingEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,desc"), kWindowTimeoutMs);
-    QVERIFY(screen.Still("sorted descending", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("sorted descending"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-sorted%1.png").arg(suffix));
 
     // Import from the controllers: the question on the abnormal controller, Yes, the job followed to
@@ -251,12 +273,14 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the retrieval question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieve-question%1.png").arg(suffix));
     const int listsBefore = Calls(run, "EnumCardHolder");
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kRetrieveYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SyncAllCtrlerCardHolder"), 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieving%1.png").arg(suffix));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "ActProgressDone"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > listsBefore, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the retrieved list", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the retrieved list"));
     const int held = run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size();
 
     // Delete of the first row: No keeps it, Yes deletes it on the server.
@@ -271,20 +295,24 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QCOMPARE(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()), held);
     QVERIFY(RunClientSession::Press(in(kDeleteButton)));
     QVERIFY(screen.Still("the delete question again"));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kDeleteYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "DelCardHolder"), 1, kWindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()),
                               held - 1, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the list after the delete", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the list after the delete"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-deleted%1.png").arg(suffix));
 
     // The first row opened in the editor by a double click (the window over the middle of the
     // app's): Save with nothing changed sends nothing; a new description is saved; a letter in the
     // PIN is refused on its tab; Close with that change asks, and Yes closes.
     const int storesBefore = Calls(run, "EnumCardHolder");
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesBefore, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the editor open", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the editor open"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor%1.png").arg(suffix));
     auto inEditor = [&](const QPoint &offset) { return in(kEditorInWindow + offset); };
     QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
@@ -295,13 +323,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKey("a"));
     QVERIFY(XvfbDisplay::SetKey("Control_L", false));
     QVERIFY(XvfbDisplay::PressKeys({"l", "o", "b", "b", "y"}));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SaveCardHolder"), 1, kWindowTimeoutMs);
     QCOMPARE(LastSaved(run)["description"].asString(), std::string("lobby"));
-    QVERIFY(screen.Still("the cardholder saved", ScreenWatch::kLoadSettleMs));
+    // The saved cardholder is listed again behind the editor.
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the cardholder saved"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-saved%1.png").arg(suffix));
+    // The credentials tab lists the controllers again.
+    const int controllers = Answered(run, "Enum");
     QVERIFY(RunClientSession::Press(inEditor(kEditorCredentialsTab)));
-    QVERIFY(screen.Still("the credentials shown", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "Enum") > controllers, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the credentials shown"));
     QVERIFY(RunClientSession::Press(inEditor(kEditorPin)));
     QVERIFY(XvfbDisplay::PressKeys({"x"}));
     QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
@@ -311,20 +345,20 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(inEditor(kEditorClose)));
     QVERIFY(screen.Still("the leave question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-leave%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(in(kDeleteYes)));
-    QVERIFY(screen.Still("the editor closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After([&] { return RunClientSession::Press(in(kDeleteYes)); }, "the editor closed"));
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
     // Reopened, the row holds what was saved: Close asks nothing and closes.
     const int storesAgain = Calls(run, "EnumCardHolder");
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesAgain, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the editor open again", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the editor open again"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-reopened%1.png").arg(suffix));
     // The editor's tab row: a question box would leave it as it is.
     const QRect editorTabs(window.topLeft() + kEditorInWindow + QPoint(20, 35), QSize(300, 25));
     const QImage reopened = grab(editorTabs);
-    QVERIFY(RunClientSession::Press(inEditor(kEditorClose)));
-    QVERIFY(screen.Still("the editor closed again", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After([&] { return RunClientSession::Press(inEditor(kEditorClose)); }, "the editor closed again"));
     QVERIFY2(!RunClientSession::ChangedRect(reopened, grab(editorTabs)).isEmpty(), "the reopened editor stayed");
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
@@ -342,8 +376,10 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
     QVERIFY(screen.Still("the rule choice"));
     QVERIFY(RunClientSession::Press(in(kCardholderWizardExisting)));
+    int ruleAnswers = Answered(run, "EnumAccessRule");
     QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
-    QVERIFY(screen.Still("the server's rules listed", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the server's rules listed"));
     QVERIFY(RunClientSession::Press(in(kCardholderWizardServerRoom)));
     QVERIFY(screen.Still("the rule ticked"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard-rules%1.png").arg(suffix));
@@ -365,16 +401,20 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(in(kKeywordField)));
     QVERIFY(XvfbDisplay::PressKeys({"z", "q", "x"}));
     QVERIFY(screen.Still("the keyword typed"));
+    lists = Answered(run, "EnumCardHolder");
     QVERIFY(RunClientSession::Press(in(kSearchOk)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["filterKeyword"].asString(), std::string("zqx"), kWindowTimeoutMs);
     QVERIFY(LastList(run)["blKeyword"].asBool());
-    QVERIFY(screen.Still("nobody listed", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("nobody listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-nomatch%1.png").arg(suffix));
 
     // The Access Rule tab lists the server's rules.
+    ruleAnswers = Answered(run, "EnumAccessRule");
     QVERIFY(RunClientSession::Press(in(kAccessRuleTab)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > 0, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the rules drawn", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the rules drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rules%1.png").arg(suffix));
 
     // Add: a rule named, the Store room door ticked, the schedules as they come, then Finish; the
@@ -385,8 +425,11 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(in(kRuleWizardName)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "g", "h", "t"}));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
+    const int doorLists = run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor"));
     QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
-    QVERIFY(screen.Still("the doors listed", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor")) > doorLists,
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the doors listed"));
     QVERIFY(RunClientSession::Press(in(kRuleWizardStoreRoom)));
     QVERIFY(screen.Still("the door ticked"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-doors%1.png").arg(suffix));

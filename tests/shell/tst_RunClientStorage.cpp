@@ -79,6 +79,10 @@ const QPoint kBrowserOk(729, 549);
 // yet mounted) and OK.
 const QPoint kMountAddYardWeek(238, 286);
 const QPoint kMountAddOk(929, 605);
+// The calls that the steps load with (web-API "<api>.<method>").
+const QString kListRecShare = QStringLiteral("BORV.Vantory.Share.ListRecShare");
+const QString kRecordingList = QStringLiteral("BORV.Vantory.Recording.List");
+const QString kMountLoad = QStringLiteral("BORV.Vantory.Recording.Mount.Load");
 // Where the windows open, clear of the page's own controls.
 const QRect kWindowArea(QPoint(300, 250), QSize(600, 300));
 
@@ -140,6 +144,33 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
             xvfb.Display(), screen, [&] { return XvfbDisplay::Click(at(point)); },
             QStringLiteral("the screen after a click at %1, %2").arg(point.x()).arg(point.y()), settleMs);
     };
+    // Clicks, waits until the simulator has answered the calls the click is for (web-API
+    // methods as "<api>.<method>"), then for the screen to show the change and rest a moment.
+    auto clickLoading = [&](const QPoint &point, const QStringList &methods) {
+        QVector<int> before;
+        for (const QString &method : methods)
+            before << run.AnsweredCalls(method);
+        const QImage picture = ScreenWatch::Grab(xvfb.Display(), screen);
+        if (!XvfbDisplay::Click(at(point)))
+            return false;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < methods.size(); ++i) {
+                    if (run.AnsweredCalls(methods[i]) <= before[i])
+                        return false;
+                }
+                return true;
+            },
+            ScreenWatch::kTimeoutMs);
+        if (!answered) {
+            qWarning("No answer to %s after a click at %d, %d", qPrintable(methods.join(QStringLiteral(", "))),
+                     point.x(), point.y());
+            return false;
+        }
+        return ScreenWatch::AwaitChange(
+            xvfb.Display(), screen, picture,
+            QStringLiteral("the screen after a click at %1, %2 loaded").arg(point.x()).arg(point.y()));
+    };
     auto type = [&](const QString &text) {
         for (const QChar c : text) {
             const QByteArray key = c == QLatin1Char(':')   ? QByteArray("colon")
@@ -157,28 +188,30 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kRecordingShortcut)); }, "the recording app",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY2(click(kStorageTab, ScreenWatch::kLoadSettleMs), run.Output().constData());
+    const int recordingLists = run.AnsweredCalls(kRecordingList);
+    QVERIFY(XvfbDisplay::DoubleClick(at(kRecordingShortcut)));
+    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kRecordingList) > recordingLists, ScreenWatch::kTimeoutMs);
+    QVERIFY(watch.Still("the recording app"));
+    QVERIFY2(clickLoading(kStorageTab, {kListRecShare}), run.Output().constData());
     shot("tab");
 
     // A remote and a local folder expanded; the local one's cameras from its count.
     QVERIFY(click(kCifsExpand, ScreenWatch::kSettleMs));
     QVERIFY(click(kWardexExpand, ScreenWatch::kSettleMs));
     shot("tab-expanded");
-    QVERIFY(click(kWardexCameras, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kWardexCameras, {QStringLiteral("BORV.Vantory.Share.ListUsingCam")}));
     shot("cameras");
     QVERIFY(click(kCamerasOk, ScreenWatch::kSettleMs));
 
     // The remote storage wizard, both ways, then cancelled.
     QVERIFY(click(kAddMenu, ScreenWatch::kSettleMs));
-    QVERIFY(click(kSecondMenuEntry, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kSecondMenuEntry, {QStringLiteral("BORV.Vantory.Share.ListMountedFolder")}));
     shot("remote-mode");
-    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kWizardNext, ScreenWatch::kSettleMs));
     shot("remote-mounted");
     QVERIFY(click(kWizardBack, ScreenWatch::kSettleMs));
     QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
-    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kWizardNext, ScreenWatch::kSettleMs));
     shot("remote-new");
     // The other mode chosen on the first step is a change: Cancel asks first, and Yes closes.
     QVERIFY(click(kWizardCancel, ScreenWatch::kSettleMs));
@@ -187,10 +220,10 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 
     // The add-storage wizard: a new shared folder on the host's first volume.
     QVERIFY(click(kAddMenu, ScreenWatch::kSettleMs));
-    QVERIFY(click(kFirstMenuEntry, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kFirstMenuEntry, ScreenWatch::kSettleMs));
     shot("wizard");
     QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
-    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kWizardNext, {QStringLiteral("BORV.Core.Storage.Volume.list")}));
     QVERIFY(XvfbDisplay::Click(at(kWizardName)));
     // The name of a folder the host has already is refused where it was typed.
     QVERIFY(type(QStringLiteral("wardex")));
@@ -202,12 +235,14 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(type(QStringLiteral("nightrec")));
     QVERIFY(watch.Still("the name typed"));
     shot("wizard-information");
-    QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kWizardNext, ScreenWatch::kSettleMs));
     shot("wizard-advanced");
-    QVERIFY2(click(kWizardNext, ScreenWatch::kLoadSettleMs), run.Output().constData());  // Finish, in the same place
+    // Finish, in the same place: the folder is made and the list loaded again.
+    QVERIFY2(clickLoading(kWizardNext, {QStringLiteral("BORV.Vantory.Share.CreateRecShare"), kListRecShare}),
+             run.Output().constData());
 
     // The editor of the selected folder, on both tabs.
-    QVERIFY(click(kEditButton, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kEditButton, {QStringLiteral("BORV.Core.Share.get"), QStringLiteral("BORV.Core.Storage.Volume.list")}));
     shot("editor");
     QVERIFY(click(kEditorAdvancedTab, ScreenWatch::kSettleMs));
     shot("editor-advanced");
@@ -215,6 +250,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 
     // A remote folder that lost its connection, reconnected (a connected one offers no
     // Reconnect).
+    const int shareLists = run.AnsweredCalls(kListRecShare);
     QVERIFY(watch.After(
         [&] {
             Json::Value body;
@@ -222,9 +258,11 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
             body["disconnect"]["sharePath"] = "/volume1/cifs_rec";
             return run.SimControl(QStringLiteral("rec_storage"), body).isObject();
         },
-        "the folder disconnected", ScreenWatch::kLoadSettleMs));
+        "the folder disconnected"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kListRecShare) > shareLists, ScreenWatch::kTimeoutMs);
+    QVERIFY(watch.Still("the disconnected folder listed"));
     QVERIFY(click(kCifsRow, ScreenWatch::kSettleMs));
-    QVERIFY(click(kReconnectButton, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kReconnectButton, {QStringLiteral("BORV.Vantory.Share.ReconnetRemoteMount"), kListRecShare}));
     shot("reconnect");
 
     // The encrypted folder: its key exported with the pass phrase, unmounted, mounted from a
@@ -232,37 +270,43 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kArchiveRow, ScreenWatch::kSettleMs));
     QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
     shot("encryption-menu");
-    QVERIFY(click(kSecondEncEntry, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kSecondEncEntry, ScreenWatch::kSettleMs));
     QVERIFY(XvfbDisplay::Click(at(kKeyEdit)));
     QVERIFY(type(QStringLiteral("archive-key-2024")));
     shot("export-key");
-    QVERIFY(click(kSmallWindowOk, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kSmallWindowOk, {QStringLiteral("BORV.Core.Share.Crypto.Key.export")}));
     shot("export-key-done");
     QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
-    QVERIFY(click(kFirstEncEntry, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kFirstEncEntry, {QStringLiteral("BORV.Core.Share.Crypto.validate_encrypt")}));
     shot("unmount-question");
-    QVERIFY(click(kBoxYes, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kBoxYes, {QStringLiteral("BORV.Core.Share.Crypto.encrypt"), kListRecShare}));
     shot("unmounted");
     QVERIFY(click(kEncryptionMenu, ScreenWatch::kSettleMs));
-    QVERIFY(click(kFirstEncEntry, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kFirstEncEntry, ScreenWatch::kSettleMs));
     shot("mount-window");
     QVERIFY(click(kMountFileRadio, ScreenWatch::kSettleMs));
+    // The file dialog lists the folder from a thread of its own, in several passes.
     QVERIFY(click(kMountBrowse, ScreenWatch::kLoadSettleMs));
     shot("key-file-dialog");
     QVERIFY(type(keyPath));
-    QVERIFY(watch.After([] { return XvfbDisplay::PressKey("Return"); }, "the key file chosen",
-                        ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After([] { return XvfbDisplay::PressKey("Return"); }, "the key file chosen"));
     shot("mount-key-file");
-    QVERIFY(click(kMountOk, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kMountOk, {QStringLiteral("BORV.Vantory.Share.DecryptByFile"), kListRecShare}));
     shot("mounted");
 
     // The delete box of a local folder which nothing uses: removal asks to confirm.
     QVERIFY(XvfbDisplay::Click(at(kFilter)));
     QVERIFY(type(QStringLiteral("/volume2/o")));
-    QVERIFY(watch.Still("the list filtered", ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.Still("the list filtered"));
     shot("filtered");
     QVERIFY(click(kFirstRow, ScreenWatch::kSettleMs));
-    QVERIFY(click(kDeleteButton, ScreenWatch::kLoadSettleMs));
+    // The box tells what uses the folder: cameras, snapshots, archiving tasks, other services and
+    // analytics archives.
+    QVERIFY(clickLoading(kDeleteButton,
+                         {QStringLiteral("BORV.Vantory.Share.ListUsingCam"), QStringLiteral("BORV.Vantory.SnapShot.GetSetting"),
+                          QStringLiteral("BORV.Vantory.Archiving.Pull.ListUsingTask"),
+                          QStringLiteral("BORV.Vantory.Share.ListShareUsage"),
+                          QStringLiteral("BORV.Vantory.IVA.Archive.GetSettings")}));
     shot("delete-box");
     QVERIFY(click(kDeleteRemove, ScreenWatch::kSettleMs));
     shot("delete");
@@ -270,15 +314,17 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 
     // The Mount tab: its archives, one browsed into the recording list, the add window and an
     // archive mounted through it.
-    QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kMountTab, {kMountLoad}));
     shot("mount");
     QVERIFY(click(kMountRowArchive, ScreenWatch::kSettleMs));
-    QVERIFY(click(kMountBrowseButton, ScreenWatch::kLoadSettleMs));
+    QVERIFY(click(kMountBrowseButton, ScreenWatch::kSettleMs));
     shot("mount-browser");
-    QVERIFY(click(kBrowserOk, ScreenWatch::kLoadSettleMs));
+    QVERIFY(clickLoading(kBrowserOk, {QStringLiteral("BORV.Vantory.Recording.CountByCategory"), kRecordingList}));
     shot("mount-list");
-    QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
-    QVERIFY(click(kMountAddButton, ScreenWatch::kLoadSettleMs));
+    // Back on the tab, whose archives are loaded already.
+    QVERIFY(click(kMountTab, ScreenWatch::kSettleMs));
+    QVERIFY(clickLoading(kMountAddButton, {QStringLiteral("BORV.Vantory.Share.List"),
+                                           QStringLiteral("BORV.Vantory.Recording.Mount.Wizard.BackupEnum")}));
     shot("mount-add");
     // An archive mounted: the wizard saves it and the tab lists it with the others.
     const int mounts = int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size());
