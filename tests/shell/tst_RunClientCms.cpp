@@ -78,6 +78,10 @@ const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 const Qt::Alignment kFromTopRight = Qt::AlignRight | Qt::AlignTop;
 const Qt::Alignment kFromCentre = Qt::AlignCenter;
 
+// Clicks go straight to their place: the X server hands the client the pointer's motion before the
+// button, so the place is hovered when the press comes, and each step waits for what it was for;
+// a rest before each click would only add up.
+
 // Where the app window opened (scale-1 places of the main dialog): what changed in the part of
 // the desktop `below` the taskbar from `empty` (the desktop before it opened) to `now`.
 QRect OpenedWindow(const QImage &empty, const QImage &now, const QRect &below, int scale)
@@ -104,7 +108,7 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen, const std:
     for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
         // The menu's one-time tip takes the first press (and closes); a press the menu missed
         // leaves it open too: the wait ends without a change and it is pressed again.
-        screen.After([&] { return RunClientSession::Press(at(kCmsIcon)); }, "the tip closed or the menu left");
+        screen.After([&] { return XvfbDisplay::Click(at(kCmsIcon)); }, "the tip closed or the menu left");
     }
     QRect window;
     const bool shown = QTest::qWaitFor(
@@ -178,7 +182,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
-        return [&at, point] { return RunClientSession::Press(at(point)); };
+        return [&at, point] { return XvfbDisplay::Click(at(point)); };
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -186,7 +190,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
@@ -216,7 +220,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     // Its details and the failover servers that stand in for it.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage collapsed = grab(desktop);
-    QVERIFY(RunClientSession::Press(at(in(kFromTopRight, kFirstRowExpand))));
+    QVERIFY(XvfbDisplay::Click(at(in(kFromTopRight, kFirstRowExpand))));
     QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
     QVERIFY(screen.Still("the expanded row"));
     shot("expanded");
@@ -329,14 +333,14 @@ void TestRunClientCms::pairedServerTab()
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
-        return [&at, point] { return RunClientSession::Press(at(point)); };
+        return [&at, point] { return XvfbDisplay::Click(at(point)); };
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
@@ -389,14 +393,14 @@ void TestRunClientCms::migrationTabAndAppPanel()
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
-        return [&at, point] { return RunClientSession::Press(at(point)); };
+        return [&at, point] { return XvfbDisplay::Click(at(point)); };
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));

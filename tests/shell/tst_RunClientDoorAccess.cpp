@@ -182,6 +182,9 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
+    // Clicks go straight to their place: the X server hands the client the pointer's motion before
+    // the button, so the place is hovered when the press comes, and each step waits for what it
+    // was for; a rest before each click would only add up.
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -192,14 +195,14 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // The menu, then its icon: the window asks the controllers, then lists the cardholders. The
     // menu's one-time tip takes the first press on it (and closes); a busy machine may drop a
     // press too: the icon is pressed again while the menu stands open and nothing was asked.
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
     QVERIFY(screen.Still("the main menu drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-menu%1.png").arg(suffix));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QVERIFY(RunClientSession::VividShare(grab(menuMark)) > 0.3);
     for (int attempt = 0; attempt < 4 && Calls(run, "Enum") == 0 && RunClientSession::VividShare(grab(menuMark)) > 0.3;
          ++attempt) {
-        QVERIFY(screen.After([&] { return RunClientSession::Press(at(kDoorIcon)); }, "the tip closed or the menu left"));
+        QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kDoorIcon)); }, "the tip closed or the menu left"));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > 0 && Answered(run, "CountByCategoryCardHolder") > 0,
@@ -217,12 +220,12 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     auto in = [&](const QPoint &offset) { return at(RunClientSession::InWindow(window, kFromTopLeft, offset)); };
 
     // The blocked cardholder, then Unblock: the server turns it over.
-    QVERIFY(RunClientSession::Press(in(kThirdRow)));
+    QVERIFY(XvfbDisplay::Click(in(kThirdRow)));
     QVERIFY(screen.Still("the row selected"));
-    QVERIFY(RunClientSession::Press(in(kBlockMenu)));
+    QVERIFY(XvfbDisplay::Click(in(kBlockMenu)));
     QVERIFY(screen.Still("the Block menu open"));
     int lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kUnblockEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kUnblockEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "BlockCardHolder"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"][2]["blocked"] == false,
                              kWindowTimeoutMs);
@@ -232,49 +235,53 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
 
     // The Blocked category lists the blocked only; All Status lists everyone again.
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kBlockedCategory)));
+    QVERIFY(XvfbDisplay::Click(in(kBlockedCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(LastList(run)["filterStatus"].asInt() == 2 && LastList(run)["blStatus"].asBool(),
                              kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
     QVERIFY(screen.Still("the blocked listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-blocked%1.png").arg(suffix));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kAllStatusCategory)));
+    QVERIFY(XvfbDisplay::Click(in(kAllStatusCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(!LastList(run)["blStatus"].asBool(), kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
     QVERIFY(screen.Still("everyone listed"));
 
     // Sort by last name, then descending.
-    QVERIFY(RunClientSession::Press(in(kSortMenu)));
+    QVERIFY(XvfbDisplay::Click(in(kSortMenu)));
     QVERIFY(screen.Still("the sort menu open"));
-    QVERIFY(RunClientSession::Press(in(kSortByEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open"));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kLastNameEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kLastNameEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,asc"), kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
     QVERIFY(screen.Still("sorted by last name"));
-    QVERIFY(RunClientSession::Press(in(kSortMenu)));
+    QVERIFY(XvfbDisplay::Click(in(kSortMenu)));
     QVERIFY(screen.Still("the sort menu open again"));
-    QVERIFY(RunClientSession::Press(in(kSortByEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open again"));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kDescendingEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kDescendingEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,desc"), kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
     QVERIFY(screen.Still("sorted descending"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-sorted%1.png").arg(suffix));
 
     // Import from the controllers: the question on the abnormal controller, Yes, the job followed to
-    // its end in the progress box and the list loaded again.
-    QVERIFY(RunClientSession::Press(in(kImportMenu)));
+    // its end in the progress box and the list loaded again. The client polls the job once a
+    // second: the job moves half-way per poll.
+    Json::Value jobStep;
+    jobStep["job_step"] = 50;
+    QVERIFY(run.SimControl(QStringLiteral("door_access"), jobStep).isObject());
+    QVERIFY(XvfbDisplay::Click(in(kImportMenu)));
     QVERIFY(screen.Still("the Import menu open"));
-    QVERIFY(RunClientSession::Press(in(kFromControllersEntry)));
+    QVERIFY(XvfbDisplay::Click(in(kFromControllersEntry)));
     QVERIFY(screen.Still("the retrieval question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieve-question%1.png").arg(suffix));
     const int listsBefore = Calls(run, "EnumCardHolder");
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kRetrieveYes)));
+    QVERIFY(XvfbDisplay::Click(in(kRetrieveYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SyncAllCtrlerCardHolder"), 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieving%1.png").arg(suffix));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "ActProgressDone"), 1, kWindowTimeoutMs);
@@ -284,19 +291,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     const int held = run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size();
 
     // Delete of the first row: No keeps it, Yes deletes it on the server.
-    QVERIFY(RunClientSession::Press(in(kFirstRow)));
+    QVERIFY(XvfbDisplay::Click(in(kFirstRow)));
     QVERIFY(screen.Still("the first row selected"));
-    QVERIFY(RunClientSession::Press(in(kDeleteButton)));
+    QVERIFY(XvfbDisplay::Click(in(kDeleteButton)));
     QVERIFY(screen.Still("the delete question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-delete-question%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(in(kDeleteNo)));
+    QVERIFY(XvfbDisplay::Click(in(kDeleteNo)));
     QVERIFY(screen.Still("the question answered No"));
     QCOMPARE(Calls(run, "DelCardHolder"), 0);
     QCOMPARE(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()), held);
-    QVERIFY(RunClientSession::Press(in(kDeleteButton)));
+    QVERIFY(XvfbDisplay::Click(in(kDeleteButton)));
     QVERIFY(screen.Still("the delete question again"));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kDeleteYes)));
+    QVERIFY(XvfbDisplay::Click(in(kDeleteYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "DelCardHolder"), 1, kWindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()),
                               held - 1, kWindowTimeoutMs);
@@ -315,16 +322,16 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the editor open"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor%1.png").arg(suffix));
     auto inEditor = [&](const QPoint &offset) { return in(kEditorInWindow + offset); };
-    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QVERIFY(screen.Still("saved with nothing changed"));
     QCOMPARE(Calls(run, "SaveCardHolder"), 0);
-    QVERIFY(RunClientSession::Press(inEditor(kEditorDescription)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorDescription)));
     QVERIFY(XvfbDisplay::SetKey("Control_L", true));
     QVERIFY(XvfbDisplay::PressKey("a"));
     QVERIFY(XvfbDisplay::SetKey("Control_L", false));
     QVERIFY(XvfbDisplay::PressKeys({"l", "o", "b", "b", "y"}));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SaveCardHolder"), 1, kWindowTimeoutMs);
     QCOMPARE(LastSaved(run)["description"].asString(), std::string("lobby"));
     // The saved cardholder is listed again behind the editor.
@@ -333,19 +340,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-saved%1.png").arg(suffix));
     // The credentials tab lists the controllers again.
     const int controllers = Answered(run, "Enum");
-    QVERIFY(RunClientSession::Press(inEditor(kEditorCredentialsTab)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorCredentialsTab)));
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "Enum") > controllers, kWindowTimeoutMs);
     QVERIFY(screen.Still("the credentials shown"));
-    QVERIFY(RunClientSession::Press(inEditor(kEditorPin)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorPin)));
     QVERIFY(XvfbDisplay::PressKeys({"x"}));
-    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QVERIFY(screen.Still("the letter refused"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-refused%1.png").arg(suffix));
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
-    QVERIFY(RunClientSession::Press(inEditor(kEditorClose)));
+    QVERIFY(XvfbDisplay::Click(inEditor(kEditorClose)));
     QVERIFY(screen.Still("the leave question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-leave%1.png").arg(suffix));
-    QVERIFY(screen.After([&] { return RunClientSession::Press(in(kDeleteYes)); }, "the editor closed"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(in(kDeleteYes)); }, "the editor closed"));
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
     // Reopened, the row holds what was saved: Close asks nothing and closes.
     const int storesAgain = Calls(run, "EnumCardHolder");
@@ -358,33 +365,33 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // The editor's tab row: a question box would leave it as it is.
     const QRect editorTabs(window.topLeft() + kEditorInWindow + QPoint(20, 35), QSize(300, 25));
     const QImage reopened = grab(editorTabs);
-    QVERIFY(screen.After([&] { return RunClientSession::Press(inEditor(kEditorClose)); }, "the editor closed again"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(inEditor(kEditorClose)); }, "the editor closed again"));
     QVERIFY2(!RunClientSession::ChangedRect(reopened, grab(editorTabs)).isEmpty(), "the reopened editor stayed");
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
     // Add: the wizard's name, PIN and an existing rule, then Finish; the server holds the cardholder
     // with that rule and the list is loaded again.
-    QVERIFY(RunClientSession::Press(in(kAddButton)));
+    QVERIFY(XvfbDisplay::Click(in(kAddButton)));
     QVERIFY(screen.Still("the add-cardholder wizard open"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardField)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardField)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "n", "a"}));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QVERIFY(screen.Still("the credentials page"));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardField)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardField)));
     QVERIFY(XvfbDisplay::PressKeys({"2", "4", "6", "8"}));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QVERIFY(screen.Still("the rule choice"));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardExisting)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardExisting)));
     int ruleAnswers = Answered(run, "EnumAccessRule");
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
     QVERIFY(screen.Still("the server's rules listed"));
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardServerRoom)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardServerRoom)));
     QVERIFY(screen.Still("the rule ticked"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard-rules%1.png").arg(suffix));
     const int listsBeforeAdd = Calls(run, "CountByCategoryCardHolder");
-    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "AddCardHolder"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "CountByCategoryCardHolder") > listsBeforeAdd, kWindowTimeoutMs);
     QVERIFY(screen.Still("the cardholder added"));
@@ -395,14 +402,14 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QCOMPARE(added["acsrule_ids"].asString(), std::string("6"));
 
     // A keyword that matches nobody: the search is sent as typed and the list stays empty.
-    QVERIFY(RunClientSession::Press(in(kSearchButton)));
+    QVERIFY(XvfbDisplay::Click(in(kSearchButton)));
     QVERIFY(screen.Still("the search panel open"));
-    QVERIFY(RunClientSession::Press(in(kKeywordBox)));
-    QVERIFY(RunClientSession::Press(in(kKeywordField)));
+    QVERIFY(XvfbDisplay::Click(in(kKeywordBox)));
+    QVERIFY(XvfbDisplay::Click(in(kKeywordField)));
     QVERIFY(XvfbDisplay::PressKeys({"z", "q", "x"}));
     QVERIFY(screen.Still("the keyword typed"));
     lists = Answered(run, "EnumCardHolder");
-    QVERIFY(RunClientSession::Press(in(kSearchOk)));
+    QVERIFY(XvfbDisplay::Click(in(kSearchOk)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["filterKeyword"].asString(), std::string("zqx"), kWindowTimeoutMs);
     QVERIFY(LastList(run)["blKeyword"].asBool());
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
@@ -411,7 +418,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
 
     // The Access Rule tab lists the server's rules.
     ruleAnswers = Answered(run, "EnumAccessRule");
-    QVERIFY(RunClientSession::Press(in(kAccessRuleTab)));
+    QVERIFY(XvfbDisplay::Click(in(kAccessRuleTab)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > 0, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
     QVERIFY(screen.Still("the rules drawn"));
@@ -420,25 +427,25 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // Add: a rule named, the Store room door ticked, the schedules as they come, then Finish; the
     // server holds the rule and the list is loaded again.
     const int ruleLists = Calls(run, "EnumAccessRule");
-    QVERIFY(RunClientSession::Press(in(kAddButton)));
+    QVERIFY(XvfbDisplay::Click(in(kAddButton)));
     QVERIFY(screen.Still("the access-rule wizard open"));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardName)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardName)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "g", "h", "t"}));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
     const int doorLists = run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor"));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor")) > doorLists,
                              kWindowTimeoutMs);
     QVERIFY(screen.Still("the doors listed"));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardStoreRoom)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardStoreRoom)));
     QVERIFY(screen.Still("the door ticked"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-doors%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QVERIFY(screen.Still("the recurrence page"));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QVERIFY(screen.Still("the one-time page"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-onetime%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["rules"]["0"].size()), 5,
                               kWindowTimeoutMs);
     const Json::Value rule = run.SimControl(QStringLiteral("door_access"))["rule_records"]["0"][4];

@@ -329,13 +329,15 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     // An archive mounted: the wizard saves it and the tab lists it with the others.
     const int mounts = int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size());
     QVERIFY(click(kMountAddYardWeek, ScreenWatch::kSettleMs));
+    const int mountLists = run.AnsweredCalls(kMountLoad);
     QVERIFY(RunClientSession::Press(at(kMountAddOk)));
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size()), mounts + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kMountLoad) > mountLists, ScreenWatch::kTimeoutMs);
     // The new mount turns while the server configures it; once it has, the tab shows it normal.
     Json::Value settle(Json::objectValue);
     settle["settle"] = true;
     QVERIFY(run.SimControl(QStringLiteral("rec_mount"), settle).isObject());
-    QVERIFY(watch.Still("the mount listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.Still("the mount listed"));
     shot("mount-added");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -164,6 +164,12 @@ class DoorAccessTest(AioHTTPTestCase):
             await self.control({"job": mode})
             self.assertEqual((await self.follow())[1], expected, mode)
         await self.control({"job": "normal"})
+        # A larger step ends the job in fewer polls; a step out of range changes nothing.
+        for bad in (0, 101, "50", True):
+            self.assertEqual((await self.client.post("/__sim/door_access",
+                                                     data=json.dumps({"job_step": bad}))).status, 400)
+        await self.control({"job_step": 50})
+        self.assertEqual((await self.follow())[1], [50, 100])
         await self.control({"fail": "SyncAllCtrlerCardHolder", "code": 415})
         self.assertEqual((await self.call("SyncAllCtrlerCardHolder"))["error"]["code"], 415)
 

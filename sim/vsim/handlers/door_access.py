@@ -89,6 +89,7 @@ Test control (test mode only):
                     the next k (default 1) calls of the method fail with error n (default 117);
                     "code" 415 is the controller connection failure
     POST /__sim/door_access {"job": "normal"|"over"|"stuck"|"failing"}   how later jobs go
+    POST /__sim/door_access {"job_step": n}   how far a job moves per poll from now on (1 to 100)
     POST /__sim/door_access {"generate": n, "crvId": id}   replaces that server's (default 0)
                     cardholders with n made ones (every status, every third with a photo, every
                     second with a PIN)
@@ -773,6 +774,11 @@ async def _ctl(request):
                                     "count": wire.int_value(body.get("count")) or 1}
     elif body.get("job") in ("normal", "over", "stuck", "failing"):
         rt["job_mode"] = body["job"]
+    elif "job_step" in body:
+        step = body["job_step"]
+        if isinstance(step, bool) or not isinstance(step, int) or not 1 <= step <= 100:
+            return web.json_response({"success": False}, status=400)
+        state[KEY]["job_step"] = step
     elif wire.int_value(body.get("generate")) is not None and crv in rt["servers"]:
         now = state[KEY]["now"]
         rt["servers"][crv]["cardholders"] = [_made(n, now) for n in range(1, body["generate"] + 1)]
