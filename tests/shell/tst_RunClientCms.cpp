@@ -295,7 +295,18 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
                          "the server's menu"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kFirstMenuItem),
                          "the menu closed, its shortcut made"));
-    QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut"));
+    // Closed, the window's title shows the desktop again as it stood before the window opened. On
+    // two loaded processors at scale 2 the first click on the close button was seen to go
+    // unanswered (the window stayed and only its list's reload changed the screen): the button is
+    // clicked again while the title stands.
+    const QRect title(QPoint(window.center().x() - 150, window.top() + 4), QSize(300, 20));
+    const QImage desktopAtTitle =
+        empty.copy(QRect((title.topLeft() - below.topLeft()) * scale, title.size() * scale));
+    auto windowClosed = [&] { return !ScreenWatch::Differs(grab(title), desktopAtTitle); };
+    for (int attempt = 0; attempt < 3 && !windowClosed(); ++attempt) {
+        QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut"));
+    }
+    QVERIFY2(windowClosed(), "the CMS window stayed open");
     shot("shortcut-made");
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kNewShortcut)); },
                          "the window opened on the server"));
