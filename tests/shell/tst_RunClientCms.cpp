@@ -72,8 +72,9 @@ const QPoint kWizardCancel(295, 213);
 const QPoint kWizardSearch(179, -84);
 const QPoint kSearchClose(469, 0);
 constexpr int kSearchCloseFromDesktopTop = 17;
-// The first entry of a context menu from where it opened.
-const QPoint kFirstMenuItem(60, 20);
+// From where it opened, the last entry of a connected recording server's context menu (Edit,
+// Disable, Delete, Lock, then below a line "Create desktop shortcut").
+const QPoint kShortcutMenuItem(60, 137);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 const Qt::Alignment kFromTopRight = Qt::AlignRight | Qt::AlignTop;
 const Qt::Alignment kFromCentre = Qt::AlignCenter;
@@ -293,12 +294,10 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab"));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(in(kFromTopLeft, kPlainRow)), 3); },
                          "the server's menu"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kFirstMenuItem),
+    QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kShortcutMenuItem),
                          "the menu closed, its shortcut made"));
-    // Closed, the window's title shows the desktop again as it stood before the window opened. On
-    // two loaded processors at scale 2 the first click on the close button was seen to go
-    // unanswered (the window stayed and only its list's reload changed the screen): the button is
-    // clicked again while the title stands.
+    // Closed, the window's title shows the desktop again as it stood before the window opened (a
+    // press that missed the button leaves it standing, and it is pressed again).
     const QRect title(QPoint(window.center().x() - 150, window.top() + 4), QSize(300, 20));
     const QImage desktopAtTitle =
         empty.copy(QRect((title.topLeft() - below.topLeft()) * scale, title.size() * scale));
