@@ -296,16 +296,13 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
                          "the server's menu"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kShortcutMenuItem),
                          "the menu closed, its shortcut made"));
-    // Closed, the window's title shows the desktop again as it stood before the window opened (a
-    // press that missed the button leaves it standing, and it is pressed again).
+    // Closed, the window's title shows the desktop again as it stood before the window opened (any
+    // change would do for the wait: a window left over it, or the list's reload, makes one).
     const QRect title(QPoint(window.center().x() - 150, window.top() + 4), QSize(300, 20));
     const QImage desktopAtTitle =
         empty.copy(QRect((title.topLeft() - below.topLeft()) * scale, title.size() * scale));
-    auto windowClosed = [&] { return !ScreenWatch::Differs(grab(title), desktopAtTitle); };
-    for (int attempt = 0; attempt < 3 && !windowClosed(); ++attempt) {
-        QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut"));
-    }
-    QVERIFY2(windowClosed(), "the CMS window stayed open");
+    QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut"));
+    QVERIFY2(!ScreenWatch::Differs(grab(title), desktopAtTitle), "the CMS window stayed open");
     shot("shortcut-made");
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kNewShortcut)); },
                          "the window opened on the server"));
