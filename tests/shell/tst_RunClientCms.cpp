@@ -97,9 +97,10 @@ constexpr int kCmsRowSettleMs = 1500;
 // Opens the CMS window from the open main menu by its icon and waits until the window stands
 // below the taskbar with the calls it loads first (web-API "<api>.<method>") answered and drawn;
 // its place (scale-1 places of the main dialog), or a null rectangle.
-QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen, const std::function<QImage(const QRect &)> &grab,
-                    const std::function<QPoint(const QPoint &)> &at, const QImage &empty, const QRect &below, int scale,
-                    const QStringList &loads)
+QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
+                    const std::function<QImage(const QRect &)> &grab,
+                    const std::function<QPoint(const QPoint &)> &at, const QImage &empty, const QRect &below,
+                    int scale, const QStringList &loads)
 {
     QVector<int> before;
     for (const QString &load : loads) {
@@ -124,7 +125,8 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen, const std:
         },
         kWindowTimeoutMs);
     if (!shown) {
-        qWarning("The CMS window did not show with %s answered", qPrintable(loads.join(QStringLiteral(", "))));
+        qWarning("The CMS window did not show with %s answered",
+                 qPrintable(loads.join(QStringLiteral(", "))));
     }
     if (!screen.Still("the CMS window drawn")) {
         return QRect();
@@ -182,9 +184,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    auto press = [&](const QPoint &point) {
-        return [&at, point] { return XvfbDisplay::Click(at(point)); };
-    };
+    auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
@@ -264,8 +264,8 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     const int edits = run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load"));
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kListRow))); },
                          "the edit window"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load")) > edits,
-                             kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load")) > edits, kWindowTimeoutMs);
     QVERIFY(screen.Still("the edit window loaded"));
     shot("edit-server");
     QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the edit window closed"));
@@ -339,9 +339,7 @@ void TestRunClientCms::pairedServerTab()
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    auto press = [&](const QPoint &point) {
-        return [&at, point] { return XvfbDisplay::Click(at(point)); };
-    };
+    auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
@@ -353,8 +351,8 @@ void TestRunClientCms::pairedServerTab()
     QVERIFY(screen.Still("the main menu drawn"));
     // The window is what changed below the taskbar since the desktop stood empty; it asks the
     // server how it is paired.
-    const QRect window =
-        OpenCmsWindow(run, screen, grab, at, empty, below, scale, {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
+    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale,
+                                       {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -399,9 +397,7 @@ void TestRunClientCms::migrationTabAndAppPanel()
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    auto press = [&](const QPoint &point) {
-        return [&at, point] { return XvfbDisplay::Click(at(point)); };
-    };
+    auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));

@@ -200,13 +200,16 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-menu%1.png").arg(suffix));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QVERIFY(RunClientSession::VividShare(grab(menuMark)) > 0.3);
-    for (int attempt = 0; attempt < 4 && Calls(run, "Enum") == 0 && RunClientSession::VividShare(grab(menuMark)) > 0.3;
+    for (int attempt = 0;
+         attempt < 4 && Calls(run, "Enum") == 0 && RunClientSession::VividShare(grab(menuMark)) > 0.3;
          ++attempt) {
-        QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kDoorIcon)); }, "the tip closed or the menu left"));
+        QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kDoorIcon)); },
+                             "the tip closed or the menu left"));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > 0 && Answered(run, "CountByCategoryCardHolder") > 0,
-                             kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Answered(run, "EnumCardHolder") > 0 && Answered(run, "CountByCategoryCardHolder") > 0,
+        kWindowTimeoutMs);
     QVERIFY(screen.Still("the cardholders drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholders%1.png").arg(suffix));
     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
@@ -365,7 +368,8 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // The editor's tab row: a question box would leave it as it is.
     const QRect editorTabs(window.topLeft() + kEditorInWindow + QPoint(20, 35), QSize(300, 25));
     const QImage reopened = grab(editorTabs);
-    QVERIFY(screen.After([&] { return XvfbDisplay::Click(inEditor(kEditorClose)); }, "the editor closed again"));
+    QVERIFY(
+        screen.After([&] { return XvfbDisplay::Click(inEditor(kEditorClose)); }, "the editor closed again"));
     QVERIFY2(!RunClientSession::ChangedRect(reopened, grab(editorTabs)).isEmpty(), "the reopened editor stayed");
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
@@ -434,8 +438,9 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
     const int doorLists = run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
-    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor")) > doorLists,
-                             kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor")) > doorLists,
+        kWindowTimeoutMs);
     QVERIFY(screen.Still("the doors listed"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardStoreRoom)));
     QVERIFY(screen.Still("the door ticked"));

@@ -163,8 +163,8 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
             },
             ScreenWatch::kTimeoutMs);
         if (!answered) {
-            qWarning("No answer to %s after a click at %d, %d", qPrintable(methods.join(QStringLiteral(", "))),
-                     point.x(), point.y());
+            qWarning("No answer to %s after a click at %d, %d",
+                     qPrintable(methods.join(QStringLiteral(", "))), point.x(), point.y());
             return false;
         }
         return ScreenWatch::AwaitChange(
@@ -242,7 +242,8 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
              run.Output().constData());
 
     // The editor of the selected folder, on both tabs.
-    QVERIFY(clickLoading(kEditButton, {QStringLiteral("BORV.Core.Share.get"), QStringLiteral("BORV.Core.Storage.Volume.list")}));
+    QVERIFY(clickLoading(kEditButton, {QStringLiteral("BORV.Core.Share.get"),
+                                       QStringLiteral("BORV.Core.Storage.Volume.list")}));
     shot("editor");
     QVERIFY(click(kEditorAdvancedTab, ScreenWatch::kSettleMs));
     shot("editor-advanced");
@@ -262,7 +263,8 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kListRecShare) > shareLists, ScreenWatch::kTimeoutMs);
     QVERIFY(watch.Still("the disconnected folder listed"));
     QVERIFY(click(kCifsRow, ScreenWatch::kSettleMs));
-    QVERIFY(clickLoading(kReconnectButton, {QStringLiteral("BORV.Vantory.Share.ReconnetRemoteMount"), kListRecShare}));
+    QVERIFY(clickLoading(kReconnectButton,
+                         {QStringLiteral("BORV.Vantory.Share.ReconnetRemoteMount"), kListRecShare}));
     shot("reconnect");
 
     // The encrypted folder: its key exported with the pass phrase, unmounted, mounted from a
@@ -302,11 +304,11 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kFirstRow, ScreenWatch::kSettleMs));
     // The box tells what uses the folder: cameras, snapshots, archiving tasks, other services and
     // analytics archives.
-    QVERIFY(clickLoading(kDeleteButton,
-                         {QStringLiteral("BORV.Vantory.Share.ListUsingCam"), QStringLiteral("BORV.Vantory.SnapShot.GetSetting"),
-                          QStringLiteral("BORV.Vantory.Archiving.Pull.ListUsingTask"),
-                          QStringLiteral("BORV.Vantory.Share.ListShareUsage"),
-                          QStringLiteral("BORV.Vantory.IVA.Archive.GetSettings")}));
+    QVERIFY(clickLoading(kDeleteButton, {QStringLiteral("BORV.Vantory.Share.ListUsingCam"),
+                                         QStringLiteral("BORV.Vantory.SnapShot.GetSetting"),
+                                         QStringLiteral("BORV.Vantory.Archiving.Pull.ListUsingTask"),
+                                         QStringLiteral("BORV.Vantory.Share.ListShareUsage"),
+                                         QStringLiteral("BORV.Vantory.IVA.Archive.GetSettings")}));
     shot("delete-box");
     QVERIFY(click(kDeleteRemove, ScreenWatch::kSettleMs));
     shot("delete");
@@ -319,12 +321,14 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kMountRowArchive, ScreenWatch::kSettleMs));
     QVERIFY(click(kMountBrowseButton, ScreenWatch::kSettleMs));
     shot("mount-browser");
-    QVERIFY(clickLoading(kBrowserOk, {QStringLiteral("BORV.Vantory.Recording.CountByCategory"), kRecordingList}));
+    QVERIFY(
+        clickLoading(kBrowserOk, {QStringLiteral("BORV.Vantory.Recording.CountByCategory"), kRecordingList}));
     shot("mount-list");
     // Back on the tab, whose archives are loaded already.
     QVERIFY(click(kMountTab, ScreenWatch::kSettleMs));
-    QVERIFY(clickLoading(kMountAddButton, {QStringLiteral("BORV.Vantory.Share.List"),
-                                           QStringLiteral("BORV.Vantory.Recording.Mount.Wizard.BackupEnum")}));
+    QVERIFY(
+        clickLoading(kMountAddButton, {QStringLiteral("BORV.Vantory.Share.List"),
+                                       QStringLiteral("BORV.Vantory.Recording.Mount.Wizard.BackupEnum")}));
     shot("mount-add");
     // An archive mounted: the wizard saves it and the tab lists it with the others.
     const int mounts = int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size());
