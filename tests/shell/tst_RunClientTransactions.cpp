@@ -50,6 +50,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <string>
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
@@ -553,16 +554,28 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the collection paused"));
         const int pausedLength = collected();
         shot("definition-paused");
+        // Resumed and cleared: the text the server collects after the clear (a line, shorter than
+        // what it held paused) says both.
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
-        QTRY_VERIFY_WITH_TIMEOUT(!paused() && collected() > pausedLength, kWindowTimeoutMs);
-        const int grownLength = collected();
+        QTRY_VERIFY_WITH_TIMEOUT(!paused(), kWindowTimeoutMs);
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kClearAll))));
-        QTRY_VERIFY_WITH_TIMEOUT(collected() >= 0 && collected() < grownLength, kWindowTimeoutMs);
+        auto clearedThenGrown = [&run] {
+            const Json::Value state = run.SimControl(QStringLiteral("transactions_raw/state"));
+            bool cleared = false;
+            bool grown = false;
+            for (const Json::Value &call : state["calls"]) {
+                const std::string method = call[1].isString() ? call[1].asString() : std::string();
+                cleared = cleared || method == "ClearAnonymousDeviceData";
+                grown = grown || (cleared && method == "GetAnonymousDeviceData");
+            }
+            return grown && state["connections"].size() == 1 && state["connections"][0]["length"].asInt() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(clearedThenGrown(), kWindowTimeoutMs);
         // Paused again, so that the screen stands still for the rules.
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
         QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the collection cleared and paused"));
-        QVERIFY(collected() < grownLength);
+        QVERIFY(collected() < pausedLength);
         shot("definition-cleared");
 
         // A text rule added (the table scrolled to it), its find text typed, then edited.
