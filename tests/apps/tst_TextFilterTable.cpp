@@ -2,8 +2,9 @@
 // text", the action editor writing the rule back (a change told once, the same choice told not at
 // all), an empty text entry keeping the cell, the first empty pattern refused with its editor
 // opened, focused and named after its column and rule (a marker's regular expression that does
-// not compile likewise, with why), delete buttons on text rules only, and the
-// dirty state following the rule's JSON.
+// not compile likewise, with why; an open editor the operator emptied refused as it stands, its
+// cell keeping the text), delete buttons on text rules only, and the dirty state following the
+// rule's JSON.
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -41,6 +42,8 @@ private slots:
     void firstEmptyPatternRefused();
     void refusalNamesTheCell_data();
     void refusalNamesTheCell();
+    void emptiedEditorRefused_data();
+    void emptiedEditorRefused();
     void deleteButtonsAndDirtyState();
 };
 
@@ -230,6 +233,51 @@ void tst_TextFilterTable::refusalNamesTheCell()
     QVERIFY(editor->IsLegal());
     QVERIFY(editor->property("InvalidText").toString().isEmpty());
     QVERIFY(!BorvInvalidField::FirstField(&window));
+}
+
+void tst_TextFilterTable::emptiedEditorRefused_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("the cancel marker emptied") << 2 << QString() << true;
+    QTest::newRow("a text rule's find text emptied") << 4 << QString() << true;
+    QTest::newRow("the start marker retyped") << 0 << QStringLiteral("<STX>") << false;
+}
+
+// The operator empties a filled cell's open editor: the cell keeps its text, and the refusal
+// names that editor, left empty, instead of the old text going to the server.
+void tst_TextFilterTable::emptiedEditorRefused()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    QWidget window;
+    auto *table = new TextFilterTable(&window);
+    table->resize(800, 400);
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    table->SetParsingRule(QString::fromUtf8(kRule));
+    const QModelIndex cell = table->GetModel()->index(row, 0);
+    const QString kept = cell.data(TransParsingRule::kRawRole).toString();
+    table->SlotChangeItemEditor(cell);
+    auto *editor = qobject_cast<BorvLineEdit *>(table->indexWidget(cell));
+    QVERIFY(editor);
+    editor->setText(typed);
+    QCOMPARE(table->ValidateValue(), !refused);
+    QCOMPARE(cell.data(TransParsingRule::kRawRole).toString(), kept);
+    if (!refused) {
+        QVERIFY(!table->GetInvalidField());
+        return;
+    }
+    QCOMPARE(table->GetInvalidField(), editor);
+    QCOMPARE(table->indexWidget(cell), editor);
+    QVERIFY(editor->text().isEmpty());
+    QVERIFY(!editor->IsLegal());
+    QCOMPARE(BorvInvalidField::FirstField(&window), editor);
 }
 
 void tst_TextFilterTable::deleteButtonsAndDirtyState()

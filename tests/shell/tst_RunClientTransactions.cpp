@@ -15,8 +15,18 @@
 // filter; at scale 2 the third row is locked and unlocked (its lock badge and the server's
 // record), the first row's deletion is answered No and then Yes (the row and the server's record
 // gone), and the category's report downloads. On the device tab, Edit on the first device opens
-// its editor, its address is changed and saved (the server's record holds it), and Close with a
-// change left asks first.
+// its editor, its address is changed and saved (the server's record holds it); each row then
+// walks half of the editor's later tabs: at scale 1 the Data Definition tab (the raw pane showing
+// the device's text as it grows, collection paused, resumed and cleared as the server's raw
+// connection shows; a text rule added, edited, saved, deleted and saved, as the server's rule
+// shows; an end marker's regular expression that does not compile and an emptied cancel marker
+// refused on Save and named, the server's rule unchanged), at scale 2 a port out of range refused
+// and named, the Display tab's transparency changed (the preview's text box opaque) and moved
+// back (the preview as before), the Event tab's events added, edited and deleted, an expression
+// that does not compile refused and named and the set saved (the events the server received),
+// and a keep time of 0 on the Advanced tab refused and named. Close with a change left (the rule
+// added at scale 1, the refused keep time at scale 2) asks first, and Yes closes the editor (at
+// scale 1 the server's raw connection goes with it).
 // Then the preview is closed and, each group in one scale row only (the run costs CI time):
 // at scale 1 the add wizard closed with a change (No keeps it, Yes closes) and the Archive
 // Settings tab with an archive folder the server lost refused and named, a value saved (the
@@ -27,8 +37,11 @@
 // Advanced tab's display mode saved. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
 // transactions-menu, -list, -history, -detail, -player, -player-paused, -history-page-2,
 // -history-keyword, -history-locked, -history-delete-question, -history-deleted, -editor,
-// -editor-saved, -editor-leave, -expanded, -live-text, -add-leave, -archive-refused,
-// -archive-saved, -archive-reverted, -add-refused, -add-display, -added and -advanced-saved PNGs.
+// -editor-saved, -definition-raw, -definition-paused, -definition-cleared,
+// -definition-expression-refused, -definition-empty-refused, -definition-saved,
+// -editor-port-refused, -display-changed, -event-refused, -event-saved, -advanced-keep-refused,
+// -editor-leave, -expanded, -live-text, -add-leave, -archive-refused, -archive-saved,
+// -archive-reverted, -add-refused, -add-display, -added and -advanced-saved PNGs.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +50,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <string>
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
@@ -70,6 +84,37 @@ const QPoint kEditorAddress(206, 105);
 const QPoint kEditorSave(664, 525);
 const QPoint kEditorClose(754, 525);
 const QPoint kLeaveYes(467, 275);
+// The editor's later tabs and the Information tab's port field.
+const QPoint kEditorDefinitionTab(172, -22);
+const QPoint kEditorDisplayTab(280, -22);
+const QPoint kEditorEventTab(355, -22);
+const QPoint kEditorAdvancedTab(439, -22);
+const QPoint kEditorPort(206, 133);
+// The Data Definition tab: the collect switch, "Clear All", the raw pane and the filtered pane
+// with its counter (both redrawn as text comes), the rule table's add button and a point over
+// the table. Scrolled to its end, the table shows the end and cancel markers' text and action
+// cells, the regular-expression choice of the marker action's list, and the text rule added last
+// with its delete button.
+const QPoint kCollectSwitch(221, 32);
+const QPoint kClearAll(751, 31);
+const QRect kRawPane(6, 85, 372, 132);
+const QRect kFilteredPane(420, 58, 402, 158);
+const QPoint kAddRule(777, 283);
+const QPoint kRuleTable(369, 428);
+const QPoint kEndMarkerText(129, 348);
+const QPoint kEndMarkerAction(369, 348);
+const QPoint kExpressionChoice(389, 390);
+const QPoint kCancelMarkerText(129, 377);
+const QPoint kAddedRuleText(129, 464);
+const QPoint kAddedRuleDelete(755, 464);
+// The Display tab: the transparency slider's handle (at the device's 40) and the preview.
+const QPoint kTransparencyHandle(179, 407);
+const QRect kDisplayPreview(379, 176, 320, 240);
+// The Event tab: the text cell of each of the device's five events.
+const int kEventTextX = 469;
+const int kEventRowY[] = {88, 117, 146, 175, 204};
+// The Advanced tab's keep time.
+const QPoint kKeepTime(249, 133);
 // The window's tabs: "Device" and "Historical Records".
 const QPoint kDeviceTab(58, 48);
 const QPoint kHistoryTab(174, 48);
@@ -457,12 +502,215 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             QCOMPARE(QString::fromStdString(device["name"].asString()), QStringLiteral("Till 1"));
     }
     shot("editor-saved");
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
-    QVERIFY(XvfbDisplay::PressKeys({"End", "x"}));
+    auto storedTill = [&run] {
+        const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
+        for (const Json::Value &device : devices) {
+            if (device["id"].asInt() == 31)
+                return device;
+        }
+        return Json::Value();
+    };
+    auto selectAll = [] {
+        return XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
+               XvfbDisplay::SetKey("Control_L", false);
+    };
+    // A place of the window: as the screen has it, and its picture.
+    auto rect = [&](const QRect &place) { return QRect(at(in(kFromTopLeft, place.topLeft())), place.size() * scale); };
+    auto grabIn = [&](const QRect &place) { return grab(QRect(in(kFromTopLeft, place.topLeft()), place.size())); };
+    auto typeShifted = [](const QList<const char *> &keys) {
+        return XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKeys(keys) &&
+               XvfbDisplay::SetKey("Shift_L", false);
+    };
+    if (scale == 1) {
+        // The Data Definition tab: collecting, the raw pane shows the device's text as it grows
+        // poll after poll; paused, the server's connection collects nothing; resumed; cleared, the
+        // server's collection starts again from nothing. (Its panes redraw while it collects.)
+        const ScreenWatch collecting = screen.LeavingOut({rect(kRawPane), rect(kFilteredPane)});
+        auto connections = [&run] {
+            return run.SimControl(QStringLiteral("transactions_raw/state"))["connections"];
+        };
+        auto collected = [&connections] {
+            const Json::Value open = connections();
+            return open.size() == 1 ? open[0]["length"].asInt() : -1;
+        };
+        auto paused = [&connections] {
+            const Json::Value open = connections();
+            return open.size() == 1 && open[0]["paused"].asBool();
+        };
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDefinitionTab)), "the Data Definition tab"));
+        QVERIFY(screen.Still("the Data Definition tab drawn"));
+        const QImage blank = grabIn(kRawPane);
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(blank, grabIn(kRawPane)), kWindowTimeoutMs);
+        const QImage firstText = grabIn(kRawPane);
+        const int firstLength = collected();
+        QVERIFY(firstLength > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(collected() > firstLength && ScreenWatch::Differs(firstText, grabIn(kRawPane)),
+                                 kWindowTimeoutMs);
+        QVERIFY(collecting.Still("the raw text drawn"));
+        shot("definition-raw");
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
+        QVERIFY(screen.Still("the collection paused"));
+        const int pausedLength = collected();
+        shot("definition-paused");
+        // Resumed and cleared: the text the server collects after the clear (a line, shorter than
+        // what it held paused) says both.
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QTRY_VERIFY_WITH_TIMEOUT(!paused(), kWindowTimeoutMs);
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kClearAll))));
+        auto clearedThenGrown = [&run] {
+            const Json::Value state = run.SimControl(QStringLiteral("transactions_raw/state"));
+            bool cleared = false;
+            bool grown = false;
+            for (const Json::Value &call : state["calls"]) {
+                const std::string method = call[1].isString() ? call[1].asString() : std::string();
+                cleared = cleared || method == "ClearAnonymousDeviceData";
+                grown = grown || (cleared && method == "GetAnonymousDeviceData");
+            }
+            return grown && state["connections"].size() == 1 && state["connections"][0]["length"].asInt() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(clearedThenGrown(), kWindowTimeoutMs);
+        // Paused again, so that the screen stands still for the rules.
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
+        QVERIFY(screen.Still("the collection cleared and paused"));
+        QVERIFY(collected() < pausedLength);
+        shot("definition-cleared");
+
+        // A text rule added (the table scrolled to it), its find text typed, then edited.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added"));
+        QVERIFY(screen.After(
+            [&] {
+                return XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) &&
+                       XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5);
+            },
+            "the table scrolled to the new rule"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAddedRuleText))));
+        QVERIFY(typeShifted({"t"}) && XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text opened again"));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+        // The end marker made a regular expression that does not compile: Save refuses it and
+        // names the cell; the server keeps the rule it had.
+        const Json::Value ruleBefore = storedTill()["pos_parsing_rule"];
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerAction)), "the end marker's actions"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kExpressionChoice)), "the end marker a regular expression"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "parenleft"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the expression refused"));
+        shot("definition-expression-refused");
+        // Mended; the cancel marker emptied is refused and named in turn.
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace"}));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCancelMarkerText))));
+        QVERIFY(selectAll() && XvfbDisplay::PressKey("BackSpace"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the empty marker refused"));
+        shot("definition-empty-refused");
+        QCOMPARE(storedTill()["pos_parsing_rule"], ruleBefore);
+        // Given its text back, the rule saves: the edited text rule and the end expression stored.
+        QVERIFY(typeShifted({"v", "o", "i", "d"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the rule saved"));
+        auto storedFinds = [&storedTill] {
+            QStringList finds;
+            const Json::Value till = storedTill();
+            for (const Json::Value &rule : till["pos_parsing_rule"]["text_rule"])
+                finds << QString::fromStdString(rule["find"].asString());
+            return finds;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(storedFinds(), (QStringList{"\r\n", "\x02", "Thank"}), kWindowTimeoutMs);
+        const Json::Value rule = storedTill()["pos_parsing_rule"];
+        QCOMPARE(rule["complete"]["match_type"].asInt(), 2);
+        QCOMPARE(QString::fromStdString(rule["complete"]["pattern"].asString()), QStringLiteral("TOTAL"));
+        QCOMPARE(QString::fromStdString(rule["cancel"]["pattern"].asString()), QStringLiteral("VOID"));
+        shot("definition-saved");
+        // The rule deleted and saved: the server's rule has the two text rules it had.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleDelete)), "the rule deleted"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the deletion saved"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedFinds(), (QStringList{"\r\n", "\x02"}), kWindowTimeoutMs);
+        // A rule added and left unsaved: Close asks; Yes closes the editor, which lets the
+        // server's raw connection go.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added again"));
+        QVERIFY(connections().size() == 1);
+    } else {
+        // A port out of range on the Information tab: Save refuses it and names it; the server
+        // keeps the port.
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
+        QVERIFY(selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the port refused"));
+        shot("editor-port-refused");
+        QCOMPARE(storedTill()["port"].asInt(), 9100);
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
+        QVERIFY(selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"}));
+        // The Display tab: the transparency moved to none, the preview's text box goes opaque;
+        // moved back to the device's 40, the preview is as it was.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDisplayTab)), "the Display tab"));
+        // The preview's snapshot of the paired camera, blue, under the sample text.
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grabIn(kDisplayPreview)) > 0.5, kWindowTimeoutMs);
+        QVERIFY(screen.Still("the preview loaded"));
+        const QImage preview = grabIn(kDisplayPreview);
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kTransparencyHandle))));
+        QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Home"); }, "the transparency changed"));
+        QVERIFY(ScreenWatch::Differs(preview, grabIn(kDisplayPreview)));
+        shot("display-changed");
+        QList<const char *> back;
+        for (int step = 0; step < 40; ++step)
+            back << "Right";
+        QVERIFY(screen.After([&back] { return XvfbDisplay::PressKeys(back); }, "the transparency reverted"));
+        QVERIFY(!ScreenWatch::Differs(preview, grabIn(kDisplayPreview)));
+        // The Event tab: an event added (the fourth), one edited (the first) and one deleted
+        // (the third's text emptied); the second's expression left open is refused on Save and
+        // named, nothing sent; mended, the set saves and the server stores it.
+        auto eventText = [](int row) { return QPoint(kEventTextX, kEventRowY[row]); };
+        auto eventSaves = [&run] {
+            QStringList sent;
+            const Json::Value state = run.SimControl(QStringLiteral("transactions_events/state"));
+            for (const Json::Value &call : state["calls"]) {
+                if (call[1].asString() == "SetEventConf")
+                    sent << QString::fromStdString(call[2]["arrayJson"].asString());
+            }
+            return sent;
+        };
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorEventTab)), "the Event tab"));
+        QVERIFY(screen.Still("the events loaded"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(3)))));
+        QVERIFY(typeShifted({"n", "o", "space", "s", "a", "l", "e"}));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(0)))));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"}));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(2)))));
+        QVERIFY(selectAll() && XvfbDisplay::PressKey("BackSpace"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "parenleft"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the event expression refused"));
+        shot("event-refused");
+        QVERIFY(eventSaves().isEmpty());
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
+        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the events saved"));
+        QTRY_COMPARE_WITH_TIMEOUT(eventSaves().size(), 1, kWindowTimeoutMs);
+        Json::Value sent;
+        QCOMPARE(VTRYJson::Parse(eventSaves().first().toStdString(), sent), 0);
+        QStringList texts;
+        for (const Json::Value &event : sent)
+            texts << QString::fromStdString(event["content"].asString()) +
+                         QLatin1String(event["is_regular"].asBool() ? "/re" : "");
+        QCOMPARE(texts, (QStringList{"VOID SALE", "REFUND\\s+[0-9.]+/re", "", "NO SALE", ""}));
+        shot("event-saved");
+        // The Advanced tab's keep time of 0: Save refuses it and names it; the server keeps 10.
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorAdvancedTab)), "the Advanced tab"));
+        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeepTime))));
+        QVERIFY(selectAll() && XvfbDisplay::PressKey("0"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the keep time refused"));
+        shot("advanced-keep-refused");
+        QCOMPARE(storedTill()["osd_keep_seconds"].asInt(), 10);
+        // The refused keep time left in: Close asks, Yes closes.
+    }
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the leave question"));
     shot("editor-leave");
     QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed"));
     QVERIFY(screen.Still("the device tab after the editor"));
+    if (scale == 1)
+        QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions_raw/state"))["connections"].empty(),
+                                 kWindowTimeoutMs);
 
     // The first row opened: its font colour's swatch in the device's green.
     const QRect swatch(in(kFromTopLeft, kFontColourSwatch.topLeft()), kFontColourSwatch.size());

@@ -6,6 +6,7 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvHeaderView.h"
 
 namespace TextFilterTableFile {
@@ -114,6 +115,15 @@ bool TextFilterTable::ValidateValue()
             continue;
         }
         const QString pattern = item->data(TransParsingRule::kRawRole).toString();
+        // An open editor the operator emptied keeps its cell's text (an empty entry never clears a
+        // cell), yet shows an empty, marked field: saving would send the old text as if the empty
+        // one had been taken. It is refused as it stands (opened anew, it would show the old text).
+        auto *open = qobject_cast<BorvLineEdit *>(indexWidget(item->index()));
+        if (open && open->text().isEmpty()) {
+            open->Validate();
+            m_invalidField = open;
+            return false;
+        }
         // A marker's regular expression that does not compile would reach the server as if valid.
         if (pattern.isEmpty() || TextFilterTableDelegate::IsInvalidExpression(item->index(), pattern)) {
             SlotChangeItemEditor(item->index());
