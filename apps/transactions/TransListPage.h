@@ -13,10 +13,10 @@
 // no device at all a hint stands in the frame's place (with a link to Add for a user who may
 // add); a failed load says so there. A full load asks its app window for the mask (SigShowMask
 // true) and gives it back (false) once the load's rows are in the list, whether it succeeded or
-// not: the frame reports the counts before the chosen entry's rows have come. Add opens the add wizard (TransAddWizard) modal
-// over the app window; the device it saves arrives through the server's push. Edit opens the
-// device editor (TransEditWindow) on the first selected row, modal over the app window. Also
-// keeps CreateStandItem, the record reader of a row.
+// not: the frame reports the counts before the chosen entry's rows have come. Add opens the add
+// wizard (TransAddWizard) modal over the app window; the device it saves arrives through the
+// server's push. Edit opens the device editor (TransEditWindow) on the first selected row, modal
+// over the app window. Also keeps CreateStandItem, the record reader of a row.
 // GUI thread only.
 
 #include <QHash>
