@@ -143,8 +143,16 @@ void TransListPage::InitListArea()
     m_category->SetCurrentCateg(QStringLiteral("pos_status"));
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     m_category->SetCheckTotalCount(true);
-    connect(m_category, &BorvCategory::SigBeforeLoad, this, [this] { emit SigShowMask(true); });
-    connect(m_category, &BorvCategory::SigLoad, this, [this] { emit SigShowMask(false); });
+    connect(m_category, &BorvCategory::SigBeforeLoad, this, [this] {
+        m_maskAsked = true;
+        emit SigShowMask(true);
+    });
+    // The counts have come: the chosen entry's rows follow (the mask goes with them) unless no
+    // list load was started (a failed or unusable count).
+    connect(m_category, &BorvCategory::SigLoad, this, [this] {
+        if (!m_store->IsLoading())
+            GiveMaskBack();
+    });
     m_page = new BorvCategoryPage(m_category, false, false, true);
     m_page->SetButtonBarVisible(false);
     connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotRefreshPage(); });
@@ -308,6 +316,15 @@ void TransListPage::SlotUpdateEnumData(const BorvWebApiStore *store, const Recor
     }
     m_pendingSelect = 0;
     SlotUpdateButtonStatus();
+    GiveMaskBack();
+}
+
+void TransListPage::GiveMaskBack()
+{
+    if (!m_maskAsked)
+        return;
+    m_maskAsked = false;
+    emit SigShowMask(false);
 }
 
 void TransListPage::ManualSelect(int devId)

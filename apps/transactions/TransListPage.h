@@ -11,11 +11,12 @@
 // to the app window's server, a refusal is said in the server's words, and every reply reloads.
 // Delete asks first, naming how many devices go, and starts on keeping the recorded files. With
 // no device at all a hint stands in the frame's place (with a link to Add for a user who may
-// add); a failed load says so there. A full load asks its app window for the mask (SigShowMask true, then false when the
-// frame has loaded, whether it succeeded or not). Add opens the add wizard (TransAddWizard) modal
-// over the app window; the device it saves arrives through the server's push. Edit opens the
-// device editor (TransEditWindow) on the first selected row, modal over the app window. Also
-// keeps CreateStandItem, the record reader of a row.
+// add); a failed load says so there. A full load asks its app window for the mask (SigShowMask
+// true) and gives it back (false) once the load's rows are in the list, whether it succeeded or
+// not: the frame reports the counts before the chosen entry's rows have come. Add opens the add
+// wizard (TransAddWizard) modal over the app window; the device it saves arrives through the
+// server's push. Edit opens the device editor (TransEditWindow) on the first selected row, modal
+// over the app window. Also keeps CreateStandItem, the record reader of a row.
 // GUI thread only.
 
 #include <QHash>
@@ -144,6 +145,7 @@ private:
     void ShowNotAvailable();
     QList<Row> SelectedRows() const;
     QModelIndexList SelectedIndexes() const;
+    void GiveMaskBack();
 
     QSharedPointer<BorvWebApiStore> m_store;
     TransWebApiDelegate *m_categDelegate = nullptr;
@@ -165,4 +167,6 @@ private:
     QPointer<QWidget> m_lastOpened;
     int m_pendingSelect = 0;
     bool m_loadFailed = false;
+    // A full load's mask request not yet given back.
+    bool m_maskAsked = false;
 };

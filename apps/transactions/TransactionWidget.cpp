@@ -66,6 +66,11 @@ bool TransactionWidget::IsMaskRequested() const
     return false;
 }
 
+bool TransactionWidget::IsMaskRequestedBy(QObject *page) const
+{
+    return m_maskRequests.value(page, false);
+}
+
 TransactionWidget *TransactionWidget::OpenAtDevice(QWidget *from, int devId)
 {
     WindowMgr *windows = WindowMgr::GetInstance();

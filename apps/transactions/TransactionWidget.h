@@ -52,8 +52,9 @@ public:
     TransHistoryPage *GetHistoryPage() const { return m_historyPage; }
     TransArchivePage *GetArchivePage() const { return m_archivePage; }
     TransAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
-    // Whether any page's last request asks for the mask.
+    // Whether any page's last request asks for the mask; whether that page's does.
     bool IsMaskRequested() const;
+    bool IsMaskRequestedBy(QObject *page) const;
 
 public slots:
     void ManualSelect(int devId);

@@ -33,6 +33,7 @@
 #include "storeutil/TransUtils.h"
 #include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTickButton.h"
@@ -129,7 +130,10 @@ private slots:
         QStandardItemModel *model = Page()->GetModel();
         QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
         QVERIFY(!Page()->IsHintShown());
-        QVERIFY(!m_window->IsMaskRequested());
+        // The device list gives its request back with its rows; the window's mask lifts once the
+        // history and archive pages, loading beside it, have finished too.
+        QVERIFY(!m_window->IsMaskRequestedBy(Page()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
         QVERIFY(Page()->GetListView()->isVisible());
         QCOMPARE(Names().mid(0, 3), (QStringList{"Till 1", "Till 2", "Till 3"}));
         const QModelIndex remote = model->index(1, 0);
@@ -395,6 +399,26 @@ private slots:
         QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
     }
 
+    // The counts come before the rows: while the rows are still on their way the window stays
+    // masked, though the history and archive pages have finished meanwhile; a reload drops the
+    // held load, and the mask lifts with the rows of the new one.
+    void maskWaitsForTheRows()
+    {
+        Json::Value script(Json::objectValue);
+        script["match"]["api"] = "BORV.Vantory.Transactions.Device";
+        script["match"]["method"] = "Enum";
+        script["hang"] = true;
+        QVERIFY(Open(script));
+        QTRY_VERIFY_WITH_TIMEOUT(Page()->GetCategory()->GetTotalCount() == kDevices &&
+                                     !m_window->IsMaskRequestedBy(m_window->GetHistoryPage()) &&
+                                     !m_window->IsMaskRequestedBy(m_window->GetArchivePage()),
+                                 kWaitMs);
+        QCOMPARE(Page()->GetModel()->rowCount(), 0);
+        QVERIFY(m_window->IsMaskRequested());
+        Page()->SlotRefreshPage();
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QVERIFY(!m_window->IsMaskRequested());
+    }
 
     void historyListsTransactions()
     {

@@ -126,7 +126,13 @@ class VASimulatorTest(AioHTTPTestCase):
         self.assertEqual(ids[0], (start * 1000) % 268435455)
         self.assertTrue(all((b - a) % 268435455 == 40 for a, b in zip(ids, ids[1:])), ids)
         self.assertTrue(any(b < a for a, b in zip(ids, ids[1:])), ids)
-        await self.client.post("/__sim/va_results/script", data=json.dumps({"simulator_empty": True}))
+        resp = await self.client.post("/__sim/va_results/script", data=json.dumps({"simulator_empty": True}))
+        # The frames the stream made before the switch (still on their way while this test read
+        # the first ones) keep their count; the first one made after it carries none.
+        before = (await resp.json())["data"]["sent"]
+        for _ in range(before - len(ids)):
+            frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+            self.assertEqual([item["type"] for item in frame["result"]], [1], frame)
         frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
         self.assertEqual(frame["result"], [])
         await ws.close()

@@ -33,7 +33,9 @@ analyze type (the simulation's settings over the stored task). While the socket 
 the slot's lease alive, as the server's engine does.
 
 Test control (test mode only):
-    POST /__sim/va_results/script {...}   changes the frames of open and later sockets:
+    POST /__sim/va_results/script {...}   changes the frames of open and later sockets; answers
+                                          {"sent"}: the frames sent before the change, every
+                                          later frame follows it:
             "ahead_ms": n      frame ids n ms ahead of the video (negative: late frames)
             "back_ms": n       once: the next frame id goes back by n ms
             "other_task": id   also send each frame under this task id
@@ -180,9 +182,11 @@ async def _run(sim, ws, server: int, cams: list) -> None:
                 for task_id in ids:
                     message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200,
                                "result": items}
-                    await ws.send_bytes(json.dumps(message).encode("utf-8"))
+                    # Counted before the send, which may yield: a script change that comes
+                    # meanwhile counts this frame among those made before it.
                     data["sent"] += 1
                     data["last_frame_id"] = frame_id
+                    await ws.send_bytes(json.dumps(message).encode("utf-8"))
 
 
 async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> None:
@@ -218,9 +222,9 @@ async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> No
             items = [] if script.get("simulator_empty") else _items(task, position, previous, script)
             previous = position
             message = {"taskId": task_id, "frameId": frame_id, "analyzeTimeUs": 1200, "result": items}
-            await ws.send_bytes(json.dumps(message).encode("utf-8"))
             data["sent"] += 1
             data["last_frame_id"] = frame_id
+            await ws.send_bytes(json.dumps(message).encode("utf-8"))
         sent_at = last
 
 
@@ -277,8 +281,9 @@ async def _ctl_script(request):
         body = None
     if not isinstance(body, dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
-    _data(request.app["vsim"])["script"].update(body)
-    return web.json_response({"success": True})
+    data = _data(request.app["vsim"])
+    data["script"].update(body)
+    return web.json_response({"success": True, "data": {"sent": data["sent"]}})
 
 
 async def _ctl_drop(request):
