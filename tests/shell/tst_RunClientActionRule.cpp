@@ -262,7 +262,10 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(loaded(press(kAddButton), "the rule wizard", kWizardLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-wizard%1.png").arg(suffix));
     QVERIFY(screen.After(press(kWizardCancel), "the wizard closed"));
-    QVERIFY(screen.After(press(kFirstRow), "the first rule selected"));
+    // The list comes with its first rule selected: the press keeps it so (nothing changes on the
+    // screen; a wait for a change would end only with the resource monitor's next refresh).
+    QVERIFY(RunClientSession::Press(at(kFirstRow)));
+    QVERIFY(screen.Still("the first rule selected"));
     QVERIFY(loaded(press(kEditButton), "the rule's editor", kEditorLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEventTab), "the editor's Event tab"));
