@@ -61,23 +61,23 @@ const QPoint kScheduleTab(392, 145);
 // sources of every event family and the actions' devices, those of recording server 3 through
 // the redirects) and what Finish sends: each step is done once the simulator answered these
 // calls and the screen rests for the usual settle.
-const QStringList kDesktopLoads = {QStringLiteral("Layout.List"), QStringLiteral("Camera.List"),
-                                   QStringLiteral("TaskQueue.List"), QStringLiteral("SnapShot.GetSetting"),
-                                   QStringLiteral("Camera.GetStmKey")};
-const QStringList kWizardLoads = {QStringLiteral("CMS.Redirect"),
-                                  QStringLiteral("CMS.Redirect"),
-                                  QStringLiteral("Camera.List"),
-                                  QStringLiteral("AudioPattern.List"),
-                                  QStringLiteral("IOModule.Enum"),
-                                  QStringLiteral("AxisAcsCtrler.Enum"),
-                                  QStringLiteral("AxisAcsCtrler.EnumAccessRule"),
-                                  QStringLiteral("AxisAcsCtrler.ListDoor"),
-                                  QStringLiteral("Transactions.Device.Enum")};
-const QStringList kEditorLoads =
-    kWizardLoads + QStringList{QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
-                               QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
-                               QStringLiteral("Camera.List"),  QStringLiteral("Camera.List"),
-                               QStringLiteral("Camera.List")};
+const QStringList kActionRuleDesktopLoads = {
+    QStringLiteral("Layout.List"), QStringLiteral("Camera.List"), QStringLiteral("TaskQueue.List"),
+    QStringLiteral("SnapShot.GetSetting"), QStringLiteral("Camera.GetStmKey")};
+const QStringList kRuleWizardLoads = {QStringLiteral("CMS.Redirect"),
+                                      QStringLiteral("CMS.Redirect"),
+                                      QStringLiteral("Camera.List"),
+                                      QStringLiteral("AudioPattern.List"),
+                                      QStringLiteral("IOModule.Enum"),
+                                      QStringLiteral("AxisAcsCtrler.Enum"),
+                                      QStringLiteral("AxisAcsCtrler.EnumAccessRule"),
+                                      QStringLiteral("AxisAcsCtrler.ListDoor"),
+                                      QStringLiteral("Transactions.Device.Enum")};
+const QStringList kRuleEditorLoads =
+    kRuleWizardLoads + QStringList{QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
+                                   QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
+                                   QStringLiteral("Camera.List"),  QStringLiteral("Camera.List"),
+                                   QStringLiteral("Camera.List")};
 const QStringList kRulesListed = {QStringLiteral("ActionRule.List")};
 const QStringList kRuleSaved = {QStringLiteral("ActionRule.Save"), QStringLiteral("ActionRule.List")};
 
@@ -235,7 +235,7 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
         return step() && run.AwaitSimAnswered(mark, calls, QString::fromUtf8(what)) &&
                screen.Shown(before, what);
     };
-    QVERIFY(run.AwaitSimAnswered(0, kDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
     QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
@@ -259,14 +259,14 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));
     QVERIFY(screen.Still("the rules listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-list%1.png").arg(suffix));
-    QVERIFY(loaded(press(kAddButton), "the rule wizard", kWizardLoads));
+    QVERIFY(loaded(press(kAddButton), "the rule wizard", kRuleWizardLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-wizard%1.png").arg(suffix));
     QVERIFY(screen.After(press(kWizardCancel), "the wizard closed"));
     // The list comes with its first rule selected: the press keeps it so (nothing changes on the
     // screen; a wait for a change would end only with the resource monitor's next refresh).
     QVERIFY(RunClientSession::Press(at(kFirstRow)));
     QVERIFY(screen.Still("the first rule selected"));
-    QVERIFY(loaded(press(kEditButton), "the rule's editor", kEditorLoads));
+    QVERIFY(loaded(press(kEditButton), "the rule's editor", kRuleEditorLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEventTab), "the editor's Event tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-event%1.png").arg(suffix));
@@ -315,7 +315,7 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
                screen.Shown(before, what);
     };
     auto key = [](const char *name) { return [name] { return XvfbDisplay::PressKey(name); }; };
-    QVERIFY(run.AwaitSimAnswered(0, kDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
     QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
@@ -339,7 +339,7 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
         const QByteArray what = QByteArray("the rule ") + family.name;
         // The analytics host's tasks are a source too.
         QVERIFY2(loaded(press(kAddButton), "the rule wizard",
-                        kWizardLoads + QStringList{QStringLiteral("IVA.TaskGroup.List")}),
+                        kRuleWizardLoads + QStringList{QStringLiteral("IVA.TaskGroup.List")}),
                  what.constData());
         QVERIFY(RunClientSession::Press(at(kNameField)));
         QVERIFY(TypeText(family.name));

@@ -102,9 +102,9 @@ constexpr int kTalkTimeoutMs = 60000;
 // outputs add; what the two-way audio window asks before it talks; the camera search's start
 // and its three polls; the I/O port window's inputs and outputs. A step is done once the
 // simulator answered these calls and the screen rests for the usual settle.
-const QStringList kDesktopLoads = {QStringLiteral("Layout.List"), QStringLiteral("Camera.List"),
-                                   QStringLiteral("TaskQueue.List"), QStringLiteral("SnapShot.GetSetting"),
-                                   QStringLiteral("Camera.GetStmKey")};
+const QStringList kCameraEditDesktopLoads = {
+    QStringLiteral("Layout.List"), QStringLiteral("Camera.List"), QStringLiteral("TaskQueue.List"),
+    QStringLiteral("SnapShot.GetSetting"), QStringLiteral("Camera.GetStmKey")};
 const QStringList kCameraListLoads = {
     QStringLiteral("Camera.EnumFilterData"), QStringLiteral("Camera.CountByCategory"),
     QStringLiteral("Camera.List"),           QStringLiteral("Camera.List"),
@@ -112,17 +112,17 @@ const QStringList kCameraListLoads = {
     QStringLiteral("Camera.GetSnapshot")};
 const QStringList kFilteredListLoads = {QStringLiteral("Camera.CountByCategory"),
                                         QStringLiteral("Camera.List"), QStringLiteral("Camera.GetSnapshot")};
-const QStringList kEditorLoads = {QStringLiteral("Camera.GetInfo"),
-                                  QStringLiteral("Camera.GetInfo"),
-                                  QStringLiteral("Share.ListRecShare"),
-                                  QStringLiteral("AudioPattern.List"),
-                                  QStringLiteral("Camera.Event.AudioEnum"),
-                                  QStringLiteral("Camera.Event.TamperingEnum"),
-                                  QStringLiteral("Camera.Event.MotionEnum"),
-                                  QStringLiteral("Camera.Event.PirEnum"),
-                                  QStringLiteral("Camera.Event.GetApplicationInfo")};
-const QStringList kBackDoorLoads = kEditorLoads + QStringList{QStringLiteral("CameraCap.CamCapRemote")};
-const QStringList kLobbyLoads = kEditorLoads + QStringList{QStringLiteral("CameraCap.CamCap")};
+const QStringList kCameraEditorLoads = {QStringLiteral("Camera.GetInfo"),
+                                        QStringLiteral("Camera.GetInfo"),
+                                        QStringLiteral("Share.ListRecShare"),
+                                        QStringLiteral("AudioPattern.List"),
+                                        QStringLiteral("Camera.Event.AudioEnum"),
+                                        QStringLiteral("Camera.Event.TamperingEnum"),
+                                        QStringLiteral("Camera.Event.MotionEnum"),
+                                        QStringLiteral("Camera.Event.PirEnum"),
+                                        QStringLiteral("Camera.Event.GetApplicationInfo")};
+const QStringList kBackDoorLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCapRemote")};
+const QStringList kLobbyLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCap")};
 const QStringList kIoPorts = {QStringLiteral("Camera.Event.DIEnum"), QStringLiteral("DigitalOutput.Enum"),
                               QStringLiteral("DigitalOutput.PollState")};
 const QStringList kParkingLotLoads = kLobbyLoads + kIoPorts;
@@ -204,7 +204,7 @@ void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession
     // The simulator's call log tells when a window has filled in.
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QVERIFY(run.AwaitSimAnswered(0, kDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(run.AwaitSimAnswered(0, kCameraEditDesktopLoads, QStringLiteral("the desktop's loads")));
     QVERIFY(CameraEditStill(xvfb, scale, "the desktop and its tutorial drawn"));
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -360,7 +360,7 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     QVERIFY2(Changed(list, found), run.Output().constData());
 
     QVERIFY(CameraEditLoaded(
-        xvfb, scale, run, found, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kEditorLoads,
+        xvfb, scale, run, found, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kCameraEditorLoads,
         "the editor of Custom Stream"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
