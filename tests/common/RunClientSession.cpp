@@ -14,7 +14,9 @@
 #include <QtTest>
 
 #include <sys/types.h>
+#include <algorithm>
 #include <csignal>
+#include <limits>
 #include <sstream>
 
 #include "common/XvfbDisplay.h"
@@ -219,6 +221,51 @@ int RunClientSession::AnsweredCalls(const QString &apiMethod)
 {
     const Json::Value counts = SimControl(QStringLiteral("requests"));
     return counts.isObject() ? JsonIn(counts["answered"], apiMethod.toUtf8().constData(), 0) : 0;
+}
+
+int RunClientSession::SimCallMark()
+{
+    const Json::Value answer =
+        SimControl(QStringLiteral("calls?since=%1").arg(std::numeric_limits<int>::max()));
+    return answer["last"].isInt() ? answer["last"].asInt() : -1;
+}
+
+bool RunClientSession::AwaitSimAnswered(int since, const QStringList &calls, const QString &what,
+                                        int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QStringList missing = calls;
+    while (true) {
+        missing = calls;
+        const Json::Value answer = SimControl(QStringLiteral("calls?since=%1").arg(std::max(since, 0)));
+        const Json::Value &made = answer["calls"];
+        if (made.isArray()) {
+            for (const Json::Value &call : made) {
+                if (!call["outcome"].isString() || call["outcome"].asString() != "answered" ||
+                    !call["api"].isString() || !call["method"].isString()) {
+                    continue;
+                }
+                const QString name =
+                    QString::fromStdString(call["api"].asString() + '.' + call["method"].asString());
+                for (int i = 0; i < missing.size(); ++i) {
+                    if (name == missing[i] || name.endsWith(QLatin1Char('.') + missing[i])) {
+                        missing.removeAt(i);
+                        break;
+                    }
+                }
+            }
+        }
+        if (missing.isEmpty()) {
+            return true;
+        }
+        if (timer.elapsed() >= timeoutMs) {
+            qWarning("Waited %lld ms for %s: the simulator answered no %s", timer.elapsed(), qPrintable(what),
+                     qPrintable(missing.join(QStringLiteral(", "))));
+            return false;
+        }
+        QTest::qWait(100);
+    }
 }
 
 QByteArray RunClientSession::Output()

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -49,6 +50,15 @@ public:
     // (in test mode; 0 before the first or when it cannot be read): what a step that loads a
     // page waits for before the screen's short settle.
     int AnsweredCalls(const QString &apiMethod);
+    // The order of the newest request the run's simulator logged (0 before any; -1 when the
+    // call failed or the simulator is not in test mode): the point after which a step's calls
+    // are awaited.
+    int SimCallMark();
+    // Waits at most timeoutMs until the simulator has answered, after the request numbered
+    // since, a call of each name of calls ("api.method" or its end, "Camera.List"; a name given n
+    // times needs n answers): what a step that fills a window in from the server was for, so
+    // that the usual short settle covers the drawing. `what` names the step for the warning.
+    bool AwaitSimAnswered(int since, const QStringList &calls, const QString &what, int timeoutMs = 30000);
     // The run's home folder (the user's download folder is its "Downloads").
     QString Home() const { return m_home.path(); }
     // The main dialog's place on the screen once Start succeeded.

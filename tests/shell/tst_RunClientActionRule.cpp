@@ -21,6 +21,7 @@
 // (each family's event page), action-rule-families and action-rule-families-history PNGs.
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,8 @@
 #include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +55,31 @@ const QPoint kWizardCancel(799, 592);
 const QPoint kEventTab(236, 145);
 const QPoint kActionTab(307, 145);
 const QPoint kScheduleTab(392, 145);
+
+// What the signed-in desktop loads before it stands still (its layouts, cameras, task queue and
+// snapshot settings), what the add-rule wizard and the rule editor load as they open (the
+// sources of every event family and the actions' devices, those of recording server 3 through
+// the redirects) and what Finish sends: each step is done once the simulator answered these
+// calls and the screen rests for the usual settle.
+const QStringList kActionRuleDesktopLoads = {
+    QStringLiteral("Layout.List"), QStringLiteral("Camera.List"), QStringLiteral("TaskQueue.List"),
+    QStringLiteral("SnapShot.GetSetting"), QStringLiteral("Camera.GetStmKey")};
+const QStringList kRuleWizardLoads = {QStringLiteral("CMS.Redirect"),
+                                      QStringLiteral("CMS.Redirect"),
+                                      QStringLiteral("Camera.List"),
+                                      QStringLiteral("AudioPattern.List"),
+                                      QStringLiteral("IOModule.Enum"),
+                                      QStringLiteral("AxisAcsCtrler.Enum"),
+                                      QStringLiteral("AxisAcsCtrler.EnumAccessRule"),
+                                      QStringLiteral("AxisAcsCtrler.ListDoor"),
+                                      QStringLiteral("Transactions.Device.Enum")};
+const QStringList kRuleEditorLoads =
+    kRuleWizardLoads + QStringList{QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
+                                   QStringLiteral("CMS.Redirect"), QStringLiteral("CMS.Redirect"),
+                                   QStringLiteral("Camera.List"),  QStringLiteral("Camera.List"),
+                                   QStringLiteral("Camera.List")};
+const QStringList kRulesListed = {QStringLiteral("ActionRule.List")};
+const QStringList kRuleSaved = {QStringLiteral("ActionRule.Save"), QStringLiteral("ActionRule.List")};
 
 // Reads the JSON file, lets change edit it and writes it back.
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
@@ -190,6 +218,8 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(DeviceFixture(data.path()));
     RunClientSession run;
     run.SetSimData(data.path());
+    // The simulator's call log tells when a window has filled in.
+    run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -197,7 +227,16 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    // A step that fills a window in from the server: the simulator answered its calls, then
+    // the screen changed and rests.
+    auto loaded = [&](const std::function<bool()> &step, const char *what, const QStringList &calls) {
+        const int mark = run.SimCallMark();
+        const QImage before = screen.Grab();
+        return step() && run.AwaitSimAnswered(mark, calls, QString::fromUtf8(what)) &&
+               screen.Shown(before, what);
+    };
+    QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
@@ -208,24 +247,32 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
+    // The menu's one-time tip lies over it the first time it opens and takes the first press (it
+    // closes; the press goes no further), and a busy machine may drop one: a press the menu
+    // missed leaves it open and it is pressed again. The menu hides as the press opens the app.
+    int mark = -1;
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kActionRuleIcon), "the Action Rule window", ScreenWatch::kLoadSettleMs);
+        mark = run.SimCallMark();
+        screen.After(press(kActionRuleIcon), "the menu's tip closed or the Action Rule window");
     }
     QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
-    QVERIFY(screen.Still("the rules listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));
+    QVERIFY(screen.Still("the rules listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-list%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs));
+    QVERIFY(loaded(press(kAddButton), "the rule wizard", kRuleWizardLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-wizard%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kWizardCancel), "the wizard closed", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(kFirstRow), "the first rule selected"));
-    QVERIFY(screen.After(press(kEditButton), "the rule's editor", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kWizardCancel), "the wizard closed"));
+    // The list comes with its first rule selected: the press keeps it so (nothing changes on the
+    // screen; a wait for a change would end only with the resource monitor's next refresh).
+    QVERIFY(RunClientSession::Press(at(kFirstRow)));
+    QVERIFY(screen.Still("the first rule selected"));
+    QVERIFY(loaded(press(kEditButton), "the rule's editor", kRuleEditorLoads));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kEventTab), "the editor's Event tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kEventTab), "the editor's Event tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-event%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kActionTab), "the editor's Action tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kActionTab), "the editor's Action tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-action%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kScheduleTab), "the editor's Schedule tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kScheduleTab), "the editor's Schedule tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-schedule%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -259,8 +306,17 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
+    // A step that fills a window in from the server: the simulator answered its calls, then
+    // the screen changed and rests.
+    auto loaded = [&](const std::function<bool()> &step, const char *what, const QStringList &calls) {
+        const int mark = run.SimCallMark();
+        const QImage before = screen.Grab();
+        return step() && run.AwaitSimAnswered(mark, calls, QString::fromUtf8(what)) &&
+               screen.Shown(before, what);
+    };
     auto key = [](const char *name) { return [name] { return XvfbDisplay::PressKey(name); }; };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
@@ -269,33 +325,38 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
     QVERIFY(screen.Still("the main menu drawn"));
+    int mark = -1;
     for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        screen.After(press(kActionRuleIcon), "the Action Rule window", ScreenWatch::kLoadSettleMs);
+        mark = run.SimCallMark();
+        screen.After(press(kActionRuleIcon), "the menu's tip closed or the Action Rule window");
     }
     QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
-    QVERIFY(screen.Still("the rules listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));
+    QVERIFY(screen.Still("the rules listed"));
 
     auto state = [&run] { return run.SimControl(QStringLiteral("actionrule")); };
     for (const EventFamily &family : kFamilies) {
         const QByteArray what = QByteArray("the rule ") + family.name;
-        QVERIFY2(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs), what.constData());
+        // The analytics host's tasks are a source too.
+        QVERIFY2(loaded(press(kAddButton), "the rule wizard",
+                        kRuleWizardLoads + QStringList{QStringLiteral("IVA.TaskGroup.List")}),
+                 what.constData());
         QVERIFY(RunClientSession::Press(at(kNameField)));
         QVERIFY(TypeText(family.name));
-        QVERIFY2(screen.After(press(kWizardNext), "the event page", ScreenWatch::kLoadSettleMs), what.constData());
+        QVERIFY2(screen.After(press(kWizardNext), "the event page"), what.constData());
         if (family.sourceRow > 0) {
             QVERIFY2(screen.After(press(kEventSource), "the source list"), what.constData());
             for (int row = 0; row < family.sourceRow; ++row) {
                 QVERIFY(XvfbDisplay::PressKey("Down"));
             }
-            QVERIFY2(screen.After(key("Return"), "the source's rows", ScreenWatch::kLoadSettleMs), what.constData());
+            QVERIFY2(screen.After(key("Return"), "the source's rows"), what.constData());
         }
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("action-rule-family-%1-event%2.png").arg(family.sourceRow).arg(suffix));
-        QVERIFY2(screen.After(press(kWizardNext), "the action page", ScreenWatch::kLoadSettleMs), what.constData());
-        QVERIFY2(screen.After(press(kWizardNext), "the schedule page", ScreenWatch::kLoadSettleMs), what.constData());
+        QVERIFY2(screen.After(press(kWizardNext), "the action page"), what.constData());
+        QVERIFY2(screen.After(press(kWizardNext), "the schedule page"), what.constData());
         const int saves = state()["saved"].size();
-        QVERIFY2(screen.After(press(kWizardNext), "the rule saved and listed", ScreenWatch::kLoadSettleMs),
-                 what.constData());
+        QVERIFY2(loaded(press(kWizardNext), "the rule saved and listed", kRuleSaved), what.constData());
         QTRY_COMPARE_WITH_TIMEOUT(int(state()["saved"].size()), saves + 1, kWindowTimeoutMs);
         const Json::Value saved = state()["saved"][saves];
         QCOMPARE(QString::fromStdString(saved["name"].asString()), QString::fromLatin1(family.name));
@@ -346,11 +407,11 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
         return count;
     };
     const int before = histories();
-    QVERIFY(screen.After(press(kHistoryTab), "the rule history", ScreenWatch::kLoadSettleMs));
+    QVERIFY(loaded(press(kHistoryTab), "the rule history", {QStringLiteral("ActionRule.ListHistory")}));
     QTRY_COMPARE_WITH_TIMEOUT(histories(), before + 1, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the rule history listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.Still("the rule history listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-families-history%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kListTab), "the rule list again", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kListTab), "the rule list again"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -28,12 +28,15 @@
 // tabs, its streaming page, the open event menu, the live view advanced page and the two-way audio
 // window, the camera search dialog, the I/O port window, Lobby's editor and its model question.
 #include <QProcess>
+#include <QStringList>
 #include <QtTest>
 
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +95,43 @@ const QRect kSecondTaskbarSlot(200, 8, 24, 24);
 
 constexpr int kTalkTimeoutMs = 60000;
 
+// What the signed-in desktop loads before it stands still; what the camera list loads as it
+// opens (its filter data and the first cameras' snapshots) and after a filter; what every camera's
+// editor loads (the camera, its shares, audio patterns and event settings) with what Back Door's
+// remote capability, Lobby's and Parking Lot's model capability and Parking Lot's inputs and
+// outputs add; what the two-way audio window asks before it talks; the camera search's start
+// and its three polls; the I/O port window's inputs and outputs. A step is done once the
+// simulator answered these calls and the screen rests for the usual settle.
+const QStringList kCameraEditDesktopLoads = {
+    QStringLiteral("Layout.List"), QStringLiteral("Camera.List"), QStringLiteral("TaskQueue.List"),
+    QStringLiteral("SnapShot.GetSetting"), QStringLiteral("Camera.GetStmKey")};
+const QStringList kCameraListLoads = {
+    QStringLiteral("Camera.EnumFilterData"), QStringLiteral("Camera.CountByCategory"),
+    QStringLiteral("Camera.List"),           QStringLiteral("Camera.List"),
+    QStringLiteral("Camera.GetSnapshot"),    QStringLiteral("Camera.GetSnapshot"),
+    QStringLiteral("Camera.GetSnapshot")};
+const QStringList kFilteredListLoads = {QStringLiteral("Camera.CountByCategory"),
+                                        QStringLiteral("Camera.List"), QStringLiteral("Camera.GetSnapshot")};
+const QStringList kCameraEditorLoads = {QStringLiteral("Camera.GetInfo"),
+                                        QStringLiteral("Camera.GetInfo"),
+                                        QStringLiteral("Share.ListRecShare"),
+                                        QStringLiteral("AudioPattern.List"),
+                                        QStringLiteral("Camera.Event.AudioEnum"),
+                                        QStringLiteral("Camera.Event.TamperingEnum"),
+                                        QStringLiteral("Camera.Event.MotionEnum"),
+                                        QStringLiteral("Camera.Event.PirEnum"),
+                                        QStringLiteral("Camera.Event.GetApplicationInfo")};
+const QStringList kBackDoorLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCapRemote")};
+const QStringList kLobbyLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCap")};
+const QStringList kIoPorts = {QStringLiteral("Camera.Event.DIEnum"), QStringLiteral("DigitalOutput.Enum"),
+                              QStringLiteral("DigitalOutput.PollState")};
+const QStringList kParkingLotLoads = kLobbyLoads + kIoPorts;
+const QStringList kTwoWayAudioLoads = {QStringLiteral("AudioOut.EnumSetting"),
+                                       QStringLiteral("AudioOut.CheckOccupied")};
+const QStringList kCameraSearch = {
+    QStringLiteral("Camera.Search.Start"), QStringLiteral("Camera.Search.GetInfo"),
+    QStringLiteral("Camera.Search.GetInfo"), QStringLiteral("Camera.Search.GetInfo")};
+
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -99,8 +139,8 @@ bool Changed(const QImage &before, const QImage &after)
 }
 
 // The whole screen at the scale, and waits on it for a click's result: the screen changed from
-// `before` and came to rest (a page or a menu within the settle time, a window that fills in
-// from its requests within ScreenWatch::kLoadSettleMs).
+// `before` and came to rest within the settle time (a window that fills in from its requests
+// once the simulator answered them: CameraEditLoaded).
 QRect CameraEditScreen(int scale)
 {
     return QRect(QPoint(0, 0), QSize(1280, 1024) * scale);
@@ -120,6 +160,15 @@ bool CameraEditStill(const XvfbDisplay &xvfb, int scale, const char *what,
 {
     return ScreenWatch::AwaitStill(xvfb.Display(), CameraEditScreen(scale), QString::fromUtf8(what),
                                    settleMs);
+}
+// Does the step and waits until the simulator answered the calls it makes, then for the screen
+// changed from `before` and at rest.
+bool CameraEditLoaded(const XvfbDisplay &xvfb, int scale, RunClientSession &run, const QImage &before,
+                      const std::function<bool()> &step, const QStringList &calls, const char *what)
+{
+    const int mark = run.SimCallMark();
+    return step() && run.AwaitSimAnswered(mark, calls, QString::fromUtf8(what)) &&
+           CameraEditShown(xvfb, scale, before, what);
 }
 
 }  // namespace
@@ -152,15 +201,19 @@ private:
 void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale,
                                              QPoint &origin)
 {
+    // The simulator's call log tells when a window has filled in.
+    run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QVERIFY(CameraEditStill(xvfb, scale, "the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(0, kCameraEditDesktopLoads, QStringLiteral("the desktop's loads")));
+    QVERIFY(CameraEditStill(xvfb, scale, "the desktop and its tutorial drawn"));
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QVERIFY(CameraEditShown(xvfb, scale, desktopShot, "the camera list, every camera", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, desktopShot, [&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); },
+        kCameraListLoads, "the camera list, every camera"));
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
@@ -189,8 +242,9 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
-    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Back Door", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, kBackDoorLoads,
+        "the editor of Back Door"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit%1.png").arg(suffix));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
@@ -207,11 +261,11 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // The Recording tab's Schedule page with the simulator's week; customized 1 chosen in the
     // legend shows its detection and input buttons, and the detection menu opens below its button.
     QVERIFY(XvfbDisplay::Click(at(kRecordingLeftTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, tested, "the Recording tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, tested, "the Recording tab"));
     // The Recording tab opens on its first sub-tab: the Schedule page is its second.
     const QImage recording = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kScheduleTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, recording, "the Schedule page", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, recording, "the Schedule page"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule%1.png").arg(suffix));
     const QImage schedule = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, schedule), run.Output().constData());
@@ -228,11 +282,11 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QVERIFY(CameraEditShown(xvfb, scale, menu, "the detection menu closed"));
     const QImage closed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kDeviceLeftTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, closed, "the device pages", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, closed, "the device pages"));
 
     const QImage device = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, device, "the Video tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, device, "the Video tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-video%1.png").arg(suffix));
     const QImage video = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, video), run.Output().constData());
@@ -240,13 +294,13 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // The paired speaker (the host's disabled "Hall speaker", marked) as the speaker commands
     // filled it from the source list.
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, video, "the Advanced tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, video, "the Advanced tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-advanced%1.png").arg(suffix));
     const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(video, advanced), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kLiveviewLeftTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, advanced, "the Live View Settings tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, advanced, "the Live View Settings tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-streaming%1.png").arg(suffix));
     const QImage streaming = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(video, streaming), run.Output().constData());
@@ -262,7 +316,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // tab, outside it, closes it and reaches the tab.
     QVERIFY(XvfbDisplay::PressKey("Escape"));
     QVERIFY(XvfbDisplay::Click(at(kLiveviewAdvancedTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, events, "the live view advanced page", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, events, "the live view advanced page"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-liveview-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
@@ -297,15 +351,17 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
         QVERIFY(XvfbDisplay::PressKey(key));
     QVERIFY(CameraEditShown(xvfb, scale, checked, "the keyword typed"));
     const QImage typed = CameraEditGrab(xvfb, scale);
-    QVERIFY(XvfbDisplay::Click(at(kFilterOk)));
-    QVERIFY(CameraEditShown(xvfb, scale, typed, "the filtered camera list", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, typed, [&] { return XvfbDisplay::Click(at(kFilterOk)); }, kFilteredListLoads,
+        "the filtered camera list"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
 
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, found, "the editor of Custom Stream", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, found, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kCameraEditorLoads,
+        "the editor of Custom Stream"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
     QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
@@ -348,12 +404,13 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Parking Lot selected", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Parking Lot selected"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio-list%1.png").arg(suffix));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kTwoWayAudioIcon)));
-    QVERIFY(CameraEditShown(xvfb, scale, list, "the two-way audio window", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, list, [&] { return XvfbDisplay::Click(at(kTwoWayAudioIcon)); }, kTwoWayAudioLoads,
+        "the two-way audio window"));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     // A second of talk (8000 stereo mu-law frames of two bytes) carrying the tone.
     int bytes = 0;
@@ -386,7 +443,7 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Lobby selected", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, unselected, "Lobby selected"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
@@ -394,11 +451,13 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
     };
     QVERIFY(RunClientSession::VividShare(slot(), 150, 100) < 0.3);
+    const int mark = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(at(kIoPortIcon)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(slot(), 150, 100) > 0.3 &&
                                  Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)),
                              30000);
-    QVERIFY(CameraEditStill(xvfb, scale, "the I/O port window filled", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(mark, kIoPorts, QStringLiteral("the I/O port window's ports")));
+    QVERIFY(CameraEditStill(xvfb, scale, "the I/O port window filled"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -419,13 +478,15 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = CameraEditGrab(xvfb, scale);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kBackDoorRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Back Door", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, kBackDoorLoads,
+        "the editor of Back Door"));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::Click(at(kCamSearchButton)));
-    // The search runs over three polls a second apart: done once the list has rested for longer
-    // than a poll's gap.
-    QVERIFY(CameraEditShown(xvfb, scale, editor, "the camera search's found cameras", 2500));
+    // The search runs over three polls a second apart: done once the simulator answered the
+    // last and the list rests.
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, editor, [&] { return XvfbDisplay::Click(at(kCamSearchButton)); }, kCameraSearch,
+        "the camera search's found cameras"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-search%1.png").arg(suffix));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
@@ -446,8 +507,9 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kFirstRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Lobby", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kLobbyLoads,
+        "the editor of Lobby"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby%1.png").arg(suffix));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, editor), run.Output().constData());
@@ -461,17 +523,17 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     // optimization the model offers, then back to the device page.
     const QImage typed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, typed, "Lobby's Video tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, typed, "Lobby's Video tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-video%1.png").arg(suffix));
     const QImage video = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, video, "Lobby's Advanced tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, video, "Lobby's Advanced tab"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
     const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, advanced), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kInformationTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, advanced, "Lobby's Information tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, advanced, "Lobby's Information tab"));
 
     // The next model of the brand. The model box is editable: the click puts the caret in its
     // text, Down picks the next model at once and the question shows over the editor; Return
@@ -481,7 +543,7 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     QVERIFY(CameraEditShown(xvfb, scale, information, "the model box focused"));
     const QImage focused = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::PressKey("Down"));
-    QVERIFY(CameraEditShown(xvfb, scale, focused, "the model question", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, focused, "the model question"));
     QVERIFY(XvfbDisplay::PressKey("Return"));
     QVERIFY(CameraEditStill(xvfb, scale, "the model question after Return"));
     RunClientSession::Screenshot(xvfb.Display(),
@@ -506,28 +568,31 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
-    QVERIFY(XvfbDisplay::DoubleClick(at(kParkingLotRow)));
-    QVERIFY(CameraEditShown(xvfb, scale, list, "the editor of Parking Lot", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditLoaded(
+        xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kParkingLotRow)); },
+        kParkingLotLoads, "the editor of Parking Lot"));
     const QImage device = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, device), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationLeftTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, device, "the Optimization tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, device, "the Optimization tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-optimization%1.png").arg(suffix));
     const QImage general = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(device, general), run.Output().constData());
 
     // The simulator's answer shows beside the button.
+    const int mark = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(at(kSyncNowButton)));
     QTRY_VERIFY_WITH_TIMEOUT(Changed(general, XvfbDisplay::Grab(xvfb.Display(), screen)), 20000);
-    QVERIFY(CameraEditStill(xvfb, scale, "the simulator's time shown", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.AwaitSimAnswered(mark, {QStringLiteral("Camera.ForceSyncTime")},
+                                 QStringLiteral("the time synced")));
+    QVERIFY(CameraEditStill(xvfb, scale, "the simulator's time shown"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-optimization-synced%1.png").arg(suffix));
     const QImage synced = XvfbDisplay::Grab(xvfb.Display(), screen);
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationAdvancedTab)));
-    QVERIFY(CameraEditShown(xvfb, scale, synced, "the Optimization tab's Advanced page",
-                            ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, synced, "the Optimization tab's Advanced page"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("camera-edit-optimization-advanced%1.png").arg(suffix));
     QVERIFY2(Changed(synced, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());

@@ -756,6 +756,33 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual(status, 503)
         self.assertEqual(self.sim.log.in_flight, 0)
 
+    async def test_calls_since_a_point_pending_until_answered(self):
+        async def calls(query=""):
+            resp = await self.client.get("/__sim/calls" + query)
+            return resp.status, await resp.json()
+
+        self.assertEqual(await calls(), (200, {"success": True, "data": {"last": 0, "calls": []}}))
+        await self.entry("Test.Sim", "Echo")
+        await self.script({"match": {"api": "Test.Sim", "method": "Rename"}, "hang": True})
+        task = asyncio.ensure_future(self.entry("Test.Sim", "Rename", data=form(name="x")))
+        await self.wait_until(lambda: len(self.sim.log.entries) == 2)
+        status, answer = await calls()
+        self.assertEqual(answer["data"]["last"], 2)
+        self.assertEqual([(c["order"], c["api"], c["method"], c["outcome"], c["status"])
+                          for c in answer["data"]["calls"]],
+                         [(1, "Test.Sim", "Echo", "answered", 200), (2, "Test.Sim", "Rename", "pending", None)])
+        # Only the calls after the point; the control's own requests are not among them.
+        _, answer = await calls("?since=1")
+        self.assertEqual([c["order"] for c in answer["data"]["calls"]], [2])
+        _, answer = await calls("?since=2")
+        self.assertEqual(answer["data"], {"last": 2, "calls": []})
+        for bad in ("?since=-1", "?since=x", "?since=1.5", "?since="):
+            status, answer = await calls(bad)
+            self.assertEqual((status, answer["success"]), (400, False), bad)
+        await self.client.post("/__sim/reset")
+        await asyncio.wait_for(task, timeout=30)
+        self.assertEqual(await calls(), (200, {"success": True, "data": {"last": 0, "calls": []}}))
+
     async def test_reset_restores_state_and_clears_log_scripts_sessions(self):
         self.sign_in("admin")
         await self.entry("Test.Sim", "Rename", data=form(name="Changed"))
