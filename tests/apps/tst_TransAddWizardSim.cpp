@@ -587,19 +587,27 @@ void tst_TransAddWizardSim::refusedInputNamed_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("field");  // 0 name, 1 address, 2 port
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("fixed");
 
-    QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0;
-    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1;
-    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2;
+    QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0
+                                           << "This name has been used. Please enter another one." << "New till";
+    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << "Invalid format."
+                                             << "10.0.0.25";
+    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2
+                                         << "Please enter a value between 1 and 65535." << "7000";
 }
 
-// Next on the information step goes to the first refused field and names it; nothing else moves.
+// Next on the information step goes to the first refused field, names it and says why; nothing
+// else moves. A changed text loses the mark, and Next then moves on.
 void tst_TransAddWizardSim::refusedInputNamed()
 {
     QFETCH(QString, name);
     QFETCH(QString, host);
     QFETCH(QString, port);
     QFETCH(int, field);
+    QFETCH(QString, why);
+    QFETCH(QString, fixed);
 
     AddWizSim::SetCmsHost(false);
     Open();
@@ -612,9 +620,16 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QWidget *expected = field == 0 ? info->GetNameEdit() : field == 1 ? info->GetHostEdit() : info->GetPortEdit();
     QCOMPARE(info->GetInvalidField(), expected);
     QCOMPARE(QApplication::focusWidget(), expected);
-    QVERIFY2(AddWizSim::StatusText(m_wizard).startsWith(info->GetInvalidFieldName()), qPrintable(AddWizSim::StatusText(m_wizard)));
+    QCOMPARE(AddWizSim::StatusText(m_wizard), info->GetInvalidFieldName() + QStringLiteral(": ") + why);
     QCOMPARE(info->GetNameEdit()->text(), name);
     QCOMPARE(info->GetPortEdit()->text(), port);
+    auto *edit = qobject_cast<BorvLineEdit *>(expected);
+    QVERIFY(edit && !edit->IsLegal());
+    edit->setText(fixed);
+    QVERIFY(edit->IsLegal());
+    QVERIFY(edit->toolTip() != why);
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->CurrentPage() != m_wizard->GetInfoPage(), kWaitMs);
 }
 
 void tst_TransAddWizardSim::refusedPatternNamed_data()

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +43,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
@@ -86,6 +88,8 @@ private slots:
     void failedFirstLoadSavesNothing();
     void invalidInputRefused_data();
     void invalidInputRefused();
+    void invalidLoadNamed_data();
+    void invalidLoadNamed();
     void serverWithoutFolderOpensItsPage();
     void migrationPolling_data();
     void migrationPolling();
@@ -405,6 +409,54 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     SelectServer(page, 3);
     QCOMPARE(page->GetCurrentServerId(), 0);
     QVERIFY(!page->IsLoading());
+}
+
+void tst_TransArchiveSettingsSim::invalidLoadNamed_data()
+{
+    QTest::addColumn<QString>("cfg");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("archive on without a destination") << R"({"archive": true, "archive_path": ""})" << "path"
+                                                      << "Archive destination";
+    QTest::newRow("log days out of range") << R"({"log_kept_days": 1001})" << "log" << "Keep logs within (days)";
+    QTest::newRow("video days above the log days") << R"({"log_kept_days": 30, "video_kept_days": 60})" << "video"
+                                                   << "Keep corresponding video clips within (days)";
+}
+
+// Values the server holds that are already invalid: a click on another tab and a Save of the
+// unchanged page both go to the field and name it in the page's bar; nothing is sent.
+void tst_TransArchiveSettingsSim::invalidLoadNamed()
+{
+    QFETCH(QString, cfg);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    Json::Value control;
+    control["archive"]["crvId"] = 0;
+    control["archive"]["cfg"] = Parsed(cfg);
+    QVERIFY(Open(true, control));
+    TransArchivePage *page = m_window->GetArchivePage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
+    m_window->GetTabs()->SetCurrentWidget(page);
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(!page->IsDirty());
+    BorvLineEdit *edit = field == QLatin1String("path") ? page->GetArchivePathEdit()
+                         : field == QLatin1String("log") ? page->GetLogDaysEdit()
+                                                         : page->GetVideoDaysEdit();
+    BorvElideLabel *status = page->GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    QTabBar *bar = m_window->GetTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TransactionWidget::kHistoryTab).center());
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(!edit->IsLegal());
+    QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    // Save of the page as loaded: refused at the field, not "No settings were changed.".
+    page->GetBottomBar()->GetStatusWidget()->ClearStatus();
+    page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->pressed();
+    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::qWait(0);
+    QVERIFY(Calls("SetArchiveConf").isEmpty());
 }
 
 void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
