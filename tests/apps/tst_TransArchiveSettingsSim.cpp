@@ -90,6 +90,8 @@ private slots:
     void invalidInputRefused();
     void invalidLoadNamed_data();
     void invalidLoadNamed();
+    void longRefusalReadable_data();
+    void longRefusalReadable();
     void serverWithoutFolderOpensItsPage();
     void migrationPolling_data();
     void migrationPolling();
@@ -457,6 +459,51 @@ void tst_TransArchiveSettingsSim::invalidLoadNamed()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
     QTest::qWait(0);
     QVERIFY(Calls("SetArchiveConf").isEmpty());
+}
+
+void tst_TransArchiveSettingsSim::longRefusalReadable_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::newRow("central host: beside the server tree") << true;
+    QTest::newRow("plain recording server") << false;
+}
+
+// A refusal longer than the room between the bar's edge and its buttons, in the window at its
+// smallest: the buttons stay in the window and the text is shown whole, wrapped or elided with
+// the whole text as its tooltip.
+void tst_TransArchiveSettingsSim::longRefusalReadable()
+{
+    QFETCH(bool, cmsHost);
+    QVERIFY(Open(cmsHost));
+    TransArchivePage *page = m_window->GetArchivePage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
+    m_window->GetTabs()->SetCurrentWidget(page);
+    m_window->resize(m_window->minimumSize());
+    QTest::qWait(0);
+    page->GetVideoDaysEdit()->setText(QStringLiteral("120"));
+    page->GetVideoDaysEdit()->Validate();
+    const QString text = BorvInvalidField::NameOf(page->GetVideoDaysEdit()) + QStringLiteral(": ") +
+                         page->GetVideoDaysEdit()->toolTip() + QStringLiteral(" ") + page->GetVideoDaysEdit()->toolTip();
+    BorvBottomBar *bar = page->GetBottomBar();
+    bar->SlotShowWarning(text);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    BorvElideLabel *label = bar->GetStatusWidget()->GetTextLabel();
+    QWidget *save = bar->GetButton(BOTTOM_BTN_SAVE);
+    const QRect window = m_window->rect();
+    const QRect saveRect(save->mapTo(m_window, QPoint(0, 0)), save->size());
+    const QRect labelRect(label->mapTo(m_window, QPoint(0, 0)), label->size());
+    QVERIFY2(window.contains(saveRect), qPrintable(QStringLiteral("Save at %1,%2 in a window %3 wide")
+                                                       .arg(saveRect.x()).arg(saveRect.width()).arg(window.width())));
+    QVERIFY(labelRect.right() < saveRect.left());
+    // What the label paints fits the label.
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap()) {
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    } else {
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
+        QVERIFY(label->text() == text || label->toolTip().contains(text.left(40)));
+    }
 }
 
 void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()

@@ -37,6 +37,7 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
@@ -500,6 +501,51 @@ private slots:
         QCOMPARE(LastEnum()["all"], Json::Value(false));
     }
 
+    // On a central-management host the history opens on the server layer: no rows, so the page
+    // bar offers no pages there, neither at first nor once the conditions are closed and the
+    // server layer is back (where it kept the filtered server's pages before).
+    void historyPageBarFollowsTheLayer()
+    {
+        QVERIFY(Open(Json::Value(), -1, true));
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        BorvCategoryPageBar *bar = history->GetCategoryPage()->GetPageBar();
+        const auto settled = [&] { return !history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(); };
+        const auto onServerLayer = [&] {
+            QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("server"));
+            QCOMPARE(history->GetModel()->rowCount(), 0);
+            QCOMPARE(bar->GetTotalCount(), 0);
+            QCOMPARE(bar->GetPageCount() > 1, false);
+            QVERIFY(!bar->GetButton(PAGEBAR_BTN_NEXT)->isEnabled());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentCateg() == QLatin1String("server"),
+                                 kWaitMs);
+        // More than a page on the host, the server the tree has chosen.
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/log"),
+                              VTRYJsonValue(R"({"generate": 60})"))["success"].asBool());
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentEntryCount() > TransHistoryPage::kPageSize,
+                                 kWaitMs);
+        onServerLayer();
+        if (QTest::currentTestFailed())
+            return;
+        // A keyword: the host's matching transactions, one page.
+        history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
+        history->GetFilter()->GetKeywordField()->setText(QStringLiteral("Coffee"));
+        history->GetFilter()->SlotUpdateCommittedParams();
+        emit history->GetFilter()->SigFilterChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetModel()->rowCount() > 0 &&
+                                     history->GetConditionBar()->isVisibleTo(history),
+                                 kWaitMs);
+        QCOMPARE(bar->GetTotalCount(), history->GetModel()->rowCount());
+        // The conditions closed: the server layer again, and the bar with it.
+        emit history->GetConditionBar()->SigConditionBarClosed();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentCateg() == QLatin1String("server") &&
+                                     !history->GetConditionBar()->isVisibleTo(history),
+                                 kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 0, kWaitMs);
+        onServerLayer();
+    }
+
     // A pushed record reloads the page without the window's mask only when it would show, or
     // when the server asks for a refresh.
     void historyPushReloads()
@@ -927,10 +973,10 @@ private:
     }
 
     // deniedOper: an operation the signed-in user may not do (-1 none).
-    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1)
+    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1, bool cmsHost = false)
     {
         Close();
-        RecSimSession::SignIn(m_sim, "admin", false);
+        RecSimSession::SignIn(m_sim, "admin", cmsHost);
         if (QTest::currentTestFailed())
             return false;
         if (deniedOper >= 0) {
