@@ -1,5 +1,6 @@
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,8 @@ TaskQueueAnimatedPanel::TaskQueueAnimatedPanel()
     SetupParentWidget();
 }
 
-TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms)
+TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms,
+                                               TextKind kind)
     : m_ms(ms)
 {
     SetupParentWidget();
@@ -41,10 +43,25 @@ TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QStri
     // Titles of the warning group are markup of our own; texts come from the server.
     m_titleLabel->setText(title);
     m_textLabel->setTextFormat(Qt::PlainText);
-    m_textLabel->setText(text);
+    if (kind == TEXT_FILE_NAME) {
+        ShowFileName(text);
+    } else {
+        m_textLabel->setText(text);
+    }
     adjustSize();
     HideEarlierNotices();
     SetupAnimation();
+}
+
+void TaskQueueAnimatedPanel::ShowFileName(const QString &name)
+{
+    m_textLabel->setWordWrap(false);
+    const QFontMetrics metrics(m_textLabel->font());
+    const QString shown = metrics.elidedText(name, Qt::ElideMiddle, kFileNameMaxWidth);
+    m_textLabel->setText(shown);
+    // Escaped and kept on one line: the name is the server's or a device's text, not markup.
+    m_textLabel->setToolTip(shown == name ? QString()
+                                          : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(name.toHtmlEscaped()));
 }
 
 void TaskQueueAnimatedPanel::HideEarlierNotices()

@@ -5,7 +5,10 @@
 // PanelParent") and deletes itself and the container when it goes. Callers create it and
 // forget it. Every notice takes the same place: a new one hides the plain notices shown before
 // it (they run to their end unseen), so that no edge or text of one shows beside another of a
-// different height. GUI thread only.
+// different height. Its text wraps at word boundaries, except a file name's (TEXT_FILE_NAME):
+// that stays on one line, up to kFileNameMaxWidth wide, elided in the middle (its start and its
+// extension stay) with the whole name as the tooltip, since a name broken at its blanks and
+// hyphens reads as several names. GUI thread only.
 
 #include <QWidget>
 
@@ -18,7 +21,14 @@ class TaskQueueAnimatedPanel : public QWidget
 {
     Q_OBJECT
 public:
-    TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms);
+    enum TextKind
+    {
+        TEXT_WRAPPED,
+        TEXT_FILE_NAME,
+    };
+    static constexpr int kFileNameMaxWidth = 360;
+
+    TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms, TextKind kind = TEXT_WRAPPED);
 
     QWidget *GetContainer() const { return m_container; }
     QLabel *GetTitleLabel() const { return m_titleLabel; }
@@ -50,6 +60,7 @@ protected:
 
 private:
     void SetupParentWidget();
+    void ShowFileName(const QString &name);
     void InitUi();
     void HideEarlierNotices();
 };

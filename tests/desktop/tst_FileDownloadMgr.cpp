@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -571,6 +573,49 @@ private slots:
         unnamed.m_FileName.clear();
         Mgr()->InsertTask(unnamed);
         QCOMPARE(History()->GetDownLoadHistory().size(), 2);
+    }
+
+    void noticeShowsTheWholeName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a device with a blank and the times") << "Till 1-20260101-100130-100232.zip" << true;
+        QTest::newRow("a short name") << "n.bin" << true;
+        QTest::newRow("a long device name without a blank")
+            << "Frontcountertillbythenortherntrainstationentrancedoor-20260101-100130-100232.zip" << false;
+        QTest::newRow("a long name of many words")
+            << "Front counter till by the north entrance of the train station-20260101-100130-100232.zip" << false;
+    }
+
+    // The notice of a new download names the file on one line: whole, or cut in the middle
+    // (its start and extension kept) with the whole name as its tooltip; never broken at its
+    // blanks and hyphens into what reads as several names, nor clipped.
+    void noticeShowsTheWholeName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        MakeBody(QStringLiteral("n"));
+        Mgr()->InsertTask(Info(QStringLiteral("n"), DOWNLOAD_FILE_RECORDING, name));
+        TaskQueueAnimatedPanel *notice = nullptr;
+        for (TaskQueueAnimatedPanel *panel : m_dialog->findChildren<TaskQueueAnimatedPanel *>()) {
+            if (panel->GetContainer()->isVisible())
+                notice = panel;
+        }
+        QVERIFY(notice);
+        QLabel *label = notice->GetTextLabel();
+        const QString shown = label->text();
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY(QRect(QPoint(0, 0), notice->size()).contains(label->geometry()));
+        QVERIFY2(label->height() < 2 * metrics.lineSpacing(), qPrintable(shown));
+        if (whole) {
+            QCOMPARE(shown, name);
+            QVERIFY(label->toolTip().isEmpty());
+            return;
+        }
+        QVERIFY(shown != name);
+        QVERIFY2(shown.startsWith(name.left(8)) && shown.endsWith(QStringLiteral(".zip")), qPrintable(shown));
+        QVERIFY(label->toolTip().contains(name.toHtmlEscaped()));
     }
 
     // Unfinished downloads are offered again to their own user on their own host only: after a
