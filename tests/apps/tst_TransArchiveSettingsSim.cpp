@@ -3,7 +3,9 @@
 // when it is chosen in the tree; a switch whose load fails (configuration, folder list, a server
 // that cannot be reached) says so and stays on the shown server, so Save never writes that
 // server's values to the other, and a first load that fails leaves Save off; Save refuses
-// invalid input at the first invalid field and sends nothing; a server without a folder turns the window to its page; a folder change polls the
+// invalid input at the first invalid field and sends nothing, and values the server sent invalid
+// are named on a tab change and on Save alike; a long refusal leaves the bar's buttons in the
+// window; a server without a folder turns the window to its page; a folder change polls the
 // migration until it ends, and polling stops at a server switch, at sign-out and when the window
 // closes. The advanced page loads once, saves the display mode (the history's records then carry
 // it) and keeps a refused choice dirty; leaving it with a change asks and reverts on Yes.
