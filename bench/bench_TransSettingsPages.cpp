@@ -164,11 +164,16 @@ void BM_RefusedSave(benchmark::State &state)
     const bool checks = state.range(0) == 0;
     auto *window = new BorvBaseWindow;
     auto *page = new TransArchivePage(nullptr);
-    page->ApplyShares(Shares());
-    Json::Value cfg = Conf();
-    cfg["archive_path"] = "";
-    page->ApplyConf(cfg);
-    page->CommitChange();
+    // Loaded as a server's replies load it (no server here: the calls go nowhere), so that Save
+    // has a server to refuse for.
+    page->SlotConfirmUpdateCateg();
+    Json::Value shares;
+    shares["sharelist"] = Shares();
+    page->ListRecShareBack(true, shares, Json::Value(), QSharedPointer<Destructible>());
+    Json::Value conf;
+    conf["log_archive_cfg"] = Conf();
+    conf["log_archive_cfg"]["archive_path"] = "";
+    page->GetConfback(true, conf, Json::Value(), QSharedPointer<Destructible>());
     window->AddContent(page);
     window->resize(1000, 640);
     window->show();
@@ -196,6 +201,9 @@ void BM_RefusedSave(benchmark::State &state)
         double longestCpuMs = 0;
         failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
         const double ms = timer.nsecsElapsed() / 1e6;
+        // A refusal that named nothing is no figure of one.
+        if (checks && !status->GetTextLabel()->GetCompleteText().startsWith(QStringLiteral("Archive destination")))
+            ++failures;
         times.push_back(ms);
         cpuSteps.push_back(std::max(pressCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);

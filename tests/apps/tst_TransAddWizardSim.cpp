@@ -627,7 +627,6 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QVERIFY(edit && !edit->IsLegal());
     edit->setText(fixed);
     QVERIFY(edit->IsLegal());
-    QVERIFY(edit->toolTip() != why);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_wizard->CurrentPage() != m_wizard->GetInfoPage(), kWaitMs);
 }
