@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QStandardItemModel>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <json/json.h>
@@ -241,6 +243,16 @@ QWidget *tst_TransAddWizardSim::TopAt(BOTTOM_BUTTON_ID id)
     QWidget *content = m_wizard->GetContent();
     QWidget *pages = m_wizard->findChild<QWidget *>(QStringLiteral("WizardPages"));
     QWidget *bar = m_wizard->GetBottomBar();
+    // Scrolling pages: what shows of them, and what does not can be scrolled to.
+    QWidget *holder = pages->parentWidget() ? pages->parentWidget()->parentWidget() : nullptr;
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(holder)) {
+        if (pages->height() - scroll->viewport()->height() > scroll->verticalScrollBar()->maximum()) {
+            qWarning("pages %d high in a view of %d scroll by %d only", pages->height(), scroll->viewport()->height(),
+                     scroll->verticalScrollBar()->maximum());
+            return nullptr;
+        }
+        pages = scroll->viewport();
+    }
     const QRect contentRect(content->mapTo(m_wizard, QPoint(0, 0)), content->size());
     const QRect pagesRect(pages->mapTo(m_wizard, QPoint(0, 0)), pages->size());
     const QRect barRect(bar->mapTo(m_wizard, QPoint(0, 0)), bar->size());
@@ -765,6 +777,9 @@ void tst_TransAddWizardSim::buttonsTakeAClick_data()
     QTest::newRow("central host, roomy desktop") << true << QSize(1600, 1000);
     QTest::newRow("central host, 2560x2048 at scale 2") << true << QSize(1280, 1024);
     QTest::newRow("plain server, 2560x2048 at scale 2") << false << QSize(1280, 1024);
+    // 960x510 is what a 1920x1080 screen at scale 2 leaves below the taskbar.
+    QTest::newRow("central host, 1920x1080 at scale 2") << true << QSize(960, 510);
+    QTest::newRow("plain server, 1920x1080 at scale 2") << false << QSize(960, 510);
 }
 
 // Next and Cancel lie inside the window and on top on every step, and Next clicked there moves
@@ -780,6 +795,8 @@ void tst_TransAddWizardSim::buttonsTakeAClick()
     delete m_wizard.data();
     m_wizard = new TransAddWizard(nullptr);
     m_wizard->SetScreen(&screen);
+    // Placed as the window manager places a modal window: inside the desktop, shrunk to it.
+    m_wizard->FitInScreen(QRect(screen.GetDesktopRect().topLeft(), m_wizard->size()), &screen, true);
     m_wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     // With VANTORY_SCREENSHOT_DIR set, each step is saved as an add-wizard-* PNG.
@@ -810,6 +827,10 @@ void tst_TransAddWizardSim::buttonsTakeAClick()
     shot("display");
     QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
     QVERIFY(TopAt(BOTTOM_BTN_FINISH));
+    const QRect placed(m_wizard->mapTo(m_dialog, QPoint(0, 0)), m_wizard->size());
+    QVERIFY2(screen.GetDesktopRect().contains(placed),
+             qPrintable(QStringLiteral("wizard %1x%2 on a desktop of %3x%4")
+                            .arg(placed.width()).arg(placed.height()).arg(desktop.width()).arg(desktop.height())));
     // Before the screen it is bound to goes.
     delete m_wizard.data();
 }

@@ -31,6 +31,7 @@
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
 #include "storeutil/TransUtils.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransHistoryPage.h"
@@ -41,6 +42,7 @@
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "widget/BorvMsgWidget.h"
@@ -363,6 +365,43 @@ private slots:
         m_window->SlotRefresh(false);
         QCOMPARE(EnumCalls(), before);
         QVERIFY(!m_window->IsMaskRequested());
+    }
+
+    void opensWithinTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("tab");
+        // 960x540 is what a 1920x1080 screen at scale 2 gives.
+        QTest::newRow("1920x1080 at scale 2, device list") << QSize(960, 540) << int(TransactionWidget::kDeviceTab);
+        QTest::newRow("1920x1080 at scale 2, archive settings")
+            << QSize(960, 540) << int(TransactionWidget::kArchiveTab);
+        QTest::newRow("1024x600, archive settings") << QSize(1024, 600) << int(TransactionWidget::kArchiveTab);
+        QTest::newRow("roomy screen, archive settings") << QSize(1400, 900) << int(TransactionWidget::kArchiveTab);
+    }
+    // The window opens inside the desktop below the taskbar, and the bottom of the tab shown (the
+    // device list's status bar, the archive tab's Save) lies inside the window.
+    void opensWithinTheDesktop()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, tab);
+        QVERIFY(Open(Json::Value(), -1, false, screen));
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        m_window->GetTabs()->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+        const QRect window(m_window->mapTo(m_dialog, QPoint(0, 0)), m_window->size());
+        QVERIFY2(desktop.contains(window), qPrintable(QStringLiteral("window %1,%2 %3x%4 on a desktop of %5x%6")
+                                                          .arg(window.x()).arg(window.y()).arg(window.width())
+                                                          .arg(window.height()).arg(desktop.width()).arg(desktop.height())));
+        QWidget *bottom = tab == TransactionWidget::kArchiveTab ? static_cast<QWidget *>(m_window->GetArchivePage()->GetBottomBar())
+                                                                : m_window->GetTabs()->currentWidget();
+        QVERIFY(bottom->isVisible());
+        const QRect inWindow(bottom->mapTo(m_window, QPoint(0, 0)), bottom->size());
+        QVERIFY2(m_window->rect().contains(inWindow),
+                 qPrintable(QStringLiteral("bottom at %1..%2 in a window %3 high")
+                                .arg(inWindow.top()).arg(inWindow.bottom()).arg(m_window->height())));
     }
 
     void failedLoadSaysSo()
@@ -973,7 +1012,9 @@ private:
     }
 
     // deniedOper: an operation the signed-in user may not do (-1 none).
-    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1, bool cmsHost = false)
+    // screen: the client screen's size (its taskbar takes the top 30).
+    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1, bool cmsHost = false,
+              const QSize &screen = QSize(1400, 900))
     {
         Close();
         RecSimSession::SignIn(m_sim, "admin", cmsHost);
@@ -988,7 +1029,7 @@ private:
         }
         if (!script.isNull() && !m_sim.Script(script))
             return false;
-        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
         m_dialog->show();
         m_dialog->SetUserSignIn(true);
         BorvScreenMaskMgr::CreateInstance();
