@@ -14,7 +14,7 @@
 
 class QGraphicsOpacityEffect;
 class QLabel;
-class QPushButton;
+class QAbstractButton;
 class QTimeLine;
 
 class TaskQueueAnimatedPanel : public QWidget
@@ -33,7 +33,7 @@ public:
     QWidget *GetContainer() const { return m_container; }
     QLabel *GetTitleLabel() const { return m_titleLabel; }
     QLabel *GetTextLabel() const { return m_textLabel; }
-    QPushButton *GetCloseButton() const { return m_closeButton; }
+    QAbstractButton *GetCloseButton() const { return m_closeButton; }
     // The slide-out; it deletes the notice when it ends.
     QTimeLine *GetFadeOut() const { return m_fadeOut; }
 
@@ -45,14 +45,14 @@ protected:
     // Container only; for panels that build their own contents.
     TaskQueueAnimatedPanel();
     void SetupAnimation();
-    QPushButton *MakeCloseButton();
+    QAbstractButton *MakeCloseButton();
     void paintEvent(QPaintEvent *event) override;
     // The first screen's rectangle and its taskbar's height, in the main dialog's space.
     static QRect ScreenRect(int *taskbarHeight);
 
     QGraphicsOpacityEffect *m_opacity = nullptr;
     QTimeLine *m_fadeOut = nullptr;
-    QPushButton *m_closeButton = nullptr;
+    QAbstractButton *m_closeButton = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_textLabel = nullptr;
     int m_ms = 0;

@@ -5,10 +5,12 @@
 // cannot be made, names that would leave the folder, and the hand-over of unfinished
 // downloads between two accounts on one host, across a sign-out and across a restart. What is
 // saved only its owner reads, whatever the umask: the folders made for it 0700, the files 0600.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -616,6 +619,30 @@ private slots:
         QVERIFY(shown != name);
         QVERIFY2(shown.startsWith(name.left(8)) && shown.endsWith(QStringLiteral(".zip")), qPrintable(shown));
         QVERIFY(label->toolTip().contains(name.toHtmlEscaped()));
+    }
+
+    // The notice's close button is the one of the window headers: square, of the headers' icon
+    // size, the whole of its image in sight (a push button took the style's least width and
+    // stretched the cross).
+    void noticeCloseIsTheHeadersOwn()
+    {
+        MakeBody(QStringLiteral("c"));
+        Mgr()->InsertTask(Info(QStringLiteral("c"), DOWNLOAD_FILE_RECORDING, QStringLiteral("c.zip")));
+        TaskQueueAnimatedPanel *notice = nullptr;
+        for (TaskQueueAnimatedPanel *panel : m_dialog->findChildren<TaskQueueAnimatedPanel *>()) {
+            if (panel->GetContainer()->isVisible())
+                notice = panel;
+        }
+        QVERIFY(notice);
+        QAbstractButton *close = notice->GetCloseButton();
+        const int icon = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->size(), QSize(icon, icon));
+        QVERIFY(QRect(QPoint(0, 0), notice->size()).contains(QRect(close->mapTo(notice, QPoint(0, 0)), close->size())));
+        // It still closes the notice.
+        QPointer<TaskQueueAnimatedPanel> shown(notice);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown, 5000);
     }
 
     // Unfinished downloads are offered again to their own user on their own host only: after a
