@@ -3,7 +3,8 @@
 // and shown in a window to its first paint, and the advanced page built, its setting read and
 // shown to its first paint; the longest GUI-thread step on the way (in time and in CPU time).
 // Beside each a bare BorvBaseWindow with a bare form of as many labels, combo boxes, line edits
-// and buttons as the page holds. Same run; ratios printed at the end.
+// and buttons as the page holds. Also the refused Save of an archive page the server sent
+// invalid, beside the same bar's plain warning. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +26,10 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvBaseWindow.h"
+#include "strings/StrTable.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -150,8 +155,70 @@ void BM_BareWindowReference(benchmark::State &state)
     BenchRatioReporter::SetFigure(Figure("bareStepCpu", which), BenchRatioReporter::Median(cpuSteps));
 }
 
+// Save on an archive page that came invalid from the server (archive on, no destination): the
+// checks, the first invalid field revealed and named, to the repaint of the bar's text. Beside
+// it, the same bar showing a warning with no checks at all (what an unchanged valid page's
+// "No settings were changed." costs).
+void BM_RefusedSave(benchmark::State &state)
+{
+    const bool checks = state.range(0) == 0;
+    auto *window = new BorvBaseWindow;
+    auto *page = new TransArchivePage(nullptr);
+    // Loaded as a server's replies load it (no server here: the calls go nowhere), so that Save
+    // has a server to refuse for.
+    page->SlotConfirmUpdateCateg();
+    Json::Value shares;
+    shares["sharelist"] = Shares();
+    page->ListRecShareBack(true, shares, Json::Value(), QSharedPointer<Destructible>());
+    Json::Value conf;
+    conf["log_archive_cfg"] = Conf();
+    conf["log_archive_cfg"]["archive_path"] = "";
+    page->GetConfback(true, conf, Json::Value(), QSharedPointer<Destructible>());
+    window->AddContent(page);
+    window->resize(1000, 640);
+    window->show();
+    double longestMs = 0;
+    double totalMs = 0;
+    RunSteps([] { return true; }, &longestMs, &totalMs);
+    QCoreApplication::processEvents();
+    BorvStatusWidget *status = page->GetBottomBar()->GetStatusWidget();
+    std::vector<double> times;
+    std::vector<double> cpuSteps;
+    int failures = 0;
+    for (auto _ : state) {
+        status->ClearStatus();
+        QCoreApplication::processEvents();
+        FirstPaintFilter filter;
+        status->GetTextLabel()->installEventFilter(&filter);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        if (checks)
+            page->SlotSetConf();
+        else
+            page->GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+        const double pressCpuMs = ThreadCpuMs() - cpuStart;
+        double longestCpuMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        // A refusal that named nothing is no figure of one.
+        if (checks && !status->GetTextLabel()->GetCompleteText().startsWith(QStringLiteral("Archive destination")))
+            ++failures;
+        times.push_back(ms);
+        cpuSteps.push_back(std::max(pressCpuMs, longestCpuMs));
+        state.SetIterationTime(ms / 1000);
+        status->GetTextLabel()->removeEventFilter(&filter);
+    }
+    state.counters["failures"] = failures;
+    const char *name = checks ? "refusedSave" : "plainWarning";
+    BenchRatioReporter::SetFigure(std::string(name) + "/archive", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure(std::string(name) + "Cpu/archive", BenchRatioReporter::Median(cpuSteps));
+    delete window;
+}
+
 }  // namespace
 
+BENCHMARK(BM_RefusedSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_OpenSettingsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -185,6 +252,11 @@ int main(int argc, char **argv)
                                    Figure("bareStep", which)},
                                   {"the same in CPU time", Figure("openStepCpu", which), Figure("bareStepCpu", which)}});
     }
+    reporter.AddFigureRatios("A refused Save of the archive tab (medians of 20)", "ms",
+                             {{"press to painted text, refusal / plain warning", "refusedSave/archive",
+                               "plainWarning/archive"},
+                              {"longest GUI-thread step in CPU time", "refusedSaveCpu/archive",
+                               "plainWarningCpu/archive"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();

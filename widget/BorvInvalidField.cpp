@@ -179,6 +179,16 @@ std::vector<QWidget *> PagesOf(QWidget *container, bool currentOnly)
     return pages;
 }
 
+bool HasShownButton(const BorvBottomBar *bar)
+{
+    for (const BorvBaseButton *button : bar->findChildren<BorvBaseButton *>()) {
+        if (button->isVisibleTo(bar)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace BorvInvalidFieldFile
 
 QWidget *BorvInvalidField::FirstField(QWidget *page)
@@ -330,18 +340,22 @@ bool BorvInvalidField::RefuseSave(QWidget *root)
 
 void BorvInvalidField::ShowStatus(QWidget *from, const QString &text)
 {
+    using namespace BorvInvalidFieldFile;
     for (QWidget *level = from ? from->parentWidget() : nullptr; level; level = level->parentWidget()) {
         for (BorvBottomBar *bar :
              level->findChildren<BorvBottomBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!bar->isVisibleTo(level)) {
-                continue;
+            if (bar->isVisibleTo(level) && HasShownButton(bar)) {
+                bar->SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
+                return;
             }
-            for (BorvBaseButton *button : bar->findChildren<BorvBaseButton *>()) {
-                if (button->isVisibleTo(bar)) {
-                    bar->SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
-                    return;
-                }
-            }
+        }
+    }
+    // A window whose pages carry their own bars (a settings tab with its Save): the bar of the
+    // page that shows.
+    for (BorvBottomBar *bar : from ? from->findChildren<BorvBottomBar *>() : QList<BorvBottomBar *>()) {
+        if (bar->isVisibleTo(from) && HasShownButton(bar)) {
+            bar->SlotShowWarning(text, BorvStatusWidget::kStatusShowMs);
+            return;
         }
     }
 }

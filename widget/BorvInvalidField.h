@@ -52,6 +52,8 @@ public:
     // shows its text in the status line of from's window and returns true.
     static bool RefuseSave(QWidget *root);
     // The text as a warning (5 s) in the status line of the nearest bottom bar above from that
-    // holds a button (the window's own, not an empty one of a tab container).
+    // holds a button (the window's own, not an empty one of a tab container); without one, in
+    // the first such bar that shows inside from (the shown page's own bar, in a window whose
+    // pages each have one).
     static void ShowStatus(QWidget *from, const QString &text);
 };

@@ -7,6 +7,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvStatusWidget.h"
 
 BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
@@ -78,7 +79,43 @@ void BorvWizard::FitToPages()
     }
     // The container's own least size (the skin's) would hide the pages' from the window too.
     m_pageContainer->setMinimumSize(m_pageContainer->minimumSize().expandedTo(m_pageStack->minimumSize()));
+    if (m_pageScroll) {
+        // As tall as the pages, or as the window placed in the desktop leaves beside the title
+        // and the button bar (the whole desktop while the window is not placed yet).
+        int least = m_pageContainer->minimumHeight();
+        const QRect desktop = GetScreenDesktop();
+        if (desktop.isValid() && layout()) {
+            layout()->activate();
+            int room = desktop.height();
+            int chrome = layout()->totalMinimumSize().height() - m_pageScroll->minimumHeight();
+            if (isVisible() && parentWidget()) {
+                // Laid out: what the window holds besides the pages is known.
+                const int top = parentWidget()->mapTo(window(), pos()).y();
+                room = qMin(height(), qBound(0, desktop.bottom() + 1 - qMax(top, desktop.top()), desktop.height()));
+                chrome = height() - m_pageScroll->height();
+            }
+            least = qMin(least, qMax(0, room - chrome));
+        }
+        m_pageScroll->setMinimumSize(m_pageContainer->minimumWidth(), least);
+    }
     updateGeometry();
+}
+
+void BorvWizard::ScrollPagesWhenShort()
+{
+    if (m_pageScroll) {
+        return;
+    }
+    QBoxLayout *layout = GetContentLayout();
+    const int index = layout->indexOf(m_pageContainer);
+    m_pageScroll = new BorvScrollArea(GetContent());
+    m_pageScroll->setWidgetResizable(true);
+    m_pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pageScroll->setSizePolicy(m_pageContainer->sizePolicy());
+    layout->removeWidget(m_pageContainer);
+    m_pageScroll->setWidget(m_pageContainer);
+    layout->insertWidget(index, m_pageScroll);
+    FitToPages();
 }
 
 void BorvWizard::SetWizardTitle(const QString &title)

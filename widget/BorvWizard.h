@@ -30,6 +30,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvWizardPage.h"
 
+class BorvScrollArea;
 class QStackedLayout;
 
 class BorvWizard : public BorvBaseWindow, public MaskWithStatusSupport
@@ -64,6 +65,9 @@ public:
     // Gives each page at least the room its layout needs and grows the window to it; asked again
     // by a page whose content grows after it shows.
     void FitToPages();
+    // The pages scroll when the desktop is shorter than they need, the window and its button
+    // bar kept within it; without, the window grows to the pages whatever the desktop.
+    void ScrollPagesWhenShort();
     // Whether a page entered since the wizard started holds a change of the operator's.
     virtual bool HoldsChange() const;
 
@@ -99,6 +103,7 @@ private:
 
     BorvBottomBar *m_bottomBar = nullptr;
     QWidget *m_pageContainer = nullptr;
+    BorvScrollArea *m_pageScroll = nullptr;
     QStackedLayout *m_pageStack = nullptr;
     QList<int> m_history;
     QList<BorvWizardPage *> m_entered;

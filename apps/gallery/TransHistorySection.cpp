@@ -3,7 +3,8 @@
 // far longer than its row, and the row that is playing; each with the More link at its right.
 // "Transaction history panels": the history's Search panel with every condition on, the device
 // tab's delete question for three devices, and the detail window at the first, a middle and the
-// last row of those transactions (Previous, Next or both enabled). "Transaction history": the
+// last row of those transactions (Previous, Next or both enabled), and a clip's download notice
+// (a device name with a blank, one too long for the notice). "Transaction history": the
 // history tab's page with its rows, a row selected, the condition bar with the result count, by
 // date, by device and by status; below, the same for a user who may not lock, delete or download
 // (its action menus closed). The history cells run over a fixture in place of a server: their
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTimeLine>
 #include <QTimer>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -22,6 +24,9 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/transactions/Player/TransDetailWin.h"
 #include "apps/transactions/Player/TransPlayListDelegate.h"
@@ -110,6 +115,19 @@ QWidget *Placed(QWidget *page, BorvBaseWindow *window)
     return window;
 }
 
+// The notice a clip's download drops in, held still (its fade stopped) in the page.
+QWidget *DownloadNotice(QWidget *page, const QString &name)
+{
+    auto *notice = new TaskQueueAnimatedPanel(FileDownloadMgr::HintTitle(DOWNLOAD_FILE_TRANSACTION_RECORDING), name,
+                                              0, TaskQueueAnimatedPanel::TEXT_FILE_NAME);
+    for (QTimeLine *line : notice->findChildren<QTimeLine *>())
+        line->stop();
+    notice->SlotFadeIn(1);
+    notice->GetContainer()->setParent(page);
+    notice->GetContainer()->show();
+    return notice->GetContainer();
+}
+
 QWidget *PanelsPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -162,6 +180,14 @@ QWidget *PanelsPage(QWidget *parent)
         detail->SetContent(model->index(row, 0));
         grid->addWidget(Placed(page, detail), 1, column++, Qt::AlignTop);
     }
+
+    // The download notice of a clip: a device name with a blank, and one too long for the notice.
+    auto *notices = new QVBoxLayout;
+    notices->addWidget(DownloadNotice(page, QStringLiteral("Till 1-20260101-100130-100232.zip")));
+    notices->addWidget(DownloadNotice(
+        page, QStringLiteral("Front counter till by the north entrance of the station-20260101-100130-100232.zip")));
+    notices->addStretch(1);
+    grid->addLayout(notices, 0, 3, Qt::AlignTop);
     return page;
 }
 

@@ -2,7 +2,8 @@
 // clips' folder and its path), the same page after a refused Save (video days above the log days,
 // a size out of range, archive on without a destination, no folder: the first invalid field named
 // in the status line), the page after a switch to a recording server that cannot be reached (its
-// message over the shown server's values), and the advanced page at once and in sync.
+// message over the shown server's values), a refusal longer than the bar's room, and the advanced
+// page at once and in sync.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -88,6 +89,19 @@ TransArchivePage *Refused()
     return page;
 }
 
+// A refusal longer than the bar's room (the video days' own reason after the field's name): the
+// bar keeps its buttons and shows the whole text.
+TransArchivePage *LongRefusal()
+{
+    TransArchivePage *page = Archive();
+    page->GetVideoDaysEdit()->setText(QStringLiteral("120"));
+    page->GetVideoDaysEdit()->Validate();
+    const QString text = BorvInvalidField::NameOf(page->GetVideoDaysEdit()) + QStringLiteral(": ") +
+                         StrTable::LoadStr(StrTable::liveview_alert_adv_rec_over_log);
+    page->GetBottomBar()->SlotShowWarning(text);
+    return page;
+}
+
 QWidget *Unreachable()
 {
     auto *holder = new QWidget;
@@ -127,6 +141,9 @@ QWidget *TransSettingsPage(QWidget *parent)
                     0, 1);
     grid->addWidget(Titled(QStringLiteral("Archive settings: the chosen recording server cannot be reached"),
                            Unreachable(), archiveSize),
+                    2, 0);
+    grid->addWidget(Titled(QStringLiteral("Archive settings: a refusal longer than the bar"), LongRefusal(),
+                           QSize(700, 460)),
                     1, 0);
     auto *advanced = new QWidget;
     auto *column = new QVBoxLayout(advanced);

@@ -708,10 +708,8 @@ void TransArchivePage::SlotSetConf()
     if (m_curCrvId == kNoServer || IsLoading() || m_saveReqId > 0) {
         return;
     }
-    if (!IsDirty()) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_NO_CHANGE, BorvStatusWidget::kStatusShowMs);
-        return;
-    }
+    // Judged before the change check: values that came invalid from the server are invalid
+    // unchanged too, and "nothing changed" would hide that the page cannot stay as it is.
     for (BorvLineEdit *field : {m_logDays, m_videoDays, m_size}) {
         field->Validate();
     }
@@ -722,6 +720,10 @@ void TransArchivePage::SlotSetConf()
             BorvInvalidField::Reveal(field);
         }
         m_bottomBar->SlotShowWarning(BorvInvalidField::Message(field), BorvStatusWidget::kStatusShowMs);
+        return;
+    }
+    if (!IsDirty()) {
+        m_bottomBar->SlotShowWarning(STATUS_WARN_NO_CHANGE, BorvStatusWidget::kStatusShowMs);
         return;
     }
     emit SigShowMask(true);

@@ -12,9 +12,10 @@
 //   previous server's values and Save stays disabled, and a failed step says so (the server's
 //   words) and selects the previous server again, its values and edits untouched. Before the
 //   first complete load Save stays disabled. A switch with unsaved edits asks first.
-// - Save refuses an unchanged page and an invalid one (the first invalid field is shown and named:
+// - Save refuses an invalid page, changed or not (the first invalid field is shown and named:
 //   the video days above the log days, a size out of range, no folder, archive on without a
-//   destination); a refused save says the server's words and keeps the edits.
+//   destination), then an unchanged one; a refused save says the server's words and keeps the
+//   edits. A refused tab change names the field in the page's own bar.
 // - After a save that changed the folder the migration is polled ("MigratingStatus" v2) every
 //   kMigrationPollMs on the page's own single-shot timer while the server reports one; meanwhile
 //   the folder choice is disabled and says "Migrating". Polling stops at the next server switch,

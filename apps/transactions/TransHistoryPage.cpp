@@ -656,10 +656,12 @@ void TransHistoryPage::SlotUpdateEnumData(const BorvWebApiStore *, const RecordP
         m_model->appendRow(item);
     }
     m_listView->RestoreSelection();
-    m_page->UpdatePageCount(m_category->GetCurrentEntryCount());
     // On a central-management host's server layer only counts come, no rows: the list area asks
-    // for a server rather than standing blank above "N item(s)".
+    // for a server rather than standing blank above "N item(s)", and the page bar counts the
+    // rows it stands under (none), not the server chosen in the tree, so that it offers no pages
+    // of a list that is not there (as it would after the conditions are closed).
     const bool serverLayer = m_category->GetCurrentCateg() == QLatin1String("server");
+    m_page->UpdatePageCount(serverLayer ? 0 : m_category->GetCurrentEntryCount());
     m_page->SetEmptyStyleMsgId(serverLayer ? StrTable::vtry_common_select_server : StrTable::vtry_common_categ_no_items);
     m_page->ShowEmptyStyle(serverLayer || m_totalCount <= 0);
     if (m_filterCommitted) {

@@ -496,7 +496,8 @@ void FileDownloadMgr::EncryptionInfoBack(bool success, const Json::Value &data, 
 void FileDownloadMgr::ShowDownloadHintPanel(const DownloadInfo &info)
 {
     // The panel deletes itself when it has faded out.
-    new TaskQueueAnimatedPanel(HintTitle(info.m_FileType), info.m_FileName, FileDownloadMgrFile::kHintMs);
+    new TaskQueueAnimatedPanel(HintTitle(info.m_FileType), info.m_FileName, FileDownloadMgrFile::kHintMs,
+                               TaskQueueAnimatedPanel::TEXT_FILE_NAME);
 }
 
 void FileDownloadMgr::NotifyDownloadTaskStatus(const DownloadInfo &info, bool ok)

@@ -1,10 +1,11 @@
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOption>
 #include <QTimeLine>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
@@ -20,12 +22,6 @@ namespace TaskQueueAnimatedPanelFile {
 const int kFadeInMs = 300;
 const int kFadeOutMs = 500;
 const int kEdge = 15;
-
-QString BorderImage(int key)
-{
-    return QStringLiteral("border-image: url(%1); ")
-        .arg(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, key));
-}
 }  // namespace TaskQueueAnimatedPanelFile
 
 TaskQueueAnimatedPanel::TaskQueueAnimatedPanel()
@@ -33,7 +29,8 @@ TaskQueueAnimatedPanel::TaskQueueAnimatedPanel()
     SetupParentWidget();
 }
 
-TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms)
+TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QString &text, const int &ms,
+                                               TextKind kind)
     : m_ms(ms)
 {
     SetupParentWidget();
@@ -41,10 +38,25 @@ TaskQueueAnimatedPanel::TaskQueueAnimatedPanel(const QString &title, const QStri
     // Titles of the warning group are markup of our own; texts come from the server.
     m_titleLabel->setText(title);
     m_textLabel->setTextFormat(Qt::PlainText);
-    m_textLabel->setText(text);
+    if (kind == TEXT_FILE_NAME) {
+        ShowFileName(text);
+    } else {
+        m_textLabel->setText(text);
+    }
     adjustSize();
     HideEarlierNotices();
     SetupAnimation();
+}
+
+void TaskQueueAnimatedPanel::ShowFileName(const QString &name)
+{
+    m_textLabel->setWordWrap(false);
+    const QFontMetrics metrics(m_textLabel->font());
+    const QString shown = metrics.elidedText(name, Qt::ElideMiddle, kFileNameMaxWidth);
+    m_textLabel->setText(shown);
+    // Escaped and kept on one line: the name is the server's or a device's text, not markup.
+    m_textLabel->setToolTip(shown == name ? QString()
+                                          : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(name.toHtmlEscaped()));
 }
 
 void TaskQueueAnimatedPanel::HideEarlierNotices()
@@ -71,19 +83,11 @@ void TaskQueueAnimatedPanel::SetupParentWidget()
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-QPushButton *TaskQueueAnimatedPanel::MakeCloseButton()
+QAbstractButton *TaskQueueAnimatedPanel::MakeCloseButton()
 {
-    using namespace TaskQueueAnimatedPanelFile;
-    auto *button = new QPushButton(this);
-    button->setStyleSheet(
-        QString(QStringLiteral("QPushButton{") + BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL) +
-                QStringLiteral("}QPushButton:hover:!pressed{") +
-                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_HOVER) +
-                QStringLiteral("}QPushButton:pressed{") +
-                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_PRESSED) +
-                QStringLiteral("}QPushButton[FocusApp=false]{") +
-                BorderImage(SKIN_BORV_WINDOW_HEADER::BTN_ARG_DISABLED) + QStringLiteral("}"))
-            .arg(QStringLiteral("close")));
+    // The window headers' own close button, at their size: a push button styled with the same
+    // images took the style's least push-button size and stretched the cross over it.
+    auto *button = new BorvHeaderButton(QStringLiteral("HeaderClose"), this);
     const int size =
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     button->setFixedSize(size, size);
@@ -136,7 +140,7 @@ void TaskQueueAnimatedPanel::SetupAnimation()
     m_fadeOut->setEasingCurve(QEasingCurve::Linear);
     connect(m_fadeOut, &QTimeLine::valueChanged, this, &TaskQueueAnimatedPanel::SlotFadeOut);
     connect(m_fadeOut, &QTimeLine::finished, this, &QObject::deleteLater);
-    connect(m_closeButton, &QPushButton::clicked, this, &QObject::deleteLater);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QObject::deleteLater);
     if (m_ms > 0) {
         QTimer::singleShot(m_ms, m_fadeOut, [this] { m_fadeOut->start(); });
     }

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QStandardItemModel>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <json/json.h>
@@ -241,6 +243,16 @@ QWidget *tst_TransAddWizardSim::TopAt(BOTTOM_BUTTON_ID id)
     QWidget *content = m_wizard->GetContent();
     QWidget *pages = m_wizard->findChild<QWidget *>(QStringLiteral("WizardPages"));
     QWidget *bar = m_wizard->GetBottomBar();
+    // Scrolling pages: what shows of them, and what does not can be scrolled to.
+    QWidget *holder = pages->parentWidget() ? pages->parentWidget()->parentWidget() : nullptr;
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(holder)) {
+        if (pages->height() - scroll->viewport()->height() > scroll->verticalScrollBar()->maximum()) {
+            qWarning("pages %d high in a view of %d scroll by %d only", pages->height(), scroll->viewport()->height(),
+                     scroll->verticalScrollBar()->maximum());
+            return nullptr;
+        }
+        pages = scroll->viewport();
+    }
     const QRect contentRect(content->mapTo(m_wizard, QPoint(0, 0)), content->size());
     const QRect pagesRect(pages->mapTo(m_wizard, QPoint(0, 0)), pages->size());
     const QRect barRect(bar->mapTo(m_wizard, QPoint(0, 0)), bar->size());
@@ -587,19 +599,27 @@ void tst_TransAddWizardSim::refusedInputNamed_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("field");  // 0 name, 1 address, 2 port
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("fixed");
 
-    QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0;
-    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1;
-    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2;
+    QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0
+                                           << "This name has been used. Please enter another one." << "New till";
+    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << "Invalid format."
+                                             << "10.0.0.25";
+    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2
+                                         << "Please enter a value between 1 and 65535." << "7000";
 }
 
-// Next on the information step goes to the first refused field and names it; nothing else moves.
+// Next on the information step goes to the first refused field, names it and says why; nothing
+// else moves. A changed text loses the mark, and Next then moves on.
 void tst_TransAddWizardSim::refusedInputNamed()
 {
     QFETCH(QString, name);
     QFETCH(QString, host);
     QFETCH(QString, port);
     QFETCH(int, field);
+    QFETCH(QString, why);
+    QFETCH(QString, fixed);
 
     AddWizSim::SetCmsHost(false);
     Open();
@@ -612,9 +632,15 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QWidget *expected = field == 0 ? info->GetNameEdit() : field == 1 ? info->GetHostEdit() : info->GetPortEdit();
     QCOMPARE(info->GetInvalidField(), expected);
     QCOMPARE(QApplication::focusWidget(), expected);
-    QVERIFY2(AddWizSim::StatusText(m_wizard).startsWith(info->GetInvalidFieldName()), qPrintable(AddWizSim::StatusText(m_wizard)));
+    QCOMPARE(AddWizSim::StatusText(m_wizard), info->GetInvalidFieldName() + QStringLiteral(": ") + why);
     QCOMPARE(info->GetNameEdit()->text(), name);
     QCOMPARE(info->GetPortEdit()->text(), port);
+    auto *edit = qobject_cast<BorvLineEdit *>(expected);
+    QVERIFY(edit && !edit->IsLegal());
+    edit->setText(fixed);
+    QVERIFY(edit->IsLegal());
+    QVERIFY(Click(BOTTOM_BTN_NEXT));
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard->CurrentPage() != m_wizard->GetInfoPage(), kWaitMs);
 }
 
 void tst_TransAddWizardSim::refusedPatternNamed_data()
@@ -751,6 +777,9 @@ void tst_TransAddWizardSim::buttonsTakeAClick_data()
     QTest::newRow("central host, roomy desktop") << true << QSize(1600, 1000);
     QTest::newRow("central host, 2560x2048 at scale 2") << true << QSize(1280, 1024);
     QTest::newRow("plain server, 2560x2048 at scale 2") << false << QSize(1280, 1024);
+    // 960x510 is what a 1920x1080 screen at scale 2 leaves below the taskbar.
+    QTest::newRow("central host, 1920x1080 at scale 2") << true << QSize(960, 510);
+    QTest::newRow("plain server, 1920x1080 at scale 2") << false << QSize(960, 510);
 }
 
 // Next and Cancel lie inside the window and on top on every step, and Next clicked there moves
@@ -766,6 +795,8 @@ void tst_TransAddWizardSim::buttonsTakeAClick()
     delete m_wizard.data();
     m_wizard = new TransAddWizard(nullptr);
     m_wizard->SetScreen(&screen);
+    // Placed as the window manager places a modal window: inside the desktop, shrunk to it.
+    m_wizard->FitInScreen(QRect(screen.GetDesktopRect().topLeft(), m_wizard->size()), &screen, true);
     m_wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     // With VANTORY_SCREENSHOT_DIR set, each step is saved as an add-wizard-* PNG.
@@ -796,6 +827,10 @@ void tst_TransAddWizardSim::buttonsTakeAClick()
     shot("display");
     QVERIFY(TopAt(BOTTOM_BTN_CANCEL));
     QVERIFY(TopAt(BOTTOM_BTN_FINISH));
+    const QRect placed(m_wizard->mapTo(m_dialog, QPoint(0, 0)), m_wizard->size());
+    QVERIFY2(screen.GetDesktopRect().contains(placed),
+             qPrintable(QStringLiteral("wizard %1x%2 on a desktop of %3x%4")
+                            .arg(placed.width()).arg(placed.height()).arg(desktop.width()).arg(desktop.height())));
     // Before the screen it is bound to goes.
     delete m_wizard.data();
 }

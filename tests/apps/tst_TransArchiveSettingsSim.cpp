@@ -3,13 +3,16 @@
 // when it is chosen in the tree; a switch whose load fails (configuration, folder list, a server
 // that cannot be reached) says so and stays on the shown server, so Save never writes that
 // server's values to the other, and a first load that fails leaves Save off; Save refuses
-// invalid input at the first invalid field and sends nothing; a server without a folder turns the window to its page; a folder change polls the
+// invalid input at the first invalid field and sends nothing, and values the server sent invalid
+// are named on a tab change and on Save alike; a long refusal leaves the bar's buttons in the
+// window; a server without a folder turns the window to its page; a folder change polls the
 // migration until it ends, and polling stops at a server switch, at sign-out and when the window
 // closes. The advanced page loads once, saves the display mode (the history's records then carry
 // it) and keeps a refused choice dirty; leaving it with a change asks and reverts on Yes.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +45,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvLineEdit.h"
@@ -86,6 +90,10 @@ private slots:
     void failedFirstLoadSavesNothing();
     void invalidInputRefused_data();
     void invalidInputRefused();
+    void invalidLoadNamed_data();
+    void invalidLoadNamed();
+    void longRefusalReadable_data();
+    void longRefusalReadable();
     void serverWithoutFolderOpensItsPage();
     void migrationPolling_data();
     void migrationPolling();
@@ -405,6 +413,99 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     SelectServer(page, 3);
     QCOMPARE(page->GetCurrentServerId(), 0);
     QVERIFY(!page->IsLoading());
+}
+
+void tst_TransArchiveSettingsSim::invalidLoadNamed_data()
+{
+    QTest::addColumn<QString>("cfg");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("archive on without a destination") << R"({"archive": true, "archive_path": ""})" << "path"
+                                                      << "Archive destination";
+    QTest::newRow("log days out of range") << R"({"log_kept_days": 1001})" << "log" << "Keep logs within (days)";
+    QTest::newRow("video days above the log days") << R"({"log_kept_days": 30, "video_kept_days": 60})" << "video"
+                                                   << "Keep corresponding video clips within (days)";
+}
+
+// Values the server holds that are already invalid: a click on another tab and a Save of the
+// unchanged page both go to the field and name it in the page's bar; nothing is sent.
+void tst_TransArchiveSettingsSim::invalidLoadNamed()
+{
+    QFETCH(QString, cfg);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    Json::Value control;
+    control["archive"]["crvId"] = 0;
+    control["archive"]["cfg"] = Parsed(cfg);
+    QVERIFY(Open(true, control));
+    TransArchivePage *page = m_window->GetArchivePage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
+    m_window->GetTabs()->SetCurrentWidget(page);
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(!page->IsDirty());
+    BorvLineEdit *edit = field == QLatin1String("path") ? page->GetArchivePathEdit()
+                         : field == QLatin1String("log") ? page->GetLogDaysEdit()
+                                                         : page->GetVideoDaysEdit();
+    BorvElideLabel *status = page->GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    QTabBar *bar = m_window->GetTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TransactionWidget::kHistoryTab).center());
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(!edit->IsLegal());
+    QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    // Save of the page as loaded: refused at the field, not "No settings were changed.".
+    page->GetBottomBar()->GetStatusWidget()->ClearStatus();
+    page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->pressed();
+    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::qWait(0);
+    QVERIFY(Calls("SetArchiveConf").isEmpty());
+}
+
+void tst_TransArchiveSettingsSim::longRefusalReadable_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::newRow("central host: beside the server tree") << true;
+    QTest::newRow("plain recording server") << false;
+}
+
+// A refusal longer than the room between the bar's edge and its buttons, in the window at its
+// smallest: the buttons stay in the window and the text is shown whole, wrapped or elided with
+// the whole text as its tooltip.
+void tst_TransArchiveSettingsSim::longRefusalReadable()
+{
+    QFETCH(bool, cmsHost);
+    QVERIFY(Open(cmsHost));
+    TransArchivePage *page = m_window->GetArchivePage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
+    m_window->GetTabs()->SetCurrentWidget(page);
+    m_window->resize(m_window->minimumSize());
+    QTest::qWait(0);
+    page->GetVideoDaysEdit()->setText(QStringLiteral("120"));
+    page->GetVideoDaysEdit()->Validate();
+    const QString text = BorvInvalidField::NameOf(page->GetVideoDaysEdit()) + QStringLiteral(": ") +
+                         page->GetVideoDaysEdit()->toolTip() + QStringLiteral(" ") + page->GetVideoDaysEdit()->toolTip();
+    BorvBottomBar *bar = page->GetBottomBar();
+    bar->SlotShowWarning(text);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    BorvElideLabel *label = bar->GetStatusWidget()->GetTextLabel();
+    QWidget *save = bar->GetButton(BOTTOM_BTN_SAVE);
+    const QRect window = m_window->rect();
+    const QRect saveRect(save->mapTo(m_window, QPoint(0, 0)), save->size());
+    const QRect labelRect(label->mapTo(m_window, QPoint(0, 0)), label->size());
+    QVERIFY2(window.contains(saveRect), qPrintable(QStringLiteral("Save at %1,%2 in a window %3 wide")
+                                                       .arg(saveRect.x()).arg(saveRect.width()).arg(window.width())));
+    QVERIFY(labelRect.right() < saveRect.left());
+    // What the label paints fits the label.
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap()) {
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    } else {
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
+        QVERIFY(label->text() == text || label->toolTip().contains(text.left(40)));
+    }
 }
 
 void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()

@@ -4,7 +4,9 @@
 // sub-call keeps its pages dirty and is shown in the server's words while the other is committed;
 // the Data Definition tab follows the connector; a refused Save opens the tab of the first invalid
 // field and names it; Close asks whenever a tab holds a change.
+#include <QAbstractScrollArea>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -38,6 +40,8 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
 
@@ -75,6 +79,8 @@ private slots:
     void leavingDefinitionStopsRawInput();
     void saveOrCloseBeforePagesBuilt_data();
     void saveOrCloseBeforePagesBuilt();
+    void opensWithinTheDesktop_data();
+    void opensWithinTheDesktop();
 
 private:
     // An editor open on the stored device, its event page loaded.
@@ -489,4 +495,64 @@ void tst_TransEditWindowSim::saveOrCloseBeforePagesBuilt()
 }
 
 QTEST_MAIN(tst_TransEditWindowSim)
+void tst_TransEditWindowSim::opensWithinTheDesktop_data()
+{
+    QTest::addColumn<QSize>("screen");
+    // 960x540 is what a 1920x1080 screen at scale 2 gives.
+    QTest::newRow("1920x1080 at scale 2") << QSize(960, 540);
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("roomy screen") << QSize(1600, 1000);
+}
+
+// Placed as the window manager places it, the editor lies inside the desktop below the taskbar
+// on every tab, and its button bar inside the editor, below the tab's page.
+void tst_TransEditWindowSim::opensWithinTheDesktop()
+{
+    QFETCH(QSize, screen);
+    FakeMainDialog dialog({QRect(QPoint(0, 0), screen)}, 30);
+    dialog.show();
+    ScreenBaseIf *desk = dialog.GetScreen(0);
+    const QRect desktop = desk->GetDesktopRect();
+    m_model.clear();
+    m_model.appendRow(TransListPage::CreateStandItem(Stored(1)));
+    m_window = new TransEditWindow(nullptr);
+    m_window->SetScreen(desk);
+    m_window->InitItem(m_model.index(0, 0));
+    m_window->FitInScreen(QRect(desktop.topLeft(), m_window->size()), desk, true);
+    m_window->show();
+    QVERIFY(QTest::qWaitFor([this] { return m_window->GetUnbuiltPageCount() == 0 && m_window->GetMaskCount() == 0; },
+                            kWaitMs));
+    BorvTabWidget *tabs = m_window->GetTabs();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (!tabs->isTabEnabled(tab))
+            continue;
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString where = QStringLiteral("tab %1: ").arg(tabs->tabText(tab));
+        const QRect window(m_window->mapTo(&dialog, QPoint(0, 0)), m_window->size());
+        QVERIFY2(desktop.contains(window), qPrintable(where + QStringLiteral("editor %1,%2 %3x%4 on a desktop of %5x%6")
+                                                                  .arg(window.x()).arg(window.y()).arg(window.width())
+                                                                  .arg(window.height()).arg(desktop.width())
+                                                                  .arg(desktop.height())));
+        BorvBaseButton *save = m_window->GetButton(BOTTOM_BTN_SAVE);
+        const QRect button(save->mapTo(m_window, QPoint(0, 0)), save->size());
+        QVERIFY2(m_window->rect().contains(button),
+                 qPrintable(where + QStringLiteral("Save at %1..%2 in an editor %3 high")
+                                        .arg(button.top()).arg(button.bottom()).arg(m_window->height())));
+        // What shows of the tabs lies above Save; what does not show can be scrolled to.
+        QWidget *shown = tabs;
+        auto *scroll = qobject_cast<QAbstractScrollArea *>(tabs->parentWidget() ? tabs->parentWidget()->parentWidget() : nullptr);
+        if (scroll)
+            shown = scroll->viewport();
+        const QRect shownRect(shown->mapTo(m_window, QPoint(0, 0)), shown->size());
+        QVERIFY2(shownRect.bottom() < button.top(),
+                 qPrintable(where + QStringLiteral("tabs shown down to %1 over Save at %2").arg(shownRect.bottom()).arg(button.top())));
+        const int hidden = tabs->height() - shown->height();
+        QVERIFY2(hidden <= (scroll ? scroll->verticalScrollBar()->maximum() : 0),
+                 qPrintable(where + QStringLiteral("%1 of the tabs out of reach").arg(hidden)));
+    }
+    // Before the screen it is bound to goes.
+    delete m_window.data();
+}
+
 #include "tst_TransEditWindowSim.moc"

@@ -31,6 +31,7 @@
 #include "apps/transactions/TransItemRoles.h"
 #include "apps/transactions/TransRecord.h"
 #include "storeutil/TransUtils.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/BorvStatusWidget.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransArchivePage.h"
@@ -38,9 +39,11 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "widget/BorvMsgWidget.h"
@@ -368,6 +371,43 @@ private slots:
         QVERIFY(!m_window->IsMaskRequested());
     }
 
+    void opensWithinTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("tab");
+        // 960x540 is what a 1920x1080 screen at scale 2 gives.
+        QTest::newRow("1920x1080 at scale 2, device list") << QSize(960, 540) << int(TransactionWidget::kDeviceTab);
+        QTest::newRow("1920x1080 at scale 2, archive settings")
+            << QSize(960, 540) << int(TransactionWidget::kArchiveTab);
+        QTest::newRow("1024x600, archive settings") << QSize(1024, 600) << int(TransactionWidget::kArchiveTab);
+        QTest::newRow("roomy screen, archive settings") << QSize(1400, 900) << int(TransactionWidget::kArchiveTab);
+    }
+    // The window opens inside the desktop below the taskbar, and the bottom of the tab shown (the
+    // device list's status bar, the archive tab's Save) lies inside the window.
+    void opensWithinTheDesktop()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, tab);
+        QVERIFY(Open(Json::Value(), -1, false, screen));
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        m_window->GetTabs()->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+        const QRect window(m_window->mapTo(m_dialog, QPoint(0, 0)), m_window->size());
+        QVERIFY2(desktop.contains(window), qPrintable(QStringLiteral("window %1,%2 %3x%4 on a desktop of %5x%6")
+                                                          .arg(window.x()).arg(window.y()).arg(window.width())
+                                                          .arg(window.height()).arg(desktop.width()).arg(desktop.height())));
+        QWidget *bottom = tab == TransactionWidget::kArchiveTab ? static_cast<QWidget *>(m_window->GetArchivePage()->GetBottomBar())
+                                                                : m_window->GetTabs()->currentWidget();
+        QVERIFY(bottom->isVisible());
+        const QRect inWindow(bottom->mapTo(m_window, QPoint(0, 0)), bottom->size());
+        QVERIFY2(m_window->rect().contains(inWindow),
+                 qPrintable(QStringLiteral("bottom at %1..%2 in a window %3 high")
+                                .arg(inWindow.top()).arg(inWindow.bottom()).arg(m_window->height())));
+    }
+
     void failedLoadSaysSo()
     {
         Json::Value script(Json::objectValue);
@@ -522,6 +562,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
         QCOMPARE(LastEnum()["start"].asInt(), 50);
         QCOMPARE(LastEnum()["all"], Json::Value(false));
+    }
+
+    // On a central-management host the history opens on the server layer: no rows, so the page
+    // bar offers no pages there, neither at first nor once the conditions are closed and the
+    // server layer is back (where it kept the filtered server's pages before).
+    void historyPageBarFollowsTheLayer()
+    {
+        QVERIFY(Open(Json::Value(), -1, true));
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        BorvCategoryPageBar *bar = history->GetCategoryPage()->GetPageBar();
+        const auto settled = [&] { return !history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(); };
+        const auto onServerLayer = [&] {
+            QCOMPARE(history->GetCategory()->GetCurrentCateg(), QStringLiteral("server"));
+            QCOMPARE(history->GetModel()->rowCount(), 0);
+            QCOMPARE(bar->GetTotalCount(), 0);
+            QCOMPARE(bar->GetPageCount() > 1, false);
+            QVERIFY(!bar->GetButton(PAGEBAR_BTN_NEXT)->isEnabled());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentCateg() == QLatin1String("server"),
+                                 kWaitMs);
+        // More than a page on the host, the server the tree has chosen.
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/log"),
+                              VTRYJsonValue(R"({"generate": 60})"))["success"].asBool());
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentEntryCount() > TransHistoryPage::kPageSize,
+                                 kWaitMs);
+        onServerLayer();
+        if (QTest::currentTestFailed())
+            return;
+        // A keyword: the host's matching transactions, one page.
+        history->GetFilter()->SetConditionOn(history->GetFilter()->GetKeywordField(), true);
+        history->GetFilter()->GetKeywordField()->setText(QStringLiteral("Coffee"));
+        history->GetFilter()->SlotUpdateCommittedParams();
+        emit history->GetFilter()->SigFilterChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetModel()->rowCount() > 0 &&
+                                     history->GetConditionBar()->isVisibleTo(history),
+                                 kWaitMs);
+        QCOMPARE(bar->GetTotalCount(), history->GetModel()->rowCount());
+        // The conditions closed: the server layer again, and the bar with it.
+        emit history->GetConditionBar()->SigConditionBarClosed();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && history->GetCategory()->GetCurrentCateg() == QLatin1String("server") &&
+                                     !history->GetConditionBar()->isVisibleTo(history),
+                                 kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 0, kWaitMs);
+        onServerLayer();
     }
 
     // A pushed record reloads the page without the window's mask only when it would show, or
@@ -951,10 +1036,12 @@ private:
     }
 
     // deniedOper: an operation the signed-in user may not do (-1 none).
-    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1)
+    // screen: the client screen's size (its taskbar takes the top 30).
+    bool Open(const Json::Value &script = Json::Value(), int deniedOper = -1, bool cmsHost = false,
+              const QSize &screen = QSize(1400, 900))
     {
         Close();
-        RecSimSession::SignIn(m_sim, "admin", false);
+        RecSimSession::SignIn(m_sim, "admin", cmsHost);
         if (QTest::currentTestFailed())
             return false;
         if (deniedOper >= 0) {
@@ -966,7 +1053,7 @@ private:
         }
         if (!script.isNull() && !m_sim.Script(script))
             return false;
-        m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
         m_dialog->show();
         m_dialog->SetUserSignIn(true);
         BorvScreenMaskMgr::CreateInstance();

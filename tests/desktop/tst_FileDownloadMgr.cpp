@@ -5,9 +5,12 @@
 // cannot be made, names that would leave the folder, and the hand-over of unfinished
 // downloads between two accounts on one host, across a sign-out and across a restart. What is
 // saved only its owner reads, whatever the umask: the folders made for it 0700, the files 0600.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -571,6 +576,73 @@ private slots:
         unnamed.m_FileName.clear();
         Mgr()->InsertTask(unnamed);
         QCOMPARE(History()->GetDownLoadHistory().size(), 2);
+    }
+
+    void noticeShowsTheWholeName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a device with a blank and the times") << "Till 1-20260101-100130-100232.zip" << true;
+        QTest::newRow("a short name") << "n.bin" << true;
+        QTest::newRow("a long device name without a blank")
+            << "Frontcountertillbythenortherntrainstationentrancedoor-20260101-100130-100232.zip" << false;
+        QTest::newRow("a long name of many words")
+            << "Front counter till by the north entrance of the train station-20260101-100130-100232.zip" << false;
+    }
+
+    // The notice of a new download names the file on one line: whole, or cut in the middle
+    // (its start and extension kept) with the whole name as its tooltip; never broken at its
+    // blanks and hyphens into what reads as several names, nor clipped.
+    void noticeShowsTheWholeName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        MakeBody(QStringLiteral("n"));
+        Mgr()->InsertTask(Info(QStringLiteral("n"), DOWNLOAD_FILE_RECORDING, name));
+        TaskQueueAnimatedPanel *notice = nullptr;
+        for (TaskQueueAnimatedPanel *panel : m_dialog->findChildren<TaskQueueAnimatedPanel *>()) {
+            if (panel->GetContainer()->isVisible())
+                notice = panel;
+        }
+        QVERIFY(notice);
+        QLabel *label = notice->GetTextLabel();
+        const QString shown = label->text();
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY(QRect(QPoint(0, 0), notice->size()).contains(label->geometry()));
+        QVERIFY2(label->height() < 2 * metrics.lineSpacing(), qPrintable(shown));
+        if (whole) {
+            QCOMPARE(shown, name);
+            QVERIFY(label->toolTip().isEmpty());
+            return;
+        }
+        QVERIFY(shown != name);
+        QVERIFY2(shown.startsWith(name.left(8)) && shown.endsWith(QStringLiteral(".zip")), qPrintable(shown));
+        QVERIFY(label->toolTip().contains(name.toHtmlEscaped()));
+    }
+
+    // The notice's close button is the one of the window headers: square, of the headers' icon
+    // size, the whole of its image in sight (a push button took the style's least width and
+    // stretched the cross).
+    void noticeCloseIsTheHeadersOwn()
+    {
+        MakeBody(QStringLiteral("c"));
+        Mgr()->InsertTask(Info(QStringLiteral("c"), DOWNLOAD_FILE_RECORDING, QStringLiteral("c.zip")));
+        TaskQueueAnimatedPanel *notice = nullptr;
+        for (TaskQueueAnimatedPanel *panel : m_dialog->findChildren<TaskQueueAnimatedPanel *>()) {
+            if (panel->GetContainer()->isVisible())
+                notice = panel;
+        }
+        QVERIFY(notice);
+        QAbstractButton *close = notice->GetCloseButton();
+        const int icon = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->size(), QSize(icon, icon));
+        QVERIFY(QRect(QPoint(0, 0), notice->size()).contains(QRect(close->mapTo(notice, QPoint(0, 0)), close->size())));
+        // It still closes the notice.
+        QPointer<TaskQueueAnimatedPanel> shown(notice);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown, 5000);
     }
 
     // Unfinished downloads are offered again to their own user on their own host only: after a

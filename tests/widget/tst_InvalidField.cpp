@@ -309,6 +309,32 @@ private slots:
         QCOMPARE(Status(), Bad("A2"));
     }
 
+    // A window whose pages each carry their own bar with a Save (a settings tab) and none of its
+    // own: the refused click names the field in the shown page's bar, not in the other's.
+    void refusedClickNamedInThePageBar()
+    {
+        auto *tabs = new BorvTabWidget(m_window);
+        QList<BorvBottomBar *> bars;
+        QList<FieldPage *> pages;
+        for (const QString &prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+            pages.append(new FieldPage({prefix + "1", prefix + "2"}));
+            bars.append(new BorvBottomBar(pages.last()));
+            bars.last()->AddRight(BOTTOM_BTN_SAVE);
+            static_cast<QGridLayout *>(pages.last()->layout())->addWidget(bars.last(), 2, 0, 1, 2);
+            tabs->AddTab(pages.last(), prefix);
+        }
+        auto *layout = new QVBoxLayout(m_window);
+        layout->addWidget(tabs);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        pages[0]->fields[1]->clear();
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(bars[0]->GetStatusWidget()->GetTextLabel()->GetCompleteText(), Bad("A2"));
+        QVERIFY(bars[1]->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+        QCOMPARE(m_window->focusWidget(), pages[0]->fields[1]);
+    }
+
     void lockedPageWithoutFieldShowsPageAndGeneralText()
     {
         auto *tabs = new BorvTabWidget();

@@ -41,6 +41,9 @@ void TransAddWizard::InitUi(QWidget *parent)
 {
     using namespace TransAddWizardFile;
     setMinimumSize(kMinWidth, kMinHeight);
+    // On a desktop shorter than the steps (a full-HD screen at scale 2) they scroll, Next and
+    // Cancel in sight.
+    ScrollPagesWhenShort();
     SetWizardTitle(StrTable::LoadStr(StrTable::transactions_add_wizard_title));
 
     m_serverPage = new ServerSelectPage(this);

@@ -26,6 +26,7 @@
 #include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/WindowLookups.h"
 
@@ -71,10 +72,16 @@ TransEditWindow::TransEditWindow(QWidget *parent)
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::EDIT_WINDOW_SIZE));
     SetTitle(Text(StrTable::transactions_edit_title));
 
-    m_tabs = new BorvTabWidget(GetContent());
+    // The tabs scroll when the desktop is shorter than they need (a full-HD screen at scale 2):
+    // the editor then keeps within it, its button bar in sight.
+    m_scroll = new BorvScrollArea(GetContent());
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_tabs = new BorvTabWidget(m_scroll);
     // A change on one tab is kept while another is edited: Save and Close judge them together.
     m_tabs->EnableDirtyCheck(false);
-    AddContent(m_tabs);
+    m_scroll->setWidget(m_tabs);
+    AddContent(m_scroll);
     m_row = new QStandardItemModel(this);
     m_infoPage = new TransWizardInfoPage(m_tabs->GetPageParent());
     m_tabs->AddTab(m_infoPage, Text(StrTable::transactions_info_tab));
@@ -239,11 +246,26 @@ void TransEditWindow::showEvent(QShowEvent *event)
 void TransEditWindow::FitHeight()
 {
     // The skin's size is the least; styled, the pages (the data definition page's panes and
-    // table) may need more height at that width, and are never squeezed below it.
-    if (isVisible() && layout() && layout()->hasHeightForWidth()) {
-        const int needed = layout()->totalHeightForWidth(width());
-        if (needed > minimumHeight())
-            setMinimumHeight(needed);
+    // table) may need more height at that width. The editor grows to show them whole, as far as
+    // its desktop allows; past that the tabs scroll.
+    if (!isVisible() || !layout())
+        return;
+    layout()->activate();
+    const int viewport = m_scroll->viewport()->width();
+    const int tabs = m_tabs->hasHeightForWidth() ? m_tabs->heightForWidth(viewport) : m_tabs->minimumSizeHint().height();
+    int needed = height() - m_scroll->viewport()->height() + qMax(tabs, m_tabs->minimumSizeHint().height());
+    const QRect desktop = GetScreenDesktop();
+    if (desktop.isValid())
+        needed = qMin(needed, desktop.height());
+    if (needed <= minimumHeight())
+        return;
+    setMinimumHeight(needed);
+    // Grown downwards, it would pass the desktop's bottom edge: it moves up as far as it grew.
+    if (desktop.isValid() && parentWidget()) {
+        const QPoint top = parentWidget()->mapTo(window(), pos());
+        const int over = top.y() + height() - (desktop.bottom() + 1);
+        if (over > 0)
+            move(x(), y() - qMin(over, top.y() - desktop.top()));
     }
 }
 

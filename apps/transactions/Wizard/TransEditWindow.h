@@ -36,6 +36,7 @@
 #include "widget/BorvWindow.h"
 
 class BorvLazyTabPage;
+class BorvScrollArea;
 class BorvTabWidget;
 class Destructible;
 class QStandardItemModel;
@@ -123,6 +124,7 @@ private:
     // The least height the built pages need at the window's width.
     void FitHeight();
 
+    BorvScrollArea *m_scroll = nullptr;
     BorvTabWidget *m_tabs = nullptr;
     TransWizardInfoPage *m_infoPage = nullptr;
     TransWizardDefinitionPage *m_definitionPage = nullptr;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QModelIndex>
+#include <QVariant>
 
 #include "apps/transactions/TransPosDefs.h"
 #include "skin/Skin.h"
@@ -146,6 +147,16 @@ void TransWizardInfoPage::InitUi()
             &TransWizardInfoPage::SlotUpdateOption);
     connect(m_baudRate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TransWizardInfoPage::SlotUpdateFlowControlCmb);
+    // A refusal judged the text that was there: a changed text is judged again by the next
+    // Validate, so it no longer shows as refused (nor keeps the old reason).
+    for (BorvLineEdit *edit : {m_name, m_host, m_port}) {
+        connect(edit, &QLineEdit::textChanged, this, [edit] {
+            if (!edit->IsLegal()) {
+                edit->SetStatus(true, QString(), false);
+            }
+            edit->setProperty("InvalidText", QVariant());
+        });
+    }
 }
 
 void TransWizardInfoPage::InitOptions()
@@ -382,6 +393,11 @@ bool TransWizardInfoPage::Validate()
         m_connector->SetInvalidIndex(m_connector->currentIndex(), true);
         m_connector->ValidateValue();
         refused.append(m_connector);
+    }
+    // The refusal says why (a name already used on this server, a port out of range), not only
+    // that the value is invalid.
+    for (BorvLineEdit *edit : {m_name, m_host, m_port}) {
+        edit->setProperty("InvalidText", refused.contains(edit) ? edit->toolTip() : QString());
     }
     if (refused.isEmpty()) {
         return true;

@@ -5,7 +5,9 @@
 // row (InitItem), the add wizard binds it to a server (InitCrvId); both Validate before they
 // save and take the page's keys with FillParams. Validate marks every refused field and keeps
 // the first one (GetInvalidField, named by GetInvalidFieldName) with the focus on it, so that
-// nothing malformed (an address or port out of range) is saved. GUI thread only.
+// nothing malformed (an address or port out of range) is saved; a refused text field carries its
+// reason (a name already used on the server) as the refusal's words and loses its mark as soon
+// as its text changes. GUI thread only.
 
 #include <QMetaType>
 #include <QPointer>
