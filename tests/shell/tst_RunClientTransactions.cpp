@@ -179,7 +179,7 @@ bool TransactionsFixture(const QString &dir)
            });
 }
 
-// Does step (none when null) and waits until the simulator has answered each of methods
+// Does step and waits until the simulator has answered each of methods
 // ("<api>/<method>", or a raw route's path; one named twice, two answers) more often than it had
 // before the step, and then until the screen differs from what it showed before the step and
 // stands still for the usual settle: the drawing of what the load brought. A load the client did
@@ -189,7 +189,7 @@ bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::fu
 {
     const Json::Value before = run.SimControl(QStringLiteral("served"));
     const QImage shown = screen.Grab();
-    if (step && !step()) {
+    if (!step()) {
         qWarning("Could not do the step before %s", what);
         return false;
     }
@@ -283,16 +283,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
 
     // The menu opens over the desktop, the first time with its tip, which takes the first press
     // anywhere on the menu: it only closes the tip, and the next press on the icon opens the
-    // window, which lists the devices, counts them by status and the servers' transactions and
-    // shows the first device's camera picture.
+    // window, which lists the devices, counts them by status, loads the history's first page and
+    // the servers' counts, and shows the first device's camera picture.
     QVERIFY(screen.After(press(kMainMenuButton), "the main menu"));
     shot("menu");
     const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device/Enum");
     const int listedBefore = JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0);
     QVERIFY(screen.After(press(kTransactionsIcon), "the main menu's tip closed"));
     QCOMPARE(JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0), listedBefore);
-    QVERIFY(AwaitServed(run, screen, press(kTransactionsIcon), "the Transactions window",
+    QVERIFY(AwaitServed(run, screen, press(kTransactionsIcon), "the Transactions window with its devices listed",
                         {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device/CountByCategory"),
+                         QStringLiteral("BORV.Vantory.Transactions.Transaction/Enum"),
                          QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory"),
                          QStringLiteral("BORV.Vantory.Camera/GetSnapshot")}));
     // The window is what changed below the taskbar since the desktop stood empty.
@@ -307,7 +308,6 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
         return RunClientSession::InWindow(window, anchor, offset);
     };
-    QVERIFY(screen.Still("the devices listed"));
     shot("list");
 
     // The history tab counts the servers' transactions; the host's count enters its dates and
@@ -317,9 +317,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory");
     QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab"));
     QVERIFY(screen.Still("the servers counted"));
-    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions",
+    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions listed",
                         {transactionEnum, transactionCount}));
-    QVERIFY(screen.Still("the transactions listed"));
     shot("history");
     // Its "More" opens the transaction's detail window over the window.
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstHistoryMore)), "the detail window"));
@@ -632,13 +631,15 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // still again.
     QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
                         {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
-    // Add opens the wizard over the window, on its server step (the servers listed); it is what
-    // changed below the taskbar.
+    // Add opens the wizard over the window, on its server step (the servers listed; the encodings
+    // and the cameras to pair come with it); it is what changed below the taskbar.
     auto openWizard = [&](QPoint *corner) {
         const QImage before = grab(below);
         if (!AwaitServed(run, screen, press(in(kFromTopLeft, kAddButton)), "the add wizard",
                          {QStringLiteral("BORV.Vantory.CMS.SlavedsList/Load"),
-                          QStringLiteral("BORV.Vantory.Transactions.Device/GetEncodingList")}))
+                          QStringLiteral("BORV.Vantory.Transactions.Device/GetEncodingList"),
+                          QStringLiteral("BORV.Vantory.Camera/GetInfo"),
+                          QStringLiteral("BORV.Vantory.CameraCap/GetSnapshot")}))
             return false;
         const QRect opened = RunClientSession::ChangedRect(before, grab(below));
         *corner = below.topLeft() + opened.topLeft() / scale;
@@ -697,9 +698,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         shot("added");
 
         // The Advanced tab: "in sync" saved, which the server then holds for the host.
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kAdvancedTab)), "the advanced tab",
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kAdvancedTab)),
+                            "the advanced tab with its display mode",
                             {QStringLiteral("BORV.Vantory.Transactions.Transaction/GetAdvancedConf")}));
-        QVERIFY(screen.Still("the display mode loaded"));
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
         QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
@@ -752,9 +753,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the archive tab drawn"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
                             lobbyLoads));
-        QVERIFY(screen.Still("the other server loaded"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings", hostLoads));
-        QVERIFY(screen.Still("the host's archive settings"));
         const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
         const QImage quiet = grab(status);
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
@@ -784,10 +783,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the question drawn"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
                             lobbyLoads));
-        QVERIFY(screen.Still("the other server loaded"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
                             hostLoads));
-        QVERIFY(screen.Still("the host loaded again"));
         QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
         QCOMPARE(settingsCalls("SetArchiveConf"), 1);
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"].asInt(), 30);
