@@ -212,7 +212,7 @@ bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::fu
                      what, qPrintable(missing.join(QStringLiteral(", "))));
             return false;
         }
-        QTest::qWait(50);
+        QTest::qWait(100);
     }
     return screen.Shown(shown, what);
 }
