@@ -43,9 +43,11 @@
 // -editor-leave, -expanded, -live-text, -add-leave, -archive-refused, -archive-saved,
 // -archive-reverted, -add-refused, -add-display, -added and -advanced-saved PNGs.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -222,6 +224,44 @@ bool TransactionsFixture(const QString &dir)
            });
 }
 
+// Does step and waits until the simulator has answered each of methods
+// ("<api>/<method>", or a raw route's path; one named twice, two answers) more often than it had
+// before the step, and then until the screen differs from what it showed before the step and
+// stands still for the usual settle: the drawing of what the load brought. A load the client did
+// not ask for fails after kWindowTimeoutMs, naming what was awaited.
+bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::function<bool()> &step,
+                 const char *what, const QStringList &methods)
+{
+    const Json::Value before = run.SimControl(QStringLiteral("served"));
+    const QImage shown = screen.Grab();
+    if (!step()) {
+        qWarning("Could not do the step before %s", what);
+        return false;
+    }
+    QMap<QString, int> wanted;
+    for (const QString &method : methods)
+        wanted[method] = wanted.value(method, JsonIn(before, method.toUtf8().constData(), 0)) + 1;
+    QElapsedTimer timer;
+    timer.start();
+    while (true) {
+        const Json::Value now = run.SimControl(QStringLiteral("served"));
+        QStringList missing;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            if (JsonIn(now, it.key().toUtf8().constData(), 0) < it.value())
+                missing << it.key();
+        }
+        if (missing.isEmpty())
+            break;
+        if (timer.elapsed() >= kWindowTimeoutMs) {
+            qWarning("Waited %lld ms for %s: the simulator did not answer %s", static_cast<long long>(timer.elapsed()),
+                     what, qPrintable(missing.join(QStringLiteral(", "))));
+            return false;
+        }
+        QTest::qWait(100);
+    }
+    return screen.Shown(shown, what);
+}
+
 int GreenPixels(const QImage &image)
 {
     int count = 0;
@@ -286,19 +326,23 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu slides open over the desktop; a busy machine may drop the first press on its icon.
-    QVERIFY(screen.After(press(kMainMenuButton), "the main menu", ScreenWatch::kLoadSettleMs));
+    // The menu opens over the desktop, the first time with its tip, which takes the first press
+    // anywhere on the menu: it only closes the tip, and the next press on the icon opens the
+    // window, which lists the devices, counts them by status, loads the history's first page and
+    // the servers' counts, and shows the first device's camera picture.
+    QVERIFY(screen.After(press(kMainMenuButton), "the main menu"));
     shot("menu");
-    const QImage menu = grab(below);
-    QRect changed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        screen.After(press(kTransactionsIcon), "the Transactions window", ScreenWatch::kLoadSettleMs);
-        changed = RunClientSession::ChangedRect(empty, grab(below));
-        if (RunClientSession::ChangedRect(menu, grab(below)).isValid() && changed.width() < 1000 * scale) {
-            break;
-        }
-    }
+    const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device/Enum");
+    const int listedBefore = JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0);
+    QVERIFY(screen.After(press(kTransactionsIcon), "the main menu's tip closed"));
+    QCOMPARE(JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0), listedBefore);
+    QVERIFY(AwaitServed(run, screen, press(kTransactionsIcon), "the Transactions window with its devices listed",
+                        {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device/CountByCategory"),
+                         QStringLiteral("BORV.Vantory.Transactions.Transaction/Enum"),
+                         QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory"),
+                         QStringLiteral("BORV.Vantory.Camera/GetSnapshot")}));
     // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
     const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
     QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
@@ -309,16 +353,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
         return RunClientSession::InWindow(window, anchor, offset);
     };
-    QVERIFY(screen.Still("the devices listed", ScreenWatch::kLoadSettleMs));
     shot("list");
 
     // The history tab counts the servers' transactions; the host's count enters its dates and
     // lists its transactions, each row with its blue "More" link.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.Still("the servers counted", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions",
-                         ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.Still("the transactions listed", ScreenWatch::kLoadSettleMs));
+    // (The servers' counts came with the window.)
+    const QString transactionEnum = QStringLiteral("BORV.Vantory.Transactions.Transaction/Enum");
+    const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab"));
+    QVERIFY(screen.Still("the servers counted"));
+    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions listed",
+                        {transactionEnum, transactionCount}));
     shot("history");
     // Its "More" opens the transaction's detail window over the window.
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstHistoryMore)), "the detail window"));
@@ -370,15 +415,15 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         Json::Value older(Json::objectValue);
         older["generate"] = 60;
         QCOMPARE(run.SimControl(QStringLiteral("transactions/log"), older)["total"].asInt(), 65);
-        QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryReload)), "the history reloaded",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryReload)), "the history reloaded",
+                            {transactionEnum, transactionCount}));
         const QRect firstRow(in(kFromTopLeft, kFirstRowArea.topLeft()), kFirstRowArea.size());
         const QImage firstPage = grab(firstRow);
-        QVERIFY(screen.After(press(in(kFromTopLeft, kNextPage)), "the second page", ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kNextPage)), "the second page", {transactionEnum}));
         QVERIFY(RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
         shot("history-page-2");
-        QVERIFY(screen.After(press(in(kFromTopLeft, kPreviousPage)), "the first page again",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kPreviousPage)), "the first page again",
+                            {transactionEnum}));
         QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
         // The Search panel's keyword narrows the host's history to its coffee sale, under the
         // condition bar.
@@ -386,8 +431,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kKeywordCheck)), "the keyword box ticked"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeywordField))));
         QVERIFY(XvfbDisplay::PressKeys({"c", "o", "f", "f", "e", "e"}));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kSearchOk)), "the keyword's transactions",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kSearchOk)), "the keyword's transactions",
+                            {transactionEnum}));
         shot("history-keyword");
         // Its clip downloads: the first till's name holds "/", "..", ":" and characters file
         // systems reserve, none of which reaches the path: a zip in the download folder itself,
@@ -405,11 +450,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(body.contains(clip.chopped(4).toUtf8() + ".mp4"));
         // The condition bar closed, the filter goes: the servers' counts again; the host's entry
         // lists its first page as before.
-        QVERIFY(screen.Still("the clip downloaded", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kConditionBarClose)), "the filter cleared",
-                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions again",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the clip downloaded"));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kConditionBarClose)), "the filter cleared",
+                            {transactionCount}));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions again",
+                            {transactionEnum, transactionCount}));
         QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
     } else {
         // The third row locked: its lock badge shows and the server keeps it locked; unlocked,
@@ -419,14 +464,15 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QImage unlocked = grab(badge);
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockEntry)), "the Lock entries"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kLockSelected)), "the row locked", ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kLockSelected)), "the row locked",
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/Lock"), transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(stored().value(1) == true, kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
         shot("history-locked");
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu again"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockEntry)), "the Unlock entries"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/Unlock"), transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(stored().value(1, true) == false, kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
         // The first row (the tea sale, 4) deleted: asked first, No keeps it; Yes and it is gone
@@ -440,13 +486,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question"));
         shot("history-delete-question");
+        const QString deleteCall = QStringLiteral("BORV.Vantory.Transactions.Transaction/Delete");
+        const int deletesBefore = JsonIn(run.SimControl(QStringLiteral("served")), deleteCall.toUtf8().constData(), 0);
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteNo)), "the question answered No"));
-        QVERIFY(screen.Still("the history kept", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the history kept"));
+        QCOMPARE(JsonIn(run.SimControl(QStringLiteral("served")), deleteCall.toUtf8().constData(), 0), deletesBefore);
         QVERIFY(stored().contains(4));
         QVERIFY(!RunClientSession::ChangedRect(tea, grab(firstRow)).isValid());
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu again"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question again"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteYes)), "the row deleted", ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kDeleteYes)), "the row deleted",
+                            {deleteCall, transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(!stored().contains(4), kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::ChangedRect(tea, grab(firstRow)).isValid(), kWindowTimeoutMs);
         QCOMPARE(stored().keys(), (QList<int>{1, 2, 3, 5}));
@@ -462,7 +512,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QByteArray html = page.readAll();
         QCOMPARE(html.count("<tr><td>"), 2);
         QVERIFY(html.contains("Refund 4.00") && !html.contains("Tea 1.20"));
-        QVERIFY(screen.Still("the report downloaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the report downloaded"));
     }
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeviceTab)), "the device tab again"));
     QVERIFY(screen.Still("the device tab drawn"));
@@ -825,19 +875,27 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return count;
     };
 
-    // The preview closed: the device tab again, standing still.
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kPreviewClose))));
-    QVERIFY(screen.Still("the preview closed", ScreenWatch::kLoadSettleMs));
-    // Add opens the wizard over the window; it is what changed below the taskbar.
+    // The preview closed: its video stream and the device's socket end, and the device tab stands
+    // still again.
+    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
+                        {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
+    // Add opens the wizard over the window, on its server step (the servers listed; the encodings
+    // and the cameras to pair come with it); it is what changed below the taskbar.
     auto openWizard = [&](QPoint *corner) {
         const QImage before = grab(below);
-        if (!RunClientSession::Press(at(in(kFromTopLeft, kAddButton))) ||
-            !screen.Still("the add wizard", ScreenWatch::kLoadSettleMs))
+        if (!AwaitServed(run, screen, press(in(kFromTopLeft, kAddButton)), "the add wizard",
+                         {QStringLiteral("BORV.Vantory.CMS.SlavedsList/Load"),
+                          QStringLiteral("BORV.Vantory.Transactions.Device/GetEncodingList"),
+                          QStringLiteral("BORV.Vantory.Camera/GetInfo"),
+                          QStringLiteral("BORV.Vantory.CameraCap/GetSnapshot")}))
             return false;
         const QRect opened = RunClientSession::ChangedRect(before, grab(below));
         *corner = below.topLeft() + opened.topLeft() / scale;
         return opened.width() > 600 * scale && opened.height() > 400 * scale;
     };
+    // What the information step loads: the cameras to pair and the picture of the first.
+    const QStringList informationLoads{QStringLiteral("BORV.Vantory.Camera/GetInfo"),
+                                       QStringLiteral("BORV.Vantory.CameraCap/GetSnapshot")};
     QPoint wizard;
     auto inWizard = [&](const QPoint &offset) { return at(wizard + offset); };
     auto grabWizard = [&](const QRect &rect) { return grab(rect.translated(wizard)); };
@@ -846,8 +904,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // Add: on this central host the server step first; the host chosen, Next.
         QVERIFY(openWizard(&wizard));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the information step",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
+                            "the information step", informationLoads));
         // A name the host's devices have already is refused where it was typed: the step stays,
         // its warning (in red) names the field, and the name is kept.
         const QImage noWarning = grabWizard(kWizardWarning);
@@ -868,16 +926,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
         QVERIFY(screen.Still("the free name typed"));
         QVERIFY(ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step",
-                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the paired camera loaded", ScreenWatch::kLoadSettleMs));
+        // (The display step shows what the information step loaded.)
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step"));
+        QVERIFY(screen.Still("the paired camera loaded"));
         shot("add-display");
         // Finish: the wizard closes, the list counts one device more and the server holds it as
         // the wizard set it up.
         const QImage counted = grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
-        QVERIFY(RunClientSession::Press(inWizard(kWizardNext)));
+        QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
+                            "the wizard closed",
+                            {QStringLiteral("BORV.Vantory.Transactions.Device/Save"), deviceEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(storedDevice("Front till").isObject(), kWindowTimeoutMs);
-        QVERIFY(screen.Still("the wizard closed", ScreenWatch::kLoadSettleMs));
         const Json::Value added = storedDevice("Front till");
         QCOMPARE(added["connector"].asInt(), 2);
         QCOMPARE(added["crv_id"].asInt(), 0);
@@ -887,8 +946,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         shot("added");
 
         // The Advanced tab: "in sync" saved, which the server then holds for the host.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAdvancedTab)), "the advanced tab", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the display mode loaded", ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kAdvancedTab)),
+                            "the advanced tab with its display mode",
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/GetAdvancedConf")}));
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
         QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
@@ -903,8 +963,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // closes it and nothing is added.
         QVERIFY(openWizard(&wizard));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the information step",
-                             ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
+                            "the information step", informationLoads));
         const double blank = RunClientSession::DarkShare(grabWizard(kWizardNameField), 150);
         QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
         QVERIFY(typeText(QStringLiteral("Spare")));
@@ -919,7 +979,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "asked again"));
         QVERIFY(screen.Still("the question drawn again"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); }, "the wizard closed"));
-        QVERIFY(screen.Still("the list again", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.Still("the list again"));
         QVERIFY(!storedDevice("Spare").isObject());
 
         // The archive tab, after the server lost the host's archive folder: archiving stays on
@@ -929,14 +989,19 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         lost["archive"]["cfg"]["archive_path"] = "";
         QVERIFY(run.SimControl(QStringLiteral("transactions_settings"), lost).isObject());
         // The tab loaded the host's settings with the window: the other server and the host again
-        // load them as the server holds them now.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the archive tab drawn", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
-                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the other server loaded", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveHost)), "the host's settings", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the host's archive settings", ScreenWatch::kLoadSettleMs));
+        // load them as the server holds them now (the other server's through the host, with its
+        // shared folders; the host's with its shared folders and their use).
+        const QStringList lobbyLoads{QStringLiteral("BORV.Vantory.CMS/Redirect"),
+                                     QStringLiteral("BORV.Vantory.CMS/Redirect"),
+                                     QStringLiteral("BORV.Vantory.Share/ListShareUsage")};
+        const QStringList hostLoads{QStringLiteral("BORV.Vantory.Transactions.Transaction/GetArchiveConf"),
+                                    QStringLiteral("BORV.Vantory.Share/ListRecShare"),
+                                    QStringLiteral("BORV.Vantory.Share/ListShareUsage")};
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab"));
+        QVERIFY(screen.Still("the archive tab drawn"));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
+                            lobbyLoads));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings", hostLoads));
         const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
         const QImage quiet = grab(status);
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
@@ -948,11 +1013,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(settingsCalls("SetArchiveConf"), 0);
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kArchiveSave))));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveSave)), "the settings saved",
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/SetArchiveConf")}));
         QTRY_COMPARE_WITH_TIMEOUT(
             run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(), 120,
             kWindowTimeoutMs);
-        QVERIFY(screen.Still("the settings saved", ScreenWatch::kLoadSettleMs));
         const Json::Value saved = run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"];
         QCOMPARE(saved["archive"].asBool(), false);
         QCOMPARE(saved["video_kept_days"].asInt(), 30);
@@ -964,12 +1029,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
-                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the other server loaded", ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
-                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(screen.Still("the host loaded again", ScreenWatch::kLoadSettleMs));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
+                            lobbyLoads));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
+                            hostLoads));
         QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
         QCOMPARE(settingsCalls("SetArchiveConf"), 1);
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"].asInt(), 30);

@@ -813,6 +813,24 @@ class SimAppTest(AioHTTPTestCase):
                          ("Test.Sim", "Echo", 2))
         self.assertEqual((entry["order"], entry["concurrency"], entry["status"]), (1, 1, 200))
 
+    async def test_served_counts_answered_requests_of_each_method(self):
+        # Only answers count: a handler's fault, a request still held and the control requests
+        # themselves are left out; a raw route counts under its path.
+        async def served():
+            return (await (await self.client.get("/__sim/served")).json())["data"]
+        self.assertEqual(await served(), {})
+        await self.entry("Test.Sim", "Echo")
+        await self.entry("Test.Sim", "Echo", version=2)
+        await self.entry("Test.Sim", "Crash")
+        await self.client.get("/webapi/no-such-route")
+        await self.script({"match": {"api": "Test.Sim", "method": "Rename"}, "hang": True})
+        held = asyncio.ensure_future(self.entry("Test.Sim", "Rename"))
+        await self.wait_until(lambda: len(self.sim.log.entries) == 5)
+        self.assertEqual(await served(), {"Test.Sim/Echo": 2, "/webapi/no-such-route": 1})
+        await self.client.post("/__sim/reset")
+        await asyncio.wait_for(held, timeout=30)
+        self.assertEqual(await served(), {})
+
     async def test_handler_fault_gives_500_and_is_logged(self):
         status, body, _ = await self.entry("Test.Sim", "Crash")
         self.assertEqual(status, 500)
