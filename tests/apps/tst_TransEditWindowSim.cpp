@@ -324,9 +324,10 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
-    QTest::newRow("port out of range") << 0 << "70000" << "Port";
-    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address";
-    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)";
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("port out of range") << 0 << "70000" << "Port" << "9101";
+    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address" << "10.0.0.30";
+    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)" << "10";
 }
 
 void tst_TransEditWindowSim::refusedSaveNamesTheField()
@@ -334,6 +335,7 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QFETCH(int, page);
     QFETCH(QString, value);
     QFETCH(QString, name);
+    QFETCH(QString, fixed);
     TransEditWindow *window = Open(31);
     QVERIFY(window);
     // Refused from another tab: the field's own tab opens.
@@ -349,6 +351,17 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
     QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
+    // Still wrong after an edit: the refusal stays; corrected, it goes, whatever tab is shown next.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_0);
+    QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
+    field->selectAll();
+    QTest::keyClicks(field, fixed);
+    QCOMPARE(field->text(), fixed);
+    QCOMPARE(window->GetStatusText(), QString());
+    QCOMPARE(field->property("Legal").toBool(), true);
+    window->GetTabs()->SetCurrentWidget(window->GetGeneralPage());
+    QCOMPARE(window->GetStatusText(), QString());
 }
 
 // The event page is checked too: an expression that does not compile opens its tab and nothing
