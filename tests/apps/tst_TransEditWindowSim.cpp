@@ -443,6 +443,15 @@ void tst_TransEditWindowSim::leavingDefinitionStopsRawInput()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 0u,
         kWaitMs);
+    // Back on the tab the switch says so, as on the first visit; switched on, one connection again.
+    tabs->SetCurrentWidget(window->GetDefinitionPage());
+    InputStreamButton *collect = window->GetDefinitionPage()->GetCollectSwitch();
+    QCOMPARE(collect->GetStatus(), PLAY_BTN_STOPPED);
+    QVERIFY(!collect->IsOn());
+    collect->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetInputStream()->IsConnected(), kWaitMs);
+    QCOMPARE(collect->GetStatus(), PLAY_BTN_PLAYING);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 1u);
 }
 
 void tst_TransEditWindowSim::saveOrCloseBeforePagesBuilt_data()
