@@ -6,8 +6,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QStandardItemModel>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
