@@ -58,7 +58,7 @@ QString Ctrl(const char *colour, const char *name)
 }
 
 QString Rule(const char *begin, const char *complete, const char *cancel, int completeType = 1,
-             const char *find = "", const char *replacement = "")
+             const char *find = "", const char *replacement = "", int findType = 1)
 {
     Json::Value rule(Json::objectValue);
     rule["begin"]["pattern"] = begin;
@@ -71,11 +71,17 @@ QString Rule(const char *begin, const char *complete, const char *cancel, int co
     if (*find) {
         Json::Value textRule(Json::objectValue);
         textRule["find"] = find;
-        textRule["type"] = 1;
+        textRule["type"] = findType;
         textRule["replacement"] = replacement;
         rule["text_rule"].append(textRule);
     }
     return QString::fromStdString(VTRYJson::Write(rule, true));
+}
+
+// The raw pane's HTML as a whole: the pieces inside a block that keeps runs of spaces.
+QString Pre(const QString &html)
+{
+    return QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(html);
 }
 
 QStringList Items(const BorvEditableComboBox *box)
@@ -203,6 +209,25 @@ void tst_TransDefinitionPageSim::preview_data()
         << Grey("&lt;b&gt;") + Blue(Ctrl("#19A1FF", "STX") + QLatin1Char(' ')) + Dark(" x&amp;y") +
                Blue(Ctrl("#19A1FF", "ETX") + QLatin1Char(' ')) + Grey("&lt;img src=x&gt;")
         << QStringLiteral("<STX> x&y<ETX>");
+    // An ignored control character goes from the body; the markers are shown as the device sent
+    // them, whatever the text rules say.
+    QTest::newRow("an ignored control character in the body")
+        << QStringLiteral("S a\x02" "b E") << Rule("S", "E", "X", 1, "\x02", "", 2) << 0 << QStringLiteral("1/1")
+        << Grey("") + Blue("S") + Dark(QStringLiteral(" a") + Ctrl("#ABABAB", "STX") + QStringLiteral("b ")) +
+               Blue("E") + Grey("")
+        << QStringLiteral("S ab E");
+    QTest::newRow("an ignored begin marker still shown")
+        << QStringLiteral("\x02" "a E") << Rule("\x02", "E", "X", 1, "\x02", "", 2) << 0 << QStringLiteral("1/1")
+        << Grey("") + Blue(Ctrl("#19A1FF", "STX") + QLatin1Char(' ')) + Dark("a ") + Blue("E") + Grey("")
+        << QStringLiteral("<STX>a E");
+    // A receipt's columns are runs of spaces: neither pane folds them into one.
+    QTest::newRow("runs of spaces kept")
+        << QStringLiteral("S Tea    1.80  x2 E") << ses << 0 << QStringLiteral("1/1")
+        << Grey("") + Blue("S") + Dark(" Tea    1.80  x2 ") + Blue("E") + Grey("")
+        << QStringLiteral("S Tea    1.80  x2 E");
+    QTest::newRow("runs of spaces kept without a begin marker")
+        << QStringLiteral("Tea    1.80") << ses << 0 << QStringLiteral("--/--")
+        << Dark(QStringLiteral("Tea    1.80")) << QStringLiteral("Tea    1.80");
 }
 
 void tst_TransDefinitionPageSim::preview()
@@ -218,8 +243,13 @@ void tst_TransDefinitionPageSim::preview()
     page.SlotUpdateRawData(raw);
     page.SelectFilteredTrans(index);
     QCOMPARE(page.GetCounterText(), counter);
-    QCOMPARE(page.GetRawHtml(), rawHtml);
+    QCOMPARE(page.GetRawHtml(), Pre(rawHtml));
     QCOMPARE(page.GetFilteredPlainText(), filtered);
+    // What the raw pane shows keeps the spaces too.
+    QTextDocument shown;
+    shown.setHtml(page.GetRawHtml());
+    if (raw.contains(QLatin1String("Tea")))
+        QVERIFY2(shown.toPlainText().contains(QLatin1String("Tea    1.80")), qPrintable(shown.toPlainText()));
     // The filtered pane shows the device's text as it is.
     QCOMPARE(page.findChildren<QLabel *>().last()->textFormat(), Qt::PlainText);
 }
@@ -275,7 +305,7 @@ void tst_TransDefinitionPageSim::stepsAndClamps()
     TransWizardDefinitionPage page(nullptr);
     QCOMPARE(page.GetCounterText(), QStringLiteral("--/--"));
     QVERIFY(!page.GetPreviousBtn()->isEnabled() && !page.GetNextBtn()->isEnabled());
-    QVERIFY(page.GetRawHtml() == Dark(QString()) && page.GetFilteredPlainText().isEmpty());
+    QVERIFY(page.GetRawHtml() == Pre(Dark(QString())) && page.GetFilteredPlainText().isEmpty());
     page.GetTextFilterTable()->SetParsingRule(Rule("S", "E", "X"));
     page.SlotUpdateRawData(QStringLiteral("S a E S b E S c E"));
     QCOMPARE(page.GetCounterText(), QStringLiteral("1/3"));

@@ -330,9 +330,10 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
-    QTest::newRow("port out of range") << 0 << "70000" << "Port";
-    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address";
-    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)";
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("port out of range") << 0 << "70000" << "Port" << "9101";
+    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address" << "10.0.0.30";
+    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)" << "10";
 }
 
 void tst_TransEditWindowSim::refusedSaveNamesTheField()
@@ -340,6 +341,7 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QFETCH(int, page);
     QFETCH(QString, value);
     QFETCH(QString, name);
+    QFETCH(QString, fixed);
     TransEditWindow *window = Open(31);
     QVERIFY(window);
     // Refused from another tab: the field's own tab opens.
@@ -355,6 +357,17 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
     QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
+    // Still wrong after an edit: the refusal stays; corrected, it goes, whatever tab is shown next.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_0);
+    QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
+    field->selectAll();
+    QTest::keyClicks(field, fixed);
+    QCOMPARE(field->text(), fixed);
+    QCOMPARE(window->GetStatusText(), QString());
+    QCOMPARE(field->property("Legal").toBool(), true);
+    window->GetTabs()->SetCurrentWidget(window->GetGeneralPage());
+    QCOMPARE(window->GetStatusText(), QString());
 }
 
 // The event page is checked too: an expression that does not compile opens its tab and nothing
@@ -436,6 +449,15 @@ void tst_TransEditWindowSim::leavingDefinitionStopsRawInput()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 0u,
         kWaitMs);
+    // Back on the tab the switch says so, as on the first visit; switched on, one connection again.
+    tabs->SetCurrentWidget(window->GetDefinitionPage());
+    InputStreamButton *collect = window->GetDefinitionPage()->GetCollectSwitch();
+    QCOMPARE(collect->GetStatus(), PLAY_BTN_STOPPED);
+    QVERIFY(!collect->IsOn());
+    collect->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetInputStream()->IsConnected(), kWaitMs);
+    QCOMPARE(collect->GetStatus(), PLAY_BTN_PLAYING);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]["connections"].size(), 1u);
 }
 
 void tst_TransEditWindowSim::saveOrCloseBeforePagesBuilt_data()

@@ -306,6 +306,14 @@ void tst_TransEventPageSim::openEditorKeepsTheReason()
                  .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text),
                       StrTable::LoadStr(StrTable::transactions_event_user_define), reason));
     QCOMPARE(window.focusWidget(), editor);
+    // Its red frame lies whole inside the view, the right side too (the text column is the last).
+    QVERIFY2(table->viewport()->rect().contains(editor->geometry()),
+             qPrintable(QStringLiteral("editor %1,%2 %3x%4 in a view %5 wide")
+                            .arg(editor->x())
+                            .arg(editor->y())
+                            .arg(editor->width())
+                            .arg(editor->height())
+                            .arg(table->viewport()->width())));
     // Mended in the open editor, it is no longer marked once it checks itself (leaving it).
     editor->setText(QStringLiteral("TOTAL ([0-9]+)"));
     editor->Validate();

@@ -119,7 +119,12 @@ void TransEventConfigDelegate::updateEditorGeometry(QWidget *editor, const QStyl
 {
     using namespace TransEventConfigDelegateFile;
     BorvTableDelegate::updateEditorGeometry(editor, option, index);
-    editor->setGeometry(editor->geometry().adjusted(-kEditorWiden, 0, kEditorWiden, 0));
+    QRect rect = editor->geometry().adjusted(-kEditorWiden, 0, kEditorWiden, 0);
+    // The text column is the table's last: widened past the view, a refused editor's red frame
+    // would lose its right side under the table's edge.
+    if (const QWidget *view = editor->parentWidget())
+        rect = rect.intersected(view->rect());
+    editor->setGeometry(rect);
 }
 
 void TransEventConfigDelegate::SetLastEditingRow(int row)

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
@@ -24,6 +28,7 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvLazyTabPage.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvScrollArea.h"
@@ -314,7 +319,10 @@ bool TransEditWindow::IsDefinitionTabShown() const
 QString TransEditWindow::GetStatusText() const
 {
     BorvStatusWidget *status = GetBottomBar() ? GetBottomBar()->GetStatusWidget() : nullptr;
-    return status && status->GetTextLabel() ? status->GetTextLabel()->GetCompleteText() : QString();
+    // A cleared status line keeps its last text hidden: what the operator sees is nothing.
+    if (!status || status->isHidden() || !status->GetTextLabel())
+        return QString();
+    return status->GetTextLabel()->GetCompleteText();
 }
 
 void TransEditWindow::SlotShowHideDefTab(POS_CONNECTOR Connector)
@@ -409,14 +417,51 @@ bool TransEditWindow::RefuseInvalidPage()
         field = BorvInvalidField::FirstField(page);
     if (field)
         BorvInvalidField::Reveal(field);
-    SlotShowWarning(BorvInvalidField::Message(field));
+    const QString text = BorvInvalidField::Message(field);
+    SlotShowWarning(text);
+    WatchRefusal(field, text);
     return true;
+}
+
+void TransEditWindow::WatchRefusal(QWidget *field, const QString &text)
+{
+    EndRefusal(false);
+    if (!field)
+        return;
+    m_refusalText = text;
+    auto corrected = [this] { EndRefusal(true); };
+    if (auto *edit = qobject_cast<BorvLineEdit *>(field)) {
+        // Asked on every edit, so that the field loses its red look with the refusal.
+        m_refusalWatch = connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (edit->Validate() == REASON_NONE)
+                EndRefusal(true);
+        });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        m_refusalWatch = connect(edit, &QLineEdit::textChanged, this, corrected);
+    } else if (auto *box = qobject_cast<QComboBox *>(field)) {
+        m_refusalWatch = connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, corrected);
+    } else if (auto *edit = qobject_cast<QTextEdit *>(field)) {
+        m_refusalWatch = connect(edit, &QTextEdit::textChanged, this, corrected);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(field)) {
+        m_refusalWatch = connect(edit, &QPlainTextEdit::textChanged, this, corrected);
+    }
+}
+
+void TransEditWindow::EndRefusal(bool clearStatus)
+{
+    disconnect(m_refusalWatch);
+    m_refusalWatch = QMetaObject::Connection();
+    // Only the refusal itself goes: a save's outcome shown since then stays.
+    if (clearStatus && !m_refusalText.isEmpty() && GetStatusText() == m_refusalText)
+        SlotClearStatus();
+    m_refusalText.clear();
 }
 
 void TransEditWindow::SlotSave()
 {
     if (m_maskCount > 0 || RefuseInvalidPage())
         return;
+    EndRefusal(false);
     const Json::Value params = BuildSaveParams();
     const Json::Value &compound = params["compound"];
     if (compound.empty()) {

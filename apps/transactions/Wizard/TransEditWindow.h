@@ -93,7 +93,7 @@ public:
     bool IsDefinitionTabShown() const;
     // The last message box the window opened, while it is open.
     BorvMsgWidget *GetLastMessage() const { return m_lastMessage.data(); }
-    // The text of the status line.
+    // The text the status line shows; empty once it is cleared.
     QString GetStatusText() const;
 
 public slots:
@@ -110,6 +110,11 @@ protected:
 private:
     // Whether a page refuses its values, in save order; the first refusal is shown.
     bool RefuseInvalidPage();
+    // The refusal shown for field goes from the status line once the field is corrected, on
+    // whichever tab the operator then is (a line edit is asked again on each edit; any other
+    // field by its next change).
+    void WatchRefusal(QWidget *field, const QString &text);
+    void EndRefusal(bool clearStatus);
     bool IsDevicePageDirty();
     // The page stand-in of each later tab and what its page is built with.
     void CreateLaterTabs();
@@ -143,6 +148,8 @@ private:
     int m_maskCount = 0;
     QPointer<QWidget> m_shownPage;
     QPointer<BorvMsgWidget> m_lastMessage;
+    QString m_refusalText;
+    QMetaObject::Connection m_refusalWatch;
     // What the save on its way carries, for its reply.
     bool m_sentDevice = false;
     bool m_sentDefinition = false;

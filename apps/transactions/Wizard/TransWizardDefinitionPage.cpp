@@ -44,6 +44,13 @@ QString Font(const QString &colour, const QString &html)
     return QStringLiteral("<font color=%1>%2</font>").arg(colour, html);
 }
 
+// Receipts line their columns up with runs of spaces, which HTML would fold into one: both panes
+// keep them (and still wrap where a line is too long).
+QString KeepSpaces(const QString &html)
+{
+    return QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(html);
+}
+
 int DefinitionInt(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::TRANSACTIONS, key);
@@ -91,7 +98,7 @@ QString Text(int id)
 QString PlainOf(const QString &html)
 {
     QTextDocument document;
-    document.setHtml(html);
+    document.setHtml(KeepSpaces(html));
     return document.toPlainText();
 }
 
@@ -725,7 +732,7 @@ void TransWizardDefinitionPage::SelectFilteredTrans(int index)
         m_nextBtn->setEnabled(false);
         SetRawWindow(-1);
         const QString shown = m_rawData.mid(m_windowStart, m_windowEnd - m_windowStart);
-        m_rawLabel->setText(Font(body, UpdateDisplayStyle(shown, body, true)));
+        m_rawLabel->setText(KeepSpaces(Font(body, UpdateDisplayStyle(shown, body, true))));
         m_filteredLabel->setText(PlainOf(GetFilteredText(shown)));
         UpdateCutNote();
         return;
@@ -845,7 +852,7 @@ void TransWizardDefinitionPage::HighlightRawData(int index)
         info.length = end - start;
         html.append(RenderStringColor(info));
     }
-    m_rawLabel->setText(html);
+    m_rawLabel->setText(TransWizardDefinitionPageFile::KeepSpaces(html));
 }
 
 QString TransWizardDefinitionPage::RenderStringColor(const StringRenderInfo &info) const
