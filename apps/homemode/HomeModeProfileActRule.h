@@ -61,6 +61,8 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     ProfileActRuleDelegate *GetDelegate() const { return m_delegate; }
     bool IsSaving() const { return m_saving; }
+    // True while the rule list asked at the last update has not answered.
+    bool IsListing() const { return m_listReqId != 0; }
     // Fills the table from a list reply as the list request's handler does (benchmarks, gallery).
     void ApplyListReply(bool ok, const Json::Value &data);
 

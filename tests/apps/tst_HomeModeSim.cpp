@@ -167,7 +167,8 @@ private:
     QList<BorvMsgWidget *> VisibleBoxes() const;
     Json::Value ServerRecord(int crvId);
     QString BarText() const;
-    HomeModeProfileActRule *OpenActRuleTab(const QString &actrules, int rules = -1, int refuse = 0);
+    HomeModeProfileActRule *OpenActRuleTab(const QString &actrules, int rules = -1, int refuse = 0,
+                                           int lateLoadMs = 0);
     static QString ActRuleBoxes(const QStandardItemModel *model, int role);
     static void ClickActRuleBox(HomeModeProfileActRule *tab, int row);
     void ClickTab(QWidget *page);
@@ -438,7 +439,8 @@ void tst_HomeModeSim::recordingServersOwn()
     QCOMPARE(host->GetModel()->rowCount(), 2);
 }
 
-// Signs in (the mini widget made too, as the desktop has it) and opens the host's home-mode app.
+// Signs in (the mini widget made too, as the desktop has it) and opens the host's home-mode app,
+// once no load of the home-mode information is out.
 HomeModeAppWidget *tst_HomeModeSim::OpenApp(const std::function<bool()> &before)
 {
     if (!SignInAndOpen() || (before && !before())) {
@@ -451,7 +453,14 @@ HomeModeAppWidget *tst_HomeModeSim::OpenApp(const std::function<bool()> &before)
         return nullptr;
     }
     m_app->Show(nullptr);
-    if (!QTest::qWaitFor([this] { return m_app->GetOverview()->GetGeofenceStack()->isVisible(); }, kWaitMs)) {
+    // The overview shows on the first update of the store, which may answer an earlier load (the
+    // host window's) while the app's own is still out: a test that then sets the store's record
+    // would have it replaced by that later answer.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    const auto ready = [this, store] {
+        return m_app->GetOverview()->GetGeofenceStack()->isVisible() && store->GetPendingCount() == 0;
+    };
+    if (!QTest::qWaitFor(ready, kWaitMs)) {
         return nullptr;
     }
     return m_app;
@@ -1620,10 +1629,24 @@ void tst_HomeModeSim::profileStream()
 
 // Opens the action-rule tab of the host's profile with "actrules" stored as given (and the part
 // switched on), once the server's rules fill it; rules made in place of the fixture's when
-// rules is 0 or more; the save refused with refuse when not 0.
-HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules, int rules, int refuse)
+// rules is 0 or more; the save refused with refuse when not 0; a load of the home-mode
+// information out as the app opens, answered lateLoadMs late, when not 0.
+HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules, int rules, int refuse,
+                                                        int lateLoadMs)
 {
-    if (!OpenApp()) {
+    // A load still out as the app opens (the host window's, answered late) must not replace the
+    // stored "actrules" set below.
+    const auto late = [this, lateLoadMs] {
+        if (lateLoadMs <= 0) {
+            return true;
+        }
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.HomeMode";
+        script["match"]["method"] = "GetInfo";
+        script["delay_ms"] = lateLoadMs;
+        return m_sim.Script(script) && GlobalStore::GetHomeModeInfo()->Load(0) > 0;
+    };
+    if (!OpenApp(late)) {
         return nullptr;
     }
     if (rules >= 0) {
@@ -1644,8 +1667,11 @@ HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules,
     info["actrules"] = actrules.toStdString();
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     const int listed = m_sim.Control("GET", QStringLiteral("/__sim/actionrule"), Json::Value())["data"]["rules"].asInt();
-    if (profile->currentWidget() != tab ||
-        !QTest::qWaitFor([tab, listed] { return tab->GetModel()->rowCount() == listed + 1; }, kWaitMs)) {
+    // Filled, and no answer left to come that could change it.
+    const auto settled = [tab, store, listed] {
+        return tab->GetModel()->rowCount() == listed + 1 && store->GetPendingCount() == 0 && !tab->IsListing();
+    };
+    if (profile->currentWidget() != tab || !QTest::qWaitFor(settled, kWaitMs)) {
         return nullptr;
     }
     QTest::qWait(20);
@@ -1685,18 +1711,23 @@ void tst_HomeModeSim::profileActRule_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<int>("refuse");
     QTest::addColumn<QString>("saved");  // null: nothing to save
-    QTest::newRow("ids, one unchecked") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 0 << "1";
-    QTest::newRow("every rule unchanged") << "-1" << -1 << "11111111" << "01111111" << QList<int>{3} << 0 << QString();
-    QTest::newRow("every rule unchecked") << "-1" << -1 << "11111111" << "01111111" << QList<int>{0} << 0 << "";
+    QTest::addColumn<int>("lateLoadMs");  // a load of the home-mode information out, answered this late
+    QTest::newRow("ids, one unchecked") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 0 << "1"
+                                        << 0;
+    QTest::newRow("every rule unchanged") << "-1" << -1 << "11111111" << "01111111" << QList<int>{3} << 0
+                                          << QString() << 0;
+    QTest::newRow("every rule, a load late") << "-1" << -1 << "11111111" << "01111111" << QList<int>{3} << 0
+                                             << QString() << 300;
+    QTest::newRow("every rule unchecked") << "-1" << -1 << "11111111" << "01111111" << QList<int>{0} << 0 << "" << 0;
     QTest::newRow("-1 and 4 is rule 4") << "-1,4" << -1 << "00001000" << "00000000" << QList<int>{2, 7} << 0
-                                        << "2,4,7";
+                                        << "2,4,7" << 0;
     QTest::newRow("none, every rule checked") << "" << -1 << "00000000" << "00000000" << QList<int>{5, 0} << 0
-                                              << "-1";
+                                              << "-1" << 0;
     QTest::newRow("parts naming no rule") << "x,,9, 3,6" << -1 << "00000010" << "00000000" << QList<int>{6, 6, 1}
-                                          << 0 << "1,6";
-    QTest::newRow("all then none") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{0, 0} << 0 << "";
-    QTest::newRow("refused") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 105 << "1";
-    QTest::newRow("no rules") << "" << 0 << "0" << "0" << QList<int>{0} << 0 << "-1";
+                                          << 0 << "1,6" << 0;
+    QTest::newRow("all then none") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{0, 0} << 0 << "" << 0;
+    QTest::newRow("refused") << "1,4" << -1 << "01001000" << "00000000" << QList<int>{4} << 105 << "1" << 0;
+    QTest::newRow("no rules") << "" << 0 << "0" << "0" << QList<int>{0} << 0 << "-1" << 0;
 }
 
 void tst_HomeModeSim::profileActRule()
@@ -1708,7 +1739,8 @@ void tst_HomeModeSim::profileActRule()
     QFETCH(QList<int>, clicks);
     QFETCH(int, refuse);
     QFETCH(QString, saved);
-    HomeModeProfileActRule *tab = OpenActRuleTab(stored, rules, refuse);
+    QFETCH(int, lateLoadMs);
+    HomeModeProfileActRule *tab = OpenActRuleTab(stored, rules, refuse, lateLoadMs);
     QVERIFY(tab);
     const QStandardItemModel *model = tab->GetModel();
     QCOMPARE(model->item(0, 0)->text(), QStringLiteral("All action rules"));

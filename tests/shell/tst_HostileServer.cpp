@@ -6,6 +6,7 @@
 // window pings (its GUI thread handles events) and keep its memory growth bounded, with its
 // desktop still shown at the end.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,30 @@ constexpr qint64 kMaxRssKiB = 1536 * 1024;
 // one refused body's buffer at a time).
 constexpr qint64 kMaxGrowthKiB = 256 * 1024;
 const QString kLoginTitle = QStringLiteral("Borvath Vantory Client");
+
+// What the scheduler counted for the client's GUI thread (the thread whose id is the process
+// id): its time on a processor and its time waiting for one, in ms. A ping not answered with
+// the first near the wait means a GUI thread kept busy by the client; with the second, one
+// kept off the processors by other processes; with neither, one blocked (on a lock, a wait for
+// another thread or a call that does not return).
+struct GuiThreadTimes {
+    double runMs = -1;
+    double queuedMs = -1;
+};
+
+GuiThreadTimes ReadGuiThreadTimes(qint64 pid)
+{
+    GuiThreadTimes times;
+    QFile file(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+        if (fields.size() >= 2) {
+            times.runMs = fields.at(0).toDouble() / 1e6;
+            times.queuedMs = fields.at(1).toDouble() / 1e6;
+        }
+    }
+    return times;
+}
 
 // Sends _NET_WM_PING to a top-level window and waits for the client's answer on the root
 // window: the toolkit answers from its GUI thread, so an answer shows that thread handles events.
@@ -200,6 +225,7 @@ void TestHostileServer::clientSurvivesHostileServer()
     const qint64 startRss = TestSupport::ResidentKiB(client.processId());
     QVERIFY(startRss > 0);
     qint64 slowestPing = 0;
+    QString slowestSpent;
     qint64 largestRss = startRss;
     Json::Value counts;
     int rounds = 0;
@@ -214,15 +240,26 @@ void TestHostileServer::clientSurvivesHostileServer()
         QVERIFY2(rss > 0 && rss < kMaxRssKiB, qPrintable(QStringLiteral("RSS %1 KiB").arg(rss)));
         QVERIFY2(rss - startRss < kMaxGrowthKiB,
                  qPrintable(QStringLiteral("RSS grew from %1 to %2 KiB").arg(startRss).arg(rss)));
+        const GuiThreadTimes before = ReadGuiThreadTimes(client.processId());
         const qint64 ping = pinger.Ping(desktop, kPingTimeoutMs);
-        QVERIFY2(ping >= 0, "the client did not answer a window ping");
-        slowestPing = qMax(slowestPing, ping);
+        const GuiThreadTimes after = ReadGuiThreadTimes(client.processId());
+        const QString spent = QStringLiteral("the client's GUI thread ran %1 ms and waited %2 ms for a processor")
+                                  .arg(after.runMs - before.runMs, 0, 'f', 1)
+                                  .arg(after.queuedMs - before.queuedMs, 0, 'f', 1);
+        QVERIFY2(ping >= 0, qPrintable(QStringLiteral("the client did not answer a window ping in %1 ms (%2)")
+                                           .arg(kPingTimeoutMs)
+                                           .arg(spent)));
+        if (ping > slowestPing) {
+            slowestPing = ping;
+            slowestSpent = spent;
+        }
         QTest::qWait(500);
     }
     qInfo("hostile server: %d mutated, %d oversized, %d deep replies, %d push frames (%d large) in %d rounds; "
-          "client: RSS %lld KiB on the desktop, largest %lld KiB, slowest ping %lld ms",
+          "client: RSS %lld KiB on the desktop, largest %lld KiB, slowest ping %lld ms (%s)",
           counts["mutated"].asInt(), counts["oversized"].asInt(), counts["deep"].asInt(),
-          counts["push_frames"].asInt(), counts["push_large"].asInt(), rounds, startRss, largestRss, slowestPing);
+          counts["push_frames"].asInt(), counts["push_large"].asInt(), rounds, startRss, largestRss, slowestPing,
+          qPrintable(slowestSpent));
     QVERIFY2(client.state() == QProcess::Running, client.readAll().constData());
     // The server did send what the client had to survive.
     QVERIFY(counts["mutated"].asInt() > 0);
