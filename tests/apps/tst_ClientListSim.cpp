@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -86,6 +87,7 @@ private:
     int RowOf(int id) const;
     void Select(QList<int> ids);
     BorvMsgWidget *OnlyBox() const;
+    QString ShownBoxes() const;
     Json::Value Killed();
     RemoteEditWin *OpenEdit(ClientAppWidget &app, int id);
     Json::Value Edits();
@@ -176,6 +178,16 @@ BorvMsgWidget *TestClientListSim::OnlyBox() const
     return boxes.size() == 1 ? boxes.first() : nullptr;
 }
 
+// What a failed wait for one box reports: the texts of every box shown.
+QString TestClientListSim::ShownBoxes() const
+{
+    QStringList texts;
+    for (BorvMsgWidget *box : VisibleChildren<BorvMsgWidget>(m_dialog.get())) {
+        texts << QStringLiteral("\"%1\"").arg(box->GetMsgLabel()->text());
+    }
+    return QStringLiteral("%1 boxes shown: %2").arg(texts.size()).arg(texts.join(QStringLiteral(", ")));
+}
+
 Json::Value TestClientListSim::Killed()
 {
     return m_sim.Control("GET", QStringLiteral("/__sim/mini_widgets"))["data"]["killed"];
@@ -256,10 +268,15 @@ void TestClientListSim::killAskedCancelledConfirmedRefused()
     QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/mini_widgets/clients"), remaining), "success",
                    false));
     m_list->GetKillBtn()->click();
-    box = OnlyBox();
-    QVERIFY(box);
-    box->GetButton(MSG_BTN_YES)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(OnlyBox() && OnlyBox() != box, kWaitMs);
+    // Guarded: the question deletes itself once answered, and the refusal can be allocated at
+    // its address, so a plain pointer would take the refusal for the question.
+    const QPointer<BorvMsgWidget> question = OnlyBox();
+    QVERIFY(question);
+    question->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(OnlyBox() && OnlyBox() != question.data(), qPrintable(ShownBoxes()), kWaitMs);
+    // The refusal is a message to acknowledge, not the question again.
+    QVERIFY(OnlyBox()->GetButton(MSG_BTN_OK));
+    QVERIFY(!OnlyBox()->GetButton(MSG_BTN_YES));
     QVERIFY(!OnlyBox()->GetMsgLabel()->text().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), 1, kWaitMs);
 }
