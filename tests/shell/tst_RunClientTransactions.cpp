@@ -104,6 +104,15 @@ const QRect kFilteredPane(420, 58, 402, 158);
 const QPoint kAddRule(777, 283);
 const QPoint kRuleTable(369, 428);
 const QPoint kEndMarkerText(129, 348);
+// How far the page and the table in it scroll to their ends (the wheel turns the page while the
+// table is at its end); the part of the end marker's text cell around such a point that shows
+// its text, and the part of the add button; a point on the editor's button bar, where the
+// pointer draws nothing hovered.
+const QPoint kPageScroll(0, 50);
+const QPoint kTableScroll(0, 19);
+const QRect kMarkerTextCell(-121, -8, 220, 16);
+const QRect kAddRuleButton(-10, -10, 20, 20);
+const QPoint kEditorBar(300, 525);
 const QPoint kEndMarkerAction(369, 348);
 const QPoint kExpressionChoice(389, 390);
 const QPoint kCancelMarkerText(129, 377);
@@ -526,16 +535,29 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     shot("editor");
     // The till's name holds characters a name may not (for the history's download above): the
     // operator gives it back its plain name before saving.
+    // (Each text typed is awaited on the screen before the next press: keys sent ahead of a slow
+    // client would land in whatever field that press had not yet left.)
+    auto selectAll = [] {
+        return XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
+               XvfbDisplay::SetKey("Control_L", false);
+    };
+    auto typeShifted = [](const QList<const char *> &keys) {
+        return XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKeys(keys) &&
+               XvfbDisplay::SetKey("Shift_L", false);
+    };
+    // Keys typed into the field that has the focus, awaited until the screen shows them.
+    auto typed = [&screen](const std::function<bool()> &keys, const char *what) { return screen.After(keys, what); };
+    auto keys = [](const QList<const char *> &names) { return [names] { return XvfbDisplay::PressKeys(names); }; };
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
-    QVERIFY(XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
-            XvfbDisplay::SetKey("Control_L", false));
-    QVERIFY(XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("t") &&
-            XvfbDisplay::SetKey("Shift_L", false));
-    QVERIFY(XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"}));
+    QVERIFY(typed([&] {
+                      return selectAll() && typeShifted({"t"}) && XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"});
+                  },
+                  "the plain name typed"));
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
-    QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
-                                    "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
-                                    "BackSpace", "1", "0", "period", "0", "period", "0", "period", "9"}));
+    QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                        "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "1",
+                        "0", "period", "0", "period", "0", "period", "9"}),
+                  "the new address typed"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the device saved"));
     auto storedHost = [&run] {
         const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
@@ -560,17 +582,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         }
         return Json::Value();
     };
-    auto selectAll = [] {
-        return XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
-               XvfbDisplay::SetKey("Control_L", false);
-    };
     // A place of the window: as the screen has it, and its picture.
     auto rect = [&](const QRect &place) { return QRect(at(in(kFromTopLeft, place.topLeft())), place.size() * scale); };
     auto grabIn = [&](const QRect &place) { return grab(QRect(in(kFromTopLeft, place.topLeft()), place.size())); };
-    auto typeShifted = [](const QList<const char *> &keys) {
-        return XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKeys(keys) &&
-               XvfbDisplay::SetKey("Shift_L", false);
-    };
     if (scale == 1) {
         // The Data Definition tab: collecting, the raw pane shows the device's text as it grows
         // poll after poll; paused, the server's connection collects nothing; resumed; cleared, the
@@ -628,37 +642,61 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(collected() < pausedLength);
         shot("definition-cleared");
 
-        // A text rule added (the table scrolled to it), its find text typed, then edited.
+        // A text rule added (the table scrolled to it), its find text typed, then edited. The page
+        // is scrolled to its end first (the add button's place), then the table to its new row;
+        // the wheel scrolls the table only once it has laid out that row, and past their ends
+        // neither moves: notch by notch until the add button, then the end marker's text, shows
+        // where the scrolled page has it.
+        const QRect addButton(kAddRule + kAddRuleButton.topLeft(), kAddRuleButton.size());
+        const QRect endMarkerCell(kEndMarkerText + kMarkerTextCell.topLeft(), kMarkerTextCell.size());
+        const QImage unscrolledAdd = grabIn(addButton.translated(kPageScroll));
+        const QImage unscrolledEndMarker = grabIn(endMarkerCell.translated(kPageScroll + kTableScroll));
+        auto scrollUntil = [&](const std::function<bool()> &inPlace, const char *what) {
+            for (int notch = 0; notch < 8 && !inPlace(); ++notch) {
+                if (!XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) ||
+                    !XvfbDisplay::MovePointer(at(in(kFromTopLeft, kEditorBar))) || !screen.Still(what))
+                    return false;
+            }
+            if (QTest::qWaitFor(inPlace, kWindowTimeoutMs))
+                return true;
+            qWarning("Scrolled to the end, yet not %s", what);
+            return false;
+        };
+        QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledAdd, grabIn(addButton)); },
+                            "the page scrolled to its end"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added"));
-        QVERIFY(screen.After(
+        QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledEndMarker, grabIn(endMarkerCell)); },
+                            "the table scrolled to the new rule"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text editor"));
+        QVERIFY(typed(
             [&] {
-                return XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) &&
-                       XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5);
+                return typeShifted({"t"}) &&
+                       XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"});
             },
-            "the table scrolled to the new rule"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAddedRuleText))));
-        QVERIFY(typeShifted({"t"}) && XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"}));
+            "the new rule's text typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text opened again"));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+        QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}), "the new rule's text cut"));
         // The end marker made a regular expression that does not compile: Save refuses it and
         // names the cell; the server keeps the rule it had.
         const Json::Value ruleBefore = storedTill()["pos_parsing_rule"];
         QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerAction)), "the end marker's actions"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kExpressionChoice)), "the end marker a regular expression"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "parenleft"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerText)), "the end marker's text editor"));
+        QVERIFY(typed(keys({"End", "parenleft"}), "the end marker's bracket typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the expression refused"));
         shot("definition-expression-refused");
-        // Mended; the cancel marker emptied is refused and named in turn.
+        // Mended (the refusal left the end marker's editor open, and the press opens it anew as
+        // it was: the mended text is what shows); the cancel marker emptied is refused and named
+        // in turn.
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace"}));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCancelMarkerText))));
-        QVERIFY(selectAll() && XvfbDisplay::PressKey("BackSpace"));
+        QVERIFY(typed(keys({"End", "BackSpace"}), "the end marker's bracket removed"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kCancelMarkerText)), "the cancel marker's text editor"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the cancel marker emptied"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the empty marker refused"));
         shot("definition-empty-refused");
         QCOMPARE(storedTill()["pos_parsing_rule"], ruleBefore);
         // Given its text back, the rule saves: the edited text rule and the end expression stored.
-        QVERIFY(typeShifted({"v", "o", "i", "d"}));
+        QVERIFY(typed([&] { return typeShifted({"v", "o", "i", "d"}); }, "the cancel marker's text typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the rule saved"));
         auto storedFinds = [&storedTill] {
             QStringList finds;
@@ -685,12 +723,14 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // A port out of range on the Information tab: Save refuses it and names it; the server
         // keeps the port.
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
-        QVERIFY(selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"}));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"}); },
+                      "the port out of range typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the port refused"));
         shot("editor-port-refused");
         QCOMPARE(storedTill()["port"].asInt(), 9100);
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
-        QVERIFY(selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"}));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"}); },
+                      "the port given back"));
         // The Display tab: the transparency moved to none, the preview's text box goes opaque;
         // moved back to the device's 40, the preview is as it was.
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDisplayTab)), "the Display tab"));
@@ -722,19 +762,21 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         };
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorEventTab)), "the Event tab"));
         QVERIFY(screen.Still("the events loaded"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(3)))));
-        QVERIFY(typeShifted({"n", "o", "space", "s", "a", "l", "e"}));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(0)))));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"}));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(2)))));
-        QVERIFY(selectAll() && XvfbDisplay::PressKey("BackSpace"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "parenleft"}));
+        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(3))), "the fourth event's text editor"));
+        QVERIFY(typed([&] { return typeShifted({"n", "o", "space", "s", "a", "l", "e"}); }, "the fourth event typed"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(0))), "the first event's text editor"));
+        QVERIFY(typed([&] { return XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"}); },
+                      "the first event edited"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(2))), "the third event's text editor"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the third event emptied"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(1))), "the second event's text editor"));
+        QVERIFY(typed(keys({"End", "parenleft"}), "the second event's bracket typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the event expression refused"));
         shot("event-refused");
         QVERIFY(eventSaves().isEmpty());
+        // (The refusal left the second event's editor open; the press keeps it.)
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
-        QVERIFY(XvfbDisplay::PressKeys({"End", "BackSpace"}));
+        QVERIFY(typed(keys({"End", "BackSpace"}), "the second event's bracket removed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the events saved"));
         QTRY_COMPARE_WITH_TIMEOUT(eventSaves().size(), 1, kWindowTimeoutMs);
         Json::Value sent;
@@ -748,7 +790,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // The Advanced tab's keep time of 0: Save refuses it and names it; the server keeps 10.
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorAdvancedTab)), "the Advanced tab"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeepTime))));
-        QVERIFY(selectAll() && XvfbDisplay::PressKey("0"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("0"); }, "the keep time of 0 typed"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the keep time refused"));
         shot("advanced-keep-refused");
         QCOMPARE(storedTill()["osd_keep_seconds"].asInt(), 10);
