@@ -251,13 +251,17 @@ bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::fu
     return AwaitServedSince(run, screen, run.SimCallMark(), step, what, calls);
 }
 
-int GreenPixels(const QImage &image)
+// The pixels in the devices' green (text a till sends, the wizard's sample). Read by scan line: a
+// scale-2 screen holds five million pixels, and a poll through QImage::pixelColor took seconds on
+// a busy machine, longer than the text stays up.
+int GreenPixels(const QImage &picture)
 {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
+            if (qGreen(line[x]) > 200 && qRed(line[x]) < 80 && qBlue(line[x]) < 80)
                 ++count;
         }
     }
@@ -617,14 +621,22 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(collected() < pausedLength);
         shot("definition-cleared");
 
-        // A text rule added (the table scrolled to it), its find text typed, then edited.
+        // A text rule added (the table scrolled to it), its find text typed, then edited. Scrolled
+        // to its end, the table shows the new rule's text cell blank where the device's last rule
+        // stood: on a busy machine the add can be drawn after the wheel has turned (the screen
+        // changed first with the button's hover), and the wheel turns again, or the typing would
+        // edit the device's rule.
+        const QRect addedRuleCell(kAddedRuleText - QPoint(70, 7), QSize(140, 14));
+        auto newRuleShown = [&] { return RunClientSession::DarkShare(grabIn(addedRuleCell)) < 0.005; };
+        auto wheelDown = [&] {
+            return XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) &&
+                   XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5);
+        };
         QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added"));
-        QVERIFY(screen.After(
-            [&] {
-                return XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) &&
-                       XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5);
-            },
-            "the table scrolled to the new rule"));
+        QVERIFY(screen.After(wheelDown, "the table scrolled to the new rule"));
+        for (int attempt = 0; attempt < 3 && !newRuleShown(); ++attempt)
+            QVERIFY(wheelDown() && screen.Still("the table scrolled again"));
+        QVERIFY(newRuleShown());
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAddedRuleText))));
         QVERIFY(typeShifted({"t"}) && XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"}));
         QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text opened again"));
@@ -766,7 +778,20 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kFirstRowIcon))));
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions/state"))["open"].asInt() == 1,
                              kWindowTimeoutMs);
-    const QImage playing = grab(below);
+    // The text is fed once the preview's video moves (the player up and drawing): sent while the
+    // busy client was still opening it, the text could stand its keep time out before any of it
+    // was drawn, and the picture to compare with would not hold the video yet.
+    // (Three changes running: the preview's window showing is one.)
+    QImage playing = grab(below);
+    int moves = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage now = grab(below);
+            moves = ScreenWatch::Differs(playing, now) ? moves + 1 : 0;
+            playing = now;
+            return moves >= 3;
+        }(),
+        kWindowTimeoutMs);
     Json::Value feed(Json::objectValue);
     feed["crvId"] = 0;
     feed["id"] = 31;
@@ -916,8 +941,13 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
         QVERIFY(screen.Still("the free name typed"));
         QVERIFY(ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
-        // (The display step shows what the information step loaded.)
+        // (The display step shows what the information step loaded.) Finish is pressed once the
+        // step is up, its sample text drawn in the device's green over the paired camera's
+        // picture: on a busy machine the screen changed first with Next's hover, and a Finish
+        // pressed then was the information step's Next.
+        const int greenBefore = GreenPixels(grab(below));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step"));
+        QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > greenBefore + 300 * scale * scale, kWindowTimeoutMs);
         QVERIFY(screen.Still("the paired camera loaded"));
         shot("add-display");
         // Finish: the wizard closes, the list counts one device more and the server holds it as
