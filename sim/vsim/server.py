@@ -281,20 +281,6 @@ async def _ctl_log(request):
 
 
 @_control
-async def _ctl_served(request):
-    """How many requests of each web-API method ("<api>/<method>"; a route's path for a request
-    with no api) have been answered so far: a test waits for the count of the load a click was
-    for to grow, instead of waiting for the screen to stand still long enough."""
-    served = {}
-    for entry in request.app[SIM_KEY].log.entries:
-        if entry["outcome"] != "answered":
-            continue
-        key = f"{entry['api']}/{entry['api_method']}" if entry["api"] else entry["path"]
-        served[key] = served.get(key, 0) + 1
-    return json_response({"success": True, "data": served})
-
-
-@_control
 async def _ctl_reset(request):
     request.app[SIM_KEY].reset()
     return json_response({"success": True})
@@ -328,7 +314,6 @@ def create_app(data_dir: str, test_mode: bool = False) -> web.Application:
     if test_mode:
         app.router.add_get(CONTROL_PREFIX + "health", _ctl_health)
         app.router.add_get(CONTROL_PREFIX + "log", _ctl_log)
-        app.router.add_get(CONTROL_PREFIX + "served", _ctl_served)
         app.router.add_post(CONTROL_PREFIX + "reset", _ctl_reset)
         app.router.add_post(CONTROL_PREFIX + "script", _ctl_script)
     app.router.add_route("*", wire.ENTRY_PATH, _entry)

@@ -54,6 +54,22 @@ bool GroupRuns(pid_t group)
 
 }  // namespace
 
+namespace RunClientSessionCalls {
+
+// Whether an entry of the simulator's GET /__sim/calls is a call of the name: its
+// "api.method", the end of it after a dot ("Camera.List"), or, for a request that names no
+// method, its path.
+bool Named(const Json::Value &call, const QString &name)
+{
+    if (call["api"].isString() && call["method"].isString()) {
+        const QString made = QString::fromStdString(call["api"].asString() + '.' + call["method"].asString());
+        return made == name || made.endsWith(QLatin1Char('.') + name);
+    }
+    return call["path"].isString() && QString::fromStdString(call["path"].asString()) == name;
+}
+
+}  // namespace RunClientSessionCalls
+
 RunClientSession::~RunClientSession()
 {
     if (m_group <= 0) {
@@ -217,12 +233,6 @@ Json::Value RunClientSession::SimControl(const QString &name, const Json::Value 
     return root.isMember("data") ? root["data"] : Json::Value(Json::objectValue);
 }
 
-int RunClientSession::AnsweredCalls(const QString &apiMethod)
-{
-    const Json::Value counts = SimControl(QStringLiteral("requests"));
-    return counts.isObject() ? JsonIn(counts["answered"], apiMethod.toUtf8().constData(), 0) : 0;
-}
-
 int RunClientSession::SimCallMark()
 {
     const Json::Value answer =
@@ -242,14 +252,11 @@ bool RunClientSession::AwaitSimAnswered(int since, const QStringList &calls, con
         const Json::Value &made = answer["calls"];
         if (made.isArray()) {
             for (const Json::Value &call : made) {
-                if (!call["outcome"].isString() || call["outcome"].asString() != "answered" ||
-                    !call["api"].isString() || !call["method"].isString()) {
+                if (!call["outcome"].isString() || call["outcome"].asString() != "answered") {
                     continue;
                 }
-                const QString name =
-                    QString::fromStdString(call["api"].asString() + '.' + call["method"].asString());
                 for (int i = 0; i < missing.size(); ++i) {
-                    if (name == missing[i] || name.endsWith(QLatin1Char('.') + missing[i])) {
+                    if (RunClientSessionCalls::Named(call, missing[i])) {
                         missing.removeAt(i);
                         break;
                     }
@@ -266,6 +273,19 @@ bool RunClientSession::AwaitSimAnswered(int since, const QStringList &calls, con
         }
         QTest::qWait(100);
     }
+}
+
+int RunClientSession::SimCallsMade(int since, const QString &call)
+{
+    const Json::Value answer = SimControl(QStringLiteral("calls?since=%1").arg(std::max(since, 0)));
+    if (!answer["calls"].isArray()) {
+        return -1;
+    }
+    int count = 0;
+    for (const Json::Value &made : answer["calls"]) {
+        count += RunClientSessionCalls::Named(made, call) ? 1 : 0;
+    }
+    return count;
 }
 
 QByteArray RunClientSession::Output()

@@ -46,19 +46,21 @@ public:
     // POST of the JSON body when one is given; the JSON answer's "data" (an empty object when it
     // has none), or null when the call failed or the simulator is not in test mode.
     Json::Value SimControl(const QString &name, const Json::Value &body = Json::Value());
-    // How many calls of a web-API method ("<api>.<method>") the run's simulator has answered
-    // (in test mode; 0 before the first or when it cannot be read): what a step that loads a
-    // page waits for before the screen's short settle.
-    int AnsweredCalls(const QString &apiMethod);
     // The order of the newest request the run's simulator logged (0 before any; -1 when the
     // call failed or the simulator is not in test mode): the point after which a step's calls
-    // are awaited.
+    // are awaited (the simulator's GET /__sim/calls, the one control these waits read).
     int SimCallMark();
     // Waits at most timeoutMs until the simulator has answered, after the request numbered
-    // since, a call of each name of calls ("api.method" or its end, "Camera.List"; a name given n
-    // times needs n answers): what a step that fills a window in from the server was for, so
-    // that the usual short settle covers the drawing. `what` names the step for the warning.
+    // since, a call of each name of calls ("api.method" or its end, "Camera.List"; the path of a
+    // request that names no method, "/vtry_webstream_task/"; a name given n times needs n
+    // answers): what a step that fills a window in from the server was for, so that the usual
+    // short settle covers the drawing. A request made before the point and answered after it (a
+    // stream that ends) counts only with a point taken before it was made. `what` names the step
+    // for the warning.
     bool AwaitSimAnswered(int since, const QStringList &calls, const QString &what, int timeoutMs = 30000);
+    // How many calls of the name (as for AwaitSimAnswered) the client made after the request
+    // numbered since, answered or not (-1 when the log cannot be read): that a step sent none.
+    int SimCallsMade(int since, const QString &call);
     // The run's home folder (the user's download folder is its "Downloads").
     QString Home() const { return m_home.path(); }
     // The main dialog's place on the screen once Start succeeded.

@@ -102,10 +102,7 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
                     const std::function<QPoint(const QPoint &)> &at, const QImage &empty, const QRect &below,
                     int scale, const QStringList &loads)
 {
-    QVector<int> before;
-    for (const QString &load : loads) {
-        before << run.AnsweredCalls(load);
-    }
+    const int mark = run.SimCallMark();
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
         // The menu's one-time tip takes the first press (and closes); a press the menu missed
@@ -113,17 +110,14 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
         screen.After([&] { return XvfbDisplay::Click(at(kCmsIcon)); }, "the tip closed or the menu left");
     }
     QRect window;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            for (int i = 0; i < loads.size(); ++i) {
-                if (run.AnsweredCalls(loads[i]) <= before[i]) {
-                    return false;
-                }
-            }
-            window = OpenedWindow(empty, grab(below), below, scale);
-            return window.width() > 400 && window.height() > 300;
-        },
-        kWindowTimeoutMs);
+    const bool shown =
+        run.AwaitSimAnswered(mark, loads, QStringLiteral("the CMS window's loads"), kWindowTimeoutMs) &&
+        QTest::qWaitFor(
+            [&] {
+                window = OpenedWindow(empty, grab(below), below, scale);
+                return window.width() > 400 && window.height() > 300;
+            },
+            kWindowTimeoutMs);
     if (!shown) {
         qWarning("The CMS window did not show with %s answered",
                  qPrintable(loads.join(QStringLiteral(", "))));
@@ -261,11 +255,11 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
         press(QPoint(in(kFromCentre, kSearchClose).x(), below.top() + kSearchCloseFromDesktopTop)),
         "the search window closed"));
     QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the add wizard closed"));
-    const int edits = run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load"));
+    const int edits = run.SimCallMark();
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kListRow))); },
                          "the edit window"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        run.AnsweredCalls(QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load")) > edits, kWindowTimeoutMs);
+    QVERIFY(run.AwaitSimAnswered(edits, {QStringLiteral("BORV.Vantory.CMS.SlavecrvWizard.Load")},
+                                 QStringLiteral("the edit window's load"), kWindowTimeoutMs));
     QVERIFY(screen.Still("the edit window loaded"));
     shot("edit-server");
     QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the edit window closed"));

@@ -142,11 +142,13 @@ Json::Value LastAdded(RunClientSession &run)
     return last;
 }
 
-// The calls of a method of the door-access API the simulator has answered: a step that loads
-// waits for the answer it asked for, then only for the drawing to rest.
-int Answered(RunClientSession &run, const char *method)
+// Waits until the simulator has answered a call of a method of the door-access API made after
+// the point (RunClientSession::SimCallMark): a step that loads waits for the answer it asked for,
+// then only for the drawing to rest.
+bool Answered(RunClientSession &run, int since, const char *method)
 {
-    return run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.") + QLatin1String(method));
+    return run.AwaitSimAnswered(since, {QStringLiteral("BORV.Vantory.AxisAcsCtrler.") + QLatin1String(method)},
+                                QLatin1String(method), kWindowTimeoutMs);
 }
 
 }  // namespace
@@ -207,9 +209,10 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                              "the tip closed or the menu left"));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Answered(run, "EnumCardHolder") > 0 && Answered(run, "CountByCategoryCardHolder") > 0,
-        kWindowTimeoutMs);
+    QVERIFY(run.AwaitSimAnswered(0,
+                                 {QStringLiteral("BORV.Vantory.AxisAcsCtrler.EnumCardHolder"),
+                                  QStringLiteral("BORV.Vantory.AxisAcsCtrler.CountByCategoryCardHolder")},
+                                 QStringLiteral("the cardholders listed"), kWindowTimeoutMs));
     QVERIFY(screen.Still("the cardholders drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholders%1.png").arg(suffix));
     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
@@ -227,27 +230,27 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the row selected"));
     QVERIFY(XvfbDisplay::Click(in(kBlockMenu)));
     QVERIFY(screen.Still("the Block menu open"));
-    int lists = Answered(run, "EnumCardHolder");
+    int lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kUnblockEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "BlockCardHolder"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"][2]["blocked"] == false,
                              kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the list reloaded"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-unblocked%1.png").arg(suffix));
 
     // The Blocked category lists the blocked only; All Status lists everyone again.
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kBlockedCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(LastList(run)["filterStatus"].asInt() == 2 && LastList(run)["blStatus"].asBool(),
                              kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the blocked listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-blocked%1.png").arg(suffix));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kAllStatusCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(!LastList(run)["blStatus"].asBool(), kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("everyone listed"));
 
     // Sort by last name, then descending.
@@ -255,19 +258,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the sort menu open"));
     QVERIFY(XvfbDisplay::Click(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open"));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kLastNameEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,asc"), kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("sorted by last name"));
     QVERIFY(XvfbDisplay::Click(in(kSortMenu)));
     QVERIFY(screen.Still("the sort menu open again"));
     QVERIFY(XvfbDisplay::Click(in(kSortByEntry)));
     QVERIFY(screen.Still("the sort-by menu open again"));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kDescendingEntry)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,desc"), kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("sorted descending"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-sorted%1.png").arg(suffix));
 
@@ -283,13 +286,13 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the retrieval question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieve-question%1.png").arg(suffix));
     const int listsBefore = Calls(run, "EnumCardHolder");
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kRetrieveYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SyncAllCtrlerCardHolder"), 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieving%1.png").arg(suffix));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "ActProgressDone"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > listsBefore, kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the retrieved list"));
     const int held = run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size();
 
@@ -305,12 +308,12 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QCOMPARE(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()), held);
     QVERIFY(XvfbDisplay::Click(in(kDeleteButton)));
     QVERIFY(screen.Still("the delete question again"));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kDeleteYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "DelCardHolder"), 1, kWindowTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()),
                               held - 1, kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the list after the delete"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-deleted%1.png").arg(suffix));
 
@@ -318,10 +321,10 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // app's): Save with nothing changed sends nothing; a new description is saved; a letter in the
     // PIN is refused on its tab; Close with that change asks, and Yes closes.
     const int storesBefore = Calls(run, "EnumCardHolder");
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesBefore, kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the editor open"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor%1.png").arg(suffix));
     auto inEditor = [&](const QPoint &offset) { return in(kEditorInWindow + offset); };
@@ -333,18 +336,18 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKey("a"));
     QVERIFY(XvfbDisplay::SetKey("Control_L", false));
     QVERIFY(XvfbDisplay::PressKeys({"l", "o", "b", "b", "y"}));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SaveCardHolder"), 1, kWindowTimeoutMs);
     QCOMPARE(LastSaved(run)["description"].asString(), std::string("lobby"));
     // The saved cardholder is listed again behind the editor.
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the cardholder saved"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-saved%1.png").arg(suffix));
     // The credentials tab lists the controllers again.
-    const int controllers = Answered(run, "Enum");
+    const int controllers = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorCredentialsTab)));
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "Enum") > controllers, kWindowTimeoutMs);
+    QVERIFY(Answered(run, controllers, "Enum"));
     QVERIFY(screen.Still("the credentials shown"));
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorPin)));
     QVERIFY(XvfbDisplay::PressKeys({"x"}));
@@ -359,10 +362,10 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
     // Reopened, the row holds what was saved: Close asks nothing and closes.
     const int storesAgain = Calls(run, "EnumCardHolder");
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesAgain, kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the editor open again"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-reopened%1.png").arg(suffix));
     // The editor's tab row: a question box would leave it as it is.
@@ -387,9 +390,9 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QVERIFY(screen.Still("the rule choice"));
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardExisting)));
-    int ruleAnswers = Answered(run, "EnumAccessRule");
+    int ruleAnswers = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
+    QVERIFY(Answered(run, ruleAnswers, "EnumAccessRule"));
     QVERIFY(screen.Still("the server's rules listed"));
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardServerRoom)));
     QVERIFY(screen.Still("the rule ticked"));
@@ -412,19 +415,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::Click(in(kKeywordField)));
     QVERIFY(XvfbDisplay::PressKeys({"z", "q", "x"}));
     QVERIFY(screen.Still("the keyword typed"));
-    lists = Answered(run, "EnumCardHolder");
+    lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kSearchOk)));
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["filterKeyword"].asString(), std::string("zqx"), kWindowTimeoutMs);
     QVERIFY(LastList(run)["blKeyword"].asBool());
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumCardHolder") > lists, kWindowTimeoutMs);
+    QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("nobody listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-nomatch%1.png").arg(suffix));
 
     // The Access Rule tab lists the server's rules.
-    ruleAnswers = Answered(run, "EnumAccessRule");
+    ruleAnswers = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kAccessRuleTab)));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > 0, kWindowTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(run, "EnumAccessRule") > ruleAnswers, kWindowTimeoutMs);
+    QVERIFY(Answered(run, ruleAnswers, "EnumAccessRule"));
     QVERIFY(screen.Still("the rules drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rules%1.png").arg(suffix));
 
@@ -436,11 +439,9 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardName)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "g", "h", "t"}));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
-    const int doorLists = run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor"));
+    const int doorLists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        run.AnsweredCalls(QStringLiteral("BORV.Vantory.AxisAcsCtrler.ListDoor")) > doorLists,
-        kWindowTimeoutMs);
+    QVERIFY(Answered(run, doorLists, "ListDoor"));
     QVERIFY(screen.Still("the doors listed"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardStoreRoom)));
     QVERIFY(screen.Still("the door ticked"));

@@ -147,26 +147,14 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     // Clicks, waits until the simulator has answered the calls the click is for (web-API
     // methods as "<api>.<method>"), then for the screen to show the change and rest a moment.
     auto clickLoading = [&](const QPoint &point, const QStringList &methods) {
-        QVector<int> before;
-        for (const QString &method : methods)
-            before << run.AnsweredCalls(method);
+        const int mark = run.SimCallMark();
         const QImage picture = ScreenWatch::Grab(xvfb.Display(), screen);
         if (!XvfbDisplay::Click(at(point)))
             return false;
-        const bool answered = QTest::qWaitFor(
-            [&] {
-                for (int i = 0; i < methods.size(); ++i) {
-                    if (run.AnsweredCalls(methods[i]) <= before[i])
-                        return false;
-                }
-                return true;
-            },
-            ScreenWatch::kTimeoutMs);
-        if (!answered) {
-            qWarning("No answer to %s after a click at %d, %d",
-                     qPrintable(methods.join(QStringLiteral(", "))), point.x(), point.y());
+        if (!run.AwaitSimAnswered(mark, methods,
+                                  QStringLiteral("the calls of a click at %1, %2").arg(point.x()).arg(point.y()),
+                                  ScreenWatch::kTimeoutMs))
             return false;
-        }
         return ScreenWatch::AwaitChange(
             xvfb.Display(), screen, picture,
             QStringLiteral("the screen after a click at %1, %2 loaded").arg(point.x()).arg(point.y()));
@@ -188,9 +176,10 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    const int recordingLists = run.AnsweredCalls(kRecordingList);
+    const int recordingLists = run.SimCallMark();
     QVERIFY(XvfbDisplay::DoubleClick(at(kRecordingShortcut)));
-    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kRecordingList) > recordingLists, ScreenWatch::kTimeoutMs);
+    QVERIFY(run.AwaitSimAnswered(recordingLists, {kRecordingList}, QStringLiteral("the recording app's list"),
+                                 ScreenWatch::kTimeoutMs));
     QVERIFY(watch.Still("the recording app"));
     QVERIFY2(clickLoading(kStorageTab, {kListRecShare}), run.Output().constData());
     shot("tab");
@@ -251,7 +240,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 
     // A remote folder that lost its connection, reconnected (a connected one offers no
     // Reconnect).
-    const int shareLists = run.AnsweredCalls(kListRecShare);
+    const int shareLists = run.SimCallMark();
     QVERIFY(watch.After(
         [&] {
             Json::Value body;
@@ -260,7 +249,8 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
             return run.SimControl(QStringLiteral("rec_storage"), body).isObject();
         },
         "the folder disconnected"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kListRecShare) > shareLists, ScreenWatch::kTimeoutMs);
+    QVERIFY(run.AwaitSimAnswered(shareLists, {kListRecShare}, QStringLiteral("the folders listed again"),
+                                 ScreenWatch::kTimeoutMs));
     QVERIFY(watch.Still("the disconnected folder listed"));
     QVERIFY(click(kCifsRow, ScreenWatch::kSettleMs));
     QVERIFY(clickLoading(kReconnectButton,
@@ -333,10 +323,11 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     // An archive mounted: the wizard saves it and the tab lists it with the others.
     const int mounts = int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size());
     QVERIFY(click(kMountAddYardWeek, ScreenWatch::kSettleMs));
-    const int mountLists = run.AnsweredCalls(kMountLoad);
+    const int mountLists = run.SimCallMark();
     QVERIFY(RunClientSession::Press(at(kMountAddOk)));
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size()), mounts + 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(run.AnsweredCalls(kMountLoad) > mountLists, ScreenWatch::kTimeoutMs);
+    QVERIFY(run.AwaitSimAnswered(mountLists, {kMountLoad}, QStringLiteral("the mounts listed again"),
+                                 ScreenWatch::kTimeoutMs));
     // The new mount turns while the server configures it; once it has, the tab shows it normal.
     Json::Value settle(Json::objectValue);
     settle["settle"] = true;

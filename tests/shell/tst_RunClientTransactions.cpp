@@ -233,51 +233,44 @@ bool TransactionsFixture(const QString &dir)
            });
 }
 
-// Does step and waits until the simulator has answered each of methods
-// ("<api>/<method>", or a raw route's path; one named twice, two answers) more often than it had
-// before the step, and then until the screen differs from what it showed before the step and
-// stands still for the usual settle: the drawing of what the load brought. A load the client did
-// not ask for fails after kWindowTimeoutMs, naming what was awaited.
-bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::function<bool()> &step,
-                 const char *what, const QStringList &methods)
+// Does step and waits until the simulator has answered each of calls made after the request
+// numbered since ("<api>.<method>", or a raw route's path; one named twice, two answers), and then
+// until the screen differs from what it showed before the step and stands still for the usual
+// settle: the drawing of what the load brought. A load the client did not ask for fails after
+// kWindowTimeoutMs, naming what was awaited.
+bool AwaitServedSince(RunClientSession &run, const ScreenWatch &screen, int since, const std::function<bool()> &step,
+                      const char *what, const QStringList &calls)
 {
-    const Json::Value before = run.SimControl(QStringLiteral("served"));
+    if (since < 0) {
+        qWarning("The simulator's calls could not be read before %s", what);
+        return false;
+    }
     const QImage shown = screen.Grab();
     if (!step()) {
         qWarning("Could not do the step before %s", what);
         return false;
     }
-    QMap<QString, int> wanted;
-    for (const QString &method : methods)
-        wanted[method] = wanted.value(method, JsonIn(before, method.toUtf8().constData(), 0)) + 1;
-    QElapsedTimer timer;
-    timer.start();
-    while (true) {
-        const Json::Value now = run.SimControl(QStringLiteral("served"));
-        QStringList missing;
-        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            if (JsonIn(now, it.key().toUtf8().constData(), 0) < it.value())
-                missing << it.key();
-        }
-        if (missing.isEmpty())
-            break;
-        if (timer.elapsed() >= kWindowTimeoutMs) {
-            qWarning("Waited %lld ms for %s: the simulator did not answer %s", static_cast<long long>(timer.elapsed()),
-                     what, qPrintable(missing.join(QStringLiteral(", "))));
-            return false;
-        }
-        QTest::qWait(100);
-    }
-    return screen.Shown(shown, what);
+    return run.AwaitSimAnswered(since, calls, QString::fromUtf8(what), kWindowTimeoutMs) && screen.Shown(shown, what);
 }
 
-int GreenPixels(const QImage &image)
+// AwaitServedSince for the calls the step itself makes.
+bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::function<bool()> &step,
+                 const char *what, const QStringList &calls)
 {
+    return AwaitServedSince(run, screen, run.SimCallMark(), step, what, calls);
+}
+
+// The pixels in the devices' green (text a till sends, the wizard's sample). Read by scan line: a
+// scale-2 screen holds five million pixels, and a poll through QImage::pixelColor took seconds on
+// a busy machine, longer than the text stays up.
+int GreenPixels(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
+            if (qGreen(line[x]) > 200 && qRed(line[x]) < 80 && qBlue(line[x]) < 80)
                 ++count;
         }
     }
@@ -341,15 +334,15 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // the servers' counts, and shows the first device's camera picture.
     QVERIFY(screen.After(press(kMainMenuButton), "the main menu"));
     shot("menu");
-    const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device/Enum");
-    const int listedBefore = JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0);
+    const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device.Enum");
+    const int tipMark = run.SimCallMark();
     QVERIFY(screen.After(press(kTransactionsIcon), "the main menu's tip closed"));
-    QCOMPARE(JsonIn(run.SimControl(QStringLiteral("served")), deviceEnum.toUtf8().constData(), 0), listedBefore);
+    QCOMPARE(run.SimCallsMade(tipMark, deviceEnum), 0);
     QVERIFY(AwaitServed(run, screen, press(kTransactionsIcon), "the Transactions window with its devices listed",
-                        {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device/CountByCategory"),
-                         QStringLiteral("BORV.Vantory.Transactions.Transaction/Enum"),
-                         QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory"),
-                         QStringLiteral("BORV.Vantory.Camera/GetSnapshot")}));
+                        {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device.CountByCategory"),
+                         QStringLiteral("BORV.Vantory.Transactions.Transaction.Enum"),
+                         QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory"),
+                         QStringLiteral("BORV.Vantory.Camera.GetSnapshot")}));
     // The window is what changed below the taskbar since the desktop stood empty.
     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
     const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
@@ -367,8 +360,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // The history tab counts the servers' transactions; the host's count enters its dates and
     // lists its transactions, each row with its blue "More" link.
     // (The servers' counts came with the window.)
-    const QString transactionEnum = QStringLiteral("BORV.Vantory.Transactions.Transaction/Enum");
-    const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction/CountByCategory");
+    const QString transactionEnum = QStringLiteral("BORV.Vantory.Transactions.Transaction.Enum");
+    const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory");
     QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab"));
     QVERIFY(screen.Still("the servers counted"));
     QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions listed",
@@ -474,14 +467,14 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockEntry)), "the Lock entries"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kLockSelected)), "the row locked",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/Lock"), transactionEnum}));
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.Lock"), transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(stored().value(1) == true, kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
         shot("history-locked");
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu again"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockEntry)), "the Unlock entries"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/Unlock"), transactionEnum}));
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.Unlock"), transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(stored().value(1, true) == false, kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
         // The first row (the tea sale, 4) deleted: asked first, No keeps it; Yes and it is gone
@@ -495,11 +488,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question"));
         shot("history-delete-question");
-        const QString deleteCall = QStringLiteral("BORV.Vantory.Transactions.Transaction/Delete");
-        const int deletesBefore = JsonIn(run.SimControl(QStringLiteral("served")), deleteCall.toUtf8().constData(), 0);
+        const QString deleteCall = QStringLiteral("BORV.Vantory.Transactions.Transaction.Delete");
+        const int noMark = run.SimCallMark();
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteNo)), "the question answered No"));
         QVERIFY(screen.Still("the history kept"));
-        QCOMPARE(JsonIn(run.SimControl(QStringLiteral("served")), deleteCall.toUtf8().constData(), 0), deletesBefore);
+        QCOMPARE(run.SimCallsMade(noMark, deleteCall), 0);
         QVERIFY(stored().contains(4));
         QVERIFY(!RunClientSession::ChangedRect(tea, grab(firstRow)).isValid());
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu again"));
@@ -815,10 +808,25 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the play button shown"));
     // The preview's video moves: the screen never stands still again, so the socket the server
     // sees opened says the preview is up.
+    const int previewMark = run.SimCallMark();
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kFirstRowIcon))));
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions/state"))["open"].asInt() == 1,
                              kWindowTimeoutMs);
-    const QImage playing = grab(below);
+    // The text is fed once the preview's video moves (the player up and drawing): sent while the
+    // busy client was still opening it, the text could stand its keep time out before any of it
+    // was drawn, and the picture to compare with would not hold the video yet.
+    // (Three changes: the preview's window showing is one; the video's frames, not every poll
+    // apart, the others.)
+    QImage playing = grab(below);
+    int moves = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage now = grab(below);
+            moves += ScreenWatch::Differs(playing, now) ? 1 : 0;
+            playing = now;
+            return moves >= 3;
+        }(),
+        kWindowTimeoutMs);
     Json::Value feed(Json::objectValue);
     feed["crvId"] = 0;
     feed["id"] = 31;
@@ -917,27 +925,27 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return count;
     };
 
-    // The preview closed: its video stream and the device's socket end, and the device tab stands
-    // still again.
-    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
+    // The preview closed: its video stream and the device's socket (both opened with the
+    // preview) end, and the device tab stands still again.
+    QVERIFY(AwaitServedSince(run, screen, previewMark, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
                         {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
     // Add opens the wizard over the window, on its server step (the servers listed; the encodings
     // and the cameras to pair come with it); it is what changed below the taskbar.
     auto openWizard = [&](QPoint *corner) {
         const QImage before = grab(below);
         if (!AwaitServed(run, screen, press(in(kFromTopLeft, kAddButton)), "the add wizard",
-                         {QStringLiteral("BORV.Vantory.CMS.SlavedsList/Load"),
-                          QStringLiteral("BORV.Vantory.Transactions.Device/GetEncodingList"),
-                          QStringLiteral("BORV.Vantory.Camera/GetInfo"),
-                          QStringLiteral("BORV.Vantory.CameraCap/GetSnapshot")}))
+                         {QStringLiteral("BORV.Vantory.CMS.SlavedsList.Load"),
+                          QStringLiteral("BORV.Vantory.Transactions.Device.GetEncodingList"),
+                          QStringLiteral("BORV.Vantory.Camera.GetInfo"),
+                          QStringLiteral("BORV.Vantory.CameraCap.GetSnapshot")}))
             return false;
         const QRect opened = RunClientSession::ChangedRect(before, grab(below));
         *corner = below.topLeft() + opened.topLeft() / scale;
         return opened.width() > 600 * scale && opened.height() > 400 * scale;
     };
     // What the information step loads: the cameras to pair and the picture of the first.
-    const QStringList informationLoads{QStringLiteral("BORV.Vantory.Camera/GetInfo"),
-                                       QStringLiteral("BORV.Vantory.CameraCap/GetSnapshot")};
+    const QStringList informationLoads{QStringLiteral("BORV.Vantory.Camera.GetInfo"),
+                                       QStringLiteral("BORV.Vantory.CameraCap.GetSnapshot")};
     QPoint wizard;
     auto inWizard = [&](const QPoint &offset) { return at(wizard + offset); };
     auto grabWizard = [&](const QRect &rect) { return grab(rect.translated(wizard)); };
@@ -968,8 +976,13 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
         QVERIFY(screen.Still("the free name typed"));
         QVERIFY(ScreenWatch::Differs(typed, grabWizard(kWizardNameField)));
-        // (The display step shows what the information step loaded.)
+        // (The display step shows what the information step loaded.) Finish is pressed once the
+        // step is up, its sample text drawn in the device's green over the paired camera's
+        // picture: on a busy machine the screen changed first with Next's hover, and a Finish
+        // pressed then was the information step's Next.
+        const int greenBefore = GreenPixels(grab(below));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step"));
+        QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > greenBefore + 300 * scale * scale, kWindowTimeoutMs);
         QVERIFY(screen.Still("the paired camera loaded"));
         shot("add-display");
         // Finish: the wizard closes, the list counts one device more and the server holds it as
@@ -977,7 +990,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QImage counted = grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
         QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
                             "the wizard closed",
-                            {QStringLiteral("BORV.Vantory.Transactions.Device/Save"), deviceEnum}));
+                            {QStringLiteral("BORV.Vantory.Transactions.Device.Save"), deviceEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(storedDevice("Front till").isObject(), kWindowTimeoutMs);
         const Json::Value added = storedDevice("Front till");
         QCOMPARE(added["connector"].asInt(), 2);
@@ -990,7 +1003,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // The Advanced tab: "in sync" saved, which the server then holds for the host.
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kAdvancedTab)),
                             "the advanced tab with its display mode",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/GetAdvancedConf")}));
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.GetAdvancedConf")}));
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
         QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
@@ -1033,12 +1046,12 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // The tab loaded the host's settings with the window: the other server and the host again
         // load them as the server holds them now (the other server's through the host, with its
         // shared folders; the host's with its shared folders and their use).
-        const QStringList lobbyLoads{QStringLiteral("BORV.Vantory.CMS/Redirect"),
-                                     QStringLiteral("BORV.Vantory.CMS/Redirect"),
-                                     QStringLiteral("BORV.Vantory.Share/ListShareUsage")};
-        const QStringList hostLoads{QStringLiteral("BORV.Vantory.Transactions.Transaction/GetArchiveConf"),
-                                    QStringLiteral("BORV.Vantory.Share/ListRecShare"),
-                                    QStringLiteral("BORV.Vantory.Share/ListShareUsage")};
+        const QStringList lobbyLoads{QStringLiteral("BORV.Vantory.CMS.Redirect"),
+                                     QStringLiteral("BORV.Vantory.CMS.Redirect"),
+                                     QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
+        const QStringList hostLoads{QStringLiteral("BORV.Vantory.Transactions.Transaction.GetArchiveConf"),
+                                    QStringLiteral("BORV.Vantory.Share.ListRecShare"),
+                                    QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab"));
         QVERIFY(screen.Still("the archive tab drawn"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
@@ -1056,7 +1069,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveSave)), "the settings saved",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction/SetArchiveConf")}));
+                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.SetArchiveConf")}));
         QTRY_COMPARE_WITH_TIMEOUT(
             run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(), 120,
             kWindowTimeoutMs);

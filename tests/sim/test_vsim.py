@@ -761,27 +761,48 @@ class SimAppTest(AioHTTPTestCase):
             resp = await self.client.get("/__sim/calls" + query)
             return resp.status, await resp.json()
 
+        def short(answer):
+            return [(c["order"], c["api"], c["method"], c["path"], c["outcome"], c["status"])
+                    for c in answer["data"]["calls"]]
+
         self.assertEqual(await calls(), (200, {"success": True, "data": {"last": 0, "calls": []}}))
+        # A call of each kind: answered, refused by the server (answered too), a handler's fault,
+        # a raw route (named by its path), and one held until the reset.
         await self.entry("Test.Sim", "Echo")
+        await self.entry("Test.NoSuchApi", "Nothing")
+        await self.entry("Test.Sim", "Crash")
+        await self.client.get("/webapi/no-such-route")
         await self.script({"match": {"api": "Test.Sim", "method": "Rename"}, "hang": True})
         task = asyncio.ensure_future(self.entry("Test.Sim", "Rename", data=form(name="x")))
-        await self.wait_until(lambda: len(self.sim.log.entries) == 2)
+        await self.wait_until(lambda: len(self.sim.log.entries) == 5)
         status, answer = await calls()
-        self.assertEqual(answer["data"]["last"], 2)
-        self.assertEqual([(c["order"], c["api"], c["method"], c["outcome"], c["status"])
-                          for c in answer["data"]["calls"]],
-                         [(1, "Test.Sim", "Echo", "answered", 200), (2, "Test.Sim", "Rename", "pending", None)])
+        self.assertEqual((status, answer["data"]["last"]), (200, 5))
+        refused = self.sim.log.entries[1]["status"]
+        self.assertEqual(short(answer),
+                         [(1, "Test.Sim", "Echo", ENTRY, "answered", 200),
+                          (2, "Test.NoSuchApi", "Nothing", ENTRY, "answered", refused),
+                          (3, "Test.Sim", "Crash", ENTRY, "handler_error", 500),
+                          (4, None, None, "/webapi/no-such-route", "answered", 404),
+                          (5, "Test.Sim", "Rename", ENTRY, "pending", None)])
         # Only the calls after the point; the control's own requests are not among them.
-        _, answer = await calls("?since=1")
-        self.assertEqual([c["order"] for c in answer["data"]["calls"]], [2])
-        _, answer = await calls("?since=2")
-        self.assertEqual(answer["data"], {"last": 2, "calls": []})
+        _, answer = await calls("?since=4")
+        self.assertEqual([c["order"] for c in answer["data"]["calls"]], [5])
+        _, answer = await calls("?since=5")
+        self.assertEqual(answer["data"], {"last": 5, "calls": []})
         for bad in ("?since=-1", "?since=x", "?since=1.5", "?since="):
             status, answer = await calls(bad)
             self.assertEqual((status, answer["success"]), (400, False), bad)
+        # A reset clears the list and starts the order again.
         await self.client.post("/__sim/reset")
         await asyncio.wait_for(task, timeout=30)
         self.assertEqual(await calls(), (200, {"success": True, "data": {"last": 0, "calls": []}}))
+        # A delayed call is pending until it is answered, then answered under the order it came with.
+        await self.script({"match": {"api": "Test.Sim", "method": "Echo"}, "delay_ms": 300})
+        delayed = asyncio.ensure_future(self.entry("Test.Sim", "Echo"))
+        await self.wait_until(lambda: self.sim.log.entries)
+        self.assertEqual(short((await calls())[1]), [(1, "Test.Sim", "Echo", ENTRY, "pending", None)])
+        await asyncio.wait_for(delayed, timeout=30)
+        self.assertEqual(short((await calls())[1]), [(1, "Test.Sim", "Echo", ENTRY, "answered", 200)])
 
     async def test_reset_restores_state_and_clears_log_scripts_sessions(self):
         self.sign_in("admin")
@@ -812,24 +833,6 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual((entry["api"], entry["api_method"], entry["version"]),
                          ("Test.Sim", "Echo", 2))
         self.assertEqual((entry["order"], entry["concurrency"], entry["status"]), (1, 1, 200))
-
-    async def test_served_counts_answered_requests_of_each_method(self):
-        # Only answers count: a handler's fault, a request still held and the control requests
-        # themselves are left out; a raw route counts under its path.
-        async def served():
-            return (await (await self.client.get("/__sim/served")).json())["data"]
-        self.assertEqual(await served(), {})
-        await self.entry("Test.Sim", "Echo")
-        await self.entry("Test.Sim", "Echo", version=2)
-        await self.entry("Test.Sim", "Crash")
-        await self.client.get("/webapi/no-such-route")
-        await self.script({"match": {"api": "Test.Sim", "method": "Rename"}, "hang": True})
-        held = asyncio.ensure_future(self.entry("Test.Sim", "Rename"))
-        await self.wait_until(lambda: len(self.sim.log.entries) == 5)
-        self.assertEqual(await served(), {"Test.Sim/Echo": 2, "/webapi/no-such-route": 1})
-        await self.client.post("/__sim/reset")
-        await asyncio.wait_for(held, timeout=30)
-        self.assertEqual(await served(), {})
 
     async def test_handler_fault_gives_500_and_is_logged(self):
         status, body, _ = await self.entry("Test.Sim", "Crash")

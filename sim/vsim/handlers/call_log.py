@@ -1,13 +1,17 @@
 """A short form of the request log for a driven-client test that waits for what a click was for:
 which API calls the client made after a point and whether each has been answered, without the
-bodies and headers of the full log (/__sim/log), so that it can be polled every 100 ms.
+bodies and headers of the full log (/__sim/log), so that it can be polled every 100 ms. It is the
+one control such a wait reads: a count of a method's calls, or those still in flight, come from
+the same list.
 
 Test control:
     GET /__sim/calls[?since=N]   {"last": the order of the newest request (0: none yet),
-                                  "calls": [{"order", "api", "method", "outcome", "status"}]}
-                                  of the requests whose order is above N (every one without it);
-                                  "outcome" is "pending" until the call is answered, then
-                                  "answered", "released", "client_gone" or "handler_error"
+                                  "calls": [{"order", "api", "method", "path", "outcome",
+                                  "status"}]} of the requests whose order is above N (every one
+                                  without it); "api" and "method" are null for a request that
+                                  names no method (a stream, a download, a socket), which its
+                                  path names; "outcome" is "pending" until the call is answered,
+                                  then "answered", "released", "client_gone" or "handler_error"
     A "since" that is no whole number is error 400. The log's order restarts at 1 on reset.
 """
 
@@ -23,7 +27,7 @@ async def _ctl_calls(request):
     since = int(text)
     entries = request.app["vsim"].log.entries
     calls = [{"order": e["order"], "api": e["api"], "method": e["api_method"],
-              "outcome": e["outcome"], "status": e["status"]}
+              "path": e["path"], "outcome": e["outcome"], "status": e["status"]}
              for e in entries if e["order"] > since]
     last = entries[-1]["order"] if entries else 0
     return web.json_response({"success": True, "data": {"last": last, "calls": calls}})
