@@ -19,6 +19,7 @@
 #include <limits>
 #include <sstream>
 
+#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
 
@@ -273,6 +274,22 @@ bool RunClientSession::AwaitSimAnswered(int since, const QStringList &calls, con
         }
         QTest::qWait(100);
     }
+}
+
+bool RunClientSession::AwaitStepServed(const ScreenWatch &screen, const std::function<bool()> &step,
+                                       const QStringList &calls, const QString &what, int timeoutMs, int since)
+{
+    const int mark = since == kMarkNow ? SimCallMark() : since;
+    if (mark < 0) {
+        qWarning("The simulator's calls could not be read before %s", qPrintable(what));
+        return false;
+    }
+    const QImage shown = screen.Grab();
+    if (!step()) {
+        qWarning("Could not do the step before %s", qPrintable(what));
+        return false;
+    }
+    return AwaitSimAnswered(mark, calls, what, timeoutMs) && screen.Shown(shown, what.toUtf8().constData());
 }
 
 int RunClientSession::SimCallsMade(int since, const QString &call)

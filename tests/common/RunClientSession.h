@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class ScreenWatch;
+
 class RunClientSession
 {
 public:
@@ -58,6 +60,13 @@ public:
     // stream that ends) counts only with a point taken before it was made. `what` names the step
     // for the warning.
     bool AwaitSimAnswered(int since, const QStringList &calls, const QString &what, int timeoutMs = 30000);
+    // Does step and waits until the simulator answered each of calls made after the request
+    // numbered since (SimCallMark before the step when since is left out), then until screen
+    // differs from what it showed before the step and stands still for its usual settle: the
+    // drawing of what the load brought. False at once when since is unreadable or the step fails.
+    bool AwaitStepServed(const ScreenWatch &screen, const std::function<bool()> &step, const QStringList &calls,
+                         const QString &what, int timeoutMs = 30000, int since = kMarkNow);
+    static constexpr int kMarkNow = -2;
     // How many calls of the name (as for AwaitSimAnswered) the client made after the request
     // numbered since, answered or not (-1 when the log cannot be read): that a step sent none.
     int SimCallsMade(int since, const QString &call);

@@ -147,17 +147,9 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     // Clicks, waits until the simulator has answered the calls the click is for (web-API
     // methods as "<api>.<method>"), then for the screen to show the change and rest a moment.
     auto clickLoading = [&](const QPoint &point, const QStringList &methods) {
-        const int mark = run.SimCallMark();
-        const QImage picture = ScreenWatch::Grab(xvfb.Display(), screen);
-        if (!XvfbDisplay::Click(at(point)))
-            return false;
-        if (!run.AwaitSimAnswered(mark, methods,
-                                  QStringLiteral("the calls of a click at %1, %2").arg(point.x()).arg(point.y()),
-                                  ScreenWatch::kTimeoutMs))
-            return false;
-        return ScreenWatch::AwaitChange(
-            xvfb.Display(), screen, picture,
-            QStringLiteral("the screen after a click at %1, %2 loaded").arg(point.x()).arg(point.y()));
+        return run.AwaitStepServed(watch, [&] { return XvfbDisplay::Click(at(point)); }, methods,
+                                   QStringLiteral("the calls of a click at %1, %2").arg(point.x()).arg(point.y()),
+                                   ScreenWatch::kTimeoutMs);
     };
     auto type = [&](const QString &text) {
         for (const QChar c : text) {

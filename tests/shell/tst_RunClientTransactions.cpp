@@ -241,23 +241,14 @@ bool TransactionsFixture(const QString &dir)
 bool AwaitServedSince(RunClientSession &run, const ScreenWatch &screen, int since, const std::function<bool()> &step,
                       const char *what, const QStringList &calls)
 {
-    if (since < 0) {
-        qWarning("The simulator's calls could not be read before %s", what);
-        return false;
-    }
-    const QImage shown = screen.Grab();
-    if (!step()) {
-        qWarning("Could not do the step before %s", what);
-        return false;
-    }
-    return run.AwaitSimAnswered(since, calls, QString::fromUtf8(what), kWindowTimeoutMs) && screen.Shown(shown, what);
+    return run.AwaitStepServed(screen, step, calls, QString::fromUtf8(what), kWindowTimeoutMs, since);
 }
 
 // AwaitServedSince for the calls the step itself makes.
 bool AwaitServed(RunClientSession &run, const ScreenWatch &screen, const std::function<bool()> &step,
                  const char *what, const QStringList &calls)
 {
-    return AwaitServedSince(run, screen, run.SimCallMark(), step, what, calls);
+    return run.AwaitStepServed(screen, step, calls, QString::fromUtf8(what), kWindowTimeoutMs);
 }
 
 // The pixels in the devices' green (text a till sends, the wizard's sample). Read by scan line: a
