@@ -15,7 +15,7 @@
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/audio/AudioPatternWidget.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/fisheye/FisheyeApp.h"
 #include "apps/help/HelpAppWidget.h"

@@ -22,7 +22,7 @@
 
 #include <time.h>
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 // Notes the first paint of the widgets it is installed on.
 class FirstPaintFilter : public QObject

@@ -33,7 +33,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvCheckBox.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/filter/FilterCamList.h"
 
 namespace {

@@ -32,14 +32,14 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvFloatMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/TaskbarBaseIf.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/TaskbarBaseIf.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvFloatMenu.h"
+#include "widget/menu/BorvMenuButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

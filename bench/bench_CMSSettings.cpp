@@ -43,7 +43,7 @@
 #include "apps/cms/CMSPageMgr.h"
 #include "apps/cms/CMSSearchTable.h"
 #include "store/BorvGlobalInfo.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"

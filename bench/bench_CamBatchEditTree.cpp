@@ -19,7 +19,7 @@
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/Batch/CamSelectTable.h"
+#include "apps/camera/batch/CamSelectTable.h"
 #include "core/DpiInfo.h"
 #include "player/camera/CamBatchFilterParams.h"
 #include "store/BorvSrcInfo.h"

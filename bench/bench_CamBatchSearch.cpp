@@ -18,9 +18,9 @@
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/Batch/CamBatchMultiVerify.h"
-#include "apps/camera/Batch/CamBatchNaming.h"
-#include "apps/camera/Batch/CamBatchSearchTable.h"
+#include "apps/camera/batch/CamBatchMultiVerify.h"
+#include "apps/camera/batch/CamBatchNaming.h"
+#include "apps/camera/batch/CamBatchSearchTable.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

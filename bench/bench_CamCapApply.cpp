@@ -16,17 +16,17 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamRuleAction.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/DpCameraSelector.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamRuleAction.h"
+#include "apps/camera/capability/DpCameraSelector.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace {
 

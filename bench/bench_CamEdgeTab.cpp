@@ -21,16 +21,16 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamBaseEditWindow.h"
-#include "apps/camera/CamRecCap.h"
-#include "apps/camera/Cgi/CheckStorage.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CmdEdgeRetrieve.h"
-#include "apps/camera/Command/CmdEdgeStorage.h"
-#include "apps/camera/EdgeRetrieveEdit.h"
-#include "apps/camera/EdgeSettingsGroup.h"
-#include "apps/camera/EdgeStorageEdit.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamRecCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/cgi/CheckStorage.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/command/CmdEdgeRetrieve.h"
+#include "apps/camera/command/CmdEdgeStorage.h"
+#include "apps/camera/editor/CamBaseEditWindow.h"
+#include "apps/camera/editor/edge/EdgeRetrieveEdit.h"
+#include "apps/camera/editor/edge/EdgeSettingsGroup.h"
+#include "apps/camera/editor/edge/EdgeStorageEdit.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -38,8 +38,8 @@
 #include "strings/StrTable.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

@@ -18,16 +18,16 @@
 #include <QVBoxLayout>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/DetectionModeChkBtn.h"
-#include "apps/camera/DetectionModeMenu.h"
-#include "apps/camera/DigitalInputMenu.h"
-#include "apps/camera/ScheduleEdit.h"
-#include "apps/camera/StmProfileEdit.h"
-#include "apps/camera/VideoEdit.h"
+#include "apps/camera/editor/device/StmProfileEdit.h"
+#include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/camera/editor/recording/DetectionModeChkBtn.h"
+#include "apps/camera/editor/recording/DetectionModeMenu.h"
+#include "apps/camera/editor/recording/DigitalInputMenu.h"
+#include "apps/camera/editor/recording/ScheduleEdit.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/DIEdit.h"
+#include "apps/camera/editor/ioport/DIEdit.h"
 #include "common/SimServer.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"

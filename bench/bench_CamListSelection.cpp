@@ -12,8 +12,8 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "core/DpiInfo.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvSessionData.h"

@@ -17,19 +17,19 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/Loader/OptimizationParamLoader.h"
-#include "apps/camera/OptimizationAdvanced.h"
-#include "apps/camera/OptimizationGeneral.h"
-#include "apps/camera/OsdFormatMenu.h"
-#include "apps/camera/SyncTimeComboBox.h"
+#include "apps/camera/editor/optimization/OptimizationAdvanced.h"
+#include "apps/camera/editor/optimization/OptimizationGeneral.h"
+#include "apps/camera/editor/optimization/OsdFormatMenu.h"
+#include "apps/camera/editor/optimization/SyncTimeComboBox.h"
+#include "apps/camera/loader/OptimizationParamLoader.h"
 #include "player/camera/CamCapUtils.h"
 #include "skin/UiEnvironment.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvHourMinPicker.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWidgetCombo.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvHourMinPicker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvWidgetCombo.h"
 
 namespace {
 

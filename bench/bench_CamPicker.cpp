@@ -25,8 +25,8 @@
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/SelectedCamRoles.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
+#include "apps/camera/picker/SelectedCamRoles.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "core/DpiInfo.h"
 #include "store/BorvDevInfo.h"

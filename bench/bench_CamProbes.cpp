@@ -20,7 +20,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/WebApi/SnapshotLoader.h"
+#include "apps/camera/webapi/SnapshotLoader.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"

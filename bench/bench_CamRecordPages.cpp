@@ -18,12 +18,12 @@
 #include <QVBoxLayout>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/RecordEdit.h"
-#include "apps/camera/RecordEventMenu.h"
-#include "apps/camera/RecordProfileEdit.h"
+#include "apps/camera/editor/recording/RecordEdit.h"
+#include "apps/camera/editor/recording/RecordEventMenu.h"
+#include "apps/camera/editor/recording/RecordProfileEdit.h"
 #include "store/BorvSrcInfo.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

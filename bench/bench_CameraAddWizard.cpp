@@ -23,10 +23,10 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
-#include "apps/camera/CameraAddWizard.h"
-#include "apps/camera/CameraInfoPage.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/QuickCameraEdit.h"
+#include "apps/camera/addwizard/CameraAddWizard.h"
+#include "apps/camera/addwizard/CameraInfoPage.h"
+#include "apps/camera/editor/QuickCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/CameraVendorInfo.h"
@@ -34,10 +34,10 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace {
 

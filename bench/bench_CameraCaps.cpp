@@ -14,8 +14,8 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/CameraVendorInfo.h"

@@ -15,10 +15,10 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamThumbnailDelegate.h"
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamThumbnailDelegate.h"
+#include "apps/camera/list/CameraController.h"
+#include "apps/camera/record/CamInfo.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"

@@ -29,9 +29,9 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListDelegate.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListDelegate.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

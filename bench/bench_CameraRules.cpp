@@ -14,7 +14,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/DpCameraSelectorJs.h"
+#include "apps/camera/capability/DpCameraSelectorJs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeVideoFields.h"
 #include "core/VTRYJson.h"

@@ -16,9 +16,9 @@
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/CalendarView.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/datetime/CalendarView.h"
+#include "widget/filter/BorvConditionBar.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/BorvCamSearchTab.h"
+#include "apps/camera/search/BorvCamSearchTab.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
 #include "store/GlobalStore.h"

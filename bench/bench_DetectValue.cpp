@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/DetectStreamTarget.h"
-#include "apps/camera/DetectValueParser.h"
-#include "apps/camera/DetectValueWorker.h"
+#include "apps/camera/detection/DetectStreamTarget.h"
+#include "apps/camera/detection/DetectValueParser.h"
+#include "apps/camera/detection/DetectValueWorker.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "media/net/MultipartFetch.h"

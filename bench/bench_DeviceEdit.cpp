@@ -16,14 +16,14 @@
 #include <random>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/Command/AbstractCamEditCmd.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/command/AbstractCamEditCmd.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace {
 

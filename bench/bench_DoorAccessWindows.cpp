@@ -47,7 +47,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace {
 

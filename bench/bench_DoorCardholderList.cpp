@@ -40,7 +40,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"

@@ -27,10 +27,10 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvScheduleDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
 
 namespace {
 

@@ -22,17 +22,17 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/EventDetectionAcap.h"
-#include "apps/camera/EventDetectionAudio.h"
-#include "apps/camera/EventDetectionMotion.h"
-#include "apps/camera/EventDetectionPir.h"
-#include "apps/camera/EventDetectionPlayerWidget.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/detection/EventDetectionAcap.h"
+#include "apps/camera/detection/EventDetectionAudio.h"
+#include "apps/camera/detection/EventDetectionMotion.h"
+#include "apps/camera/detection/EventDetectionPir.h"
+#include "apps/camera/detection/EventDetectionPlayerWidget.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace {

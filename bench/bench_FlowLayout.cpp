@@ -19,10 +19,10 @@
 
 #include "core/DpiInfo.h"
 #include "skin/UiEnvironment.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/button/BorvButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 namespace {
 

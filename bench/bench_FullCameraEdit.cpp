@@ -24,14 +24,14 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace {
 

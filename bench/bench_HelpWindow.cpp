@@ -42,8 +42,8 @@
 #include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

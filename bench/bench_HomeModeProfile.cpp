@@ -57,7 +57,7 @@
 #include "storeutil/NotifySettingsEvent.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvCheckBox.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 

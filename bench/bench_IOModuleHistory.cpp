@@ -42,8 +42,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

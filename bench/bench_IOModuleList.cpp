@@ -60,7 +60,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include "core/DpiInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/menu/BorvContextMenu.h"
 
 namespace {
 

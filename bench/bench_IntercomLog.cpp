@@ -21,7 +21,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/Intercom/IntercomLogWidget.h"
+#include "apps/camera/editor/intercom/IntercomLogWidget.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

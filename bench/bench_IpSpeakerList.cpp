@@ -82,7 +82,7 @@
 #include "widget/testsupport/SrcTreeFixture.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {

@@ -36,8 +36,8 @@
 #include "store/GlobalStore.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/category/BorvCategory.h"
 

@@ -13,7 +13,7 @@
 #include <array>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
 #include "skin/UiEnvironment.h"
 #include "storeutil/AcapUtils.h"
 

@@ -21,7 +21,7 @@
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "core/DpiInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/PasswordValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/PasswordValidator.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace {
 

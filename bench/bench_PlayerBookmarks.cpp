@@ -35,7 +35,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvProgressSlider.h"
+#include "widget/slider/BorvProgressSlider.h"
 
 namespace {
 

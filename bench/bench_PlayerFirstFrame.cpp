@@ -43,7 +43,7 @@ extern "C" {
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "store/GlobalStore.h"
 #include "tests/apps/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLeftTabWidget.h"
+#include "widget/tab/BorvLeftTabWidget.h"
 
 namespace {
 

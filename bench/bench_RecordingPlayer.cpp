@@ -48,8 +48,8 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

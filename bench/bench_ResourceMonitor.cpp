@@ -40,9 +40,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 constexpr int kInterfaces = 8;

@@ -21,8 +21,8 @@
 
 #include "core/DpiInfo.h"
 #include "skin/UiEnvironment.h"
-#include "widget/BorvProgressWidget.h"
-#include "widget/BorvScheduleDelegate.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
 
 namespace {
 constexpr int kRows = 500;

@@ -38,7 +38,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

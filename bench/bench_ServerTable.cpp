@@ -14,7 +14,7 @@
 #include <string>
 
 #include "BenchRatioReporter.h"
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "core/DpiInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

@@ -55,11 +55,11 @@
 #include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetEditAuth.h"
 #include "apps/system/AuthUploadWin.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include <QHostAddress>
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"
@@ -74,9 +74,9 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

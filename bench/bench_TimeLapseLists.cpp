@@ -28,8 +28,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHintPanel.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace {
 

@@ -46,7 +46,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvScrollBar.h"
+#include "widget/scroll/BorvScrollBar.h"
 
 namespace {
 

@@ -56,8 +56,8 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvToggleButton.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/window/MainDialogBase.h"
 #include "widget/selector/BorvTreeComboBox.h"
 
 namespace {

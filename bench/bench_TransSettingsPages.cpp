@@ -25,12 +25,12 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

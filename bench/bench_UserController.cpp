@@ -31,7 +31,7 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 

@@ -21,8 +21,8 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvWindowDefs.h"
 
 namespace {
 SimServer *g_sim = nullptr;

@@ -35,11 +35,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

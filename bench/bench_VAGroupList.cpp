@@ -38,10 +38,10 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMultiSelectMenu.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 
 namespace {

@@ -35,8 +35,8 @@
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

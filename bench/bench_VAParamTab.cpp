@@ -35,8 +35,8 @@
 #include "storeutil/LayoutChnConf.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {

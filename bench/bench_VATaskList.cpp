@@ -20,7 +20,7 @@
 #include "BenchRatioReporter.h"
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
-#include "widget/VATaskData.h"
+#include "widget/analytics/VATaskData.h"
 
 namespace {
 

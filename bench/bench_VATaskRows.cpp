@@ -43,12 +43,12 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
-#include "widget/VAUtils.h"
 #include "widget/WidgetUtils.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 

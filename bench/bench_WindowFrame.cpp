@@ -22,13 +22,13 @@
 #include "core/JournalUtils.h"
 #include "platform/SharedSegment.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/BorvWindow.h"
-#include "widget/BorvWindowHeader.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
+#include "widget/window/BorvWindowHeader.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 

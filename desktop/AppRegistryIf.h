@@ -6,7 +6,7 @@
 #include <QHash>
 
 #include "desktop/BorvAppDefs.h"
-#include "widget/AppFactoryIf.h"
+#include "widget/interface/AppFactoryIf.h"
 
 class AppFactoryBase;
 

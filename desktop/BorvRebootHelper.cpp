@@ -9,9 +9,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvRebootHelperFile {
 const char *const kErrorsRule =

@@ -9,7 +9,7 @@
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvSystemTrayIconFile {
 constexpr int kMenuMinWidth = 150;

@@ -5,7 +5,7 @@
 // the password stored for the same host, port and user (dropped when there is none). Histories
 // that are not JSON arrays are refused. GUI thread.
 
-#include "widget/ClientSettingsIf.h"
+#include "widget/interface/ClientSettingsIf.h"
 
 class ClientSettingsAccess : public ClientSettingsIf
 {

@@ -4,7 +4,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/CmsUtilIf.h"
+#include "widget/interface/CmsUtilIf.h"
 
 namespace CmsUtilFile {
 class Kit : public CmsUtilIf

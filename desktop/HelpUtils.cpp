@@ -13,11 +13,11 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/HelpUtilsIf.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/HelpUtilsIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HelpUtilsFile {
 // The kit's help button reaches the help app through these helpers.

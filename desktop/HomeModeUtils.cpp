@@ -12,10 +12,10 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 #include <QHash>
 #include <QPair>

@@ -6,8 +6,8 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
 
 ImageMsgWidget::ImageMsgWidget(const QImage &picture, const QString &filePath)
     : BorvBaseWindow(WINDOW_MARGIN_NORMAL, nullptr), m_image(picture), m_filePath(filePath)

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvBottomBar;
 class QLabel;

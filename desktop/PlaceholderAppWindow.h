@@ -8,7 +8,7 @@
 // registering its own factory (BorvAppFactory::RegisterFactory). GUI thread only.
 
 #include "desktop/BorvAppDefs.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class QLabel;
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "desktop/LinuxHelper.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace PlatformHelperFile {
 QMutex g_Lock;

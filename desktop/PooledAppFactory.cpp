@@ -1,8 +1,8 @@
 #include "desktop/PooledAppFactory.h"
 
-#include "widget/BorvAppWindow.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/TaskbarBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/TaskbarBaseIf.h"
+#include "widget/window/BorvAppWindow.h"
 
 PooledAppFactory::~PooledAppFactory()
 {

@@ -2,8 +2,8 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/window/MainDialogBase.h"
 
 RestoreParam::RestoreParam(BORV_APP type, const Json::Value &windowState)
     : m_type(type), m_state(windowState.isObject() ? windowState : Json::Value(Json::objectValue))

@@ -1,6 +1,6 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/BorvAppFactory.h"
-#include "widget/ServerLinkBanner.h"
+#include "widget/window/ServerLinkBanner.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -17,8 +17,8 @@
 #include "desktop/tutorial/DesktopTutorialMgr.h"
 #include "desktop/tutorial/DesktopTutorialStarter.h"
 #include "skin/Skin.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ScreenBaseFile {
 constexpr int kShadowHeight = 4;

@@ -17,7 +17,7 @@
 #include <QWidget>
 
 #include "desktop/ScreenInfo.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
 
 class QStackedLayout;
 class QVBoxLayout;

@@ -8,10 +8,10 @@
 #include "desktop/ImageMsgWidget.h"
 #include "desktop/usb/USBDevMgr.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/progress/BorvLoadingWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 QList<ScreenPrinter *> ScreenPrinter::m_ScreenPrinterList;
 int ScreenPrinter::s_usbTimeoutMs = 10000;

@@ -25,11 +25,11 @@
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace UserSettingMgrFile {
 const char kApi[] = "BORV.Vantory.PersonalSettings.Image";

@@ -25,7 +25,7 @@
 
 #include "desktop/RestoreParam.h"
 #include "desktop/UserSettingParams.h"
-#include "widget/UserSettingMgrIf.h"
+#include "widget/interface/UserSettingMgrIf.h"
 
 class ImageGetter;
 class QTimer;

@@ -9,7 +9,7 @@
 #include "store/CMSInfo.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/VAClock.h"
+#include "widget/analytics/VAClock.h"
 
 namespace VAWebSocketHandlerFile {
 

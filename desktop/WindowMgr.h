@@ -28,7 +28,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/PendingAppParam.h"
 #include "desktop/RestoreParam.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/WindowMgrIf.h"
 
 class AppFactoryBase;
 class QKeyEvent;

@@ -42,8 +42,8 @@
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/HttpsConnChecker.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvDialogMsgBox.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace LoginControllerFile {
 

@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 
 #include "skin/Skin.h"
-#include "widget/BorvListener.h"
+#include "widget/mixin/BorvListener.h"
 
 BorvFocusWidget::BorvFocusWidget(QWidget *parent, FOCUS_TYPE type)
     : QWidget(parent), m_rect(0, 0, -1, -1), m_type(type), m_tracked(parent)

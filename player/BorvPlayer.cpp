@@ -48,9 +48,9 @@
 #include "webapi/BorvWebApi.h"
 #include "webapi/WebApiContext.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/MainDialogBase.h"
-#include "widget/VAUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/analytics/VAUtils.h"
 
 int BorvPlayer::m_PlayerCount = 0;
 

@@ -7,8 +7,8 @@
 
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvStateImagePainter.h"
 #include "widget/WidgetUtils.h"
+#include "widget/button/BorvStateImagePainter.h"
 
 namespace BorvPtzRoundPanelFile {
 

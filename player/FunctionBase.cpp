@@ -9,7 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/ProcessMemory.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace FunctionBaseFile {
 

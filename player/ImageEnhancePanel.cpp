@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/ImageEnhanceSlider.h"
+#include "widget/button/BorvButton.h"
+#include "widget/slider/ImageEnhanceSlider.h"
 
 ImageEnhancePanel::ImageEnhancePanel(QWidget *parent) : QWidget(parent)
 {

@@ -6,7 +6,7 @@
 #include <QList>
 
 #include "store/BorvDevInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvMultiSelectTable;
 class QStandardItemModel;

@@ -5,7 +5,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ManualRecStopRequest *ManualRecStopRequest::Send(QObject *parent, const QString &cameraIds)
 {

@@ -10,10 +10,10 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ManualRecordConfirmWindowFile {
 const char kOpenTag[] = "{LINK_OPEN}";

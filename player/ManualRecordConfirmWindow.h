@@ -15,7 +15,7 @@
 #include <QList>
 
 #include "store/BorvDevInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvRadioButton;
 class BorvWrapLabel;

@@ -6,7 +6,7 @@
 
 #include "player/ImageEnhancePanel.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 TimelineImgEnhanceWidget::TimelineImgEnhanceWidget(BorvAppWindow *app) : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
 {

@@ -6,7 +6,7 @@
 // current levels and applies what it reports. The camera name becomes the window title from the
 // next RetranslateUi on. It is deleted with its app window as well. GUI thread only.
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvAppWindow;
 class ImageEnhancePanel;

@@ -85,7 +85,7 @@
 #include "webapi/TlsDefaults.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 
 // QSharedPointer<Json::Value> is declared as a meta-type by the task worker (JsonValuePtr).
 

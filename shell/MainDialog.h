@@ -28,7 +28,7 @@
 
 #include "store/BorvAppsStatus.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 class BorvLanguage;
 class ClientSettingsDialog;

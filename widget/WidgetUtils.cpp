@@ -17,11 +17,11 @@
 #include "core/ImageFileRead.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace WidgetUtilsImpl {
 

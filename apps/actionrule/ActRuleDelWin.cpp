@@ -8,7 +8,7 @@
 
 #include "apps/actionrule/ActRuleDelDelegate.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"

@@ -13,7 +13,7 @@
 
 #include <QStringList>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class ActRuleDelDelegate;
 class BorvCheckBoxHeaderView;

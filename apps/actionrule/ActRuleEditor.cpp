@@ -13,12 +13,12 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace ActRuleEditorFile {
 const int kCopiedMsec = 5000;

@@ -15,8 +15,8 @@
 #include <json/json.h>
 
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class ActRulePageMgr;
 class BorvTabWidget;

@@ -20,16 +20,16 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/mask/BorvLoadingMask.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace ActRuleHistWidgetFile {
 

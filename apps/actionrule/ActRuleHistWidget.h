@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

@@ -9,8 +9,8 @@
 #include "apps/actionrule/ActRuleUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleDefs.h"
 #include "widget/WidgetUtils.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 namespace ActRuleListDelegateFile {
 

@@ -13,7 +13,7 @@
 #include <json/json.h>
 
 #include "webapi/ListReplyCut.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class ActRuleListDelegate;
 class BorvBaseWindow;

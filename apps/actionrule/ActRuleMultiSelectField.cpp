@@ -5,8 +5,8 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 ActRuleMultiSelectField::ActRuleMultiSelectField(QWidget *parent) : BorvMultiSelectField(parent, false)
 {

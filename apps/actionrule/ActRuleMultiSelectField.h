@@ -10,7 +10,7 @@
 // - the read-only property "Empty" (no modes) lets the style sheet grey the text.
 // GUI thread only.
 
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 class ActRuleMultiSelectField : public BorvMultiSelectField
 {

@@ -35,11 +35,11 @@
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
-#include "widget/VAUtils.h"
+#include "widget/window/WindowLookups.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace ActRulePageMgrFile {
 typedef void (ActRulePageMgr::*Handler)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);

@@ -10,9 +10,9 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvSignalBlocker.h"
 #include "widget/WidgetUtils.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace ActRuleUtilsFile {
 

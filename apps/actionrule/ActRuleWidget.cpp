@@ -15,10 +15,10 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace ActRuleWidgetFile {
 // The rows of its list a window shows when it opens (fewer on a screen too small for them).

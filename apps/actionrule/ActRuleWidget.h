@@ -14,7 +14,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class ActRuleAdvWidget;
 class ActRuleHistWidget;

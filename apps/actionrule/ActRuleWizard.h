@@ -10,8 +10,8 @@
 #include <json/json.h>
 
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMessageSink.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvMessageSink.h"
+#include "widget/window/BorvWizard.h"
 
 class ActRulePageMgr;
 

@@ -30,9 +30,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class ActRulePageMgr;
 class BorvComboBox;

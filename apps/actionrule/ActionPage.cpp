@@ -12,10 +12,10 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/WindowLookups.h"
 
 ActionPage::ActionPage(QWidget *parent, ActRulePageMgr *mgr) : QWidget(parent), m_mgr(mgr)
 {

@@ -2,7 +2,7 @@
 // The Action step of the rule wizard: the page manager's one action page. Next is refused while
 // any field set is incomplete; the next step is the schedule page.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ActRulePageMgr;
 class ActionPage;

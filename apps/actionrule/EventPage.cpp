@@ -12,13 +12,13 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/WindowLookups.h"
 
 namespace EventPageFile {
 const int kColumnWidths[] = {191, 3, 426, 3, 40};

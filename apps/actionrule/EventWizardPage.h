@@ -2,7 +2,7 @@
 // The wizard page around the event page: the action page follows; a locked event page (a
 // camera event without a camera, a device event without a device) keeps the wizard on it.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ActRulePageMgr;
 class EventPage;

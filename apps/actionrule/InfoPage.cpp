@@ -5,11 +5,11 @@
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace InfoPageFile {
 const int kNameMax = 64;

@@ -2,7 +2,7 @@
 // The wizard page around the information page: the event page follows a triggered rule, the
 // action page a scheduled one; an illegal name keeps the wizard on the page.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ActRulePageMgr;
 class InfoPage;

@@ -6,10 +6,10 @@
 
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvScheduleDefs.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/label/BorvFootnoteLabel.h"
+#include "widget/schedule/BorvScheduleDefs.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace SchedulePageFile {
 constexpr int kDays = 7;

@@ -2,7 +2,7 @@
 // The last step of the rule wizard: the page manager's one schedule page. It never keeps the
 // wizard (the schedule page is never locked).
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ActRulePageMgr;
 class SchedulePage;

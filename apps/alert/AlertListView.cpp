@@ -7,8 +7,8 @@
 
 #include "apps/alert/AlertListDelegate.h"
 #include "skin/Skin.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 namespace AlertListViewFile {
 

@@ -34,13 +34,13 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvEmptyWidget.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/mask/BorvLoadingMask.h"
+#include "widget/progress/BorvLoadingWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace AlertPanelFile {
 

@@ -8,7 +8,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 #include "player/preview/PreviewPlayerWidget.h"
 
 namespace AlertThumbnailDelegateFile {

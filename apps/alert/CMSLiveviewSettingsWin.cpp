@@ -5,7 +5,7 @@
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 CMSLiveviewSettingsWin::CMSLiveviewSettingsWin(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_LIVEVIEW_SETTING, crvId, screen, WINDOW_MARGIN_NORMAL)

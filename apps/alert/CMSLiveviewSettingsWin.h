@@ -8,7 +8,7 @@
 // while a load or save is outstanding. Closing (the page's Close or the header's close button)
 // asks once when the page has unsaved changes; Yes closes, No keeps the edit. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class LiveviewAlertAdvancedWidget;
 

@@ -21,8 +21,8 @@
 
 #include <memory>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBottomBar;
 class BorvCheckBox;

@@ -15,11 +15,11 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/filter/FilterCamList.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 
 namespace LiveviewAlertHistoryFilterFile {

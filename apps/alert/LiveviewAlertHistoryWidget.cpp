@@ -38,15 +38,15 @@
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace LiveviewAlertHistoryWidgetFile {
 

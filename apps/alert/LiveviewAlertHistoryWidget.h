@@ -24,9 +24,9 @@
 
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class AlertController;
 class BorvConditionBar;

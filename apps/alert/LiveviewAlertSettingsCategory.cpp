@@ -13,11 +13,11 @@
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvTabSplit.h"
-#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/tab/BorvTabSplit.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace LiveviewAlertSettingsCategoryFile {
 

@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "apps/alert/AlertDeviceType.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvStatusWidget;

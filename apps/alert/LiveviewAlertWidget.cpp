@@ -14,10 +14,10 @@
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/MainDialogBase.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 LiveviewAlertWidget::LiveviewAlertWidget(QWidget *anchor)
     : BorvBaseWindow(WINDOW_MARGIN_NONE, qobject_cast<BorvAppWindow *>(anchor)

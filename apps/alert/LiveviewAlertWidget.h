@@ -19,7 +19,7 @@
 #include <QPointer>
 
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvAppWindow;
 class BorvTabWidget;

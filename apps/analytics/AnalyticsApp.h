@@ -26,8 +26,8 @@
 #include "store/ImageAnalysisInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class AlertCtrlAgent;
 class BorvBottomBar;

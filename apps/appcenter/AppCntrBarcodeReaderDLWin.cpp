@@ -8,7 +8,7 @@
 #include "desktop/ClientSettings.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 AppCntrBarcodeReaderDLWin::AppCntrBarcodeReaderDLWin()
 {

@@ -5,7 +5,7 @@
 
 #include "apps/appcenter/AppCntrGroup.h"
 #include "apps/appcenter/AppCntrItemWidgetBase.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 AppCntrCategPage::AppCntrCategPage(QWidget *parent, QMap<APPLICATION_TAG, AppCntrTag> &tags,
                                    QMap<APPLICATION, AppCntrItemStatus> &statusMap)

@@ -1,7 +1,7 @@
 #include "apps/appcenter/AppCntrCmsItemLiteWidget.h"
 
-#include "widget/BorvAppWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 AppCntrCmsItemLiteWidget::AppCntrCmsItemLiteWidget(QWidget *parent, AppCntrItemStatus &record)
     : AppCntrItemLiteWidget(parent, record)

@@ -9,10 +9,10 @@
 #include "apps/appcenter/ImagePreviewWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/BorvYellowButton.h"
+#include "widget/button/BorvYellowButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 namespace AppCntrContentWidgetFile {
 

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "apps/appcenter/AppCntrItemStatus.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvAppStatusButton;
 class BorvElideLabel;

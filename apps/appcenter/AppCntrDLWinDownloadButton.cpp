@@ -19,9 +19,9 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ReplySizeLimit.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 AppCntrDLWinDownloadButton::AppCntrDLWinDownloadButton(QWidget *parent) : QPushButton(parent)
 {

@@ -5,7 +5,7 @@
 #include "apps/appcenter/AppCntrQRCodeDLWin.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace AppCntrDownloadWinFile {
 

@@ -8,7 +8,7 @@
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 
 AppCntrGroup::AppCntrGroup(QWidget *parent, int titleStringId, QMap<APPLICATION, AppCntrItemStatus> &statusMap,
                            AppCntrItemType type)

@@ -8,7 +8,7 @@
 #include "apps/appcenter/AppCntrItemWidgetBtn.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 AppCntrItemDetailWidget::AppCntrItemDetailWidget(QWidget *parent, AppCntrItemStatus &record)
     : AppCntrItemWidgetBase(parent, record)

@@ -10,7 +10,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/Repolish.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 AppCntrItemWidgetBase::AppCntrItemWidgetBase(QWidget *parent, AppCntrItemStatus &record)
     : QPushButton(parent)

@@ -5,9 +5,9 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvYellowButton.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvYellowButton.h"
 
 namespace AppCntrItemWidgetBtnFile {
 constexpr int kMinHeight = 40;

@@ -6,7 +6,7 @@
 
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/label/BorvWrapLabel.h"
 
 AppCntrQRCodeDLWin::AppCntrQRCodeDLWin(const QString &title, const QString &step1, const QString &step2,
                                        const QString &picture)

@@ -23,7 +23,7 @@
 
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class AppCntrCategPage;
 class AppCntrContentWidget;

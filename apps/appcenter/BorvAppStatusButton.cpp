@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "widget/BorvButton.h"
-#include "widget/BorvMenuButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/menu/BorvMenuButton.h"
 
 namespace BorvAppStatusButtonFile {
 constexpr int kPlainMinWidth = 142;

@@ -3,7 +3,7 @@
 // a subclass fills (GetDownloadContent), side margins of 20 px. Deleted on close; the header's
 // close button closes it. GUI thread.
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvDLWinBase : public BorvBaseWindow
 {

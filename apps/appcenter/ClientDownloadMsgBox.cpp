@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvWrapLabel.h"
 
 ClientDownloadMsgBox::ClientDownloadMsgBox()
 {

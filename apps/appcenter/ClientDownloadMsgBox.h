@@ -3,7 +3,7 @@
 // Select emits SigDownload(whether 32 bits is chosen) and closes; Cancel and the header's close
 // button close without it. Deleted on close. GUI thread.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvRadioButton;
 

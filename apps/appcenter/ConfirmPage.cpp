@@ -7,9 +7,9 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvWizard.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvWizard.h"
 
 ConfirmPage::ConfirmPage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -4,7 +4,7 @@
 // developer. Finish is refused while the package information holds neither a version, a
 // developer nor a file path. GUI thread.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvElideLabel;
 class BorvTable;

@@ -5,7 +5,7 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ManualInstWizard::ManualInstWizard(int crvId) : m_crvId(crvId)
 {

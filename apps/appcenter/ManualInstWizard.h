@@ -5,7 +5,7 @@
 // closes the wizard, whose owner then asks the server to update from that package. Every call
 // goes to the wizard's server. Deleted on close. GUI thread.
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class ManualInstWizard : public BorvWizard
 {

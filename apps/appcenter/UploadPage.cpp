@@ -11,11 +11,11 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace UploadPageFile {
 

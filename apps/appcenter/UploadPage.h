@@ -13,7 +13,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvFileButton;
 class Destructible;

@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 #include <QStandardItemModel>
 
-#include "apps/camera/Batch/CamAttributeTableDelegate.h"
+#include "apps/camera/batch/CamAttributeTableDelegate.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"

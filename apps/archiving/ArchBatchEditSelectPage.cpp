@@ -6,13 +6,13 @@
 #include "apps/archiving/ArchBatchEditAttributePage.h"
 #include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/label/BorvFootnoteLabel.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ArchBatchEditSelectPage::ArchBatchEditSelectPage(int taskId) : m_taskId(taskId)
 {

@@ -9,7 +9,7 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ArchBatchEditWizard::ArchBatchEditWizard(int taskId) : m_taskId(taskId)
 {

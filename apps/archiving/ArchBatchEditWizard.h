@@ -6,7 +6,7 @@
 // the list, which follows it. Refused: the server's text in a box, the wizard stays on its page.
 // Deletes itself when closed (a pending request goes with it). GUI thread only.
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class ArchBatchEditAttributePage;
 class ArchBatchEditHelper;

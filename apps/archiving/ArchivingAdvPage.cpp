@@ -12,11 +12,11 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/label/BorvInfoIcon.h"
 
 namespace ArchivingAdvPageFile {
 struct Mode

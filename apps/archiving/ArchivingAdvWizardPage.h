@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's last step, "Advanced": Next finishes the wizard. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingAdvPage;
 class ArchivingPageMgr;

@@ -3,7 +3,7 @@
 // (an app's 48-pixel picture over a two-line caption, veiled while disabled) for an app of the
 // registry, shown at once; the list enables it while exactly one task is selected. GUI thread only.
 
-#include "apps/camera/CamAppIcon.h"
+#include "apps/camera/list/CamAppIcon.h"
 
 class ArchivingAppIcon : public CamAppIcon
 {

@@ -10,13 +10,13 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLoadingMask.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/mask/BorvLoadingMask.h"
 
 namespace ArchivingCamerasPageFile {
 const int kAllId = -1;

@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's "Cameras" step: it moves on once a camera (or "All Cameras") is ticked, else says so. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingCamerasPage;
 class ArchivingPageMgr;

@@ -12,14 +12,14 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTimeField.h"
-#include "widget/ServerClock.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/datetime/ServerClock.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace ArchivingGeneralPageFile {
 const QString kAllSlots = QString(336, QLatin1Char('1'));

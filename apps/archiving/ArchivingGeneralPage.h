@@ -16,8 +16,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class ArchivingPageMgr;
 class ArchivingSchedulePicker;

@@ -2,7 +2,7 @@
 // The wizard's "General" step over the page manager's general page: it moves on while the page
 // is not locked. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingGeneralPage;
 class ArchivingPageMgr;

@@ -5,7 +5,7 @@
 // abnormal task (the same count is the badge of its taskbar icon, which the store sets). The
 // title is the archiving app's name. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class ArchivingListWidget;
 

@@ -14,12 +14,12 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvTimeField.h"
-#include "widget/ServerClock.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/datetime/ServerClock.h"
+#include "widget/input/BorvFieldSet.h"
 
 StrTable::StringID GetStringID(UI_STRING_ID id)
 {

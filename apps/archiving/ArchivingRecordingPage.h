@@ -17,9 +17,9 @@
 #include <json/json.h>
 
 #include "strings/StrTable.h"
-#include "widget/BorvDelayInitPage.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/tab/BorvDelayInitPage.h"
 
 class ArchivingPageMgr;
 class ArchivingSchedulePicker;

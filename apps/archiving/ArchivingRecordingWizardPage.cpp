@@ -3,7 +3,7 @@
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "apps/archiving/ArchivingRecordingPage.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ArchivingRecordingWizardPage::ArchivingRecordingWizardPage(QWidget *parent, ArchivingPageMgr *mgr) : BorvWizardPage(nullptr)
 {

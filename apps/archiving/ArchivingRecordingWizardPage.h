@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's "Recording" step: it moves on while the archive range is valid; an invalid range is said in a message box and the wizard stays. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingRecordingPage;
 class ArchivingPageMgr;

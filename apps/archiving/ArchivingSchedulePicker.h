@@ -14,8 +14,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvScheduleDefs.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 class BorvScheduleLegend;
 class BorvSchedulePicker;

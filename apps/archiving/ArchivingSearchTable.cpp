@@ -11,7 +11,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTableDelegate.h"
 
 namespace ArchivingSearchTableFile {

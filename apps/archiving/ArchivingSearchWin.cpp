@@ -8,10 +8,10 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ArchivingSearchWin::ArchivingSearchWin(ArchivingPageMgr *mgr)
 {

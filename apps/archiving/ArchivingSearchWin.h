@@ -13,7 +13,7 @@
 
 #include "apps/archiving/ArchivingSearchTable.h"
 #include "apps/cms/CrvRecord.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class ArchivingPageMgr;
 class BorvFilterTextBar;

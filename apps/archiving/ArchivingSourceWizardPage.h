@@ -4,7 +4,7 @@
 // signs in to the source server through the host (the wizard moves on when the reply arrives).
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingPageMgr;
 class ArchivingSourcePage;

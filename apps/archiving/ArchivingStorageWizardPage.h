@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's "Storage" step over the page manager's storage page: it moves on while the page is not locked. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class ArchivingStoragePage;
 class ArchivingPageMgr;

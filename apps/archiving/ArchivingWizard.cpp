@@ -4,7 +4,7 @@
 #include "apps/archiving/ArchivingPageMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ArchivingWizard::ArchivingWizard()
 {

@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class ArchivingPageMgr;
 

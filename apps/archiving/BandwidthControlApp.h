@@ -13,7 +13,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBottomBar;
 class BorvLineEdit;

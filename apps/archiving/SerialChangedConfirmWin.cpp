@@ -6,7 +6,7 @@
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 SerialChangedConfirmWin::SerialChangedConfirmWin(int taskId, bool rangeValid) : m_taskId(taskId), m_rangeValid(rangeValid)
 {

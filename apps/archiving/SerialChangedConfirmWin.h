@@ -4,7 +4,7 @@
 // SigOk, Cancel and the header's close button emit SigCancel; either closes the window, which
 // deletes itself. GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class QLabel;
 

@@ -21,14 +21,14 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/interface/WindowMgrIf.h"
 
 namespace AudioAppFile {
 

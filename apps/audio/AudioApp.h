@@ -15,7 +15,7 @@
 #include <QString>
 #include <json/json.h>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBaseAudioOut;
 class BorvBottomBar;

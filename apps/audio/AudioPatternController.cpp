@@ -13,7 +13,7 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace AudioPatternControllerFile {
 

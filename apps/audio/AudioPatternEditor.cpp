@@ -23,14 +23,14 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
 #include "store/BorvServerList.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvImgToggleButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/button/BorvImgToggleButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace AudioPatternEditorFile {
 

@@ -21,8 +21,8 @@
 #include <functional>
 
 #include "apps/audio/AudioStreamingInfo.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 class AudioIn;
 class AudioPatternController;

@@ -12,8 +12,8 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/audio/MulawPartDecoder.h"
 #include "media/net/MultipartFetch.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace AudioPatternThreadFile {
 

@@ -16,15 +16,15 @@
 #include "player/audio/AudioPatternInfo.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvPlayBtnDelegateHelper.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace AudioPatternWidgetFile {
 

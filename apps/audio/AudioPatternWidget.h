@@ -15,7 +15,7 @@
 #include <QModelIndex>
 #include <QPointer>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class AudioPatternController;
 class AudioPatternDelegate;

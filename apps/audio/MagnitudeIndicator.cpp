@@ -4,7 +4,7 @@
 
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
-#include "widget/BorvListener.h"
+#include "widget/mixin/BorvListener.h"
 
 MagnitudeIndicator::MagnitudeIndicator(QWidget *parent) : QWidget(parent)
 {

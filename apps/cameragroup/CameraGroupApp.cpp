@@ -14,8 +14,8 @@
 
 #include <json/json.h>
 
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -26,13 +26,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace CameraGroupAppFile {
 

@@ -24,7 +24,7 @@
 #include <QSharedPointer>
 
 #include "apps/cameragroup/CamGroupInfo.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvAddDelGridPanel;
 class BorvBottomBar;

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -12,13 +13,13 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace ClientAdvWidgetFile {
 

@@ -14,8 +14,8 @@
 
 #include <json/value.h>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvCheckBox;

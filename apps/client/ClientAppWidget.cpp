@@ -1,6 +1,7 @@
 #include "apps/client/ClientAppWidget.h"
 
 #include <QBoxLayout>
+#include <QStackedWidget>
 
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientListWidget.h"
@@ -8,7 +9,7 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 ClientAppWidget::ClientAppWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CLIENT, id, screen, WINDOW_MARGIN_NORMAL)

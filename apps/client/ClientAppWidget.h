@@ -6,7 +6,7 @@
 // get the "Advanced" tab (ClientAdvWidget, the connection restrictions), built when first shown.
 // GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class ClientAdvWidget;

@@ -27,15 +27,15 @@
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/ClientStatusStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace ClientListWidgetFile {
 

@@ -20,7 +20,7 @@
 #include <json/value.h>
 
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

@@ -14,11 +14,11 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCircularProgressWidget.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/progress/BorvCircularProgressWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace FirmwareUpdatePageFile {
 

@@ -11,7 +11,7 @@
 
 #include <json/value.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCircularProgressWidget;
 class BorvMsgWidget;

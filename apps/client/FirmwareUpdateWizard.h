@@ -7,7 +7,7 @@
 
 #include <json/value.h>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class FirmwareUpdatePage;
 class FirmwareUploadPage;

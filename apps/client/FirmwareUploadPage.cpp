@@ -18,12 +18,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ClientStatusStore.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace FirmwareUploadPageFile {
 

@@ -14,7 +14,7 @@
 
 #include <json/value.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvElideLabel;
 class BorvFileButton;

@@ -9,7 +9,7 @@
 #include <QPair>
 #include <QString>
 
-#include "widget/BorvFieldSet.h"
+#include "widget/input/BorvFieldSet.h"
 
 class BorvComboBox;
 class BorvElideLabel;

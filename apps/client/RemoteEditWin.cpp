@@ -14,13 +14,13 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 RemoteEditWin::RemoteEditWin(int type, int connectionId, const Json::Value &record, int serverId)
     : m_type(type), m_record(record), m_connectionId(connectionId), m_serverId(serverId)

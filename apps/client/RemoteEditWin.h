@@ -22,7 +22,7 @@
 
 #include <json/value.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvFieldSet;
 class BorvLineEdit;

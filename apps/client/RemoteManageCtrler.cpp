@@ -13,11 +13,11 @@
 #include "storeutil/ClientAppUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace RemoteManageCtrlerFile {
 

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace AddBatchEditPage_ {
 

@@ -20,7 +20,7 @@
 #include <QWidget>
 
 #include "apps/cms/CrvRecord.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButtonGroup;
 class BorvComboBox;

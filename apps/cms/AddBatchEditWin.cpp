@@ -7,8 +7,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvMsgWidget.h"
 
 AddBatchEditWin::AddBatchEditWin(int slaveMode, const CrvRecord &record, const Json::Value &listData)
     : m_slaveMode(slaveMode), m_record(record)

@@ -9,7 +9,7 @@
 
 #include "apps/cms/CrvRecord.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class AddBatchEditPage;
 

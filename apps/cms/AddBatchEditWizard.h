@@ -14,7 +14,7 @@
 
 #include "apps/cms/CrvRecord.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class AddBatchEditWizardPage;
 class AddBatchListWizardPage;

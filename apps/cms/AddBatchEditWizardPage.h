@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "apps/cms/CrvRecord.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class AddBatchEditPage;
 

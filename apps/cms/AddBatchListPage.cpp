@@ -5,9 +5,9 @@
 
 #include "apps/cms/AddBatchListTable.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/panel/BorvHintPanel.h"
 
 AddBatchListPage::AddBatchListPage(QWidget *parent, const QList<CrvRecord> &records)
     : QWidget(parent), m_records(records)

@@ -2,7 +2,7 @@
 
 #include "apps/cms/AddBatchListPage.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 AddBatchListWizardPage::AddBatchListWizardPage(QWidget *parent, QList<CrvRecord> records) : BorvWizardPage(parent)
 {

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "apps/cms/CrvRecord.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class AddBatchListPage;
 

@@ -9,9 +9,9 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 AppIcon::AppIcon(QWidget *parent, BORV_APP type) : QPushButton(parent), m_type(type)
 {

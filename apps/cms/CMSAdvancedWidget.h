@@ -18,8 +18,8 @@
 
 #include "store/BorvAppsStatus.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvButtonGroup;

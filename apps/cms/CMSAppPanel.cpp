@@ -19,9 +19,9 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvScrollArea.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 namespace CMSAppPanelFile {
 

@@ -5,8 +5,8 @@
 #include "apps/recording/RecWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 #include <QStandardItem>
 

@@ -8,13 +8,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvSyncingWidget.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/progress/BorvSyncingWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 CMSConfigHostWin::CMSConfigHostWin()
 {

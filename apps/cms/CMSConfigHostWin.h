@@ -10,7 +10,7 @@
 #include <json/json.h>
 
 #include "webapi/Destructible.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvButton;
 class BorvLineEdit;

@@ -5,11 +5,11 @@
 #include "apps/cms/CMSPageMgr.h"
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvSingleChkMsgBox.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvSingleChkMsgBox.h"
+#include "widget/window/WindowLookups.h"
 
 CMSEditWin::CMSEditWin(int slaveMode, const Json::Value &listData, int crvId, const QString &name)
     : m_slaveMode(slaveMode), m_listData(listData), m_name(name)

@@ -8,7 +8,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class CMSPageInfo;

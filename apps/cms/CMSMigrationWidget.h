@@ -20,8 +20,8 @@
 #include <json/json.h>
 
 #include "webapi/Destructible.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

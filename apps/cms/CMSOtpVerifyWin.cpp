@@ -5,9 +5,9 @@
 
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
 
 CMSOtpVerifyWin::CMSOtpVerifyWin()
 {

@@ -5,7 +5,7 @@
 // SlotErrOtp (a code error) and SlotSaveDone. Cancel and the close button emit SigCancelOtp and
 // close. The code is never logged. Deletes itself when closed. GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLineEdit;
 class QLabel;

@@ -10,9 +10,9 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace CMSPageAdvFile {
 const int kAllServers = -2;

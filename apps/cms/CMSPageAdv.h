@@ -8,7 +8,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvFieldSet;

@@ -13,7 +13,7 @@
 #include <json/json.h>
 
 #include "webapi/Destructible.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvButton;
 class BorvCheckBox;

@@ -14,8 +14,8 @@
 #include <json/json.h>
 
 #include "webapi/Destructible.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -6,12 +6,12 @@
 #include "apps/cms/CMSSearchTable.h"
 #include "apps/cms/EnableCMSWin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 CMSSearchWin::CMSSearchWin(CMSPageMgr *pageMgr) : m_pageMgr(pageMgr)
 {

@@ -18,7 +18,7 @@ class EnableCMSWin;
 class QModelIndex;
 class QStackedLayout;
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class CMSSearchWin : public BorvWindow
 {

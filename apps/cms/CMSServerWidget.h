@@ -47,8 +47,8 @@
 #include "core/JsonValuePtr.h"
 #include "store/BorvSortInfo.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class AppIcon;
 class BorvButton;

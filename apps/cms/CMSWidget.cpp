@@ -26,13 +26,13 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvLazyTabPage.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/tab/BorvLazyTabPage.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace CMSWidgetFile {
 // The rows of its list a window shows when it opens (fewer on a screen too small for them).

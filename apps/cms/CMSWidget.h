@@ -20,7 +20,7 @@
 
 #include "store/BorvAppsStatus.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvLazyTabPage;
 class BorvTabWidget;

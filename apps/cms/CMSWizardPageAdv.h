@@ -2,7 +2,7 @@
 // The "Advanced" page of the add wizard (recording servers only reach it): the page manager's
 // advanced page in a wizard page. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class CMSPageAdv;
 class CMSPageMgr;

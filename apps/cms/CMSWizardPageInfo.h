@@ -3,7 +3,7 @@
 // page. Next (recording server) tests the connection first; in failover mode it is the last page
 // and its check tests and saves. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class CMSPageInfo;
 class CMSPageMgr;

@@ -6,7 +6,7 @@
 // closes; Cancel and the header's close button only close. The timer is the window's own
 // (GetTimer), so tests drive the ticks. Deletes itself when closed. GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvCheckBox;
 class QLabel;

@@ -15,7 +15,7 @@
 
 #include "apps/cms/CrvRecord.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvCheckBox;
 class BorvFieldSet;

@@ -2,8 +2,8 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 FailoverServerMultiSelectField::FailoverServerMultiSelectField(QWidget *parent)
     : BorvMultiSelectField(parent, false)

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 class FailoverServerMultiSelectField : public BorvMultiSelectField
 {

@@ -2,12 +2,12 @@
 
 #include <QBoxLayout>
 
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "strings/StrTable.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvNoteLabel.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/label/BorvNoteLabel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 MigrateCamPage::MigrateCamPage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "store/BorvDevInfo.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class CamGroupCamSelectWidget;
 

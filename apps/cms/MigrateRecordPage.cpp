@@ -7,13 +7,13 @@
 #include "apps/cms/MigrateWizard.h"
 #include "player/camera/ShareFolderInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWrapLabel.h"
 
 MigrateRecordPage::MigrateRecordPage(QWidget *parent) : BorvWizardPage(parent)
 {

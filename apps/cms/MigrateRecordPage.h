@@ -5,7 +5,7 @@
 // while the storages load; when they cannot be read the mask comes off and the page says so
 // instead of the tip, and the storage choice stays empty. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvButtonGroup;
 class BorvComboBox;

@@ -6,9 +6,9 @@
 #include "apps/cms/MigrateWizard.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 MigrateServerPage::MigrateServerPage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -7,9 +7,9 @@
 #include <QList>
 #include <QMap>
 
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "store/BorvDevInfo.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class MigrateServerTable;
 

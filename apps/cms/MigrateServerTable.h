@@ -3,7 +3,7 @@
 // enabled after each reload only for servers that own none of the cameras being moved (the
 // keys of the camera-count map) and can still take devices (role 258 above 0). GUI thread only.
 
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/picker/ServerTable.h"
 
 class MigrateServerTable : public ServerTable
 {

@@ -15,7 +15,7 @@
 
 #include "store/BorvDevInfo.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class MigrateCamPage;
 class MigrateRecordPage;

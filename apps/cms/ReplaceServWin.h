@@ -12,7 +12,7 @@
 #include <QPair>
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvButtonGroup;
 class BorvCheckBox;

@@ -7,7 +7,7 @@
 #include "apps/door/standin/DoorControllerTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace DoorAppWidgetFile {
 

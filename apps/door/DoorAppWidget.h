@@ -7,7 +7,7 @@
 // tab becomes the current one it is activated (it reloads); the tabs' SigMask and SigUnmask
 // drive the window's loading mask. The window itself sends nothing else. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class DoorAccessRuleListTab;

@@ -5,7 +5,7 @@
 #include "apps/door/DoorJsonReader.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvRegularExpressionValidator.h"
+#include "widget/input/BorvRegularExpressionValidator.h"
 
 namespace DoorCardholderFile {
 

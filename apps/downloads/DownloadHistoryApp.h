@@ -4,7 +4,7 @@
 // list follows the download manager on its own; the window adds nothing to activation, sign-out
 // or retranslation beyond its title. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class DownloadHistoryWidget;
 class ScreenBaseIf;

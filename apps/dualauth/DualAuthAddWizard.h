@@ -11,8 +11,8 @@
 #include <QSharedPointer>
 
 #include "apps/dualauth/DualAuthRules.h"
-#include "widget/BorvWizard.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizard.h"
+#include "widget/window/BorvWizardPage.h"
 
 class Destructible;
 class DualAuthGeneralTab;

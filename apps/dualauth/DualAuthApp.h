@@ -17,7 +17,7 @@
 #include <string>
 
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvButton;
 class BorvCategoryPageBar;

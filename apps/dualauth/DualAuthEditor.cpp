@@ -7,13 +7,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace DualAuthEditorFile {
 

@@ -11,8 +11,8 @@
 #include <QSharedPointer>
 
 #include "apps/dualauth/DualAuthRules.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class Destructible;

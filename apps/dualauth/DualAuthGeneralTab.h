@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "apps/dualauth/DualAuthRules.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvComboBox;
 class BorvElideLabel;

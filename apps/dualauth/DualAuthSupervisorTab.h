@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "apps/dualauth/DualAuthRules.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
 #include "widget/itemview/BorvProxyModel.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvCheckBoxHeaderView;
 class BorvFilterTextBar;

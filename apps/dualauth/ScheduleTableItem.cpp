@@ -4,7 +4,7 @@
 
 #include "apps/dualauth/DualAuthRowSource.h"
 #include "skin/Skin.h"
-#include "widget/BorvScheduleDelegate.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
 
 ScheduleTableItem::ScheduleTableItem(ItemViewElement *parent)
     : ItemViewElement(parent),

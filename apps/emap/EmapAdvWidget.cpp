@@ -11,14 +11,14 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/WindowLookups.h"
 
 namespace EmapAdvWidgetFile {
 

@@ -4,7 +4,7 @@
 
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace EmapCustomShortcutCreatorFile {
 

@@ -5,7 +5,7 @@
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListWidget.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 EmapCustomShortcutLauncher::EmapCustomShortcutLauncher(EmapListWidget *list)
     : CustomShortcutLauncher(list), m_list(list)

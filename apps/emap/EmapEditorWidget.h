@@ -30,7 +30,7 @@
 
 #include "store/BorvAppsStatus.h"
 #include "store/EmapUtils.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 #include "player/emap/EmapViewWidget.h"
 #include "widget/srctree/BorvSrcItem.h"
 

@@ -20,9 +20,9 @@
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace EmapPreviewWidgetLocal {
 

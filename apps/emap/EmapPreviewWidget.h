@@ -27,8 +27,8 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "player/camera/IoModuleStatusInfo.h"
 #include "store/ItemIdentifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class BorvEmapView;
 class BorvPlayerLayoutPanel;

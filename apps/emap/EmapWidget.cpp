@@ -1,5 +1,6 @@
 #include "apps/emap/EmapWidget.h"
 
+#include <QStackedWidget>
 #include <json/json.h>
 
 #include "apps/emap/EmapAdvWidget.h"
@@ -10,8 +11,8 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace EmapWidgetFile {
 constexpr int kOpeningRows = 8;

@@ -9,7 +9,7 @@
 // Made by the window manager through the app registry (AppFactory<EmapWidget>), at most one
 // window; opening it again raises it. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class EmapAdvWidget;
 class EmapListWidget;

@@ -30,7 +30,7 @@
 #include "store/BorvSortInfo.h"
 #include "store/FisheyeRegionInfo.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvAddDelGridPanel;
 class BorvButton;

@@ -13,7 +13,7 @@
 
 #include "store/FisheyeRegionInfo.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvViewContainer.h"
 
 class BorvBaseView;
 class BorvPlayer;

@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "store/sMediaInfo.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class BorvBaseView;
 class BorvPlayer;

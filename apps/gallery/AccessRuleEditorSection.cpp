@@ -17,7 +17,7 @@
 #include "apps/door/DoorAccessRule.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace AccessRuleEditorSectionFile {
 

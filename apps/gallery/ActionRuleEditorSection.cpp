@@ -19,8 +19,8 @@
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace ActionRuleEditorSectionFile {
 

@@ -19,7 +19,7 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace ActionRuleEventSectionFile {
 

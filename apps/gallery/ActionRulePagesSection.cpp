@@ -23,9 +23,9 @@
 #include "apps/actionrule/SchedulePage.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvSyncPanel.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/progress/BorvSyncPanel.h"
 
 namespace ActionRulePagesSectionFile {
 

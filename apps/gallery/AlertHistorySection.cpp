@@ -20,14 +20,14 @@
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace AlertHistorySectionFile {
 

@@ -30,10 +30,10 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace AlertSettingsSectionFile {
 

@@ -26,11 +26,11 @@
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvProgressWidget.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/progress/BorvProgressWidget.h"
 
 namespace AppCenterSectionFile {
 

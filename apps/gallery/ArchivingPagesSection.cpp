@@ -25,12 +25,12 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace ArchivingPagesSectionFile {
 

@@ -18,12 +18,12 @@
 #include "apps/audio/AudioPatternWidget.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvImgToggleButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvImgToggleButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace AudioPatternSectionFile {
 

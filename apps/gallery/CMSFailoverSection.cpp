@@ -27,11 +27,11 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace CMSFailoverSectionFile {

@@ -30,9 +30,9 @@
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace CMSSearchSectionFile {
 

@@ -23,11 +23,11 @@
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectMenu.h"
-#include "widget/BorvSyncingWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/progress/BorvSyncingWidget.h"
 
 namespace CMSSettingsSectionFile {
 

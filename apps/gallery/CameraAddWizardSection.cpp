@@ -10,14 +10,14 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/Batch/CamAddCapTypeSelectPage.h"
-#include "apps/camera/Batch/CamAddModeSelectPage.h"
-#include "apps/camera/Batch/CamServerSelectPage.h"
-#include "apps/camera/CompletePage.h"
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/addwizard/CompletePage.h"
+#include "apps/camera/batch/CamAddCapTypeSelectPage.h"
+#include "apps/camera/batch/CamAddModeSelectPage.h"
+#include "apps/camera/batch/CamServerSelectPage.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvFootnoteLabel.h"
 
 namespace CameraAddWizardSectionFile {
 

@@ -8,10 +8,10 @@
 #include <QStandardItemModel>
 
 #include "GallerySection.h"
-#include "apps/camera/CamAppIcon.h"
-#include "apps/camera/CamFaqListWidget.h"
-#include "apps/camera/CamFaqWindow.h"
-#include "apps/camera/CamListRules.h"
+#include "apps/camera/helptopics/CamFaqListWidget.h"
+#include "apps/camera/helptopics/CamFaqWindow.h"
+#include "apps/camera/list/CamAppIcon.h"
+#include "apps/camera/list/CamListRules.h"
 #include "strings/StrTable.h"
 #include "widget/itemview/BorvListView.h"
 

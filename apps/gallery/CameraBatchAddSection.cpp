@@ -8,16 +8,16 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/Batch/CamBatchSearchPage.h"
-#include "apps/camera/Batch/CamBatchSearchTable.h"
-#include "apps/camera/Batch/CamModelFilterEdit.h"
-#include "apps/camera/Batch/CamModelFilterPage.h"
+#include "apps/camera/batch/CamBatchSearchPage.h"
+#include "apps/camera/batch/CamBatchSearchTable.h"
+#include "apps/camera/batch/CamModelFilterEdit.h"
+#include "apps/camera/batch/CamModelFilterPage.h"
 #include "core/VTRYJson.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace CameraBatchAddSectionFile {
 

@@ -12,19 +12,19 @@
 #include <QTimer>
 
 #include "GallerySection.h"
-#include "apps/camera/Batch/CamAttributeTable.h"
-#include "apps/camera/Batch/CamBatchEditFilter.h"
-#include "apps/camera/Batch/CamCameraSelectPage.h"
-#include "apps/camera/Batch/CamSelectTable.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/batch/CamAttributeTable.h"
+#include "apps/camera/batch/CamBatchEditFilter.h"
+#include "apps/camera/batch/CamCameraSelectPage.h"
+#include "apps/camera/batch/CamSelectTable.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamBatchFilterParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvFilterButton.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
 namespace CameraBatchEditSectionFile {

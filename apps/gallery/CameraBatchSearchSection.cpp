@@ -9,15 +9,15 @@
 #include <QTimer>
 
 #include "GallerySection.h"
-#include "apps/camera/Batch/CamBatchMultiVerify.h"
-#include "apps/camera/Batch/CamBatchNaming.h"
-#include "apps/camera/Batch/CamBatchSearchTable.h"
-#include "apps/camera/Batch/CamBatchSingleVerify.h"
-#include "apps/camera/BorvCamSearchTab.h"
-#include "apps/camera/CamSearchDialog.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "apps/camera/batch/CamBatchMultiVerify.h"
+#include "apps/camera/batch/CamBatchNaming.h"
+#include "apps/camera/batch/CamBatchSearchTable.h"
+#include "apps/camera/batch/CamBatchSingleVerify.h"
+#include "apps/camera/search/BorvCamSearchTab.h"
+#include "apps/camera/search/CamSearchDialog.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace CameraBatchSearchSectionFile {
 

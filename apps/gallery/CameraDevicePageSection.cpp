@@ -7,14 +7,14 @@
 #include <QPainter>
 
 #include "GallerySection.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/UpnpCapInfo.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvSyncPanel.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/progress/BorvSyncPanel.h"
 
 namespace CameraDevicePageSectionFile {
 

@@ -11,19 +11,19 @@
 #include <QScrollArea>
 
 #include "GallerySection.h"
-#include "apps/camera/CamBaseEditWindow.h"
-#include "apps/camera/EdgeDayMenu.h"
-#include "apps/camera/EdgeModeMenu.h"
-#include "apps/camera/EdgeRetrieveEdit.h"
-#include "apps/camera/EdgeStorageEdit.h"
+#include "apps/camera/editor/CamBaseEditWindow.h"
+#include "apps/camera/editor/edge/EdgeDayMenu.h"
+#include "apps/camera/editor/edge/EdgeModeMenu.h"
+#include "apps/camera/editor/edge/EdgeRetrieveEdit.h"
+#include "apps/camera/editor/edge/EdgeStorageEdit.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvPairTimeField.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvSyncPanel.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/datetime/BorvPairTimeField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/progress/BorvSyncPanel.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace CameraEdgePagesSectionFile {
 

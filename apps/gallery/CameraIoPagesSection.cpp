@@ -13,17 +13,17 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/DIEdit.h"
-#include "apps/camera/DOEdit.h"
-#include "apps/camera/DOFieldSet.h"
-#include "apps/camera/DOIndexHolder.h"
-#include "apps/camera/ExtDIPortMenu.h"
-#include "apps/camera/IoPortExtDiEdit.h"
+#include "apps/camera/editor/ioport/DIEdit.h"
+#include "apps/camera/editor/ioport/DOEdit.h"
+#include "apps/camera/editor/ioport/DOFieldSet.h"
+#include "apps/camera/editor/ioport/DOIndexHolder.h"
+#include "apps/camera/editor/ioport/ExtDIPortMenu.h"
+#include "apps/camera/editor/ioport/IoPortExtDiEdit.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace CameraIoPagesSectionFile {
 

@@ -14,19 +14,19 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/OptimizationAdvanced.h"
-#include "apps/camera/OptimizationGeneral.h"
-#include "apps/camera/OsdFormatMenu.h"
-#include "apps/camera/SyncTimeComboBox.h"
+#include "apps/camera/editor/optimization/OptimizationAdvanced.h"
+#include "apps/camera/editor/optimization/OptimizationGeneral.h"
+#include "apps/camera/editor/optimization/OsdFormatMenu.h"
+#include "apps/camera/editor/optimization/SyncTimeComboBox.h"
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvHourMinPicker.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTriggerButton.h"
-#include "widget/BorvWidgetCombo.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/datetime/BorvHourMinPicker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvWidgetCombo.h"
 
 namespace CameraOptimizationTabSectionFile {
 

@@ -12,9 +12,9 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/CamImportTable.h"
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/importexport/CamImportTable.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "store/BorvDevInfo.h"
 #include "store/GlobalStore.h"
 #include "widget/itemview/BorvAddDelListView.h"

@@ -7,10 +7,10 @@
 
 #include "CameraSimPreload.h"
 #include "GallerySection.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/QuickCameraEdit.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "apps/camera/editor/QuickCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace CameraQuickEditSectionFile {
 

@@ -16,16 +16,16 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/Cgi/SpaceEstimater.h"
-#include "apps/camera/RecAdvEdit.h"
-#include "apps/camera/RecordEdit.h"
-#include "apps/camera/RecordEventMenu.h"
-#include "apps/camera/RecordProfileEdit.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTriggerButton.h"
+#include "apps/camera/cgi/SpaceEstimater.h"
+#include "apps/camera/editor/recording/RecAdvEdit.h"
+#include "apps/camera/editor/recording/RecordEdit.h"
+#include "apps/camera/editor/recording/RecordEventMenu.h"
+#include "apps/camera/editor/recording/RecordProfileEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvInfoIcon.h"
 
 namespace CameraRecordingPagesSectionFile {
 

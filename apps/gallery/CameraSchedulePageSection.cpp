@@ -13,13 +13,13 @@
 #include <QScrollArea>
 
 #include "GallerySection.h"
-#include "apps/camera/DetectionModeChkBtn.h"
-#include "apps/camera/DetectionModeMenu.h"
-#include "apps/camera/DigitalInputMenu.h"
-#include "apps/camera/ScheduleEdit.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvTriggerButton.h"
+#include "apps/camera/editor/recording/DetectionModeChkBtn.h"
+#include "apps/camera/editor/recording/DetectionModeMenu.h"
+#include "apps/camera/editor/recording/DigitalInputMenu.h"
+#include "apps/camera/editor/recording/ScheduleEdit.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace CameraSchedulePageSectionFile {
 

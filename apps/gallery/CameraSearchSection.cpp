@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 
 #include "GallerySection.h"
-#include "apps/camera/BorvCamSearchTab.h"
-#include "apps/camera/CamSearchTable.h"
+#include "apps/camera/search/BorvCamSearchTab.h"
+#include "apps/camera/search/CamSearchTable.h"
 
 namespace CameraSearchSectionFile {
 

@@ -12,9 +12,9 @@
 #include <QWidget>
 
 #include "GallerySection.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamThumbnailDelegate.h"
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamThumbnailDelegate.h"
+#include "apps/camera/list/CameraController.h"
 #include "webapi/Destructible.h"
 #include "widget/itemview/BorvThumbnailView.h"
 

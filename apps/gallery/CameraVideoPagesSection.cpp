@@ -13,19 +13,19 @@
 #include <QTimer>
 
 #include "GallerySection.h"
-#include "apps/camera/DevAdvEdit.h"
-#include "apps/camera/LiveviewAdvanceEdit.h"
-#include "apps/camera/LiveviewEdit.h"
-#include "apps/camera/LiveviewEventMenu.h"
-#include "apps/camera/StmProfileEdit.h"
-#include "apps/camera/VideoEdit.h"
+#include "apps/camera/editor/device/DevAdvEdit.h"
+#include "apps/camera/editor/device/StmProfileEdit.h"
+#include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/camera/editor/liveview/LiveviewAdvanceEdit.h"
+#include "apps/camera/editor/liveview/LiveviewEdit.h"
+#include "apps/camera/editor/liveview/LiveviewEventMenu.h"
 #include "player/camera/CamCapUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvInfoIcon.h"
 
 namespace CameraVideoPagesSectionFile {
 

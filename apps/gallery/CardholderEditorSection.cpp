@@ -24,9 +24,9 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace CardholderEditorSectionFile {
 

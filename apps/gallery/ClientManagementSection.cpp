@@ -19,7 +19,7 @@
 #include "apps/client/FirmwareUploadPage.h"
 #include "apps/client/RemoteEditWin.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvCircularProgressWidget.h"
+#include "widget/progress/BorvCircularProgressWidget.h"
 
 namespace ClientManagementSectionFile {
 

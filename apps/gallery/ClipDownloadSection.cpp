@@ -7,7 +7,7 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
 
 namespace ClipDownloadSectionFile {
 

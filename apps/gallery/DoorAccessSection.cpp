@@ -20,16 +20,16 @@
 #include "apps/door/DoorRules.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvProgressWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/progress/BorvProgressWidget.h"
 
 namespace DoorAccessSectionFile {
 

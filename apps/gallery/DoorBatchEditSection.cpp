@@ -15,8 +15,8 @@
 #include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "apps/door/DoorCardholder.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 namespace DoorBatchEditSectionFile {
 

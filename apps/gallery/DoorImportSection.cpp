@@ -9,8 +9,8 @@
 
 #include "GallerySection.h"
 #include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvRadioOptionWindow.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvRadioOptionWindow.h"
 
 namespace DoorImportSectionFile {
 

@@ -23,9 +23,9 @@
 #include "apps/door/CardholderTab/DoorCardholderWizardPage.h"
 #include "apps/door/CardholderTab/SwitchAccessRulePage.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace DoorWizardsSectionFile {
 

@@ -21,7 +21,7 @@
 #include "apps/dualauth/DualAuthSupervisorTab.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"

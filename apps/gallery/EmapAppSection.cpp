@@ -21,10 +21,10 @@
 #include "apps/emap/EmapSortProxyModel.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace EmapAppSectionFile {
 

@@ -13,14 +13,14 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/EventDetectionAcap.h"
-#include "apps/camera/EventDetectionAcapLvEdit.h"
-#include "apps/camera/EventDetectionAcapVmd.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/EventDetectionTriggerWin.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/detection/EventDetectionAcap.h"
+#include "apps/camera/detection/EventDetectionAcapLvEdit.h"
+#include "apps/camera/detection/EventDetectionAcapVmd.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/detection/EventDetectionTriggerWin.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace EventDetectionAppsSectionFile {

@@ -11,12 +11,12 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/EventDetectionMotion.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/LevelBar.h"
-#include "apps/camera/EventDetectionTampering.h"
-#include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/detection/EventDetectionMotion.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/detection/LevelBar.h"
+#include "apps/camera/detection/EventDetectionTampering.h"
+#include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
 #include "core/VTRYJson.h"
 
 namespace EventDetectionSectionFile {

@@ -10,12 +10,12 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/EventDetectionAudio.h"
-#include "apps/camera/EventDetectionPir.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/detection/EventDetectionAudio.h"
+#include "apps/camera/detection/EventDetectionPir.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace EventDetectionSensorsSectionFile {
 

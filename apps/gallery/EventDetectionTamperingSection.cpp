@@ -10,11 +10,11 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/EventDetectionTampering.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/detection/EventDetectionTampering.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace EventDetectionTamperingSectionFile {
 

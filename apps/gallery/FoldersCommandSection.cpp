@@ -6,12 +6,12 @@
 
 #include "GallerySection.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvExtDevCmdWin.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTextEdit.h"
 #include "widget/folder/BorvDirDialog.h"
 #include "widget/folder/BorvDirView.h"
 #include "widget/folder/BorvNewDirDialog.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/window/BorvExtDevCmdWin.h"
 
 namespace FoldersCommandSectionFile {
 

@@ -17,11 +17,11 @@
 #include "apps/help/HelpSearchPanel.h"
 #include "apps/help/HelpWebView.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvRightMenu.h"
-#include "widget/BorvRightMenuButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvRightMenu.h"
+#include "widget/menu/BorvRightMenuButton.h"
 
 namespace HelpWindowSectionFile {
 

@@ -18,14 +18,14 @@
 #include "apps/iomodule/IOModuleHistoryFilter.h"
 #include "apps/iomodule/IOModuleHistoryWidget.h"
 #include "apps/iomodule/IOModulePortSelectPanel.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
 #include "apps/iomodule/IOModuleUtils.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/category/BorvCategoryPage.h"
 
 namespace IOModuleHistorySectionFile {

@@ -22,7 +22,7 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "apps/iomodule/IOModuleAdvSetting.h"
 #include "apps/iomodule/IOModuleAdvSettingPage.h"
 #include "apps/iomodule/IOModuleDeviceInfoPage.h"
@@ -33,7 +33,7 @@
 #include "apps/iomodule/IOModuleDeviceInfo.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModulePortSetting.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "apps/iomodule/IOModuleListWidget.h"
 #include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IoModulePairFieldSet.h"

@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "GallerySection.h"
-#include "apps/camera/Intercom/IntercomEdit.h"
-#include "apps/camera/Intercom/IntercomFilter.h"
-#include "apps/camera/Intercom/IntercomLogWidget.h"
+#include "apps/camera/editor/intercom/IntercomEdit.h"
+#include "apps/camera/editor/intercom/IntercomFilter.h"
+#include "apps/camera/editor/intercom/IntercomLogWidget.h"
 #include "apps/intercom/IntercomArchWidget.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace IntercomAppSectionFile {
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "GallerySection.h"
-#include "apps/camera/CamItemRoles.h"
+#include "apps/camera/list/CamItemRoles.h"
 #include "apps/io_port/CamDigitalIoApp.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace IoPortAppSectionFile {
 

@@ -20,9 +20,9 @@
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconType.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace IpSpeakerGroupSectionFile {
 

@@ -19,7 +19,7 @@
 #include "apps/joystick/JoystickLevelBar.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
 
 namespace JoystickSettingsSectionFile {
 

@@ -13,8 +13,8 @@
 #include "store/AudioSourceInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvControlPanel.h"
-#include "widget/BorvPanel.h"
+#include "widget/panel/BorvControlPanel.h"
+#include "widget/panel/BorvPanel.h"
 #include "widget/selector/BorvTreeComboBox.h"
 
 namespace LiveviewPanelsSectionFile {

@@ -18,8 +18,8 @@
 #include "apps/log/LogSettingsEditForm.h"
 #include "apps/log/LogSettingsEditFormDelegate.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 

@@ -19,10 +19,10 @@
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace LogSettingsSectionFile {
 

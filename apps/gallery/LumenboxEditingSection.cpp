@@ -23,8 +23,8 @@
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace LumenboxEditingSectionFile {

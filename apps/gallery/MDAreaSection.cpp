@@ -11,10 +11,10 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
-#include "apps/camera/MDArea/MDAreaEditWindow.h"
-#include "apps/camera/MDArea/MDAreaSelectMask.h"
-#include "apps/camera/MDArea/MDRegionText.h"
-#include "apps/camera/MDArea/RectangleMDAreaWindow.h"
+#include "apps/camera/detection/mdarea/MDAreaEditWindow.h"
+#include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
+#include "apps/camera/detection/mdarea/MDRegionText.h"
+#include "apps/camera/detection/mdarea/RectangleMDAreaWindow.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"

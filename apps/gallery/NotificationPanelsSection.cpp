@@ -17,8 +17,8 @@
 #include "apps/notification/NotifySettingsWarnPercent.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace NotificationPanelsSectionFile {
 

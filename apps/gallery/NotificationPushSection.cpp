@@ -12,7 +12,7 @@
 #include "apps/notification/NotifyPushWidget.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace NotificationPushSectionFile {
 

@@ -14,9 +14,9 @@
 #include "apps/notification/NotifySettingsWidget.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace NotificationRulesSectionFile {
 

@@ -20,7 +20,7 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "storeutil/NotifyUtils.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace NotificationSchedulesSectionFile {
 

@@ -14,9 +14,9 @@
 #include "apps/notification/NotifySmsWidget.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace NotificationSmsSectionFile {
 

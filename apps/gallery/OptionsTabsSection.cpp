@@ -16,7 +16,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace OptionsTabsSectionFile {
 

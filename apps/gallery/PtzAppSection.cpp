@@ -17,11 +17,11 @@
 #include "apps/ptz/PtzAppPreset.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace PtzAppSectionFile {
 

@@ -12,8 +12,8 @@
 #include "apps/recording/CommentEditWindow.h"
 #include "apps/recording/LabelChkButton.h"
 #include "apps/recording/RecLabel.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/menu/BorvMenuSeparator.h"
 
 namespace RecordingLabelsSectionFile {
 

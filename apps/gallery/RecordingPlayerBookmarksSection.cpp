@@ -28,11 +28,11 @@
 #include "apps/recording_player/RecPlaylistPanel.h"
 #include "apps/recording_player/RecSettingPanel.h"
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvProgressSlider.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/slider/BorvProgressSlider.h"
 
 namespace RecordingPlayerBookmarksSectionFile {
 

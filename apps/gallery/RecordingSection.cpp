@@ -24,10 +24,10 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/TimeInDaySelector.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
+#include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace RecordingSectionFile {

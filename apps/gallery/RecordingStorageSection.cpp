@@ -52,15 +52,15 @@
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvWindow.h"
 
 namespace RecordingStorageSectionFile {
 

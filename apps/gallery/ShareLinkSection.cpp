@@ -10,7 +10,7 @@
 
 #include "GallerySection.h"
 #include "apps/recording/RecShareLinkWin.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace ShareLinkSectionFile {
 

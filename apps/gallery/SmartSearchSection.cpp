@@ -23,7 +23,7 @@
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvCheckBox.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 
 namespace SmartSearchSectionFile {

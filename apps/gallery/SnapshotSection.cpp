@@ -28,13 +28,13 @@
 #include "apps/snapshot/SnapshotThumbnailDelegate.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace SnapshotSectionFile {
 

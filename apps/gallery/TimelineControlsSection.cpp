@@ -10,7 +10,7 @@
 #include "apps/timeline/FilterRecModeField.h"
 #include "player/TimelineImgEnhanceWidget.h"
 #include "skin/Skin.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvContextMenu.h"
 
 namespace TimelineControlsSectionFile {
 

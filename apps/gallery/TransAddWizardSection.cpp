@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "GallerySection.h"
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "apps/transactions/Wizard/DefinePage.h"
 #include "apps/transactions/Wizard/DeviceInfoPage.h"
 #include "apps/transactions/Wizard/GeneralPage.h"
@@ -22,10 +22,10 @@
 #include "apps/transactions/Wizard/TransWizardInfoPage.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace TransAddWizardSectionFile {
 

@@ -16,8 +16,8 @@
 #include "core/VTRYJson.h"
 #include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace TransDefinitionSectionFile {
 

@@ -16,8 +16,8 @@
 #include "apps/transactions/Wizard/TransWizardInfoPage.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace TransEditWindowSectionFile {
 

@@ -21,9 +21,9 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconType.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace TransactionsSectionFile {
 

@@ -18,7 +18,7 @@
 #include "player/BorvBaseAudioOut.h"
 #include "player/audio/AudioOutCtrl.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace TwoWayAudioSectionFile {
 

@@ -30,9 +30,9 @@
 #include "apps/user/ViewProfilePage.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace UsersAppSectionFile {
 

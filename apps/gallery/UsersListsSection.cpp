@@ -20,9 +20,9 @@
 #include "apps/user/UserListDelegate.h"
 #include "apps/user/UserPhotoManager.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace UsersListsSectionFile {

@@ -16,8 +16,8 @@
 #include "apps/user/UserPhotoManager.h"
 #include "apps/user/UserListDelegate.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvPasswordInputManager.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvPasswordInputManager.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace UsersSectionFile {

@@ -41,8 +41,8 @@
 #include "webapi/Destructible.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/BorvWindow.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/window/BorvWindow.h"
 
 namespace VAAdjusterSectionFile {
 

@@ -24,7 +24,7 @@
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace VACreationSectionFile {
 

@@ -19,9 +19,9 @@
 #include "apps/videoanalytics/VASettingPage.h"
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace VAEditingSectionFile {
 

@@ -19,7 +19,7 @@
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace VATaskRowsSectionFile {

@@ -22,14 +22,14 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvRightMenuButton.h"
-#include "widget/BorvTickButton.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvRightMenuButton.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace HelpAppWidgetFile {
 

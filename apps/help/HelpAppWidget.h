@@ -18,7 +18,7 @@
 #include <QPair>
 
 #include "apps/help/HelpDefs.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvButton;
 class BorvButtonBar;

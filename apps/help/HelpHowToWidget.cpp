@@ -8,7 +8,7 @@
 #include "apps/help/HelpWebView.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvButton.h"
 
 HelpHowToWidget::HelpHowToWidget(QWidget *parent) : QWidget(parent)
 {

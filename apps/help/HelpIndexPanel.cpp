@@ -8,9 +8,9 @@
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvResizeRegion.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvResizeRegion.h"
 
 namespace HelpIndexPanelFile {
 

@@ -7,7 +7,7 @@
 #include "apps/help/PortalButton.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 
 HelpPortalWidget::HelpPortalWidget(QWidget *parent) : QWidget(parent)
 {

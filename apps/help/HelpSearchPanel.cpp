@@ -18,9 +18,9 @@
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvWidgetShadow.h"
 #include "widget/WidgetUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 HelpSearchPanel::HelpSearchPanel(QWidget *reference, bool compact)
     : BorvFloatMenu(nullptr), m_compact(compact), m_reference(reference)

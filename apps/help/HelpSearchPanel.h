@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class BorvElideLabel;
 class HelpAppController;

@@ -8,7 +8,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/label/BorvWrapLabel.h"
 
 PortalButton::PortalButton(QWidget *parent, BTN kind) : QPushButton(parent)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The title of a help portal button: a wrapping label 18 px a line, wrapped to its parent's width.
 
-#include "widget/BorvWrapLabel.h"
+#include "widget/label/BorvWrapLabel.h"
 
 class PortalTitleLabel : public BorvWrapLabel
 {

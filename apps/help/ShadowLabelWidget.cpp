@@ -4,7 +4,7 @@
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 
-#include "widget/BorvListener.h"
+#include "widget/mixin/BorvListener.h"
 
 ShadowLabelWidget::ShadowLabelWidget(QWidget *parent) : QWidget(parent)
 {

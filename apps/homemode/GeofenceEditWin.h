@@ -20,8 +20,8 @@
 #include <QSharedPointer>
 #include <QTimer>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 namespace Json {
 class Value;

@@ -10,12 +10,12 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvLeftTabWidget.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvSavable.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvSavable.h"
+#include "widget/window/BorvWindowDefs.h"
 
 HomeModeAppWidget::HomeModeAppWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_HOME_MODE, crvId, screen, WINDOW_MARGIN_RIGHT)

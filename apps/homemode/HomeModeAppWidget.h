@@ -5,7 +5,7 @@
 // the window asks to load when it opens; closing asks while any page holds a change. Made by
 // the window manager. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvLeftTabWidget;
 class HomeModeOverviewWidget;

@@ -20,12 +20,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvHeaderView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace HomeModeBindingDevWinFile {
 const char kApi[] = "BORV.Vantory.HomeMode.Mobile";

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QVector>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace Json {
 class Value;

@@ -1,6 +1,6 @@
 #include "apps/homemode/HomeModeMultiSelectField.h"
 
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 HomeModeMultiSelectField::HomeModeMultiSelectField(QWidget *parent) : BorvMultiSelectField(parent, false)
 {

@@ -6,7 +6,7 @@
 // does not pin "every device" to today's ids; otherwise it is the checked devices' ids. Hidden
 // entries count as checked too. GUI thread only.
 
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 class HomeModeMultiSelectField : public BorvMultiSelectField
 {

@@ -30,13 +30,13 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/SwitchButton.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/SwitchButton.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeOverviewWidgetFile {
 constexpr int kIconSize = 72;

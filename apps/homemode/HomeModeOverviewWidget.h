@@ -20,7 +20,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 namespace Json {
 class Value;

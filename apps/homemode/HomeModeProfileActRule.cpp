@@ -19,13 +19,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvDisableMask.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/mask/BorvDisableMask.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileActRuleFile {
 const char kHomeApi[] = "BORV.Vantory.HomeMode";

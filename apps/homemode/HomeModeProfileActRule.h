@@ -18,8 +18,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvSavable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvSavable.h"
 
 class BorvBottomBar;
 class BorvMultiSelectTable;

@@ -19,13 +19,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileGeneralFile {
 const char kApi[] = "BORV.Vantory.HomeMode";

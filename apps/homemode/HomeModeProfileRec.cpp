@@ -4,9 +4,9 @@
 
 #include <json/json.h>
 
-#include "apps/camera/DetectionModeMenu.h"
-#include "apps/camera/DigitalInputMenu.h"
-#include "apps/camera/ScheduleEdit.h"
+#include "apps/camera/editor/recording/DetectionModeMenu.h"
+#include "apps/camera/editor/recording/DigitalInputMenu.h"
+#include "apps/camera/editor/recording/ScheduleEdit.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -19,9 +19,9 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/WindowLookups.h"
+#include "widget/schedule/BorvSchedulePicker.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileRecFile {
 const char kApi[] = "BORV.Vantory.HomeMode";

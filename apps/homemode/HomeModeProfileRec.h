@@ -15,8 +15,8 @@
 #include <QSharedPointer>
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvSavable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvSavable.h"
 
 namespace Json {
 class Value;

@@ -17,12 +17,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvIconLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvIconLabel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileStmFile {
 const char kApi[] = "BORV.Vantory.HomeMode";

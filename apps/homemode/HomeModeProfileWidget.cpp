@@ -14,8 +14,8 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/WindowLookups.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileWidgetFile {
 // The member that turns each tab's part of the profile on (none for General), in tab order.

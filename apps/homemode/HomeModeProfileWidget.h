@@ -5,8 +5,8 @@
 // first, also from the hint's link. A tab whose part of the profile is switched off (on the
 // General tab) is covered by a hint that says so, with a link to General. GUI thread only.
 
-#include "widget/BorvSavable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/mixin/BorvSavable.h"
+#include "widget/tab/BorvTabWidget.h"
 
 class BorvBottomBar;
 class BorvHintPanel;

@@ -14,9 +14,9 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/WindowLookups.h"
 
 namespace HomeModeScheduleWidgetFile {
 const char kApi[] = "BORV.Vantory.HomeMode";

@@ -8,11 +8,11 @@
 #include "platform/ClientSettingsStore.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 #include <QSettings>
 

@@ -5,8 +5,8 @@
 // line and takes the focus), stores them (the key only protected, HomeModeUtils) and tells
 // through SigSaved; Cancel and the close button ask while anything changed. GUI thread only.
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLineEdit;
 

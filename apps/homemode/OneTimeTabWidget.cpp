@@ -11,8 +11,8 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFieldSet.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
 
 namespace OneTimeTabWidgetFile {
 // Date, hour and minute.

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 namespace Json {
 class Value;

@@ -9,11 +9,11 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 const QList<ScheduleInfo> &ScheduleTabWidget::ScheduleTypes()
 {

@@ -7,8 +7,8 @@
 #include <QList>
 #include <QWidget>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScheduleDefs.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 namespace Json {
 class Value;

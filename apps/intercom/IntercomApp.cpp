@@ -2,7 +2,7 @@
 
 #include <QCursor>
 
-#include "apps/camera/Intercom/IntercomLogWidget.h"
+#include "apps/camera/editor/intercom/IntercomLogWidget.h"
 #include "apps/intercom/IntercomArchWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -11,10 +11,10 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace IntercomAppFile {
 

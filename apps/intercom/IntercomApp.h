@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class IntercomArchWidget;

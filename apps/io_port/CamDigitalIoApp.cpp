@@ -8,23 +8,23 @@
 
 #include <json/json.h>
 
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/DIEdit.h"
-#include "apps/camera/DOEdit.h"
+#include "apps/camera/editor/ioport/DIEdit.h"
+#include "apps/camera/editor/ioport/DOEdit.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/record/CamInfo.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/mask/BorvLoadingMask.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowHeader.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace CamDigitalIoAppFile {
 

@@ -19,7 +19,7 @@
 #include <QString>
 
 #include "apps/io_port/DeviceIoTab.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace Json {
 class Value;

@@ -14,8 +14,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace IOModuleAddWizardFile {
 

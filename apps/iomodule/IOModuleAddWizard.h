@@ -12,7 +12,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class Destructible;
 class IOModuleAdvSettingPage;

@@ -8,9 +8,9 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
 
 IOModuleAdvSetting::IOModuleAdvSetting(QWidget *parent, IOModuleGlobalInfo *info) : QWidget(parent), m_info(info)
 {

@@ -6,7 +6,7 @@
 
 #include <QVariantMap>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IOModuleAdvSetting;
 class IOModuleGlobalInfo;

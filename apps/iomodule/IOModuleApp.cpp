@@ -10,7 +10,7 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 IOModuleApp::IOModuleApp(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_IO_MODULE, id, screen, WINDOW_MARGIN_NORMAL)
 {

@@ -5,7 +5,7 @@
 // it while it loads. Leaving the archive tab with unsaved changes asks first. The alert settings
 // hand a module over by the slot ManualSelect(entry, name). GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class ArchiveSettingPage;
 class BorvTabWidget;

@@ -3,9 +3,9 @@
 #include "apps/iomodule/IOModuleDeviceInfo.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace IOModuleDeviceInfoPageFile {
 

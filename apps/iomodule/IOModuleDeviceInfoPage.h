@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IOModuleDeviceInfo;
 class IOModuleGlobalInfo;

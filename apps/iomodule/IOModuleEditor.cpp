@@ -15,11 +15,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace IOModuleEditorFile {
 

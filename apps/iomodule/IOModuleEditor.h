@@ -24,7 +24,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class Destructible;

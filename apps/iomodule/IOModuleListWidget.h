@@ -54,9 +54,9 @@
 #include "core/JsonValuePtr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseWindow;
 class BorvButton;

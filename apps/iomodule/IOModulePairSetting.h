@@ -15,8 +15,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class Destructible;
 class QTimer;

@@ -16,7 +16,7 @@
 #include <json/json.h>
 
 #include "apps/iomodule/IOModuleEditorRules.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvButton;
 class BorvCheckBox;

@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "store/BorvSrcInfo.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvMenuSeparator.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/selector/BorvSrcComboBox.h"
 
 IOModulePortSelectPanel::IOModulePortSelectPanel(QWidget *parent, BorvSrcComboBox *source)

@@ -11,9 +11,9 @@
 #include <QWidget>
 
 #include "store/BorvDevInfo.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvUnderMouse.h"
-#include "widget/BorvVarNameConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
+#include "widget/input/BorvUnderMouse.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvMultiSelectField;
 class BorvSrcComboBox;

@@ -15,8 +15,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace IOModulePortSettingFile {
 

@@ -20,9 +20,9 @@
 #include <json/json.h>
 
 #include "apps/iomodule/IOModuleGlobalInfo.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class Destructible;
 class IOModulePortPanel;

@@ -15,14 +15,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabFilterTextBar.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/filter/BorvTabFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace IOModuleSearchWindowFile {
 

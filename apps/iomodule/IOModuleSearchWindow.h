@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "apps/iomodule/IOModuleEditorRules.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvHintPanel;
 class BorvTabFilterTextBar;

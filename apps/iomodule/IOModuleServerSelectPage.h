@@ -5,8 +5,8 @@
 // chosen server says "Please select a server." and stays, else writes the server's id. A failed
 // server list says "The operation failed." (the table keeps the host). GUI thread only.
 
-#include "apps/camera/ServerTable.h"
-#include "widget/BorvWizardPage.h"
+#include "apps/camera/picker/ServerTable.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IOModuleServerSelectPage : public BorvWizardPage
 {

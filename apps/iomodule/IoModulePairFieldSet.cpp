@@ -11,9 +11,9 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace IoModulePairFieldSetFile {
 

@@ -11,9 +11,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvComboBox;

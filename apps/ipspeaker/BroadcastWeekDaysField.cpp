@@ -5,8 +5,8 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
 
 namespace BroadcastWeekDaysFieldFile {
 

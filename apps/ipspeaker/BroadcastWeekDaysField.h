@@ -6,7 +6,7 @@
 // (WEEK_DAYS), 127 every day; "Weekend" chooses 65 and "Weekdays" 62. As a revertable it commits
 // the mask. GUI thread only.
 
-#include "widget/BorvMenuField.h"
+#include "widget/menu/BorvMenuField.h"
 
 class BorvAction;
 

@@ -2,8 +2,8 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "strings/StrTable.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvWizardPage.h"
 
 namespace IpSpeakerAddBroadcastWizardFile {
 

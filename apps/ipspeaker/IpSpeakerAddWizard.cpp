@@ -3,8 +3,8 @@
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvWizardPage.h"
 
 namespace IpSpeakerAddWizardFile {
 

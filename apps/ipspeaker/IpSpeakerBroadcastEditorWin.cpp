@@ -9,12 +9,12 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 IpSpeakerBroadcastEditorWin::IpSpeakerBroadcastEditorWin(const Json::Value &task, const QString &name) : m_task(task)
 {

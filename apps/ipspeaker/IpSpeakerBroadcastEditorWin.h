@@ -12,8 +12,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class IpSpeakerBroadcastPageMgr;

@@ -8,8 +8,8 @@
 #include "core/DateTimeFormatter.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleDefs.h"
 #include "widget/WidgetUtils.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 namespace IpSpeakerBroadcastListDelegateFile {
 

@@ -24,7 +24,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButtonBar;
 class BorvCheckBoxHeaderView;

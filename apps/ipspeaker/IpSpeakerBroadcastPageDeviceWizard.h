@@ -3,7 +3,7 @@
 // (IpSpeakerBroadcastPageDevice), always valid (no choice saves two empty id lists), so Finish
 // goes on to the save. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IpSpeakerBroadcastPageMgr;
 

@@ -11,14 +11,14 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvImgToggleButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/button/BorvImgToggleButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 IpSpeakerBroadcastPageInfo::IpSpeakerBroadcastPageInfo(QWidget *parent, IpSpeakerBroadcastPageMgr *mgr)
     : QWidget(parent), m_mgr(mgr)

@@ -15,7 +15,7 @@
 #include <json/json.h>
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvComboBox;
 class BorvImgToggleButton;

@@ -3,7 +3,7 @@
 // (IpSpeakerBroadcastPageInfo). Next checks its fields (the name, the pattern) and stays on a
 // refusal, which the wizard shows and names; then Settings. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IpSpeakerBroadcastPageMgr;
 

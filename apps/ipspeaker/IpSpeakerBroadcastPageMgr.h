@@ -17,7 +17,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 class BorvWizardPage;
 class Destructible;

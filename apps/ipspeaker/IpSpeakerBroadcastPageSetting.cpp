@@ -15,13 +15,13 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvTimeField.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace IpSpeakerBroadcastPageSettingFile {
 

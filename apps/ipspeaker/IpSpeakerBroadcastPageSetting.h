@@ -14,7 +14,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BroadcastWeekDaysField;
 class BorvComboBox;

@@ -4,7 +4,7 @@
 // server can hold) and stays on a refusal, which the wizard shows and names; then Device.
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IpSpeakerBroadcastPageMgr;
 

@@ -25,7 +25,7 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseWindow;
 class BorvButton;

@@ -11,12 +11,12 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconType.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace IpSpeakerDevicesWinFile {
 

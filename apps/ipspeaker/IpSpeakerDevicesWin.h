@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvHintPanel;
 class BorvMultiSelectTable;

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "core/JournalSender.h"
@@ -17,16 +17,16 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
 
 namespace IpSpeakerGrpEditorFile {
 

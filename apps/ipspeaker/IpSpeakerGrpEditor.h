@@ -18,8 +18,8 @@
 #include <json/json.h>
 
 #include "store/BorvIpSpeakerGrpInfo.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvLineEdit;

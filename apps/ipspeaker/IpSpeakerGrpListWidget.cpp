@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "apps/camera/SnapShotUtils.h"
+#include "apps/camera/list/SnapShotUtils.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
@@ -30,13 +30,13 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconType.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/label/BorvIconType.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 

@@ -31,7 +31,7 @@
 
 #include "store/BorvIpSpeakerGrpInfo.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

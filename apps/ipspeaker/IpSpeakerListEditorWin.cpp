@@ -7,12 +7,12 @@
 #include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace IpSpeakerListEditorWinFile {
 

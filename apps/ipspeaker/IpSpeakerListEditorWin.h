@@ -9,7 +9,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvMsgWidget;
 class BorvTabWidget;

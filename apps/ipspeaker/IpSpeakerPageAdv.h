@@ -17,8 +17,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvComboBox;

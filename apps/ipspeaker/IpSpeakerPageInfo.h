@@ -20,7 +20,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvButton;
 class BorvComboBox;

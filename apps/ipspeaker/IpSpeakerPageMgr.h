@@ -20,7 +20,7 @@
 #include <json/json.h>
 
 #include "apps/ipspeaker/IpSpeakerSearchData.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 class BorvMsgWidget;
 class BorvWizardPage;

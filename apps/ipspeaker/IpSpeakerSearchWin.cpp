@@ -11,14 +11,14 @@
 #include "core/JournalSender.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace IpSpeakerSearchWinFile {
 

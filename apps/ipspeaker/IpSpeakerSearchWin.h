@@ -15,7 +15,7 @@
 #include <QRect>
 
 #include "apps/ipspeaker/IpSpeakerSearchData.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvFilterTextBar;
 class BorvTable;

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 
-#include "apps/camera/SelectedCamListWidget.h"
-#include "apps/camera/SelectedCamRoles.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
+#include "apps/camera/picker/SelectedCamRoles.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "store/BorvDevInfo.h"
 #include "storeutil/SpeakerUtils.h"

@@ -9,7 +9,7 @@
 
 #include <QList>
 
-#include "apps/camera/CamGroupCamSelectWidget.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
 #include "store/BorvIpSpeakerInfo.h"
 
 class BorvListEmptyPanel;

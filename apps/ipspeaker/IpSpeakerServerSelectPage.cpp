@@ -2,8 +2,8 @@
 
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 IpSpeakerServerSelectPage::IpSpeakerServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
 {

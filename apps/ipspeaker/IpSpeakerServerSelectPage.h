@@ -7,8 +7,8 @@
 
 #include <QPointer>
 
-#include "apps/camera/ServerTable.h"
-#include "widget/BorvWizardPage.h"
+#include "apps/camera/picker/ServerTable.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvMsgWidget;
 

@@ -13,8 +13,8 @@
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "storeutil/SpeakerUtils.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace IpSpeakerUtilsFile {
 

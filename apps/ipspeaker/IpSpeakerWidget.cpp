@@ -8,7 +8,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 IpSpeakerWidget::IpSpeakerWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_IP_SPEAKER, serverId, screen, WINDOW_MARGIN_NORMAL)

@@ -7,7 +7,7 @@
 // (IpSpeakerUtils::LaunchSpeakerApp) brings an open one forward or makes one. The window starts
 // masked and the speaker list lifts the mask at the end of each load. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class IpSpeakerBroadcastWidget;

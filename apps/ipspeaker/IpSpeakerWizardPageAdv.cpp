@@ -3,7 +3,7 @@
 #include "apps/ipspeaker/IpSpeakerPageAdv.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "strings/StrTable.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 IpSpeakerWizardPageAdv::IpSpeakerWizardPageAdv(QWidget *parent, IpSpeakerPageMgr *mgr)
     : BorvWizardPage(parent), m_mgr(mgr)

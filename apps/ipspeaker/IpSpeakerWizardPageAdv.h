@@ -4,7 +4,7 @@
 // step (the wizard's "crvId", 0 for the host); another server unpairs. Finish checks the page.
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IpSpeakerPageMgr;
 

@@ -3,7 +3,7 @@
 // speaker (IpSpeakerPageInfo). Next checks the page's fields; a refused field is shown and named
 // by the wizard. Leads to the advanced step (2). GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class IpSpeakerPageMgr;
 

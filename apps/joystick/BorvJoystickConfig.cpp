@@ -6,10 +6,10 @@
 #include "apps/joystick/JoystickController.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace BorvJoystickConfigFile {
 

@@ -25,8 +25,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace JoystickControllerFile {
 

@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvElideLabel;

@@ -17,10 +17,10 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/mixin/BorvSignalBlocker.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace JoystickImportWidgetFile {
 

@@ -12,8 +12,8 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvElideLabel;

@@ -10,8 +10,8 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvWidgetShadow.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 namespace JoystickMenuFile {
 

@@ -23,7 +23,7 @@
 
 #include "apps/joystick/BorvJoystickConfig.h"
 #include "apps/joystick/JoystickSetting.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -2,8 +2,8 @@
 
 #include <QIcon>
 
-#include "widget/BorvComboBox.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 int JoystickShareBox::Fill(BorvComboBox *box, const QList<QVariantMap> &shares)
 {

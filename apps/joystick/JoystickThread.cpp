@@ -7,7 +7,7 @@
 #include "platform/ThreadName.h"
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 std::mutex JoystickThread::s_lock;
 JoystickThread *JoystickThread::s_instance = nullptr;

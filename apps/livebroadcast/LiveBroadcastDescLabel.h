@@ -14,7 +14,7 @@
 
 #include <utility>
 
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 
 class LiveBroadcastDescLabel : public BorvElideLabel
 {

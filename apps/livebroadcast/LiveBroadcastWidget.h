@@ -28,7 +28,7 @@
 
 #include "webapi/Destructible.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBottomBar;
 class BorvComboBox;

@@ -77,8 +77,8 @@
 #include "player/osd/ActionHelper/PtzActionHelper.h"
 #include "store/ItemIdentifier.h"
 #include "store/OsdButtonType.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class AlertPanel;
 class BeepCtrlAgent;

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "core/JsonValuePtr.h"
-#include "widget/BorvRevertableGroup.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -5,9 +5,9 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvTimeField.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace DateHrMinSecFieldFile {
 

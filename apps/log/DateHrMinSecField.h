@@ -9,8 +9,8 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvUnderMouse.h"
+#include "widget/input/BorvUnderMouse.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvDateField;
 class BorvTimeField;

@@ -10,9 +10,9 @@
 #include "apps/log/FilterGridDelegate.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFloatScrollBar.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 FilterGrid::FilterGrid(QWidget *parent) : QTableView(parent), m_conditionStrId(StrTable::menu_menu_device)
 {

@@ -17,8 +17,8 @@
 
 #include <functional>
 
-#include "widget/BorvConditionData.h"
-#include "widget/BorvRevertable.h"
+#include "widget/filter/BorvConditionData.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class FilterGridDelegate;
 class QStandardItemModel;

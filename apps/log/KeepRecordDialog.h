@@ -6,7 +6,7 @@
 // signal. Deletes itself when closed; shown modally over the caller's app window. GUI thread
 // only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvRadioButton;
 class QLabel;

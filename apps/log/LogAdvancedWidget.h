@@ -24,10 +24,10 @@
 #include <string>
 
 #include "core/JsonValuePtr.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvButtonBar;

@@ -8,11 +8,11 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/KeyboardEnableType.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/keyboard/KeyboardEnableType.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace LogArchiveFieldSetFile {
 

@@ -18,8 +18,8 @@
 
 #include <QString>
 
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvRevertable.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/mixin/BorvRevertable.h"
 
 namespace Json {
 class Value;

@@ -10,9 +10,9 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
 
 namespace LogBatchEditWizardFile {
 const char kApi[] = "BORV.Vantory.Log";

@@ -3,11 +3,11 @@
 #include <QGridLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvAppWindow.h"
 
 LogDownloadWin::LogDownloadWin(BorvAppWindow *appWindow, QWidget *receiver, const QString &prompt)
 {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvAppWindow;
 class BorvButtonGroup;

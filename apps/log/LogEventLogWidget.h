@@ -25,10 +25,10 @@
 #include <json/json.h>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButtonBar;
 class BorvCategory;

@@ -18,8 +18,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -2,7 +2,7 @@
 
 #include "apps/log/LogServerMultiSelectForm.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 LogServerSelectPage::LogServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
 {

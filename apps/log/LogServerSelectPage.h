@@ -6,7 +6,7 @@
 // the keyword is cleared so that every server that will receive the settings shows, and the page
 // stays. A valid Finish hands the ids to the wizard's field "crvIds". GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class LogServerMultiSelectForm;
 

@@ -10,14 +10,10 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTickButton.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
@@ -25,6 +21,10 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/BorvWizardPage.h"
 
 namespace LogSettingsEditFormFile {
 constexpr int kKeyRole = Qt::UserRole;           // 256: the record key of a type row

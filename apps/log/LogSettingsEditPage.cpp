@@ -3,7 +3,7 @@
 #include "apps/log/LogSettingsEditForm.h"
 #include "core/JsonQtModel.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 LogSettingsEditPage::LogSettingsEditPage(QWidget *parent) : BorvWizardPage(parent)
 {

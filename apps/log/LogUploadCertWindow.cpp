@@ -17,12 +17,12 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/ReplySizeLimit.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 LogUploadCertWindow::LogUploadCertWindow(QWidget *parent)
 {

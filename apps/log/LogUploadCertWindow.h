@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvElideLabel;
 class BorvFileButton;

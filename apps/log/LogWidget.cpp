@@ -12,8 +12,8 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/category/QvaTaskCmsGetter.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace LogWidgetFile {
 

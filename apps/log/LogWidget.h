@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class LogAdvancedWidget;

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class LumenboxController;
 

@@ -17,13 +17,13 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace LmxSearchWindowFile {
 

@@ -25,7 +25,7 @@
 #include <json/json.h>
 
 #include "apps/lumenbox/LumenboxReader.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvFilterTextBar;
 class BorvMsgWidget;

@@ -12,7 +12,7 @@
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiInfo.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace LumenboxControllerFile {
 

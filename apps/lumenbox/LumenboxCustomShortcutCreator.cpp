@@ -3,7 +3,7 @@
 #include <QModelIndex>
 
 #include "apps/lumenbox/LumenboxDefs.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 LumenboxCustomShortcutCreator::LumenboxCustomShortcutCreator(QWidget *parent) : CustomShortcutCreator(parent)
 {

@@ -23,8 +23,8 @@
 #include <json/json.h>
 
 #include "apps/lumenbox/LumenboxReader.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvButton;
 class BorvComboBox;

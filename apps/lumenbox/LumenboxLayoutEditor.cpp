@@ -17,8 +17,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace LumenboxLayoutEditorFile {
 

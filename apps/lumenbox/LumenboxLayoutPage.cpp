@@ -4,7 +4,7 @@
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "storeutil/LayoutInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 LumenboxLayoutPage::LumenboxLayoutPage()
 {

@@ -6,7 +6,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class LayoutForm;
 

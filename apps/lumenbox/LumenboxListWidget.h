@@ -38,8 +38,8 @@
 
 #include "core/JsonValuePtr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvAppWindow.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBaseWindow;
 class BorvButton;

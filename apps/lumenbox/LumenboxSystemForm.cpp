@@ -11,14 +11,14 @@
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/WindowLookups.h"
 
 namespace LumenboxSystemFormFile {
 

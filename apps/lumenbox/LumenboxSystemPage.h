@@ -5,7 +5,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class LumenboxController;
 class LumenboxSystemForm;

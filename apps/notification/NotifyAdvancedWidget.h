@@ -29,9 +29,9 @@
 #include <functional>
 #include <optional>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 namespace Json {
 class Value;

@@ -13,8 +13,6 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWizard.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
@@ -22,6 +20,8 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace NotifyBatchSourcePageFile {
 

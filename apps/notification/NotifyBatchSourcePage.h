@@ -15,7 +15,7 @@
 #include <QMultiMap>
 
 #include "apps/notification/NotifyBatchEditInfo.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCheckBoxHeaderView;
 class BorvGroupFilterModel;

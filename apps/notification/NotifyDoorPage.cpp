@@ -11,8 +11,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace NotifyDoorPageFile {
 

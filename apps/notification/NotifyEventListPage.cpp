@@ -7,13 +7,13 @@
 #include "apps/notification/NotifySettingsRoles.h"
 #include "storeutil/NotifyUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/window/BorvMsgWidget.h"
 
 NotifyEventListPage::NotifyEventListPage(const QList<NotifySettingsEvent> &events, QWidget *parent)
     : BorvWizardPage(parent)

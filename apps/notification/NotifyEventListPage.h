@@ -9,7 +9,7 @@
 #include <QList>
 
 #include "storeutil/NotifySettingsEvent.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCheckBoxHeaderView;
 class BorvGroupFilterModel;

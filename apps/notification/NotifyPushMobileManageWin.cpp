@@ -11,12 +11,12 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvHeaderView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace NotifyPushMobileManageWinFile {
 

@@ -11,7 +11,7 @@
 #include <QSharedPointer>
 
 #include "apps/notification/NotifyPushMobileManageInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 namespace Json {
 class Value;

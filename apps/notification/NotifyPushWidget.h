@@ -30,9 +30,9 @@
 
 #include "apps/notification/NotifyPushInfo.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 namespace Json {
 class Value;

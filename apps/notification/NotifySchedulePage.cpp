@@ -5,8 +5,8 @@
 #include <json/json.h>
 
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace NotifySchedulePageFile {
 

@@ -3,7 +3,7 @@
 // every chosen source, all allowed at first. Always valid; the wizard finishes after it.
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 namespace Json {
 class Value;

@@ -19,10 +19,10 @@
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/WindowLookups.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/WindowLookups.h"
 
 namespace NotifySettingsBatchEditFile {
 

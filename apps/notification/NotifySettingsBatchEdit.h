@@ -12,7 +12,7 @@
 #include <QSharedPointer>
 
 #include "storeutil/NotifySettingsEvent.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 namespace Json {
 class Value;

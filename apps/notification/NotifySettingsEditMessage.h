@@ -15,8 +15,8 @@
 #include <QSharedPointer>
 
 #include "storeutil/NotifySettingsEvent.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/window/BorvWindow.h"
 
 namespace Json {
 class Value;

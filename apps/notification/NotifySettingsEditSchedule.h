@@ -20,8 +20,8 @@
 #include <json/json.h>
 
 #include "storeutil/NotifySettingsEvent.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvElideLabel;

@@ -9,7 +9,7 @@
 
 #include <QSharedPointer>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 namespace Json {
 class Value;

@@ -37,8 +37,8 @@
 
 #include "storeutil/NotifySettingsEvent.h"
 #include "storeutil/NotifySettingsItem.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvButtonBar;

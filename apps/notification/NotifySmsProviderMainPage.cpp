@@ -5,9 +5,9 @@
 #include "apps/notification/NotifySmsProviderParamPage.h"
 #include "apps/notification/NotifySmsProviderWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace NotifySmsProviderMainPageFile {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "apps/notification/NotifySmsProviderInfo.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvElideLabel;
 class BorvLineEdit;

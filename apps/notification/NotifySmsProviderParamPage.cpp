@@ -7,10 +7,10 @@
 #include "apps/notification/NotifySmsProviderMainPage.h"
 #include "apps/notification/NotifySmsProviderWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace NotifySmsProviderParamPageFile {
 

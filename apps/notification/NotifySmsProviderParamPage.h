@@ -11,7 +11,7 @@
 
 #include "apps/notification/NotifySmsProviderInfo.h"
 #include "apps/notification/NotifySmsUrlTemplate.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class NotifySmsProviderWizard;

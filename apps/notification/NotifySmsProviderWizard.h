@@ -19,7 +19,7 @@
 #include <QStringList>
 
 #include "apps/notification/NotifySmsProviderInfo.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 namespace Json {
 class Value;

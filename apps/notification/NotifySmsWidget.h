@@ -23,10 +23,10 @@
 
 #include "apps/notification/NotifySmsProviderInfo.h"
 #include "apps/notification/NotifySmsSettingInfo.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 namespace Json {
 class Value;

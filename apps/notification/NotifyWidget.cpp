@@ -10,10 +10,10 @@
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace NotifyWidgetFile {
 

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QSet>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvBottomBar;
 class BorvTabWidget;

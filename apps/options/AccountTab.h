@@ -19,8 +19,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvComboBox;
 class BorvElideLabel;

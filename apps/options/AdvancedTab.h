@@ -13,9 +13,9 @@
 // GUI thread only.
 
 #include "desktop/UserSettingParams.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvCheckBox;
 class BorvComboBox;

@@ -12,13 +12,13 @@
 #include "desktop/wallpaper/CustWallpaperWin.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvColorField.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace DesktopTabFile {
 

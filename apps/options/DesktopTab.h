@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "desktop/UserSettingParams.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvCheckBox;

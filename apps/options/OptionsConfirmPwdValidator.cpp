@@ -1,7 +1,7 @@
 #include "apps/options/OptionsConfirmPwdValidator.h"
 
 #include "strings/StrTable.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 OptionsConfirmPwdValidator::OptionsConfirmPwdValidator(QObject *parent) : PasswordConfirmValidator(parent) {}
 

@@ -3,7 +3,7 @@
 // password field itself is valid (else that field shows its own error), and the untouched dummy
 // pair counts as matching. GUI thread only.
 
-#include "widget/PasswordConfirmValidator.h"
+#include "widget/input/PasswordConfirmValidator.h"
 
 class OptionsConfirmPwdValidator : public PasswordConfirmValidator
 {

@@ -1,8 +1,8 @@
 #include "apps/options/OptionsPwdValidator.h"
 
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 OptionsPwdValidator::OptionsPwdValidator(QObject *parent) : PasswordValidator(parent) {}
 

@@ -7,7 +7,7 @@
 // The validator is a child of the password field it checks (a BorvLineEdit: its user-edited flag
 // tells a typed dummy from the filled one). GUI thread only.
 
-#include "widget/PasswordValidator.h"
+#include "widget/input/PasswordValidator.h"
 
 class OptionsPwdValidator : public PasswordValidator
 {

@@ -17,11 +17,11 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace OptionsWidgetFile {
 

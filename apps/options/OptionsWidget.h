@@ -17,7 +17,7 @@
 // stored wallpaper back on the desktop.
 // GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 #include <json/json.h>
 

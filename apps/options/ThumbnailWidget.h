@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class ThumbnailWidget : public QLabel, public BorvRevertable
 {

@@ -44,7 +44,7 @@
 #include "apps/privilege/PrivilegeFormDelegate.h"
 #include "desktop/Privilege.h"
 #include "strings/BorvRetranslatable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButtonBar;
 class BorvCheckBoxHeaderView;

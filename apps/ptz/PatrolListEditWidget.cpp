@@ -14,10 +14,10 @@
 #include "apps/ptz/PresetListViewDelegate.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace PatrolListEditWidgetFile {
 

@@ -18,11 +18,11 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/label/BorvWrapLabel.h"
 
 namespace PtzAppAdvancedFile {
 

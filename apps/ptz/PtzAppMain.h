@@ -22,8 +22,8 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "store/PtzPresetInfo.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class BorvBaseView;
 class BorvBottomBar;

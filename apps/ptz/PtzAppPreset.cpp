@@ -23,13 +23,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/KeyboardEnableType.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/keyboard/KeyboardEnableType.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace PtzAppPresetFile {
 

@@ -25,9 +25,9 @@
 #include <functional>
 
 #include "store/PtzPresetInfo.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvAddDelGridPanel;
 class BorvComboBox;

@@ -16,8 +16,8 @@
 #include "store/BorvSrcInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/MainDialogBase.h"
 
 QList<ArchRecApp *> ArchRecApp::m_AppList;
 

@@ -15,7 +15,7 @@
 
 #include <QList>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class RecListWidget;
 

@@ -23,14 +23,14 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/selector/BorvSrcComboBox.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvClipsDownloadWidgetFile {
 

@@ -16,7 +16,7 @@
 
 #include "apps/recording/RecUtils.h"
 #include "desktop/download/DownloadInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvDateTimeFieldWidget;

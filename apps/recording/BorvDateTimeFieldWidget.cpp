@@ -8,8 +8,8 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace BorvDateTimeFieldWidgetFile {
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "apps/recording/RecLabel.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvColorPicker;
 class BorvElideLabel;

@@ -12,14 +12,14 @@
 #include "apps/recording/RecUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 BorvLabelManagementWindow::BorvLabelManagementWindow(QWidget *, const QList<RecLabel> &labels, bool editable)
     : m_labels(labels), m_editable(editable)

@@ -9,7 +9,7 @@
 #include <QList>
 
 #include "apps/recording/RecLabel.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvButton;
 class BorvButtonBar;

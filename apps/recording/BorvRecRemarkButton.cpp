@@ -14,13 +14,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRightMenu.h"
-#include "widget/BorvRightMenuButton.h"
-#include "widget/WindowLookups.h"
-#include "widget/VAUtils.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuSeparator.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/menu/BorvRightMenu.h"
+#include "widget/menu/BorvRightMenuButton.h"
+#include "widget/window/WindowLookups.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace BorvRecRemarkButtonFile {
 

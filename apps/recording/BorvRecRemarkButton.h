@@ -23,8 +23,8 @@
 
 #include "apps/recording/RecLabel.h"
 #include "apps/recording/RecUtils.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvMenuSeparator;
 class BorvRightMenuButton;

@@ -4,10 +4,10 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 CommentEditWindow::CommentEditWindow(QWidget *, const QString &comment) : m_addMode(comment.isEmpty())
 {

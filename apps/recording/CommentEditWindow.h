@@ -3,7 +3,7 @@
 // comment, else "Edit Description". Save emits the plain text and closes; leaving an edited
 // comment unsaved asks first. Deleted when closed. GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvElideLabel;
 class BorvTextEdit;

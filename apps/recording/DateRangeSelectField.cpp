@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateRestrict.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateRestrict.h"
 
 namespace DateRangeSelectFieldFile {
 

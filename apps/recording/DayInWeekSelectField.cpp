@@ -1,6 +1,6 @@
 #include "apps/recording/DayInWeekSelectField.h"
 
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 DayInWeekSelectField::DayInWeekSelectField(QWidget *parent) : BorvMultiSelectField(parent, false) {}
 

@@ -4,8 +4,8 @@
 // first reset, which keeps only the first day. Its chip says "All" for all seven days, else the
 // ticked day names. GUI thread only.
 
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 class DayInWeekSelectField : public BorvMultiSelectField
 {

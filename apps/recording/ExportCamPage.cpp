@@ -10,12 +10,12 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace ExportCamPageFile {
 

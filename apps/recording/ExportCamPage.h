@@ -12,7 +12,7 @@
 // the empty-state hint. GUI thread only.
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCheckBoxHeaderView;
 class BorvMultiSelectTable;

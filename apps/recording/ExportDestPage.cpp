@@ -15,10 +15,10 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 #include "widget/selector/BorvSrcComboBox.h"
 
 namespace ExportDestPageFile {

@@ -18,7 +18,7 @@
 #include <json/json.h>
 
 #include "strings/StrTable.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class BorvLineEdit;

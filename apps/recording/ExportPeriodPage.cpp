@@ -5,9 +5,9 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ExportPeriodPage::ExportPeriodPage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "apps/recording/RecLabel.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class LabelChkButton : public QPushButton, public BorvRevertable
 {

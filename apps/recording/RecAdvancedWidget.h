@@ -19,8 +19,8 @@
 #include <QSharedPointer>
 #include <QWidget>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBottomBar;
 class BorvButton;

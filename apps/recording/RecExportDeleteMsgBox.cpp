@@ -4,9 +4,9 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvWrapLabel.h"
 
 RecExportDeleteMsgBox::RecExportDeleteMsgBox()
 {

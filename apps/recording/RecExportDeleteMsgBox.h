@@ -5,7 +5,7 @@
 // close. The box deletes itself when closed; the caller opens it modal over its window.
 // GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvRadioButton;
 class BorvWrapLabel;

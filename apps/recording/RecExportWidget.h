@@ -25,8 +25,8 @@
 #include <functional>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvCategoryPageBar;

@@ -12,7 +12,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace RecExportWizardFile {
 

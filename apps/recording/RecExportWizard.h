@@ -17,7 +17,7 @@
 
 #include <QSharedPointer>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class Destructible;
 class ExportCamPage;

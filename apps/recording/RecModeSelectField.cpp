@@ -1,8 +1,8 @@
 #include "apps/recording/RecModeSelectField.h"
 
 #include "skin/Skin.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 RecModeSelectField::RecModeSelectField(QWidget *parent) : BorvMultiSelectField(parent, false) {}
 

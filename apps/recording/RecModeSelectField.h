@@ -3,8 +3,8 @@
 // that is never empty (a refresh with nothing ticked ticks the first mode again) and whose reset
 // keeps only the first mode. Its chip lists the ticked modes' texts in menu order. GUI thread only.
 
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 class RecModeSelectField : public BorvMultiSelectField
 {

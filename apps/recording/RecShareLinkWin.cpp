@@ -8,8 +8,8 @@
 #include "apps/recording/LinkPage.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/tab/BorvTabWidget.h"
 
 RecShareLinkWin::RecShareLinkWin(const Json::Value &replyData)
 {

@@ -10,7 +10,7 @@
 
 #include <json/forwards.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class EmbeddedPage;

@@ -35,9 +35,9 @@
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MultiSelectModeBtn.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/button/MultiSelectModeBtn.h"
 #include "widget/WidgetUtils.h"
 
 namespace RecUtilsFile {

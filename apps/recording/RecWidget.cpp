@@ -16,7 +16,7 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace RecWidgetFile {
 

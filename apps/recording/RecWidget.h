@@ -15,7 +15,7 @@
 // Made by the window manager through the app registry (AppFactory<RecWidget>), at most one
 // window. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class RecAdvancedWidget;
 class RecExportWidget;

@@ -15,9 +15,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/WebApiUtils.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvTextEdit.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/label/BorvWrapLabel.h"
 
 namespace ShareLinkPageBaseFile {
 

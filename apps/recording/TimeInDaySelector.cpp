@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/DateTimeFormatter.h"
-#include "widget/BorvPairTimeField.h"
+#include "widget/datetime/BorvPairTimeField.h"
 
 TimeInDaySelector::TimeInDaySelector(QWidget *parent)
     : QWidget(parent), m_from(new BorvPairTimeField(this)), m_to(new BorvPairTimeField(this))

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvUnderMouse.h"
-#include "widget/BorvVarNameConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
+#include "widget/input/BorvUnderMouse.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvPairTimeField;
 

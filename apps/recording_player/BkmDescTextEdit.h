@@ -5,7 +5,7 @@
 // focus it validates and repaints an empty field, so that the placeholder shows again.
 // GUI thread only.
 
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvTextEdit.h"
 
 class BkmDescTextEdit : public BorvTextEdit
 {

@@ -4,9 +4,9 @@
 #include <QResizeEvent>
 
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvStateImagePainter.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvStateImagePainter.h"
 
 namespace RatePanelWidgetFile {
 

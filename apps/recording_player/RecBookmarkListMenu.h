@@ -5,7 +5,7 @@
 // At most three rows show (the list is 210 px wide). It hides 1000 ms after StartHideTimer
 // unless the pointer is over it; leaving it starts the timer again. GUI thread only.
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class BkmSortProxyModel;
 class BookmarkDelegate;

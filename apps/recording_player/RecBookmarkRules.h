@@ -9,7 +9,7 @@
 #include <QModelIndex>
 #include <QVariantList>
 
-#include "widget/BorvSliderRectDecoration.h"
+#include "widget/slider/BorvSliderRectDecoration.h"
 
 class QStandardItem;
 class QStandardItemModel;

@@ -23,12 +23,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWhiteButton.h"
-#include "widget/BorvWidgetShadow.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/button/BorvWhiteButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace RecBookmarkSettingMenuFile {
 

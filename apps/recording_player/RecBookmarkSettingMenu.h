@@ -16,7 +16,7 @@
 #include <QPersistentModelIndex>
 
 #include "apps/recording/Bookmark.h"
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 namespace Json {
 class Value;

@@ -4,7 +4,7 @@
 #include <QStyleOption>
 
 #include "player/BorvPlayerLayoutPanel.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace RecSettingPanelFile {
 constexpr int kInset = 10;

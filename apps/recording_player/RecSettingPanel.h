@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class BorvPlayerLayoutPanel;
 

@@ -58,8 +58,8 @@
 #include "store/FisheyeRegionInfo.h"
 #include "store/sMediaInfo.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 namespace Json {
 class Value;

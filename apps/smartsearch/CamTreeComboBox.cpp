@@ -9,8 +9,8 @@
 #include "store/BorvCamExtraCfg.h"
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
-#include "widget/MainDialogBase.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace CamTreeComboBoxFile {
 

@@ -1,7 +1,7 @@
 #include "apps/smartsearch/SSRecModeField.h"
 
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
 
 SSRecModeField::SSRecModeField(QWidget *parent) : BorvMenuField(parent)
 {

@@ -8,7 +8,7 @@
 #include <QPair>
 
 #include "strings/StrTable.h"
-#include "widget/BorvMenuField.h"
+#include "widget/menu/BorvMenuField.h"
 
 class SSRecModeField : public BorvMenuField
 {

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 ScheduleWidget::ScheduleWidget(QWidget *parent) : QWidget(parent)
 {

@@ -6,9 +6,9 @@
 #include <QList>
 #include <QWidget>
 
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvScheduleDefs.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 class BorvScheduleLegend;
 class BorvSchedulePicker;

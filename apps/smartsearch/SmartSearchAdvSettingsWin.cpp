@@ -7,13 +7,13 @@
 #include "apps/smartsearch/ScheduleWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTimeField.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace SmartSearchAdvSettingsWinFile {
 

@@ -7,8 +7,8 @@
 // opens clean: SetData ends with CommitChange. GUI thread only.
 
 #include "apps/smartsearch/SSAdvSettings.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvCheckBox;
 class BorvComboBox;

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvContextMenu.h"
 
 SmartSearchResultsListView::SmartSearchResultsListView(QWidget *parent) : AlertListView(parent)
 {

@@ -37,7 +37,7 @@
 #include "store/BorvDevInfo.h"
 #include "store/ImageAnalysisInfo.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class Destructible;
 class SSHourScale;

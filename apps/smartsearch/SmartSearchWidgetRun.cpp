@@ -34,12 +34,12 @@
 #include "storeutil/TimeStrUtils.h"
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTimeField.h"
+#include "widget/button/BorvButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace SmartSearchWidgetRunFile {
 

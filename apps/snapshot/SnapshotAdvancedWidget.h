@@ -23,9 +23,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBottomBar;
 class BorvCheckBox;

@@ -11,8 +11,8 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace SnapshotAppWidgetFile {
 // The rows of its list a window shows when it opens (fewer on a screen too small for them).

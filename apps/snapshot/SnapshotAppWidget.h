@@ -9,7 +9,7 @@
 // Made by the window manager through the app registry (AppFactory<SnapshotAppWidget>), at most
 // one window. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class ScreenBaseIf;
 class SnapshotAdvancedWidget;

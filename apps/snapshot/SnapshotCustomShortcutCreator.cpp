@@ -6,7 +6,7 @@
 #include "apps/snapshot/SnapshotDefs.h"
 #include "apps/snapshot/SnapshotListWidget.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SnapshotCustomShortcutCreatorFile {
 

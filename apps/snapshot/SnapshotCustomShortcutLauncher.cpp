@@ -6,7 +6,7 @@
 #include "apps/snapshot/SnapshotDefs.h"
 #include "apps/snapshot/SnapshotListWidget.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 SnapshotCustomShortcutLauncher::SnapshotCustomShortcutLauncher(SnapshotListWidget *list)
     : CustomShortcutLauncher(list), m_list(list)

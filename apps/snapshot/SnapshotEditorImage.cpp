@@ -16,8 +16,8 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconButton.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace SnapshotEditorImageFile {
 

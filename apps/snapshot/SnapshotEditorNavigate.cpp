@@ -8,7 +8,7 @@
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SnapshotEditorNavigateFile {
 

@@ -32,13 +32,13 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SnapshotEditorWidgetFile {
 

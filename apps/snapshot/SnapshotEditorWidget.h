@@ -34,7 +34,7 @@
 #include "apps/snapshot/SnapshotDefs.h"
 #include "apps/snapshot/SnapshotNavBuffer.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvHintPanel;
 class BorvIconButton;

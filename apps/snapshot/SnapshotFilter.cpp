@@ -1,15 +1,15 @@
 #include "apps/snapshot/SnapshotFilter.h"
 
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateRestrict.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTimeField.h"
-#include "widget/KeyboardEnableType.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateRestrict.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/keyboard/KeyboardEnableType.h"
 
 namespace SnapshotFilterFile {
 

@@ -33,10 +33,10 @@
 #include <json/json.h>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvAutoUpdateDelegate.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

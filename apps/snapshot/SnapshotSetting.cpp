@@ -11,7 +11,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 SnapshotSetting *SnapshotSetting::m_pSnapshotSetting = nullptr;
 QMutex SnapshotSetting::m_mutex;

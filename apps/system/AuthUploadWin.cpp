@@ -14,12 +14,12 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 AuthUploadWin::AuthUploadWin(NetSettingHelper *helper, const QString &ifname, QString uploadType)
     : m_helper(helper), m_ifname(ifname), m_uploadType(std::move(uploadType))

@@ -21,7 +21,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvElideLabel;
 class BorvFileButton;

@@ -2,7 +2,7 @@
 
 #include "apps/system/GatewayAddrValidator.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 BroadcastAddrValidator::BroadcastAddrValidator(QObject *parent) : BorvLineEditValidator(parent)
 {

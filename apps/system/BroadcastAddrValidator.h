@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class BorvLineEdit;
 

@@ -5,8 +5,8 @@
 // and Revert leave it as it is (what it shows is the server's, changed only by the server's
 // answers). The committed value starts invalid. GUI thread only.
 
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRevertable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class DisplayField : public BorvElideLabel, public BorvRevertable
 {

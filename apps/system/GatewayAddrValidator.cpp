@@ -4,7 +4,7 @@
 #include <QHostAddress>
 
 #include "strings/StrTable.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 GatewayAddrValidator::GatewayAddrValidator(BorvLineEdit *gatewayEdit)
     : BorvLineEditValidator(gatewayEdit), m_gateway(gatewayEdit)

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 
 #include "skin/Skin.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 Ipv6PrefixLenField::Ipv6PrefixLenField(QWidget *parent) : QWidget(parent)
 {

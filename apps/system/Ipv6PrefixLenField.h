@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvLineEdit;
 

@@ -14,13 +14,13 @@
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace NetEditAuthFile {
 using Entry = NetEditAuth::FormEntry;

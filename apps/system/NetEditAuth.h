@@ -26,7 +26,7 @@
 #include <string>
 
 #include "apps/system/NetEditTabBase.h"
-#include "widget/BorvLockable.h"
+#include "widget/mixin/BorvLockable.h"
 
 class BorvButton;
 class BorvCheckBox;

@@ -11,13 +11,13 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace NetEditIPv6File {
 // The longest text a field of the page takes (an IPv6 address is at most 39 characters).

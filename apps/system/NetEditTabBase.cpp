@@ -5,7 +5,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 NetEditTabBase::NetEditTabBase(QWidget *parent, const NetInterfaceInfo &info, NetSettingHelper *helper)
     : QWidget(parent), m_info(info), m_helper(helper)

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "apps/system/NetInterfaceInfo.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class Destructible;
 class NetSettingHelper;

@@ -20,11 +20,11 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvProgressWidget.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace NetSettingHelperFile {
 

@@ -9,10 +9,10 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace NetworkEditWindowFile {
 constexpr int kWarningMs = 5000;

@@ -11,7 +11,7 @@
 #include <QModelIndex>
 
 #include "apps/system/NetInterfaceInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class NetEditAuth;

@@ -10,11 +10,11 @@
 #include "apps/system/SubnetValidator.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace NetworkIPv4File {
 constexpr int kVlanMin = 1;

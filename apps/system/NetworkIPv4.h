@@ -21,9 +21,9 @@
 #include <QWidget>
 
 #include "apps/system/NetInterfaceInfo.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvInfoIcon;

@@ -11,14 +11,14 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvGridPanelMask.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/mask/BorvGridPanelMask.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace NetworkServiceOrderFile {
 constexpr int kWarningMs = 5000;

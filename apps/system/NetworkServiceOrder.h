@@ -16,7 +16,7 @@
 
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetSettingHelper.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvBaseButton;
 class BorvButton;

@@ -3,7 +3,7 @@
 // volume is (StorageCapUtils::GetCapTextColor): blue below 80 %, orange from 80 to 89 %, red from
 // 90 %. GUI thread only.
 
-#include "widget/BorvCircularProgressWidget.h"
+#include "widget/progress/BorvCircularProgressWidget.h"
 
 class StorageCapacityPieChart : public BorvCircularProgressWidget
 {

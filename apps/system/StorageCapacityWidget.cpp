@@ -7,7 +7,7 @@
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/StorageCapacityPieChart.h"
 #include "skin/Skin.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace StorageCapacityWidgetFile {
 

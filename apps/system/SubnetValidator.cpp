@@ -2,7 +2,7 @@
 
 #include "apps/system/GatewayAddrValidator.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 SubnetValidator::SubnetValidator(QObject *parent, BorvLineEdit *maskEdit)
     : BorvLineEditValidator(parent), m_mask(maskEdit)

@@ -8,7 +8,7 @@
 #include <QHostAddress>
 #include <QPointer>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class BorvLineEdit;
 

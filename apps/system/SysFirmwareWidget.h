@@ -27,8 +27,8 @@
 #include <json/json.h>
 
 #include "apps/system/SysFirmwareReader.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -15,10 +15,10 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvPanel.h"
-#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/panel/BorvPanel.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SysInfoWidgetFile {
 

@@ -22,7 +22,7 @@
 #include <json/json.h>
 
 #include "apps/system/SysInfoReader.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvFitContentHeightTable;
 class BorvPanel;

@@ -5,7 +5,7 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvButton.h"
 
 SysLoadFailedPanel::SysLoadFailedPanel(const QString &message, QWidget *parent) : QWidget(parent)
 {

@@ -14,10 +14,10 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
 
 SysNetworkWidget::SysNetworkWidget(QWidget *parent, SysNetwork::PageMode mode) : QWidget(parent), m_mode(mode)

@@ -19,12 +19,12 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/input/BorvFieldSet.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SysStorageWidgetFile {
 

@@ -16,7 +16,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvScrollArea.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvFieldSet;
 class BorvFitContentHeightTable;

@@ -24,7 +24,7 @@
 
 #include "apps/system/SysTimeReader.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class SysFirmwareWidget;

@@ -6,7 +6,7 @@
 // OsdFormatMenu and ExtDIPortMenu. The page's own fillings are made too: the rotation policy's
 // two items and the day hours "00:00" to "23:00". GUI thread only.
 
-#include "apps/camera/AbstractCameraEdit.h"
+#include "apps/camera/editor/AbstractCameraEdit.h"
 
 class QWidget;
 

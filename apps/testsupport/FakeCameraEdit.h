@@ -23,7 +23,7 @@
 #include <QPair>
 #include <QWidget>
 
-#include "apps/camera/AbstractCameraEdit.h"
+#include "apps/camera/editor/AbstractCameraEdit.h"
 #include "store/BorvDevInfo.h"
 
 class BorvComboBox;

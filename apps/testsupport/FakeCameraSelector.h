@@ -13,7 +13,7 @@
 #include <QHash>
 #include <QPair>
 
-#include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/capability/DpCameraSelector.h"
 
 class FakeCameraEdit;
 

@@ -2,8 +2,8 @@
 
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 void FakeVideoFields::Fill(FakeCameraEdit &editor, const QStringList &resolutions, const QString &fps)
 {

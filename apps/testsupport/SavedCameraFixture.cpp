@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "apps/camera/CamInfo.h"
+#include "apps/camera/record/CamInfo.h"
 
 namespace SavedCameraFixture {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "apps/camera/DetectionModeChkBtn.h"
-#include "apps/camera/DetectionModeMenu.h"
-#include "apps/camera/DigitalInputChkBtn.h"
-#include "apps/camera/DigitalInputMenu.h"
-#include "widget/BorvTriggerButton.h"
+#include "apps/camera/editor/recording/DetectionModeChkBtn.h"
+#include "apps/camera/editor/recording/DetectionModeMenu.h"
+#include "apps/camera/editor/recording/DigitalInputChkBtn.h"
+#include "apps/camera/editor/recording/DigitalInputMenu.h"
+#include "widget/button/BorvTriggerButton.h"
 
 QList<int> ScheduleMenuProbe::ShownModes(const DetectionModeMenu *menu)
 {

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "apps/camera/DetectionModeMenuIf.h"
+#include "apps/camera/editor/recording/DetectionModeMenuIf.h"
 
 class DetectionModeMenu;
 class DigitalInputMenu;

@@ -8,12 +8,12 @@
 #include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 TimeLapseEditor::TimeLapseEditor(BorvAppWindow *app, int taskId) : m_taskId(taskId)
 {

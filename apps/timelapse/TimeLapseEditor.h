@@ -10,7 +10,7 @@
 // something is unsaved. A saved one-time task keeps its schedule and settings. The window
 // deletes itself when closed; a reply after that is dropped. GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvAppWindow;
 class BorvTabWidget;

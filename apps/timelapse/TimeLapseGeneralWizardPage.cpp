@@ -6,8 +6,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 TimeLapseGeneralWizardPage::TimeLapseGeneralWizardPage(QWidget *parent, TimeLapsePageMgr *mgr)
     : BorvWizardPage(parent), m_serverId(mgr ? mgr->GetCrvId() : 0)

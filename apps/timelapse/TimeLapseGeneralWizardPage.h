@@ -9,7 +9,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class Destructible;
 class TimeLapseGeneralPage;

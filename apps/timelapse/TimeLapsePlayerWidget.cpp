@@ -6,13 +6,13 @@
 
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/interface/WindowMgrIf.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 TimeLapsePlayerWidget::TimeLapsePlayerWidget(int serverId, ScreenBaseIf *screen)
     : RecordingPlayerWidget(APP_TIME_LAPSE_PLAYER, serverId, screen)

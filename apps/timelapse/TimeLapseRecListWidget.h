@@ -31,10 +31,10 @@
 
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

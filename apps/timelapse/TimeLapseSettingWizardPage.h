@@ -2,7 +2,7 @@
 // The wizard's second step: the settings page of a new task. Entering it rebuilds the detection
 // choice for the camera chosen on the first step; Next refuses a locked page. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class TimeLapsePageMgr;
 class TimeLapseSettingPage;

@@ -2,7 +2,7 @@
 // The wizard's last step: the storage page of a new task. Entering it shows the rows of the task
 // type chosen on the first step; Finish refuses a locked page. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class TimeLapsePageMgr;
 class TimeLapseStoragePage;

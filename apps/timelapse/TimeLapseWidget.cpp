@@ -7,7 +7,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace TimeLapseWidgetFile {
 

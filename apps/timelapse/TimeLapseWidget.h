@@ -6,7 +6,7 @@
 // while a request of it is in flight. The recordings tab is built when first shown (or asked
 // for). One window at most. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class TimeLapseRecListWidget;

@@ -8,8 +8,8 @@
 #include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 TimeLapseWizard::TimeLapseWizard(BorvAppWindow *app)
 {

@@ -5,7 +5,7 @@
 // by push) and closes; a refusal shows the server's message and stays on the last step, where
 // Finish may be pressed again. It deletes itself when closed. GUI thread only.
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class BorvAppWindow;
 class TimeLapsePageMgr;

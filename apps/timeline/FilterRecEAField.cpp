@@ -2,7 +2,7 @@
 
 #include "apps/timeline/RecFilterAction.h"
 #include "skin/Skin.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvContextMenu.h"
 
 FilterRecEAField::FilterRecEAField(QWidget *parent) : BorvMenuField(parent)
 {

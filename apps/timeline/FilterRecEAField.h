@@ -4,7 +4,7 @@
 // chooses it alone; clicking the chosen one keeps it. The entries are made with the menu, when it
 // first opens. GUI thread only.
 
-#include "widget/BorvMenuField.h"
+#include "widget/menu/BorvMenuField.h"
 
 class FilterRecEAField : public BorvMenuField
 {

@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "skin/Skin.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
 
 FilterRecModeField::FilterRecModeField(QWidget *parent) : BorvMenuField(parent)
 {

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QPair>
 
-#include "widget/BorvMenuField.h"
+#include "widget/menu/BorvMenuField.h"
 
 class FilterRecModeField : public BorvMenuField
 {

@@ -3,7 +3,7 @@
 // taken away by clicking it (a press on a checked entry is ignored), so that one of the exclusive
 // choices stays chosen. GUI thread only.
 
-#include "widget/BorvAction.h"
+#include "widget/menu/BorvAction.h"
 
 class RecFilterAction : public BorvAction
 {

@@ -82,8 +82,8 @@
 #include "store/BorvSortInfo.h"
 #include "store/sMediaInfo.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class ArchLayoutInfo;
 class BorvBaseButton;

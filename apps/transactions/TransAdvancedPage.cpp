@@ -11,14 +11,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace TransAdvancedPageFile {
 

@@ -36,10 +36,10 @@
 #include <string>
 
 #include "core/JsonValuePtr.h"
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvButton;

@@ -35,8 +35,8 @@
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

@@ -5,7 +5,7 @@
 // POS_IDX_CRV_ID), asked of that server. A row without a model gives 0 for every id. GUI thread
 // only.
 
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CameraController.h"
 
 class TransListSnapshotController : public CameraController
 {

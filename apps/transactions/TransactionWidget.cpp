@@ -14,8 +14,8 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/WindowLookups.h"
 
 TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_TRANSACTIONS, serverId, screen, WINDOW_MARGIN_NORMAL)

@@ -16,7 +16,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class ScreenBaseIf;

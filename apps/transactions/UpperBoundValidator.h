@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class UpperBoundValidator : public BorvLineEditValidator
 {

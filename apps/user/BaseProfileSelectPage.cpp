@@ -6,9 +6,9 @@
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
 
 BaseProfileSelectPage::BaseProfileSelectPage(UserController *controller, int defaultProfileId, bool withNone)
     : m_controller(controller), m_defaultProfileId(defaultProfileId), m_withNone(withNone)

@@ -7,7 +7,7 @@
 // no account or group is made without a profile. Next goes to 2 (view) or 3 (new profile).
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class BorvElideLabel;

@@ -10,8 +10,8 @@
 #include "apps/user/UserData.h"
 #include "desktop/Privilege.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace CreateProfilePageFile {
 

@@ -8,7 +8,7 @@
 // data otherwise, so edits of the section pages survive a return here. The first page of the
 // profile add wizard and a page of the user and group add wizards. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class BorvLineEdit;

@@ -9,7 +9,7 @@
 // GUI thread only.
 
 #include "desktop/Privilege.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class PrivilegeEditForm;
 

@@ -11,8 +11,8 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 GroupAddWizard::GroupAddWizard(UserController *controller) : m_controller(controller)
 {

@@ -2,8 +2,8 @@
 
 #include "apps/user/UserController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvInfoIcon.h"
 
 GroupDeleteMsgBox::GroupDeleteMsgBox(UserController *controller, const QList<GroupData> &groups)
     : PrivilegeDeleteMsgBox(controller)

@@ -5,10 +5,10 @@
 #include "apps/user/GroupInfoForm.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace GroupEditorFile {
 

@@ -10,7 +10,7 @@
 #include <json/json.h>
 
 #include "apps/user/GroupData.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class GroupInfoForm;
 class UserController;

@@ -6,9 +6,9 @@
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 const GroupInfoForm::Style GroupInfoForm::FORM_STYLE[GROUP_INFO_FORM_TYPE_COUNT] = {
     {775, 180, 338, 32, 5, 4},

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "apps/user/GroupData.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvComboBox;
 class BorvElideLabel;

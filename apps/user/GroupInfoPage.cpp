@@ -3,7 +3,7 @@
 #include "apps/user/GroupData.h"
 #include "apps/user/GroupInfoForm.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 GroupInfoPage::GroupInfoPage(UserController *controller) : m_controller(controller)
 {

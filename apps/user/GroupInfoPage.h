@@ -4,7 +4,7 @@
 // out, publishes the form's record as the field "group". Next id 1 (the profile choice). GUI
 // thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class GroupInfoForm;
 class UserController;

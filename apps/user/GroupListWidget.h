@@ -16,8 +16,8 @@
 
 #include "apps/user/GroupData.h"
 #include "strings/BorvRetranslateAllChildren.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseWindow;
 class BorvButton;

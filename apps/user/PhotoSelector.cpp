@@ -12,10 +12,10 @@
 #include "core/CommonUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/window/BorvMsgWidget.h"
 
 const ImageSource PhotoSelector::DEFAULT_IMAGE(IMAGE_SOURCE_DEFAULT, QString(), 0);
 

@@ -15,7 +15,7 @@
 #include "apps/user/ImageSource.h"
 #include "apps/user/UserData.h"
 #include "strings/BorvRetranslateAllChildren.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvFileButton;

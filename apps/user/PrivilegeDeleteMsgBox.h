@@ -12,7 +12,7 @@
 
 #include <QStringList>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvCheckBox;
 class BorvElideLabel;

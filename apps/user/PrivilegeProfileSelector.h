@@ -16,9 +16,9 @@
 #include <json/json.h>
 
 #include "apps/privilege/ProfileData.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/MaskWithStatusSupport.h"
+#include "widget/mask/MaskWithStatusSupport.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvComboBox;
 class BorvLeftTabWidget;

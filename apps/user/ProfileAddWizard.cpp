@@ -9,9 +9,9 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
 
 ProfileAddWizard::ProfileAddWizard(UserController *controller) : m_controller(controller)
 {

@@ -7,7 +7,7 @@
 // operation failed." and keeps every page as it was, so Finish can send the same profile again.
 // GUI thread only.
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class UserController;
 

@@ -20,9 +20,9 @@
 
 #include "apps/privilege/ProfileData.h"
 #include "desktop/Privilege.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/MaskWithStatusSupport.h"
+#include "widget/mask/MaskWithStatusSupport.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvComboBox;
 class BorvLeftTabWidget;

@@ -6,11 +6,11 @@
 
 #include "strings/BorvRetranslatable.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/ServerClock.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/ServerClock.h"
 
 StatusEditor::StatusEditor(QWidget *parent) : QWidget(parent)
 {

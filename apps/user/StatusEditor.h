@@ -10,7 +10,7 @@
 
 #include "apps/user/UserData.h"
 #include "strings/BorvRetranslateAllChildren.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButtonGroup;
 class BorvCheckBox;

@@ -12,8 +12,8 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 UserAddWizard::UserAddWizard(UserController *controller) : m_controller(controller)
 {

@@ -10,7 +10,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_USER, id, screen, WINDOW_MARGIN_NORMAL)
 {

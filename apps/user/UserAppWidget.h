@@ -8,7 +8,7 @@
 // shortcuts reach the user list through LaunchCustom; the dual-authentication app shows a
 // profile through SwitchToProfilePage. GUI thread only.
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvTabWidget;
 class GroupListWidget;

@@ -26,10 +26,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiInfo.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MaskWithStatusSupport.h"
-#include "widget/WindowLookups.h"
+#include "widget/mask/MaskWithStatusSupport.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace UserControllerFile {
 

@@ -5,8 +5,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvInfoIcon.h"
 
 UserDeleteMsgBox::UserDeleteMsgBox(UserController *controller, const QList<UserData> &users)
     : PrivilegeDeleteMsgBox(controller)

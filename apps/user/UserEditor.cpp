@@ -4,9 +4,9 @@
 #include "apps/user/UserInfoForm.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace UserEditorFile {
 

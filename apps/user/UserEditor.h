@@ -11,7 +11,7 @@
 #include <json/json.h>
 
 #include "apps/user/UserData.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class UserController;
 class UserInfoForm;

@@ -11,11 +11,11 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvPasswordInputManager.h"
-#include "widget/KeyboardEnableType.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvPasswordInputManager.h"
+#include "widget/keyboard/KeyboardEnableType.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace UserInfoFormFile {
 

@@ -22,7 +22,7 @@
 #include <json/json.h>
 
 #include "apps/user/UserData.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvElideLabel;
 class BorvLangComboBox;

@@ -3,8 +3,8 @@
 #include "apps/user/UserData.h"
 #include "apps/user/UserInfoForm.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 UserInfoPage::UserInfoPage(UserController *controller) : m_controller(controller)
 {

@@ -4,7 +4,7 @@
 // again), masks the wizard while a photo uploads and, once the form checks out, publishes the
 // form's record as the field "user". Next id 1 (the profile choice). GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class UserController;
 class UserInfoForm;

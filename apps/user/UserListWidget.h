@@ -23,8 +23,8 @@
 #include "apps/user/User.h"
 #include "strings/BorvRetranslateAllChildren.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseWindow;
 class BorvButton;

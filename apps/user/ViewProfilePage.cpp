@@ -6,9 +6,9 @@
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/ProfileData.h"
 #include "desktop/Privilege.h"
-#include "widget/BorvLeftTabWidget.h"
-#include "widget/BorvWizard.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/window/BorvWizard.h"
 
 ViewProfilePage::ViewProfilePage(int serverId) : m_serverId(serverId)
 {

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvLeftTabWidget;
 class PrivilegeEditForm;

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 BorvApplyWizard::BorvApplyWizard()
 {

@@ -6,7 +6,7 @@
 // apply page that is also first or last still shows Previous, Cancel and Apply. Going back from
 // the page after the apply page offers Apply again. GUI thread only.
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class BorvApplyWizard : public BorvWizard
 {

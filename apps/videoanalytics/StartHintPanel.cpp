@@ -6,8 +6,8 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/label/BorvElideLabel.h"
 
 StartHintPanel::StartHintPanel(QWidget *parent, HintApp app) : QWidget(parent), m_app(app)
 {

@@ -14,11 +14,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvToggleButton.h"
-#include "widget/VATaskData.h"
-#include "widget/VAUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/analytics/VATaskData.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VAAddWizardFile {
 enum PAGE_ID : int

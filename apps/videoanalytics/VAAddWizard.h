@@ -14,7 +14,7 @@
 #include <json/json.h>
 
 #include "apps/videoanalytics/BorvApplyWizard.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvViewContainer.h"
 
 class Destructible;
 class VAWizardInfoPage;

@@ -27,9 +27,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBottomBar;
 class BorvCheckBox;

@@ -15,14 +15,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/BorvToggleButton.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/window/WindowLookups.h"
 
 VAEditWindow::VAEditWindow(const Json::Value &task) : m_task(task.isObject() ? task : Json::Value(Json::objectValue))
 {

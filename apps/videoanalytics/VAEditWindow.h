@@ -12,8 +12,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class Destructible;

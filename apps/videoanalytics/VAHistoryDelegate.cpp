@@ -7,8 +7,8 @@
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/VAUtils.h"
 #include "widget/WidgetUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace VAHistoryDelegateFile {
 

@@ -33,10 +33,10 @@
 
 #include "apps/recording/RecLabel.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvWsUpdateDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

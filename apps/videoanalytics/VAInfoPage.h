@@ -11,7 +11,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvComboBox;

@@ -7,11 +7,11 @@
 #include "apps/recording/RecUtils.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
-#include "widget/MultiSelectModeBtn.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/button/MultiSelectModeBtn.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 namespace VALabelFilterFile {
 

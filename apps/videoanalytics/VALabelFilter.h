@@ -14,9 +14,9 @@
 #include <json/json.h>
 
 #include "apps/recording/RecLabel.h"
-#include "widget/BorvRevertable.h"
-#include "widget/BorvUnderMouse.h"
-#include "widget/BorvVarNameConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
+#include "widget/input/BorvUnderMouse.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvComboBox;
 class BorvMultiSelectField;

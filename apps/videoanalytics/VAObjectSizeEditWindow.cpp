@@ -15,13 +15,13 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvSignalBlocker.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace VAObjectSizeEditWindowFile {
 // The player keeps the camera's aspect ratio inside this size.

@@ -17,9 +17,9 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvViewContainer.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvViewContainer.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvBaseView;
 class BorvElideLabel;

@@ -29,12 +29,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvToggleButton.h"
-#include "widget/VATaskData.h"
-#include "widget/VAUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/analytics/VATaskData.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VAParamPageFile {
 // The player's least size; it keeps the camera's aspect ratio inside.

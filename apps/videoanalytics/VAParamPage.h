@@ -22,8 +22,8 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/sMediaInfo.h"
-#include "widget/VAUtils.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvIvaView;
 class BorvOsdVideoAnalysisPanel;

@@ -10,8 +10,8 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VAPeopleCountingReportCanvasFile {
 

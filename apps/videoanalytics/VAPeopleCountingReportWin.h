@@ -28,7 +28,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvButton;
 class BorvComboBox;

@@ -9,7 +9,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvScheduleLegend;
 class BorvSchedulePicker;

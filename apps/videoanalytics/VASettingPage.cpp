@@ -4,22 +4,22 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "apps/camera/CamOptimizationCap.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamOptimizationCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvHourMinPicker.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvHourMinPicker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VASettingPageFile {
 

@@ -12,9 +12,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvCheckBox;
 class BorvComboBox;

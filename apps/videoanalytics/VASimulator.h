@@ -28,9 +28,9 @@
 #include <json/json.h>
 
 #include "store/sMediaInfo.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvViewContainer.h"
-#include "widget/BorvWindow.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvViewContainer.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvBaseView;
 class BorvOsdVideoAnalysisPanel;

@@ -15,10 +15,10 @@
 #include "store/GlobalStore.h"
 #include "storeutil/CamStatusUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleDefs.h"
-#include "widget/VAUtils.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/schedule/BorvScheduleDefs.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VATaskDelegateFile {
 

@@ -8,7 +8,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace VATaskRulesFile {
 

@@ -4,7 +4,7 @@
 // picture is that of the task's camera, asked of the row's server. A row without a model gives 0
 // for every id. GUI thread only.
 
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CameraController.h"
 
 class VATaskSnapshotController : public CameraController
 {

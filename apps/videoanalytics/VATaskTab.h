@@ -35,7 +35,7 @@
 
 #include "apps/videoanalytics/VATaskRules.h"
 #include "store/BorvSortInfo.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseWindow;
 class BorvButton;

@@ -14,11 +14,11 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
-#include "widget/VAUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/window/WindowLookups.h"
 
 namespace VideoAnalyticsAppWidgetFile {
 const QString kTutorialKey = QStringLiteral("VideoAnalytics");

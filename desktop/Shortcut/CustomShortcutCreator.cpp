@@ -13,11 +13,11 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "webapi/WebApiUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace CustomShortcutCreatorFile {
 

@@ -12,9 +12,9 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace CustomShortcutLauncherFile {
 

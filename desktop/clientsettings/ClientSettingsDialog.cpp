@@ -11,10 +11,10 @@
 #include "skin/Skin.h"
 #include "strings/BorvLanguage.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/MainDialogBase.h"
 
 ClientSettingsDialog::ClientSettingsDialog(QWidget *parent) : QDialog(parent)
 {

@@ -7,9 +7,9 @@
 
 #include "desktop/ClientSettings.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
 
 DownloadTab::DownloadTab(QWidget *parent) : ClientSettingsTab(parent)
 {

@@ -13,12 +13,12 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "strings/BorvLanguage.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvDialogMsgBox.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace GeneralTabFile {
 constexpr int kNameDelayMs = 500;

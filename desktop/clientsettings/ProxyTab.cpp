@@ -5,11 +5,11 @@
 
 #include "desktop/ClientSettings.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 ProxyTab::ProxyTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(parent)
 {

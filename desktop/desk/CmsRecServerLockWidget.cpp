@@ -18,9 +18,9 @@
 #include "store/PrivUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace CmsRecServerLockWidgetFile {
 QString LabelStyle(int fontSize, bool bold)

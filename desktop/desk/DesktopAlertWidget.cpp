@@ -10,12 +10,12 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
 
 namespace DesktopAlertWidgetFile {

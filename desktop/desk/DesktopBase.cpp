@@ -31,11 +31,11 @@
 #include "store/PrivUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/MainDialogBase.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace DesktopBaseFile {
 const char kFromDesktop[] = "DragShortcutFromDesktop";

@@ -6,7 +6,7 @@
 #include "desktop/drag/BorvDragItem.h"
 #include "desktop/drag/BorvDragLabel.h"
 #include "desktop/drag/DragUtil.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 DragDropManager::DragDropManager(QObject *parent) : QObject(parent)
 {

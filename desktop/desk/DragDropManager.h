@@ -16,7 +16,7 @@
 #include <QPoint>
 #include <QPointer>
 
-#include "widget/DragDropManagerIf.h"
+#include "widget/interface/DragDropManagerIf.h"
 
 class BorvDragItem;
 class QDragEnterEvent;

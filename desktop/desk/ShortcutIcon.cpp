@@ -22,11 +22,11 @@
 #include "webapi/BorvNetworkRequest.h"
 #include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ShortcutIconFile {
 constexpr APP_ICON_TYPE kIconType = 64;

@@ -7,9 +7,9 @@
 
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowLookups.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 DownloadHistoryDialog::DownloadHistoryDialog() : QWidget(GetMainDialog())
 {

@@ -26,13 +26,13 @@
 #include "platform/FileManagerShow.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvHeaderView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace DownloadHistoryWidgetFile {
 const int kRefreshMs = 500;

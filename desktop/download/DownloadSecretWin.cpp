@@ -4,9 +4,9 @@
 
 #include "desktop/download/DownloadInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWordWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 namespace DownloadSecretWinFile {
 const QSize kSize(500, 200);

@@ -4,7 +4,7 @@
 // and closes, Cancel and the header's close button close without a word. Deleted when closed.
 // GUI thread only.
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLineEdit;
 

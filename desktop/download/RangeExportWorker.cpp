@@ -12,8 +12,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvProgressWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/progress/BorvProgressWidget.h"
 
 namespace RangeExportWorkerFile {
 const int kPollMs = 2500;

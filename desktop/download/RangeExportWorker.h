@@ -24,7 +24,7 @@
 #include <functional>
 
 #include "desktop/download/DownloadInfo.h"
-#include "widget/BorvProgressWidget.h"
+#include "widget/progress/BorvProgressWidget.h"
 
 class Destructible;
 class QTimer;

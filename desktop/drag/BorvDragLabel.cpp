@@ -6,9 +6,9 @@
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDropShadowEffect.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRoundedShadow.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/shadow/BorvRoundedShadow.h"
 
 namespace BorvDragLabelImpl {
 // The box's corners, for its style sheet and its shadow.

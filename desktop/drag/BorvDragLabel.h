@@ -11,7 +11,7 @@
 #include <QPointer>
 
 #include "desktop/drag/BorvDragItem.h"
-#include "widget/BorvShadow.h"
+#include "widget/shadow/BorvShadow.h"
 
 class BorvElideLabel;
 class QLabel;

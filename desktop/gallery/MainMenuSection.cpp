@@ -9,7 +9,7 @@
 #include "desktop/icon/AppIconImage.h"
 #include "desktop/icon/TwoLineLabel.h"
 #include "desktop/mainmenu/AppViewIcon.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace DesktopGalleryMainMenu {
 namespace {

@@ -21,9 +21,9 @@
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupWidget.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/scroll/BorvScrollArea.h"
 #include "webapi/BorvWebApiStore.h"
 
 namespace ShortcutsSectionFile {

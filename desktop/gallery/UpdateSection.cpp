@@ -17,7 +17,7 @@
 #include "desktop/update/UpdateVtrycDownloadPage.h"
 #include "desktop/update/UpdateVtrycSelectDownloadPathPage.h"
 #include "desktop/update/UpdateVtrycWizard.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 namespace UpdateSectionFile {
 QLabel *Picture(const QPixmap &pixmap, const QString &caption, QWidget *parent)

@@ -14,7 +14,7 @@
 #include "desktop/wallpaper/ImageGridView.h"
 #include "desktop/wallpaper/ImageGridViewDelegate.h"
 #include "desktop/wallpaper/MyImgPage.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 
 namespace DesktopGalleryWallpaperFile {
 

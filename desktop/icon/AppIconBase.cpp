@@ -20,8 +20,8 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace AppIconBaseFile {
 constexpr int kDragDistance = 9;

@@ -21,7 +21,7 @@
 #include <json/json.h>
 
 #include "desktop/BorvAppDefs.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 class AppIconImage;
 class QDrag;

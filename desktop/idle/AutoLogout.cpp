@@ -6,7 +6,7 @@
 #include "desktop/UserSettingParams.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace AutoLogoutFile {
 const char kTaskName[] = "AutoLogout";

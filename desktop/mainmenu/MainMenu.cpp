@@ -27,11 +27,11 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvListener.h"
-#include "widget/MainDialogBase.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace MainMenuFile {
 constexpr int kHideMs = 1200;

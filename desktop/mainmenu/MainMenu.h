@@ -17,7 +17,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/mainmenu/MainMenuTip.h"
 #include "desktop/notify/TaskbarFloatPanel.h"
-#include "widget/BorvAbortable.h"
+#include "widget/mixin/BorvAbortable.h"
 
 class AppIconBase;
 class AppViewIcon;

@@ -5,7 +5,7 @@
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/tutorial/DesktopTutorialLabel.h"
 #include "strings/StrTable.h"
-#include "widget/BorvListener.h"
+#include "widget/mixin/BorvListener.h"
 
 MainMenuTip::MainMenuTip(MainMenu *owner) : QWidget(owner), m_owner(owner)
 {

@@ -18,10 +18,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ClientStatusStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ClientStatusMiniWidgetLocal {
 constexpr int kVisibleRows = 4;

@@ -5,7 +5,7 @@
 
 #include "core/UtilsStoreBridge.h"
 #include "skin/Skin.h"
-#include "widget/BorvAutoElideLabel.h"
+#include "widget/label/BorvAutoElideLabel.h"
 
 ClientStatusRow::ClientStatusRow(QWidget *parent, const int &id, const QString &user, const QString &ip,
                                  const QString &type, const QDateTime &loginTime)

@@ -21,12 +21,12 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvWindowHeader.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace DesktopWidgetPanelLocal {
 constexpr int kMinHeight = 231;

@@ -19,7 +19,7 @@
 #include "desktop/miniwidget/MiniWidgetUtils.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
 #include "store/BorvAppsStatus.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvListener;
 class BorvScrollArea;

@@ -15,10 +15,10 @@
 #include "store/HomeModeInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/SwitchButton.h"
 #include "widget/WidgetUtils.h"
+#include "widget/button/SwitchButton.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace HomeModeMiniWidgetLocal {
 // The operation right of switching home mode.

@@ -8,7 +8,7 @@
 #include "core/DpiUtils.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 
 namespace MiniWidgetHeaderLocal {
 QString IconPath(const QString &iconPath)

@@ -11,7 +11,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace MiniWidgetUtilsLocal {
 const char *const kKeys[] = {"BORV.VTRY.App.HomeMode.Widget", "BORV.VTRY.App.Client.Widget",

@@ -4,7 +4,7 @@
 // names interfaces, and chooses the first name without reporting it; a later choice of the
 // user shows the name and emits SigNetIfChanged(). GUI thread only.
 
-#include "widget/BorvMenuButton.h"
+#include "widget/menu/BorvMenuButton.h"
 
 class QSignalMapper;
 

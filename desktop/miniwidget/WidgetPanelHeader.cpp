@@ -12,9 +12,9 @@
 #include "store/CMSInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/menu/BorvMenu.h"
 
 WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel), m_panel(panel)
 {

@@ -24,12 +24,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
 #include "widget/intercom/IntercomUtils.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace NotificationCenterFile {
 const int kPopupMs = 5000;

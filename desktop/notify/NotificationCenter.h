@@ -21,7 +21,7 @@
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueMsg.h"
 #include "desktop/taskqueue/TaskWorker.h"
-#include "widget/TaskQueueIf.h"
+#include "widget/interface/TaskQueueIf.h"
 
 class QLabel;
 class QPushButton;

@@ -13,10 +13,10 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/BorvHeaderButton.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/button/BorvHeaderButton.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace TaskQueueAnimatedPanelFile {
 const int kFadeInMs = 300;

@@ -8,8 +8,8 @@
 #include "desktop/BorvRebootHelper.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvWidgetShadow.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 namespace TaskbarBaseMenuFile {
 const int kTitleHeight = 41;

@@ -5,8 +5,8 @@
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/window/MainDialogBase.h"
 
 TaskbarFloatPanel::TaskbarFloatPanel(QWidget *dependent, ScreenBaseIf *screen)
     : BorvFloatMenu(dependent), m_screen(screen)

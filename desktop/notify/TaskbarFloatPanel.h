@@ -9,7 +9,7 @@
 // left edge does; y is never clamped. Without an anchor button or a screen the panel stays where
 // it is. GUI thread only.
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class ScreenBaseIf;
 

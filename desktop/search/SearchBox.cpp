@@ -19,13 +19,13 @@
 #include "desktop/search/SearchListDelegate.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/BorvWidgetShadow.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace SearchBoxFile {
 constexpr int kWidth = 340;

@@ -19,7 +19,7 @@
 
 #include "desktop/notify/TaskbarFloatPanel.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvAbortable.h"
+#include "widget/mixin/BorvAbortable.h"
 
 class BorvElideLabel;
 class BorvFilterTextBar;

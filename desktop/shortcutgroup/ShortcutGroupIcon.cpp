@@ -14,7 +14,7 @@
 #include "desktop/icon/AppIconImage.h"
 #include "desktop/icon/TwoLineLabel.h"
 #include "skin/Skin.h"
-#include "widget/BorvDropShadowEffect.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
 
 namespace ShortcutGroupIconFile {
 constexpr APP_ICON_TYPE kIconType = 64;

@@ -24,11 +24,11 @@
 #include "desktop/drag/BorvDragIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "skin/Skin.h"
-#include "widget/BorvDropShadowEffect.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/MainDialogBase.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ShortcutGroupWidgetFile {
 const char kFromDesktop[] = "DragShortcutFromDesktop";

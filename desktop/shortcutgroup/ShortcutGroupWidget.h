@@ -23,7 +23,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class AppIconBase;
 class BorvFlowLayout;

@@ -5,9 +5,9 @@
 #include "store/CMSInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 CmsLockBtn::CmsLockBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::taskbar_security_lock, QString(), BTN_TYPE_CMS_LOCK)

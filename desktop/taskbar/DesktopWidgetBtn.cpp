@@ -13,9 +13,9 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvListener.h"
-#include "widget/WindowLookups.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/WindowLookups.h"
 
 DesktopWidgetBtn::DesktopWidgetBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::taskbar_widgets, QStringLiteral("tray_widget"),

@@ -2,7 +2,7 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 FullScreenBtn::FullScreenBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::taskbar_full_screen, QString(), BTN_TYPE_FULL_SCREEN)

@@ -13,9 +13,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFloatMenu.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
+#include "widget/menu/BorvFloatMenu.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace JoystickBtnFile {
 constexpr int kNotifyMs = 5000;

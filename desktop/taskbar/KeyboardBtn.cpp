@@ -1,9 +1,9 @@
 #include "desktop/taskbar/KeyboardBtn.h"
 
 #include "strings/StrTable.h"
-#include "widget/BorvKbdWindow.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/keyboard/BorvKbdWindow.h"
+#include "widget/window/WindowLookups.h"
 
 KeyboardBtn::KeyboardBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::taskbar_onscreen_keyboard, QStringLiteral("keyboard"),

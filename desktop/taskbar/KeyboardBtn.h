@@ -6,7 +6,7 @@
 // in step with the screen it is on. GUI thread only.
 
 #include "desktop/taskbar/TaskbarBaseBtn.h"
-#include "widget/KbdTaskbarButtonIf.h"
+#include "widget/keyboard/KbdTaskbarButtonIf.h"
 
 class KeyboardBtn : public TaskbarBaseBtn, public KbdTaskbarButtonIf
 {

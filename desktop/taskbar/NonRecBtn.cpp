@@ -5,9 +5,9 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 NonRecBtn::NonRecBtn(QWidget *parent) : TaskbarBaseBtn(parent, 44, -1, QString(), BTN_TYPE_NON_REC)
 {

@@ -3,7 +3,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/taskbar/OptionMenu.h"
 #include "strings/StrTable.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 OptionBtn::OptionBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::taskbar_personal_settings, QStringLiteral("user"), BTN_TYPE_OPTION),

@@ -8,9 +8,9 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 OptionMenu::OptionMenu(QWidget *parent, ScreenBase *screen) : TaskbarBaseMenu(parent, screen), m_screen(screen)
 {

@@ -7,7 +7,7 @@
 // even when none can be opened. One menu per button, living as long as it. GUI thread only.
 
 #include "desktop/notify/TaskbarBaseMenu.h"
-#include "widget/BorvAbortable.h"
+#include "widget/mixin/BorvAbortable.h"
 
 class ScreenBase;
 

@@ -8,7 +8,7 @@
 #include "desktop/taskbar/OverflowIconWidget.h"
 #include "desktop/taskbar/TaskbarIcon.h"
 #include "skin/Skin.h"
-#include "widget/BorvWidgetShadow.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 namespace OverflowIconMenuFile {
 constexpr int kEntryPitch = 55;

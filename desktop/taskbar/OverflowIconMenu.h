@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 
 class OverflowIconWidget;
 class QVBoxLayout;

@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 
 class TaskbarIcon;
 

@@ -13,7 +13,7 @@
 #include "desktop/taskbar/UploadSpeedDigitWidget.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace ResourceMonitorFile {
 constexpr int kTopMargin = 7;

@@ -3,7 +3,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/search/SearchBox.h"
 #include "strings/StrTable.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 SearchBtn::SearchBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_common_search, QStringLiteral("search"),

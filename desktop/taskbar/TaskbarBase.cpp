@@ -18,10 +18,10 @@
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvWindowDefs.h"
-#include "widget/MainDialogBase.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvWindowDefs.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace TaskbarBaseFile {
 constexpr int kShadowWidth = 8;

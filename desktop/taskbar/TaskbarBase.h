@@ -19,9 +19,9 @@
 #include "desktop/tutorial/TutorialTaskbarIf.h"
 #include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskbar/TaskbarIcon.h"
-#include "widget/BorvAbortable.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/TaskbarBaseIf.h"
+#include "widget/mixin/BorvAbortable.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/interface/TaskbarBaseIf.h"
 
 class BorvFilterTextBar;
 class IconPlaceHolder;

@@ -5,7 +5,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace TaskbarBaseBtnFile {
 constexpr int kBadgeWidth = 19;

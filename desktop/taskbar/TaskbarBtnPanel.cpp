@@ -18,8 +18,8 @@
 #include "desktop/taskbar/VtrycSettingBtn.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/MainDialogBase.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace TaskbarBtnPanelFile {
 // Shown only while a user is signed in (for the divider: the one created last).

@@ -17,9 +17,9 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvContextMenu.h"
 #include "widget/Repolish.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace TaskbarIconFile {
 const char *const kImageStyle = "QWidget#Icon{border-image:url(%1); background: transparent;}";

@@ -4,7 +4,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/taskbar/VtrycSettingMenu.h"
 #include "strings/StrTable.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 VtrycSettingBtn::VtrycSettingBtn(QWidget *parent)
     : TaskbarBaseBtn(parent, 44, StrTable::vtry_common_application, QStringLiteral("advance"),

@@ -7,7 +7,7 @@
 #include "desktop/download/DownloadHistoryWidget.h"
 #include "desktop/update/CheckUpdateDialog.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 VtrycSettingMenu::VtrycSettingMenu(QWidget *parent, ScreenBase *screen) : TaskbarBaseMenu(parent, screen)
 {

@@ -9,7 +9,7 @@
 // button and lives as long as the button. GUI thread only.
 
 #include "desktop/notify/TaskbarBaseMenu.h"
-#include "widget/BorvAbortable.h"
+#include "widget/mixin/BorvAbortable.h"
 
 class ScreenBase;
 

@@ -14,7 +14,7 @@
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
 #include "storeutil/ChannelUtils.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace TaskQueueMgrFile {
 const int kDateCheckMs = 30000;

@@ -19,7 +19,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace TaskWorkerFile {
 std::function<bool()> &ReadingProbe()

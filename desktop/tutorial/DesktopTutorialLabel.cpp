@@ -10,7 +10,7 @@
 #include "core/DpiUtils.h"
 #include "desktop/tutorial/DesktopTutorialSteps.h"
 #include "skin/Skin.h"
-#include "widget/PlainWrapLabel.h"
+#include "widget/label/PlainWrapLabel.h"
 
 namespace DesktopTutorialLabelImpl {
 

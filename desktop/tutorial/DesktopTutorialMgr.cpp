@@ -13,10 +13,10 @@
 #include "desktop/tutorial/TutorialDesktopIf.h"
 #include "desktop/tutorial/TutorialTaskbarIf.h"
 #include "skin/Skin.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace DesktopTutorialMgrImpl {
 

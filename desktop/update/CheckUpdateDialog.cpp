@@ -4,7 +4,7 @@
 
 #include "desktop/update/CheckUpdateController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 CheckUpdateDialog::CheckUpdateDialog(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
 {

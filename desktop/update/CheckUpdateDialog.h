@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "widget/BorvBottomBar.h"
+#include "widget/window/BorvBottomBar.h"
 
 class CheckUpdateController;
 

@@ -6,8 +6,8 @@
 #include "desktop/update/CheckUpdateController.h"
 #include "desktop/update/CheckUpdateDialog.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
 
 CheckUpdateStateBase::CheckUpdateStateBase(CheckUpdateController *controller)
     : QObject(controller), m_controller(controller)

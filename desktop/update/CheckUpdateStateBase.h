@@ -7,7 +7,7 @@
 #include <QList>
 #include <QObject>
 
-#include "widget/BorvBottomBar.h"
+#include "widget/window/BorvBottomBar.h"
 
 class CheckUpdateController;
 

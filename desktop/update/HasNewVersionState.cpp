@@ -4,7 +4,7 @@
 #include "desktop/update/UpdateVntClientDialog.h"
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace HasNewVersionStateFile {
 QString Text(CheckUpdateController *controller, const char *name)

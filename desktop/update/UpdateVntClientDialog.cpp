@@ -5,8 +5,8 @@
 #include "desktop/ClientSettingsUtils.h"
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDialogMsgBox.h"
 #include "widget/WidgetUtils.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 UpdateVntClientDialog::UpdateVntClientDialog(QWidget *parent, const UpdateQuerier::InstallerInfo &info)
     : UpdateVntClientDialog(parent, info, ClientSettingsUtils::IsRunningPortableClient())

@@ -10,7 +10,7 @@
 #include <QPointer>
 
 #include "desktop/update/UpdateQuerier.h"
-#include "widget/BorvDialogMsgBox.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 class UpdateVtrycWizard;
 

@@ -10,10 +10,10 @@
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvProgressBar.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/progress/BorvProgressBar.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 namespace UpdateVtrycDownloadPageFile {
 QString Field(const BorvWizardPage *page, const char *name)

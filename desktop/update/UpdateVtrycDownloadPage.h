@@ -8,7 +8,7 @@
 // removes the partial file, so that the next attempt starts afresh; a transfer broken off by the
 // network keeps it for a resume. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCheckBox;
 class BorvElideLabel;

@@ -7,9 +7,9 @@
 
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 UpdateVtrycSelectDownloadPathPage::UpdateVtrycSelectDownloadPathPage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -3,7 +3,7 @@
 // Downloads folder (else the Desktop) on entry, and a button choosing another one. Next stores
 // the folder for the download page. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvFileButton;
 class BorvLineEdit;

@@ -5,9 +5,9 @@
 
 #include "desktop/update/UpdateVtrycWizard.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 UpdateVtrycSelectTargetPage::UpdateVtrycSelectTargetPage(bool portableClient, QWidget *parent)
     : BorvWizardPage(parent), m_group(new QButtonGroup(this)), m_querier(new UpdateQuerier(this))

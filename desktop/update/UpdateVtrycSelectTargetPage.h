@@ -6,7 +6,7 @@
 // shows the service's text and the page stays, for another try. GUI thread only.
 
 #include "desktop/update/UpdateQuerier.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class QButtonGroup;
 class BorvRadioButton;

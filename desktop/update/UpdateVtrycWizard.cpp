@@ -13,10 +13,10 @@
 #include "desktop/update/UpdateVtrycSelectTargetPage.h"
 #include "platform/FileManagerShow.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 const char *const UpdateVtrycWizard::kFieldInstallerName = "FieldInstallerName";
 const char *const UpdateVtrycWizard::kFieldInstallerVersion = "FieldInstallerVersion";

@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "desktop/update/UpdateQuerier.h"
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class BorvElideLabel;
 class QVBoxLayout;

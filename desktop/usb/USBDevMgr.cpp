@@ -12,7 +12,7 @@
 #include "core/JournalSender.h"
 #include "desktop/usb/UsbLocalWorker.h"
 #include "desktop/usb/UsbWebapiWorker.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace USBDevMgrLocal {
 QMutex g_mutex;

@@ -7,8 +7,8 @@
 #include "core/CommonUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
 
 USBItemWidget::USBItemWidget(QWidget *parent, int index, const QString &product) : QWidget(parent), m_index(index)
 {

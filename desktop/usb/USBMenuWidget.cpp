@@ -11,11 +11,11 @@
 #include "desktop/usb/USBItemWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTickButton.h"
-#include "widget/BorvWidgetShadow.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/progress/BorvLoadingWidget.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace USBMenuWidgetLocal {
 constexpr int kStateHeight = 171;

@@ -9,7 +9,7 @@
 
 #include "desktop/notify/TaskbarFloatPanel.h"
 #include "desktop/usb/UsbDevInfo.h"
-#include "widget/BorvAbortable.h"
+#include "widget/mixin/BorvAbortable.h"
 
 class BorvLoadingWidget;
 class QLabel;

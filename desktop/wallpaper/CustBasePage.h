@@ -14,8 +14,8 @@
 #include <QList>
 #include <QPointer>
 
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class CustWallpaperWin;
 class ImageGetter;

@@ -11,10 +11,10 @@
 #include "desktop/wallpaper/MyImgPage.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/folder/BorvDirView.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace CustWallpaperWinFile {
 

@@ -13,9 +13,9 @@
 
 #include <QList>
 
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/folder/DirData.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvBottomBar;
 class BorvDirView;

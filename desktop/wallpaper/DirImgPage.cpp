@@ -9,8 +9,8 @@
 #include "desktop/wallpaper/ImageGridView.h"
 #include "desktop/wallpaper/WallpaperUrls.h"
 #include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLoadingWidget.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/progress/BorvLoadingWidget.h"
 
 DirImgPage::DirImgPage(QWidget *parent, CustWallpaperWin *window, int serverId)
     : CustBasePage(parent, window, QStringLiteral("fromCRV"), serverId)

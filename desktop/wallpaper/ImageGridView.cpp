@@ -6,7 +6,7 @@
 
 #include "desktop/wallpaper/ImageGridViewDelegate.h"
 #include "skin/Skin.h"
-#include "widget/BorvFloatScrollBar.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 int ImageGridView::ColumnWidth()
 {

@@ -24,10 +24,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ReplySizeLimit.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace MyImgPageFile {
 

@@ -6,7 +6,7 @@
 #include "login/dualauth/DualAuthPanel.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLoadingMask.h"
+#include "widget/mask/BorvLoadingMask.h"
 
 DualAuthDialog::DualAuthDialog(QWidget *parent, DualAuthInitHelper *helper) : QDialog(parent)
 {

@@ -9,14 +9,14 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace DualAuthPanelFile {
 

@@ -4,7 +4,7 @@
 // like the panel's Cancel; the window masks itself while the choice is on its way and deletes
 // itself when closed. GUI thread only.
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class DualAuthInitHelper;
 class DualAuthPanel;

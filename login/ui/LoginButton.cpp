@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvDropShadowEffect.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
 
 LoginButton::LoginButton(QWidget *parent)
     : QWidget(parent), m_label(new QLabel(this)), m_button(new BorvBaseButton(this))

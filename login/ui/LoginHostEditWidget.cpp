@@ -6,7 +6,7 @@
 #include "login/ui/LoginPanelStyle.h"
 #include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 LoginHostEditWidget::LoginHostEditWidget(QWidget *parent)
     : LoginLineEditWidget(QStringLiteral("HostEditWidget"), parent),

@@ -10,7 +10,7 @@
 #include "login/ui/LoginPanelStyle.h"
 #include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 namespace LoginInfoLabelFile {
 constexpr int LINE_HEIGHT = 21;

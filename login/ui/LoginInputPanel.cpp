@@ -16,8 +16,8 @@
 #include "login/ui/LoginPanelStyle.h"
 #include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvWordWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 namespace LoginInputPanelFile {
 bool HttpsAllowed()

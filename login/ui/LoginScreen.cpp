@@ -21,12 +21,12 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvKbdLineEdit.h"
-#include "widget/BorvListener.h"
-#include "widget/WidgetKeyboard.h"
 #include "widget/WidgetUtils.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/keyboard/WidgetKeyboard.h"
+#include "widget/mixin/BorvListener.h"
 
 namespace LoginScreenFile {
 int Geometry(int key)

@@ -1,6 +1,6 @@
 #include "login/ui/LoginStateImageButton.h"
 
-#include "widget/BorvStateImagePainter.h"
+#include "widget/button/BorvStateImagePainter.h"
 
 LoginStateImageButton::LoginStateImageButton(const StateImages &images, QWidget *parent)
     : BorvBaseButton(parent), m_painter(new BorvStateImagePainter(this, false))

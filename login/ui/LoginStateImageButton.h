@@ -7,7 +7,7 @@
 // Each image is read when a paint first needs it, so the form's first frame reads only the
 // normal ones. GUI thread only.
 
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 class BorvStateImagePainter;
 

@@ -12,7 +12,7 @@
 #include "login/ui/LoginWindowUtils.h"
 #include "login/ui/select/ServerSelectionDialog.h"
 #include "strings/StrTable.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 LoginWindow::LoginWindow(QWidget *parent)
     : QWidget(parent), m_panel(nullptr), m_dualAuthHelper(new DualAuthInitHelper(this))

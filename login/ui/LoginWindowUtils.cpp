@@ -8,8 +8,8 @@
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDialogMsgBox.h"
 #include "widget/WidgetUtils.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 void LoginWindowUtils::CenterOnScreen(QWidget *window, int screen)
 {

@@ -8,10 +8,10 @@
 #include "login/LoginController.h"
 #include "login/ui/LoginWindowUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 OpenInNewWinLoginDialog::OpenInNewWinLoginDialog(QWidget *parent)
     : QWidget(parent),

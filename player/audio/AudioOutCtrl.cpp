@@ -26,8 +26,8 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvSlider.h"
 #include "widget/selector/BorvTreeComboBox.h"
+#include "widget/slider/BorvSlider.h"
 
 namespace AudioOutCtrlFile {
 

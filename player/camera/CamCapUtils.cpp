@@ -6,7 +6,7 @@
 #include "player/camera/CameraUtils.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace CamCapUtilsFile {
 

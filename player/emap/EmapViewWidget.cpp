@@ -26,7 +26,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 namespace EmapViewWidgetLocal {
 

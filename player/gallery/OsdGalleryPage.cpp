@@ -19,7 +19,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvSlider.h"
+#include "widget/slider/BorvSlider.h"
 
 namespace OsdGalleryPageFile {
 QImage StillPicture(const QSize &size)

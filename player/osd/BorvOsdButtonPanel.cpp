@@ -18,8 +18,8 @@
 #include "store/PrivUtils.h"
 #include "store/sMediaInfo.h"
 #include "storeutil/SpeakerUtils.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/BorvSlider.h"
+#include "widget/mixin/BorvSignalBlocker.h"
+#include "widget/slider/BorvSlider.h"
 
 namespace BorvOsdButtonPanelFile {
 // The eight group buttons that open the child panel.

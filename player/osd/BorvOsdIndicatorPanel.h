@@ -11,7 +11,7 @@
 // (OsdPaintGate). GUI thread only.
 
 #include "store/OsdButtonType.h"
-#include "widget/BorvFloatable.h"
+#include "widget/mixin/BorvFloatable.h"
 
 class QLayout;
 

@@ -37,8 +37,8 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvOsdPanelFile {
 QByteArray NameOf(const BorvOsdProcessorBase *processor)

@@ -23,8 +23,8 @@
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvViewUtils.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace BorvOsdVideoAnalysisPanel_cpp {
 

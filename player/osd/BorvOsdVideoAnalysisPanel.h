@@ -31,8 +31,8 @@
 #include "player/osd/VAElementPeopleCount.h"
 #include "player/osd/VAResult.h"
 #include "skin/CursorMgr.h"
-#include "widget/BorvRevertableGroup.h"
 #include "widget/category/VAPanelMode.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvOsdPanel;
 class QTimer;

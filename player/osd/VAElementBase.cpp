@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "skin/Skin.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 VAElementBase::VAElementBase(QWidget *panel) : QObject(panel), m_panel(panel) {}
 

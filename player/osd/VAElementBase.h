@@ -23,8 +23,8 @@
 #include <json/json.h>
 
 #include "skin/CursorMgr.h"
-#include "widget/BorvRevertable.h"
 #include "widget/category/VAPanelMode.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class QPainter;
 class QWidget;

@@ -11,7 +11,7 @@
 #include "player/osd/VAGeometry.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace VAElementMuitiRegion_cpp {
 

@@ -19,7 +19,7 @@
 #include <QVector>
 
 #include "player/osd/VAElementBase.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 class VAElementMuitiRegion : public VAElementBase
 {

@@ -8,7 +8,7 @@
 #include "player/osd/VAGeometry.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace VAElementObjSize_cpp {
 

@@ -17,9 +17,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvBaseButton;
 class BorvComboBox;

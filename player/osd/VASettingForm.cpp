@@ -11,14 +11,14 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvPanelGroup.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvSignalBlocker.h"
+#include "widget/panel/BorvPanelGroup.h"
 
 namespace VASettingFormFile {
 

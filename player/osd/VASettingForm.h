@@ -16,8 +16,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvButton;
 class BorvComboBox;

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "core/VTRYJson.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/window/BorvWindowDefs.h"
 
 namespace AlertPreviewPlayerWidgetFile {
 int g_popoutMaxCnt = 0;

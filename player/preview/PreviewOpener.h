@@ -5,7 +5,7 @@
 // (BackgroundWsHandler::SigOpenPreview). Install once the app registry is set up; connect the
 // push handler once it exists. GUI thread only.
 
-#include "widget/PreviewOpenerIf.h"
+#include "widget/interface/PreviewOpenerIf.h"
 
 class BackgroundWsHandler;
 

@@ -30,8 +30,8 @@
 
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerParam.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 class BorvLiveviewView;
 class CameraStatusInfo;

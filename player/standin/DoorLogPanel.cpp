@@ -3,7 +3,7 @@
 #include <QStandardItemModel>
 
 #include "core/JournalSender.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
 
 DoorLogPanel::DoorLogPanel(QWidget *parent, PANEL_TYPE type) : BorvLogPanel(parent, type)

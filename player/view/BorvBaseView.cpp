@@ -21,7 +21,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/MediaInfoUtils.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 BorvBaseView *BorvBaseView::CreateView(VIEW_TYPE type, QWidget *parent)
 {

@@ -32,10 +32,10 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvEmapViewLocal {
 

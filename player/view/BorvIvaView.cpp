@@ -6,8 +6,8 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 BorvIvaView::BorvIvaView(QWidget *parent, VIEW_TYPE type)
     : BorvLiveviewView(parent, type), m_taskStatus(ItemIdentifier(LAYOUT_ITEM_NONE, 0, 0))

@@ -39,10 +39,10 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvLiveviewViewFile {
 

@@ -7,11 +7,11 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
 #include "player/TimelineImgEnhanceWidget.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 BorvPlaybackView::BorvPlaybackView(QWidget *parent, VIEW_TYPE type) : BorvBaseView(parent, type)
 {

@@ -7,8 +7,8 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "skin/Skin.h"
-#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvPlayerInfoBarFile {
 

@@ -8,8 +8,8 @@
 
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "common/KitTestEnv.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace AlertSettingsRows {
 

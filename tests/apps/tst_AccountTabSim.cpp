@@ -20,11 +20,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace tst_AccountTabSim_ {
 

@@ -31,15 +31,15 @@
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/BorvSrcList.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 #include "store/GlobalStore.h"
 #include "store/BorvGlobalInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvTextEdit.h"
 
 namespace {
 

@@ -31,16 +31,16 @@
 #include "store/TimeInfo.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/FilterCamList.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 

@@ -30,7 +30,7 @@
 #include "store/TimeInfo.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/itemview/BorvThumbnailView.h"
 #include "player/preview/PreviewPlayerParam.h"
 #include "widget/testsupport/FakeMainDialog.h"

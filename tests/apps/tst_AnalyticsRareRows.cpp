@@ -12,8 +12,8 @@
 #include "store/GlobalStore.h"
 #include "store/ImageAnalysisInfo.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

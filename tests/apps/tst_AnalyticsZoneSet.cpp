@@ -11,10 +11,10 @@
 #include "store/GlobalStore.h"
 #include "store/ImageAnalysisInfo.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

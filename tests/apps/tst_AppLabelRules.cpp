@@ -15,7 +15,7 @@
 #include <QStandardItemModel>
 
 #include "apps/audio/AudioApp.h"
-#include "apps/camera/CamItemRoles.h"
+#include "apps/camera/list/CamItemRoles.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "common/KitTestEnv.h"
 #include "desktop/WindowMgr.h"
@@ -23,7 +23,7 @@
 #include "skin/Skin.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_AppLabelRules_ {

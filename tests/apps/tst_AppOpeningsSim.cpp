@@ -29,10 +29,10 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 using TestSupport::kWaitMs;
 

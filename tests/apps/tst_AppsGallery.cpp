@@ -24,10 +24,10 @@
 #include "GallerySection.h"
 #include "core/DpiInfo.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFloatMenu.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/menu/BorvFloatMenu.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace {
 

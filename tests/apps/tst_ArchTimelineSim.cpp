@@ -36,11 +36,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;

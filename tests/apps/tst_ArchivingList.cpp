@@ -28,11 +28,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
@@ -40,6 +37,9 @@
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace tst_AudioThreadsConcurrency_ {
 

@@ -10,11 +10,11 @@
 
 #include <json/json.h>
 
-#include "apps/camera/Batch/CamModelFilterEdit.h"
-#include "apps/camera/Batch/CamModelFilterPage.h"
-#include "apps/camera/Command/AbstractCamEditCmd.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/batch/CamModelFilterEdit.h"
+#include "apps/camera/batch/CamModelFilterPage.h"
+#include "apps/camera/command/AbstractCamEditCmd.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
@@ -24,11 +24,11 @@
 #include "player/camera/CamSearchFilterParams.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_CamBatchAdd_ {

@@ -7,13 +7,13 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/CamDevAdvCap.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamDigitalIOCap.h"
-#include "apps/camera/CamIntercomCap.h"
-#include "apps/camera/CamOptimizationCap.h"
-#include "apps/camera/CamRecCap.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamDevAdvCap.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/CamDigitalIOCap.h"
+#include "apps/camera/capability/CamIntercomCap.h"
+#include "apps/camera/capability/CamOptimizationCap.h"
+#include "apps/camera/capability/CamRecCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"

@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "SimSignIn.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/OnvifCapInfo.h"
-#include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/OnvifCapInfo.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/capability/UserDefinedCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -27,9 +27,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 #include <json/json.h>
 

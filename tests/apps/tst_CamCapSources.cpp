@@ -9,11 +9,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/CamDevAdvCap.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamDigitalIOCap.h"
-#include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/capability/CamDevAdvCap.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/CamDigitalIOCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/capability/UserDefinedCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
@@ -24,9 +24,9 @@
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 #include <json/json.h>
 

@@ -5,17 +5,17 @@
 // and port per brand (cloud brand emptied, user-defined hidden), the default port of the model.
 #include <QtTest>
 
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CamEditCmdTriples.h"
-#include "apps/camera/Command/CmdFirmware.h"
-#include "apps/camera/Command/CmdIp.h"
-#include "apps/camera/Command/CmdModel.h"
-#include "apps/camera/Command/CmdName.h"
-#include "apps/camera/Command/CmdPort.h"
-#include "apps/camera/Command/CmdVendor.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/command/CamEditCmdTriples.h"
+#include "apps/camera/command/CmdFirmware.h"
+#include "apps/camera/command/CmdIp.h"
+#include "apps/camera/command/CmdModel.h"
+#include "apps/camera/command/CmdName.h"
+#include "apps/camera/command/CmdPort.h"
+#include "apps/camera/command/CmdVendor.h"
+#include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JournalCapture.h"
@@ -24,8 +24,8 @@
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "store/CameraVendorInfo.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace tst_CamDeviceCmds_ {
 

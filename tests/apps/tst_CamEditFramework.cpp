@@ -7,17 +7,17 @@
 // and missing fields.
 #include <QtTest>
 
-#include "apps/camera/CamEditorRoute.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/Command/AbstractCamEditCmd.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CamEditCmdTriples.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/command/AbstractCamEditCmd.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/command/CamEditCmdTriples.h"
+#include "apps/camera/editor/CamEditorRoute.h"
+#include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "player/camera/CamCapUtils.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace tst_CamEditFramework_ {
 

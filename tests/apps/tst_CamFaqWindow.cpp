@@ -13,14 +13,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "apps/camera/CamFaqListDelegate.h"
-#include "apps/camera/CamFaqListWidget.h"
-#include "apps/camera/CamFaqSettings.h"
-#include "apps/camera/CamFaqWindow.h"
+#include "apps/camera/helptopics/CamFaqListDelegate.h"
+#include "apps/camera/helptopics/CamFaqListWidget.h"
+#include "apps/camera/helptopics/CamFaqSettings.h"
+#include "apps/camera/helptopics/CamFaqWindow.h"
 #include "platform/ClientSettingsStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvElideLabel.h"
 
 class UrlRecorder : public QObject
 {

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/CamInfo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "player/camera/CamCapUtils.h"

@@ -15,11 +15,11 @@
 
 #include <json/json.h>
 
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListDelegate.h"
-#include "apps/camera/CamListItem.h"
-#include "apps/camera/CamListWidget.h"
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListDelegate.h"
+#include "apps/camera/list/CamListItem.h"
+#include "apps/camera/list/CamListWidget.h"
+#include "apps/camera/list/CameraController.h"
 #include "common/JsonFixtures.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"

@@ -17,10 +17,10 @@
 
 #include <json/json.h>
 
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListDelegate.h"
-#include "apps/camera/CamListItem.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListDelegate.h"
+#include "apps/camera/list/CamListItem.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "common/TestSupport.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"

@@ -11,12 +11,12 @@
 
 #include <algorithm>
 
-#include "apps/camera/CamAppIcon.h"
-#include "apps/camera/CamCategoryCompare.h"
-#include "apps/camera/CamCustomShortcutCreator.h"
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListRules.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamAppIcon.h"
+#include "apps/camera/list/CamCategoryCompare.h"
+#include "apps/camera/list/CamCustomShortcutCreator.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListRules.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "skin/CursorMgr.h"

@@ -11,16 +11,16 @@
 #include <QtTest>
 
 #include "SimSignIn.h"
-#include "apps/camera/DpCameraSelector.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/DpCameraSelector.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "common/SimServer.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace tst_CamRulesSim_ {
 

@@ -6,12 +6,12 @@
 // rate's editingFinished posted after the run.
 #include <QtTest>
 
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CamEditCmdTriples.h"
-#include "apps/camera/Command/CmdStmProfile.h"
-#include "apps/camera/Command/CmdStmSetup.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/command/CamEditCmdTriples.h"
+#include "apps/camera/command/CmdStmProfile.h"
+#include "apps/camera/command/CmdStmSetup.h"
+#include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "apps/testsupport/SavedCameraFixture.h"
@@ -19,8 +19,8 @@
 #include "common/KitTestEnv.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CamEditCmdParams.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace tst_CamStreamCmds_ {
 

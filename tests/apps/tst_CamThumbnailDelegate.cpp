@@ -11,10 +11,10 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListDelegate.h"
-#include "apps/camera/CamThumbnailDelegate.h"
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListDelegate.h"
+#include "apps/camera/list/CamThumbnailDelegate.h"
+#include "apps/camera/list/CameraController.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"

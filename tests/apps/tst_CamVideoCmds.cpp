@@ -4,19 +4,19 @@
 // or field, an unknown data source, and the box's signals blocked during a run and restored.
 #include <QtTest>
 
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/Command/CamEditCmdTriples.h"
-#include "apps/camera/Command/CmdVideo.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/command/CamEditCmdExecutor.h"
+#include "apps/camera/command/CamEditCmdTriples.h"
+#include "apps/camera/command/CmdVideo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "player/camera/CamEditCmdParams.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace tst_CamVideoCmds_ {
 

@@ -9,9 +9,9 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/CameraController.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/record/CamInfo.h"
+#include "apps/camera/list/CameraController.h"
 #include "common/JournalCapture.h"
 #include "SimSignIn.h"
 #include "common/SimServer.h"

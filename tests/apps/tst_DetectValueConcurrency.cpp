@@ -11,8 +11,8 @@
 #include <memory>
 #include <mutex>
 
-#include "apps/camera/DetectPartReader.h"
-#include "apps/camera/DetectValueWorker.h"
+#include "apps/camera/detection/DetectPartReader.h"
+#include "apps/camera/detection/DetectValueWorker.h"
 
 namespace tst_DetectValueConcurrency_ {
 

@@ -13,23 +13,23 @@
 #include <QSet>
 #include <QtTest>
 
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamStreamPathEdit.h"
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/DeviceEditRules.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/StreamPathParts.h"
-#include "apps/camera/UpnpCapInfo.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/CamStreamPathEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
+#include "apps/camera/editor/device/DeviceEditRules.h"
+#include "apps/camera/editor/device/StreamPathParts.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcInfo.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvFootnoteLabel.h"
 
 namespace tst_DeviceEdit_ {
 

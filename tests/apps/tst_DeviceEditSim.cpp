@@ -13,10 +13,10 @@
 
 #include <json/json.h>
 
-#include "apps/camera/DeviceEdit.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/VideoEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
+#include "apps/camera/record/CamInfo.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/VideoEdit.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
@@ -28,16 +28,16 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvSyncPanel.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvFootnoteLabel.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/progress/BorvSyncPanel.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace tst_DeviceEditSim_ {
 

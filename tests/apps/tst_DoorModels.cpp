@@ -17,7 +17,7 @@
 #include "common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvRegularExpressionValidator.h"
+#include "widget/input/BorvRegularExpressionValidator.h"
 
 using TestSupport::ParseJsonOk;
 

@@ -19,7 +19,7 @@
 
 #include <json/json.h>
 
-#include "apps/camera/Batch/CamAttributeTableDelegate.h"
+#include "apps/camera/batch/CamAttributeTableDelegate.h"
 #include "core/DateTimeFormatter.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
@@ -47,16 +47,16 @@
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvConditionButton.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/BorvTimeField.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvConditionButton.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/schedule/BorvSchedulePicker.h"
+#include "widget/datetime/BorvTimeField.h"
 
 using TestSupport::ParseJsonOk;
 

@@ -7,14 +7,14 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "apps/camera/BorvFakeExtEngine.h"
-#include "apps/camera/DpCameraSelectorJs.h"
+#include "apps/camera/capability/BorvFakeExtEngine.h"
+#include "apps/camera/capability/DpCameraSelectorJs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeVideoFields.h"
 #include "common/JournalCapture.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace tst_DpCameraSelector_ {
 

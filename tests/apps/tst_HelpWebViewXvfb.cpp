@@ -42,8 +42,8 @@
 #include "apps/help/HelpTutorialWidget.h"
 #include "apps/help/HelpWebEngineView.h"
 #include "apps/help/HelpWebView.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -60,8 +60,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/SslCertificatePack.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvButton.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

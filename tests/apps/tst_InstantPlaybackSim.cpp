@@ -22,11 +22,11 @@
 #include "storeutil/LayoutChnConf.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/WindowMgrIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 using TestSupport::kWaitMs;
 

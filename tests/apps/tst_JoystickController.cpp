@@ -35,9 +35,9 @@
 #include "player/view/JoystickIndicator.h"
 #include "store/AudioSourceInfo.h"
 #include "store/sMediaInfo.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 Q_DECLARE_METATYPE(JOYSTICK_SETTING_ITEM)
 

@@ -18,10 +18,10 @@
 #include "common/XvfbDisplay.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvContextMenu.h"
+#include "widget/menu/BorvContextMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace {
 

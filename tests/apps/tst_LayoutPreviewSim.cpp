@@ -24,10 +24,10 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 using TestSupport::kWaitMs;
 

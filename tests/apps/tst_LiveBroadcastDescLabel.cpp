@@ -9,7 +9,7 @@
 
 #include "apps/livebroadcast/LiveBroadcastDescLabel.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace {
 

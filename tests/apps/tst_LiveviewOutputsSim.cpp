@@ -60,9 +60,9 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 

@@ -45,15 +45,15 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvPanel.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/panel/BorvPanel.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace {
 const int kWaitMs = 20000;

@@ -26,7 +26,7 @@
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
-#include "widget/BorvInvalidField.h"
+#include "widget/input/BorvInvalidField.h"
 #include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
@@ -41,11 +41,11 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::ParseJsonOk;
 

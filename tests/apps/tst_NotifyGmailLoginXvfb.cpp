@@ -46,10 +46,10 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

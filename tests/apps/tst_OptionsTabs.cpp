@@ -19,12 +19,12 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWordWrapCheckBox.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvInfoIcon.h"
 
 namespace tst_OptionsTabs_ {
 

@@ -7,7 +7,7 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/options/OptionsWidget.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -21,8 +21,8 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

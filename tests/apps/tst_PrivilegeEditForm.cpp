@@ -18,14 +18,14 @@
 #include "apps/privilege/PrivilegeFormDelegate.h"
 #include "common/KitTestEnv.h"
 #include "desktop/Privilege.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/panel/BorvHintPanel.h"
 
 using namespace Privilege;
 using namespace PrivilegeFixture;

@@ -45,12 +45,12 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/itemview/BorvSimpleFilterModel.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;

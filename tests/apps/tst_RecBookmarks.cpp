@@ -31,10 +31,10 @@
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvElideLabel.h"
 
 Q_DECLARE_METATYPE(CURSOR_TYPE)
 

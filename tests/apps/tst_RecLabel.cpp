@@ -10,7 +10,7 @@
 #include "apps/recording/RecUtils.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/MultiSelectModeBtn.h"
+#include "widget/button/MultiSelectModeBtn.h"
 
 namespace {
 

@@ -25,15 +25,15 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvColorPicker.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/input/BorvColorPicker.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuSeparator.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

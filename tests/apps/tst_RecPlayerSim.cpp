@@ -46,12 +46,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/slider/BorvProgressSlider.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

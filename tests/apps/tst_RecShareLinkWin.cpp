@@ -32,13 +32,13 @@
 #include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/BorvTextEdit.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvWindowHeader.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;

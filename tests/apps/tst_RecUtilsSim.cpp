@@ -30,10 +30,10 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/interface/WindowMgrIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

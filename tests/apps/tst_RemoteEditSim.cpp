@@ -20,11 +20,11 @@
 #include "platform/ClientSettingsStore.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ClientAppUtils.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
-#include "widget/WindowMgrStandIn.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/interface/WindowMgrStandIn.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

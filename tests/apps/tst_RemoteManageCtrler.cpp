@@ -20,15 +20,15 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
-#include "widget/WindowMgrStandIn.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/interface/WindowMgrStandIn.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
+#include "widget/window/BorvAppWindow.h"
 
 class TestRemoteManageCtrler : public QObject
 {

@@ -8,9 +8,9 @@
 // keywords are refused (and end the script that asked), each refusal logged with its text.
 #include <QtTest>
 
-#include "apps/camera/BorvFakeExtEngine.h"
-#include "apps/camera/RuleTextCheck.h"
-#include "apps/camera/ScriptUtils.h"
+#include "apps/camera/capability/BorvFakeExtEngine.h"
+#include "apps/camera/capability/RuleTextCheck.h"
+#include "apps/camera/capability/ScriptUtils.h"
 #include "common/JournalCapture.h"
 
 class tst_RuleEngineHost : public QObject

@@ -7,7 +7,7 @@
 // last resort).
 #include <QtTest>
 
-#include "apps/camera/BorvFakeExtEngine.h"
+#include "apps/camera/capability/BorvFakeExtEngine.h"
 
 namespace tst_RuleScripts_ {
 

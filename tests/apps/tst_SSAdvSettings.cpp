@@ -14,14 +14,14 @@
 #include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTimeField.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/menu/BorvAction.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

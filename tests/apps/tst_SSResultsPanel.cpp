@@ -25,9 +25,9 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "apps/liveview/layouteditor/BaseLayoutEditor.h"
 #include "apps/liveview/layouteditor/GroupPreviewWidget.h"
 #include "apps/liveview/layouteditor/LayoutDisplayWidget.h"
@@ -28,7 +28,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"

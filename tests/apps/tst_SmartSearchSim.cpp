@@ -45,14 +45,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/WindowMgrIf.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

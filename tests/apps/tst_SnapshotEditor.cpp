@@ -32,8 +32,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::ParseJsonOk;
 

@@ -16,10 +16,10 @@
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "strings/StrTable.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

@@ -34,27 +34,27 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRadioMsgWidget.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvRadioMsgWidget.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
 
 namespace {
 

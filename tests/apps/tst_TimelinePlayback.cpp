@@ -47,13 +47,13 @@
 #include "store/ServerLinkState.h"
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTimeField.h"
-#include "widget/BorvToggleButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/menu/BorvAction.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 

@@ -55,13 +55,13 @@
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvPanel.h"
-#include "widget/BorvScrollBar.h"
-#include "widget/BorvToggleButton.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/panel/BorvPanel.h"
+#include "widget/scroll/BorvScrollBar.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 

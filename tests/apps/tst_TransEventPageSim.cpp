@@ -22,9 +22,9 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvItemRoles.h"
 
 using TestSupport::kWaitMs;

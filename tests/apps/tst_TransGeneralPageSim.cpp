@@ -22,11 +22,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvColorField.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInvalidField.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 
 using TestSupport::kWaitMs;
 

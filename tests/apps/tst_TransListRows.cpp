@@ -28,11 +28,11 @@
 #include "desktop/download/DownloadInfo.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
-#include "widget/ServerClock.h"
+#include "widget/datetime/ServerClock.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 

@@ -13,12 +13,12 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectMenu.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 namespace tst_TransWizardAdvancedPageFile {
 

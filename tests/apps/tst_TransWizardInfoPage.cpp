@@ -15,11 +15,11 @@
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::ParseJson;
 

@@ -38,10 +38,10 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvWindow.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvWindow.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

@@ -20,11 +20,11 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvPasswordInputManager.h"
-#include "widget/PasswordConfirmValidator.h"
-#include "widget/PasswordValidator.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvPasswordInputManager.h"
+#include "widget/input/PasswordConfirmValidator.h"
+#include "widget/input/PasswordValidator.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvTable.h"
 
 namespace tst_VAPeopleCountingReport_ {

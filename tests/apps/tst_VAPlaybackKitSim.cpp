@@ -54,12 +54,12 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/window/MainDialogBase.h"
 #include "widget/itemview/BorvListView.h"
 
 using TestSupport::kWaitMs;

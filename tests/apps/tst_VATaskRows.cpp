@@ -37,11 +37,11 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/VAUtils.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace tst_VATaskRows_ {

@@ -12,8 +12,8 @@
 #include <QTextDocument>
 
 #include "skin/UiEnvironment.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvMsgWidget.h"
 
 inline bool InitKitTestEnv(bool withStyleSheet = true)
 {

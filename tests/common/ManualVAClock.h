@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "widget/VAClock.h"
+#include "widget/analytics/VAClock.h"
 
 class ManualVAClock : public VAClock
 {

@@ -17,9 +17,9 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/UserSettingMgrStandIn.h"
+#include "widget/interface/UserSettingMgrStandIn.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvAppWindow.h"
 
 template <class Dialog>
 class TestDesk

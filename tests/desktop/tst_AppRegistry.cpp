@@ -24,7 +24,7 @@
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/AppFactoryIf.h"
+#include "widget/interface/AppFactoryIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

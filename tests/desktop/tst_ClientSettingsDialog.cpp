@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -24,13 +24,13 @@
 #include "platform/ClientSettingsStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvLangComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvDialogMsgBox.h"
+#include "widget/input/BorvLangComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/tab/BorvTabWidget.h"
 
 class TestClientSettingsDialog : public QObject
 {

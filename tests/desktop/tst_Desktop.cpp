@@ -49,13 +49,13 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/MainDialogBase.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 const int kWaitMs = 15000;

@@ -30,10 +30,10 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvTickButton.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/menu/BorvMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 

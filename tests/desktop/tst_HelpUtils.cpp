@@ -14,10 +14,10 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/BorvLanguage.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/HelpUtilsIf.h"
-#include "widget/MainDialogBase.h"
+#include "widget/interface/HelpUtilsIf.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/MainDialogBase.h"
 
 // The help app as the help index reaches it: by class name and two slots.
 class HelpAppWidget : public BorvAppWindow

@@ -27,10 +27,10 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 class ManualClock : public IdleClock

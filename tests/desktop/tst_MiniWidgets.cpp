@@ -31,10 +31,10 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/ClientStatusStore.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/MainDialogBase.h"
-#include "widget/SwitchButton.h"
+#include "widget/button/SwitchButton.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 // A server clock fixed at 2026-03-10 12:00 UTC, in UTC.

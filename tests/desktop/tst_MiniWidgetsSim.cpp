@@ -29,13 +29,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTickButton.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/SwitchButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/button/SwitchButton.h"
+#include "widget/label/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 const int kWaitMs = 15000;

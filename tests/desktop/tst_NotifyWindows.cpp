@@ -26,16 +26,16 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/button/BorvButton.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 const int kWaitMs = 15000;

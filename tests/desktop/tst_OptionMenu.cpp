@@ -13,7 +13,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 const int kWaitMs = 15000;

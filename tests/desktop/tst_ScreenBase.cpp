@@ -10,7 +10,7 @@
 #include "desktop/desk/DesktopLayer.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/TaskbarBaseIf.h"
+#include "widget/interface/TaskbarBaseIf.h"
 
 class TestScreenBase : public QObject
 {

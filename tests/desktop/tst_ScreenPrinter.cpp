@@ -12,12 +12,12 @@
 #include "desktop/usb/USBDevMgr.h"
 #include "desktop/usb/UsbBaseWorker.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMask.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/mask/BorvScreenMask.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 // A drive that answers only when the test says so (the test emits SigGetCapDone itself).

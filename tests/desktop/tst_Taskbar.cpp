@@ -44,11 +44,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/desktop/JoystickPlugs.h"
 #include "TestDesk.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/UserSettingMgrStandIn.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/interface/UserSettingMgrStandIn.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 constexpr int kWidth = 1280;

@@ -20,7 +20,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvKbdWindow.h"
+#include "widget/keyboard/BorvKbdWindow.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

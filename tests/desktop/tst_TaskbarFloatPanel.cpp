@@ -14,7 +14,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 

@@ -27,7 +27,7 @@
 #include "MainMenuDrag.h"
 #include "desktop/mainmenu/MainMenuTip.h"
 #include "desktop/tutorial/DesktopTutorialLabel.h"
-#include "widget/BorvFlowLayout.h"
+#include "widget/panel/BorvFlowLayout.h"
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -55,9 +55,9 @@
 #include "tests/common/KitTestEnv.h"
 #include "TestDesk.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 const int kWaitMs = 15000;

@@ -12,9 +12,9 @@
 #include "desktop/usb/USBMenuWidget.h"
 #include "desktop/usb/UsbLocalWorker.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvTickButton.h"
-#include "widget/MainDialogBase.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 UsbDevInfo Device(const QString &id, int free = 100, const QString &path = QString())

@@ -27,14 +27,14 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvProgressBar.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/progress/BorvProgressBar.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 using TestSupport::kWaitMs;
 

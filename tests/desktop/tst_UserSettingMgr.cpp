@@ -27,11 +27,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvWindowDefs.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowDefs.h"
 
 namespace {
 const int kWaitMs = 15000;

@@ -24,12 +24,12 @@
 #include "store/StoreLinks.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvViewContainer.h"
-#include "widget/UserSettingMgrStandIn.h"
+#include "widget/interface/UserSettingMgrStandIn.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvViewContainer.h"
 
 // A video view window: the manager hands it a layer number; it counts the keys it is given.
 class ViewWindow : public BorvAppWindow, public BorvViewContainer

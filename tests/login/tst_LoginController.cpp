@@ -51,9 +51,9 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvDialogMsgBox.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 using TestSupport::kWaitMs;
 

@@ -24,7 +24,7 @@
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginPanelStyle.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 class tst_LoginPanel : public QObject
 {

@@ -24,10 +24,10 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvKbdLineEdit.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 class tst_LoginScreen : public QObject
 {

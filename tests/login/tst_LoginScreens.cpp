@@ -23,13 +23,13 @@
 #include "login/ui/select/ServerSelectionDialog.h"
 #include "login/ui/select/ServerSelectionWidget.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabFilterTextBar.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/filter/BorvTabFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace {
 void Save(QWidget *widget, const QString &name)

@@ -7,7 +7,7 @@
 #include "login/ui/LoginPanelStyle.h"
 #include "login/ui/LoginStateImageButton.h"
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 namespace {
 

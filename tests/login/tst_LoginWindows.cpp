@@ -34,10 +34,10 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvDialogMsgBox.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 // Receives the certificate question's answer by member name, as the login controller does.
 class AnswerTarget : public QObject

@@ -18,7 +18,7 @@
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/view/BorvIvaView.h"
 #include "store/GlobalStore.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace tst_BorvIvaView_ {
 

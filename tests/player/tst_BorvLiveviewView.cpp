@@ -29,8 +29,8 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "tests/player/DetectorScene.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 
 namespace tst_BorvLiveviewView_ {

@@ -18,12 +18,12 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
 #include "player/TimelineImgEnhanceWidget.h"
-#include "widget/BorvWindowHeader.h"
+#include "widget/window/BorvWindowHeader.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
-#include "widget/ImageEnhanceSlider.h"
-#include "widget/MainDialogBase.h"
+#include "widget/slider/ImageEnhanceSlider.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace tst_BorvPlaybackView_ {
 

@@ -36,8 +36,8 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/MainDialogBase.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace tst_BorvPlayer_ {
 

@@ -12,7 +12,7 @@
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
 

@@ -40,7 +40,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace tst_EmapCellsSim_ {
 

@@ -17,7 +17,7 @@
 
 #include "platform/ProcessMemory.h"
 #include "player/FunctionBase.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

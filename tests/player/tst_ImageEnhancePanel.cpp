@@ -8,8 +8,8 @@
 
 #include "common/KitTestEnv.h"
 #include "player/ImageEnhancePanel.h"
-#include "widget/BorvButton.h"
-#include "widget/ImageEnhanceSlider.h"
+#include "widget/button/BorvButton.h"
+#include "widget/slider/ImageEnhanceSlider.h"
 
 namespace tst_ImageEnhancePanel_ {
 

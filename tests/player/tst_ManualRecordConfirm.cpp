@@ -14,12 +14,12 @@
 #include "player/ManualRecDevicesWin.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "skin/CursorMgr.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvRadioButton.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/label/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvWindowHeader.h"
 
 namespace tst_ManualRecordConfirm_ {
 

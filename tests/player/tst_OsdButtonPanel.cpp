@@ -17,7 +17,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/SpeakerUtils.h"
 #include "tests/player/OsdTestPlayer.h"
-#include "widget/BorvSlider.h"
+#include "widget/slider/BorvSlider.h"
 
 namespace {
 const char *const kNames[OSD_BTN_TYPE_TOTAL] = {

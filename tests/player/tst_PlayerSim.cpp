@@ -27,8 +27,8 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/MainDialogBase.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace tst_PlayerSim_ {
 const int kWaitMs = 20000;

@@ -47,10 +47,10 @@
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/label/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_PreviewPlayerSim_ {

@@ -20,7 +20,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/VAClock.h"
+#include "widget/analytics/VAClock.h"
 
 namespace {
 

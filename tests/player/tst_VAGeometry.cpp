@@ -11,7 +11,7 @@
 #include "player/osd/VAResult.h"
 #include "player/osd/VATimeEventChecker.h"
 #include "tests/common/JournalCapture.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
 Q_DECLARE_METATYPE(QMarginsF)

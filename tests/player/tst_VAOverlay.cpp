@@ -24,8 +24,8 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 namespace tst_VAOverlay_ {
 

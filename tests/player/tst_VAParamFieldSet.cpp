@@ -12,12 +12,12 @@
 #include "player/osd/VAParamFieldSet.h"
 #include "player/osd/VASettingForm.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/SensitiveSliderWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/slider/SensitiveSliderWidget.h"
 
 namespace tst_VAParamFieldSet_ {
 

@@ -41,9 +41,9 @@
 #include "storeutil/LayoutChnConf.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/MainDialogBase.h"
-#include "widget/VAClock.h"
-#include "widget/VAUtils.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/analytics/VAClock.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace tst_VAResultsSim_ {
 

@@ -15,7 +15,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"

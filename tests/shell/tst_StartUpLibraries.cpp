@@ -22,7 +22,7 @@
 
 #include <cstring>
 
-#include "apps/camera/DpCameraSelector.h"
+#include "apps/camera/capability/DpCameraSelector.h"
 #include "apps/joystick/SdlLib.h"
 #include "apps/help/HelpWebView.h"
 #include "apps/homemode/HomeModeMapView.h"

@@ -15,15 +15,15 @@
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
 
 #include <QLabel>
 

@@ -22,7 +22,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvTickButton.h"
 
 namespace {
 

@@ -20,9 +20,7 @@
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
@@ -30,6 +28,8 @@
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace AppSheetPartsTest {
 

@@ -8,7 +8,7 @@
 
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 namespace BorvScrollAreaTest {
 

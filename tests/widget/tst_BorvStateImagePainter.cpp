@@ -11,8 +11,8 @@
 
 #include "common/KitTestEnv.h"
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvStateImagePainter.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvStateImagePainter.h"
 
 namespace tst_BorvStateImagePainter_ {
 

@@ -8,10 +8,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvViewContainer.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvViewContainer.h"
 
 namespace tst_BorvViewContainer_ {
 

@@ -7,15 +7,15 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvButtonShadow.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvRedButton.h"
-#include "widget/BorvToggleButton.h"
-#include "widget/PlayListTitleBtn.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonGroup.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/button/BorvRedButton.h"
+#include "widget/button/BorvToggleButton.h"
+#include "widget/button/PlayListTitleBtn.h"
+#include "widget/shadow/BorvButtonShadow.h"
 #include <QButtonGroup>
 
 namespace {

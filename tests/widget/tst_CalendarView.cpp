@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/CalendarView.h"
+#include "widget/datetime/CalendarView.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/category/BorvAutoUpdateDelegate.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryDelegate.h"

@@ -15,11 +15,11 @@
 
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvLockable.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/mixin/BorvLockable.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
 #include "widget/testsupport/TextRecorder.h"

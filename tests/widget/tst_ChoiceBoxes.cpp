@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvRadioMsgWidget.h"
-#include "widget/BorvSingleChkMsgBox.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvRadioMsgWidget.h"
+#include "widget/window/BorvSingleChkMsgBox.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvColorField.h"
-#include "widget/BorvColorPicker.h"
-#include "widget/BorvColorPickerMenu.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/ColorButton.h"
+#include "widget/button/ColorButton.h"
+#include "widget/input/BorvColorField.h"
+#include "widget/input/BorvColorPicker.h"
+#include "widget/input/BorvColorPickerMenu.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

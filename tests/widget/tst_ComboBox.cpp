@@ -19,8 +19,8 @@
 
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvComboBoxDelegate.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvComboBoxDelegate.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMultiLayerComboBoxes.h"
-#include "widget/BorvWidgetCombo.h"
-#include "widget/BorvWidgetMenu.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvMultiLayerComboBoxes.h"
+#include "widget/input/BorvWidgetCombo.h"
+#include "widget/menu/BorvWidgetMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

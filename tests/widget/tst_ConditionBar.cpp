@@ -9,9 +9,9 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvConditionBar.h"
-#include "widget/BorvConditionButton.h"
-#include "widget/BorvKeyMultiConditionButton.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvConditionButton.h"
+#include "widget/filter/BorvKeyMultiConditionButton.h"
 
 class TestConditionBar : public QObject
 {

@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvMenuAction.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvMenuAction.h"
+#include "widget/menu/BorvMenuSeparator.h"
+#include "widget/scroll/BorvScrollArea.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

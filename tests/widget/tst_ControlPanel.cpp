@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvControlPanel.h"
-#include "widget/BorvPanel.h"
+#include "widget/panel/BorvControlPanel.h"
+#include "widget/panel/BorvPanel.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/ServerNoon.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/BorvDateRestrict.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvTimeField.h"
-#include "widget/CalendarView.h"
-#include "widget/CalendarWeekRow.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDatePicker.h"
+#include "widget/datetime/BorvDateRestrict.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/datetime/CalendarView.h"
+#include "widget/datetime/CalendarWeekRow.h"
 
 namespace {
 

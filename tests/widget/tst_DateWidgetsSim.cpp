@@ -16,11 +16,11 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/ServerNoon.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateTimeField.h"
-#include "widget/BorvDateTimeLabel.h"
-#include "widget/BorvDigitalClock.h"
-#include "widget/BorvTimeField.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateTimeField.h"
+#include "widget/datetime/BorvDateTimeLabel.h"
+#include "widget/datetime/BorvDigitalClock.h"
+#include "widget/datetime/BorvTimeField.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include "core/JournalSender.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/ClientSettingsIf.h"
 #include "widget/debugtool/BorvDebugWidget.h"
 #include "widget/debugtool/BorvMouseTrackWindow.h"
 #include "widget/debugtool/ChildrenDialog.h"
 #include "widget/debugtool/DebugToolKeys.h"
 #include "widget/debugtool/InputEventRecorder.h"
 #include "widget/debugtool/VtrycDebugWidget.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/interface/ClientSettingsIf.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

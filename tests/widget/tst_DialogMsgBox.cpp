@@ -9,9 +9,9 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvDialogMsgBox.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 namespace {
 

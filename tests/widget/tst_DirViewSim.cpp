@@ -19,16 +19,16 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
 #include "widget/folder/BorvDirAdder.h"
 #include "widget/folder/BorvDirDialog.h"
 #include "widget/folder/BorvDirLister.h"
 #include "widget/folder/BorvDirView.h"
 #include "widget/folder/BorvNewDirDialog.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvDisableMask.h"
-#include "widget/BorvDragRegion.h"
-#include "widget/BorvGridPanelMask.h"
-#include "widget/BorvResizeRegion.h"
+#include "widget/mask/BorvDisableMask.h"
+#include "widget/mask/BorvGridPanelMask.h"
+#include "widget/window/BorvDragRegion.h"
+#include "widget/window/BorvResizeRegion.h"
 
 namespace {
 void Send(QWidget *w, QEvent::Type type, QPoint global)

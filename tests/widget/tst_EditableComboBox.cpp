@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/ElidedTextCache.h"
+#include "widget/label/ElidedTextCache.h"
 
 namespace {
 

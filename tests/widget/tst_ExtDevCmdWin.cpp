@@ -10,9 +10,9 @@
 #include "webapi/BorvServerInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvExtDevCmdWin.h"
-#include "widget/BorvNoteLabel.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/window/BorvExtDevCmdWin.h"
+#include "widget/label/BorvNoteLabel.h"
+#include "widget/input/BorvTextEdit.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 class TestExtDevCmdWin : public QObject

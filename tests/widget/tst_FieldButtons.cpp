@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvDevFilterButton.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvPlayButton.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/button/BorvPlayButton.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/filter/BorvDevFilterButton.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvKbdLineEdit.h"
-#include "widget/WidgetKeyboard.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/keyboard/WidgetKeyboard.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFloatMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvScrollBar.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/scroll/BorvScrollBar.h"
 
 namespace {
 

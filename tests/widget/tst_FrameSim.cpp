@@ -18,12 +18,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowHeader.h"
+#include "widget/window/WindowLookups.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "skin/Skin.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
 #include "widget/WidgetUtils.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/BorvGroupTable.h"
 #include "widget/itemview/BorvGroupTableDelegate.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace {
 

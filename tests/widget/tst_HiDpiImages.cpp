@@ -11,11 +11,11 @@
 
 #include "core/DpiUtils.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvIconLabel.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvSyncingWidget.h"
 #include "widget/WidgetUtils.h"
+#include "widget/label/BorvIconLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/progress/BorvLoadingWidget.h"
+#include "widget/progress/BorvSyncingWidget.h"
 
 namespace {
 // The box of the pixels of image that differ from its top-left pixel (the background).

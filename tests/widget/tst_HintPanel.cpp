@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/TestSupport.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvDateTimeLabel.h"
-#include "widget/BorvDigitalClock.h"
-#include "widget/BorvHourMinPicker.h"
+#include "widget/datetime/BorvDateTimeLabel.h"
+#include "widget/datetime/BorvDigitalClock.h"
+#include "widget/datetime/BorvHourMinPicker.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

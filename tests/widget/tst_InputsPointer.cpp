@@ -12,10 +12,10 @@
 
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMenuAction.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvMenuAction.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

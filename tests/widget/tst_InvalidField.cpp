@@ -16,17 +16,17 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvGroupable.h"
-#include "widget/BorvGroupedLeftTabWidget.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvTabButton.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mixin/BorvGroupable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/tab/BorvGroupedLeftTabWidget.h"
+#include "widget/tab/BorvTabButton.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace {
 

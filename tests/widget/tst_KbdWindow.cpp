@@ -12,13 +12,13 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvKbdWindow.h"
-#include "widget/BorvTickButton.h"
-#include "widget/KbdLayoutSetting.h"
-#include "widget/KbdMenu.h"
-#include "widget/KbdTaskbarButtonIf.h"
-#include "widget/WidgetKeyboard.h"
-#include "widget/WindowMgrStandIn.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/interface/WindowMgrStandIn.h"
+#include "widget/keyboard/BorvKbdWindow.h"
+#include "widget/keyboard/KbdLayoutSetting.h"
+#include "widget/keyboard/KbdMenu.h"
+#include "widget/keyboard/KbdTaskbarButtonIf.h"
+#include "widget/keyboard/WidgetKeyboard.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 

@@ -14,12 +14,12 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvTextEdit.h"
-#include "widget/KbdLayoutSetting.h"
-#include "widget/WidgetKeyboard.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvTextEdit.h"
+#include "widget/keyboard/KbdLayoutSetting.h"
+#include "widget/keyboard/WidgetKeyboard.h"
 
 namespace {
 

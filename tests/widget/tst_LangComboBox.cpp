@@ -8,7 +8,7 @@
 #include "common/FixedTranslator.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLangComboBox.h"
+#include "widget/input/BorvLangComboBox.h"
 
 class TestLangComboBox : public QObject
 {

@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvGroupable.h"
-#include "widget/BorvGroupedLeftTabWidget.h"
-#include "widget/BorvLeftTabSinglePageWidget.h"
-#include "widget/BorvLeftTabWidget.h"
-#include "widget/BorvLockable.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabButton.h"
+#include "widget/mixin/BorvGroupable.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/tab/BorvGroupedLeftTabWidget.h"
+#include "widget/tab/BorvLeftTabSinglePageWidget.h"
+#include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/tab/BorvTabButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <limits>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLineEditLambdaValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
 
 namespace {
 

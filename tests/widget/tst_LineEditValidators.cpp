@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLineEditLambdaValidator.h"
-#include "widget/BorvRegularExpressionValidator.h"
-#include "widget/BorvStreamPathValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
+#include "widget/input/BorvRegularExpressionValidator.h"
+#include "widget/input/BorvStreamPathValidator.h"
 
 class tst_LineEditValidators : public QObject
 {

@@ -25,12 +25,12 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
 
 Q_DECLARE_METATYPE(CURSOR_TYPE)
 

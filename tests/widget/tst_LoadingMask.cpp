@@ -9,7 +9,7 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLoadingMask.h"
+#include "widget/mask/BorvLoadingMask.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLoadingMask.h"
+#include "widget/mask/BorvLoadingMask.h"
 
 namespace {
 

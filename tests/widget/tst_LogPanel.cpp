@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvEmptyWidget.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/logpanel/BorvLogPanel.h"

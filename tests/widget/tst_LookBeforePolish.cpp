@@ -11,14 +11,14 @@
 #include <functional>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvTextEdit.h"
-#include "widget/BorvTriggerButton.h"
 #include "widget/Repolish.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/input/BorvTextEdit.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace {
 

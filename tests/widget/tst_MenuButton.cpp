@@ -12,12 +12,12 @@
 
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvRightMenu.h"
-#include "widget/BorvRightMenuButton.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvMenuSeparator.h"
+#include "widget/menu/BorvRightMenu.h"
+#include "widget/menu/BorvRightMenuButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvMenuField.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvMenuField.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/BorvMultiSelectMenu.h"
-#include "widget/MultiSelectModeBtn.h"
+#include "widget/button/MultiSelectModeBtn.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
 
 namespace {
 

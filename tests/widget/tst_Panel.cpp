@@ -10,9 +10,9 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvPanel.h"
-#include "widget/BorvPanelGroup.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/panel/BorvPanel.h"
+#include "widget/panel/BorvPanelGroup.h"
 
 namespace {
 

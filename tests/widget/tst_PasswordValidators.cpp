@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/PasswordConfirmValidator.h"
-#include "widget/PasswordValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/PasswordConfirmValidator.h"
+#include "widget/input/PasswordValidator.h"
+#include "widget/label/BorvElideLabel.h"
 
 #include <json/json.h>
 

@@ -9,10 +9,10 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvCircularProgressWidget.h"
-#include "widget/BorvProgressBar.h"
-#include "widget/BorvProgressWidget.h"
-#include "widget/BorvWhiteButton.h"
+#include "widget/button/BorvWhiteButton.h"
+#include "widget/progress/BorvCircularProgressWidget.h"
+#include "widget/progress/BorvProgressBar.h"
+#include "widget/progress/BorvProgressWidget.h"
 
 namespace {
 class RedChart : public BorvCircularProgressWidget

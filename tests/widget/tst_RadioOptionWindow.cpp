@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvRadioOptionWindow.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvInfoIcon.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvRadioOptionWindow.h"
 
 class tst_RadioOptionWindow : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvResizeRegion.h"
+#include "widget/window/BorvResizeRegion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvResizeRegion.h"
+#include "widget/window/BorvResizeRegion.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFloatable.h"
-#include "widget/BorvNoDirty.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvFloatable.h"
+#include "widget/mixin/BorvNoDirty.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 namespace {
 

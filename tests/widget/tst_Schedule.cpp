@@ -11,9 +11,9 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvScheduleDelegate.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 using Schedule = QList<QList<int>>;
 

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/BorvScreenMask.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMask.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/progress/BorvLoadingWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"

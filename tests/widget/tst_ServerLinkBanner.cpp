@@ -8,8 +8,8 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/ServerLinkState.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/ServerLinkBanner.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/ServerLinkBanner.h"
 
 namespace {
 qint64 g_now = 0;

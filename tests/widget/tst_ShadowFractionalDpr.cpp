@@ -6,10 +6,10 @@
 
 #include "core/DpiUtils.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvButtonShadow.h"
-#include "widget/BorvDropShadowEffect.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/BorvWindowShadow.h"
+#include "widget/shadow/BorvButtonShadow.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/shadow/BorvWindowShadow.h"
 
 class TestShadowFractionalDpr : public QObject
 {

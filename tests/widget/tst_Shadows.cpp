@@ -10,11 +10,11 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvButtonShadow.h"
-#include "widget/BorvCmbShadow.h"
-#include "widget/BorvDropShadowEffect.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/BorvWindowShadow.h"
+#include "widget/shadow/BorvButtonShadow.h"
+#include "widget/shadow/BorvCmbShadow.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/shadow/BorvWindowShadow.h"
 
 namespace {
 

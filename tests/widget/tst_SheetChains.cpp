@@ -22,14 +22,14 @@
 #include <QStyle>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvRightMenu.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvTabBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvTreeView.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvRightMenu.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/tab/BorvTabBar.h"
 
 namespace {
 

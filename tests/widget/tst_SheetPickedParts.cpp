@@ -13,10 +13,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvKbdLineEdit.h"
-#include "widget/BorvPanel.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/panel/BorvPanel.h"
 
 namespace {
 

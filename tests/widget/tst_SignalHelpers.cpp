@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvDelayInitPage.h"
-#include "widget/BorvListener.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/BorvSignalDisabler.h"
+#include "widget/mixin/BorvListener.h"
+#include "widget/mixin/BorvSignalBlocker.h"
+#include "widget/mixin/BorvSignalDisabler.h"
+#include "widget/tab/BorvDelayInitPage.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/BorvSlider.h"
-#include "widget/BorvSliderDecoration.h"
-#include "widget/BorvSliderRectDecoration.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/slider/BorvSlider.h"
+#include "widget/slider/BorvSliderDecoration.h"
+#include "widget/slider/BorvSliderRectDecoration.h"
 
 namespace {
 const QColor kBand(255, 0, 0);

@@ -17,7 +17,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
-#include "widget/DragDropManagerIf.h"
+#include "widget/interface/DragDropManagerIf.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"

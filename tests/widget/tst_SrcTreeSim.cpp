@@ -23,12 +23,12 @@
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvTickButton.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"
+#include "widget/window/BorvAppWindow.h"
 
 using TestSupport::kWaitMs;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
-#include "widget/BorvStateSaver.h"
+#include "widget/mixin/BorvStateSaver.h"
 
 namespace {
 

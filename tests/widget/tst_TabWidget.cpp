@@ -14,14 +14,14 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvDevFilterButton.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvLazyTabPage.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabBar.h"
-#include "widget/BorvTabFilterTextBar.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/filter/BorvDevFilterButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/filter/BorvTabFilterTextBar.h"
+#include "widget/tab/BorvLazyTabPage.h"
+#include "widget/tab/BorvTabBar.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -13,8 +13,7 @@
 
 #include "skin/CursorMgr.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFilterTextBar.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
 #include "widget/itemview/BorvItemRoles.h"
@@ -23,6 +22,7 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/menu/BorvContextMenu.h"
 
 namespace {
 

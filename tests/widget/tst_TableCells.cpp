@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvCancelBtnDelegateHelper.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvPlayBtnDelegateHelper.h"

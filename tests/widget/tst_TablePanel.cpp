@@ -7,9 +7,9 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/TablePanel.h"
-#include "widget/TablePanelList.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/panel/TablePanel.h"
+#include "widget/panel/TablePanelList.h"
 
 class TestTablePanel : public QObject
 {

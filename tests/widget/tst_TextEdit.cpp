@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvTextEdit.h"
 
 class tst_TextEdit : public QObject
 {

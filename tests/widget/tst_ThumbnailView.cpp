@@ -15,7 +15,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "widget/PreviewOpenerIf.h"
+#include "widget/interface/PreviewOpenerIf.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/ImageEnhanceSlider.h"
-#include "widget/SensitiveSlider.h"
-#include "widget/SensitiveSliderWidget.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/slider/ImageEnhanceSlider.h"
+#include "widget/slider/SensitiveSlider.h"
+#include "widget/slider/SensitiveSliderWidget.h"
 
 namespace {
 template <typename Base>

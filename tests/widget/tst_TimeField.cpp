@@ -13,8 +13,8 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvPairTimeField.h"
-#include "widget/BorvTimeField.h"
+#include "widget/datetime/BorvPairTimeField.h"
+#include "widget/datetime/BorvTimeField.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvImgToggleButton.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/SwitchButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvImgToggleButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/button/SwitchButton.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "skin/Skin.h"
 #include "store/BorvSrcInfo.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvShadow.h"
-#include "widget/ScreenBaseIf.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/selector/TreeComboRoles.h"
+#include "widget/shadow/BorvShadow.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -20,13 +20,13 @@
 #include "tests/common/ManualVAClock.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/VAClock.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAClock.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/category/QvaTaskCmsGetter.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
-#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/MainDialogBase.h"
 
 class TestWidgetUtils : public QObject
 {

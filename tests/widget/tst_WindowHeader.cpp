@@ -16,14 +16,14 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvHeaderButton.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/TaskQueueIf.h"
-#include "widget/TaskbarBaseIf.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/button/BorvHeaderButton.h"
+#include "widget/interface/TaskQueueIf.h"
+#include "widget/interface/TaskbarBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvWindowHeader.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "strings/BorvLanguage.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowLookups.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/MainDialogBase.h"
+#include "widget/window/WindowLookups.h"
 
 namespace {
 

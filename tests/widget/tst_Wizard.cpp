@@ -11,16 +11,16 @@
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvLoadingMask.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
 
 namespace {
 

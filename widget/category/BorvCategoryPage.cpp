@@ -7,10 +7,10 @@
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvLoadingWidget.h"
-#include "widget/ListCutNote.h"
 #include "widget/category/BorvCategoryTabPanel.h"
+#include "widget/label/ListCutNote.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/progress/BorvLoadingWidget.h"
 
 BorvCategoryPage::BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPageless, bool blPageBar)
     : QWidget(parent), m_emptyMsgId(StrTable::vtry_common_categ_no_items)

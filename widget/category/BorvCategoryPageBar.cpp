@@ -9,8 +9,8 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
 #include "widget/WidgetUtils.h"
+#include "widget/button/BorvBaseButton.h"
 
 namespace BorvCategoryPageBarFile {
 

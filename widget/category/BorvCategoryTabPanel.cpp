@@ -6,10 +6,10 @@
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/UserSettingMgrIf.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/interface/UserSettingMgrIf.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvCategoryTabPanelFile {
 

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "widget/BorvTabWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 
 class BorvFlatButton;
 

@@ -13,15 +13,15 @@
 #include "core/JournalSender.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
-#include "widget/BorvLockable.h"
-#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
+#include "widget/label/ElidedTextCache.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/mixin/BorvLockable.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvCategoryTreeWidgetFile {
 

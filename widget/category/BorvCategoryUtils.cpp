@@ -17,7 +17,7 @@
 #include "store/TimeInfo.h"
 #include "storeutil/CamStatusUtils.h"
 #include "strings/StrTable.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 namespace BorvCategoryUtilsFile {
 

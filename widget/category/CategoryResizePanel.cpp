@@ -7,8 +7,8 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/UserSettingMgrIf.h"
-#include "widget/WindowLookups.h"
+#include "widget/interface/UserSettingMgrIf.h"
+#include "widget/window/WindowLookups.h"
 
 namespace CategoryResizePanelFile {
 

@@ -11,7 +11,7 @@
 #include <QMap>
 #include <QPointer>
 
-#include "widget/BorvFloatable.h"
+#include "widget/mixin/BorvFloatable.h"
 
 class ChildrenDialog;
 class QCheckBox;

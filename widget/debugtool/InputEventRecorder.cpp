@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 InputEventRecorder::InputEventRecorder() : QObject(nullptr)
 {

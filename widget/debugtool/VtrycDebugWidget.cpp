@@ -18,13 +18,13 @@
 #include "core/JournalSender.h"
 #include "core/JournalUtils.h"
 #include "core/VTRYJson.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/ClientSettingsIf.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/debugtool/DebugToolKeys.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/interface/ClientSettingsIf.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace VtrycDebugWidgetFile {
 

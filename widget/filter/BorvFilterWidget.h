@@ -21,9 +21,9 @@
 
 #include <json/json.h>
 
-#include "widget/BorvFloatMenu.h"
-#include "widget/BorvRevertable.h"
 #include "widget/filter/FilterComponentSet.h"
+#include "widget/menu/BorvFloatMenu.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvBlueButton;
 class BorvCheckBox;

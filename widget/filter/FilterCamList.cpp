@@ -7,10 +7,10 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFloatScrollBar.h"
 #include "widget/filter/FilterCamListDelegate.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 namespace FilterCamListImpl {
 

@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvVarNameConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
 #include "widget/filter/FilterCamListData.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class FilterCamListDelegate;
 class QStandardItemModel;

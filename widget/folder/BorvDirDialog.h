@@ -8,8 +8,8 @@
 
 #include <QPointer>
 
-#include "widget/BorvWindow.h"
 #include "widget/folder/DirData.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvButton;
 class BorvButtonBar;

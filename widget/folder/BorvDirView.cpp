@@ -12,8 +12,8 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/folder/BorvDirLister.h"
+#include "widget/window/BorvMsgWidget.h"
 
 BorvDirView::BorvDirView(QWidget *parent, int serverId, DIR_LIST_MODE mode)
     : BorvTreeView(parent, false), m_serverId(serverId), m_mode(mode)

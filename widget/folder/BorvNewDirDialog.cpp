@@ -5,11 +5,11 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/folder/BorvDirAdder.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/window/BorvMsgWidget.h"
 
 BorvNewDirDialog::BorvNewDirDialog(int serverId) : m_serverId(serverId)
 {

@@ -8,8 +8,8 @@
 #include <QList>
 #include <QRegExp>
 
-#include "widget/BorvWindow.h"
 #include "widget/folder/DirData.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvDirAdder;
 class BorvElideLabel;

@@ -13,13 +13,13 @@
 #include <json/json.h>
 
 #include "GalleryBoxes.h"
-#include "widget/BorvAppWindow.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace CategorySectionFile {
 

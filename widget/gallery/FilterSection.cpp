@@ -8,11 +8,11 @@
 
 #include "GalleryBoxes.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace FilterSectionFile {
 

@@ -5,22 +5,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvSyncPanel.h"
-#include "widget/BorvSyncingWidget.h"
-#include "widget/BorvWhiteButton.h"
-#include "widget/BorvWindow.h"
-#include "widget/BorvWindowHeader.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvWhiteButton.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/progress/BorvSyncPanel.h"
+#include "widget/progress/BorvSyncingWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
+#include "widget/window/BorvWindowHeader.h"
 
 namespace FrameSectionFile {
 

@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 
 #include "GalleryBoxes.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvComboBoxDelegate.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvEditableComboBox.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvFloatMenu.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvKbdLineEdit.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMenuAction.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvTriggerButton.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvComboBoxDelegate.h"
+#include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/keyboard/BorvKbdLineEdit.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvFloatMenu.h"
+#include "widget/menu/BorvMenuAction.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace InputsSectionImpl {
 

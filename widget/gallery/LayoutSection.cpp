@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "widget/BorvDialogMsgBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvFlowLayout.h"
-#include "widget/BorvPanel.h"
-#include "widget/BorvPanelGroup.h"
-#include "widget/BorvScrollArea.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/panel/BorvPanel.h"
+#include "widget/panel/BorvPanelGroup.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 namespace LayoutSectionFile {
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 
 #include "GalleryBoxes.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/PasswordConfirmValidator.h"
-#include "widget/PasswordValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/PasswordConfirmValidator.h"
+#include "widget/input/PasswordValidator.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace PasswordSectionFile {
 

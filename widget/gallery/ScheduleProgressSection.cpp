@@ -6,17 +6,17 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "widget/BorvCircularProgressWidget.h"
-#include "widget/BorvDisableMask.h"
-#include "widget/BorvDragRegion.h"
-#include "widget/BorvGridPanelMask.h"
-#include "widget/BorvProgressBar.h"
-#include "widget/BorvProgressWidget.h"
-#include "widget/BorvScheduleDelegate.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
-#include "widget/ImageEnhanceSlider.h"
-#include "widget/SensitiveSliderWidget.h"
+#include "widget/mask/BorvDisableMask.h"
+#include "widget/mask/BorvGridPanelMask.h"
+#include "widget/progress/BorvCircularProgressWidget.h"
+#include "widget/progress/BorvProgressBar.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
+#include "widget/slider/ImageEnhanceSlider.h"
+#include "widget/slider/SensitiveSliderWidget.h"
+#include "widget/window/BorvDragRegion.h"
 
 namespace ScheduleProgressSectionFile {
 QGroupBox *Box(const QString &title, QWidget *parent)

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "GalleryBoxes.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/selector/BorvDialog.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/selector/BorvTaskbarButton.h"

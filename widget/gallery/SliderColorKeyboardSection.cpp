@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "GalleryBoxes.h"
-#include "widget/BorvColorField.h"
-#include "widget/BorvColorPicker.h"
-#include "widget/BorvColorPickerMenu.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/BorvSlider.h"
-#include "widget/WidgetKeyboard.h"
+#include "widget/input/BorvColorField.h"
+#include "widget/input/BorvColorPicker.h"
+#include "widget/input/BorvColorPickerMenu.h"
+#include "widget/keyboard/WidgetKeyboard.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/slider/BorvSlider.h"
 
 namespace SliderColorKeyboardSectionFile {
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "widget/TablePanel.h"
-#include "widget/TablePanelList.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/panel/TablePanel.h"
+#include "widget/panel/TablePanelList.h"
 
 QWidget *TablePanelSection(QWidget *parent)
 {

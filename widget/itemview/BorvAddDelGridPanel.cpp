@@ -21,13 +21,13 @@
 #include "store/PrivUtils.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvTickButton.h"
-#include "widget/ListCutNote.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/label/ListCutNote.h"
 
 // Logs a failed save and lets the panel forget the request once it has ended.
 class BorvAddDelGridPanel::SortSaveCallback : public BorvWebApiCallback

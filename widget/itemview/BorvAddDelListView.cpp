@@ -11,13 +11,13 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
-#include "widget/DragDropManagerIf.h"
-#include "widget/MainDialogBase.h"
 #include "widget/Repolish.h"
+#include "widget/interface/DragDropManagerIf.h"
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
+#include "widget/window/MainDialogBase.h"
 
 BorvAddDelListView::BorvAddDelListView(QWidget *parent, bool dragEnabled)
     : QListView(parent), m_blDragEnabled(dragEnabled)

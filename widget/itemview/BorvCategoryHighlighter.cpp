@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "skin/Skin.h"
-#include "widget/BorvListener.h"
+#include "widget/mixin/BorvListener.h"
 
 BorvCategoryHighlighter::BorvCategoryHighlighter(QWidget *parent, QWidget *target, bool selected)
     : QWidget(parent), m_target(target)

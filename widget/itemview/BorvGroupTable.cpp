@@ -7,12 +7,12 @@
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/BorvGroupTableDelegate.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
+#include "widget/panel/BorvHintPanel.h"
 
 BorvGroupTable::BorvGroupTable(QWidget *parent, TABLE_MODE mode) : BorvTreeView(parent, true), m_Mode(mode)
 {

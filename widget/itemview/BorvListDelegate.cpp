@@ -15,11 +15,11 @@
 #include "skin/Skin.h"
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvScheduleDelegate.h"
 #include "widget/WidgetUtils.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/ItemViewUtils.h"
+#include "widget/schedule/BorvScheduleDelegate.h"
 
 namespace BorvListDelegateImpl {
 

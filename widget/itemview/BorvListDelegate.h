@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "skin/CursorMgr.h"
-#include "widget/BorvScheduleDefs.h"
 #include "widget/itemview/BorvDelegateTableHelper.h"
+#include "widget/schedule/BorvScheduleDefs.h"
 
 class BorvCategory;
 class BorvListView;

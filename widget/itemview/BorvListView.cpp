@@ -7,10 +7,10 @@
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
-#include "widget/BorvScrollBarStyle.h"
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
+#include "widget/scroll/BorvScrollBarStyle.h"
 
 BorvListView::BorvListView(QWidget *parent) : QListView(parent)
 {

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "skin/Skin.h"
-#include "widget/BorvBaseWindow.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvFloatScrollBar.h"
-#include "widget/PreviewOpenerIf.h"
-#include "widget/WindowLookups.h"
+#include "widget/interface/PreviewOpenerIf.h"
 #include "widget/itemview/BorvThumbnailDelegate.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
+#include "widget/window/BorvBaseWindow.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvThumbnailViewImpl {
 int ThumbInt(int key)

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "skin/Skin.h"
-#include "widget/BorvFloatScrollBar.h"
+#include "widget/scroll/BorvFloatScrollBar.h"
 
 BorvTreeView::BorvTreeView(QWidget *parent, bool withHeader) : QTreeView(parent)
 {

@@ -8,7 +8,7 @@
 // rows, without a box otherwise; an elided value is recorded in full for the tooltip. Tooltips
 // of invalid or conflicting cells show red (the table's "Legal" property). GUI thread only.
 
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/DelegateHandlerBase.h"
 
 class DelegateHandlerLineEdit : public DelegateHandlerBase

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 ItemViewElement::ItemViewElement(ItemViewElement *parent) : QObject(parent), m_parentElement(parent)
 {

@@ -12,7 +12,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvFlatButton.h"
 #include "widget/itemview/BorvEmptyWidget.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"

@@ -9,7 +9,7 @@
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/MainDialogBase.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvDialogFile {
 

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "skin/Skin.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 

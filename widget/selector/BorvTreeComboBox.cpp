@@ -14,16 +14,16 @@
 #include "skin/Skin.h"
 #include "store/BorvSrcInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFloatMenu.h"
-#include "widget/BorvWidgetShadow.h"
-#include "widget/MainDialogBase.h"
-#include "widget/ScreenBaseIf.h"
 #include "widget/WidgetUtils.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/menu/BorvFloatMenu.h"
 #include "widget/selector/BorvTreePopupViewDelegate.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/selector/TreeComboRoles.h"
+#include "widget/shadow/BorvWidgetShadow.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvTreeComboBoxFile {
 

@@ -31,8 +31,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvVarNameConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
+#include "widget/mixin/BorvRevertable.h"
 #include "widget/selector/TreeCmbItem.h"
 
 class BorvTreePopupViewDelegate;

@@ -14,15 +14,15 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMenuSeparator.h"
-#include "widget/BorvRightMenuButton.h"
-#include "widget/BorvTickButton.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvMenuSeparator.h"
+#include "widget/menu/BorvRightMenuButton.h"
 #include "widget/selector/BorvSrcComboBox.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BorvSrcHeaderWidgetFile {
 int SrcListInt(int key)

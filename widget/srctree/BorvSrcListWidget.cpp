@@ -7,9 +7,9 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/mask/BorvLoadingMask.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 BorvSrcListWidget::BorvSrcListWidget(QWidget *parent, SRC_LIST_MODE mode) : QWidget(parent)
 {

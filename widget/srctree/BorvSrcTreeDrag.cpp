@@ -14,10 +14,10 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/DragDropManagerIf.h"
-#include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"
+#include "widget/interface/DragDropManagerIf.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvSrcTreeDragFile {
 const char kFromSrcList[] = "DragFromSrcList";

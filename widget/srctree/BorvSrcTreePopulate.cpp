@@ -20,9 +20,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/window/WindowLookups.h"
 
 using namespace SrcTreeRow;
 

@@ -16,9 +16,9 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
+#include "widget/window/WindowLookups.h"
 
 using namespace SrcTreeRow;
 

@@ -35,8 +35,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 
 using namespace SrcTreeRow;

@@ -8,7 +8,7 @@
 #include "widget/selector/TreeComboBoxListWidget.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "core/JournalSender.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 namespace FakeMainDialogFile {
 // How far from the cursor a neighbouring screen counts as adjacent.

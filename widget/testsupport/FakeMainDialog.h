@@ -11,8 +11,8 @@
 #include <QPoint>
 #include <QRect>
 
-#include "widget/MainDialogBase.h"
 #include "widget/selector/TreeComboRegistry.h"
+#include "widget/window/MainDialogBase.h"
 
 class FakeScreen;
 

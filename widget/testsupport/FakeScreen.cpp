@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "widget/TaskbarStandIn.h"
+#include "widget/interface/TaskbarStandIn.h"
 
 FakeScreen::FakeScreen(QWidget *dialog, int id, const QRect &rect, int taskbarHeight)
     : QWidget(dialog), m_id(id), m_taskbarHeight(taskbarHeight), m_taskbar(new TaskbarStandIn(this))

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "widget/ScreenBaseIf.h"
+#include "widget/interface/ScreenBaseIf.h"
 
 class TaskbarStandIn;
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/UserSettingMgrStandIn.h"
-#include "widget/WindowMgrStandIn.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/UserSettingMgrStandIn.h"
+#include "widget/interface/WindowMgrStandIn.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class AppFactoryStandIn;
 class FakeMainDialog;

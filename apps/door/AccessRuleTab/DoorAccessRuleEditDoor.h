@@ -20,8 +20,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 class BorvButtonBar;
 class BorvCheckBoxHeaderView;

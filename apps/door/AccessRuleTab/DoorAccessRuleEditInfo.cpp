@@ -5,8 +5,8 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/DoorAccessRule.h"
 #include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 DoorAccessRuleEditInfo::DoorAccessRuleEditInfo(QWidget *parent) : QWidget(parent)
 {

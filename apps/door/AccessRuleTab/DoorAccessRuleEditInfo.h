@@ -11,8 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 class BorvLineEdit;
 

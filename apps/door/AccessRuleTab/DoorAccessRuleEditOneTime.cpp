@@ -5,7 +5,7 @@
 #include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 #include "apps/door/DoorAccessRule.h"
 #include "strings/StrTable.h"
-#include "widget/BorvFieldSet.h"
+#include "widget/input/BorvFieldSet.h"
 
 DoorAccessRuleEditOneTime::DoorAccessRuleEditOneTime(QWidget *parent) : BorvScrollArea(parent, true)
 {

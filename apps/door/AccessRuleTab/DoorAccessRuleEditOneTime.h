@@ -10,9 +10,9 @@
 #include <QPair>
 #include <QVariant>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvScrollArea.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/mixin/BorvValidateLockable.h"
+#include "widget/scroll/BorvScrollArea.h"
 
 class BorvFieldSet;
 class OneTimeScheduleWidget;

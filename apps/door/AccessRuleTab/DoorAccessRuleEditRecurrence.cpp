@@ -5,11 +5,11 @@
 
 #include "apps/door/DoorAccessRule.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateRestrict.h"
-#include "widget/BorvScheduleLegend.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateRestrict.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace DoorAccessRuleEditRecurrenceFile {
 

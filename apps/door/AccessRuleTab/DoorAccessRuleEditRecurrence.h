@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 class BorvCheckBox;
 class BorvDateField;

@@ -15,11 +15,11 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 DoorAccessRuleEditor::DoorAccessRuleEditor()
 {

@@ -19,7 +19,7 @@
 #include <QSharedPointer>
 #include <QVariant>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvMsgWidget;
 class BorvTabWidget;

@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "apps/door/DoorAppTabWidget.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class BorvMsgWidget;
 class Destructible;

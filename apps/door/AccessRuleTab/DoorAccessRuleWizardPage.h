@@ -12,7 +12,7 @@
 
 #include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
 #include "strings/StrTable.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class DoorAccessRuleWizardPage : public BorvWizardPage
 {

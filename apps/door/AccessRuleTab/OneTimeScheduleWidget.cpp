@@ -6,8 +6,8 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/window/BorvMsgWidget.h"
 
 OneTimeScheduleWidget::OneTimeScheduleWidget(TYPE type, QWidget *parent) : QWidget(parent)
 {

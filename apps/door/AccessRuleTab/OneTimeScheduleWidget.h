@@ -16,7 +16,7 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include <QWidget>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvCheckBox;
 class QVBoxLayout;

@@ -5,11 +5,11 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvDateField.h"
-#include "widget/BorvDateRestrict.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvTimeField.h"
+#include "widget/button/BorvButton.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/datetime/BorvDateRestrict.h"
+#include "widget/datetime/BorvTimeField.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace ScheduleIntervalWidgetFile {
 

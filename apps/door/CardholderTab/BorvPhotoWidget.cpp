@@ -6,9 +6,9 @@
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 const ImageSource BorvPhotoWidget::DEFAULT_IMAGE(IMAGE_SOURCE_DEFAULT, QString(), 0);
 

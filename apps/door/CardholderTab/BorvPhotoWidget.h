@@ -12,7 +12,7 @@
 #include <QPixmap>
 
 #include "apps/user/ImageSource.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class UserPhotoManager;
 

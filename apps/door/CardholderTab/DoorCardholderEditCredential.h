@@ -24,8 +24,8 @@
 #include <string>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 class BorvButton;
 class BorvCheckBox;

@@ -9,10 +9,10 @@
 #include "apps/door/DoorCardholder.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace DoorCardholderEditInfoFile {
 

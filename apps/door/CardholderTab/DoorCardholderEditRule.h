@@ -22,8 +22,8 @@
 
 #include <string>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvValidateLockable.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/mixin/BorvValidateLockable.h"
 
 class BorvButtonBar;
 class BorvCheckBoxHeaderView;

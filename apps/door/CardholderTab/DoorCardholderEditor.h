@@ -24,7 +24,7 @@
 
 #include <string>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvMsgWidget;
 class BorvTabWidget;

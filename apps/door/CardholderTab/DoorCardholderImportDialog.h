@@ -24,7 +24,7 @@
 
 #include "apps/door/CardholderTab/DoorCardholderImportRules.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvFileButton;

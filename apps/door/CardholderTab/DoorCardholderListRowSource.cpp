@@ -9,8 +9,8 @@
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
-#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/window/WindowLookups.h"
 
 namespace DoorCardholderListRowSourceFile {
 

@@ -39,8 +39,8 @@
 #include "apps/door/DoorAppTabWidget.h"
 #include "apps/door/DoorRules.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvBaseButton;
 class BorvButton;

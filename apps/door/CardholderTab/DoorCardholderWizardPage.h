@@ -9,7 +9,7 @@
 
 #include <QSharedPointer>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class AbstractDoorCardholderPageContent;
 

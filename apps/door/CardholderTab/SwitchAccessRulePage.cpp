@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
 
 const char *const SwitchAccessRulePage::szWizardFieldKey = "UseExistingRule";
 

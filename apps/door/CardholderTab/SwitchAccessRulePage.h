@@ -5,7 +5,7 @@
 // and stores the choice in the wizard's field "UseExistingRule" (a bool); it never refuses. GUI
 // thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvRadioButton;
 

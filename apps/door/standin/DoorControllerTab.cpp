@@ -6,7 +6,7 @@
 #include "apps/door/DoorRules.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 DoorControllerTab::DoorControllerTab(QWidget *host) : QObject(host), m_host(host) {}
 

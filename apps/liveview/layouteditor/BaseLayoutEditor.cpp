@@ -34,15 +34,15 @@
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiInfo.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvLoadingMask.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvScreenMaskMgr.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
+#include "widget/mask/BorvLoadingMask.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace BaseLayoutEditorFile {
 

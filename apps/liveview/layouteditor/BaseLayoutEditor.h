@@ -35,7 +35,7 @@
 
 #include "store/sMediaInfo.h"
 #include "storeutil/LayoutInfo.h"
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class ArchLayoutInfo;
 class BorvBottomBar;

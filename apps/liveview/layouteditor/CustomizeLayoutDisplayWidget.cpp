@@ -15,9 +15,9 @@
 #include "skin/Skin.h"
 #include "storeutil/LayoutUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvContextMenu.h"
-#include "widget/BorvDropShadowEffect.h"
-#include "widget/MainDialogBase.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace CustomizeLayoutDisplayWidgetFile {
 

@@ -13,7 +13,7 @@
 #include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/srctree/BorvSrcItem.h"
 
 namespace LayoutDisplayBaseWidgetFile {

@@ -19,8 +19,8 @@
 #include "skin/Skin.h"
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/LiveviewUtils.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/WidgetUtils.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/camera/picker/SelectedCamListWidget.h"
 #include "apps/liveview/layouteditor/BaseLayoutEditor.h"
 #include "apps/liveview/layouteditor/GroupPreviewWidget.h"
 #include "apps/liveview/layouteditor/LayoutDisplayWidget.h"
@@ -32,13 +32,13 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/DragDropManagerIf.h"
-#include "widget/MainDialogBase.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/interface/DragDropManagerIf.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/srctree/BorvSrcItem.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace SeqViewDisplayWidgetFile {
 

@@ -11,8 +11,8 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
-#include "widget/DragDropManagerIf.h"
-#include "widget/MainDialogBase.h"
+#include "widget/interface/DragDropManagerIf.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace SeqViewPreviewSenseAreaFile {
 

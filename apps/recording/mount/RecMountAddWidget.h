@@ -14,8 +14,8 @@
 #include <json/json.h>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvHintPanel;

@@ -19,11 +19,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTabWidget.h"
-#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 const RecMountController::OperationEntry RecMountController::m_OperationArray[RECMOUNT_OP_COUNT] = {
     {"BORV.Vantory.Recording.Mount.Wizard", "Save"},

@@ -10,11 +10,11 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvWordWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 RecMountInfoBrowser::RecMountInfoBrowser(RecMountController *controller, QList<int> ids, int preselect)
     : m_controller(controller)

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvComboBox;
 class BorvMultiSelectTable;

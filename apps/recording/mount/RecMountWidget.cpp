@@ -19,15 +19,15 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace RecMountWidgetFile {
 constexpr int kColumns = 6;

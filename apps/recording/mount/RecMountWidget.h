@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvCategoryPageBar;

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class EncryptPasswordValidator : public BorvLineEditValidator
 {

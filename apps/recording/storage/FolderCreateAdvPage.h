@@ -4,7 +4,7 @@
 
 #include <json/forwards.h>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class StorageAdvForm;
 class StorageFormHelper;

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 
 #include "strings/StrTable.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWordWrapLabel.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 FolderCreateModeSelector::FolderCreateModeSelector(QWidget *parent, StrTable::StringID title,
                                                    StrTable::StringID first, StrTable::StringID second)

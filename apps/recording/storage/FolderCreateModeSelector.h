@@ -5,7 +5,7 @@
 // only.
 
 #include "strings/StrTable.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvRadioButton;
 

@@ -2,11 +2,11 @@
 
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizard.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvWizard.h"
 
 FolderCreatePage::FolderCreatePage(RecStorageController *controller, QWidget *parent) : BorvWizardPage(parent)
 {

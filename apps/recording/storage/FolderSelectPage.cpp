@@ -9,7 +9,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 QGridLayout *FolderSelectPage::InformationGrid(QWidget *content, int topMargin)
 {

@@ -8,7 +8,7 @@
 #include <QList>
 
 #include "apps/recording/storage/FolderSetting.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class QGridLayout;

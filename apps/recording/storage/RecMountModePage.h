@@ -3,7 +3,7 @@
 // mounted (next page 1) or mount a new one over CIFS (next page 2).
 
 #include "apps/recording/storage/FolderCreateModeSelector.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvRadioButton.h"
 
 class RecMountModePage : public FolderCreateModeSelector
 {

@@ -11,13 +11,13 @@
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
 #include "widget/folder/BorvDirDialog.h"
 #include "widget/folder/BorvNewDirDialog.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/WindowLookups.h"
 
 const QString &RecMountRemotePage::ExcludedUserChars()
 {

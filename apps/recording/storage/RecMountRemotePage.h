@@ -12,7 +12,7 @@
 #include <json/forwards.h>
 
 #include "apps/recording/storage/FolderSetting.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvCheckBox;
 class BorvComboBox;

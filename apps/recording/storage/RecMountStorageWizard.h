@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class RecMountModePage;
 class RecMountRemotePage;

@@ -8,7 +8,7 @@
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 RecSelectMountedPage::RecSelectMountedPage(RecStorageController *controller, QWidget *parent)
     : BorvWizardPage(parent), m_controller(controller)

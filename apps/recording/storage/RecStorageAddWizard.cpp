@@ -12,7 +12,7 @@
 #include "core/JournalSender.h"
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace RecStorageAddWizardFile {
 const QSize kSize(750, 465);

@@ -12,7 +12,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class FolderCreateAdvPage;
 class FolderCreateModeSelector;

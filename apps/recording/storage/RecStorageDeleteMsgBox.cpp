@@ -7,11 +7,11 @@
 #include "apps/recording/storage/RecStorageController.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWordWrapCheckBox.h"
-#include "widget/BorvWordWrapLabel.h"
-#include "widget/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
+#include "widget/label/BorvWordWrapLabel.h"
+#include "widget/window/WindowLookups.h"
 
 RecStorageDeleteMsgBox::RecStorageDeleteMsgBox(int shareId, RecStorageController *controller)
     : m_shareId(shareId), m_controller(controller)

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvRadioButton;
 class BorvWordWrapCheckBox;

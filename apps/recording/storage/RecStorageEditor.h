@@ -12,7 +12,7 @@
 #include <QPointer>
 
 #include "apps/recording/storage/FolderSetting.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvTabWidget;
 class RecStorageController;

@@ -4,10 +4,10 @@
 
 #include "apps/recording/storage/RecStorageController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvFileButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvFileButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace RecStorageEncMntWinFile {
 const QSize kSize(600, 260);

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvFileButton;
 class BorvLineEdit;

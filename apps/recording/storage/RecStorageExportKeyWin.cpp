@@ -5,9 +5,9 @@
 #include "apps/recording/storage/EncryptPasswordValidator.h"
 #include "apps/recording/storage/RecStorageController.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWordWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 namespace RecStorageExportKeyWinFile {
 const QSize kSize(500, 200);

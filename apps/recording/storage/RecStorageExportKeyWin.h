@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLineEdit;
 class RecStorageController;

@@ -21,7 +21,7 @@
 #include <json/forwards.h>
 
 #include "apps/recording/storage/RecStorageController.h"
-#include "widget/BorvHelpIndexable.h"
+#include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButtonBar;
 class QAbstractButton;

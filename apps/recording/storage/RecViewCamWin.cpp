@@ -7,10 +7,10 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace RecViewCamWinFile {
 

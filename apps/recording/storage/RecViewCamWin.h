@@ -10,7 +10,7 @@
 #include <QPointer>
 
 #include "apps/recording/storage/CamStorageInfo.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvHintPanel;
 class BorvMultiSelectTable;

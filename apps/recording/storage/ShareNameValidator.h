@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "widget/BorvLineEditValidator.h"
+#include "widget/input/BorvLineEditValidator.h"
 
 class ShareNameValidator : public BorvLineEditValidator
 {

@@ -8,11 +8,11 @@
 
 #include "apps/recording/storage/EncryptPasswordValidator.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWordWrapLabel.h"
-#include "widget/PasswordConfirmValidator.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/PasswordConfirmValidator.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/label/BorvWordWrapLabel.h"
 
 namespace StorageAdvFormFile {
 const int kKeyLength = 64;

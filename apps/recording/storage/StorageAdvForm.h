@@ -15,7 +15,7 @@
 
 #include "apps/recording/storage/FolderSetting.h"
 #include "apps/recording/storage/StorageInfoForm.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvInfoIcon;

@@ -11,11 +11,11 @@
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvSignalBlocker.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvInfoIcon.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace StorageInfoFormFile {
 

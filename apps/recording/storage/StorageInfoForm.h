@@ -30,7 +30,7 @@
 
 #include "apps/recording/storage/FolderSetting.h"
 #include "apps/recording/storage/VolumnInfo.h"
-#include "widget/BorvRevertableGroup.h"
+#include "widget/mixin/BorvRevertableGroup.h"
 
 class BorvCheckBox;
 class BorvComboBox;

@@ -8,10 +8,10 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLineEditLambdaValidator.h"
 #include "widget/WidgetUtils.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
 #include "widget/itemview/BorvItemRoles.h"
 
 namespace TransEventConfigDelegateFile {

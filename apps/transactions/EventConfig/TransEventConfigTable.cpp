@@ -7,8 +7,8 @@
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvHeaderView.h"
 
 namespace TransEventConfigTableFile {

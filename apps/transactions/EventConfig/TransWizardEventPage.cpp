@@ -9,8 +9,8 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/WindowLookups.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/window/WindowLookups.h"
 
 namespace TransWizardEventPageFile {
 

@@ -10,7 +10,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvFieldSet;
 class Destructible;

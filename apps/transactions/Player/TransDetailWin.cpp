@@ -15,10 +15,10 @@
 #include "storeutil/TransOsdMsgInfo.h"
 #include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvIconButton.h"
-#include "widget/BorvStatusWidget.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 
 namespace TransDetailWinFile {
 

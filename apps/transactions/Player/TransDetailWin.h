@@ -10,7 +10,7 @@
 
 #include <QPersistentModelIndex>
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class BorvButton;
 class BorvElideLabel;

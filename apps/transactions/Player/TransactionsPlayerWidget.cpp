@@ -26,13 +26,13 @@
 #include "storeutil/TransOsdMsgInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/BorvIconType.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/MainDialogBase.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/window/MainDialogBase.h"
 #include "apps/recording_player/RatePanelWidget.h"
-#include "widget/WindowLookups.h"
-#include "widget/WindowMgrIf.h"
+#include "widget/window/WindowLookups.h"
+#include "widget/interface/WindowMgrIf.h"
 
 TransactionsPlayerWidget::TransactionsPlayerWidget(int serverId, ScreenBaseIf *screen)
     : RecordingPlayerWidget(APP_TRANSACTIONS_PLAYER, serverId, screen)

@@ -3,7 +3,7 @@
 // "None" while nothing is chosen and otherwise the chosen markers' texts (never an "all" text),
 // elided to its width with the whole text as plain tooltip. GUI thread only.
 
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 class ClearMethodMultiSelectField : public BorvMultiSelectField
 {

@@ -7,7 +7,7 @@
 #include "apps/transactions/Wizard/EmitJsonField.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "strings/StrTable.h"
-#include "widget/BorvInvalidField.h"
+#include "widget/input/BorvInvalidField.h"
 
 DefinePage::DefinePage(QWidget *parent) : BorvWizardPage(parent)
 {

@@ -6,7 +6,7 @@
 // page (a refusal goes to the refused pattern and names it) and publishes its keys as wizard
 // fields. GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class TransWizardDefinitionPage;
 

@@ -6,7 +6,7 @@
 // field focused and named by the frame) and publishes the page's keys as wizard fields.
 // GUI thread only.
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class TransWizardInfoPage;
 

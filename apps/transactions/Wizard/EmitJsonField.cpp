@@ -4,7 +4,7 @@
 #include <QVariant>
 
 #include "core/JsonMetaType.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 void EmitJsonField(BorvWizardPage *page, const Json::Value &value)
 {

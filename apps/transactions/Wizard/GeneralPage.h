@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class TransWizardGeneralPage;
 

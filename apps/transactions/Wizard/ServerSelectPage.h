@@ -14,8 +14,8 @@
 
 #include <json/json.h>
 
-#include "apps/camera/ServerTable.h"
-#include "widget/BorvWizardPage.h"
+#include "apps/camera/picker/ServerTable.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvMsgWidget;
 class Destructible;

@@ -5,8 +5,8 @@
 #include "apps/transactions/Wizard/TextFilterTableDelegate.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvHeaderView.h"
 
 namespace TextFilterTableFile {

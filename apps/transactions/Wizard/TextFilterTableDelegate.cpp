@@ -13,10 +13,10 @@
 #include "storeutil/TransParsingRule.h"
 #include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvLineEditLambdaValidator.h"
 #include "widget/WidgetUtils.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
 #include "widget/itemview/BorvItemRoles.h"
 
 namespace TextFilterTableDelegateFile {

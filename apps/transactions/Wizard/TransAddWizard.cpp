@@ -17,12 +17,12 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWizardPage.h"
-#include "widget/WindowLookups.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizardPage.h"
+#include "widget/window/WindowLookups.h"
 
 namespace TransAddWizardFile {
 

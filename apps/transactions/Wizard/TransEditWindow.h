@@ -32,8 +32,8 @@
 #include <json/json.h>
 
 #include "apps/transactions/Wizard/TransWizardInfoPage.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLazyTabPage;
 class BorvScrollArea;

@@ -15,7 +15,7 @@
 
 #include "apps/transactions/Wizard/TransWizardInfoPage.h"
 #include "storeutil/TransParsingRule.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvComboBox;
 class BorvElideLabel;

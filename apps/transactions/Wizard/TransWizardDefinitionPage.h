@@ -23,8 +23,8 @@
 #include <json/json.h>
 
 #include "storeutil/TransParsingRule.h"
-#include "widget/BorvRevertable.h"
-#include "widget/SwitchButton.h"
+#include "widget/button/SwitchButton.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvEditableComboBox;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "apps/camera/WebApi/SnapshotLoader.h"
+#include "apps/camera/webapi/SnapshotLoader.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/Wizard/TransparentSlider.h"
 #include "core/JournalSender.h"
@@ -24,13 +24,13 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvColorField.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvFieldSet.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace TransWizardGeneralPageFile {
 

@@ -15,7 +15,7 @@
 #include <json/json.h>
 
 #include "storeutil/TransOsdMsgInfo.h"
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvButton;
 class BorvCheckBox;

@@ -16,7 +16,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertable.h"
+#include "widget/mixin/BorvRevertable.h"
 
 class BorvComboBox;
 class BorvElideLabel;

@@ -5,8 +5,8 @@
 
 #include <QPoint>
 
-#include "widget/BorvRevertable.h"
-#include "widget/BorvSlider.h"
+#include "widget/mixin/BorvRevertable.h"
+#include "widget/slider/BorvSlider.h"
 
 class TransparentSlider : public BorvSlider, public BorvRevertable
 {

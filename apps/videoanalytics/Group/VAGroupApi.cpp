@@ -4,9 +4,9 @@
 #include <QStringList>
 
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/VAGrpData.h"
-#include "widget/VAUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/window/WindowLookups.h"
 
 int VAGroupApi::Send(QWidget *anchor, const char *method, const Json::Value &params,
                      QSharedPointer<BorvWebApiCallback> callback)

@@ -8,12 +8,12 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvInvalidField.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/VAGrpData.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VAUtils.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 VAGroupEditorImpl::VAGroupEditorImpl(VAGroupEditor *editor) : QObject(editor), m_editor(editor)
 {

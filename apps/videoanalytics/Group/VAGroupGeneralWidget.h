@@ -16,8 +16,8 @@
 
 #include <json/json.h>
 
-#include "widget/BorvRevertableGroup.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/mixin/BorvRevertableGroup.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvComboBox;
 class BorvInfoIcon;

@@ -16,7 +16,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvButton;
 class BorvHintPanel;

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "skin/Skin.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvMultiSelectMenu.h"
-#include "widget/BorvSignalBlocker.h"
-#include "widget/MultiSelectModeBtn.h"
+#include "widget/button/MultiSelectModeBtn.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/mixin/BorvSignalBlocker.h"
 
 namespace VAGroupTaskFieldFile {
 

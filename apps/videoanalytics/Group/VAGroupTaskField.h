@@ -14,7 +14,7 @@
 #include <QPair>
 #include <QString>
 
-#include "widget/BorvMultiSelectField.h"
+#include "widget/input/BorvMultiSelectField.h"
 
 class VAGroupTaskField : public BorvMultiSelectField
 {

@@ -8,7 +8,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 VAGroupWizardImpl::VAGroupWizardImpl(VAGroupWizard *wizard) : QObject(wizard), m_wizard(wizard)
 {

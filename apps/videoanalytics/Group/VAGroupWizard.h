@@ -11,7 +11,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class BorvMsgWidget;
 class Destructible;

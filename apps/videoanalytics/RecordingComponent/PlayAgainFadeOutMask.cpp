@@ -6,7 +6,7 @@
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
+#include "widget/button/BorvBaseButton.h"
 
 namespace PlayAgainFadeOutMaskFile {
 

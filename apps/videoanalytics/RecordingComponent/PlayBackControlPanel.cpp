@@ -5,8 +5,8 @@
 #include <QStyleOption>
 
 #include "skin/Skin.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace PlayBackControlPanelFile {
 

@@ -9,8 +9,8 @@
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvProgressSlider.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/slider/BorvProgressSlider.h"
 
 PlayBackCtrler::PlayBackCtrler(QObject *parent, BorvBaseView *view, RecordingSlider *slider,
                                PlayBackControlPanel *panel)

@@ -10,7 +10,7 @@
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
-#include "widget/BorvProgressSlider.h"
+#include "widget/slider/BorvProgressSlider.h"
 
 namespace PlayBackProgressTrackerFile {
 

@@ -7,7 +7,7 @@
 
 #include "apps/videoanalytics/RecordingComponent/TrimTimestampLeadingZero.h"
 #include "skin/Skin.h"
-#include "widget/BorvProgressSlider.h"
+#include "widget/slider/BorvProgressSlider.h"
 
 namespace RecordingSliderFile {
 

@@ -9,7 +9,7 @@
 #include "storeutil/TimeStrUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 
 VARecordingLoader::VARecordingLoader(QObject *parent) : QObject(parent)
 {

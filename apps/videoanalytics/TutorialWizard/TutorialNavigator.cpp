@@ -8,8 +8,8 @@
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/button/BorvBlueButton.h"
+#include "widget/button/BorvFlatButton.h"
 
 namespace TutorialNavigatorFile {
 

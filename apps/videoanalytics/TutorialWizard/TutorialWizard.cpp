@@ -11,8 +11,8 @@
 #include "desktop/UserSettingMgr.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvHeaderButton.h"
-#include "widget/BorvWindowHeader.h"
+#include "widget/button/BorvHeaderButton.h"
+#include "widget/window/BorvWindowHeader.h"
 
 namespace TutorialWizardFile {
 

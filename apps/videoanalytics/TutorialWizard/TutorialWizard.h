@@ -12,7 +12,7 @@
 #include <QSize>
 #include <QString>
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class QLabel;
 class TutorialNavigator;

@@ -32,8 +32,8 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvFlatButton.h"
-#include "widget/BorvMenu.h"
+#include "widget/button/BorvFlatButton.h"
+#include "widget/menu/BorvMenu.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {

@@ -44,9 +44,9 @@
 #include "skin/UiEnvironment.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvScreenMaskMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 constexpr int kScreenWidth = 1280;

@@ -19,12 +19,12 @@
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace TaskQueueMessageWidgetFile {
 // The window flags the message list does without: 2 and 128 of the standard app flags.

@@ -14,7 +14,7 @@
 
 #include "desktop/BorvAppDefs.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvAppWindow.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvButton;
 class BorvCategoryPage;

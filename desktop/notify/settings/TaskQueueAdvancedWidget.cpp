@@ -16,17 +16,17 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace TaskQueueAdvancedWidgetFile {
 const char kApi[] = "BORV.Vantory.TaskQueue";

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "desktop/BorvAppDefs.h"
-#include "widget/BorvAppWindow.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/window/BorvAppWindow.h"
 
 class BorvButton;
 class BorvCategoryPage;

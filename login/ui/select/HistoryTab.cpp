@@ -11,11 +11,11 @@
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvMenuButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvProxyModel.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace HistoryTabFile {
 

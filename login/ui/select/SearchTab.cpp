@@ -10,11 +10,11 @@
 #include "login/CrvSearchThread.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvProxyModel.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/panel/BorvHintPanel.h"
 
 SearchTab::SearchTab(QWidget *parent) : ServerSelectionTab(parent)
 {

@@ -4,7 +4,7 @@
 
 #include "login/ui/select/ServerSelectionWidget.h"
 #include "strings/StrTable.h"
-#include "widget/BorvDialogMsgBox.h"
+#include "widget/window/BorvDialogMsgBox.h"
 
 ServerSelectionDialog::ServerSelectionDialog(QWidget *parent) : QDialog(parent)
 {

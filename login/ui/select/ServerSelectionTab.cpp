@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "login/ui/select/ServerSelectionWidget.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvHintPanel.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/itemview/BorvProxyModel.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/panel/BorvHintPanel.h"
 
 ServerSelectionTab::ServerSelectionTab(QWidget *parent) : QWidget(parent)
 {

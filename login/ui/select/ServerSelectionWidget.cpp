@@ -7,10 +7,10 @@
 #include "login/ui/select/SearchTab.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvTabFilterTextBar.h"
-#include "widget/BorvTabWidget.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/filter/BorvTabFilterTextBar.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
 
 ServerSelectionWidget::ServerSelectionWidget(QWidget *parent) : QWidget(parent)
 {

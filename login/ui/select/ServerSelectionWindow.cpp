@@ -2,7 +2,7 @@
 
 #include "login/ui/select/ServerSelectionWidget.h"
 #include "strings/StrTable.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 ServerSelectionWindow::ServerSelectionWindow() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
 {

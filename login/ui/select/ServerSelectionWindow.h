@@ -4,7 +4,7 @@
 // delete questions through the kit's message box and runs the named slot of the tab on Yes.
 // The header's close button and the widget's Cancel close it. GUI thread only.
 
-#include "widget/BorvBaseWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 
 class ServerSelectionWidget;
 

@@ -9,12 +9,12 @@
 #include "store/TimeInfo.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
-#include "widget/BorvBaseButton.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvWrapLabel.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWrapLabel.h"
 
 namespace ManualRecWinFile {
 std::function<qint64()> &NowSource()

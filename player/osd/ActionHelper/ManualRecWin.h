@@ -15,7 +15,7 @@
 
 #include <json/json.h>
 
-#include "widget/BorvWindow.h"
+#include "widget/window/BorvWindow.h"
 
 class BorvLineEdit;
 class BorvRadioButton;

@@ -10,7 +10,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/WindowLookups.h"
+#include "widget/window/WindowLookups.h"
 
 OsdActionHelper::OsdActionHelper(QWidget *parent, const sMediaInfo &mediaInfo)
     : QObject(parent), m_parentWidget(parent), m_mediaInfo(mediaInfo)

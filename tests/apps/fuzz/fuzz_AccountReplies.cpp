@@ -23,9 +23,9 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/MainDialogBase.h"
-#include "widget/PasswordValidator.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/PasswordValidator.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {

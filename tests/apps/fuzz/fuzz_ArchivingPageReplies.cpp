@@ -25,7 +25,7 @@
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/WebApi/AudioPatternLister.h"
+#include "apps/camera/webapi/AudioPatternLister.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 

@@ -16,8 +16,8 @@
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvWindow.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/window/BorvWindow.h"
 
 namespace {
 

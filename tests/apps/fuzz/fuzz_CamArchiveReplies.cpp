@@ -11,16 +11,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "apps/camera/CamImportTable.h"
-#include "apps/camera/ExportFolderSelector.h"
-#include "apps/camera/ImportArchiveSelector.h"
+#include "apps/camera/importexport/CamImportTable.h"
+#include "apps/camera/importexport/ExportFolderSelector.h"
+#include "apps/camera/importexport/ImportArchiveSelector.h"
+#include "apps/camera/picker/CamGroupCamSelectWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/Cgi/CamSearcher.h"
-#include "apps/camera/WebApi/CamBatchAddHelper.h"
+#include "apps/camera/cgi/CamSearcher.h"
+#include "apps/camera/webapi/CamBatchAddHelper.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 

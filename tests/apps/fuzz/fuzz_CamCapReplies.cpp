@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/CamDevAdvCap.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamIntercomCap.h"
-#include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/UserDefinedCapInfo.h"
+#include "apps/camera/capability/CamDevAdvCap.h"
+#include "apps/camera/capability/CamDeviceCap.h"
+#include "apps/camera/capability/CamIntercomCap.h"
+#include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/camera/capability/UserDefinedCapInfo.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/capability/OnvifCapInfo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"

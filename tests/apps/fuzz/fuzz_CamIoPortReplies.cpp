@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QSharedPointer>
 
-#include "apps/camera/DIEdit.h"
-#include "apps/camera/DIFieldSet.h"
-#include "apps/camera/DOEdit.h"
-#include "apps/camera/DOFieldSet.h"
-#include "apps/camera/DOIndexHolder.h"
+#include "apps/camera/editor/ioport/DIEdit.h"
+#include "apps/camera/editor/ioport/DIFieldSet.h"
+#include "apps/camera/editor/ioport/DOEdit.h"
+#include "apps/camera/editor/ioport/DOFieldSet.h"
+#include "apps/camera/editor/ioport/DOIndexHolder.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

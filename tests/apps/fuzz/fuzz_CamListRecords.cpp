@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListWidget.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/OptimizationAdvanced.h"
-#include "apps/camera/OptimizationGeneral.h"
+#include "apps/camera/editor/optimization/OptimizationAdvanced.h"
+#include "apps/camera/editor/optimization/OptimizationGeneral.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/WebApi/CapRenewer.h"
-#include "apps/camera/WebApi/ConnectionTester.h"
-#include "apps/camera/WebApi/SnapshotLoader.h"
+#include "apps/camera/webapi/CapRenewer.h"
+#include "apps/camera/webapi/ConnectionTester.h"
+#include "apps/camera/webapi/SnapshotLoader.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "apps/camera/BorvFakeExtEngine.h"
-#include "apps/camera/RuleTextCheck.h"
+#include "apps/camera/capability/BorvFakeExtEngine.h"
+#include "apps/camera/capability/RuleTextCheck.h"
 #include "common/FuzzSupport.h"
 
 namespace {

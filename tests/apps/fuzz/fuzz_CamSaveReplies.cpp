@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/BasicTabGroup.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/editor/BasicTabGroup.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/record/CamInfo.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

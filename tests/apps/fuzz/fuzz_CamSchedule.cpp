@@ -11,13 +11,13 @@
 
 #include <json/json.h>
 
-#include "apps/camera/DetectionModeMenu.h"
-#include "apps/camera/DigitalInputMenu.h"
-#include "apps/camera/ScheduleEdit.h"
+#include "apps/camera/editor/recording/DetectionModeMenu.h"
+#include "apps/camera/editor/recording/DigitalInputMenu.h"
+#include "apps/camera/editor/recording/ScheduleEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 
 namespace {
 

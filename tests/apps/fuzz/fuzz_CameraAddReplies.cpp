@@ -11,9 +11,9 @@
 
 #include <QApplication>
 
-#include "apps/camera/CameraAddWizard.h"
-#include "apps/camera/CompletePage.h"
-#include "apps/camera/ServerTable.h"
+#include "apps/camera/addwizard/CameraAddWizard.h"
+#include "apps/camera/addwizard/CompletePage.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"

@@ -36,14 +36,14 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/AppFactoryIf.h"
-#include "widget/AppFactoryStandIn.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvComboBox.h"
-#include "widget/ScreenBaseIf.h"
-#include "widget/WindowMgrIf.h"
-#include "widget/WindowMgrStandIn.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/interface/AppFactoryIf.h"
+#include "widget/interface/AppFactoryStandIn.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/interface/WindowMgrIf.h"
+#include "widget/interface/WindowMgrStandIn.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "apps/camera/DetectValueParser.h"
+#include "apps/camera/detection/DetectValueParser.h"
 #include "common/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -11,8 +11,8 @@
 
 #include <json/json.h>
 
-#include "apps/camera/Cgi/CheckStorage.h"
-#include "apps/camera/Cgi/FormatStorage.h"
+#include "apps/camera/cgi/CheckStorage.h"
+#include "apps/camera/cgi/FormatStorage.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

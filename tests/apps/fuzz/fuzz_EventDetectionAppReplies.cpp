@@ -15,18 +15,18 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/EventDetectionAcap.h"
-#include "apps/camera/EventDetectionAcapLvEdit.h"
-#include "apps/camera/EventDetectionAcapVmd.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/EventDetectionTampering.h"
-#include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/detection/EventDetectionAcap.h"
+#include "apps/camera/detection/EventDetectionAcapLvEdit.h"
+#include "apps/camera/detection/EventDetectionAcapVmd.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/detection/EventDetectionTampering.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvMsgWidget.h"
 
 #include <QStandardItemModel>
 

@@ -9,8 +9,8 @@
 
 #include <json/json.h>
 
-#include "apps/camera/DIEdit.h"
-#include "apps/camera/DOEdit.h"
+#include "apps/camera/editor/ioport/DIEdit.h"
+#include "apps/camera/editor/ioport/DOEdit.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"

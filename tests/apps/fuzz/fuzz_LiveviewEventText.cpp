@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/editor/liveview/LiveviewEventMenu.h"
 #include "common/FuzzSupport.h"
-#include "widget/BorvTriggerButton.h"
+#include "widget/button/BorvTriggerButton.h"
 
 namespace {
 

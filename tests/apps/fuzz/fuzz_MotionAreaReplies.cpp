@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/MDArea/MDAreaEditWindow.h"
-#include "apps/camera/MDArea/MDAreaSelectMask.h"
-#include "apps/camera/MDArea/RectangleMDAreaWindow.h"
+#include "apps/camera/detection/mdarea/MDAreaEditWindow.h"
+#include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
+#include "apps/camera/detection/mdarea/RectangleMDAreaWindow.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

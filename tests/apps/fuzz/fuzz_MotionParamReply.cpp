@@ -13,17 +13,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/EventDetectionAudio.h"
-#include "apps/camera/EventDetectionMotion.h"
-#include "apps/camera/EventDetectionPir.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/FullCameraEdit.h"
-#include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/detection/EventDetectionAudio.h"
+#include "apps/camera/detection/EventDetectionMotion.h"
+#include "apps/camera/detection/EventDetectionPir.h"
+#include "apps/camera/detection/EventDetectionTab.h"
+#include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
+#include "apps/camera/editor/FullCameraEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <QStringList>
 
-#include "apps/camera/LiveviewAdvanceEdit.h"
+#include "apps/camera/editor/liveview/LiveviewAdvanceEdit.h"
 #include "common/FuzzSupport.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "apps/system/NetEditIPv6.h"
 #include "apps/system/DisplayField.h"
 #include "apps/system/NetSettingHelper.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"

@@ -25,7 +25,7 @@
 #include "apps/notification/NotifyIoModulePage.h"
 #include "apps/notification/NotifySettingsEditSchedule.h"
 #include "apps/notification/NotifyTransPage.h"
-#include "widget/BorvSchedulePicker.h"
+#include "widget/schedule/BorvSchedulePicker.h"
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifySettingsEditMessage.h"
@@ -39,7 +39,7 @@
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/category/GroupItemUtils.h"
 
 namespace {

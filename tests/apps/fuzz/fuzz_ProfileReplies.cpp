@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/Batch/CamSelectTable.h"
-#include "apps/camera/WebApi/ProfileLoader.h"
+#include "apps/camera/batch/CamSelectTable.h"
+#include "apps/camera/webapi/ProfileLoader.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CamBatchFilterParams.h"

@@ -20,7 +20,7 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTableDelegate.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/StreamPathPage.h"
+#include "apps/camera/list/StreamPathPage.h"
 #include "apps/recording/EmbeddedPage.h"
 #include "apps/recording/LinkPage.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvTextEdit.h"
+#include "widget/input/BorvTextEdit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/camera/EventDetectionMotion.h"
+#include "apps/camera/detection/EventDetectionMotion.h"
 #include "common/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

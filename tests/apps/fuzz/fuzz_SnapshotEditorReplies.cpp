@@ -19,7 +19,7 @@
 #include "skin/UiEnvironment.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <json/json.h>
 
-#include "apps/camera/Cgi/SpaceEstimater.h"
+#include "apps/camera/cgi/SpaceEstimater.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 

@@ -16,7 +16,7 @@
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvButton.h"
+#include "widget/button/BorvButton.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "skin/UiEnvironment.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "storeutil/TransParsingRule.h"
 #include "strings/StrTable.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 #include "webapi/WebApiErrorUtils.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"
-#include "widget/BorvComboBox.h"
+#include "widget/input/BorvComboBox.h"
 
 namespace {
 

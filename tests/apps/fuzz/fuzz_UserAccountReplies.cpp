@@ -15,7 +15,7 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvLineEdit.h"
+#include "widget/input/BorvLineEdit.h"
 
 namespace {
 

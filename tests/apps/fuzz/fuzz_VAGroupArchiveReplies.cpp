@@ -23,10 +23,10 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
-#include "widget/BorvAppWindow.h"
-#include "widget/BorvWindow.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvWindow.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
 
 #include <QTimer>
 

@@ -19,7 +19,7 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/VAUtils.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvMsgWidget.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
-#include "widget/VAGrpData.h"
-#include "widget/VATaskData.h"
+#include "widget/analytics/VAGrpData.h"
+#include "widget/analytics/VATaskData.h"
 #include "widget/category/QvaTaskCmsGetter.h"
 
 namespace {

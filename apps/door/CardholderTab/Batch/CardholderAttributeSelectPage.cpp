@@ -8,12 +8,12 @@
 #include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
 #include "apps/door/DoorCardholder.h"
 #include "strings/StrTable.h"
-#include "widget/BorvButtonBar.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvTickButton.h"
+#include "widget/button/BorvButtonBar.h"
+#include "widget/button/BorvTickButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/BorvMsgWidget.h"
 
 CardholderAttributeSelectPage::CardholderAttributeSelectPage(const QMap<int, QVariant> &roleMap) : m_roleMap(roleMap)
 {

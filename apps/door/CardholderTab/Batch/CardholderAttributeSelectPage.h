@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QVariant>
 
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvButtonBar;
 class BorvFilterTextBar;

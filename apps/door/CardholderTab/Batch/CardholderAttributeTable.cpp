@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "apps/camera/Batch/CamAttributeTableDelegate.h"
+#include "apps/camera/batch/CamAttributeTableDelegate.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/DoorCardholder.h"
 #include "core/DateTimeFormatter.h"

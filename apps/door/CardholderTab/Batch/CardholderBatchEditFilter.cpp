@@ -4,11 +4,11 @@
 
 #include "apps/door/DoorCardholder.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvFilterButton.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvMultiSelectField.h"
-#include "widget/KeyboardEnableType.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/keyboard/KeyboardEnableType.h"
 
 CardholderBatchEditFilter::CardholderBatchEditFilter(BorvFilterButton *button) : BorvFilterWidget(button, false)
 {

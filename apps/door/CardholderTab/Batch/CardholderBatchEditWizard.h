@@ -15,7 +15,7 @@
 #include <QSharedPointer>
 #include <QVariant>
 
-#include "widget/BorvWizard.h"
+#include "widget/window/BorvWizard.h"
 
 class CardholderAttributeSelectPage;
 class CardholderSelectPage;

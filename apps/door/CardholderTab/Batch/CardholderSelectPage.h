@@ -15,7 +15,7 @@
 #include <QVariant>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/BorvWizardPage.h"
+#include "widget/window/BorvWizardPage.h"
 
 class BorvButtonBar;
 class BorvConditionBar;

@@ -17,10 +17,10 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/BorvHintPanel.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/ItemViewUtils.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace CardholderSelectTableFile {
 

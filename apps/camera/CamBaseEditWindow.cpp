@@ -1,8 +1,0 @@
-#include "apps/camera/CamBaseEditWindow.h"
-
-CamBaseEditWindow::CamBaseEditWindow(BorvBaseWindow *wrapperWin)
-    : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr), m_wrapperWin(wrapperWin)
-{
-}
-
-CamBaseEditWindow::~CamBaseEditWindow() = default;

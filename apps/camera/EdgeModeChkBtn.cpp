@@ -1,8 +1,0 @@
-#include "apps/camera/EdgeModeChkBtn.h"
-
-EdgeModeChkBtn::EdgeModeChkBtn(QWidget *parent, StrTable::StringID id) : BorvAction(parent, id, true)
-{
-    setCheckable(true);
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    RetranslateUi();
-}

@@ -1,6 +1,0 @@
-#include "apps/camera/RecordEventMenu.h"
-
-RecordEventMenu::RecordEventMenu(BorvTriggerButton *trigger, QList<AcapAppInfo> apps, const QString &vendor)
-    : LiveviewEventMenu(trigger, std::move(apps), vendor, false)
-{
-}

@@ -1,0 +1,62 @@
+#pragma once
+// What the Save of every event detection page shares: the checks that come first, each saying why
+// nothing goes out in the page's status bar ("forminvalid" for invalid fields, "setting_nochange"
+// for unchanged ones), the detection player's level bar stopped and "Saving..." shown; then one
+// "BORV.Vantory.Camera.Event" save request in flight per page, a new one aborting the last. The
+// page is any widget with IsDirty() and the SigSetStatusWidget(int, QString, int, int) signal.
+// GUI thread only.
+
+#include <json/json.h>
+
+#include <QSharedPointer>
+#include <QString>
+
+#include "apps/camera/detection/EventDetectionPlayerWidget.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApi.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+
+class Destructible;
+
+class EventDetectionSave
+{
+public:
+    // Whether the page's controls go out now: legal (the page's own check, taken by the caller)
+    // and changed. The player may be null (a page without one).
+    template <class Page>
+    static bool Begin(Page *page, bool legal, EventDetectionPlayerWidget *player)
+    {
+        if (!legal) {
+            emit page->SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+            return false;
+        }
+        if (!page->IsDirty()) {
+            emit page->SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, 5000);
+            return false;
+        }
+        if (player)
+            player->StopLevelBar();
+        emit page->SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
+        return true;
+    }
+
+    // Sends method of "BORV.Vantory.Camera.Event" v1 to serverId with params, answered by done;
+    // *pending holds the request's id (0 once answered, which done sets).
+    template <class Page>
+    static void Send(Page *page, const QString &method, int serverId, const Json::Value &params, int *pending,
+                     typename BorvWebApiCallbackAdapter<Page>::Member done)
+    {
+        if (*pending > 0)
+            AbortReq(*pending);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending event detection save '%s', params = '%s'",
+                 qPrintable(method), VTRYJson::Write(params).c_str());
+        *pending = SendWebApi(QStringLiteral("BORV.Vantory.Camera.Event"), method, 1, serverId, params,
+                              QSharedPointer<Destructible>(),
+                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<Page>(page, done)),
+                              nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    }
+};

@@ -1,0 +1,44 @@
+#include "apps/camera/importexport/ImportServerSelector.h"
+
+#include <QVBoxLayout>
+
+#include "strings/StrTable.h"
+#include "widget/window/BorvMsgWidget.h"
+
+ImportServerSelector::ImportServerSelector(QWidget *parent) : BorvWizardPage(parent)
+{
+    SetPageTitle(StrTable::LoadStr(StrTable::camera_select_server_title));
+    setFocusPolicy(Qt::ClickFocus);
+    m_table = new ServerTable(this, SERVER_TABLE_SELECT);
+    SetPageContent(m_table);
+    connect(m_table, &ServerTable::SigRefresh, this, &ImportServerSelector::SlotTableUpdateDone);
+}
+
+void ImportServerSelector::InitializePage()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    MaskWithStatus(STATUS_LOADING);
+    m_table->Refresh();
+}
+
+void ImportServerSelector::SlotTableUpdateDone(SERVER_TABLE_REFRESH_STATE State)
+{
+    UnmaskWithClear();
+    if (State == SERVER_TABLE_REFRESH_FAILED)
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+}
+
+WIZARD_VALIDATE_RESULT ImportServerSelector::ValidatePage()
+{
+    const int crvId = m_table->GetSelectedCrvId();
+    if (crvId < 0) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_select_server_alert), ICON_TYPE_NONE,
+                                  MSG_BTNS_OK);
+        return VALIDATE_ERROR_SHOWN;
+    }
+    emit SigFieldChanged(QStringLiteral("camServerId"), crvId);
+    return VALIDATE_PASS;
+}

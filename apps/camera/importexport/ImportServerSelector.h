@@ -1,0 +1,27 @@
+#pragma once
+// The server page of the camera import wizard, shown only on a central-management host: the
+// recording server that receives the cameras (the local host or a recording server). The table
+// loads once per wizard; validation puts the chosen id into the field "camServerId". GUI thread
+// only.
+
+#include "apps/camera/picker/ServerTable.h"
+#include "widget/window/BorvWizardPage.h"
+
+class ImportServerSelector : public BorvWizardPage
+{
+    Q_OBJECT
+public:
+    explicit ImportServerSelector(QWidget *parent = nullptr);
+
+    int NextId() override { return 2; }
+    void InitializePage() override;
+    WIZARD_VALIDATE_RESULT ValidatePage() override;
+    ServerTable *GetServerTable() const { return m_table; }
+
+public slots:
+    void SlotTableUpdateDone(SERVER_TABLE_REFRESH_STATE State);
+
+private:
+    ServerTable *m_table = nullptr;
+    bool m_loaded = false;
+};

@@ -1,0 +1,461 @@
+#pragma once
+// The camera list app (app type 2): every camera of the signed-in server, or of all recording
+// servers behind a central-management host, in the category frame (status, group, device, brand
+// or server) with the filter above it. One item per camera in a QStandardItemModel, painted by
+// CamListDelegate; the app is made by the window manager through its app factory.
+//
+// Contract: the first activation loads the category frame, unfiltered; the filter's storage
+// condition applies only when asked for (FilterByStorage, the taskbar's non-recording button),
+// and its chip in the condition bar says so. Each list request is the filter's committed parameters with
+// the selected entry's condition and "sortInfo"; an entry that contradicts the filter lists
+// nothing. A load fills one item per record (SetItemData), then sorts by the server's "sortInfo".
+// Pushed "camUpdate" messages refill listed rows that still belong, reload silently when a
+// camera entered or left the shown set, and reload the category on deletions. The view menu's
+// category and sort entries are made with its menu, ticked as the choices made before. GUI
+// thread only.
+//
+// Views and order: the category frame groups by status, group, device, brand or server (entry
+// orders: CamCategoryCompare.h); a list and a thumbnail view show the same model; the sort type
+// and order go to the server in "sortInfo" and its reply sets them. Commands: the button bar,
+// its menus and the context menus are enabled from the selection and the user's operations
+// (CamListRules); enabling, disabling and deleting mark the rows' status flags until the
+// server's push refills them (a failed request clears them). The applications tab offers the
+// selected camera's per-camera apps; a row's play button opens the live preview; cameras go on
+// the desktop as shortcuts that open the list at them.
+//
+// Item roles: CamItemRoles.h (record members read with typed defaults).
+//
+// Bounds: a load lists at most the store's record bound (BorvWebApiStore::kMaxRecords); a note
+// above the list says when the server sent more, or, when the reply was refused as larger than
+// the client reads, that none can be shown (the filter's result count then says none too). The rows of more than kRowsBuiltInline records
+// are filled and ordered on a worker thread; when ready they go into the model kFillStepRows per
+// turn of the event loop, the chosen camera, the scroll place and the rows' expansion coming back
+// after the last (a newer load's rows replace those of an older one still being built or put in):
+// the GUI thread answers meanwhile.
+
+#include <QHash>
+#include <QList>
+#include <QModelIndexList>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <json/json.h>
+
+#include <memory>
+
+#include "apps/camera/list/CamFilter.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/category/BorvCategoryDelegate.h"
+#include "widget/category/BorvWsUpdateDelegate.h"
+#include "widget/window/BorvAppWindow.h"
+
+class BorvBaseButton;
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvConditionBar;
+class BorvFilterButton;
+class BorvHintPanel;
+class BorvLoadingMask;
+class BorvMenuButton;
+class BorvMsgWidget;
+class BorvMultiSelectListView;
+class BorvNoteLabel;
+class BorvProgressWidget;
+class BorvRadioButton;
+class BorvRightMenuButton;
+class BorvThumbnailView;
+class BorvTickButton;
+class BorvWindow;
+class CamAppIcon;
+class CamBatchAddHelper;
+class CamCustomShortcutCreator;
+class CamCustomShortcutLauncher;
+class CamFilter;
+class CamListDelegate;
+class CamThumbnailDelegate;
+class CameraController;
+class FullCameraEdit;
+class QAbstractItemView;
+class QPushButton;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class QThreadPool;
+class QTimer;
+class ScreenBaseIf;
+struct sMediaInfo;
+
+class CamListWidget : public BorvAppWindow, public BorvCategoryDelegate, public BorvWsUpdateDelegate
+{
+    Q_OBJECT
+public:
+    // Loads of up to this many records have their rows filled on the GUI thread (a few ms).
+    static constexpr int kRowsBuiltInline = 500;
+    // Rows go into the model at most this many per turn of the event loop.
+    static constexpr int kFillStepRows = 500;
+
+    CamListWidget(int crvId, ScreenBaseIf *screen);
+    ~CamListWidget() override;
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    CompareFn GetCompareFunc() override;
+    // BorvWsUpdateDelegate
+    void UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value &data) override;
+    // Shortcut launches reach the camera list here.
+    void LaunchCustom(const Json::Value &launch) override;
+
+    virtual bool IsInEntry(const Json::Value &camera, const Json::Value &entry);
+    virtual void SilentRefresh();
+    // The next load chooses the camera chosen now (or the one a load going in will choose) and,
+    // while it lists the same category entry, comes back to the scroll place.
+    void KeepPlace();
+    // A silent list reload with the category counts behind it (the shown set may have changed).
+    void RefreshListAndCounts();
+
+    // Said by apps that open the list on one camera: the whole list. Every first activation
+    // now loads it so; kept so that those callers keep saying what they need.
+    void SetSkipNonRecFilter(bool skip) { m_skipNonRecFilter = skip; }
+    bool IsSkipNonRecFilter() const { return m_skipNonRecFilter; }
+    void SetAsDefaultUi();
+    void UpdateCamList();
+    void UpdateCategoryCount();
+    void SetItemData(QStandardItem *item, const Json::Value &camera);
+
+    // The pure parts, for the app and for checks.
+    // Fills an item from one camera record; the creation-order key follows sortType/sortOrder.
+    static void FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder);
+    // The request of an entry: the filter's parameters with the entry's condition and "sortInfo";
+    // conflict tells whether the entry contradicts the filter.
+    static Json::Value BuildListParams(const Json::Value &filterParams, const Json::Value &entry, int sortType,
+                                       int sortOrder, bool &conflict);
+    // Items of the records, filled with sortType/sortOrder and then ordered as a sort of the model
+    // by sortRole in sortOrderAfter (-1: left in record order) would order them. Safe on any thread.
+    static QList<QStandardItem *> FillItems(const RecordPtrList &records, int sortType, int sortOrder,
+                                            int sortRole, int sortOrderAfter);
+    // Whether a camera record belongs to the shown set of the entry under the filter (null: none).
+    static bool IsCameraInEntry(const Json::Value &camera, const Json::Value &entry, const QString &category,
+                                const Json::Value *filterParams);
+    static int MapToSortType(const QString &text);
+    static int MapToSortOrder(const QString &text);
+    // An entry's key as text ("entry", a text or a number; def when missing).
+    static QString EntryKey(const Json::Value &entry, const QString &def = QStringLiteral("-1"));
+
+    // The filter panel, made now when its button never opened it. Until it is made, the list is
+    // asked for with what an untouched panel commits (following the central-management state as
+    // the panel's default source does); the panel takes those parameters when made, and its
+    // brand and layout lists, made with the window, are the ones the window asked for.
+    CamFilter *GetFilter();
+    bool HasFilter() const { return m_filter != nullptr; }
+    const CamFilter::Lists *GetFilterLists() const { return m_filterLists.data(); }
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    CamListDelegate *GetDelegate() const { return m_delegate; }
+    // The filter's condition bar, made when first asked for.
+    BorvConditionBar *GetConditionBar();
+    QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
+    // The note above the list that says the server listed more cameras than are shown.
+    BorvNoteLabel *GetCutNote() const { return m_cutNote; }
+    // Whether the rows of a load are being filled on the worker thread or are not all in the model yet.
+    bool IsBuildingRows() const { return m_buildsRunning > 0 || IsFillingRows(); }
+    // Whether rows of a load wait for their turn to go into the model.
+    bool IsFillingRows() const { return m_fill != nullptr; }
+    // The thread that fills the rows of large loads: one, so that loads finish in order.
+    static QThreadPool *RowBuilder();
+    // The hint shown while the list is empty, made now when it never was.
+    BorvHintPanel *GetEmptyHint();
+    bool HasEmptyHint() const { return m_emptyHint != nullptr; }
+    bool IsShowingEmptyHint() const;
+    int GetSortType() const { return m_sortType; }
+    int GetSortOrder() const { return m_sortOrder; }
+    QString GetCategoryKey() const { return m_categKey; }
+    void SetViewModeParam(const QString &key);
+    // A desktop shortcut's category ("cam_brand", "server").
+    void SetCategoryType(const QString &key);
+    void SetSortTypeParam(int sortType);
+    void SetSortOrderParam(int sortOrder);
+    // The list view (view mode 0) or the thumbnail view (1), as the view-mode button shows.
+    QAbstractItemView *GetCurrentView() const;
+    // The icon view, made now when it was never shown (its context menu with it, its delete
+    // entry worded as the list view's).
+    BorvThumbnailView *GetThumbnailView();
+    bool HasThumbnailView() const { return m_thumbView != nullptr; }
+    BorvMenuButton *GetViewModeButton() const { return m_viewBtn; }
+
+    // Shows and selects one camera for another app: by its recording server on a
+    // central-management host, else by its brand.
+    void ManualSelect(const int &serverId, const int &camId, const QString &vendor);
+    void ManualSelect(const sMediaInfo &media);
+
+    // Sets a row's status flags (merged with the old ones, or replacing them).
+    void SetCamStsFlag(const QModelIndex &index, int flag, bool merge);
+    void UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted);
+    void UpdateCamAppTabPanel();
+
+    // The widgets the commands live in, for the app's checks and the gallery.
+    BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
+    BorvMenuButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvMenuButton *GetEditButton() const { return m_editBtn; }
+    BorvMenuButton *GetEnableButton() const { return m_enableBtn; }
+    BorvMenuButton *GetConfigButton() const { return m_configBtn; }
+    BorvButton *GetStreamPathButton() const { return m_streamPathBtn; }
+    // The edit and enable menus' entries, made with their menus when first opened or asked for.
+    QPushButton *GetEditItem() const;
+    QPushButton *GetEditBatchItem() const;
+    QPushButton *GetEnableItem() const;
+    QPushButton *GetDisableItem() const;
+    bool AreEditEntriesMade() const { return m_editItem || m_enableItem; }
+    // The configuration menu's export entry (the menu is made when first asked for).
+    QPushButton *GetExportItem() const;
+    // The view menu's category and sort entries, made with its menu (made here if not yet).
+    QList<BorvTickButton *> GetCategoryItems() const;
+    QList<BorvTickButton *> GetSortItems() const;
+    QList<BorvTickButton *> GetViewItems() const { return m_viewItems; }
+    // The app icon (CamListRules::APP_ICON order), the icons made when they are not yet.
+    CamAppIcon *GetAppIcon(int icon);
+    bool HasAppIcons() const { return !m_appIcons.isEmpty(); }
+    BorvWindow *GetDeleteWindow() const { return m_deleteWin; }
+    BorvRadioButton *GetRemoveOption() const { return m_removeOpt; }
+    BorvRadioButton *GetKeepOption() const { return m_keepOpt; }
+    BorvMsgWidget *GetConfirmBox() const { return m_confirmBox; }
+    int GetPendingDeleteCount() const { return m_pendingDeletes.size(); }
+    CamBatchAddHelper *GetBatchAddHelper();
+    BorvProgressWidget *GetProgressWidget();
+    CamCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
+    CamCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
+    FullCameraEdit *GetOpenEditor(int camId) const { return m_editors.value(camId); }
+
+public slots:
+    void Activate() override;
+    void Deactivate() override;
+    void RetranslateUi() override;
+    void Abort() override;
+    // Applies the filter's storage condition (the taskbar's non-recording button).
+    Q_INVOKABLE void FilterByStorage();
+    void SlotCategoryLoad();
+    void SlotCountsApplied();
+    void SlotBeforeCategoryLoad();
+    void SlotBeforeLoad(const BorvWebApiStore *store);
+    void SlotLoadCallback(const RecordPtrList &records, bool success);
+    void SlotLoad(const BorvWebApiStore *store, const RecordPtrList &records);
+    void SlotToggleExpList(QModelIndex index);
+    void SlotSelected();
+    void SlotRefresh();
+    void SlotRefreshCamList();
+    void SlotResultClose();
+    void SlotFilterChange();
+
+    void SlotViewModeToggled(int id);
+    void SlotViewStatus();
+    void SlotViewGroup();
+    void SlotViewDevice();
+    void SlotViewBrand();
+    void SlotViewServer();
+    void SlotAddOrderSort();
+    void SlotNameSort();
+    void SlotIpSort();
+    void SlotSortAscending();
+    void SlotSortDescending();
+
+    void SlotAddCamSingle();
+    void SlotAddCamBatch();
+    void SlotEditCamSingle();
+    void SlotEditCamBatch();
+    void SlotSetEnable();
+    void SlotSetDisable();
+    void SlotDelete();
+    void SlotMsgBtnOK();
+    void SlotCloseWindow();
+    void SlotCamExport();
+    void SlotCamImport();
+    void SlotStreamPath();
+    void SlotFaq();
+    void SlotChildWinClosed(BorvBaseWindow *win);
+    void SlotBatchProcessStart(int processId);
+    void SlotBatchProcessDone();
+
+    void SlotTwoWayAudio();
+    void SlotLaunchPtzApp();
+    void SlotLaunchFisheyeApp();
+    void SlotLaunchIoApp();
+    void SlotLaunchIntercomApp();
+    void SlotLaunchAnlysApp();
+    void SlotPlayPreview(QModelIndex index);
+
+private:
+    void InitButtonBarComponent();
+    void InitCategoryComponent();
+    void InitWebApiStore();
+    void InitCategory();
+    void InitCategoryPage();
+    void InitViewModeMenu();
+    // The view menu's category and sort entries, made with its menu, and their ticks.
+    void BuildViewMenuRows();
+    void TickCategory();
+    void TickSort();
+    void InitContextMenu();
+    void InitContextMenu(QAbstractItemView *view);
+    void InitTabPanel();
+    // Whether the filter's condition bar is made and not hidden.
+    bool ConditionBarShown() const;
+    // Makes the app tab's scroll view and the icons it holds, once.
+    void EnsureAppIcons();
+    void InitMessageBox();
+    void InitConfirmBox();
+    void SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents);
+    void SetEnableOrDisable(bool enable);
+    bool IsAddDeviceAllowed() const;
+    bool IsSelectedCamOnQvaCrv() const;
+    void WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    QModelIndexList SelectedIndexes() const;
+    // The tab for a selection already read.
+    void UpdateCamAppTabPanel(const QModelIndexList &selected);
+    QModelIndex CurrentIndex() const;
+    void ModalOverApp(BorvBaseWindow *window);
+    void AppendRecordToModel(int index, const RecordPtrList &records);
+    int AppendRecordForCamGroupCateg(const RecordPtrList &records);
+    // The records of the group category that the filter's group lets through.
+    RecordPtrList RecordsOfFilterGroup(const RecordPtrList &records) const;
+    // The rows of load `serial` are ready, in the order of sortType and sortOrder: they replace the
+    // model's (SlotLoad's steps after the rows were made; replySort: the reply named that order),
+    // unless a newer load began since.
+    // index: the items by camera id, when made with them.
+    void PutRows(int serial, QList<QStandardItem *> items, QHash<int, QStandardItem *> index, bool replySort,
+                 int sortType, int sortOrder);
+    // The next kFillStepRows rows of the fill into the model; after the last, the list's choice,
+    // place and expansion.
+    void SlotFillStep();
+    void FinishFill();
+    // The rows not yet in the model go (their items are deleted).
+    void StopFill();
+    // The views keep what they show (hold) or paint again.
+    void HoldViews(bool hold);
+    static QHash<int, QStandardItem *> IndexOf(const QList<QStandardItem *> &items);
+    void EndLoadMask();
+    void UpdateCutNote();
+    // The filter result's count: the category's, none while the list is refused as too large.
+    int ResultNumber() const;
+    void UpdateConditionBar();
+    void UpdateEmptyWidget();
+    void ResetFilter();
+    // The filter's committed parameters, or an untouched panel's while none is made.
+    Json::Value CommittedFilterParams() const;
+    int CurrentCamId() const;
+    QString ShownPlace() const;
+
+    bool m_activated = false;
+    QWidget *m_container = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+    // Whether the empty hint offers to add a camera (the user's operations when the window was made).
+    bool m_emptyHintOffersAdd = false;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvMultiSelectListView *m_listView = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    CamListDelegate *m_delegate = nullptr;
+    CameraController *m_controller = nullptr;
+    int m_preSelectedCamId = 0;
+    bool m_silent = false;
+    QHash<int, QStandardItem *> m_camIndex;
+    bool m_filterChanged = false;
+    BorvFilterButton *m_filterButton = nullptr;
+    CamFilter *m_filter = nullptr;
+    QSharedPointer<CamFilter::Lists> m_filterLists;
+    Json::Value m_untouchedFilter;
+    BorvConditionBar *m_conditionBar = nullptr;
+    QString m_categKey = QStringLiteral("cam_status");
+    int m_sortType = -1;
+    int m_sortOrder = -1;
+    BorvLoadingMask *m_loadingMask = nullptr;
+    int m_maskFlags = 0;
+    bool m_skipNonRecFilter = false;
+    int m_loadSerial = 0;     // the last load whose rows SlotLoad began to make
+    int m_buildsRunning = 0;  // worker builds not yet back
+    bool m_endMaskWhenBuilt = false;
+    // The rows of a load on their way into the model, and what comes back after the last.
+    struct RowFill
+    {
+        QList<QStandardItem *> items;
+        int next = 0;  // the first not yet in the model
+        bool replySort = false;
+        int sortType = -1;
+        int sortOrder = -1;
+        int chosen = 0;  // the camera chosen after the last row
+        bool keepPlace = false;
+        int scrolled = 0;
+        ~RowFill();
+    };
+    std::unique_ptr<RowFill> m_fill;
+    QTimer *m_fillTimer = nullptr;
+    // A reload of the list shown (a save, a pushed change) keeps the chosen camera and the
+    // scroll place while it lists the same category entry; another entry starts at the top.
+    QString m_keepPlaceOf;
+    BorvNoteLabel *m_cutNote = nullptr;
+    bool m_refusedShown = false;  // the note says the last load was refused
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvMenuButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvMenuButton *m_editBtn = nullptr;
+    BorvMenuButton *m_enableBtn = nullptr;
+    BorvMenuButton *m_configBtn = nullptr;
+    BorvButton *m_streamPathBtn = nullptr;
+    BorvButton *m_faqBtn = nullptr;
+    BorvMenuButton *m_viewBtn = nullptr;
+    QPushButton *m_addCamItem = nullptr;
+    QPushButton *m_addBatchItem = nullptr;
+    QPushButton *m_editItem = nullptr;
+    QPushButton *m_editBatchItem = nullptr;
+    QPushButton *m_enableItem = nullptr;
+    QPushButton *m_disableItem = nullptr;
+    // The enabled state the context menus follow, and the entries take when made.
+    QWidget *m_editState = nullptr;
+    QWidget *m_editBatchState = nullptr;
+    QWidget *m_enableState = nullptr;
+    QWidget *m_disableState = nullptr;
+    bool m_enableRowsWorded = false;  // the enable entries were worded (and sized) by a selection
+    QPushButton *m_exportItem = nullptr;
+    bool m_exportEnabled = false;  // the export and import entries' enabled states, kept until
+    bool m_importEnabled = false;  // their menu is made
+    QPushButton *m_importItem = nullptr;
+    QList<BorvTickButton *> m_viewItems;  // list, thumbnail
+    BorvRightMenuButton *m_categMenuBtn = nullptr;
+    BorvRightMenuButton *m_sortMenuBtn = nullptr;
+    QList<BorvTickButton *> m_categItems;  // status, group, device, brand, server
+    QList<BorvTickButton *> m_sortItems;   // name, address, creation time, ascending, descending
+    // What the category and sort entries tick (kept while they are not made): at first the
+    // status, the creation time and ascending, as the menu opens before any choice.
+    QString m_tickedCategKey = QStringLiteral("cam_status");
+    int m_tickedSortType = 0;
+    int m_tickedSortOrder = 0;
+    bool m_categServerShown = false;
+    BorvThumbnailView *m_thumbView = nullptr;
+    CamThumbnailDelegate *m_thumbDelegate = nullptr;
+    QWidget *m_appTab = nullptr;     // the app tab's page, made with the window
+    QWidget *m_appHolder = nullptr;  // the app tab's icons, once made
+    QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
+    BorvWindow *m_deleteWin = nullptr;
+    BorvRadioButton *m_removeOpt = nullptr;
+    BorvRadioButton *m_keepOpt = nullptr;
+    BorvMsgWidget *m_confirmBox = nullptr;
+    QPointer<QObject> m_confirmGuard;  // the box belongs to the main dialog, which may delete it first
+    QList<QSharedPointer<QStandardItem>> m_pendingDeletes;
+    CamBatchAddHelper *m_batchHelper = nullptr;
+    BorvProgressWidget *m_progress = nullptr;
+    QHash<int, FullCameraEdit *> m_editors;
+    CamCustomShortcutCreator *m_shortcutCreator = nullptr;
+    CamCustomShortcutLauncher *m_shortcutLauncher = nullptr;
+    bool m_shortcutItemAllowed = false;
+};

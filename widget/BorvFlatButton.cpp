@@ -1,5 +1,0 @@
-#include "widget/BorvFlatButton.h"
-
-BorvFlatButton::BorvFlatButton(QWidget *parent) : BorvBaseButton(parent, false)
-{
-}

@@ -1,5 +1,0 @@
-#include "widget/BorvIconButton.h"
-
-BorvIconButton::BorvIconButton(QWidget *parent) : BorvBaseButton(parent, false)
-{
-}

@@ -1,7 +1,0 @@
-#include "widget/BorvNoteLabel.h"
-
-BorvNoteLabel::BorvNoteLabel(QWidget *parent, const QString &text) : BorvElideLabel(parent)
-{
-    setMinimumSize(0, 28);
-    setText(text);
-}

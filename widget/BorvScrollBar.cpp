@@ -1,8 +1,0 @@
-#include "widget/BorvScrollBar.h"
-
-#include "widget/BorvScrollBarStyle.h"
-
-BorvScrollBar::BorvScrollBar(QWidget *parent) : QScrollBar(parent)
-{
-    BorvScrollBarStyle::SetStyle(this);
-}

@@ -1,8 +1,0 @@
-#include "widget/BorvToggleButton.h"
-
-#include "skin/Skin.h"
-
-BorvToggleButton::BorvToggleButton(QWidget *parent) : BorvShadowButton(parent, false)
-{
-    setCheckable(true);
-}

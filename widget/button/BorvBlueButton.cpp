@@ -1,0 +1,9 @@
+#include "widget/button/BorvBlueButton.h"
+
+#include "skin/Skin.h"
+
+BorvBlueButton::BorvBlueButton(QWidget *parent) : BorvShadowButton(parent, false)
+{
+    setMinimumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::COLORFUL_BTN_MIN_WIDTH));
+}

@@ -1,0 +1,5 @@
+#include "widget/button/BorvFlatButton.h"
+
+BorvFlatButton::BorvFlatButton(QWidget *parent) : BorvBaseButton(parent, false)
+{
+}

@@ -1,0 +1,5 @@
+#include "widget/button/BorvIconButton.h"
+
+BorvIconButton::BorvIconButton(QWidget *parent) : BorvBaseButton(parent, false)
+{
+}

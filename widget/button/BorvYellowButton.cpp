@@ -1,0 +1,9 @@
+#include "widget/button/BorvYellowButton.h"
+
+#include "skin/Skin.h"
+
+BorvYellowButton::BorvYellowButton(QWidget *parent) : BorvShadowButton(parent, false)
+{
+    setMinimumWidth(
+        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::COLORFUL_BTN_MIN_WIDTH));
+}

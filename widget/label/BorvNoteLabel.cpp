@@ -1,0 +1,7 @@
+#include "widget/label/BorvNoteLabel.h"
+
+BorvNoteLabel::BorvNoteLabel(QWidget *parent, const QString &text) : BorvElideLabel(parent)
+{
+    setMinimumSize(0, 28);
+    setText(text);
+}

@@ -1,0 +1,8 @@
+#include "widget/scroll/BorvScrollBar.h"
+
+#include "widget/scroll/BorvScrollBarStyle.h"
+
+BorvScrollBar::BorvScrollBar(QWidget *parent) : QScrollBar(parent)
+{
+    BorvScrollBarStyle::SetStyle(this);
+}
