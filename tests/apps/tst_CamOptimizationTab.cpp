@@ -1,8 +1,9 @@
 // The Optimization tab's parts without a server: the on-screen text format menu (import, export
 // and summary per offered set), the time-sync period box, the general page's three dirty parts and
 // its force-sync uncheck and recheck, the advanced page's dirty rules, reverts, locks and day
-// validator, the execute time both pages bring back on a recheck after the zone in use changed, and the parameter loader's fields, check bits, codes and UTC date-times around
-// midnight (in a zone two hours ahead of UTC), also from a narrow page and after a language switch.
+// validator, the execute time both pages bring back on a recheck after the zone in use changed,
+// and the parameter loader's fields, check bits, codes and UTC date-times around midnight (in a
+// zone two hours ahead of UTC), also from a narrow page and after a language switch.
 #include <QtTest>
 
 #include <json/json.h>

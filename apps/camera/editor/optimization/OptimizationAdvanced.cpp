@@ -132,14 +132,17 @@ void OptimizationAdvanced::InitEnableForceRestartRow()
 
 void OptimizationAdvanced::InitRestartNowRow()
 {
-    QWidget *row = BuildActionRow(m_restartContent, {SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT,
-                                                     SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_ICON_STATUS_SPACING, false,
-                                                     SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE,
-                                                     SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SYNC_ICON_PATH,
-                                                     StrTable::camera_camera_restart_immediately});
+    QWidget *row = BuildActionRow(
+        m_restartContent, {SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_ICON_STATUS_SPACING, false,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SYNC_ICON_PATH,
+                           StrTable::camera_camera_restart_immediately});
     Skin *skin = GetSkinInstance();
+    const QSize iconSize =
+        skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE);
     m_done = new QWidget(row);
-    m_done->setFixedSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE));
+    m_done->setFixedSize(iconSize);
     m_done->setAttribute(Qt::WA_StyledBackground, true);
     m_done->setStyleSheet(
         QStringLiteral("background-image: url(%1); background-position: center;")
@@ -361,8 +364,9 @@ void OptimizationAdvanced::SlotSendForceRestart()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Restart of camera '%s' (id %d) asked by '%s'",
              qUtf8Printable(camInfo ? camInfo->GetCamDeviceInfo().name : QString()), camId,
              qUtf8Printable(global ? global->GetUserName() : QString()));
+    using Adapter = BorvWebApiCallbackAdapter<OptimizationAdvanced>;
     StartAction(QStringLiteral("ForceRestartCam"), 0, params,
-                new BorvWebApiCallbackAdapter<OptimizationAdvanced>(this, &OptimizationAdvanced::ForceRestartCallback));
+                new Adapter(this, &OptimizationAdvanced::ForceRestartCallback));
 }
 
 void OptimizationAdvanced::ForceRestartCallback(bool ok, const Json::Value &data, const Json::Value &,

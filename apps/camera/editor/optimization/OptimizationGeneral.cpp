@@ -143,11 +143,11 @@ void OptimizationGeneral::InitTimeSync()
     m_timeSyncGrid->addWidget(m_forceSyncInfo, 1, 2, Qt::AlignLeft);
     m_timeSyncGrid->addWidget(m_execTimeLabel, 2, 0);
     m_timeSyncGrid->addWidget(m_execTime, 2, 1);
-    QWidget *syncNowRow = BuildActionRow(body, {SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_ROW_INDENT,
-                                                SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_ICON_STATUS_SPACING, true,
-                                                SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_SYNC_ICON_SIZE,
-                                                SKIN_CAMERA::OPTIMIZATIONGENERAL_SYNC_NOW_SYNC_ICON_PATH,
-                                                StrTable::camera_update_now});
+    QWidget *syncNowRow = BuildActionRow(
+        body, {SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_ROW_INDENT,
+               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_ICON_STATUS_SPACING, true,
+               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_SYNC_ICON_SIZE,
+               SKIN_CAMERA::OPTIMIZATIONGENERAL_SYNC_NOW_SYNC_ICON_PATH, StrTable::camera_update_now});
     m_syncResult = new QLabel(syncNowRow);
     m_syncResult->setTextFormat(Qt::RichText);
     AddActionResult(m_syncResult);
@@ -249,8 +249,9 @@ void OptimizationGeneral::InitExpMode()
     EndSection(m_expoSet, body);
     AddEditor(EDITOR_IDX_EXPO_CTRL_LABEL, m_expoCtrlLabel, {m_expoCtrlLabel, m_expoCtrl});
     AddEditor(EDITOR_IDX_EXPO_CTRL, m_expoCtrl, {m_expoCtrlLabel, m_expoCtrl});
-    AddEditor(EDITOR_IDX_EXPO_MODE_LABEL, m_dayNightLabel, {m_dayNightLabel, m_dayNight}, m_expoSet, m_expoBody);
-    AddEditor(EDITOR_IDX_EXPO_MODE, m_dayNight, {m_dayNightLabel, m_dayNight}, m_expoSet, m_expoBody);
+    const QList<QWidget *> modeRow{m_dayNightLabel, m_dayNight};
+    AddEditor(EDITOR_IDX_EXPO_MODE_LABEL, m_dayNightLabel, modeRow, m_expoSet, m_expoBody);
+    AddEditor(EDITOR_IDX_EXPO_MODE, m_dayNight, modeRow, m_expoSet, m_expoBody);
     const QList<QWidget *> rangeRow{m_dayRangeLabel, m_dayRange, m_dayRangeInfo};
     AddEditor(EDITOR_IDX_EXPO_TIME_FROM, m_dayFrom, rangeRow, m_expoSet, m_expoBody);
     AddEditor(EDITOR_IDX_EXPO_TIME_TO, m_dayTo, rangeRow, m_expoSet, m_expoBody);
@@ -402,8 +403,9 @@ void OptimizationGeneral::SlotSyncTime()
     params["timeFmt"] = DateTimeFormatter::GetCrvmTimeSecFotmat().toStdString();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Send sync time web api, params = '%s'",
              VTRYJson::Write(params).c_str());
+    using Adapter = BorvWebApiCallbackAdapter<OptimizationGeneral>;
     StartAction(QStringLiteral("ForceSyncTime"), crvId, params,
-                new BorvWebApiCallbackAdapter<OptimizationGeneral>(this, &OptimizationGeneral::SyncTimeCallback));
+                new Adapter(this, &OptimizationGeneral::SyncTimeCallback));
 }
 
 QString OptimizationGeneral::ReadSetTime(const Json::Value &data)

@@ -117,7 +117,8 @@ QWidget *OptimizationPage::Editor(CAMERA_EDITOR_IDX index, QList<QVariant>)
         return nullptr;
     const auto entry = m_editors.constFind(index);
     if (entry == m_editors.constEnd()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, m_description.unhandledIndexLine, static_cast<int>(index));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, m_description.unhandledIndexLine,
+                 static_cast<int>(index));
         return nullptr;
     }
     return entry->editor;
@@ -129,7 +130,8 @@ void OptimizationPage::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, Q
         return;
     const auto entry = m_editors.constFind(index);
     if (entry == m_editors.constEnd()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, m_description.unhandledIndexLine, static_cast<int>(index));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, m_description.unhandledIndexLine,
+                 static_cast<int>(index));
         return;
     }
     for (QWidget *widget : entry->row)
@@ -168,7 +170,8 @@ QHash<QString, QVariant> OptimizationPage::ExportState()
     InitUI();
     QHash<QString, QVariant> state = BorvStateSaver::ExportState();
     for (const auto &choice : m_description.choices)
-        state.insert(choice.first, m_choiceTexts.ToCurrent(choice.second, state.value(choice.first).toString()));
+        state.insert(choice.first,
+                     m_choiceTexts.ToCurrent(choice.second, state.value(choice.first).toString()));
     return state;
 }
 
@@ -204,7 +207,8 @@ QWidget *OptimizationPage::BuildActionRow(QWidget *body, const ActionRowLook &lo
     m_actionButton->setText(StrTable::LoadStr(look.buttonText));
     m_actionBusy = new QLabel(m_actionRow);
     m_actionBusy->setFixedSize(skin->GetSize(SKIN_MODULE::CAMERA, look.iconSizeKey));
-    m_actionMovie = new QMovie(skin->GetPath(SKIN_MODULE::CAMERA, look.iconPathKey), QByteArray(), m_actionBusy);
+    m_actionMovie =
+        new QMovie(skin->GetPath(SKIN_MODULE::CAMERA, look.iconPathKey), QByteArray(), m_actionBusy);
     m_actionMovie->setScaledSize(m_actionBusy->size());
     m_actionBusy->setMovie(m_actionMovie);
     m_actionLayout->addWidget(m_actionButton);

@@ -151,7 +151,8 @@ protected:
     int GetActionReqId() const { return m_actionReqId; }
     // The button disabled, the result hidden, the busy animation running; then method (version
     // 8) with params to serverId, the one in flight aborted first.
-    void StartAction(const QString &method, int serverId, const Json::Value &params, BorvWebApiCallback *callback);
+    void StartAction(const QString &method, int serverId, const Json::Value &params,
+                     BorvWebApiCallback *callback);
     void AbortAction();
     // The reply: the busy animation stopped and the button enabled (on a built page); a failure
     // shows the server's error. True when the page shows its result.
