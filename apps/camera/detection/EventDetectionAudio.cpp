@@ -13,7 +13,8 @@ EventDetectionAudio::EventDetectionAudio(QWidget *parent, EventDetectionTab *tab
           parent, tab, player,
           {StrTable::LoadStr(StrTable::event_detection_alarm_level),
            StrTable::LoadStr(StrTable::camera_camera_audio), DET_MODE_AUDIO, "ADParamSave", "DET_AD",
-           "event_detection_audio", "AD enum reply = [%s]", "Request AD Enum Failed", true, true}),
+           "event_detection_audio", "AD enum reply = [%s]", "Request AD Enum Failed",
+           /*checkBeforeSourceChange=*/true, /*dashesHiddenField=*/true}),
       m_stored(Json::objectValue)
 {
 }

@@ -22,7 +22,7 @@ EventDetectionPir::EventDetectionPir(QWidget *parent, EventDetectionTab *tab,
            StrTable::LoadStr(StrTable::camera_pir), DET_MODE_PIR, "PDParamSave", "DET_PIR",
            "event_detection_pir", "PIR enum reply = [%s]", "Request Pir Enum Failed",
            // The dirty check runs before the source change, as the combo box's first receiver.
-           true, false})
+           /*checkBeforeSourceChange=*/true, /*dashesHiddenField=*/false})
 {
 }
 

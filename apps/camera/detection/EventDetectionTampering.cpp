@@ -23,7 +23,8 @@ EventDetectionTampering::EventDetectionTampering(QWidget *parent, EventDetection
                                          StrTable::LoadStr(StrTable::vtry_common_common_second)),
            StrTable::LoadStr(StrTable::event_detection_tampering), DET_MODE_TAMPERING, "TDParamSave",
            "DET_TD", "event_detection_tampering", "Request tamper detection enum done, response = [%s]",
-           "Request TD Enum Failed", false, true})
+           "Request TD Enum Failed",
+           /*checkBeforeSourceChange=*/false, /*dashesHiddenField=*/true})
 {
 }
 

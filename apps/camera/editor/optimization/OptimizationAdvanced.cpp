@@ -65,7 +65,7 @@ OptimizationAdvanced::OptimizationAdvanced(QWidget *parent)
                                 "optimization_advanced",
                                 "Unhandled editor index %d",
                                 "Dirty is true right after data initialized",
-                                true,
+                                /*scrollAreaShow=*/true,
                                 {{kStateMirror, OptimizationChoiceTexts::MIRROR},
                                  {kStateFlip, OptimizationChoiceTexts::FLIP},
                                  {kStateRotation, OptimizationChoiceTexts::ROTATION}}})

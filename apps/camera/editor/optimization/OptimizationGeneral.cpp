@@ -91,7 +91,7 @@ OptimizationGeneral::OptimizationGeneral(QWidget *parent)
                                 "unhandled editor index %d",
                                 "is dirty is true right after data initialized",
                                 // The scroll area's own show handling is left out: the page builds first.
-                                false,
+                                /*scrollAreaShow=*/false,
                                 {{kStateNtp, OptimizationChoiceTexts::NTP_SERVER},
                                  {kStateTimeStamp, OptimizationChoiceTexts::TIME_STAMP},
                                  {kStatePosition, OptimizationChoiceTexts::OSD_POSITION},
