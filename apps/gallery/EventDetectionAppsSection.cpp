@@ -12,13 +12,13 @@
 
 #include <json/json.h>
 
+#include "EventDetectionGallery.h"
 #include "GallerySection.h"
 #include "apps/camera/detection/EventDetectionAcap.h"
 #include "apps/camera/detection/EventDetectionAcapLvEdit.h"
 #include "apps/camera/detection/EventDetectionAcapVmd.h"
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/detection/EventDetectionTriggerWin.h"
-#include "apps/camera/editor/FullCameraEdit.h"
 #include "core/VTRYJson.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
@@ -45,16 +45,9 @@ QWidget *AppsCell(QWidget *parent, const QString &title, QWidget *content)
 // The tab of a hidden editor with a camera record and an application list, on sub-tab sub.
 EventDetectionTab *AppsTab(QWidget *parent, const QString &vendor, const QString &list, EventDetectionTab::TAB sub)
 {
-    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-    editor->setParent(parent, Qt::Window);
-    editor->hide();
-    EventDetectionTab *tab = editor->GetEventDetectionTab();
-    tab->setParent(parent);
-    tab->SetCamData(1, sub);
-    Json::Value reply(Json::objectValue);
-    reply["cameras"].append(ParseApps(QStringLiteral(R"({"id":1,"type":3,"MDCap":4,"vendor":"%1",
-        "AppList":[{"vendor":"%1","idx":0},{"vendor":"%1","idx":7}]})").arg(vendor)));
-    tab->RequestMediaInfoDone(true, reply, Json::Value(), {});
+    EventDetectionTab *tab = EventDetectionGallery::CameraTab(
+        parent, sub, QStringLiteral(R"({"id":1,"type":3,"MDCap":4,"vendor":"%1",
+        "AppList":[{"vendor":"%1","idx":0},{"vendor":"%1","idx":7}]})").arg(vendor));
     tab->RequestAcapInfoDone(true, ParseApps(QStringLiteral("{\"applicationList\":%1}").arg(list)), Json::Value(), {});
     tab->SlotRequestPageDataDone();
     tab->SwitchToTab(sub);

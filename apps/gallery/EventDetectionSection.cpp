@@ -10,10 +10,10 @@
 
 #include <json/json.h>
 
+#include "EventDetectionGallery.h"
 #include "GallerySection.h"
 #include "apps/camera/detection/EventDetectionMotion.h"
 #include "apps/camera/detection/EventDetectionTab.h"
-#include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/detection/LevelBar.h"
 #include "apps/camera/detection/EventDetectionTampering.h"
 #include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
@@ -65,15 +65,8 @@ const char *const kFields = R"("sensitivity":{"value":60,"minValue":1,"maxValue"
 // The editor stays hidden; its event detection tab is shown in the gallery's cell.
 QWidget *MotionTab(QWidget *parent, const char *record, const QString &md, bool related)
 {
-    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-    editor->setParent(parent, Qt::Window);
-    editor->hide();
-    EventDetectionTab *tab = editor->GetEventDetectionTab();
-    tab->setParent(parent);
-    tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
-    Json::Value reply(Json::objectValue);
-    reply["cameras"].append(Parse(record));
-    tab->RequestMediaInfoDone(true, reply, Json::Value(), {});
+    EventDetectionTab *tab =
+        EventDetectionGallery::CameraTab(parent, EventDetectionTab::TAB_MOTION, QString::fromUtf8(record));
     Json::Value motion(Json::objectValue);
     motion["MDParam"] = Parse(md.toUtf8().constData());
     tab->GetEventDetectionMotion()->RequestMDEnumDone(true, motion, Json::Value(), {});

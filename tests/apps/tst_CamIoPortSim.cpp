@@ -106,6 +106,8 @@ private slots:
     void outputFieldSets();
     void outputKeepRule_data();
     void outputKeepRule();
+    void loadedNormalState_data();
+    void loadedNormalState();
     void outputDirtyRevertAndNames_data();
     void outputDirtyRevertAndNames();
     void inputFieldSets_data();
@@ -372,6 +374,53 @@ void tst_CamIoPortSim::outputKeepRule()
     page->Revert();
     QVERIFY(!page->IsDirty());
     QCOMPARE(set->GetNormalState()->currentIndex(), choice);
+}
+
+void tst_CamIoPortSim::loadedNormalState_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<int>("normal");  // as the server sends it
+    QTest::addColumn<int>("choice");
+
+    QTest::newRow("input, open circuit") << true << 0 << 0;
+    QTest::newRow("output, open circuit") << false << 0 << 0;
+    QTest::newRow("input, grounded circuit") << true << 1 << 1;
+    QTest::newRow("output, grounded circuit") << false << 1 << 1;
+    // A state the choice does not offer is not shown as one it does.
+    QTest::newRow("input, a state of no entry") << true << 7 << -1;
+    QTest::newRow("output, a state of no entry") << false << 7 << -1;
+    QTest::newRow("input, a negative state") << true << -1 << -1;
+    QTest::newRow("output, a negative state") << false << -1 << -1;
+}
+
+// A port loaded with its own setting (keep off) on a camera that may set it: the normal-state
+// choice shows what the server sent, on inputs and outputs alike, and loading leaves no change.
+void tst_CamIoPortSim::loadedNormalState()
+{
+    QFETCH(bool, input);
+    QFETCH(int, normal);
+    QFETCH(int, choice);
+    CamIoPortEdit *page = nullptr;
+    CamIoPortFieldSet *set = nullptr;
+    if (input) {
+        DIEdit *inputs = NewInputs(9999, 1, true, true);
+        Json::Value data = J(R"({"DIParam": [{"keep": false, "name": "Gate"}]})");
+        data["DIParam"][0]["normal"] = normal;
+        inputs->DIEnumCallBack(true, data, Json::Value(), {});
+        inputs->AbortPollingWebApi();
+        page = inputs;
+        set = inputs->GetFieldSet(0);
+    } else {
+        DOEdit *outputs = NewOutputs(9999, 1, true);
+        Json::Value data = J(R"({"list": [{"keep_setting": false, "name": "Gate"}]})");
+        data["list"][0]["normal_state"] = normal;
+        outputs->DOEnumCallBack(true, data, Json::Value(), {});
+        page = outputs;
+        set = outputs->GetFieldSet(0);
+    }
+    QVERIFY(set->GetNormalState()->isEnabled());
+    QCOMPARE(set->GetNormalState()->currentIndex(), choice);
+    QVERIFY(!page->IsDirty());
 }
 
 void tst_CamIoPortSim::outputDirtyRevertAndNames_data()

@@ -1,8 +1,9 @@
 // The Optimization tab's parts without a server: the on-screen text format menu (import, export
 // and summary per offered set), the time-sync period box, the general page's three dirty parts and
 // its force-sync uncheck and recheck, the advanced page's dirty rules, reverts, locks and day
-// validator, and the parameter loader's fields, check bits, codes and UTC date-times around
-// midnight (in a zone two hours ahead of UTC), also from a narrow page and after a language switch.
+// validator, the execute time both pages bring back on a recheck after the zone in use changed,
+// and the parameter loader's fields, check bits, codes and UTC date-times around midnight (in a
+// zone two hours ahead of UTC), also from a narrow page and after a language switch.
 #include <QtTest>
 
 #include <json/json.h>
@@ -20,6 +21,8 @@
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "player/camera/CamCapUtils.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvTriggerButton.h"
@@ -158,6 +161,8 @@ private slots:
     void advancedLock();
     void restartDayValidator_data();
     void restartDayValidator();
+    void recheckAfterZoneChange_data();
+    void recheckAfterZoneChange();
 
     void loaderFields();
     void loaderCodes_data();
@@ -564,6 +569,52 @@ void tst_CamOptimizationTab::restartDayValidator()
 }
 
 // ---- Loader --------------------------------------------------------------------------------
+
+// ---- Both pages ------------------------------------------------------------------------------
+
+void tst_CamOptimizationTab::recheckAfterZoneChange_data()
+{
+    QTest::addColumn<bool>("general");  // else the advanced page
+    QTest::addColumn<bool>("toClientTime");
+    QTest::newRow("general page, server time to client time") << true << true;
+    QTest::newRow("advanced page, server time to client time") << false << true;
+    QTest::newRow("general page, client time to server time") << true << false;
+    QTest::newRow("advanced page, client time to server time") << false << false;
+}
+
+// The box unchecked with an execute time shown, the time source switched (the zone in use moves
+// eleven hours), the box checked again: the time shown before unchecking comes back as it was.
+void tst_CamOptimizationTab::recheckAfterZoneChange()
+{
+    QFETCH(bool, general);
+    QFETCH(bool, toClientTime);
+    TimeInfo *info = GlobalStore::GetTimeInfo();
+    QVERIFY(info);
+    const auto restore = qScopeGuard([info] { info->ResetToDefault(); });
+    info->ParseTzOffsetMap(QVariantList{QVariant(QVariantList{"Tongatapu", 780, "(GMT+13:00) Nuku'alofa"})});
+    info->ParseCrvTimeZone(QStringLiteral("Tongatapu"), false);
+    info->SetTimeSource(!toClientTime);
+    OptimizationGeneral generalPage;
+    OptimizationAdvanced advancedPage;
+    BorvCheckBox *box = nullptr;
+    BorvHourMinPicker *time = nullptr;
+    if (general) {
+        FillGeneral(generalPage);
+        box = generalPage.GetEditor<BorvCheckBox>(EDITOR_IDX_FORCE_SYNC_ENABLE);
+        time = generalPage.GetEditor<BorvHourMinPicker>(EDITOR_IDX_FORCE_SYNC_TIME);
+    } else {
+        FillAdvanced(advancedPage);
+        box = advancedPage.GetEditor<BorvCheckBox>(EDITOR_IDX_FORCE_RESTART_ENABLE);
+        time = advancedPage.GetEditor<BorvHourMinPicker>(EDITOR_IDX_FORCE_RESTART_TIME);
+    }
+    QVERIFY(box && time);
+    QVERIFY(info->GetServerZone() != QTimeZone::systemTimeZone());
+    time->ImportLocalTime(QTime(5, 0));
+    box->setChecked(false);
+    info->SetTimeSource(toClientTime);
+    box->setChecked(true);
+    QCOMPARE(time->Export(), QTime(5, 0));
+}
 
 void tst_CamOptimizationTab::loaderFields()
 {

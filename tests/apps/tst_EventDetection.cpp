@@ -8,7 +8,9 @@
 // source, kept settings and capability, dirty state against the committed controls (PIR) or the
 // stored record (audio), legality, save parameters, save replies, footnotes and the detections
 // that raise motion events; the tampering page: controls per source, never dirty before a load,
-// dirty state and legality against the loaded parameters, save bodies and replies; the camera
+// dirty state and legality against the loaded parameters, save bodies and replies; the three
+// sensor pages alike: a Revert before a load changes nothing, and after a Revert or a new load
+// the page's warning says what the controls now show; the camera
 // applications page: rows from records, a new list, buttons, dirty and revert, save body,
 // applications the camera cannot enable, camera addresses and the delegate's tooltip area; the
 // display-area window's flags and save replies; the motion-detection application page: load and
@@ -269,6 +271,10 @@ private slots:
     void tamperingSaveBodies();
     void tamperingSaveReplies_data();
     void tamperingSaveReplies();
+    void sensorRevertBeforeALoad_data();
+    void sensorRevertBeforeALoad();
+    void sensorRefillSaysWhatItShows_data();
+    void sensorRefillSaysWhatItShows();
     void acapRows_data();
     void acapRows();
     void acapNewListDropsOldApplications();
@@ -1865,6 +1871,129 @@ void tst_EventDetection::tamperingSaveReplies()
     page->Revert();
     QCOMPARE(page->Form().CurrentSource(), success ? 0 : -1);
     QCOMPARE(page->Form().keepCheck->isChecked(), !success);
+}
+
+// ---- The three sensor pages alike -----------------------------------------------------------
+
+namespace tst_EventDetection_ {
+
+// A camera with audio, tampering and PIR detection.
+const char *const kSensorCamera = R"({"id":1,"type":3,"ADCap":4,"TDCap":4,"PDCap":4})";
+
+// The enumerate reply of the sensor page of tab (audio, PIR or tampering) with record.
+void AnswerSensor(EventDetectionTab *tab, int which, const Json::Value &record)
+{
+    Json::Value reply(Json::objectValue);
+    QWidget *page = tab->GetPage(EventDetectionTab::TAB(which));
+    if (auto *audio = qobject_cast<EventDetectionAudio *>(page)) {
+        reply["ADParam"] = record;
+        audio->RequestADEnumDone(true, reply, Json::Value(), {});
+    } else if (auto *pir = qobject_cast<EventDetectionPir *>(page)) {
+        reply["PDParam"] = record;
+        pir->RequestPirEnumDone(true, reply, Json::Value(), {});
+    } else if (auto *tampering = qobject_cast<EventDetectionTampering *>(page)) {
+        reply["TDParam"] = record;
+        tampering->RequestTDEnumDone(true, reply, Json::Value(), {});
+    } else {
+        QTest::qFail("no sensor page", __FILE__, __LINE__);
+    }
+}
+
+// The form of the sensor page of tab.
+const DetectionSourceForm &SensorForm(EventDetectionTab *tab, int which)
+{
+    QWidget *page = tab->GetPage(EventDetectionTab::TAB(which));
+    if (auto *audio = qobject_cast<EventDetectionAudio *>(page))
+        return audio->Form();
+    if (auto *pir = qobject_cast<EventDetectionPir *>(page))
+        return pir->Form();
+    return qobject_cast<EventDetectionTampering *>(page)->Form();
+}
+
+}  // namespace tst_EventDetection_
+
+void tst_EventDetection::sensorRevertBeforeALoad_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("audio") << int(EventDetectionTab::TAB_AUDIO);
+    QTest::newRow("PIR") << int(EventDetectionTab::TAB_PIR);
+    QTest::newRow("tampering") << int(EventDetectionTab::TAB_TAMPERING);
+}
+
+// A page whose reply never came has nothing to go back to: Revert (the tab's, on leaving a page
+// or discarding the editor's changes) leaves it showing no source and none of the camera's rows.
+void tst_EventDetection::sensorRevertBeforeALoad()
+{
+    QFETCH(int, tab);
+    Load(Parse(kSensorCamera));
+    auto *page = dynamic_cast<BorvRevertable *>(m_tab->GetPage(EventDetectionTab::TAB(tab)));
+    QVERIFY(page);
+    const DetectionSourceForm &form = SensorForm(m_tab, tab);
+    const QString shown = Shown(form);
+    const bool keep = form.keepCheck->isChecked();
+    const bool fieldEnabled = form.field->isEnabled();
+    const QString text = form.field->text();
+    QCOMPARE(form.sourceCombo->count(), 0);
+    page->Revert();
+    QCOMPARE(form.sourceCombo->count(), 0);
+    QCOMPARE(form.CurrentSource(), -1);
+    QCOMPARE(Shown(form), shown);
+    QCOMPARE(form.keepCheck->isChecked(), keep);
+    QCOMPARE(form.field->isEnabled(), fieldEnabled);
+    QCOMPARE(form.field->text(), text);
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_EventDetection::sensorRefillSaysWhatItShows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("reload");  // else a Revert
+
+    const QByteArray audio =
+        R"({"source":0,"keep":false,"level":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    const QByteArray pir =
+        R"({"source":0,"keep":false,"sensitivity":{"value":5,"minValue":1,"maxValue":10}})";
+    const QByteArray tampering =
+        R"({"source":0,"keep":false,"duration":{"value":5,"minValue":1,"maxValue":10,"cap":true}})";
+    QTest::newRow("audio, reverted") << int(EventDetectionTab::TAB_AUDIO) << audio << false;
+    QTest::newRow("audio, loaded again") << int(EventDetectionTab::TAB_AUDIO) << audio << true;
+    QTest::newRow("PIR, reverted") << int(EventDetectionTab::TAB_PIR) << pir << false;
+    QTest::newRow("PIR, loaded again") << int(EventDetectionTab::TAB_PIR) << pir << true;
+    QTest::newRow("tampering, reverted") << int(EventDetectionTab::TAB_TAMPERING) << tampering << false;
+    QTest::newRow("tampering, loaded again") << int(EventDetectionTab::TAB_TAMPERING) << tampering << true;
+}
+
+// An edit on a shown page asks to save it; once the controls show the page's values again (a
+// Revert, as the tab runs it when the user leaves the page without saving, or a new load), the
+// warning goes: nothing asks to save what is no longer there.
+void tst_EventDetection::sensorRefillSaysWhatItShows()
+{
+    QFETCH(int, tab);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, reload);
+    Load(Parse(kSensorCamera));
+    QWidget *shown = m_tab->GetPage(EventDetectionTab::TAB(tab));
+    auto *page = dynamic_cast<BorvRevertable *>(shown);
+    QVERIFY(page);
+    const Json::Value values = Parse(record.constData());
+    AnswerSensor(m_tab, tab, values);
+    m_tab->SwitchToTab(EventDetectionTab::TAB(tab));
+    m_editor->show();
+    QVERIFY(shown->isVisible());
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    Edit(SensorForm(m_tab, tab), QStringLiteral("trigger:1"));
+    QVERIFY(page->IsDirty());
+    QVERIFY(!statuses.isEmpty());
+    QCOMPARE(statuses.last().at(1).toString(),
+             QStringLiteral("Please save the settings to obtain the newest status."));
+    if (reload)
+        AnswerSensor(m_tab, tab, values);
+    else
+        page->Revert();
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!SensorForm(m_tab, tab).triggerCheck->IsChecked());
+    QCOMPARE(statuses.last(), (QVariantList() << 3 << QString() << 0 << 0));
 }
 
 // ---- Camera applications page --------------------------------------------------------------

@@ -1,51 +1,41 @@
 #pragma once
-// The post-recording time of the recording page (editor 40, BorvLineEdit of seconds; journal source
-// "Command/CmdPostrecordTime"). Clear empties it; Load sets its allowed range, 5 to 300 seconds
-// where the camera's server and video format record wide (IsSupportWideRecord), else 5 to 120
-// (the server and format of the camera being added, or of the saved camera); Select sets the
-// model's default or the saved time; Reload, run after the video format (editor 10) changed,
-// sets the range for the current format and, within the narrow range, replaces an illegal time
-// by 120.
+// The post-recording time commands of the recording page (editor 40, BorvLineEdit of seconds;
+// journal source "Command/CmdPostrecordTime"): Clear, Load (5 to 300 seconds where the camera's server
+// and video format record wide, else 5 to 120), Select (the model's default or the saved time)
+// and Reload (after the video format changed; within the narrow range an illegal time becomes
+// 120). What each does is RecordTimeCmd's on RecordTimeField::Postrecord().
 //
 //   editor.AddCommand(new CmdPostrecordTimeSelect(CMD_SOURCE_CAM_INFO));
 //
-// Clear and Select test the editor and the field themselves (alarm lines) and leave its signals
-// unblocked; Load and Reload run the framework checks. GUI thread only.
+// GUI thread only.
 
-#include "apps/camera/command/AbstractCamEditCmd.h"
+#include "apps/camera/command/RecordTimeCmd.h"
 #include "player/camera/CamEditCmdParams.h"
 
-class CmdPostrecordTimeClear : public AbstractCamEditCmd
+class CmdPostrecordTimeClear : public RecordTimeCmd
 {
     Q_OBJECT
 public:
     CmdPostrecordTimeClear();
-    void Execute() override;
 };
 
-class CmdPostrecordTimeLoad : public AbstractCamEditCmd
+class CmdPostrecordTimeLoad : public RecordTimeCmd
 {
     Q_OBJECT
 public:
     CmdPostrecordTimeLoad();
-    void Execute() override;
 };
 
-class CmdPostrecordTimeSelect : public AbstractCamEditCmd
+class CmdPostrecordTimeSelect : public RecordTimeCmd
 {
     Q_OBJECT
 public:
     explicit CmdPostrecordTimeSelect(CAMERA_EDIT_COMMAND_DATA_SOURCE source);
-    void Execute() override;
-
-private:
-    const CAMERA_EDIT_COMMAND_DATA_SOURCE m_source;
 };
 
-class CmdPostRecordTimeReload : public AbstractCamEditCmd
+class CmdPostRecordTimeReload : public RecordTimeCmd
 {
     Q_OBJECT
 public:
     CmdPostRecordTimeReload();
-    void Execute(const CamEditCmdParams &params) override;
 };

@@ -1,5 +1,7 @@
 #include "apps/camera/command/RecordTimeField.h"
 
+#include "apps/camera/capability/CamRecCap.h"
+#include "apps/camera/capability/CameraCapInfo.h"
 #include "apps/camera/command/AbstractCamEditCmd.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/record/CamInfo.h"
@@ -7,6 +9,35 @@
 #include "player/camera/CameraUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
+
+const RecordTimeField &RecordTimeField::Prerecord()
+{
+    static const RecordTimeField field(EDITOR_IDX_PRERECORD_TIME, CMD_WRITE_PRERECORD_TIME, 30, "prerecord",
+                                       &CamRecCap::defPrerecordTime, &CamRecInfo::preRecTime,
+                                       "loading from cam info with cam info null");
+    return field;
+}
+
+const RecordTimeField &RecordTimeField::Postrecord()
+{
+    static const RecordTimeField field(EDITOR_IDX_POSTRECORD_TIME, CMD_WRITE_POSTRECORD_TIME, 120,
+                                       "postrecord", &CamRecCap::defPostrecordTime, &CamRecInfo::postRecTime,
+                                       "selec from cam info with cam info null");
+    return field;
+}
+
+RecordTimeField::RecordTimeField(CAMERA_EDITOR_IDX index, CAMERA_EDIT_COMMAND_WRITE_PRIORITY write,
+                                 int narrowMax, const char *name, QString CamRecCap::*defaultTime,
+                                 QString CamRecInfo::*savedTime, const char *noCameraLine)
+    : m_index(index),
+      m_write(write),
+      m_narrowMax(narrowMax),
+      m_name(name),
+      m_defaultTime(defaultTime),
+      m_savedTime(savedTime),
+      m_noCameraLine(noCameraLine)
+{
+}
 
 BorvLineEdit *RecordTimeField::Field(AbstractCamEditCmd *cmd) const
 {
@@ -102,4 +133,24 @@ void RecordTimeField::Reload(AbstractCamEditCmd *cmd) const
         field->setText(QString::number(m_narrowMax));
         field->SetLegal(true);
     }
+}
+
+const QString *RecordTimeField::DefaultTime(AbstractCameraEdit *edit) const
+{
+    CameraCapInfo *cap = edit->GetCapInfo();
+    if (!cap) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "cap info is null");
+        return nullptr;
+    }
+    return &(cap->GetCamRecCap()->*m_defaultTime);
+}
+
+const QString *RecordTimeField::SavedTime(AbstractCameraEdit *edit) const
+{
+    CamInfo *camera = edit->GetCamInfo();
+    if (!camera || !camera->IsDataReady()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "%s", m_noCameraLine);
+        return nullptr;
+    }
+    return &(camera->GetCamRecInfo().*m_savedTime);
 }

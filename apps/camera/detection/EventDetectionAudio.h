@@ -10,87 +10,53 @@
 // level goes only while the keep box is unchecked, the source is the camera and the camera lets
 // the level be set) differs from the stored record (the "ADParam" of the last load, updated by a
 // successful save with what was sent); the level is compared as text, so "05" differs from a
-// stored 5. At most one save is in flight (a new one aborts it; destruction too). GUI thread only.
+// stored 5. The form, its warnings, Revert, the save and its reply, the player and the footnote
+// are DetectionSourcePage's. GUI thread only.
 
 #include <json/json.h>
 
 #include <QSharedPointer>
 #include <QString>
-#include <QWidget>
 
-#include "apps/camera/detection/DetectionSourceForm.h"
-#include "store/sMediaInfo.h"
-#include "widget/mixin/BorvHelpIndexable.h"
-#include "widget/mixin/BorvRevertable.h"
+#include "apps/camera/detection/DetectionSourcePage.h"
 
 class Destructible;
 class EventDetectionPlayerWidget;
 class EventDetectionTab;
 
-class EventDetectionAudio : public QWidget, public BorvRevertable, public BorvHelpIndexable
+class EventDetectionAudio : public DetectionSourcePage
 {
     Q_OBJECT
 public:
     EventDetectionAudio(QWidget *parent, EventDetectionTab *tab, EventDetectionPlayerWidget *player);
-    ~EventDetectionAudio() override;
 
     void RequestADEnumDone(bool success, const Json::Value &data, const Json::Value &params,
                            QSharedPointer<Destructible> owner);
-    void SaveDone(bool success, const Json::Value &data, const Json::Value &params,
-                  QSharedPointer<Destructible> owner);
-    void ObtainPlayer();
-    void SetComponentVisible(bool visible);
     bool IsTriggerMotionChecked() const;
-    bool IsLegal();
-    void Save();
     // The record the controls make now: the ADParamSave parameters.
-    Json::Value SaveParams() const;
-    void UpdateFootnote();
-
-    QString GetHelpIndex() override;
-    void Reset() override {}
+    Json::Value SaveParams() const override;
     bool IsDirty() override;
-    void Revert() override;
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
 
     // For the tab, the gallery and tests.
-    bool IsLoaded() const { return m_loaded; }
-    int GetPendingSave() const { return m_pendingSave; }
     const Json::Value &GetStoredRecord() const { return m_stored; }
-    const DetectionSourceForm &Form() const { return m_form; }
-    const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
-
-public slots:
-    void SlotSetMediaInfo(const sMediaInfo &MediaInfo) { m_mediaInfo = MediaInfo; }
-    void SlotComboBoxIndexChanged();
-    void SlotOriginChecked(bool blChecked);
-    void SlotCheckDirty();
-
-signals:
-    void SigSetStatusWidget(int Type, QString strText, int Mask, int Interval);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    FieldLimits Limits() const override;
+    QString StoredFieldText() const override;
+    int PlayerSource() const override;
+    void RevertControls() override { SetComboBox(); }
+    void Sending(const Json::Value &params) override { m_sent = params; }
+    // What was sent, not what the controls say by now.
+    void Saved(const Json::Value &sent) override;
 
 private:
     void SetComboBox();
-    void Validate();
-    void TellPlayer();
-    bool HoldsPlayer() const;
     // The source the combo box shows for the stored record.
     int StoredSource() const;
     const Json::Value &Level() const;
-    QString StoredLevelText() const;
     // Copies a sent record into the stored one after a successful save.
     void SaveStoreData(const Json::Value &sent);
 
-    EventDetectionTab *m_tab;
-    EventDetectionPlayerWidget *m_player;
-    DetectionSourceForm m_form;
     Json::Value m_stored;
     Json::Value m_sent;
-    sMediaInfo m_mediaInfo;
-    bool m_loaded = false;
-    int m_pendingSave = 0;
 };

@@ -8,27 +8,23 @@
 // model's tampering hints.
 //
 // The loaded parameters are the page's state: IsDirty compares the controls with them, a save that
-// succeeds takes the sent values into them, a failed one leaves them (the page stays dirty). The
-// duration goes out only for "By camera" with the camera's settings not kept and a camera that lets
-// the duration be set. At most one save is in flight (a new one aborts it; destruction too). GUI
+// succeeds takes the sent values into them, a failed one leaves them (the page stays dirty; a
+// camera that is disconnected is said so). The duration goes out only for "By camera" with the
+// camera's settings not kept and a camera that lets the duration be set. The form, its warnings,
+// Revert, the save and its reply, the player and the footnote are DetectionSourcePage's. GUI
 // thread only.
 
 #include <json/json.h>
 
 #include <QSharedPointer>
-#include <QString>
-#include <QWidget>
 
-#include "apps/camera/detection/DetectionSourceForm.h"
-#include "store/sMediaInfo.h"
-#include "widget/mixin/BorvHelpIndexable.h"
-#include "widget/mixin/BorvRevertable.h"
+#include "apps/camera/detection/DetectionSourcePage.h"
 
 class Destructible;
 class EventDetectionPlayerWidget;
 class EventDetectionTab;
 
-class EventDetectionTampering : public QWidget, public BorvRevertable, public BorvHelpIndexable
+class EventDetectionTampering : public DetectionSourcePage
 {
     Q_OBJECT
 public:
@@ -46,58 +42,28 @@ public:
     };
 
     EventDetectionTampering(QWidget *parent, EventDetectionTab *tab, EventDetectionPlayerWidget *player);
-    ~EventDetectionTampering() override;
 
     void RequestTDEnumDone(bool success, const Json::Value &data, const Json::Value &params,
                            QSharedPointer<Destructible> owner);
-    void SaveDone(bool success, const Json::Value &data, const Json::Value &params,
-                  QSharedPointer<Destructible> owner);
-    void ObtainPlayer();
-    void SetComponentVisible(bool visible);
     bool IsTriggerMotionChecked() const;
-    bool IsLegal();
-    void Save();
     // The TDParamSave parameters of the current controls (what Save sends).
-    Json::Value SaveParams() const;
-    void UpdateFootnote();
-
-    QString GetHelpIndex() override;
-    void Reset() override {}
+    Json::Value SaveParams() const override;
     bool IsDirty() override;
-    void Revert() override;
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
 
     // For the tab, the gallery and tests.
-    bool IsLoaded() const { return m_loaded; }
-    int GetPendingSave() const { return m_pendingSave; }
     const Params &GetLoaded() const { return m_loadedParams; }
-    const DetectionSourceForm &Form() const { return m_form; }
-    const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
-
-public slots:
-    void SlotSetMediaInfo(const sMediaInfo &MediaInfo) { m_mediaInfo = MediaInfo; }
-    void SlotOriginChecked(bool blChecked);
-    void SlotComboBoxIndexChanged();
-    void SlotCheckDirty();
-
-signals:
-    void SigSetStatusWidget(int Type, QString strText, int Mask, int Interval);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    FieldLimits Limits() const override;
+    QString StoredFieldText() const override { return QString::number(m_loadedParams.duration); }
+    int PlayerSource() const override { return m_loadedParams.source; }
+    void RevertControls() override { SetComboBox(); }
+    // The sent values become the loaded ones.
+    void Saved(const Json::Value &sent) override;
+    QString SaveErrorText(const Json::Value &data) const override;
 
 private:
     void SetComboBox();
-    void Validate();
-    void TellPlayer();
-    bool HoldsPlayer() const;
 
-    EventDetectionTab *m_tab;
-    EventDetectionPlayerWidget *m_player;
-    DetectionSourceForm m_form;
     Params m_loadedParams;
-    sMediaInfo m_mediaInfo;
-    bool m_loaded = false;
-    int m_pendingSave = 0;
 };

@@ -12,9 +12,9 @@
 // poll starts lie at least kPollGapMs apart (a server answering at once gets no request storm);
 // while the page is hidden no poll runs (a reply then waits, and the next show polls at once);
 // after a failure every input reads "Unknown" and the retry comes kRetryMs later. The clock is
-// injectable for tests. The destructor aborts what is pending. The camera, the frame, the
-// loading mask, the hint, Save's refusals and the checks of the field sets are CamIoPortEdit's.
-// GUI thread only.
+// injectable for tests. The destructor aborts what is pending. The camera, the page and its field
+// sets, the loading mask, the hint, Save's refusals, the checks of the field sets, Reset and the
+// enumerate-or-save slot are CamIoPortEdit's. GUI thread only.
 
 #include <QList>
 #include <QPointer>
@@ -54,18 +54,14 @@ public:
     void SetClock(Clock clock);
 
     void CheckDIFieldNum();
-    void HideAllDIFieldSets();
-    void UpdateDIFieldSetsVisible();
+    void HideAllDIFieldSets() { HideFieldSets(); }
+    void UpdateDIFieldSetsVisible() { ShowPortFieldSets(); }
     void InitData();
     void Save();
     void AbortPollingWebApi();
     // Shows the trigger states of a poll reply's "list" (positions 0 to count - 1).
     void ApplyTriggerStates(const Json::Value &data);
 
-    void Reset() override;
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
-    QString GetHelpIndex() override;
 
     const QList<DIFieldSet *> &GetFieldSets() const { return m_fieldSets; }
     DIFieldSet *GetFieldSet(int index) const { return m_fieldSets.value(index, nullptr); }
@@ -85,6 +81,7 @@ public slots:
     void SlotStartTrigStsPolling();
 
 protected:
+    CamIoPortFieldSet *NewFieldSet(int index) override;
     int FieldSetCount() const override { return m_fieldSets.size(); }
     CamIoPortFieldSet *PortFieldSet(int index) const override;
     int PortCount() const override { return m_diNum; }
@@ -92,14 +89,12 @@ protected:
     void PageHidden() override;
 
 private:
-    DIFieldSet *AddFieldSet(int index);
     void ScheduleNextPoll();
 
     int m_diNum = 0;
     bool m_multiDI = false;
     bool m_setDICap = false;
     int m_doorButtonId = -1;
-    int m_enumSaveReq = 0;
     int m_pollReq = 0;
     bool m_pollOnShow = false;
     qint64 m_lastPollStart = 0;

@@ -9,8 +9,6 @@
 #include "apps/camera/editor/ioport/DOIndexVecHolder.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "desktop/BorvAppDefs.h"
-#include "desktop/HelpUtils.h"
 #include "player/camera/CamCapUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSrcList.h"
@@ -31,19 +29,15 @@ namespace DOEditFile {
 const QString kApi = QStringLiteral("BORV.Vantory.DigitalOutput");
 constexpr int kVersion = 1;
 constexpr int kPollTimeoutMs = 5000;
-// More outputs than any device has: a capability beyond it is cut there.
-constexpr int kMaxOutputs = 64;
 
 }  // namespace DOEditFile
 
-DOEdit::DOEdit(QWidget *parent) : CamIoPortEdit(parent)
+DOEdit::DOEdit(QWidget *parent) : CamIoPortEdit(parent, QStringLiteral("io_port_digital_output"))
 {
 }
 
 DOEdit::~DOEdit()
 {
-    if (m_enumSaveReq > 0)
-        AbortReq(m_enumSaveReq);
     for (int id : qAsConst(m_pollReqs)) {
         if (id > 0)
             AbortReq(id);
@@ -56,21 +50,15 @@ void DOEdit::InitUI()
 {
     if (m_uiInited)
         return;
-    InitFrame(StrTable::LoadStr(StrTable::camera_io_do_state_unsupported));
-    for (int index = 0; index < 2; ++index)
-        AddFieldSet(index)->hide();
-    EndInitUI();
+    BuildPage(StrTable::LoadStr(StrTable::camera_io_do_state_unsupported));
 }
 
-DOFieldSet *DOEdit::AddFieldSet(int index)
+CamIoPortFieldSet *DOEdit::NewFieldSet(int index)
 {
     auto *set = new DOFieldSet(this);
-    set->SetIndex(index);
-    set->SetTitle(BaseTitle(index, false));
-    InsertFieldSet(index, set);
     m_fieldSets.insert(index, set);
+    AdoptFieldSet(index, set, BaseTitle(index, false));
     connect(set, &DOFieldSet::SigTrigger, this, &DOEdit::SlotTrigger);
-    WatchFieldSet(set);
     return set;
 }
 
@@ -84,28 +72,8 @@ QString DOEdit::BaseTitle(int index, bool relay) const
 
 void DOEdit::CheckDOFieldNum()
 {
-    InitUI();
-    if (m_doNum > DOEditFile::kMaxOutputs) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Output count [%d] cut to [%d]", m_doNum, DOEditFile::kMaxOutputs);
-        m_doNum = DOEditFile::kMaxOutputs;
-    }
-    if (m_fieldSets.size() >= m_doNum)
-        return;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "CheckDOFieldNum FiledSetNum[%d] DONum[%d]", m_fieldSets.size(), m_doNum);
-    for (int index = m_fieldSets.size(); index < m_doNum; ++index)
-        AddFieldSet(index)->hide();
-}
-
-void DOEdit::HideAllDOFieldSets()
-{
-    for (DOFieldSet *set : qAsConst(m_fieldSets))
-        set->hide();
-}
-
-void DOEdit::UpdateDOFieldSetsVisible()
-{
-    for (int i = 0; i < m_fieldSets.size(); ++i)
-        m_fieldSets.at(i)->setVisible(i < m_doNum);
+    m_doNum = CutPortCount(m_doNum, "Output");
+    EnsureFieldSets("CheckDOFieldNum FiledSetNum[%d] DONum[%d]");
 }
 
 void DOEdit::InitData()
@@ -113,58 +81,36 @@ void DOEdit::InitData()
     Json::Value params(Json::objectValue);
     params["camId"] = m_camIdOnRec;
     m_dataLoaded = false;
-    if (m_enumSaveReq > 0)
-        AbortReq(m_enumSaveReq);
-    m_enumSaveReq = SendWebApi(DOEditFile::kApi, QStringLiteral("Enum"), DOEditFile::kVersion, m_ownerCrvId, params,
-                               QSharedPointer<BorvWebApiCallback>(
-                                   new BorvWebApiCallbackAdapter<DOEdit>(this, &DOEdit::DOEnumCallBack)));
+    SendEnumOrSave(DOEditFile::kApi, QStringLiteral("Enum"), DOEditFile::kVersion, m_ownerCrvId, params,
+                   new BorvWebApiCallbackAdapter<DOEdit>(this, &DOEdit::DOEnumCallBack));
 }
 
 void DOEdit::DOEnumCallBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Do enum callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(data, true).c_str());
-    m_enumSaveReq = 0;
-    m_dataLoaded = true;
+    EnumAnswered("Do", success, data);
     const Json::Value &list = VTRYJson::MemberOrNull(data, "list");
     if (success && list.isArray() && m_uiInited) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Do enum SUCCESS");
-        const int count = qMin(m_doNum, m_fieldSets.size());
-        for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i) {
-            const Json::Value &item = list[Json::ArrayIndex(i)];
-            if (item.isNull())
-                continue;
+        ForEachListedPort(list, [this](int i, const Json::Value &item) {
             const bool keep = JsonIn(item, "keep_setting", false);
             const int normal = JsonIn(item, "normal_state", 0);
             const int current = JsonIn(item, "current_state", -1);
-            const bool relay = JsonIn(item, "relay_port", false);
             const bool trigger = JsonIn(item, "trigger_state", false);
-            const QString name = QString::fromUtf8(JsonIn(item, "name", "").c_str());
-            QString title = BaseTitle(i, relay);
-            if (m_doorLockId > 0 && m_doorLockId == i + 1)
-                title += QStringLiteral(" (%1)").arg(StrTable::LoadStr(StrTable::camera_intercom_door_lock));
+            const QString title = PortTitle(BaseTitle(i, JsonIn(item, "relay_port", false)), i, m_doorLockId,
+                                            StrTable::LoadStr(StrTable::camera_intercom_door_lock));
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO,
                      "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]", i,
                      keep ? 1 : 0, normal, current, trigger ? 1 : 0, m_setDOCap ? 1 : 0);
             DOFieldSet *set = m_fieldSets.at(i);
             set->SetTitle(title);
-            {
-                const QSignalBlocker keepBlocker(set->GetKeep());
-                const QSignalBlocker normalBlocker(set->GetNormalState());
-                set->SetKeepChecked(keep);
-                set->SetNormalState(normal);
-                set->SetNormalStateBackupValue(normal == DO_STATE_GROUNDED_CIRCUIT ? DO_STATE_GROUNDED_CIRCUIT
-                                                                                   : DO_STATE_OPEN_CIRCUIT);
-                set->SetPortName(name);
-            }
+            set->LoadPort(keep, normal, QString::fromUtf8(JsonIn(item, "name", "").c_str()));
             DoSync(i);
             {
                 const QSignalBlocker triggerBlocker(set->GetTrigger());
                 set->SetTriggerState(trigger);
             }
             set->SaveOriginalState();
-            set->UpdateNormalStateEnable();
-        }
+        });
         UpdateDOFieldSetsVisible();
     } else {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Do enum FAILED");
@@ -242,25 +188,9 @@ void DOEdit::DoSyncDone(int index)
     set->GetTrigger()->setEnabled(true);
 }
 
-void DOEdit::Reset()
-{
-    if (!m_uiInited)
-        return;
-    for (DOFieldSet *set : qAsConst(m_fieldSets)) {
-        set->SetCollapse(false, true);
-        set->SetCurrentState(DO_STATE_UNKNOWN);
-    }
-    m_dataLoaded = false;
-}
-
 CamIoPortFieldSet *DOEdit::PortFieldSet(int index) const
 {
     return m_fieldSets.at(index);
-}
-
-QString DOEdit::GetHelpIndex()
-{
-    return HelpUtils::GetHelpIndex(APP_CAMERA, QStringLiteral("io_port_digital_output"));
 }
 
 void DOEdit::Save()
@@ -268,11 +198,9 @@ void DOEdit::Save()
     if (RefuseSave())
         return;
     std::vector<int> indexes;
-    for (int i = 0; i < m_doNum && i < m_fieldSets.size(); ++i) {
-        if (m_fieldSets.at(i)->IsDirty()) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Saving do with index = '%d'", i);
-            indexes.push_back(i);
-        }
+    for (int i : DirtyPorts()) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Saving do with index = '%d'", i);
+        indexes.push_back(i);
     }
     SaveMulti(indexes, false);
 }
@@ -287,35 +215,24 @@ void DOEdit::SaveMulti(std::vector<int> indexes, bool trigger)
         DOFieldSet *set = GetFieldSet(index);
         if (!set)
             continue;
-        Json::Value item(Json::objectValue);
-        const bool keep = set->GetKeep()->isChecked();
-        item["idx"] = index;
-        item["keep_setting"] = keep;
+        Json::Value item = set->SaveItem("keep_setting", "normal_state");
         item["trigger_state"] = set->GetTrigger()->isChecked();
-        item["name"] = set->GetPortName().toUtf8().toStdString();
-        if (m_setDOCap && !keep)
-            item["normal_state"] = CamCapUtils::MapDONormalStateFromValue(set->GetNormalState()->currentText());
+        const bool keep = set->GetKeep()->isChecked();
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Save DO Idx[%d] Keep[%d] Triggered[%d]", index, keep ? 1 : 0,
                  set->GetTrigger()->isChecked() ? 1 : 0);
         list.append(item);
     }
     params["DOData"] = list;
-    if (m_enumSaveReq > 0)
-        AbortReq(m_enumSaveReq);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending save do webapi, params = '%s'",
              VTRYJson::Write(params, true).c_str());
-    m_enumSaveReq = SendWebApi(
-        DOEditFile::kApi, QStringLiteral("SaveMulti"), DOEditFile::kVersion, 0, params,
-        QSharedPointer<Destructible>(new DOIndexVecHolder(indexes, trigger)),
-        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DOEdit>(this, &DOEdit::SaveCallBack)),
-        QList<std::string>(), nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    SendEnumOrSave(DOEditFile::kApi, QStringLiteral("SaveMulti"), DOEditFile::kVersion, 0, params,
+                   new BorvWebApiCallbackAdapter<DOEdit>(this, &DOEdit::SaveCallBack),
+                   QSharedPointer<Destructible>(new DOIndexVecHolder(indexes, trigger)));
 }
 
 void DOEdit::SaveCallBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible> owner)
 {
-    m_enumSaveReq = 0;
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
-             VTRYJson::Write(data, true).c_str());
+    SaveAnswered(success, data);
     auto *holder = dynamic_cast<DOIndexVecHolder *>(owner.data());
     if (!holder) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to dynamic_cast");
@@ -335,9 +252,7 @@ void DOEdit::SaveCallBack(bool success, const Json::Value &data, const Json::Val
         DOFieldSet *set = GetFieldSet(index);
         if (!set)
             continue;
-        const int chosen = set->GetNormalState()->currentIndex();
-        if (chosen >= 0)
-            set->SetNormalStateBackupValue(static_cast<DO_STATE>(chosen));
+        set->KeepChosenNormalState();
         set->SaveOriginalState();
         DoSync(index);
     }

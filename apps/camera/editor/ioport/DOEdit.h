@@ -17,8 +17,9 @@
 //
 // Progress and results go out through SigSetStatusWidget (state 0 loading, 1 success, 2 warning,
 // 3 clear; mask 1 mask, 2 unmask). Replies reach the page on the GUI thread and are dropped once
-// it is gone; the destructor aborts what is pending. The camera, the frame, the loading mask,
-// the hint, Save's refusals and the checks of the field sets are CamIoPortEdit's. GUI thread only.
+// it is gone; the destructor aborts what is pending. The camera, the page and its field sets, the
+// loading mask, the hint, Save's refusals, the checks of the field sets, Reset and the
+// enumerate-or-save slot are CamIoPortEdit's. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -51,8 +52,8 @@ public:
     int GetDoorLockId() const { return m_doorLockId; }
 
     void CheckDOFieldNum();
-    void HideAllDOFieldSets();
-    void UpdateDOFieldSetsVisible();
+    void HideAllDOFieldSets() { HideFieldSets(); }
+    void UpdateDOFieldSetsVisible() { ShowPortFieldSets(); }
     void InitData();
     void Save();
     // One save of the given outputs; trigger: it comes from a trigger button.
@@ -61,14 +62,9 @@ public:
     void PollDoState(int index);
     void DoSyncDone(int index);
 
-    void Reset() override;
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
-    QString GetHelpIndex() override;
 
     const QList<DOFieldSet *> &GetFieldSets() const { return m_fieldSets; }
     DOFieldSet *GetFieldSet(int index) const { return m_fieldSets.value(index, nullptr); }
-    bool IsEnumOrSavePending() const { return m_enumSaveReq > 0; }
     bool IsPollPending(int index) const { return m_pollReqs.value(index, 0) > 0; }
     // The open Yes/No question of an activation, null when none.
     BorvMsgWidget *GetTriggerQuestion() const { return m_question.data(); }
@@ -84,20 +80,19 @@ public slots:
     void SlotTrigger(int index);
 
 protected:
+    CamIoPortFieldSet *NewFieldSet(int index) override;
     int FieldSetCount() const override { return m_fieldSets.size(); }
     CamIoPortFieldSet *PortFieldSet(int index) const override;
     int PortCount() const override { return m_doNum; }
     void PageShown() override;
 
 private:
-    DOFieldSet *AddFieldSet(int index);
     QString BaseTitle(int index, bool relay) const;
     void PutTriggerBack(int index);
     void SendTrigger(int index);
 
     int m_doNum = 0;
     QMap<int, int> m_pollReqs;
-    int m_enumSaveReq = 0;
     bool m_setDOCap = false;
     int m_doorLockId = -1;
     QList<DOFieldSet *> m_fieldSets;

@@ -1,33 +1,23 @@
 #include "apps/camera/editor/optimization/OptimizationAdvanced.h"
 
-#include "apps/camera/editor/optimization/OptimizationPageLayout.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "apps/camera/capability/CamOptimizationCap.h"
 #include "apps/camera/capability/CameraCapInfo.h"
 #include "apps/camera/command/CmdForceRestart.h"
-#include "apps/camera/editor/CamEditFieldStyle.h"
 #include "apps/camera/editor/optimization/RestartDayValidator.h"
 #include "apps/camera/record/CamInfo.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "desktop/BorvAppDefs.h"
-#include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/datetime/BorvHourMinPicker.h"
@@ -41,15 +31,6 @@
 #include "widget/window/BorvMsgWidget.h"
 
 namespace OptimizationAdvancedFile {
-
-// This page's label, field and space proportions.
-const OptimizationPageLayout &AdvancedLayout()
-{
-    static const OptimizationPageLayout layout(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH,
-                                               SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH,
-                                               SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_SPACE_STRETCH);
-    return layout;
-}
 
 int AdvancedGeo(int key)
 {
@@ -78,49 +59,28 @@ QString WithColon(StrTable::StringID id)
 using namespace OptimizationAdvancedFile;
 
 OptimizationAdvanced::OptimizationAdvanced(QWidget *parent)
-    : BorvScrollArea(parent, true), m_today([] { return ServerClock::Today(); })
+    : OptimizationPage(parent, {SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_LABEL_STRETCH,
+                                SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_EDIT_STRETCH,
+                                SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_GRID_SPACE_STRETCH,
+                                "optimization_advanced",
+                                "Unhandled editor index %d",
+                                "Dirty is true right after data initialized",
+                                /*scrollAreaShow=*/true,
+                                {{kStateMirror, OptimizationChoiceTexts::MIRROR},
+                                 {kStateFlip, OptimizationChoiceTexts::FLIP},
+                                 {kStateRotation, OptimizationChoiceTexts::ROTATION}}})
 {
-    setWidgetResizable(true);
     // The three labels of the restart rows are indented one level by their margins (a style
     // sheet of the page's own would re-style every field it holds).
 }
 
 // ---- Building --------------------------------------------------------------------------------
 
-void OptimizationAdvanced::InitUI()
+QList<BorvFieldSet *> OptimizationAdvanced::BuildSections()
 {
-    if (m_uiInited)
-        return;
-    m_content = new QWidget(viewport());
-    m_layout = new QVBoxLayout(m_content);
-    m_layout->setContentsMargins(
-        GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
-    m_layout->setSpacing(AdvancedGeo(SKIN_CAMERA::GENERAL_FLDSET_SPACING));
     InitVideoOri();
     InitForceRestart();
-    m_layout->addWidget(m_orientationSet);
-    m_layout->addWidget(m_restartSet);
-    m_layout->addStretch(1);
-    setWidget(m_content);
-    m_uiInited = true;
-    emit SigUIInited();
-}
-
-void OptimizationAdvanced::InitFieldStyle(QGridLayout *grid, QWidget *content)
-{
-    AdvancedLayout().StyleGrid(grid, content);
-}
-
-void OptimizationAdvanced::InitFieldSet(BorvFieldSet *set, QWidget *content)
-{
-    set->EnabledHfwSupport();
-    InitFldset(set, content, true);
-    connect(set, &BorvPanel::SigSizeChanged, this, &OptimizationAdvanced::SlotFieldSetSizeChanged);
-}
-
-BorvWrapLabel *OptimizationAdvanced::MakeWrapLabel(StrTable::StringID id, QWidget *content)
-{
-    return AdvancedLayout().MakeWrapLabel(id, content);
+    return {m_orientationSet, m_restartSet};
 }
 
 BorvWidgetCombo *OptimizationAdvanced::MakeChoice(QWidget *content)
@@ -132,10 +92,8 @@ BorvWidgetCombo *OptimizationAdvanced::MakeChoice(QWidget *content)
 
 void OptimizationAdvanced::InitVideoOri()
 {
-    m_orientationSet = new BorvFieldSet(m_content);
-    m_orientationSet->SetTitle(StrTable::LoadStr(StrTable::camera_cam_param_vdo_orientation));
-    m_orientationContent = new QWidget(m_orientationSet->GetBodyWidget());
-    auto *grid = new QGridLayout(m_orientationContent);
+    QGridLayout *grid = nullptr;
+    m_orientationSet = NewSection(StrTable::camera_cam_param_vdo_orientation, m_orientationContent, grid);
     m_mirrorLabel = MakeWrapLabel(StrTable::camera_cam_param_vdo_mirror, m_orientationContent);
     m_mirror = MakeChoice(m_orientationContent);
     m_flipLabel = MakeWrapLabel(StrTable::camera_cam_param_vdo_flip, m_orientationContent);
@@ -148,8 +106,13 @@ void OptimizationAdvanced::InitVideoOri()
     grid->addWidget(m_flip, 1, 1);
     grid->addWidget(m_rotationLabel, 2, 0);
     grid->addWidget(m_rotation, 2, 1);
-    InitFieldStyle(grid, m_orientationContent);
-    InitFieldSet(m_orientationSet, m_orientationContent);
+    EndSection(m_orientationSet, m_orientationContent);
+    AddEditor(EDITOR_IDX_MIRROR_LABEL, m_mirrorLabel, {m_mirrorLabel, m_mirror});
+    AddEditor(EDITOR_IDX_FLIP_LABEL, m_flipLabel, {m_flipLabel, m_flip});
+    AddEditor(EDITOR_IDX_ROTATE_LABEL, m_rotationLabel, {m_rotationLabel, m_rotation});
+    AddEditor(EDITOR_IDX_MIRROR, m_mirror, {m_mirrorLabel, m_mirror});
+    AddEditor(EDITOR_IDX_FLIP, m_flip, {m_flipLabel, m_flip});
+    AddEditor(EDITOR_IDX_ROTATE, m_rotation, {m_rotationLabel, m_rotation});
 }
 
 void OptimizationAdvanced::InitEnableForceRestartRow()
@@ -169,41 +132,29 @@ void OptimizationAdvanced::InitEnableForceRestartRow()
 
 void OptimizationAdvanced::InitRestartNowRow()
 {
-    m_restartRow = new QWidget(m_restartContent);
-    m_restartRowLayout = new QHBoxLayout(m_restartRow);
-    m_restartRowLayout->setContentsMargins(AdvancedGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
-    m_restartRowLayout->setSpacing(AdvancedGeo(SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_ICON_STATUS_SPACING));
-    m_restartNow = new BorvButton(m_restartRow);
-    m_restartNow->setText(StrTable::LoadStr(StrTable::camera_camera_restart_immediately));
+    QWidget *row = BuildActionRow(
+        m_restartContent, {SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_ICON_STATUS_SPACING, false,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE,
+                           SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SYNC_ICON_PATH,
+                           StrTable::camera_camera_restart_immediately});
     Skin *skin = GetSkinInstance();
-    const QSize iconSize = skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE);
-    m_busy = new QLabel(m_restartRow);
-    m_busy->setFixedSize(iconSize);
-    m_busyMovie = new QMovie(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SYNC_ICON_PATH),
-                             QByteArray(), m_busy);
-    m_busyMovie->setScaledSize(iconSize);
-    m_busy->setMovie(m_busyMovie);
-    m_done = new QWidget(m_restartRow);
+    const QSize iconSize =
+        skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCEEDIT_SYNC_ICON_SIZE);
+    m_done = new QWidget(row);
     m_done->setFixedSize(iconSize);
     m_done->setAttribute(Qt::WA_StyledBackground, true);
     m_done->setStyleSheet(
         QStringLiteral("background-image: url(%1); background-position: center;")
             .arg(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONADVANCE_SYNC_NOW_SUCCESS_ICON_PATH)));
-    m_restartRowLayout->addWidget(m_restartNow);
-    m_restartRowLayout->addWidget(m_busy);
-    m_restartRowLayout->addWidget(m_done);
-    m_restartRowLayout->addStretch(1);
-    m_busy->hide();
-    m_done->hide();
-    connect(m_restartNow, &QAbstractButton::clicked, this, &OptimizationAdvanced::SlotForceRestart);
+    AddActionResult(m_done);
+    connect(GetActionButton(), &QAbstractButton::clicked, this, &OptimizationAdvanced::SlotForceRestart);
 }
 
 void OptimizationAdvanced::InitForceRestart()
 {
-    m_restartSet = new BorvFieldSet(m_content);
-    m_restartSet->SetTitle(StrTable::LoadStr(StrTable::camera_camera_force_restart));
-    m_restartContent = new QWidget(m_restartSet->GetBodyWidget());
-    m_restartGrid = new QGridLayout(m_restartContent);
+    m_restartSet = NewSection(StrTable::camera_camera_force_restart, m_restartContent, m_restartGrid);
+    SetResizeTarget(m_restartContent);
     InitEnableForceRestartRow();
     InitRestartNowRow();
     m_dayLabel = new BorvElideLabel(WithColon(StrTable::camera_cam_param_force_restart_day), m_restartContent);
@@ -228,7 +179,6 @@ void OptimizationAdvanced::InitForceRestart()
     m_disconnectInfo = new BorvInfoIcon(m_restartContent);
     m_disconnectInfo->setToolTip(
         QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_cam_param_enable_force_restart_disconn_info)));
-    InitFieldStyle(m_restartGrid, m_restartContent);
     auto *disconnectRow = new QHBoxLayout;
     disconnectRow->setContentsMargins(0, 0, 0, 0);
     disconnectRow->addWidget(m_disconnect);
@@ -242,125 +192,20 @@ void OptimizationAdvanced::InitForceRestart()
     m_restartGrid->addLayout(disconnectRow, 3, 0, 1, -1);
     m_restartGrid->addWidget(m_intervalLabel, 4, 0);
     m_restartGrid->addWidget(m_interval, 4, 1);
-    m_restartGrid->addWidget(m_restartRow, 5, 0, 1, -1);
-    InitFieldSet(m_restartSet, m_restartContent);
+    m_restartGrid->addWidget(GetActionRow(), 5, 0, 1, -1);
+    EndSection(m_restartSet, m_restartContent);
+    AddEditor(EDITOR_IDX_FORCE_RESTART_GROUP, m_restartSet, {m_restartSet});
+    AddEditor(EDITOR_IDX_FORCE_RESTART_ENABLE, m_schedule, {m_schedule});
+    AddEditor(EDITOR_IDX_FORCE_RESTART_DAYS, m_day, {m_dayLabel, m_day});
+    AddEditor(EDITOR_IDX_FORCE_RESTART_TIME, m_time, {m_timeLabel, m_time});
+    AddEditor(EDITOR_IDX_RESTART_NOW, GetActionButton(), {GetActionRow()});
+    AddEditor(EDITOR_IDX_RESTART_ON_DISCONNECT, m_disconnect, {m_disconnect});
+    AddEditor(EDITOR_IDX_DISCONNECT_INTERVAL, m_interval, {m_intervalLabel, m_interval});
     connect(m_day, &QLineEdit::textChanged, this, &OptimizationAdvanced::SlotTextChanged);
     connect(m_disconnect, &QAbstractButton::toggled, this, &OptimizationAdvanced::SlotDisconnectToggled);
 }
 
-void OptimizationAdvanced::SlotFieldSetSizeChanged()
-{
-    if (m_restartContent)
-        m_restartContent->adjustSize();
-}
-
-void OptimizationAdvanced::showEvent(QShowEvent *event)
-{
-    BorvScrollArea::showEvent(event);
-    CamEditFieldStyle::BuildOnFirstShow(this);
-}
-
-// ---- Editor indices --------------------------------------------------------------------------
-
-QWidget *OptimizationAdvanced::Editor(CAMERA_EDITOR_IDX index, QList<QVariant>)
-{
-    if (!m_uiInited)
-        return nullptr;
-    switch (index) {
-        case EDITOR_IDX_MIRROR_LABEL:
-            return m_mirrorLabel;
-        case EDITOR_IDX_FLIP_LABEL:
-            return m_flipLabel;
-        case EDITOR_IDX_ROTATE_LABEL:
-            return m_rotationLabel;
-        case EDITOR_IDX_MIRROR:
-            return m_mirror;
-        case EDITOR_IDX_FLIP:
-            return m_flip;
-        case EDITOR_IDX_ROTATE:
-            return m_rotation;
-        case EDITOR_IDX_FORCE_RESTART_GROUP:
-            return m_restartSet;
-        case EDITOR_IDX_FORCE_RESTART_ENABLE:
-            return m_schedule;
-        case EDITOR_IDX_FORCE_RESTART_DAYS:
-            return m_day;
-        case EDITOR_IDX_FORCE_RESTART_TIME:
-            return m_time;
-        case EDITOR_IDX_RESTART_NOW:
-            return m_restartNow;
-        case EDITOR_IDX_RESTART_ON_DISCONNECT:
-            return m_disconnect;
-        case EDITOR_IDX_DISCONNECT_INTERVAL:
-            return m_interval;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled editor index %d", static_cast<int>(index));
-            return nullptr;
-    }
-}
-
-void OptimizationAdvanced::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant>)
-{
-    if (!m_uiInited)
-        return;
-    switch (index) {
-        case EDITOR_IDX_MIRROR_LABEL:
-        case EDITOR_IDX_MIRROR:
-            m_mirrorLabel->setVisible(visible);
-            m_mirror->setVisible(visible);
-            return;
-        case EDITOR_IDX_FLIP_LABEL:
-        case EDITOR_IDX_FLIP:
-            m_flipLabel->setVisible(visible);
-            m_flip->setVisible(visible);
-            return;
-        case EDITOR_IDX_ROTATE_LABEL:
-        case EDITOR_IDX_ROTATE:
-            m_rotationLabel->setVisible(visible);
-            m_rotation->setVisible(visible);
-            return;
-        case EDITOR_IDX_FORCE_RESTART_GROUP:
-            m_restartSet->setVisible(visible);
-            return;
-        case EDITOR_IDX_FORCE_RESTART_ENABLE:
-            m_schedule->setVisible(visible);
-            return;
-        case EDITOR_IDX_FORCE_RESTART_DAYS:
-            m_dayLabel->setVisible(visible);
-            m_day->setVisible(visible);
-            return;
-        case EDITOR_IDX_FORCE_RESTART_TIME:
-            m_timeLabel->setVisible(visible);
-            m_time->setVisible(visible);
-            return;
-        case EDITOR_IDX_RESTART_NOW:
-            m_restartRow->setVisible(visible);
-            return;
-        case EDITOR_IDX_RESTART_ON_DISCONNECT:
-            m_disconnect->setVisible(visible);
-            return;
-        case EDITOR_IDX_DISCONNECT_INTERVAL:
-            m_intervalLabel->setVisible(visible);
-            m_interval->setVisible(visible);
-            return;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled editor index %d", static_cast<int>(index));
-            return;
-    }
-}
-
 // ---- State -----------------------------------------------------------------------------------
-
-QString OptimizationAdvanced::GetHelpIndex()
-{
-    return HelpUtils::GetHelpIndex(APP_CAMERA, QStringLiteral("optimization_advanced"));
-}
-
-QString OptimizationAdvanced::ChoiceValue(const BorvWidgetCombo *combo)
-{
-    const QVariant value = combo->GetCurrentData();
-    return value.isValid() ? value.toString() : QString();
-}
 
 void OptimizationAdvanced::SaveState(QHash<QString, QVariant> &state)
 {
@@ -379,23 +224,7 @@ void OptimizationAdvanced::SaveOriginalState()
 {
     if (!m_uiInited)
         return;
-    m_choiceTexts.Record();
-    SaveCurrentState();
-    BorvStateSaver::SaveOriginalState();
-    if (IsDirty())
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Dirty is true right after data initialized");
-}
-
-QHash<QString, QVariant> OptimizationAdvanced::ExportState()
-{
-    InitUI();
-    QHash<QString, QVariant> state = BorvStateSaver::ExportState();
-    using Texts = OptimizationChoiceTexts;
-    const std::pair<const QString *, Texts::Field> choices[] = {
-        {&kStateMirror, Texts::MIRROR}, {&kStateFlip, Texts::FLIP}, {&kStateRotation, Texts::ROTATION}};
-    for (const auto &choice : choices)
-        state.insert(*choice.first, m_choiceTexts.ToCurrent(choice.second, state.value(*choice.first).toString()));
-    return state;
+    OptimizationPage::SaveOriginalState();
 }
 
 bool OptimizationAdvanced::IsVideoOriDirty()
@@ -447,17 +276,8 @@ void OptimizationAdvanced::Reset()
 {
     if (!m_uiInited)
         return;
-    if (m_restartReqId > 0) {
-        AbortReq(m_restartReqId);
-        m_restartReqId = 0;
-    }
-    if (m_cameraEdit) {
-        m_cameraEdit->ClearCommands();
-        m_cameraEdit->AddCommand(new CmdForceRestartClear);
-        m_cameraEdit->AddCommand(new CmdForceRestartSelect);
-        m_cameraEdit->AddCommand(new CmdForceRestartShow);
-        m_cameraEdit->ExecuteAll();
-    }
+    AbortAction();
+    RunCommands({new CmdForceRestartClear, new CmdForceRestartSelect, new CmdForceRestartShow});
     m_restartSet->SetCollapse(false, true);
 }
 
@@ -475,7 +295,7 @@ void OptimizationAdvanced::Revert(const CAMERA_EDITOR_IDX &index)
     if (index == EDITOR_IDX_FORCE_RESTART_DAYS)
         m_day->setText(day);
     else if (index == EDITOR_IDX_FORCE_RESTART_TIME)
-        m_time->ImportLocalTime(current.value(kStateLastRestart).toDateTime().toTimeZone(ServerClock::Zone()).time());
+        RestoreTime(m_time, kStateLastRestart);
     else if (index == EDITOR_IDX_DISCONNECT_INTERVAL)
         m_interval->setText(interval);
 }
@@ -532,10 +352,6 @@ void OptimizationAdvanced::SlotSendForceRestart()
 {
     if (!m_uiInited)
         return;
-    m_restartNow->setEnabled(false);
-    m_done->hide();
-    m_busy->show();
-    m_busyMovie->start();
     CameraCapInfo *cap = m_cameraEdit ? m_cameraEdit->GetCapInfo() : nullptr;
     const CamOptimizationCap *optimization = cap ? cap->GetCamOptimizationCap() : nullptr;
     const int camId = m_cameraEdit ? m_cameraEdit->GetCamId() : 0;
@@ -548,28 +364,15 @@ void OptimizationAdvanced::SlotSendForceRestart()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "Restart of camera '%s' (id %d) asked by '%s'",
              qUtf8Printable(camInfo ? camInfo->GetCamDeviceInfo().name : QString()), camId,
              qUtf8Printable(global ? global->GetUserName() : QString()));
-    if (m_restartReqId > 0) {
-        AbortReq(m_restartReqId);
-        m_restartReqId = 0;
-    }
-    m_restartReqId = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("ForceRestartCam"), 8, 0, params,
-                                QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<OptimizationAdvanced>(
-                                    this, &OptimizationAdvanced::ForceRestartCallback)));
+    using Adapter = BorvWebApiCallbackAdapter<OptimizationAdvanced>;
+    StartAction(QStringLiteral("ForceRestartCam"), 0, params,
+                new Adapter(this, &OptimizationAdvanced::ForceRestartCallback));
 }
 
 void OptimizationAdvanced::ForceRestartCallback(bool ok, const Json::Value &data, const Json::Value &,
                                                 QSharedPointer<Destructible>)
 {
-    m_restartReqId = 0;
-    if (!m_uiInited)
-        return;
-    m_busy->hide();
-    m_busyMovie->stop();
-    m_restartNow->setEnabled(true);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Force restart callback, success = '%d'", ok ? 1 : 0);
-    if (ok) {
+    if (EndAction(ok, data))
         m_done->show();
-        return;
-    }
-    BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
 }

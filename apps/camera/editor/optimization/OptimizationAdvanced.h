@@ -18,29 +18,20 @@
 //
 // "Restart Now" asks first and, on Yes, asks the host to restart the camera at once
 // ("ForceRestartCam" v8), writing a notice line with the camera and the signed-in account; the
-// done icon shows after success, the server's error after a failure. GUI thread only.
+// done icon shows after success, the server's error after a failure. The page's frame, its editor
+// indexes, snapshots, exported choices and action row are OptimizationPage's. GUI thread only.
 
-#include <QDate>
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 #include <json/forwards.h>
 
-#include "apps/camera/editor/AbstractCameraEdit.h"
-#include "apps/camera/editor/optimization/OptimizationChoiceTexts.h"
-#include "strings/StrTable.h"
+#include "apps/camera/editor/optimization/OptimizationPage.h"
 #include "webapi/Destructible.h"
-#include "widget/mixin/BorvHelpIndexable.h"
 #include "widget/mixin/BorvLockable.h"
-#include "widget/mixin/BorvRevertable.h"
-#include "widget/mixin/BorvStateSaver.h"
-#include "widget/scroll/BorvScrollArea.h"
 
-class BorvButton;
 class BorvCheckBox;
 class BorvElideLabel;
 class BorvFieldSet;
@@ -53,66 +44,38 @@ class BorvWrapLabel;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QMovie;
-class QVBoxLayout;
 class RestartDayValidator;
 
-class OptimizationAdvanced : public BorvScrollArea,
-                             public BorvRevertable,
-                             public BorvLockable,
-                             public BorvStateSaver,
-                             public BorvHelpIndexable
+class OptimizationAdvanced : public OptimizationPage, public BorvLockable
 {
     Q_OBJECT
 public:
     explicit OptimizationAdvanced(QWidget *parent = nullptr);
 
-    void SetCameraEdit(AbstractCameraEdit *edit) { m_cameraEdit = edit; }
-    void SetDateSource(std::function<QDate()> today) { m_today = std::move(today); }
-
-    bool IsUIInited() const { return m_uiInited; }
-    void InitUI();
-
-    template <class T>
-    T *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args = {})
-    {
-        return qobject_cast<T *>(Editor(index, args));
-    }
-    QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args = {}) { return Editor(index, args); }
-    void SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args = {});
-
-    QString GetHelpIndex() override;
+    using OptimizationPage::Revert;
     void Reset() override;
-    void Revert() override {}
     bool IsDirty() override;
     bool IsVideoOriDirty();
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
     bool IsLocked() override;
     bool IsLegal();
+    // Nothing before the page is built.
     void SaveOriginalState() override;
     void SaveState(QHash<QString, QVariant> &state) override;
-    QHash<QString, QVariant> ExportState() override;
     // Puts back the day (179), the execute time (180) or the minutes (183) of the current snapshot.
     void Revert(const CAMERA_EDITOR_IDX &index);
 
-    int GetRestartReqId() const { return m_restartReqId; }
+    int GetRestartReqId() const { return GetActionReqId(); }
     // The question "Restart Now" shows until answered (null when none).
     BorvMsgWidget *GetRestartQuestion() const;
     void ForceRestartCallback(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 
-    QLabel *GetBusyLabel() const { return m_busy; }
+    QLabel *GetBusyLabel() const { return GetActionBusy(); }
     QWidget *GetDoneIcon() const { return m_done; }
-    QWidget *GetRestartRow() const { return m_restartRow; }
+    QWidget *GetRestartRow() const { return GetActionRow(); }
     BorvFieldSet *GetOrientationSet() const { return m_orientationSet; }
 
-signals:
-    void SigUIInited();
-    void SigSetStatusWidget(int type, QString text, int mask, int time);
-
 public slots:
-    void SlotFieldSetSizeChanged();
     // Asks first; a Yes sends the restart.
     void SlotForceRestart();
     // Sends the restart at once.
@@ -121,30 +84,17 @@ public slots:
     void SlotTextChanged(const QString &text);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QList<BorvFieldSet *> BuildSections() override;
 
 private:
-    QWidget *Editor(CAMERA_EDITOR_IDX index, QList<QVariant> args);
     void InitVideoOri();
     void InitForceRestart();
     void InitEnableForceRestartRow();
     void InitRestartNowRow();
-    void InitFieldStyle(QGridLayout *grid, QWidget *content);
-    void InitFieldSet(BorvFieldSet *set, QWidget *content);
-    BorvWrapLabel *MakeWrapLabel(StrTable::StringID id, QWidget *content);
     BorvWidgetCombo *MakeChoice(QWidget *content);
     void SlotDisconnectToggled(bool checked);
-    static QString ChoiceValue(const BorvWidgetCombo *combo);
 
-    AbstractCameraEdit *m_cameraEdit = nullptr;
-    bool m_uiInited = false;
-    int m_restartReqId = 0;
-    std::function<QDate()> m_today;
-    OptimizationChoiceTexts m_choiceTexts;
     QPointer<BorvMsgWidget> m_question;
-
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_layout = nullptr;
 
     BorvFieldSet *m_orientationSet = nullptr;
     QWidget *m_orientationContent = nullptr;
@@ -167,14 +117,9 @@ private:
     RestartDayValidator *m_dayValidator = nullptr;
     BorvElideLabel *m_timeLabel = nullptr;
     BorvHourMinPicker *m_time = nullptr;
-    BorvButton *m_restartNow = nullptr;
     BorvCheckBox *m_disconnect = nullptr;
     BorvElideLabel *m_intervalLabel = nullptr;
     BorvLineEdit *m_interval = nullptr;
     BorvInfoIcon *m_disconnectInfo = nullptr;
-    QWidget *m_restartRow = nullptr;
-    QHBoxLayout *m_restartRowLayout = nullptr;
-    QLabel *m_busy = nullptr;
-    QMovie *m_busyMovie = nullptr;
     QWidget *m_done = nullptr;
 };

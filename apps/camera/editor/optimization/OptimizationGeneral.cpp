@@ -4,34 +4,25 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
-#include <QShowEvent>
 #include <QStyleOptionButton>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include "apps/camera/capability/CamOptimizationCap.h"
 #include "apps/camera/capability/CameraCapInfo.h"
-#include "apps/camera/command/AbstractCamEditCmd.h"
 #include "apps/camera/command/CmdExpoMode.h"
 #include "apps/camera/command/CmdTimeSync.h"
-#include "apps/camera/editor/CamEditFieldStyle.h"
 #include "apps/camera/editor/optimization/OptimizationPageLayout.h"
 #include "apps/camera/editor/optimization/OsdFormatMenu.h"
 #include "apps/camera/editor/optimization/SyncTimeComboBox.h"
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "desktop/BorvAppDefs.h"
-#include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvTriggerButton.h"
@@ -44,7 +35,6 @@
 #include "widget/label/BorvInfoIcon.h"
 #include "widget/label/BorvWrapLabel.h"
 #include "widget/mixin/BorvSignalBlocker.h"
-#include "widget/window/BorvMsgWidget.h"
 
 namespace OptimizationGeneralFile {
 
@@ -56,15 +46,6 @@ int CheckTextLeft(QCheckBox *check)
     option.initFrom(check);
     option.text = check->text();
     return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
-}
-
-// This page's label, field and space proportions.
-const OptimizationPageLayout &GeneralLayout()
-{
-    static const OptimizationPageLayout layout(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH,
-                                               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH,
-                                               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_SPACE_STRETCH);
-    return layout;
 }
 
 int GeneralGeo(int key)
@@ -103,76 +84,42 @@ private:
 using namespace OptimizationGeneralFile;
 
 OptimizationGeneral::OptimizationGeneral(QWidget *parent)
-    : BorvScrollArea(parent, true), m_today([] { return ServerClock::Today(); })
+    : OptimizationPage(parent, {SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_LABEL_STRETCH,
+                                SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_EDIT_STRETCH,
+                                SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_GRID_SPACE_STRETCH,
+                                "optimization_normal",
+                                "unhandled editor index %d",
+                                "is dirty is true right after data initialized",
+                                // The scroll area's own show handling is left out: the page builds first.
+                                /*scrollAreaShow=*/false,
+                                {{kStateNtp, OptimizationChoiceTexts::NTP_SERVER},
+                                 {kStateTimeStamp, OptimizationChoiceTexts::TIME_STAMP},
+                                 {kStatePosition, OptimizationChoiceTexts::OSD_POSITION},
+                                 {kStateExpoCtrl, OptimizationChoiceTexts::EXPO_CTRL},
+                                 {kStateExpoMode, OptimizationChoiceTexts::EXPO_MODE}}})
 {
-    setWidgetResizable(true);
 }
 
 // ---- Building --------------------------------------------------------------------------------
 
-void OptimizationGeneral::InitUI()
+QList<BorvFieldSet *> OptimizationGeneral::BuildSections()
 {
-    if (m_uiInited)
-        return;
-    m_content = new QWidget(viewport());
-    m_layout = new QVBoxLayout(m_content);
-    m_layout->setContentsMargins(
-        GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
-    m_layout->setSpacing(GeneralGeo(SKIN_CAMERA::GENERAL_FLDSET_SPACING));
+    SetResizeTarget(GetContent());
     // The day range, format, position and force-sync rows are indented one level, the execute
     // time two, by margins: a style sheet of the page's own would re-style every field it holds
     // (more than half of the page's build time).
     InitTimeSync();
     InitOsd();
     InitExpMode();
-    m_layout->addWidget(m_timeSyncSet);
-    m_layout->addWidget(m_osdSet);
-    m_layout->addWidget(m_expoSet);
-    m_layout->addStretch(1);
-    setWidget(m_content);
-    m_uiInited = true;
-    emit SigUIInited();
-}
-
-QWidget *OptimizationGeneral::InitSection(BorvFieldSet *&set, QWidget *&body, QGridLayout *&grid,
-                                          StrTable::StringID title)
-{
-    set = new BorvFieldSet(m_content);
-    set->SetTitle(StrTable::LoadStr(title));
-    body = new QWidget(set->GetBodyWidget());
-    grid = new QGridLayout(body);
-    InitFieldStyle(grid, body);
-    return body;
-}
-
-void OptimizationGeneral::InitFieldStyle(QGridLayout *grid, QWidget *body)
-{
-    GeneralLayout().StyleGrid(grid, body);
-}
-
-void OptimizationGeneral::InitFieldSet(BorvFieldSet *set, QWidget *body)
-{
-    set->EnabledHfwSupport();
-    InitFldset(set, body, true);
-    connect(set, &BorvPanel::SigSizeChanged, this, &OptimizationGeneral::SlotFieldSetSizeChanged);
-}
-
-BorvWrapLabel *OptimizationGeneral::MakeWrapLabel(StrTable::StringID id, QWidget *body)
-{
-    return GeneralLayout().MakeWrapLabel(id, body);
-}
-
-BorvWidgetCombo *OptimizationGeneral::MakeChoice(QWidget *body)
-{
-    BorvWidgetCombo *choice = OptimizationPageLayout::MakeChoice(body);
-    return choice;
+    return {m_timeSyncSet, m_osdSet, m_expoSet};
 }
 
 void OptimizationGeneral::InitTimeSync()
 {
-    QWidget *body = InitSection(m_timeSyncSet, m_timeSyncBody, m_timeSyncGrid, StrTable::camera_cam_param_time_sync);
+    m_timeSyncSet = NewSection(StrTable::camera_cam_param_time_sync, m_timeSyncBody, m_timeSyncGrid);
+    QWidget *body = m_timeSyncBody;
     m_ntpLabel = MakeWrapLabel(StrTable::camera_cam_param_time_server, body);
-    m_ntpSource = MakeChoice(body);
+    m_ntpSource = OptimizationPageLayout::MakeChoice(body);
     auto *forceCell = new QWidget(body);
     auto *forceLayout = new QHBoxLayout(forceCell);
     forceLayout->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
@@ -196,48 +143,37 @@ void OptimizationGeneral::InitTimeSync()
     m_timeSyncGrid->addWidget(m_forceSyncInfo, 1, 2, Qt::AlignLeft);
     m_timeSyncGrid->addWidget(m_execTimeLabel, 2, 0);
     m_timeSyncGrid->addWidget(m_execTime, 2, 1);
-    InitSyncNowRow(body);
-    m_timeSyncGrid->addWidget(m_syncNowRow, 3, 0, 1, -1);
-    InitFieldSet(m_timeSyncSet, body);
-    connect(m_syncNow, &QAbstractButton::clicked, this, &OptimizationGeneral::SlotSyncTime);
+    QWidget *syncNowRow = BuildActionRow(
+        body, {SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_ROW_INDENT,
+               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_ICON_STATUS_SPACING, true,
+               SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_SYNC_ICON_SIZE,
+               SKIN_CAMERA::OPTIMIZATIONGENERAL_SYNC_NOW_SYNC_ICON_PATH, StrTable::camera_update_now});
+    m_syncResult = new QLabel(syncNowRow);
+    m_syncResult->setTextFormat(Qt::RichText);
+    AddActionResult(m_syncResult);
+    syncNowRow->hide();
+    m_timeSyncGrid->addWidget(syncNowRow, 3, 0, 1, -1);
+    EndSection(m_timeSyncSet, body);
+    AddEditor(EDITOR_IDX_TIME_SYNC_LABEL, m_ntpLabel, {m_ntpLabel, m_ntpSource});
+    AddEditor(EDITOR_IDX_NTP_SERVER, m_ntpSource, {m_ntpLabel, m_ntpSource});
+    const QList<QWidget *> forceRow{m_forceSync, m_syncPeriod, m_forceSyncInfo};
+    AddEditor(EDITOR_IDX_FORCE_SYNC_ENABLE, m_forceSync, forceRow, m_timeSyncSet, m_timeSyncBody);
+    AddEditor(EDITOR_IDX_FORCE_SYNC_INTERVAL, m_syncPeriod, forceRow, m_timeSyncSet, m_timeSyncBody);
+    AddEditor(EDITOR_IDX_FORCE_SYNC_TIME, m_execTime, {m_execTimeLabel, m_execTime}, m_timeSyncSet,
+              m_timeSyncBody);
+    AddEditor(EDITOR_IDX_SYNC_NOW, GetActionButton(), {syncNowRow}, m_timeSyncSet, m_timeSyncBody);
+    connect(GetActionButton(), &QAbstractButton::clicked, this, &OptimizationGeneral::SlotSyncTime);
     connect(m_ntpSource, &BorvWidgetCombo::SigSelectionChanged, this, &OptimizationGeneral::SlotNtpSourceChanged);
     connect(m_forceSync, &QAbstractButton::toggled, this, &OptimizationGeneral::SlotForceSyncChecked);
     connect(m_syncPeriod, &SyncTimeComboBox::SigHourChange, this, &OptimizationGeneral::SlotHourChange);
 }
 
-void OptimizationGeneral::InitSyncNowRow(QWidget *body)
-{
-    m_syncNowRow = new QWidget(body);
-    m_syncNowLayout = new QHBoxLayout(m_syncNowRow);
-    m_syncNowLayout->setContentsMargins(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_ROW_INDENT), 0, 0, 0);
-    m_syncNowLayout->setSpacing(0);
-    m_syncNow = new BorvButton(m_syncNowRow);
-    m_syncNow->setText(StrTable::LoadStr(StrTable::camera_update_now));
-    m_syncBusy = new QLabel(m_syncNowRow);
-    m_syncBusy->setFixedSize(
-        GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_SYNC_ICON_SIZE));
-    m_syncMovie = new QMovie(
-        GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONGENERAL_SYNC_NOW_SYNC_ICON_PATH),
-        QByteArray(), m_syncBusy);
-    m_syncMovie->setScaledSize(m_syncBusy->size());
-    m_syncBusy->setMovie(m_syncMovie);
-    m_syncResult = new QLabel(m_syncNowRow);
-    m_syncResult->setTextFormat(Qt::RichText);
-    m_syncNowLayout->addWidget(m_syncNow);
-    m_syncNowLayout->addSpacing(GeneralGeo(SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_ICON_STATUS_SPACING));
-    m_syncNowLayout->addWidget(m_syncBusy);
-    m_syncNowLayout->addWidget(m_syncResult);
-    m_syncNowLayout->addStretch(1);
-    m_syncBusy->hide();
-    m_syncResult->hide();
-    m_syncNowRow->hide();
-}
-
 void OptimizationGeneral::InitOsd()
 {
-    QWidget *body = InitSection(m_osdSet, m_osdBody, m_osdGrid, StrTable::camera_cam_param_osd_overlap);
+    m_osdSet = NewSection(StrTable::camera_cam_param_osd_overlap, m_osdBody, m_osdGrid);
+    QWidget *body = m_osdBody;
     m_timeStampLabel = MakeWrapLabel(StrTable::camera_cam_param_time_stamp, body);
-    m_timeStamp = MakeChoice(body);
+    m_timeStamp = OptimizationPageLayout::MakeChoice(body);
     m_formatLabel = new QLabel(StrTable::LoadStr(StrTable::camera_cam_param_format), body);
     m_formatLabel->setObjectName(QStringLiteral("FormatLabel"));
     m_formatLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
@@ -257,7 +193,11 @@ void OptimizationGeneral::InitOsd()
     m_osdGrid->addWidget(m_position, 2, 1);
     m_formatBtn->setEnabled(false);
     m_position->setEnabled(false);
-    InitFieldSet(m_osdSet, body);
+    EndSection(m_osdSet, body);
+    AddEditor(EDITOR_IDX_OSD_TIMESTAMP_LABEL, m_timeStampLabel, {m_timeStampLabel, m_timeStamp});
+    AddEditor(EDITOR_IDX_OSD_TIMESTAMP, m_timeStamp, {m_timeStampLabel, m_timeStamp});
+    AddEditor(EDITOR_IDX_OSD_FORMAT, m_formatMenu, {m_formatLabel, m_formatBtn});
+    AddEditor(EDITOR_IDX_OSD_POSITION, m_position, {m_positionLabel, m_position});
     connect(m_timeStamp, &BorvWidgetCombo::SigSelectionChanged, this, &OptimizationGeneral::SigTimeStampChanged);
 }
 
@@ -269,11 +209,12 @@ void OptimizationGeneral::InitTimeComboBox(BorvComboBox *box)
 
 void OptimizationGeneral::InitExpMode()
 {
-    QWidget *body = InitSection(m_expoSet, m_expoBody, m_expoGrid, StrTable::camera_cam_param_exposure_mode);
+    m_expoSet = NewSection(StrTable::camera_cam_param_exposure_mode, m_expoBody, m_expoGrid);
+    QWidget *body = m_expoBody;
     m_expoCtrlLabel = MakeWrapLabel(StrTable::camera_cam_param_exposure_control, body);
-    m_expoCtrl = MakeChoice(body);
+    m_expoCtrl = OptimizationPageLayout::MakeChoice(body);
     m_dayNightLabel = MakeWrapLabel(StrTable::camera_cam_param_day_night_mode, body);
-    m_dayNight = MakeChoice(body);
+    m_dayNight = OptimizationPageLayout::MakeChoice(body);
     m_dayRangeLabel = new QLabel(StrTable::LoadStr(StrTable::camera_cam_param_day_time), body);
     m_dayRangeLabel->setObjectName(QStringLiteral("ScheduleLabel"));
     m_dayRangeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT), 0, 0, 0);
@@ -305,141 +246,19 @@ void OptimizationGeneral::InitExpMode()
     m_dayRangeLabel->hide();
     m_dayRange->hide();
     m_dayRangeInfo->hide();
-    InitFieldSet(m_expoSet, body);
+    EndSection(m_expoSet, body);
+    AddEditor(EDITOR_IDX_EXPO_CTRL_LABEL, m_expoCtrlLabel, {m_expoCtrlLabel, m_expoCtrl});
+    AddEditor(EDITOR_IDX_EXPO_CTRL, m_expoCtrl, {m_expoCtrlLabel, m_expoCtrl});
+    const QList<QWidget *> modeRow{m_dayNightLabel, m_dayNight};
+    AddEditor(EDITOR_IDX_EXPO_MODE_LABEL, m_dayNightLabel, modeRow, m_expoSet, m_expoBody);
+    AddEditor(EDITOR_IDX_EXPO_MODE, m_dayNight, modeRow, m_expoSet, m_expoBody);
+    const QList<QWidget *> rangeRow{m_dayRangeLabel, m_dayRange, m_dayRangeInfo};
+    AddEditor(EDITOR_IDX_EXPO_TIME_FROM, m_dayFrom, rangeRow, m_expoSet, m_expoBody);
+    AddEditor(EDITOR_IDX_EXPO_TIME_TO, m_dayTo, rangeRow, m_expoSet, m_expoBody);
     connect(m_dayNight, &BorvWidgetCombo::SigSelectionChanged, this, &OptimizationGeneral::SlotDayNightModeChanged);
 }
 
-void OptimizationGeneral::SlotFieldSetSizeChanged()
-{
-    if (m_content)
-        m_content->adjustSize();
-}
-
-void OptimizationGeneral::showEvent(QShowEvent *event)
-{
-    // The scroll area's own show handling is left out: the page builds first.
-    Q_UNUSED(event);
-    CamEditFieldStyle::BuildOnFirstShow(this);
-}
-
-// ---- Editor indices --------------------------------------------------------------------------
-
-QWidget *OptimizationGeneral::Editor(CAMERA_EDITOR_IDX index, QList<QVariant>)
-{
-    if (!m_uiInited)
-        return nullptr;
-    switch (index) {
-        case EDITOR_IDX_TIME_SYNC_LABEL:
-            return m_ntpLabel;
-        case EDITOR_IDX_NTP_SERVER:
-            return m_ntpSource;
-        case EDITOR_IDX_FORCE_SYNC_ENABLE:
-            return m_forceSync;
-        case EDITOR_IDX_FORCE_SYNC_INTERVAL:
-            return m_syncPeriod;
-        case EDITOR_IDX_FORCE_SYNC_TIME:
-            return m_execTime;
-        case EDITOR_IDX_SYNC_NOW:
-            return m_syncNow;
-        case EDITOR_IDX_EXPO_CTRL_LABEL:
-            return m_expoCtrlLabel;
-        case EDITOR_IDX_EXPO_CTRL:
-            return m_expoCtrl;
-        case EDITOR_IDX_EXPO_MODE_LABEL:
-            return m_dayNightLabel;
-        case EDITOR_IDX_EXPO_MODE:
-            return m_dayNight;
-        case EDITOR_IDX_EXPO_TIME_FROM:
-            return m_dayFrom;
-        case EDITOR_IDX_EXPO_TIME_TO:
-            return m_dayTo;
-        case EDITOR_IDX_OSD_TIMESTAMP_LABEL:
-            return m_timeStampLabel;
-        case EDITOR_IDX_OSD_TIMESTAMP:
-            return m_timeStamp;
-        case EDITOR_IDX_OSD_FORMAT:
-            return m_formatMenu;
-        case EDITOR_IDX_OSD_POSITION:
-            return m_position;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled editor index %d", static_cast<int>(index));
-            return nullptr;
-    }
-}
-
-void OptimizationGeneral::RefitSection(BorvFieldSet *set, QWidget *body)
-{
-    body->adjustSize();
-    set->adjustSize();
-}
-
-void OptimizationGeneral::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant>)
-{
-    if (!m_uiInited)
-        return;
-    switch (index) {
-        case EDITOR_IDX_TIME_SYNC_LABEL:
-        case EDITOR_IDX_NTP_SERVER:
-            m_ntpLabel->setVisible(visible);
-            m_ntpSource->setVisible(visible);
-            return;
-        case EDITOR_IDX_FORCE_SYNC_ENABLE:
-        case EDITOR_IDX_FORCE_SYNC_INTERVAL:
-            m_forceSync->setVisible(visible);
-            m_syncPeriod->setVisible(visible);
-            m_forceSyncInfo->setVisible(visible);
-            break;
-        case EDITOR_IDX_FORCE_SYNC_TIME:
-            m_execTimeLabel->setVisible(visible);
-            m_execTime->setVisible(visible);
-            break;
-        case EDITOR_IDX_SYNC_NOW:
-            m_syncNowRow->setVisible(visible);
-            break;
-        case EDITOR_IDX_EXPO_CTRL_LABEL:
-        case EDITOR_IDX_EXPO_CTRL:
-            m_expoCtrlLabel->setVisible(visible);
-            m_expoCtrl->setVisible(visible);
-            return;
-        case EDITOR_IDX_EXPO_MODE_LABEL:
-        case EDITOR_IDX_EXPO_MODE:
-            m_dayNightLabel->setVisible(visible);
-            m_dayNight->setVisible(visible);
-            RefitSection(m_expoSet, m_expoBody);
-            return;
-        case EDITOR_IDX_EXPO_TIME_FROM:
-        case EDITOR_IDX_EXPO_TIME_TO:
-            m_dayRangeLabel->setVisible(visible);
-            m_dayRange->setVisible(visible);
-            m_dayRangeInfo->setVisible(visible);
-            RefitSection(m_expoSet, m_expoBody);
-            return;
-        case EDITOR_IDX_OSD_TIMESTAMP_LABEL:
-        case EDITOR_IDX_OSD_TIMESTAMP:
-            m_timeStampLabel->setVisible(visible);
-            m_timeStamp->setVisible(visible);
-            return;
-        case EDITOR_IDX_OSD_FORMAT:
-            m_formatLabel->setVisible(visible);
-            m_formatBtn->setVisible(visible);
-            return;
-        case EDITOR_IDX_OSD_POSITION:
-            m_positionLabel->setVisible(visible);
-            m_position->setVisible(visible);
-            return;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled editor index %d", static_cast<int>(index));
-            return;
-    }
-    RefitSection(m_timeSyncSet, m_timeSyncBody);
-}
-
 // ---- State -----------------------------------------------------------------------------------
-
-QString OptimizationGeneral::GetHelpIndex()
-{
-    return HelpUtils::GetHelpIndex(APP_CAMERA, QStringLiteral("optimization_normal"));
-}
 
 void OptimizationGeneral::Reset()
 {
@@ -447,13 +266,6 @@ void OptimizationGeneral::Reset()
         return;
     for (BorvFieldSet *set : {m_timeSyncSet, m_osdSet, m_expoSet})
         set->SetCollapse(false, true);
-}
-
-QString OptimizationGeneral::ChoiceValue(const BorvWidgetCombo *combo)
-{
-    // The entry's value, as the commands added it: the shown text may be elided to the width.
-    const QVariant value = combo->GetCurrentData();
-    return value.isValid() ? value.toString() : QString();
 }
 
 void OptimizationGeneral::SaveState(QHash<QString, QVariant> &state)
@@ -471,31 +283,6 @@ void OptimizationGeneral::SaveState(QHash<QString, QVariant> &state)
     state.insert(kStateExpoMode, ChoiceValue(m_dayNight));
     state.insert(kStateFrom, m_dayFrom->currentText());
     state.insert(kStateTo, m_dayTo->currentText());
-}
-
-void OptimizationGeneral::SaveOriginalState()
-{
-    // The fill ran in the current language: its choice texts are those of now.
-    m_choiceTexts.Record();
-    SaveCurrentState();
-    BorvStateSaver::SaveOriginalState();
-    if (IsDirty())
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "is dirty is true right after data initialized");
-}
-
-QHash<QString, QVariant> OptimizationGeneral::ExportState()
-{
-    InitUI();
-    QHash<QString, QVariant> state = BorvStateSaver::ExportState();
-    using Texts = OptimizationChoiceTexts;
-    const std::pair<const QString *, Texts::Field> choices[] = {
-        {&kStateNtp, Texts::NTP_SERVER},         {&kStateTimeStamp, Texts::TIME_STAMP},
-        {&kStatePosition, Texts::OSD_POSITION}, {&kStateExpoCtrl, Texts::EXPO_CTRL},
-        {&kStateExpoMode, Texts::EXPO_MODE},
-    };
-    for (const auto &choice : choices)
-        state.insert(*choice.first, m_choiceTexts.ToCurrent(choice.second, state.value(*choice.first).toString()));
-    return state;
 }
 
 bool OptimizationGeneral::IsTimeSyncDirty()
@@ -564,22 +351,10 @@ void OptimizationGeneral::Revert(const CAMERA_EDITOR_IDX &index)
     if (index == EDITOR_IDX_FORCE_SYNC_INTERVAL)
         m_syncPeriod->SetHours(current.value(kStatePeriod).toString().toInt());
     else if (index == EDITOR_IDX_FORCE_SYNC_TIME)
-        m_execTime->ImportLocalTime(current.value(kStateLastSync).toDateTime().time());
+        RestoreTime(m_execTime, kStateLastSync);
 }
 
 // ---- Interplay -------------------------------------------------------------------------------
-
-void OptimizationGeneral::RunCommands(const QList<AbstractCamEditCmd *> &commands)
-{
-    if (!m_cameraEdit) {
-        qDeleteAll(commands);
-        return;
-    }
-    m_cameraEdit->ClearCommands();
-    for (AbstractCamEditCmd *command : commands)
-        m_cameraEdit->AddCommand(command);
-    m_cameraEdit->ExecuteAll();
-}
 
 void OptimizationGeneral::SlotDayNightModeChanged()
 {
@@ -618,11 +393,7 @@ void OptimizationGeneral::SlotForceSyncChecked(bool blChecked)
 
 void OptimizationGeneral::SlotSyncTime()
 {
-    m_syncNow->setEnabled(false);
-    m_syncResult->hide();
     m_syncResult->clear();
-    m_syncBusy->show();
-    m_syncMovie->start();
     const int crvId = m_cameraEdit ? m_cameraEdit->GetCrvId() : 0;
     const int camId = m_cameraEdit ? m_cameraEdit->GetCamId() : 0;
     BorvSrcList *sources = GlobalStore::GetSrcList();
@@ -632,15 +403,9 @@ void OptimizationGeneral::SlotSyncTime()
     params["timeFmt"] = DateTimeFormatter::GetCrvmTimeSecFotmat().toStdString();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Send sync time web api, params = '%s'",
              VTRYJson::Write(params).c_str());
-    if (m_syncReqId > 0) {
-        AbortReq(m_syncReqId);
-        m_syncReqId = 0;
-    }
-    m_syncReqId = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("ForceSyncTime"), 8, crvId, params,
-                             QSharedPointer<Destructible>(),
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<OptimizationGeneral>(
-                                 this, &OptimizationGeneral::SyncTimeCallback)),
-                             QList<std::string>(), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+    using Adapter = BorvWebApiCallbackAdapter<OptimizationGeneral>;
+    StartAction(QStringLiteral("ForceSyncTime"), crvId, params,
+                new Adapter(this, &OptimizationGeneral::SyncTimeCallback));
 }
 
 QString OptimizationGeneral::ReadSetTime(const Json::Value &data)
@@ -653,20 +418,12 @@ void OptimizationGeneral::SyncTimeCallback(bool success, const Json::Value &data
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sync time callback, success = '%d', response = '%s'", success ? 1 : 0,
              VTRYJson::WriteRedacted(data).c_str());
-    m_syncReqId = 0;
-    if (!m_uiInited)
+    if (!EndAction(success, data))
         return;
-    m_syncBusy->hide();
-    m_syncMovie->stop();
-    m_syncNow->setEnabled(true);
-    if (!success) {
-        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
-    }
     const QString color =
         GetSkinInstance()->GetColor(SKIN_MODULE::CAMERA, SKIN_CAMERA::OPTIMIZATIONGENERALEDIT_SYNC_NOW_LABEL_COLOR).name();
     // The server's text shown as text, never as mark-up.
     m_syncResult->setText(QStringLiteral("<font color = %1>%2</font>").arg(color, ReadSetTime(data).toHtmlEscaped()));
-    if (!m_syncNow->isHidden())
+    if (!GetActionButton()->isHidden())
         m_syncResult->show();
 }

@@ -22,29 +22,18 @@
 // in the current snapshot and blanks both; checking it again brings them back.
 //
 // "Sync Now" asks the recording server ("ForceSyncTime" v8) to set the camera's clock at once and
-// shows the time it was set to; a failure shows the server's error. Built on first show,
-// ExportState or the editor's need. GUI thread only.
+// shows the time it was set to; a failure shows the server's error. The page's frame, its editor
+// indexes, snapshots, exported choices and action row are OptimizationPage's. GUI thread only.
 
-#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 #include <json/forwards.h>
 
-#include "apps/camera/editor/AbstractCameraEdit.h"
-#include "apps/camera/editor/optimization/OptimizationChoiceTexts.h"
-#include "strings/StrTable.h"
+#include "apps/camera/editor/optimization/OptimizationPage.h"
 #include "webapi/Destructible.h"
-#include "widget/mixin/BorvHelpIndexable.h"
-#include "widget/mixin/BorvRevertable.h"
-#include "widget/mixin/BorvStateSaver.h"
-#include "widget/scroll/BorvScrollArea.h"
 
-class AbstractCamEditCmd;
-class BorvButton;
 class BorvCheckBox;
 class BorvComboBox;
 class BorvElideLabel;
@@ -56,49 +45,23 @@ class BorvWidgetCombo;
 class BorvWrapLabel;
 class OsdFormatMenu;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
-class QMovie;
-class QVBoxLayout;
 class SyncTimeComboBox;
 
-class OptimizationGeneral : public BorvScrollArea,
-                            public BorvRevertable,
-                            public BorvStateSaver,
-                            public BorvHelpIndexable
+class OptimizationGeneral : public OptimizationPage
 {
     Q_OBJECT
 public:
     explicit OptimizationGeneral(QWidget *parent = nullptr);
 
-    void SetCameraEdit(AbstractCameraEdit *edit) { m_cameraEdit = edit; }
-    // Today's date for the state's date-times; the server clock's by default.
-    void SetDateSource(std::function<QDate()> today) { m_today = std::move(today); }
-
-    bool IsUIInited() const { return m_uiInited; }
-    void InitUI();
-
-    template <class T>
-    T *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args = {})
-    {
-        return qobject_cast<T *>(Editor(index, args));
-    }
-    QWidget *GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args = {}) { return Editor(index, args); }
-    void SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QList<QVariant> args = {});
-
-    QString GetHelpIndex() override;
+    using OptimizationPage::Revert;
     void Reset() override;
-    void Revert() override {}
     bool IsDirty() override;
-    bool IsDefault() override { return true; }
-    void CommitChange() override {}
-    void SaveOriginalState() override;
     void SaveState(QHash<QString, QVariant> &state) override;
-    QHash<QString, QVariant> ExportState() override;
     // Puts back the period (156) or the execute time (157) of the current snapshot.
     void Revert(const CAMERA_EDITOR_IDX &index);
 
-    int GetSyncReqId() const { return m_syncReqId; }
+    int GetSyncReqId() const { return GetActionReqId(); }
     void SyncTimeCallback(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     // The time the camera was set to, from a "ForceSyncTime" reply (empty when missing or not a
@@ -106,20 +69,17 @@ public:
     static QString ReadSetTime(const Json::Value &data);
 
     QLabel *GetSyncResultLabel() const { return m_syncResult; }
-    QLabel *GetSyncBusyLabel() const { return m_syncBusy; }
-    QWidget *GetSyncNowRow() const { return m_syncNowRow; }
+    QLabel *GetSyncBusyLabel() const { return GetActionBusy(); }
+    QWidget *GetSyncNowRow() const { return GetActionRow(); }
     BorvFieldSet *GetTimeSyncSection() const { return m_timeSyncSet; }
     BorvFieldSet *GetOsdSection() const { return m_osdSet; }
     BorvFieldSet *GetExposureSection() const { return m_expoSet; }
     BorvTriggerButton *GetFormatButton() const { return m_formatBtn; }
 
 signals:
-    void SigUIInited();
     void SigTimeStampChanged();
-    void SigSetStatusWidget(int type, QString text, int mask, int time);
 
 public slots:
-    void SlotFieldSetSizeChanged();
     void SlotSyncTime();
     void SlotDayNightModeChanged();
     void SlotNtpSourceChanged();
@@ -127,35 +87,16 @@ public slots:
     void SlotHourChange();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QList<BorvFieldSet *> BuildSections() override;
 
 private:
-    QWidget *Editor(CAMERA_EDITOR_IDX index, QList<QVariant> args);
     void InitTimeSync();
-    void InitSyncNowRow(QWidget *body);
     void InitOsd();
     void InitExpMode();
-    QWidget *InitSection(BorvFieldSet *&set, QWidget *&body, QGridLayout *&grid, StrTable::StringID title);
-    void InitFieldStyle(QGridLayout *grid, QWidget *body);
-    void InitFieldSet(BorvFieldSet *set, QWidget *body);
-    BorvWrapLabel *MakeWrapLabel(StrTable::StringID id, QWidget *body);
-    BorvWidgetCombo *MakeChoice(QWidget *body);
     void InitTimeComboBox(BorvComboBox *box);
-    void RefitSection(BorvFieldSet *set, QWidget *body);
-    void RunCommands(const QList<AbstractCamEditCmd *> &commands);
-    static QString ChoiceValue(const BorvWidgetCombo *combo);
     bool IsTimeSyncDirty();
     bool IsOsdDirty();
     bool IsExposureDirty();
-
-    AbstractCameraEdit *m_cameraEdit = nullptr;
-    int m_syncReqId = 0;
-    bool m_uiInited = false;
-    std::function<QDate()> m_today;
-    OptimizationChoiceTexts m_choiceTexts;
-
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_layout = nullptr;
 
     BorvFieldSet *m_timeSyncSet = nullptr;
     QWidget *m_timeSyncBody = nullptr;
@@ -167,11 +108,6 @@ private:
     BorvInfoIcon *m_forceSyncInfo = nullptr;
     BorvElideLabel *m_execTimeLabel = nullptr;
     BorvHourMinPicker *m_execTime = nullptr;
-    QWidget *m_syncNowRow = nullptr;
-    QHBoxLayout *m_syncNowLayout = nullptr;
-    BorvButton *m_syncNow = nullptr;
-    QLabel *m_syncBusy = nullptr;
-    QMovie *m_syncMovie = nullptr;
     QLabel *m_syncResult = nullptr;
 
     BorvFieldSet *m_expoSet = nullptr;
