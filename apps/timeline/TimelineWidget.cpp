@@ -77,7 +77,8 @@ TimelineWidget::TimelineWidget(int id, ScreenBaseIf *screen)
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     InitUi();
-    m_Playback = new TlPlaybackController(m_Cells.get(), m_Days, m_Timeline, m_PlaybackPanel, m_SeekPanel, this);
+    m_Playback =
+        new TlPlaybackController(m_Cells.get(), m_Days, m_Timeline, m_PlaybackPanel, m_SeekPanel, this);
     m_Days->SetPlayback(m_Playback);
     m_Timeline->SetPlayback(m_Playback);
     m_Layouts = new TlLayoutController(m_LayoutPanel, this);
@@ -175,7 +176,8 @@ void TimelineWidget::CreateViewData()
     data.player = data.view->GetPlayer();
     data.infoBarIcon = data.view->CreateInfoBarLeftWidget();
     if (data.infoBarIcon) {
-        data.infoBarIcon->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::INFO_BAR_ICON_SIZE));
+        data.infoBarIcon->setFixedSize(
+            GetSkinInstance()->GetSize(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::INFO_BAR_ICON_SIZE));
         data.infoBarIcon->hide();
     }
     data.timelineBar = m_Timeline->AddChannelBar();
@@ -192,19 +194,26 @@ void TimelineWidget::InitSignal()
     connect(m_LayoutPanel->GetEditorBtn(), &QPushButton::clicked, this,
             [this] { m_Layouts->ShowEditor(m_blFixedRatio); });
     connect(m_LayoutPanel->GetInfoBtn(), &QPushButton::toggled, this, &TimelineWidget::SlotShowInfoBar);
-    connect(m_LayoutPanel->GetVideoLabelBtn(), &QPushButton::toggled, this, &TimelineWidget::SlotShowVideoLabel);
-    connect(m_LayoutPanel->GetFixRatioBtn(), &QPushButton::toggled, this, &TimelineWidget::SlotSetFixedAspectRatio);
-    connect(m_LayoutPanel->GetFullScreenBtn(), &QPushButton::toggled, this, &TimelineWidget::SlotSetFullScreen);
-    connect(m_SeekPanel->GetSmartSearchBtn(), &QPushButton::clicked, this, &TimelineWidget::SlotRunSmartSearch);
+    connect(m_LayoutPanel->GetVideoLabelBtn(), &QPushButton::toggled, this,
+            &TimelineWidget::SlotShowVideoLabel);
+    connect(m_LayoutPanel->GetFixRatioBtn(), &QPushButton::toggled, this,
+            &TimelineWidget::SlotSetFixedAspectRatio);
+    connect(m_LayoutPanel->GetFullScreenBtn(), &QPushButton::toggled, this,
+            &TimelineWidget::SlotSetFullScreen);
+    connect(m_SeekPanel->GetSmartSearchBtn(), &QPushButton::clicked, this,
+            &TimelineWidget::SlotRunSmartSearch);
     connect(m_SeekPanel->GetGotoBtn(), &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
     connect(m_PlaybackPanel->GetSyncBtn(), &QPushButton::toggled, this, &TimelineWidget::SlotBtnSyncChecked);
     connect(m_PlaybackPanel->GetSyncBtn(), &QPushButton::toggled, this, &TimelineWidget::SaveSyncPreference);
-    connect(m_PlaybackPanel->GetRatePanel(), &RatePanelWidget::SigValChanged, this, &TimelineWidget::SlotRateChanged);
+    connect(m_PlaybackPanel->GetRatePanel(), &RatePanelWidget::SigValChanged, this,
+            &TimelineWidget::SlotRateChanged);
     connect(m_PlaybackPanel, &TlPlaybackPanel::SigClicked, this, &TimelineWidget::OnPlaybackClicked);
-    connect(m_PlaybackPanel, &TlPlaybackPanel::SigLiveModeToggled, m_Playback, &TlPlaybackController::SetLiveMode);
+    connect(m_PlaybackPanel, &TlPlaybackPanel::SigLiveModeToggled, m_Playback,
+            &TlPlaybackController::SetLiveMode);
     connect(m_PlaybackPanel->GetDatePicker(), &BorvDatePicker::SigDateSelected, this,
             &TimelineWidget::SlotDateSelected);
-    connect(m_PlaybackPanel->GetDatePicker(), &BorvDatePicker::SigPageChanged, this, &TimelineWidget::SlotLoadMonth);
+    connect(m_PlaybackPanel->GetDatePicker(), &BorvDatePicker::SigPageChanged, this,
+            &TimelineWidget::SlotLoadMonth);
     for (BorvMenuField *field : {static_cast<BorvMenuField *>(m_FilterPanel->GetRecModeField()),
                                  static_cast<BorvMenuField *>(m_FilterPanel->GetEvtFilterField())}) {
         connect(field, &BorvMenuField::SigActionToggled, this, &TimelineWidget::SlotFilterToggled);
@@ -691,7 +700,8 @@ void TimelineWidget::LogTimeline()
         return;
     }
     UserLogger::SendLog(kTimelineLogType, 0, GetLayoutCmb()->GetCurrentText().trimmed(),
-                        DateTimeFormatter::Date2String(GetDatePicker()->GetSelectedDate()), QString(), QString());
+                        DateTimeFormatter::Date2String(GetDatePicker()->GetSelectedDate()), QString(),
+                        QString());
 }
 
 void TimelineWidget::SlotRunSmartSearch()
@@ -929,26 +939,6 @@ void TimelineWidget::SetLayout(int type)
     LoadDay(CCF_CHANGE_LAYOUT);
 }
 
-int TimelineWidget::GetDefaultLayoutId() const
-{
-    return m_Layouts->GetDefaultLayoutId();
-}
-
-bool TimelineWidget::IsLayoutExist(int id) const
-{
-    return m_Layouts->IsLayoutExist(id);
-}
-
-Json::Value TimelineWidget::GetCurLayoutJsonData() const
-{
-    return m_Layouts->GetCurLayoutJsonData();
-}
-
-int TimelineWidget::GetCurLayoutId() const
-{
-    return m_Layouts->GetCurLayoutId();
-}
-
 void TimelineWidget::SortLayoutList(Json::Value &list)
 {
     TlLayoutController::SortLayoutList(list);
@@ -998,37 +988,7 @@ void TimelineWidget::SetArchMode(int archId)
     m_Layouts->SetArchMode(archId);
 }
 
-int TimelineWidget::GetArchId() const
-{
-    return m_Layouts->GetArchId();
-}
-
-ArchLayoutInfo *TimelineWidget::GetArchLayoutInfo() const
-{
-    return m_Layouts->GetArchLayoutInfo();
-}
-
-bool TimelineWidget::IsArchLayoutLoaded() const
-{
-    return m_Layouts->IsArchLayoutLoaded();
-}
-
-int TimelineWidget::GetCheckLayoutReqId() const
-{
-    return m_Layouts->GetCheckLayoutReqId();
-}
-
 // ---- the day and the calendar --------------------------------------------------------------------
-
-bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
-{
-    return m_Days->Load(flag);
-}
-
-void TimelineWidget::LoadDayBack(bool ok, QSharedPointer<const Json::Value> data, QSharedPointer<Destructible> owner)
-{
-    m_Days->LoadBack(ok, std::move(data), std::move(owner));
-}
 
 void TimelineWidget::OnDayBoundsSet(bool hoursChanged)
 {
@@ -1037,36 +997,6 @@ void TimelineWidget::OnDayBoundsSet(bool hoursChanged)
     if (hoursChanged) {
         UpdateTimespan();
     }
-}
-
-bool TimelineWidget::IsDayReading() const
-{
-    return m_Days->IsReading();
-}
-
-bool TimelineWidget::FinishDayRead()
-{
-    return m_Days->FinishRead();
-}
-
-void TimelineWidget::UpdateFilteredRecInfoList(bool keep)
-{
-    m_Days->UpdateFilteredRecInfoList(keep);
-}
-
-QMap<int, TlSeekInfo> TimelineWidget::GetRefreshDaySeekMap(const QList<int> &channels) const
-{
-    return m_Playback->GetRefreshDaySeekMap(channels);
-}
-
-TlContentMap TimelineWidget::BuildContentMap() const
-{
-    return m_Cells->BuildContentMap();
-}
-
-bool TimelineWidget::IsRecModeSelected(int mode) const
-{
-    return m_FilterPanel->IsRecModeChecked(mode);
 }
 
 void TimelineWidget::SlotFilterToggled()
@@ -1094,11 +1024,6 @@ void TimelineWidget::SlotFilterApplied()
 void TimelineWidget::SlotLoadMonth()
 {
     m_Calendar->LoadMonth();
-}
-
-void TimelineWidget::LoadLatestVdoDate()
-{
-    m_Calendar->LoadLatestDate();
 }
 
 void TimelineWidget::SlotDateSelected(QDate Date)
@@ -1130,144 +1055,9 @@ void TimelineWidget::SlotCamUpdated(QString CamIds)
     m_Push->OnCamUpdated(CamIds);
 }
 
-int TimelineWidget::GetMonthReqId() const
-{
-    return m_Calendar->GetMonthReqId();
-}
-
-int TimelineWidget::GetMonthTimerId() const
-{
-    return m_Calendar->GetMonthTimerId();
-}
-
-int TimelineWidget::GetLatestDateReqId() const
-{
-    return m_Calendar->GetLatestDateReqId();
-}
-
-bool TimelineWidget::IsCheckLatestDate() const
-{
-    return m_Calendar->IsCheckLatestDate();
-}
-
 // ---- handed on to the playback ----------------------------------------------------------------------
 
-int TimelineWidget::GetFocusConfIdx() const
-{
-    return m_Cells->GetFocus();
-}
-
-int TimelineWidget::GetChannelCount() const
-{
-    return m_Cells->GetCount();
-}
-
-bool TimelineWidget::IsSeekable() const
-{
-    return m_Playback->IsSeekable();
-}
-
-bool TimelineWidget::IsAllPlayersStopped() const
-{
-    return m_Playback->IsAllPlayersStopped();
-}
-
-qint64 TimelineWidget::GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const
-{
-    return m_Playback->GetTargetSeekTime(seek, channel, nextOnly);
-}
-
-TlRecSearchResult TimelineWidget::SearchRec(const QList<TlRecInfo> &list, qint64 time) const
-{
-    return m_Playback->SearchRec(list, time);
-}
-
-sMediaInfo TimelineWidget::CreateMediaInfo(const TlRecInfo &rec, qint64 positionMs, int channel) const
-{
-    return m_Playback->CreateMediaInfo(rec, positionMs, channel);
-}
-
-void TimelineWidget::SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField)
-{
-    m_Playback->SliderTotalSeek(time, status, updateSeekField);
-}
-
-void TimelineWidget::SeekRec(qint64 time, bool focusOnly, bool updateSeekField)
-{
-    m_Playback->SeekRec(time, focusOnly, updateSeekField);
-}
-
-void TimelineWidget::StopVideo(int channel, bool finishSeek)
-{
-    m_Playback->StopVideo(channel, finishSeek);
-}
-
-void TimelineWidget::StopRec()
-{
-    m_Playback->StopRec();
-}
-
-qint64 TimelineWidget::GetNextRecSeekTime(int channel) const
-{
-    return m_Playback->GetNextRecSeekTime(channel);
-}
-
-qint64 TimelineWidget::GetPlayerCurrentTime(int channel, qint64 nowMs) const
-{
-    return m_Playback->GetPlayerCurrentTime(channel, nowMs);
-}
-
-void TimelineWidget::PlaybackTick()
-{
-    m_Playback->PlaybackTick();
-}
-
-void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
-{
-    m_Playback->SetStatus(status);
-}
-
-void TimelineWidget::UpdatePlayerTimeText()
-{
-    m_Playback->UpdatePlayerTimeText();
-}
-
-void TimelineWidget::CheckNeedShowMsgBox()
-{
-    m_Playback->CheckNeedShowMsgBox();
-}
-
 // ---- handed on to the time bar, the cells, the day and the panels ----------------------------------
-
-void TimelineWidget::DrawTimelineBar()
-{
-    m_Timeline->DrawTimelineBar();
-}
-
-qint64 TimelineWidget::GetTimeValue(int y) const
-{
-    return m_Timeline->GetTimeValue(y);
-}
-
-int TimelineWidget::GetFirstVisibleHour() const
-{
-    return m_Timeline->GetFirstVisibleHour();
-}
-
-int TimelineWidget::GetSpanHours() const
-{
-    return m_Timeline->GetSpanHours();
-}
-
-int TimelineWidget::GetSpanLevel() const
-{
-    return m_Timeline->GetSpanLevel();
-}
-
-bool TimelineWidget::IsTipActive() const
-{
-    return m_Timeline->IsTipActive();
-}
 
 void TimelineWidget::SlotDecreaseTimespan()
 {
@@ -1277,264 +1067,4 @@ void TimelineWidget::SlotDecreaseTimespan()
 void TimelineWidget::SlotIncreaseTimespan()
 {
     m_Timeline->ZoomIn();
-}
-
-const QList<TlViewData> &TimelineWidget::GetViewDataList() const
-{
-    return m_Cells->GetChannels();
-}
-
-QList<TlViewData> &TimelineWidget::ViewDataListRef()
-{
-    return m_Cells->Channels();
-}
-
-const LayoutConf &TimelineWidget::GetCurLayoutConf() const
-{
-    return m_Cells->GetConf();
-}
-
-const QList<int> &TimelineWidget::GetVisibleChnList() const
-{
-    return m_Cells->GetVisible();
-}
-
-const QList<BorvBaseView *> &TimelineWidget::GetViews() const
-{
-    return m_Cells->GetViews();
-}
-
-qint64 TimelineWidget::GetDayStartTs() const
-{
-    return m_Days->GetStart();
-}
-
-qint64 TimelineWidget::GetDayEndTs() const
-{
-    return m_Days->GetEnd();
-}
-
-int TimelineWidget::GetDayHours() const
-{
-    return m_Days->GetHours();
-}
-
-int TimelineWidget::GetDstHour() const
-{
-    return m_Days->GetDstHour();
-}
-
-int TimelineWidget::GetDayReqId() const
-{
-    return m_Days->GetReqId();
-}
-
-int TimelineWidget::GetDayTimerId() const
-{
-    return m_Days->GetTimerId();
-}
-
-bool TimelineWidget::IsDayLoaded() const
-{
-    return m_Days->IsLoaded();
-}
-
-bool TimelineWidget::IsRefreshPending() const
-{
-    return m_Days->IsRefreshPending();
-}
-
-BorvTreeComboBox *TimelineWidget::GetLayoutCmb() const
-{
-    return m_LayoutPanel->GetCombo();
-}
-
-BorvDatePicker *TimelineWidget::GetDatePicker() const
-{
-    return m_PlaybackPanel->GetDatePicker();
-}
-
-BorvPlayerLayoutPanel *TimelineWidget::GetPlayerLayoutPanel() const
-{
-    return m_Cells->GetPanel();
-}
-
-BorvTimelineBar *TimelineWidget::GetMasterBar() const
-{
-    return m_Timeline->GetMasterBar();
-}
-
-BorvTimelineSlider *TimelineWidget::GetSlider() const
-{
-    return m_Timeline->GetSlider();
-}
-
-BorvScrollBar *TimelineWidget::GetScrollBar() const
-{
-    return m_Timeline->GetScrollBar();
-}
-
-bool TimelineWidget::IsScrollBarMade() const
-{
-    return m_Timeline->IsScrollBarMade();
-}
-
-QLabel *TimelineWidget::GetTimeTip() const
-{
-    return m_Timeline->GetTimeTip();
-}
-
-QWidget *TimelineWidget::GetDashLine() const
-{
-    return m_Timeline->GetDashLine();
-}
-
-bool TimelineWidget::AreHoverPartsMade() const
-{
-    return m_Timeline->AreHoverPartsMade();
-}
-
-QWidget *TimelineWidget::GetTimelinePanel() const
-{
-    return m_Timeline;
-}
-
-QWidget *TimelineWidget::GetPlaybackWidget() const
-{
-    return m_PlaybackPanel;
-}
-
-QLabel *TimelineWidget::GetMinuteLabel(int i) const
-{
-    return m_Timeline->GetMinuteLabel(i);
-}
-
-TlHourDigits *TimelineWidget::GetHourDigits() const
-{
-    return m_Timeline->GetHourDigits();
-}
-
-TlScaleTicks *TimelineWidget::GetScaleTicks() const
-{
-    return m_Timeline->GetScaleTicks();
-}
-
-QPushButton *TimelineWidget::GetZoomOutBtn() const
-{
-    return m_Timeline->GetZoomOutBtn();
-}
-
-QPushButton *TimelineWidget::GetZoomInBtn() const
-{
-    return m_Timeline->GetZoomInBtn();
-}
-
-QPushButton *TimelineWidget::GetInfoBtn() const
-{
-    return m_LayoutPanel->GetInfoBtn();
-}
-
-QPushButton *TimelineWidget::GetVideoLabelBtn() const
-{
-    return m_LayoutPanel->GetVideoLabelBtn();
-}
-
-QPushButton *TimelineWidget::GetFixRatioBtn() const
-{
-    return m_LayoutPanel->GetFixRatioBtn();
-}
-
-QPushButton *TimelineWidget::GetFullScreenBtn() const
-{
-    return m_LayoutPanel->GetFullScreenBtn();
-}
-
-BorvButton *TimelineWidget::GetLayoutEditorBtn() const
-{
-    return m_LayoutPanel->GetEditorBtn();
-}
-
-BorvButton *TimelineWidget::GetSmartSearchBtn() const
-{
-    return m_SeekPanel->GetSmartSearchBtn();
-}
-
-BorvButton *TimelineWidget::GetGotoBtn() const
-{
-    return m_SeekPanel->GetGotoBtn();
-}
-
-BorvToggleButton *TimelineWidget::GetSyncBtn() const
-{
-    return m_PlaybackPanel->GetSyncBtn();
-}
-
-BorvToggleButton *TimelineWidget::GetLiveModeBtn() const
-{
-    return m_PlaybackPanel->GetLiveModeBtn();
-}
-
-RatePanelWidget *TimelineWidget::GetRatePanel() const
-{
-    return m_PlaybackPanel->GetRatePanel();
-}
-
-BorvTimeField *TimelineWidget::GetHourField() const
-{
-    return m_SeekPanel->GetHourField();
-}
-
-BorvTimeField *TimelineWidget::GetMinuteField() const
-{
-    return m_SeekPanel->GetMinuteField();
-}
-
-BorvTimeField *TimelineWidget::GetSecondField() const
-{
-    return m_SeekPanel->GetSecondField();
-}
-
-TimelineLayoutEditor *TimelineWidget::GetLayoutEditor() const
-{
-    return m_Layouts->GetLayoutEditor();
-}
-
-BorvPanel *TimelineWidget::GetLayoutPanel() const
-{
-    return m_LayoutPanel;
-}
-
-BorvPanel *TimelineWidget::GetFilterPanel() const
-{
-    return m_FilterPanel;
-}
-
-BorvPanel *TimelineWidget::GetSeekPanel() const
-{
-    return m_SeekPanel;
-}
-
-FilterRecModeField *TimelineWidget::GetRecModeField() const
-{
-    return m_FilterPanel->GetRecModeField();
-}
-
-FilterRecEAField *TimelineWidget::GetEvtFilterField() const
-{
-    return m_FilterPanel->GetEvtFilterField();
-}
-
-const QList<int> &TimelineWidget::GetSelRecModeList() const
-{
-    return m_FilterPanel->GetSelRecModeList();
-}
-
-const QList<int> &TimelineWidget::GetSelEvtFilterList() const
-{
-    return m_FilterPanel->GetSelEvtFilterList();
-}
-
-QPushButton *TimelineWidget::GetPlaybackButton(int which) const
-{
-    return m_PlaybackPanel->GetButton(which);
 }

@@ -49,13 +49,19 @@
 #include "apps/liveview/LayoutConf.h"
 #include "apps/timeline/LoadDayInfo.h"
 #include "apps/timeline/TlCalendar.h"
+#include "apps/timeline/TlCellGrid.h"
 #include "apps/timeline/TlContentToken.h"
 #include "apps/timeline/TlDayLoader.h"
+#include "apps/timeline/TlFilterPanel.h"
+#include "apps/timeline/TlLayoutController.h"
+#include "apps/timeline/TlLayoutPanel.h"
 #include "apps/timeline/TlPlaybackController.h"
 #include "apps/timeline/TlPlaybackPanel.h"
 #include "apps/timeline/TlPlaybackRules.h"
 #include "apps/timeline/TlRecSearchResult.h"
 #include "apps/timeline/TlSeekInfo.h"
+#include "apps/timeline/TlSeekPanel.h"
+#include "apps/timeline/TlTimelinePanel.h"
 #include "apps/timeline/TlViewData.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "media/MediaDefs.h"
@@ -86,15 +92,9 @@ class QPushButton;
 class QScrollArea;
 class RatePanelWidget;
 class TimelineLayoutEditor;
-class TlCellGrid;
-class TlFilterPanel;
 class TlHourDigits;
-class TlLayoutController;
-class TlLayoutPanel;
 class TlPushHandler;
 class TlScaleTicks;
-class TlSeekPanel;
-class TlTimelinePanel;
 
 class TimelineWidget : public BorvAppWindow, public BorvViewContainer, public FocusHideSupport
 {
@@ -169,18 +169,18 @@ public:
     static TimelineWidget *OpenArchTimelineApp(QWidget *parent, int archId);
     void SetArchMode(int archId);
     bool IsArchTimeline() const { return GetArchId() > 0; }
-    int GetArchId() const;
-    ArchLayoutInfo *GetArchLayoutInfo() const;
-    bool IsArchLayoutLoaded() const;
+    int GetArchId() const { return m_Layouts->GetArchId(); }
+    ArchLayoutInfo *GetArchLayoutInfo() const { return m_Layouts->GetArchLayoutInfo(); }
+    bool IsArchLayoutLoaded() const { return m_Layouts->IsArchLayoutLoaded(); }
     void MaskCamPlaybackPanel(bool masked);
     bool IsCurChnSupportSmartSearch() const;
     void LogTimeline();
 
     // Layouts.
-    int GetDefaultLayoutId() const;
-    bool IsLayoutExist(int id) const;
-    Json::Value GetCurLayoutJsonData() const;
-    int GetCurLayoutId() const;
+    int GetDefaultLayoutId() const { return m_Layouts->GetDefaultLayoutId(); }
+    bool IsLayoutExist(int id) const { return m_Layouts->IsLayoutExist(id); }
+    Json::Value GetCurLayoutJsonData() const { return m_Layouts->GetCurLayoutJsonData(); }
+    int GetCurLayoutId() const { return m_Layouts->GetCurLayoutId(); }
     static void SortLayoutList(Json::Value &list);
     // Shows layout id: its channels' configurations, the cells, the month and the day.
     void ChangeLayout(int id);
@@ -189,68 +189,92 @@ public:
                          QSharedPointer<Destructible> owner);
 
     // The day's recordings (TlDayLoader).
-    bool LoadDay(CGI_CALLBACK_FLAG flag);
-    void LoadDayBack(bool ok, QSharedPointer<const Json::Value> data, QSharedPointer<Destructible> owner);
-    bool IsDayReading() const;
-    bool FinishDayRead();
-    void UpdateFilteredRecInfoList(bool keep);
-    QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<int> &channels) const;
-    TlContentMap BuildContentMap() const;
+    bool LoadDay(CGI_CALLBACK_FLAG flag) { return m_Days->Load(flag); }
+    void LoadDayBack(bool ok, QSharedPointer<const Json::Value> data, QSharedPointer<Destructible> owner)
+    {
+        m_Days->LoadBack(ok, std::move(data), std::move(owner));
+    }
+    bool IsDayReading() const { return m_Days->IsReading(); }
+    bool FinishDayRead() { return m_Days->FinishRead(); }
+    void UpdateFilteredRecInfoList(bool keep) { m_Days->UpdateFilteredRecInfoList(keep); }
+    QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<int> &channels) const
+    {
+        return m_Playback->GetRefreshDaySeekMap(channels);
+    }
+    TlContentMap BuildContentMap() const { return m_Cells->BuildContentMap(); }
     // The mode is checked now, also before the menu closes (the bars follow every toggle).
-    bool IsRecModeSelected(int mode) const;
+    bool IsRecModeSelected(int mode) const { return m_FilterPanel->IsRecModeChecked(mode); }
 
     // Channels and their playback (TlCellGrid, TlPlaybackController).
-    int GetFocusConfIdx() const;
-    int GetChannelCount() const;
-    bool IsAllPlayersStopped() const;
-    qint64 GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const;
-    TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 time) const;
-    sMediaInfo CreateMediaInfo(const TlRecInfo &rec, qint64 positionMs, int channel) const;
-    void SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField);
-    void SeekRec(qint64 time, bool focusOnly, bool updateSeekField);
-    void StopVideo(int channel, bool finishSeek);
-    void StopRec();
+    int GetFocusConfIdx() const { return m_Cells->GetFocus(); }
+    int GetChannelCount() const { return m_Cells->GetCount(); }
+    bool IsAllPlayersStopped() const { return m_Playback->IsAllPlayersStopped(); }
+    qint64 GetTargetSeekTime(const TlSeekInfo &seek, int channel, bool nextOnly) const
+    {
+        return m_Playback->GetTargetSeekTime(seek, channel, nextOnly);
+    }
+    TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 time) const
+    {
+        return m_Playback->SearchRec(list, time);
+    }
+    sMediaInfo CreateMediaInfo(const TlRecInfo &rec, qint64 positionMs, int channel) const
+    {
+        return m_Playback->CreateMediaInfo(rec, positionMs, channel);
+    }
+    void SliderTotalSeek(qint64 time, TIMELINE_STATUS status, bool updateSeekField)
+    {
+        m_Playback->SliderTotalSeek(time, status, updateSeekField);
+    }
+    void SeekRec(qint64 time, bool focusOnly, bool updateSeekField)
+    {
+        m_Playback->SeekRec(time, focusOnly, updateSeekField);
+    }
+    void StopVideo(int channel, bool finishSeek) { m_Playback->StopVideo(channel, finishSeek); }
+    void StopRec() { m_Playback->StopRec(); }
     void SetRate();
     void SetReverse(bool reverse);
-    qint64 GetNextRecSeekTime(int channel) const;
-    qint64 GetPlayerCurrentTime(int channel, qint64 nowMs) const;
-    void PlaybackTick();
-    void UpdatePlayerStatus(TIMELINE_STATUS status);
-    void UpdatePlayerTimeText();
-    void CheckNeedShowMsgBox();
+    qint64 GetNextRecSeekTime(int channel) const { return m_Playback->GetNextRecSeekTime(channel); }
+    qint64 GetPlayerCurrentTime(int channel, qint64 nowMs) const
+    {
+        return m_Playback->GetPlayerCurrentTime(channel, nowMs);
+    }
+    void PlaybackTick() { m_Playback->PlaybackTick(); }
+    void UpdatePlayerStatus(TIMELINE_STATUS status) { m_Playback->SetStatus(status); }
+    void UpdatePlayerTimeText() { m_Playback->UpdatePlayerTimeText(); }
+    void CheckNeedShowMsgBox() { m_Playback->CheckNeedShowMsgBox(); }
 
     // The calendar (TlCalendar).
-    void LoadLatestVdoDate();
-    int GetMonthReqId() const;
-    int GetMonthTimerId() const;
-    int GetLatestDateReqId() const;
-    bool IsCheckLatestDate() const;
-    bool IsSeekable() const;
+    void LoadLatestVdoDate() { m_Calendar->LoadLatestDate(); }
+    int GetMonthReqId() const { return m_Calendar->GetMonthReqId(); }
+    int GetMonthTimerId() const { return m_Calendar->GetMonthTimerId(); }
+    int GetLatestDateReqId() const { return m_Calendar->GetLatestDateReqId(); }
+    bool IsCheckLatestDate() const { return m_Calendar->IsCheckLatestDate(); }
+    bool IsSeekable() const { return m_Playback->IsSeekable(); }
 
     // The time bar (TlTimelinePanel).
-    void DrawTimelineBar();
-    qint64 GetTimeValue(int y) const;
-    int GetFirstVisibleHour() const;
-    int GetSpanHours() const;
+    void DrawTimelineBar() { m_Timeline->DrawTimelineBar(); }
+    qint64 GetTimeValue(int y) const { return m_Timeline->GetTimeValue(y); }
+    int GetFirstVisibleHour() const { return m_Timeline->GetFirstVisibleHour(); }
+    int GetSpanHours() const { return m_Timeline->GetSpanHours(); }
 
     // What tests and the app's neighbours read.
     bool IsActivated() const { return m_blActivated; }
-    const QList<TlViewData> &GetViewDataList() const;
-    QList<TlViewData> &ViewDataListRef();
-    const LayoutConf &GetCurLayoutConf() const;
-    const QList<int> &GetVisibleChnList() const;
-    const QList<BorvBaseView *> &GetViews() const;
-    qint64 GetDayStartTs() const;
-    qint64 GetDayEndTs() const;
-    int GetDayHours() const;
-    int GetDstHour() const;
-    int GetDayReqId() const;
-    int GetDayTimerId() const;
+    const QList<TlViewData> &GetViewDataList() const { return m_Cells->GetChannels(); }
+    QList<TlViewData> &ViewDataListRef() { return m_Cells->Channels(); }
+    const LayoutConf &GetCurLayoutConf() const { return m_Cells->GetConf(); }
+    const QList<int> &GetVisibleChnList() const { return m_Cells->GetVisible(); }
+    const QList<BorvBaseView *> &GetViews() const { return m_Cells->GetViews(); }
+    qint64 GetDayStartTs() const { return m_Days->GetStart(); }
+    qint64 GetDayEndTs() const { return m_Days->GetEnd(); }
+    int GetDayHours() const { return m_Days->GetHours(); }
+    int GetDstHour() const { return m_Days->GetDstHour(); }
+    int GetDayReqId() const { return m_Days->GetReqId(); }
+    int GetDayTimerId() const { return m_Days->GetTimerId(); }
     int GetTickTimerId() const { return m_TickTimerId; }
-    bool IsDayLoaded() const;
-    bool IsRefreshPending() const;
+    bool IsDayLoaded() const { return m_Days->IsLoaded(); }
+    bool IsRefreshPending() const { return m_Days->IsRefreshPending(); }
     TIMELINE_STATUS GetStatus() const { return m_Playback->GetStatus(); }
-    int GetSpanLevel() const;
+    int GetSpanLevel() const { return m_Timeline->GetSpanLevel(); }
     bool IsSyncMode() const { return m_Playback->IsSyncMode(); }
     const SyncInfo &GetSyncInfo() const { return m_Playback->GetSyncInfo(); }
     qint64 GetPauseWallMs() const { return m_Playback->GetPauseWallMs(); }
@@ -265,60 +289,60 @@ public:
     bool IsFixedRatio() const { return m_blFixedRatio; }
     bool IsShowVideoLabel() const { return m_blShowVideoLabel; }
     bool IsRestorePending() const { return m_blRestorePending; }
-    bool IsTipActive() const;
+    bool IsTipActive() const { return m_Timeline->IsTipActive(); }
     int GetLayoutSettingReqId() const { return m_LayoutSettingReqId; }
-    int GetCheckLayoutReqId() const;
+    int GetCheckLayoutReqId() const { return m_Layouts->GetCheckLayoutReqId(); }
     const QMap<int, TlSeekInfo> &GetPendingSeekMap() const { return m_Playback->GetPendingSeekMap(); }
     // The seek requests the seek pipeline has taken, oldest first.
     const QList<QMap<int, TlSeekInfo>> &GetSeekLog() const { return m_Playback->GetSeekLog(); }
-    BorvTreeComboBox *GetLayoutCmb() const;
-    BorvDatePicker *GetDatePicker() const;
-    BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const;
-    BorvTimelineBar *GetMasterBar() const;
-    BorvTimelineSlider *GetSlider() const;
+    BorvTreeComboBox *GetLayoutCmb() const { return m_LayoutPanel->GetCombo(); }
+    BorvDatePicker *GetDatePicker() const { return m_PlaybackPanel->GetDatePicker(); }
+    BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_Cells->GetPanel(); }
+    BorvTimelineBar *GetMasterBar() const { return m_Timeline->GetMasterBar(); }
+    BorvTimelineSlider *GetSlider() const { return m_Timeline->GetSlider(); }
     // Made when a finer level than the whole day first shows it, or asked for.
-    BorvScrollBar *GetScrollBar() const;
-    bool IsScrollBarMade() const;
+    BorvScrollBar *GetScrollBar() const { return m_Timeline->GetScrollBar(); }
+    bool IsScrollBarMade() const { return m_Timeline->IsScrollBarMade(); }
     // The time tip and the dash line under the pointer are made when first shown or asked for.
-    QLabel *GetTimeTip() const;
-    QWidget *GetDashLine() const;
-    bool AreHoverPartsMade() const;
-    QWidget *GetTimelinePanel() const;
-    QWidget *GetPlaybackWidget() const;
+    QLabel *GetTimeTip() const { return m_Timeline->GetTimeTip(); }
+    QWidget *GetDashLine() const { return m_Timeline->GetDashLine(); }
+    bool AreHoverPartsMade() const { return m_Timeline->AreHoverPartsMade(); }
+    QWidget *GetTimelinePanel() const { return m_Timeline; }
+    QWidget *GetPlaybackWidget() const { return m_PlaybackPanel; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
     // The scale's minute labels are made when a zoom level first shows them (or they are asked
     // for here); null outside 0 .. kTickCount - 1.
-    QLabel *GetMinuteLabel(int i) const;
+    QLabel *GetMinuteLabel(int i) const { return m_Timeline->GetMinuteLabel(i); }
     // The hour numbers and the ticks, each all painted by one widget made with the panel.
-    TlHourDigits *GetHourDigits() const;
-    TlScaleTicks *GetScaleTicks() const;
-    QPushButton *GetZoomOutBtn() const;
-    QPushButton *GetZoomInBtn() const;
-    QPushButton *GetInfoBtn() const;
-    QPushButton *GetVideoLabelBtn() const;
-    QPushButton *GetFixRatioBtn() const;
-    QPushButton *GetFullScreenBtn() const;
-    BorvButton *GetLayoutEditorBtn() const;
-    BorvButton *GetSmartSearchBtn() const;
-    BorvButton *GetGotoBtn() const;
-    BorvToggleButton *GetSyncBtn() const;
+    TlHourDigits *GetHourDigits() const { return m_Timeline->GetHourDigits(); }
+    TlScaleTicks *GetScaleTicks() const { return m_Timeline->GetScaleTicks(); }
+    QPushButton *GetZoomOutBtn() const { return m_Timeline->GetZoomOutBtn(); }
+    QPushButton *GetZoomInBtn() const { return m_Timeline->GetZoomInBtn(); }
+    QPushButton *GetInfoBtn() const { return m_LayoutPanel->GetInfoBtn(); }
+    QPushButton *GetVideoLabelBtn() const { return m_LayoutPanel->GetVideoLabelBtn(); }
+    QPushButton *GetFixRatioBtn() const { return m_LayoutPanel->GetFixRatioBtn(); }
+    QPushButton *GetFullScreenBtn() const { return m_LayoutPanel->GetFullScreenBtn(); }
+    BorvButton *GetLayoutEditorBtn() const { return m_LayoutPanel->GetEditorBtn(); }
+    BorvButton *GetSmartSearchBtn() const { return m_SeekPanel->GetSmartSearchBtn(); }
+    BorvButton *GetGotoBtn() const { return m_SeekPanel->GetGotoBtn(); }
+    BorvToggleButton *GetSyncBtn() const { return m_PlaybackPanel->GetSyncBtn(); }
     // Made when first asked for: it is never shown.
-    BorvToggleButton *GetLiveModeBtn() const;
-    RatePanelWidget *GetRatePanel() const;
-    BorvTimeField *GetHourField() const;
-    BorvTimeField *GetMinuteField() const;
-    BorvTimeField *GetSecondField() const;
-    TimelineLayoutEditor *GetLayoutEditor() const;
-    BorvPanel *GetLayoutPanel() const;
-    BorvPanel *GetFilterPanel() const;
-    BorvPanel *GetSeekPanel() const;
-    FilterRecModeField *GetRecModeField() const;
-    FilterRecEAField *GetEvtFilterField() const;
-    const QList<int> &GetSelRecModeList() const;
-    const QList<int> &GetSelEvtFilterList() const;
+    BorvToggleButton *GetLiveModeBtn() const { return m_PlaybackPanel->GetLiveModeBtn(); }
+    RatePanelWidget *GetRatePanel() const { return m_PlaybackPanel->GetRatePanel(); }
+    BorvTimeField *GetHourField() const { return m_SeekPanel->GetHourField(); }
+    BorvTimeField *GetMinuteField() const { return m_SeekPanel->GetMinuteField(); }
+    BorvTimeField *GetSecondField() const { return m_SeekPanel->GetSecondField(); }
+    TimelineLayoutEditor *GetLayoutEditor() const { return m_Layouts->GetLayoutEditor(); }
+    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
+    BorvPanel *GetFilterPanel() const { return m_FilterPanel; }
+    BorvPanel *GetSeekPanel() const { return m_SeekPanel; }
+    FilterRecModeField *GetRecModeField() const { return m_FilterPanel->GetRecModeField(); }
+    FilterRecEAField *GetEvtFilterField() const { return m_FilterPanel->GetEvtFilterField(); }
+    const QList<int> &GetSelRecModeList() const { return m_FilterPanel->GetSelRecModeList(); }
+    const QList<int> &GetSelEvtFilterList() const { return m_FilterPanel->GetSelEvtFilterList(); }
     // The ten-second skips (never shown) and pause and the two directions (shown while playing)
     // are made when first shown or asked for here; null outside the enum.
-    QPushButton *GetPlaybackButton(int which) const;
+    QPushButton *GetPlaybackButton(int which) const { return m_PlaybackPanel->GetButton(which); }
 
 public slots:
     void SlotSetFullScreen(bool blFullScreen);

@@ -53,10 +53,10 @@ void TlCalendar::LoadMonth()
     const QTimeZone zone = info ? info->GetServerZone() : QTimeZone::systemTimeZone();
     const int offset = zone.isValid() ? zone.standardTimeOffset(first) / 60 : 0;
     const Json::Value params = TlRecData::MakeSearchAvaiDateParams(content, start, offset);
-    m_MonthReqId = SendWebApi(QString::fromLatin1(TlCalendarFile::kPickerApi), QStringLiteral("SearchAvaiDate"), 1, 0,
-                              params, QSharedPointer<Destructible>(),
-                              QSharedPointer<BorvWebApiCallback>(
-                                  new BorvWebApiCallbackAdapter<TlCalendar>(this, &TlCalendar::LoadMonthBack)),
+    m_MonthReqId = SendWebApi(QString::fromLatin1(TlCalendarFile::kPickerApi),
+                              QStringLiteral("SearchAvaiDate"), 1, 0, params, QSharedPointer<Destructible>(),
+                              QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TlCalendar>(
+                                  this, &TlCalendar::LoadMonthBack)),
                               nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
 }
 
@@ -100,11 +100,12 @@ void TlCalendar::LoadLatestDate()
     if (params.isNull()) {
         return;
     }
-    m_LatestDateReqId = SendWebApi(
-        QString::fromLatin1(TlCalendarFile::kPickerApi), QStringLiteral("SearchLatestDate"), 1, 0, params,
-        QSharedPointer<Destructible>(),
-        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TlCalendar>(this, &TlCalendar::LoadLatestDateBack)),
-        nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    m_LatestDateReqId =
+        SendWebApi(QString::fromLatin1(TlCalendarFile::kPickerApi), QStringLiteral("SearchLatestDate"), 1, 0,
+                   params, QSharedPointer<Destructible>(),
+                   QSharedPointer<BorvWebApiCallback>(
+                       new BorvWebApiCallbackAdapter<TlCalendar>(this, &TlCalendar::LoadLatestDateBack)),
+                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
 }
 
 void TlCalendar::LoadLatestDateBack(bool ok, const Json::Value &data, const Json::Value &,

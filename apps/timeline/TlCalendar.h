@@ -34,7 +34,8 @@ public:
 
     // The picker's page of days, for the layout's cameras (none: no day can be chosen).
     void LoadMonth();
-    void LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void LoadMonthBack(bool ok, const Json::Value &data, const Json::Value &params,
+                       QSharedPointer<Destructible> owner);
     // The latest recorded day of the layout's cameras.
     void LoadLatestDate();
     void LoadLatestDateBack(bool ok, const Json::Value &data, const Json::Value &params,

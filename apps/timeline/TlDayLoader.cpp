@@ -105,7 +105,8 @@ struct TlDayLoader::Read
     qint64 dayStart = 0;
 };
 
-TlDayLoader::TlDayLoader(TlCellGrid *cells, const TlFilterPanel *filter, BorvDatePicker *picker, QObject *parent)
+TlDayLoader::TlDayLoader(TlCellGrid *cells, const TlFilterPanel *filter, BorvDatePicker *picker,
+                         QObject *parent)
     : QObject(parent), m_Cells(cells), m_Filter(filter), m_Picker(picker), m_Read(new Read)
 {
 }
@@ -176,18 +177,20 @@ bool TlDayLoader::Load(CGI_CALLBACK_FLAG flag)
         emit SigRequested();
     }
     m_blLoaded = flag == CCF_REFRESH_DAY;
-    m_ReqId = SendWebApi(QString::fromLatin1(TlDayLoaderFile::kPickerApi), QStringLiteral("EnumInterval"), 1, 0,
-                         params, owner,
-                         QSharedPointer<BorvWebApiCallback>(new TlDayLoaderFile::DayReplyCallback(this)), nullptr,
-                         BorvWebApi::REDIRECT_TYPE(0), false, false);
+    m_ReqId = SendWebApi(QString::fromLatin1(TlDayLoaderFile::kPickerApi), QStringLiteral("EnumInterval"), 1,
+                         0, params, owner,
+                         QSharedPointer<BorvWebApiCallback>(new TlDayLoaderFile::DayReplyCallback(this)),
+                         nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
     return true;
 }
 
-void TlDayLoader::LoadBack(bool ok, QSharedPointer<const Json::Value> data, QSharedPointer<Destructible> owner)
+void TlDayLoader::LoadBack(bool ok, QSharedPointer<const Json::Value> data,
+                           QSharedPointer<Destructible> owner)
 {
     // A reply ends any read of an earlier one (a later load has dropped it already).
     DropRead();
-    const Json::Value &cameras = data ? VTRYJson::MemberOrNull(*data, "cameras") : Json::Value::nullSingleton();
+    const Json::Value &cameras =
+        data ? VTRYJson::MemberOrNull(*data, "cameras") : Json::Value::nullSingleton();
     if (ok && cameras.isArray() && !cameras.empty()) {
         StartRead(data, owner);
         return;
@@ -205,7 +208,8 @@ bool TlDayLoader::IsReading() const
     return m_Read->serial != 0;
 }
 
-void TlDayLoader::StartRead(const QSharedPointer<const Json::Value> &reply, const QSharedPointer<Destructible> &owner)
+void TlDayLoader::StartRead(const QSharedPointer<const Json::Value> &reply,
+                            const QSharedPointer<Destructible> &owner)
 {
     Read &read = *m_Read;
     const TlContentMap content = TlDayLoaderFile::ContentOf(owner);
@@ -329,8 +333,8 @@ void TlDayLoader::UpdateFilteredRecInfoList(bool keep)
     ctx.eventsOnly = m_Filter->IsEventsOnly();
     ctx.sync = m_Playback->IsSyncMode();
     ctx.reverse = m_Playback->IsReverse();
-    TlRecData::UpdateFilteredRecInfoList(m_Cells->Channels(), m_Cells->GetCount(), m_Cells->GetConf().channels, keep,
-                                         ctx);
+    TlRecData::UpdateFilteredRecInfoList(m_Cells->Channels(), m_Cells->GetCount(),
+                                         m_Cells->GetConf().channels, keep, ctx);
 }
 
 void TlDayLoader::OnTimerDue()

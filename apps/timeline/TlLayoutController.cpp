@@ -80,7 +80,8 @@ void TlLayoutController::Refresh(bool restorePending)
     BorvLayoutInfo *store = GlobalStore::GetLayoutInfo();
     const Json::Value fresh = store ? store->GetTimelineLayoutData() : Json::Value();
     const Json::Value list = fresh.isArray() ? fresh : Json::Value(Json::arrayValue);
-    const bool changed = TlLayoutList::IsShownLayoutChanged(restorePending, m_CurLayoutId, m_CurLayoutList, list);
+    const bool changed =
+        TlLayoutList::IsShownLayoutChanged(restorePending, m_CurLayoutId, m_CurLayoutList, list);
     m_CurLayoutList = list;
     if (store) {
         m_LayoutSortInfo = store->GetTlLayoutSortInfo();
@@ -131,14 +132,15 @@ void TlLayoutController::InsertLayoutListToComboBox(const Json::Value &list, con
         const int id = JsonIn(layout, "id", -1);
         QString text = QString::fromStdString(JsonIn(layout, "name", ""));
         if (id == defaultId && JsonIn(layout, "isDefault", false)) {
-            text += QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')');
+            text +=
+                QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')');
         }
         combo->AddItem(text, id, true, true);
         if (id == 0) {
             combo->AddSeparator();
         }
-        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "Push #[%d] layout into list: id=[%d] name=[%s]", index, id,
-                 text.toUtf8().constData());
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_DEBUG3, "Push #[%d] layout into list: id=[%d] name=[%s]",
+                 index, id, text.toUtf8().constData());
     }
 }
 
@@ -158,11 +160,12 @@ void TlLayoutController::CheckLayoutValid(int id)
     }
     Json::Value params(Json::objectValue);
     params["layoutId"] = id;
-    m_CheckLayoutReqId = SendWebApi(QStringLiteral("BORV.Vantory.Layout"), QStringLiteral("CheckLayoutValid"), 2, 0,
-                                    params, QSharedPointer<Destructible>(new IdHolder(id)),
-                                    QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TlLayoutController>(
-                                        this, &TlLayoutController::CheckLayoutValidCallback)),
-                                    nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    m_CheckLayoutReqId =
+        SendWebApi(QStringLiteral("BORV.Vantory.Layout"), QStringLiteral("CheckLayoutValid"), 2, 0, params,
+                   QSharedPointer<Destructible>(new IdHolder(id)),
+                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TlLayoutController>(
+                       this, &TlLayoutController::CheckLayoutValidCallback)),
+                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
 }
 
 void TlLayoutController::CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &,
@@ -272,7 +275,8 @@ void TlLayoutController::SetArchMode(int archId)
     delete m_pArchLayoutInfo;
     m_blArchLayoutLoaded = false;
     m_pArchLayoutInfo = new ArchLayoutInfo(m_Window, archId);
-    connect(m_pArchLayoutInfo, &ArchLayoutInfo::SigLoadArchLayoutDone, this, &TlLayoutController::OnArchLayoutLoaded);
+    connect(m_pArchLayoutInfo, &ArchLayoutInfo::SigLoadArchLayoutDone, this,
+            &TlLayoutController::OnArchLayoutLoaded);
 }
 
 void TlLayoutController::OnArchLayoutLoaded()
@@ -293,7 +297,8 @@ void TlLayoutController::OnArchLayoutLoaded()
     const TimeInfo *info = GlobalStore::GetTimeInfo();
     QDate date;
     if (last != 0) {
-        date = info ? info->GetDateTimeFromUtc(last, true).date() : QDateTime::fromSecsSinceEpoch(last).date();
+        date =
+            info ? info->GetDateTimeFromUtc(last, true).date() : QDateTime::fromSecsSinceEpoch(last).date();
     } else {
         date = info ? info->CurrentDateTime().date() : QDate::currentDate();
     }

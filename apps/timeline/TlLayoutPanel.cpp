@@ -95,7 +95,8 @@ void TlLayoutPanel::RetranslateUi()
         const int mark = text.indexOf(QStringLiteral(" ("));
         if (mark >= 0) {
             m_Combo->SetItemText(row, text.left(mark) + QStringLiteral(" (") +
-                                          StrTable::LoadStr(StrTable::vtry_common_default) + QLatin1Char(')'));
+                                          StrTable::LoadStr(StrTable::vtry_common_default) +
+                                          QLatin1Char(')'));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/TlCellGrid.h"
 #include "apps/timeline/TlDayLoader.h"
 #include "apps/timeline/TlPlaybackPanel.h"
@@ -13,7 +14,6 @@
 #include "apps/timeline/TlRecData.h"
 #include "apps/timeline/TlSeekPanel.h"
 #include "apps/timeline/TlTimelinePanel.h"
-#include "apps/recording_player/RatePanelWidget.h"
 #include "core/JournalSender.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
@@ -44,10 +44,17 @@ bool IsOpen(const BorvPlayer *player)
 
 }  // namespace TlPlaybackControllerFile
 
-TlPlaybackController::TlPlaybackController(TlCellGrid *cells, const TlDayLoader *day, TlTimelinePanel *timeline,
-                                           TlPlaybackPanel *panel, TlSeekPanel *seek, QWidget *window)
-    : QObject(window), m_Cells(cells), m_Day(day), m_Timeline(timeline), m_Panel(panel), m_Seek(seek),
-      m_Window(window), m_TickIntervalMs(TlPlaybackRules::kTickMs)
+TlPlaybackController::TlPlaybackController(TlCellGrid *cells, const TlDayLoader *day,
+                                           TlTimelinePanel *timeline, TlPlaybackPanel *panel,
+                                           TlSeekPanel *seek, QWidget *window)
+    : QObject(window),
+      m_Cells(cells),
+      m_Day(day),
+      m_Timeline(timeline),
+      m_Panel(panel),
+      m_Seek(seek),
+      m_Window(window),
+      m_TickIntervalMs(TlPlaybackRules::kTickMs)
 {
     m_Dewarp = new BorvDewarpInteractor(this);
     m_PausedSeekTimer = new QTimer(this);
@@ -308,8 +315,8 @@ void TlPlaybackController::SeekVideo()
             if (!sync) {
                 player->UpdateSyncInfo(m_SyncInfo);
             }
-            const bool open = found.curIndex == data.curRecIdx && player->GetPlayerStatus() != PLAYER_STATUS_STOP &&
-                              !player->IsMediaPlayerStop();
+            const bool open = found.curIndex == data.curRecIdx &&
+                              player->GetPlayerStatus() != PLAYER_STATUS_STOP && !player->IsMediaPlayerStop();
             if (open) {
                 player->Seek(static_cast<int>(found.offsetMs));
                 player->SendMaskPic();
@@ -318,7 +325,8 @@ void TlPlaybackController::SeekVideo()
                     player->Pause();
                 }
             } else {
-                sMediaInfo info = CreateMediaInfo(data.filteredRecList.at(found.curIndex), found.offsetMs, channel);
+                sMediaInfo info =
+                    CreateMediaInfo(data.filteredRecList.at(found.curIndex), found.offsetMs, channel);
                 if (player->UpdateWsParam(info, MEDIA_PLAYER_MODE_PLAYBACK)) {
                     player->ShowMask(MASK_LOADING_HIDDEN);
                     anyPlaying = true;
@@ -454,12 +462,10 @@ bool TlPlaybackController::IsAllPlayersStopped() const
 
 QMap<int, TlSeekInfo> TlPlaybackController::GetRefreshDaySeekMap(const QList<int> &channels) const
 {
-    return TlRecData::GetRefreshDaySeekMap(m_Cells->GetChannels(), m_Cells->GetCount(), channels, m_Cells->GetFocus(),
-                                           m_SyncInfo.blSyncMode, m_IsReverse, m_Day->GetStart(), m_Day->GetEnd(),
-                                           [this](int i) {
-                                               return TlPlaybackControllerFile::IsOpen(
-                                                   m_Cells->GetChannels()[i].player);
-                                           });
+    return TlRecData::GetRefreshDaySeekMap(
+        m_Cells->GetChannels(), m_Cells->GetCount(), channels, m_Cells->GetFocus(), m_SyncInfo.blSyncMode,
+        m_IsReverse, m_Day->GetStart(), m_Day->GetEnd(),
+        [this](int i) { return TlPlaybackControllerFile::IsOpen(m_Cells->GetChannels()[i].player); });
 }
 
 void TlPlaybackController::PlayLoadedDay(bool ok, CGI_CALLBACK_FLAG flag, const TlContentMap &content)
@@ -609,7 +615,8 @@ void TlPlaybackController::SetSyncMode(bool sync)
         }
         if (m_Status != TL_STATUS_STOPPED) {
             const bool focusPlays = haveFocus && TlPlaybackControllerFile::IsOpen(channels[focus].player);
-            SliderTotalSeek(focusPlays ? channels[focus].curTime : m_Day->GetStart(), TL_STATUS_PLAYING, true);
+            SliderTotalSeek(focusPlays ? channels[focus].curTime : m_Day->GetStart(), TL_STATUS_PLAYING,
+                            true);
         }
         if (haveFocus) {
             m_Dewarp->ConnectOriginalPlayer(channels[focus].player);
@@ -628,8 +635,8 @@ void TlPlaybackController::Play()
 {
     const bool ready = m_Cells->IsReadyPlay(m_SyncInfo.blSyncMode ? -2 : m_Cells->GetFocus());
     if (!ready) {
-        BorvMsgWidget::ShowMsgBox(m_Window, StrTable::LoadStr(StrTable::event_no_event_to_play), ICON_TYPE_EXCLAMATION,
-                                  MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(m_Window, StrTable::LoadStr(StrTable::event_no_event_to_play),
+                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
         return;
     }
     if (m_Status == TL_STATUS_PAUSED) {
@@ -751,7 +758,8 @@ void TlPlaybackController::StepFrameAll(bool forward)
                 latestStop = std::max(latestStop, rec.stopTime);
             }
         }
-        if (target != 0 || positions[i] != ref || !TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
+        if (target != 0 || positions[i] != ref ||
+            !TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
             continue;
         }
         const TlRecInfo r = data.filteredRecList.at(data.curRecIdx);
@@ -874,13 +882,14 @@ void TlPlaybackController::CheckNeedShowMsgBox()
         return;
     }
     if (!m_Cells->IsReadyPlay(-2)) {
-        BorvMsgWidget::ShowMsgBox(m_Window, StrTable::LoadStr(StrTable::event_no_event_to_play), ICON_TYPE_EXCLAMATION,
-                                  MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(m_Window, StrTable::LoadStr(StrTable::event_no_event_to_play),
+                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
         m_Timeline->HideTimeTip();
         return;
     }
     if (!TlPlaybackRules::IsReplayAsked(m_Cells->GetChannels(), m_Cells->GetCount(), m_SyncInfo.blSyncMode,
-                                        m_Status == TL_STATUS_STOPPED, !m_PlayVideoSet.isEmpty(), m_Day->GetEnd())) {
+                                        m_Status == TL_STATUS_STOPPED, !m_PlayVideoSet.isEmpty(),
+                                        m_Day->GetEnd())) {
         return;
     }
     m_Timeline->HideTimeTip();
@@ -888,9 +897,9 @@ void TlPlaybackController::CheckNeedShowMsgBox()
     if (m_EndOfDayBox) {
         return;
     }
-    BorvMsgWidget *box =
-        BorvMsgWidget::ShowMsgBox(m_Window, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning),
-                                  ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        m_Window, StrTable::LoadStr(StrTable::event_confirm_play_event_from_beginning), ICON_TYPE_QUESTION,
+        MSG_BTNS_YES_NO);
     if (!box) {
         return;
     }
@@ -928,8 +937,8 @@ qint64 TlPlaybackController::GetPlayerCurrentTime(int channel, qint64 nowMs) con
     // would put the channel at its file's start, and the playback would go on from there.
     if (player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_PLAYBACK && !player->IsMediaPlayerStop() &&
         TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
-        const qint64 ms =
-            player->GetPlayerCurrentTime(nowMs) + data.filteredRecList.at(data.curRecIdx).fileStartTime * 1000;
+        const qint64 ms = player->GetPlayerCurrentTime(nowMs) +
+                          data.filteredRecList.at(data.curRecIdx).fileStartTime * 1000;
         return std::max(ms, dayStartMs);
     }
     return 0;
@@ -971,7 +980,8 @@ qint64 TlPlaybackController::GetNextRecSeekTime(int channel) const
     if (!m_Cells->Has(channel)) {
         return none;
     }
-    return TlRecData::GetNextRecSeekTime(m_Cells->GetChannels()[channel], m_SyncInfo.blSyncMode, m_IsReverse, none);
+    return TlRecData::GetNextRecSeekTime(m_Cells->GetChannels()[channel], m_SyncInfo.blSyncMode, m_IsReverse,
+                                         none);
 }
 
 void TlPlaybackController::PlaybackTick()
@@ -1019,8 +1029,8 @@ void TlPlaybackController::PlaybackTick()
                 if (!data.isLive && validRec) {
                     // Ended with time left in its recording: the server may have gone away,
                     // which the link monitor finds out within its probe time.
-                    const bool early =
-                        TlPlaybackRules::EndedEarly(data.filteredRecList.at(data.curRecIdx), data.curTime, m_IsReverse);
+                    const bool early = TlPlaybackRules::EndedEarly(data.filteredRecList.at(data.curRecIdx),
+                                                                   data.curTime, m_IsReverse);
                     if (early && data.brokenSinceMs == 0) {
                         data.brokenSinceMs = nowMs;
                         ServerLinkState::GetInstance()->ReportTrouble(data.serverId, "playback stream");

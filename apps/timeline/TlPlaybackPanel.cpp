@@ -35,7 +35,8 @@ void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const
 
 // The playback buttons' image keys, by PLAYBACK_BTN.
 const char *const kPlaybackKeys[TlPlaybackPanel::BTN_COUNT] = {
-    "prev_frame_s", "play", "next_frame_s", "prev_s", "prev_s", "pause", "next_s", "next_s", "slow_s", "fast_s"};
+    "prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
+    "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
 
 // Made with the panel: the buttons shown while stopped. The others are made when first shown
 // or asked for.
@@ -76,7 +77,8 @@ TlPlaybackPanel::TlPlaybackPanel(QWidget *parent) : QWidget(parent)
     row->setSpacing(0);
     row->setAlignment(Qt::AlignLeft);
     m_Row = row;
-    const int order[] = {BTN_PREV_REC, -1, BTN_PREV_FRAME, -1, BTN_PLAY, -1, BTN_NEXT_FRAME, -1, BTN_NEXT_REC};
+    const int order[] = {BTN_PREV_REC,   -1, BTN_PREV_FRAME, -1, BTN_PLAY, -1,
+                         BTN_NEXT_FRAME, -1, BTN_NEXT_REC};
     for (int i : order) {
         if (i < 0) {
             row->addStretch(1);
@@ -107,7 +109,8 @@ QPushButton *TlPlaybackPanel::GetButton(int which)
     auto *button = new BorvBaseButton(this);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(which == BTN_PLAY || which == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
-    TlPlaybackPanelFile::AddControlButton(m_Painter, button, QLatin1String(TlPlaybackPanelFile::kPlaybackKeys[which]));
+    TlPlaybackPanelFile::AddControlButton(m_Painter, button,
+                                          QLatin1String(TlPlaybackPanelFile::kPlaybackKeys[which]));
     m_Buttons[which] = button;
     // Beside its neighbour in the row: the skips at the ends, pause after play, each direction
     // after its frame step.
@@ -206,9 +209,12 @@ void TlPlaybackPanel::RetranslateUi(bool sync)
         m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
         m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
     }
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
-    m_RatePanel->GetBtn(RatePanelWidget::BTN_RATE)->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)
+        ->setToolTip(StrTable::LoadStr(StrTable::event_slow_down));
+    m_RatePanel->GetBtn(RatePanelWidget::BTN_RATE)
+        ->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_reset));
 }
 
 void TlPlaybackPanel::RetranslateButton(int which)

@@ -54,7 +54,8 @@ bool TlPlaybackRules::IsReplayAsked(const QList<TlViewData> &channels, int count
     const int n = std::min(count, static_cast<int>(channels.size()));
     for (int i = 0; i < n; ++i) {
         const TlViewData &data = channels[i];
-        if (!data.filteredRecList.isEmpty() && data.curTime < std::min(data.filteredRecList.last().stopTime, dayEnd)) {
+        if (!data.filteredRecList.isEmpty() &&
+            data.curTime < std::min(data.filteredRecList.last().stopTime, dayEnd)) {
             return ended;
         }
     }

@@ -24,7 +24,8 @@ void TlPushHandler::Connect()
     }
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
         c << connect(tasks, &TaskQueueMgr::SigUpdateCrv, this, &TlPushHandler::OnCrvUpdated);
-        c << connect(tasks, &TaskQueueMgr::SigUpdateCamera, this, [this](QString ids, int) { OnCamUpdated(ids); });
+        c << connect(tasks, &TaskQueueMgr::SigUpdateCamera, this,
+                     [this](QString ids, int) { OnCamUpdated(ids); });
     }
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         c << connect(signaler, &AppSignaler::SigArchivingDeleted, this, &TlPushHandler::SigArchivingDeleted);
@@ -37,8 +38,8 @@ void TlPushHandler::ListenToRecordings()
 {
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         if (!m_PushConnection) {
-            m_PushConnection =
-                connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TlPushHandler::OnWebSocketUpdate);
+            m_PushConnection = connect(push, &WebSocketNotifier::SigWebsocketUpdate, this,
+                                       &TlPushHandler::OnWebSocketUpdate);
         }
     }
 }
@@ -61,7 +62,8 @@ void TlPushHandler::OnWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &
 
 void TlPushHandler::OnCrvUpdated(const QList<int> &crvIds)
 {
-    if (m_Layouts->HasChannel([&crvIds](const Json::Value &c) { return crvIds.contains(JsonIn(c, "crvId", -1)); })) {
+    if (m_Layouts->HasChannel(
+            [&crvIds](const Json::Value &c) { return crvIds.contains(JsonIn(c, "crvId", -1)); })) {
         emit SigShownLayoutChanged();
     }
 }

@@ -60,9 +60,10 @@ TlTimelinePanel::TlTimelinePanel(QWidget *content, TlCellGrid *cells, const TlDa
     setMouseTracking(true);
     // The scale's minute labels and hour numbers take their looks from one sheet here, set before
     // they exist: a sheet of each label's own is parsed and matched label by label.
-    setStyleSheet(QStringLiteral("QLabel#TimelineMinuteLabel{color: #A1A5A8; font: 9px;}"
-                                 "TlHourDigits{color: #676C70; font: 11px;}"
-                                 "TlScaleTicks{qproperty-TickColor: #A1A1A1; qproperty-TickEdgeColor: #AFAFAF;}"));
+    setStyleSheet(
+        QStringLiteral("QLabel#TimelineMinuteLabel{color: #A1A5A8; font: 9px;}"
+                       "TlHourDigits{color: #676C70; font: 11px;}"
+                       "TlScaleTicks{qproperty-TickColor: #A1A1A1; qproperty-TickEdgeColor: #AFAFAF;}"));
 
     // The icons, dash line, separator and shadow paint their images or colour themselves, in
     // place of a style sheet each.
@@ -101,8 +102,9 @@ TlTimelinePanel::TlTimelinePanel(QWidget *content, TlCellGrid *cells, const TlDa
     zoomPainter->SetHoverOutranked(true);
     auto addZoom = [zoomPainter](QPushButton *button, const char *which) {
         auto image = [which](const char *state) {
-            return TlTimelinePanelFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
-                                                .arg(QLatin1String(which), QLatin1String(state)));
+            return TlTimelinePanelFile::Dpr(
+                QStringLiteral(":/ux/images/%x/timelinepanel/icon_btn_zoom_%1_s_%2.png")
+                    .arg(QLatin1String(which), QLatin1String(state)));
         };
         const QString paths[BorvStateImagePainter::LOOK_COUNT] = {image("normal"), image("hover"),
                                                                   image("pressed"), image("disabled")};
@@ -120,7 +122,8 @@ TlTimelinePanel::TlTimelinePanel(QWidget *content, TlCellGrid *cells, const TlDa
     separator->setFixedSize(1, 20);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto *shadow = new TlSkinImage(this, TlTimelinePanelFile::Dpr(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png")));
+    auto *shadow = new TlSkinImage(
+        this, TlTimelinePanelFile::Dpr(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png")));
     shadow->setFixedWidth(TlTimelinePanelFile::SkinInt(SKIN_TIMELINE::SHADOW_W));
 
     m_Grid = new QGridLayout(this);
@@ -233,7 +236,8 @@ void TlTimelinePanel::MakeHoverParts()
     }
     // Above every part of the panel, and the tip above the window's content, as when they were
     // made with the window and raised last.
-    m_DashLine = new TlSkinImage(this, TlTimelinePanelFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
+    m_DashLine = new TlSkinImage(
+        this, TlTimelinePanelFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
     m_DashLine->setFixedSize(68, 2);
     m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_DashLine->hide();
@@ -378,7 +382,8 @@ void TlTimelinePanel::DrawScale()
     const int barHeight = m_MasterBar->height();
     QVector<TlScaleTicks::Tick> ticks;
     for (int i = 0; i < TlTimeScale::kTickCount && i <= level.divisions; ++i) {
-        ticks.append({TlTimeScale::TickY(i, level.divisions, barHeight), TlTimeScale::IsLargeTick(i, level.largeStep)});
+        ticks.append({TlTimeScale::TickY(i, level.divisions, barHeight),
+                      TlTimeScale::IsLargeTick(i, level.largeStep)});
     }
     // Over the whole bar, though the panel is not laid out yet (its parent cuts it at its edge).
     m_ScaleTicks->Place(qMax(height(), barHeight + 64));
@@ -478,13 +483,15 @@ void TlTimelinePanel::MoveTimeScrollPage(bool toFirstRecording)
     qint64 reference = m_Day->GetStart();
     if (const TlViewData *data = m_Cells->Focused()) {
         if (toFirstRecording) {
-            reference = data->filteredRecList.isEmpty() ? m_Day->GetStart() : data->filteredRecList.first().startTime;
+            reference =
+                data->filteredRecList.isEmpty() ? m_Day->GetStart() : data->filteredRecList.first().startTime;
         } else {
             reference = data->curTime;
         }
     }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    const int hour = info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
+    const int hour =
+        info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
     if (GetScrollBar()->value() == hour) {
         OnScrollBarChanged();
     } else {
@@ -567,7 +574,8 @@ void TlTimelinePanel::HideSlider()
 void TlTimelinePanel::UpdateTimetipText(qint64 time)
 {
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    m_TimeTipText = info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss")) : QString();
+    m_TimeTipText =
+        info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss")) : QString();
     if (m_TimeTip) {
         m_TimeTip->setText(m_TimeTipText);
     }
