@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -450,15 +451,14 @@ void TimelineWidget::ResetUi()
 {
     m_Cells->ShowMask(-2, false);
     m_Playback->SetStatus(TL_STATUS_STOPPED);
-    QList<QObject *> quiet{GetInfoBtn(), GetVideoLabelBtn()};
-    QList<bool> was;
-    for (QObject *object : quiet) {
-        was << object->blockSignals(true);
-    }
+    // The display options change quietly: their slots would store them.
+    const QSignalBlocker infoQuiet(GetInfoBtn());
+    const QSignalBlocker labelQuiet(GetVideoLabelBtn());
+    const QSignalBlocker ratioQuiet(GetFixRatioBtn());
     m_PlaybackPanel->Reset(m_Playback->IsSyncMode(), m_Playback->IsReverse());
     GetInfoBtn()->setChecked(m_blShowInfoBar);
     GetVideoLabelBtn()->setChecked(m_blShowVideoLabel);
-    SetButtonChecked(GetFixRatioBtn(), m_blFixedRatio, true);
+    GetFixRatioBtn()->setChecked(m_blFixedRatio);
     m_SeekPanel->EnableButtons(false, false);
     m_SeekPanel->ShowTime(0, true);
     m_ControlPanel->Revert();
@@ -468,16 +468,6 @@ void TimelineWidget::ResetUi()
         data.view->SetFixedAspectRatio(m_blFixedRatio);
         data.view->ShowVideoLabel(m_blShowVideoLabel);
     }
-    for (int i = 0; i < quiet.size(); ++i) {
-        quiet[i]->blockSignals(was[i]);
-    }
-}
-
-void TimelineWidget::SetButtonChecked(QAbstractButton *button, bool checked, bool silent)
-{
-    const bool was = button->blockSignals(silent);
-    button->setChecked(checked);
-    button->blockSignals(was);
 }
 
 void TimelineWidget::KillTimerId(int &id)
@@ -634,7 +624,8 @@ void TimelineWidget::SetFullScreenStyle(bool on)
     m_LeftScroll->setVisible(!on);
     SetTimelineGeometry();
     UpdateTimespan();
-    SetButtonChecked(GetFullScreenBtn(), IsFullScreen(), true);
+    const QSignalBlocker quiet(GetFullScreenBtn());
+    GetFullScreenBtn()->setChecked(IsFullScreen());
 }
 
 void TimelineWidget::Abort()

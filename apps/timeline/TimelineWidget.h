@@ -86,7 +86,6 @@ class BorvTreeComboBox;
 class Destructible;
 class FilterRecEAField;
 class FilterRecModeField;
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -395,7 +394,6 @@ private:
     void SetTimelineGeometry();
     void UpdateTimespan();
     void SendMouseMoveAtCursor();
-    static void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     void KillTimerId(int &id);
 
     // Restore, options and identity.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPair>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "apps/recording_player/RatePanelWidget.h"
@@ -163,19 +164,13 @@ BorvToggleButton *TlPlaybackPanel::GetLiveModeBtn()
     return m_LiveModeBtn;
 }
 
-void TlPlaybackPanel::SetButtonChecked(QAbstractButton *button, bool checked)
-{
-    const bool was = button->blockSignals(true);
-    button->setChecked(checked);
-    button->blockSignals(was);
-}
-
 void TlPlaybackPanel::SetDirectionChecked(bool reverse)
 {
     m_blReverseChecked = reverse;
     for (int i : {BTN_REVERSE, BTN_FORWARD}) {
         if (m_Buttons[i]) {
-            SetButtonChecked(m_Buttons[i], reverse == (i == BTN_REVERSE));
+            const QSignalBlocker quiet(m_Buttons[i]);
+            m_Buttons[i]->setChecked(reverse == (i == BTN_REVERSE));
         }
     }
 }
@@ -184,7 +179,8 @@ void TlPlaybackPanel::SetLiveModeChecked(bool live)
 {
     m_blLiveModeChecked = live;
     if (m_LiveModeBtn) {
-        SetButtonChecked(m_LiveModeBtn, live);
+        const QSignalBlocker quiet(m_LiveModeBtn);
+        m_LiveModeBtn->setChecked(live);
     }
 }
 

@@ -18,7 +18,6 @@
 class BorvDatePicker;
 class BorvStateImagePainter;
 class BorvToggleButton;
-class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
 class QPushButton;
@@ -75,7 +74,6 @@ signals:
 
 private:
     void RetranslateButton(int which);
-    static void SetButtonChecked(QAbstractButton *button, bool checked);
 
     BorvDatePicker *m_DatePicker = nullptr;
     QPushButton *m_Buttons[BTN_COUNT] = {};
