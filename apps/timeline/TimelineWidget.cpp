@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>

@@ -3,11 +3,11 @@
 // of the layout shown (TlViewData: its cell and the cell's player, its bar, its recordings and its
 // position), with the layout's configuration and the channels that have a place in the grid.
 //
-// Life: the grid holds no cell at first. The window makes a channel's record when a layout first
-// needs one (it composes the cell, the bar of the timeline panel and the playback's connections)
-// and hands it over from ApplyLayout, which places the cells of the configuration set last;
-// Clear empties the grid and forgets the channels' lists; Release deletes the cells and bars, so
-// that a window waiting in the pool holds no players. Besides the video the cells show the
+// Life: the grid holds no cell at first. ApplyLayout places the cells of the configuration set
+// last and asks the window for each channel's record the grid lacks (the window composes the
+// cell, the bar of the time bar and the playback's connections); Clear empties the grid and
+// forgets the channels' lists; Release deletes the cells and bars, so that a window waiting in
+// the pool holds no players. Besides the video the cells show the
 // loading mask, "no recording", the masks of cells that hold no camera, the time labels and the
 // info bar's camera icon; all of it is written here.
 // Channel indices are the configuration's; the focus is the focused cell's channel. GUI thread

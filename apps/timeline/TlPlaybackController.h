@@ -3,9 +3,9 @@
 // the rate and direction, the playback tick and the live mode of the channels, over the players
 // of the cells (TlCellGrid); it shows its state on the playback, seek and timeline panels.
 //
-// The status changes in SetStatus alone, which shows it on the buttons (TlPlaybackPanel::
-// ShowStatus), the slider, the cells' time labels and the go button; what plays follows the
-// players' reports, the tick and the server link:
+// The status changes in SetStatus alone, which shows it on the buttons
+// (TlPlaybackPanel::ShowStatus), the slider, the cells' time labels and the go button; what
+// plays follows the players' reports, the tick and the server link:
 // - A seek (SliderSeek -> SeekVideo -> the players' start reports, OnPlayVideoDone ->
 //   PostSeekVideo) opens or repositions every channel's player; while players open (or the day
 //   loads, IsSeekable false) the tick idles and new seeks queue per channel, the last one of each
