@@ -58,10 +58,8 @@
 
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
-#include <QVector>
 
 #include <functional>
 
@@ -90,14 +88,21 @@ class BorvDewarpInteractor;
 class BorvDigitalClock;
 class BorvEditableTreeComboBox;
 class BorvElideLabel;
-class BorvStateImagePainter;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvPtzRoundPanel;
 class BorvTreeComboBox;
 class Destructible;
+class LiveviewAlertBox;
+class LiveviewAlertController;
 class LiveviewAlertWidget;
+class LiveviewAudioOutPanel;
+class LiveviewCellController;
 class LiveviewLayoutEditor;
+class LiveviewLayoutPanel;
+class LiveviewOutputPanel;
+class LiveviewPatrolPanel;
+class LiveviewStreamPanel;
 class NullAudioOut;
 class PtzActionHelper;
 class QAbstractButton;
@@ -179,7 +184,6 @@ public:
     void LaunchAppFromClientMgrConfig(const Json::Value &config);
     bool IsLayoutEditorVisible() const;
     void UpdateShadowGeometry();
-    QWidget *GenDivider() const;
 
     // Layout list and switching.
     bool IsLayoutExist(int id) const;
@@ -210,29 +214,12 @@ public:
     // Cells.
     void UpdateCurLayoutView(bool full, const QSet<int> &chns);
     void UpdateView(bool full, const QSet<int> &chns);
-    void UpdateViewForCamUpdate(const QSet<int> &chns);
-    void UpdateViewForDsUpdate(const QSet<int> &chns);
     void UpdateViewForIvaUpdate(const QSet<int> &chns);
     void ConfigLocationView(int type);
-    void InitPlayerView(BorvBaseView *view, int chn, int type);
-    void SetupAndPlayView(BorvBaseView *view, int chn, bool partial);
-    void ConnectToView(BorvBaseView *view, bool connect);
-    void PlayAllPlayer();
-    // Every cell that shows a camera or a sequence told a camera's status.
-    void UpdateViewsCamStatus(const CameraStatusInfo &status);
-    // PlayAllPlayer once the stops pending are done and their memory is given back.
-    void PlayAllPlayerAfterStops();
-    void PlayHeldPlayers(int hold);
-    void CancelHeldPlay();
     void StopAllPlayer();
-    void PlayCamPlayer(const QSet<int> &chns);
-    void StopCamPlayer(const QSet<int> &chns);
-    void HideViewBeforeUpdate(bool all, const QSet<int> &chns);
-    void UpdateViewTitle();
     void UpdateUIByChnInfo();
     void UpdateOsdVisible();
     bool ContainManualRecordView() const;
-    void ChangeFisheyeMultiStream(UI_STREAM_TYPE type);
 
     // Status of the displayed items.
     void RegisterCamStatusClient();
@@ -262,26 +249,14 @@ public:
 
     // The control panel.
     void UpdateControlPanelStatus();
-    void SetPanelUiStmTypeStatus(bool enabled);
     void UpdateStmPrflLabel();
     static bool IsSupportStmPrfDisplay(VIEW_TYPE type);
     void SetPanelPTZStatus(bool enabled, const sMediaInfo &media);
     void DoPtzAction(LMX_PTZ_TYPE type, bool start);
-    void SetPanelPatrolStatus(bool enabled);
-    void UpdatePresetCmb();
-    void UpdatePatrolCmb();
 
-    // Digital output and audio output panels.
-    void SetPanelDOStatus(bool enabled);
-    void UpdateDoCmb();
-    void FillCamDoCmb();
+    // The focused cell is an e-map with a port chosen, an output port.
     bool IsIOPortSelected() const;
     bool IsDoItemSelected() const;
-    void SlotDoTriggerStatusBack(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                                 QSharedPointer<Destructible> owner);
-    void OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
-    void SetPanelAudioOutStatus(bool enabled);
 
     // Joystick.
     void SetJoystickView(int idx, bool blPtzMode);
@@ -289,18 +264,9 @@ public:
 
     // Alerts.
     void FetchAlertAdvSetting();
-    void OnFetchAlertAdvSettingDone(bool ok, const Json::Value &data, const Json::Value &params,
-                                    QSharedPointer<Destructible> owner);
-    void SetAlertConfToAgent();
-    void CheckAlertBeepSetting();
     void UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame);
-    void FilterAlertPreviewList(const QSet<ItemIdentifier> &alerting);
-    void PushIntoAlertPreviewList(const ItemIdentifier &item);
-    void SetupAlertPreviewTimer(bool stop);
 
     // Video analytics.
-    QSet<QPair<int, int>> GetLayoutVATasks(const LayoutConf &conf) const;
-    void RegisterVAAlertItem(const QSet<QPair<int, int>> &tasks);
     void UpdateCurrentLayoutVAStatus();
     // The clock of the alert panel's reload pacing, in whole seconds (the wall clock unless set).
     void SetClock(std::function<qint64()> clock);
@@ -312,7 +278,7 @@ public:
     const QList<BorvBaseView *> &GetViews() const { return m_Views; }
     const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
     int GetPooledViewCount() const;
-    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const { return m_ViewPool; }
+    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const;
     int GetFocusIdx() const { return m_FocusIdx; }
     const LayoutChnConf &GetCurChnConf() const { return m_CurChnConf; }
     const QList<int> &GetSubLayoutList() const { return m_SubLayoutList; }
@@ -339,10 +305,10 @@ public:
     QAbstractButton *GetAlertPanelToggleBtn() const;
     QAbstractButton *GetAlertManagementBtn() const;
     BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
-    BorvElideLabel *GetStmPrflLabel() const { return m_StmPrflLabel; }
-    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
-    BorvPanel *GetStmPanel() const { return m_StmPanel; }
-    BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
+    BorvElideLabel *GetStmPrflLabel() const;
+    BorvPanel *GetLayoutPanel() const;
+    BorvPanel *GetStmPanel() const;
+    BorvPanel *GetPatrolPanel() const;
     // The patrol panel starts collapsed: its selectors are made when it first expands or when
     // one of these getters asks.
     BorvTreeComboBox *GetPresetCmb() const;
@@ -364,9 +330,9 @@ public:
     // The alert side panel, made when first shown or asked for.
     AlertPanel *GetAlertPanel() const;
     LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
-    BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
-    BorvPanel *GetDoPanel() const { return m_DoPanel; }
-    BorvPanel *GetAoPanel() const { return m_AoPanel; }
+    BorvPanel *GetAlertPanelBox() const;
+    BorvPanel *GetDoPanel() const;
+    BorvPanel *GetAoPanel() const;
     QAbstractButton *GetDoTriggerBtn() const;
     // The audio output panel starts collapsed too: its widgets are made when it first expands,
     // when a cell's audio output control takes them, or when one of these getters asks.
@@ -375,16 +341,16 @@ public:
     QProgressBar *GetVolumeBar() const;
     QSlider *GetAudioSlider() const;
     BorvBaseAudioOut *GetAudioOut() const;
-    NullAudioOut *GetNullAudioOut() const { return m_NullAudioOut; }
-    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_CamDoCache; }
-    int GetReqId(REQ_SLOT slot) const { return m_ReqIds[slot]; }
+    NullAudioOut *GetNullAudioOut() const;
+    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const;
+    int GetReqId(REQ_SLOT slot) const;
     AlertCtrlAgent *GetAlertCtrlAgent() { return &m_AlertCtrlAgent; }
-    BeepCtrlAgent *GetBeepCtrlAgent() const { return m_BeepCtrlAgent; }
-    const Json::Value &GetAlertAdvSetting() const { return m_AlertAdvSetting; }
-    const QList<ItemIdentifier> &GetAlertPreviewList() const { return m_AlertPreviewList; }
-    QTimer *GetAlertPreviewTimer() const { return m_AlertPreviewTimer; }
-    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_AnalyticsTriggerMap; }
-    QTimer *GetAnalyticsTriggerTimer() { return &m_AnalyticsTriggerTimer; }
+    BeepCtrlAgent *GetBeepCtrlAgent() const;
+    const Json::Value &GetAlertAdvSetting() const;
+    const QList<ItemIdentifier> &GetAlertPreviewList() const;
+    QTimer *GetAlertPreviewTimer() const;
+    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const;
+    QTimer *GetAnalyticsTriggerTimer();
     QTimer *GetJoystickAxisTimer() { return &m_JoystickAxisTimer; }
     bool IsJoystickPtzMode() const { return m_JoystickPtzMode; }
 
@@ -444,8 +410,6 @@ public slots:
     void SlotIvaTaskUpdated(QList<int> taskIds);
     void SlotSendAnalyticsTriggerWebApi();
     void SlotShowAlertPreview();
-    void SlotDoChange(int pos);
-    void SlotDoTrigger();
     void SlotShowMicOccupied();
     void SlotJoystickAxis(QList<int> Axis);
     void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption);
@@ -469,74 +433,35 @@ private:
     void InitUi();
     void InitUiLeftPanel();
     void InitUiShadow();
+    // Makes the control panel's panels and connects them.
     void InitCollapsiablePanels();
-    void InitPanelLayout();
-    // Makes the (hidden) sequence or alert row of the layout panel unless it exists.
-    void MakeSubLayoutRow(bool alert);
-    BorvTreeComboBox *SeqLayoutCmb();
-    QPushButton *SeqPlayBtn();
-    BorvTreeComboBox *AlertLayoutCmb();
-    QPushButton *AlertLayoutBtn();
-    void InitPanelAlert();
-    void InitPanelStmPrfl();
-    void InitPanelPatrol();
-    // Makes the preset and patrol selectors unless they exist, with what they were given meanwhile.
-    void MakePatrolSelectors();
-    BorvTreeComboBox *PresetCmb();
-    BorvTreeComboBox *PatrolCmb();
-    void InitPanelDo();
-    // Makes the output selector and its button unless they exist, with what they were given meanwhile.
-    void MakeDoSelector();
-    BorvTreeComboBox *DoCmb();
-    QPushButton *DoTriggerBtn();
-    void InitPanelAo();
-    // Makes the source selector, talk button, volume bar and slider unless they exist, with what
-    // they were given meanwhile.
-    void MakeAudioOutWidgets();
-    // The talk button's look once no cell's control holds it: the disabled picture only.
-    void SetTalkDisabledLook();
+    QList<BorvPanel *> ControlPanels() const;
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertWidget();
     void InitAlertPanel();
     void InitAlertCtrlAgent();
-    void SetUiTips();
     void RestoreUserPreference();
     void SlotOneScreenModeChanged(bool on);
-    // The selector's chosen output of the focused channel, or null.
-    DigitalOutInfo *SelectedDigitalOut();
-    // Resets the audio output panel: the bound control stopped and released, the widgets idle, the
-    // source list emptied of its device's sources.
-    void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
-    BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
-    // Deletes the pooled cells the layout did not take beyond `spares` of them.
-    void TrimViewPool(const QMap<int, int> &taken, int spares);
-    // The spare cells' wait is over: the pool keeps the shown layout's cells only.
-    void DropSpareCells();
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
+    // A user's switch to a sequence or alert layout: its members listed, the first one shown.
+    void StartSubLayouts(int id, bool isSeq, int interval);
+    // One step of the sequence or alert layout: the row's selector shows it, the layout follows.
+    void ShowStep(BorvTreeComboBox *steps, int id, LAYOUT_CHANGE_MODE mode);
     // An empty sequence (or an alert layout without a usable member): one blank cell.
     void ShowEmptySubLayout();
     void ShowSeqStepOf(int id);
-    // The view of a channel key among the placed cells, null when none.
-    BorvBaseView *ViewOfChannel(int chn) const;
+    // The sequence row's pause button: resuming asks first when a cell records manually.
+    void OnSeqPlayClicked(bool checked);
     PtzActionHelper *FocusedPtzControl() const;
     PtzActionHelper *PanelFocusPtzControl() const;
-    void StyleLayoutPanelButton(QPushButton *button, const QString &icon) const;
-    void StylePlayButton(QPushButton *button) const;
 
-    // Paints the layout panel's view buttons (StyleLayoutPanelButton).
-    BorvStateImagePainter *m_LayoutBtnPainter = nullptr;
     int m_FocusIdx = 0;
     int m_CurLayoutId = -1;
     LayoutConf m_LayoutConf;
     LiveviewLayoutEditor *m_LayoutEditor = nullptr;
-    QPointer<BorvBaseAudioOut> m_AudioOut;
-    NullAudioOut *m_NullAudioOut = nullptr;
     LayoutChnConf m_CurChnConf;
-    QList<ItemIdentifier> m_AlertPreviewList;
-    QTimer m_AnalyticsTriggerTimer;
-    QMap<int, QSet<int>> m_AnalyticsTriggerMap;
     bool m_RestorePending = false;
     bool m_RestoreFullScreen = false;
     bool m_RestoreOneScreen = false;
@@ -549,24 +474,13 @@ private:
     QScrollArea *m_LeftScroll = nullptr;
     BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
     QWidget *m_Shadow = nullptr;
+    // The cells placed, shared with the grid, and the channel key of each.
     QList<BorvBaseView *> m_Views;
-    QMap<int, QList<BorvBaseView *>> m_ViewPool;
-    // The pooled cells of each kind the shown layout takes, and the wait of the spare ones.
-    QMap<int, int> m_PoolTaken;
-    QTimer m_SpareTimer;
-    // The held start of a shrunk layout's players: its number (a later switch or stop cancels
-    // it) and the longest wait.
-    int m_PlayHold = 0;
-    bool m_PlayHeld = false;
-    QTimer m_PlayHoldTimer;
-    // The cameras' latest statuses that came while the players were held (one per camera), given
-    // to the cells once they play: a stopped player plays on a good status, which would start
-    // a held one at once.
-    QList<CameraStatusInfo> m_HeldCamStatuses;
     QList<int> m_ViewChnKeys;
+    LiveviewCellController *m_Cells = nullptr;
+    LiveviewAlertController *m_Alerts = nullptr;
     QTimer m_JoystickAxisTimer;
     Json::Value m_LayoutList;
-    Json::Value m_AlertAdvSetting;
     AlertPanel *m_AlertPanel = nullptr;
     // What the side panel is given while it is not made yet: the restored width.
     bool m_AlertPanelExpand = false;
@@ -576,11 +490,16 @@ private:
     // after it.
     Json::Value m_ShownLayoutJson;
     AlertCtrlAgent m_AlertCtrlAgent;
-    BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
     BorvPtzRoundPanel *m_PtzPanel = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvDigitalClock *m_Clock = nullptr;
-    BorvPanel *m_LayoutPanel = nullptr;
+    // The control panel's panels, and the parts of them the window steers.
+    LiveviewLayoutPanel *m_LayoutPanel = nullptr;
+    LiveviewAlertBox *m_AlertPanelBox = nullptr;
+    LiveviewStreamPanel *m_StmPanel = nullptr;
+    LiveviewPatrolPanel *m_PatrolPanel = nullptr;
+    LiveviewOutputPanel *m_DoPanel = nullptr;
+    LiveviewAudioOutPanel *m_AoPanel = nullptr;
     QPushButton *m_LayoutEditorBtn = nullptr;
     BorvEditableTreeComboBox *m_LayoutCmb = nullptr;
     QPushButton *m_ShowInfoBtn = nullptr;
@@ -588,50 +507,15 @@ private:
     QPushButton *m_EmapBtn = nullptr;
     QPushButton *m_FixRatioBtn = nullptr;
     QPushButton *m_FullScreenBtn = nullptr;
-    bool m_SeqPaused = false;
-    QPushButton *m_SeqPlayBtn = nullptr;
-    BorvTreeComboBox *m_SeqLayoutCmb = nullptr;
-    QWidget *m_SeqRow = nullptr;
-    QWidget *m_LayoutContent = nullptr;
-    bool m_AlertLayoutPaused = false;
-    QPushButton *m_AlertLayoutBtn = nullptr;
-    BorvTreeComboBox *m_AlertLayoutCmb = nullptr;
-    QWidget *m_AlertRow = nullptr;
-    bool m_SubLayoutRowsEnabled = true;
-    BorvPanel *m_AlertPanelBox = nullptr;
     QPushButton *m_AlertManagementBtn = nullptr;
     QPushButton *m_AlertPanelToggleBtn = nullptr;
-    BorvPanel *m_StmPanel = nullptr;
     BorvComboBox *m_StmTypeCmb = nullptr;
-    BorvElideLabel *m_StmPrflLabel = nullptr;
-    BorvPanel *m_PatrolPanel = nullptr;
-    BorvTreeComboBox *m_PatrolCmb = nullptr;
-    BorvTreeComboBox *m_PresetCmb = nullptr;
-    // Kept for the patrol selectors while they are not made: enabled, and the last lists filled.
-    bool m_PatrolUsable = true;
-    bool m_PatrolListsFilled = false;
-    QVector<QPair<QString, int>> m_PresetItems;
-    QVector<QPair<QString, int>> m_PatrolItems;
-    BorvPanel *m_DoPanel = nullptr;
-    BorvTreeComboBox *m_DoCmb = nullptr;
-    QPushButton *m_DoTriggerBtn = nullptr;
-    // Kept for the output selector while it is not made (its button is then off and unchecked).
-    bool m_DoCmbEnabled = true;
-    QList<QPair<QString, int>> m_DoItems;
-    BorvPanel *m_AoPanel = nullptr;
-    BorvTreeComboBox *m_AoSrcCmb = nullptr;
-    QPushButton *m_TalkBtn = nullptr;
-    QProgressBar *m_VolumeBar = nullptr;
-    QSlider *m_AudioSlider = nullptr;
-    // Kept for the audio output widgets while they are not made.
-    bool m_AoSrcEnabled = true;
-    bool m_TalkDisabledLookOnly = false;
-    QString m_TalkTip;
+    bool m_SeqPaused = false;
+    bool m_AlertLayoutPaused = false;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.
     bool m_FocusedMasked = false;
-    bool m_TriggerDoAfterStatus = false;
     bool m_FixRatio = false;
     bool m_ShowInfo = false;
     bool m_ShowVideoLabel = false;
@@ -645,14 +529,11 @@ private:
     QMap<int, QSet<ItemIdentifier>> m_AlertLayoutStatusItems;
     bool m_Active = false;
     bool m_AutoLayoutReloading = false;
-    int m_ReqIds[REQ_SLOT_COUNT] = {0, 0, 0, 0, 0};
+    // The shortcut's layout check (REQ_LAYOUT_CHECK).
+    int m_LayoutCheckReqId = 0;
     LMX_PTZ_TYPE m_LastPtzType = LMX_PTZ_NONE;
-    qint64 m_LastVAAlertReloadTime = 0;
-    QMap<int, QMap<int, DigitalOutInfo>> m_CamDoCache;
-    QTimer *m_AlertPreviewTimer = nullptr;
     // The connections Activate makes, dropped by clean-up.
     QList<QMetaObject::Connection> m_ActiveConnections;
     // Bounds the wait for a reloaded automatic layout.
     QTimer m_AutoLayoutTimer;
-    std::function<qint64()> m_SecondsClock;
 };
