@@ -234,6 +234,13 @@ void LiveviewLayoutPanel::SetViewButtonsEnabled(bool enabled)
     }
 }
 
+void LiveviewLayoutPanel::SetChecked(QAbstractButton *button, bool checked, bool silent)
+{
+    const bool was = button->blockSignals(silent);
+    button->setChecked(checked);
+    button->blockSignals(was);
+}
+
 // ---- Texts ----
 
 void LiveviewLayoutPanel::SetTips()

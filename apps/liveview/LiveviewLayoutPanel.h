@@ -14,6 +14,7 @@
 class BorvEditableTreeComboBox;
 class BorvStateImagePainter;
 class BorvTreeComboBox;
+class QAbstractButton;
 class QPushButton;
 
 class LiveviewLayoutPanel : public LiveviewPanel
@@ -51,6 +52,8 @@ public:
     // The information, e-map, ratio and full-screen buttons.
     void SetViewButtonsEnabled(bool enabled);
     void RetranslateUi();
+    // Checks or unchecks a button, silently (`silent`) or not.
+    static void SetChecked(QAbstractButton *button, bool checked, bool silent);
 
 signals:
     void SigSeqStepActivated(int index);

@@ -83,8 +83,6 @@
 namespace LiveviewWidgetFile {
 
 const int kMaxInstance = 5;
-const int kSeqStepMs = 10000;
-const int kAlertRevertMs = 5000;
 
 int SkinInt(int module, int key)
 {
@@ -116,18 +114,6 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
 
     RetranslateUi();
 
-    connect(&m_SeqTimer, &QTimer::timeout, this, &LiveviewWidget::SlotChangeSeqLayout);
-    m_SeqTimer.setInterval(kSeqStepMs);
-    m_AlertRevertTimer.setSingleShot(true);
-    connect(&m_AlertRevertTimer, &QTimer::timeout, this, &LiveviewWidget::SlotRevertAlertLayout);
-    m_AlertRevertTimer.setInterval(kAlertRevertMs);
-
-    m_AutoLayoutTimer.setSingleShot(true);
-    m_AutoLayoutTimer.setInterval(kAutoLayoutWaitMs);
-    connect(&m_AutoLayoutTimer, &QTimer::timeout, this, [this]() {
-        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Automatic layout reload timed out.");
-        SlotAutoLayoutFailed(StrTable::LoadStr(StrTable::vtry_common_error_system));
-    });
 }
 
 LiveviewWidget::~LiveviewWidget()
@@ -236,23 +222,7 @@ void LiveviewWidget::InitCollapsiablePanels()
     connect(m_EmapBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotShowEmapOfLayout);
     connect(m_FixRatioBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFixRatio);
     connect(m_FullScreenBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFullScreen);
-    connect(m_LayoutPanel, &LiveviewLayoutPanel::SigSeqStepActivated, this, &LiveviewWidget::SeqLayoutCmbActivate);
-    connect(m_LayoutPanel, &LiveviewLayoutPanel::SigSeqPlayClicked, this, &LiveviewWidget::OnSeqPlayClicked);
-    connect(m_LayoutPanel, &LiveviewLayoutPanel::SigAlertStepActivated, this,
-            &LiveviewWidget::AlertLayoutCmbActivate);
-    connect(m_LayoutPanel, &LiveviewLayoutPanel::SigAlertPauseClicked, this,
-            [this](bool checked) { m_AlertLayoutPaused = checked; });
-    connect(m_LayoutPanel, &LiveviewLayoutPanel::SigAlertPauseToggled, this, [this](bool checked) {
-        if (checked) {
-            m_AlertRevertTimer.stop();
-            return;
-        }
-        // Resuming makes the layout on screen the resting one.
-        const int pos = m_SubLayoutList.indexOf(m_LayoutPanel->AlertBox()->GetCurrentKey().toInt());
-        if (pos >= 0) {
-            m_AlertHomePos = pos;
-        }
-    });
+    m_Layouts = new LiveviewLayoutController(this, m_LayoutPanel);
 
     m_AlertPanelBox = new LiveviewAlertBox(m_ControlPanel);
     m_AlertManagementBtn = m_AlertPanelBox->ManagementButton();
@@ -497,13 +467,10 @@ void LiveviewWidget::Activate()
     // The layout the window opens on: the restored one while it still exists, else the default
     // one, shown through the combo box's change handling (SlotLayoutChange); the layout's first
     // rebuild restores the rest (SlotDoNewLayoutConfig).
-    m_LayoutList = layouts ? layouts->GetLiveviewLayoutData() : Json::Value(Json::arrayValue);
-    if (!m_LayoutList.isArray()) {
-        m_LayoutList = Json::Value(Json::arrayValue);
-    }
+    m_Layouts->SetList(layouts ? layouts->GetLiveviewLayoutData() : Json::Value(Json::arrayValue));
     UpdateLayoutCmb(false);
-    m_LayoutCmb->SetCurIdxByKey(LiveviewLayoutRules::OpeningLayoutId(m_LayoutList, m_RestorePending, m_RestoreLayoutId),
-                                false);
+    m_LayoutCmb->SetCurIdxByKey(
+        LiveviewLayoutRules::OpeningLayoutId(m_Layouts->List(), m_RestorePending, m_RestoreLayoutId), false);
     RestoreUserPreference();
     m_Alerts->Fetch();
 }
@@ -554,19 +521,13 @@ void LiveviewWidget::InstanceCleanUp()
         m_Views[m_FocusIdx]->SetFocus(false, true);
     }
     m_Alerts->Stop();
-    m_SeqTimer.stop();
     for (const QMetaObject::Connection &c : m_ActiveConnections) {
         disconnect(c);
     }
     m_ActiveConnections.clear();
     m_Alerts->AbortRequest();
     m_DoPanel->AbortRequest();
-    if (m_LayoutCheckReqId > 0) {
-        AbortReq(m_LayoutCheckReqId);
-    }
-    m_LayoutCheckReqId = 0;
-    m_AutoLayoutReloading = false;
-    m_AutoLayoutTimer.stop();
+    m_Layouts->Stop();
     m_JoystickAxisTimer.stop();
     if (JoystickController *joystick = JoystickController::GetInstance()) {
         joystick->RemoveActiveWindow(this);
@@ -577,16 +538,16 @@ void LiveviewWidget::ResetDefault()
 {
     CheckAndCleanUp();
     m_LayoutConf.Clear();
-    m_LayoutList = Json::Value(Json::arrayValue);
+    m_Layouts->SetList(Json::Value(Json::arrayValue));
     m_DoPanel->ClearCache();
     m_PlayerLayoutPanel->SetOneScreenMode(false, -1);
     if (m_FullScreenBtn->isChecked()) {
         m_FullScreenBtn->setChecked(false);
     }
-    SetButtonChecked(m_ShowInfoBtn, m_ShowInfo, true);
-    SetButtonChecked(m_VideoLabelBtn, m_ShowVideoLabel, true);
+    LiveviewLayoutPanel::SetChecked(m_ShowInfoBtn, m_ShowInfo, true);
+    LiveviewLayoutPanel::SetChecked(m_VideoLabelBtn, m_ShowVideoLabel, true);
     if (QPushButton *play = m_LayoutPanel->SeqPlayButtonIfMade()) {
-        SetButtonChecked(play, false, true);
+        LiveviewLayoutPanel::SetChecked(play, false, true);
     }
     for (BorvPanel *panel : ControlPanels()) {
         m_ControlPanel->SetCollapse(panel, true);
@@ -606,15 +567,10 @@ void LiveviewWidget::ResetDefault()
         m_AlertPanel->ClearEvents();
         m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
     }
-    m_SubLayoutList.clear();
     // The audio sources were listed by the control of a cell that goes below; the control of
     // a cell bound after the next opening lists them again (up to a thousand patterns, about
     // half a megabyte of rows).
-    for (BorvTreeComboBox *box : {m_LayoutPanel->SeqBoxIfMade(), m_LayoutPanel->AlertBoxIfMade()}) {
-        if (box) {
-            box->ClearItem();
-        }
-    }
+    m_Layouts->Reset();
     m_AoPanel->ClearSources();
     SetSeqLayoutCmbVisible(false);
     SetAlertLayoutCmbVisible(false);
@@ -629,14 +585,14 @@ void LiveviewWidget::ResetDefault()
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;
-    m_CurLayoutId = -1;
+    m_Layouts->SetCurrentId(-1);
     m_LayoutCmb->ClearItem();
 }
 
 void LiveviewWidget::ResetVariable()
 {
-    m_CurLayoutId = -1;
-    m_LayoutList = Json::Value(Json::arrayValue);
+    m_Layouts->SetCurrentId(-1);
+    m_Layouts->SetList(Json::Value(Json::arrayValue));
 }
 
 // ---- Restore and launch: what GetRestoreParam saves, Restore keeps until the opening's layout
@@ -645,7 +601,7 @@ void LiveviewWidget::ResetVariable()
 Json::Value LiveviewWidget::GetRestoreParam()
 {
     Json::Value params(Json::objectValue);
-    params["layoutIdx"] = m_CurLayoutId;
+    params["layoutIdx"] = m_Layouts->CurrentId();
     params["focusView"] = m_FocusIdx;
     params["fullscreen"] = IsFullScreen();
     params["singleViewMode"] = m_PlayerLayoutPanel->IsOneScreenMode();
@@ -707,7 +663,7 @@ void LiveviewWidget::SlotCheckClose()
     const bool running = ContainManualRecordView();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
              "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
-    if (IsSequencableLayoutDisableUi() || !(priv && running)) {
+    if (m_Layouts->IsCycling() || !(priv && running)) {
         m_PlayerLayoutPanel->NotifyChangeLayout();
         BorvAppWindow::SlotCheckClose();
         return;
@@ -721,12 +677,6 @@ void LiveviewWidget::SlotCheckClose()
 
 // ---- Display options ----
 
-void LiveviewWidget::SetButtonChecked(QAbstractButton *button, bool checked, bool silent)
-{
-    const bool was = button->blockSignals(silent);
-    button->setChecked(checked);
-    button->blockSignals(was);
-}
 
 void LiveviewWidget::SlotShowInfo(bool on)
 {
@@ -795,7 +745,7 @@ void LiveviewWidget::SetFullScreenStyle(bool on)
     BorvAppWindow::SetFullScreenStyle(on);
     m_LeftColumn->setVisible(!on);
     m_Shadow->setVisible(!on);
-    SetButtonChecked(m_FullScreenBtn, on, true);
+    LiveviewLayoutPanel::SetChecked(m_FullScreenBtn, on, true);
 }
 
 void LiveviewWidget::Abort()
@@ -810,23 +760,7 @@ void LiveviewWidget::SlotSwitchOneScreenMode()
 
 void LiveviewWidget::SlotOneScreenModeChanged(bool on)
 {
-    const int type = GetLayoutType(m_CurLayoutId);
-    if (type == LAYOUT_TYPE_SEQUENCE) {
-        if (on) {
-            if (!m_SeqPaused) {
-                SetButtonChecked(m_LayoutPanel->SeqPlayButton(), true, true);
-                SetSeqLayoutPlay(false);
-            }
-        } else {
-            SetButtonChecked(m_LayoutPanel->SeqPlayButton(), m_SeqPaused, true);
-            SetSeqLayoutPlay(!m_SeqPaused);
-        }
-    } else if (type == LAYOUT_TYPE_ALERT) {
-        if (on && m_AlertLayoutPaused) {
-            return;
-        }
-        SetButtonChecked(m_LayoutPanel->AlertPauseButton(), on ? true : m_AlertLayoutPaused, true);
-    }
+    m_Layouts->OnOneScreenModeChanged(on);
 }
 
 // ---- Input and focus ----
@@ -923,71 +857,28 @@ bool LiveviewWidget::IsLayoutEditorVisible() const
 
 // ---- The layout list ----
 
-bool LiveviewWidget::IsLayoutExist(int id) const
-{
-    return LiveviewLayoutRules::Contains(m_LayoutList, id);
-}
 
-int LiveviewWidget::GetLayoutIdx(int id, bool &found) const
-{
-    const int idx = LiveviewLayoutRules::IndexOf(m_LayoutList, id);
-    found = idx >= 0;
-    return found ? idx : 0;
-}
 
-Json::Value LiveviewWidget::GetLayoutJsonInfo(int id) const
-{
-    return GetLayoutJsonRef(id);
-}
 
-const Json::Value &LiveviewWidget::GetLayoutJsonRef(int id) const
-{
-    // A layout the list does not hold reads as its first one.
-    static const Json::Value none(Json::objectValue);
-    bool found = false;
-    const int idx = GetLayoutIdx(id, found);
-    if (!m_LayoutList.isArray() || m_LayoutList.empty()) {
-        return none;
-    }
-    return m_LayoutList[static_cast<Json::ArrayIndex>(idx)];
-}
 
-int LiveviewWidget::GetLayoutType(int id) const
-{
-    // Read in place: the type is asked for at every status change of the focused cell.
-    return JsonIn(GetLayoutJsonRef(id), "type", -1);
-}
 
-int LiveviewWidget::GetDefaultLayoutId() const
-{
-    return LiveviewLayoutRules::DefaultLayoutId(m_LayoutList);
-}
 
 int LiveviewWidget::GetCurLayoutId() const
 {
     return m_LayoutCmb->GetCurrentKey().toInt();
 }
 
-int LiveviewWidget::GetDisplayLayoutId() const
-{
-    return LiveviewLayoutRules::DisplayLayoutId(GetLayoutType(m_CurLayoutId), m_CurLayoutId, m_SubLayoutList, m_SeqPos,
-                                                m_AlertCurPos);
-}
 
-void LiveviewWidget::SortLayoutList()
-{
-    LiveviewLayoutRules::Sort(m_LayoutList);
-}
 
 void LiveviewWidget::UpdateLayoutCmb(bool apply)
 {
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Got #[%d] layout item in list.",
-             m_LayoutList.isArray() ? static_cast<int>(m_LayoutList.size()) : 0);
+             m_Layouts->List().isArray() ? static_cast<int>(m_Layouts->List().size()) : 0);
     SortLayoutList();
     m_LayoutCmb->ClearItem();
     const int defaultId = GetDefaultLayoutId();
-    if (m_LayoutList.isArray()) {
-        for (const Json::Value &layout : m_LayoutList) {
+    if (m_Layouts->List().isArray()) {
+        for (const Json::Value &layout : m_Layouts->List()) {
             QString text = QString::fromStdString(JsonIn(layout, "name", ""));
             const int id = JsonIn(layout, "id", -1);
             if (id == defaultId) {
@@ -1002,10 +893,10 @@ void LiveviewWidget::UpdateLayoutCmb(bool apply)
         }
     }
     if (!apply) {
-        m_LayoutCmb->SetCurIdxByKey(m_CurLayoutId, true);
+        m_LayoutCmb->SetCurIdxByKey(m_Layouts->CurrentId(), true);
         return;
     }
-    const int target = LiveviewLayoutRules::ReappliedLayoutId(m_LayoutList, m_CurLayoutId);
+    const int target = LiveviewLayoutRules::ReappliedLayoutId(m_Layouts->List(), m_Layouts->CurrentId());
     if (m_LayoutCmb->GetCount() > 0 && target >= 0) {
         ChangeLayout(target, LAYOUT_CHANGE_USER);
     }
@@ -1019,7 +910,7 @@ void LiveviewWidget::SlotLayoutChange(int index)
 {
     const int id = m_LayoutCmb->GetItemKeyByIdx(index).toInt();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Layout changed, index = [%d], layout id = [%d]", index, id);
-    if (id == m_CurLayoutId) {
+    if (id == m_Layouts->CurrentId()) {
         m_LayoutCmb->CommitChange();
         return;
     }
@@ -1062,12 +953,7 @@ void LiveviewWidget::PostLayoutCmbIndexChanged(int id)
     m_PlayerLayoutPanel->NotifyChangeLayout();
     UserLogger::SendLog(kLayoutSwitchLogType, 0, m_LayoutCmb->GetCurrentText(), QString(), QString(), QString());
     if (id == 0) {
-        emit SigMask();
-        if (BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo()) {
-            layouts->ReloadAutoLayout();
-        }
-        m_AutoLayoutReloading = true;
-        m_AutoLayoutTimer.start();
+        m_Layouts->BeginAutoReload();
     }
     ChangeLayout(id, LAYOUT_CHANGE_USER);
 }
@@ -1085,45 +971,40 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
         m_Views[m_FocusIdx]->SetFocus(false, true);
     }
     if (mode == LAYOUT_CHANGE_USER) {
-        m_CurLayoutId = id;
+        m_Layouts->SetCurrentId(id);
         SlotUpdateAppState();
         m_LayoutCmb->SetCurIdxByKey(id, false);
-        m_AlertRevertTimer.stop();
-        m_AlertPendingPos = -1;
+        m_Layouts->ForgetPendingAlert();
     }
     // Only a sequence or alert layout reads its members' list; the current layout gives its
     // type and interval. A layout's copy holds all of its channels.
-    const Json::Value &current = GetLayoutJsonRef(m_CurLayoutId);
+    const Json::Value &current = m_Layouts->LayoutRef(m_Layouts->CurrentId());
     const int type = JsonIn(current, "type", -1);
     const int interval = JsonIn(current, "interval", 10);
     const bool isSeq = type == LAYOUT_TYPE_SEQUENCE;
     const bool isAlert = type == LAYOUT_TYPE_ALERT;
-    m_SeqTimer.stop();
+    m_Layouts->SeqTimer()->stop();
     m_PlayerLayoutPanel->SetOneScreenMode(false, -1);
 
     bool result = false;
     const bool skip = (mode == LAYOUT_CHANGE_SEQ && !isSeq) || (mode == LAYOUT_CHANGE_ALERT && !isAlert);
     if (!skip) {
         if (mode == LAYOUT_CHANGE_USER && (isSeq || isAlert)) {
-            StartSubLayouts(id, isSeq, interval);
+            m_Layouts->StartMembers(id, isSeq, interval);
         } else {
             if (mode == LAYOUT_CHANGE_USER) {
-                m_SubLayoutList.clear();
-                if (BorvTreeComboBox *steps = m_LayoutPanel->SeqBoxIfMade()) {
-                    steps->ClearItem();
-                }
-                m_SeqPos = -1;
+                m_Layouts->ClearMembers();
             }
             if (mode == LAYOUT_CHANGE_SEQ && !m_LayoutPanel->IsSeqPauseChecked()) {
-                m_SeqTimer.start();
+                m_Layouts->SeqTimer()->start();
             }
             UnregisterCamStatusClient();
             StopAllPlayer();
-            if (!(m_CurLayoutId == 0 && m_AutoLayoutReloading)) {
+            if (!(m_Layouts->CurrentId() == 0 && m_Layouts->IsAutoReloading())) {
                 SlotDoNewLayoutConfig();
                 result = true;
             }
-            SetButtonChecked(m_FixRatioBtn, m_FixRatio, false);
+            LiveviewLayoutPanel::SetChecked(m_FixRatioBtn, m_FixRatio, false);
         }
     }
     SetSeqLayoutCmbVisible(isSeq);
@@ -1159,38 +1040,9 @@ void LiveviewWidget::SlotDoNewLayoutConfig()
 
 void LiveviewWidget::CheckLayoutValid(int id)
 {
-    emit SigMask();
-    if (m_LayoutCheckReqId > 0) {
-        AbortReq(m_LayoutCheckReqId);
-    }
-    m_LayoutCheckReqId = 0;
-    Json::Value params(Json::objectValue);
-    params["layoutId"] = id;
-    m_LayoutCheckReqId =
-        SendWebApi(QStringLiteral("BORV.Vantory.Layout"), QStringLiteral("CheckLayoutValid"), 2, 0, params,
-                   QSharedPointer<Destructible>(new IdHolder(id)),
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LiveviewWidget>(
-                       this, &LiveviewWidget::CheckLayoutValidCallback)),
-                   nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
+    m_Layouts->CheckValid(id);
 }
 
-void LiveviewWidget::CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &,
-                                              QSharedPointer<Destructible> owner)
-{
-    const bool valid = CustomShortcutLauncher::ShowMsgIfShortcutInvalid(this, ok, data);
-    emit SigUnmask();
-    m_LayoutCheckReqId = 0;
-    int target = GetDefaultLayoutId();
-    if (valid) {
-        auto *holder = dynamic_cast<IdHolder *>(owner.data());
-        target = holder ? holder->GetId() : 0;
-    }
-    if (target >= 0) {
-        m_LayoutCmb->SetCurIdxByKey(target, true);
-        ChangeLayout(target, LAYOUT_CHANGE_USER);
-        UserLogger::SendLog(kLayoutSwitchLogType, 0, m_LayoutCmb->GetCurrentText(), QString(), QString(), QString());
-    }
-}
 
 // ---- From layout JSON to the displayed configuration ----
 
@@ -1288,7 +1140,7 @@ void LiveviewWidget::SetShrinkHoldMaxMs(int ms)
 
 void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
 {
-    const int displayId = GetDisplayLayoutId();
+    const int displayId = m_Layouts->DisplayId();
     Json::Value layout = GetLayoutJsonInfo(displayId);
     ApplyNewLayoutSettings(layout);
     bool found = false;
@@ -1297,20 +1149,20 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
         VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "jsonNewLayout = %s", VTRYJson::Write(layout, true).c_str());
     }
     UnregisterCamStatusClient();
-    m_LayoutCmb->SetCurIdxByKey(m_CurLayoutId, true);
+    m_LayoutCmb->SetCurIdxByKey(m_Layouts->CurrentId(), true);
     UpdateView(full, chns);
     UpdatePanelItem();
     RegisterCamStatusClient();
     // Kept once for both panels made later: a copy holds every channel of the layout.
     m_ShownLayoutJson = std::move(layout);
     emit SigUpdateLayoutConf(m_ShownLayoutJson);
-    m_Alerts->SetupPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
+    m_Alerts->SetupPreviewTimer(m_Layouts->CurrentType() == LAYOUT_TYPE_SEQUENCE);
 }
 
 void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
 {
     m_AlertCtrlAgent.Stop();
-    const int type = GetLayoutType(GetDisplayLayoutId());
+    const int type = m_Layouts->TypeOf(m_Layouts->DisplayId());
     if (full) {
         m_Alerts->ResetBeep();
         m_Alerts->CheckBeepSetting();
@@ -1334,7 +1186,7 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
         m_Alerts->SetConfToAgent();
         if (m_Cells->IsPlayHeld()) {
             // The held start plays every cell as the layout is then.
-            if (GetLayoutType(m_CurLayoutId) != LAYOUT_TYPE_SEQUENCE) {
+            if (m_Layouts->CurrentType() != LAYOUT_TYPE_SEQUENCE) {
                 m_AlertCtrlAgent.Start();
             }
             return;
@@ -1348,14 +1200,14 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
         }
         m_Cells->Play(restart);
     }
-    if (GetLayoutType(m_CurLayoutId) != LAYOUT_TYPE_SEQUENCE) {
+    if (m_Layouts->CurrentType() != LAYOUT_TYPE_SEQUENCE) {
         m_AlertCtrlAgent.Start();
     }
 }
 
 void LiveviewWidget::ConfigLocationView(int type)
 {
-    if (m_Cells->Place(type, JsonIn(GetLayoutJsonRef(GetDisplayLayoutId()), "interval", 5))) {
+    if (m_Cells->Place(type, JsonIn(m_Layouts->LayoutRef(m_Layouts->DisplayId()), "interval", 5))) {
         SlotChangeFocusPlayer(m_PlayerLayoutPanel->GetFocusIdx());
     }
     UpdateOsdVisible();
@@ -1435,7 +1287,7 @@ void LiveviewWidget::SlotUpdateCurChnConf(const LayoutChnConf &Conf)
 
 void LiveviewWidget::UpdateOsdVisible()
 {
-    m_Cells->UpdateOsd(IsSequencableLayoutDisableUi(), m_VideoLabelBtn->isChecked());
+    m_Cells->UpdateOsd(m_Layouts->IsCycling(), m_VideoLabelBtn->isChecked());
 }
 
 bool LiveviewWidget::ContainManualRecordView() const
@@ -1474,10 +1326,10 @@ void LiveviewWidget::RegisterCamStatusClient()
 
     // The items of the layout shown (of every member layout of an alert layout), and the alert
     // streams of their analytics tasks.
-    const bool alertLayout = GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_ALERT;
+    const bool alertLayout = m_Layouts->CurrentType() == LAYOUT_TYPE_ALERT;
     QList<LayoutConf> members;
     if (alertLayout) {
-        for (int id : m_SubLayoutList) {
+        for (int id : m_Layouts->Members()) {
             Json::Value layout = GetLayoutJsonInfo(id);
             LayoutConf conf;
             PrepareNewLayoutConf(layout, conf);
@@ -1487,9 +1339,9 @@ void LiveviewWidget::RegisterCamStatusClient()
     QSet<int> servers;
     QSet<ItemIdentifier> items;
     if (alertLayout) {
-        for (int i = 0; i < m_SubLayoutList.size(); ++i) {
+        for (int i = 0; i < m_Layouts->Members().size(); ++i) {
             const QSet<ItemIdentifier> set = LiveviewCellUtils::CollectStatusItems(members[i].channels, servers);
-            m_AlertLayoutStatusItems.insert(m_SubLayoutList[i], set);
+            m_Layouts->SetMemberItems(m_Layouts->Members()[i], set);
             items.unite(set);
         }
     } else {
@@ -1523,7 +1375,7 @@ void LiveviewWidget::UnregisterCamStatusClient()
     if (VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance()) {
         notifier->UnregisterAlertHandler(this);
     }
-    m_AlertLayoutStatusItems.clear();
+    m_Layouts->ClearMemberItems();
 }
 
 void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
@@ -1565,30 +1417,6 @@ void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
 
 // ---- Sequence and alert layouts ----
 
-void LiveviewWidget::StartSubLayouts(int id, bool isSeq, int interval)
-{
-    m_SubLayoutList.clear();
-    BorvTreeComboBox *row = isSeq ? m_LayoutPanel->SeqBox() : m_LayoutPanel->AlertBox();
-    row->ClearItem();
-    for (const QPair<int, QString> &member : LiveviewLayoutRules::MemberLayouts(m_LayoutList, GetLayoutJsonRef(id))) {
-        m_SubLayoutList.append(member.first);
-        row->AddItem(member.second, member.first, true, true);
-    }
-    if (isSeq) {
-        m_SeqPos = -1;
-        m_SeqTimer.setInterval(interval * 1000);
-        SetButtonChecked(m_LayoutPanel->SeqPlayButton(), false, true);
-        m_SeqPaused = false;
-        SlotChangeSeqLayout();
-        return;
-    }
-    m_AlertHomePos = 0;
-    m_AlertCurPos = -1;
-    m_AlertRevertTimer.setInterval(interval * 1000);
-    SetButtonChecked(m_LayoutPanel->AlertPauseButton(), false, true);
-    m_AlertLayoutPaused = false;
-    ChangeAlertLayout(m_AlertHomePos);
-}
 
 void LiveviewWidget::SetSeqLayoutCmbVisible(bool visible)
 {
@@ -1600,16 +1428,6 @@ void LiveviewWidget::SetAlertLayoutCmbVisible(bool visible)
     m_LayoutPanel->SetRowVisible(true, visible);
 }
 
-void LiveviewWidget::SetSeqLayoutPlay(bool play)
-{
-    UpdateOsdVisible();
-    UpdateControlPanelStatus();
-    if (play) {
-        m_SeqTimer.start();
-    } else {
-        m_SeqTimer.stop();
-    }
-}
 
 void LiveviewWidget::ShowEmptySubLayout()
 {
@@ -1629,182 +1447,33 @@ void LiveviewWidget::ShowEmptySubLayout()
     if (!m_Views.isEmpty()) {
         m_Views.first()->ShowInfoBar(false);
     }
-    m_SeqTimer.stop();
-    m_AlertRevertTimer.stop();
+    m_Layouts->SeqTimer()->stop();
+    m_Layouts->AlertRevertTimer()->stop();
     UpdatePanelItem();
 }
 
-void LiveviewWidget::SlotChangeSeqLayout()
-{
-    if (m_SubLayoutList.isEmpty()) {
-        ShowEmptySubLayout();
-        return;
-    }
-    const int next = LiveviewLayoutRules::NextSeqPos(m_SeqPos, m_SubLayoutList.size());
-    if (next == m_SeqPos) {
-        return;  // a sequence of one layout shows it once
-    }
-    ChangeSeqLayout(next);
-}
 
-void LiveviewWidget::ChangeSeqLayout(int pos)
-{
-    if (pos < 0 || pos >= m_SubLayoutList.size()) {
-        return;
-    }
-    m_SeqPos = pos;
-    ShowStep(m_LayoutPanel->SeqBox(), m_SubLayoutList[pos], LAYOUT_CHANGE_SEQ);
-}
 
-void LiveviewWidget::ShowStep(BorvTreeComboBox *steps, int id, LAYOUT_CHANGE_MODE mode)
-{
-    steps->SetCurIdxByKey(id, true);
-    steps->setToolTip(steps->GetCurrentText());
-    steps->CommitChange();
-    ChangeLayout(id, mode);
-}
 
-void LiveviewWidget::ShowSeqStepOf(int id)
-{
-    const int pos = m_SubLayoutList.indexOf(id);
-    if (pos < 0) {
-        return;
-    }
-    ChangeSeqLayout(pos);
-    if (m_SeqTimer.isActive()) {
-        m_SeqTimer.start();
-    }
-}
 
-void LiveviewWidget::SeqLayoutCmbActivate(int index)
-{
-    const int id = m_LayoutPanel->SeqBox()->GetItemKeyByIdx(index).toInt();
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Seq layout changed, index = [%d], layout id = [%d]", index, id);
-    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-    const bool running = ContainManualRecordView();
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
-             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
-    if (IsSequencableLayoutDisableUi() || !(priv && running)) {
-        ShowSeqStepOf(id);
-        return;
-    }
-    auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
-    ask->SetLayoutId(id);
-    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, &LiveviewWidget::SlotStopManualRecording);
-    connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
-        BorvTreeComboBox *steps = m_LayoutPanel->SeqBox();
-        const bool was = steps->blockSignals(true);
-        steps->Revert();
-        steps->blockSignals(was);
-    });
-    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, [this, id]() { ShowSeqStepOf(id); });
-    connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this, [this, id]() { ShowSeqStepOf(id); });
-    ask->ShowAsModalWindow(this);
-}
 
-void LiveviewWidget::OnSeqPlayClicked(bool checked)
-{
-    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-    if (checked || !priv || !ContainManualRecordView()) {
-        SlotSeqLayoutBtnClicked(checked);
-        return;
-    }
-    // Resuming would switch away from cells that record manually.
-    auto *ask = new ManualRecordConfirmWindow(ManualRecordConfirmWindow::TYPE_LIVEVIEW, QList<BorvDevInfo>());
-    connect(ask, &ManualRecordConfirmWindow::SigCancel, this, [this]() {
-        m_LayoutPanel->SeqPlayButton()->setChecked(true);
-        SlotSeqLayoutBtnClicked(true);
-    });
-    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, &LiveviewWidget::SlotStopManualRecording);
-    connect(ask, &ManualRecordConfirmWindow::SigStopManualRecording, this, [this]() { SlotSeqLayoutBtnClicked(false); });
-    connect(ask, &ManualRecordConfirmWindow::SigKeepManualRecording, this, [this]() { SlotSeqLayoutBtnClicked(false); });
-    ask->ShowAsModalWindow(this);
-}
 
-void LiveviewWidget::SlotSeqLayoutBtnClicked(bool paused)
-{
-    m_SeqPaused = paused;
-    if (m_PlayerLayoutPanel->IsOneScreenMode() && !paused) {
-        SlotSwitchOneScreenMode();  // leaving it resumes the sequence (the one-screen handler)
-        return;
-    }
-    SetSeqLayoutPlay(!paused);
-}
 
-void LiveviewWidget::ChangeAlertLayout(int pos)
-{
-    if (pos < 0 || pos >= m_SubLayoutList.size()) {
-        // An alert layout without a usable layout has nothing to rest on.
-        if (m_SubLayoutList.isEmpty()) {
-            ShowEmptySubLayout();
-        }
-        return;
-    }
-    m_AlertCurPos = pos;
-    ShowStep(m_LayoutPanel->AlertBox(), m_SubLayoutList[pos], LAYOUT_CHANGE_ALERT);
-    if (m_AlertHomePos != m_AlertCurPos) {
-        m_AlertRevertTimer.start();
-    }
-}
 
-void LiveviewWidget::AlertLayoutCmbActivate(int index)
-{
-    const int pos = m_SubLayoutList.indexOf(m_LayoutPanel->AlertBox()->GetItemKeyByIdx(index).toInt());
-    if (pos < 0) {
-        return;
-    }
-    m_AlertHomePos = pos;
-    ChangeAlertLayout(pos);
-}
 
-void LiveviewWidget::SlotRevertAlertLayout()
-{
-    if (m_AlertPendingPos < 0 || m_AlertPendingPos >= m_SubLayoutList.size()) {
-        ChangeAlertLayout(m_AlertHomePos);
-        return;
-    }
-    const int pending = m_AlertPendingPos;
-    m_AlertPendingPos = -1;
-    ChangeAlertLayout(pending);
-}
 
-void LiveviewWidget::HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool, bool)
-{
-    const LiveviewAlertStep step = LiveviewLayoutRules::AlertStep(m_SubLayoutList, m_AlertLayoutStatusItems, alerting,
-                                                                  m_AlertHomePos, m_AlertCurPos, GetDisplayLayoutId());
-    switch (step.kind) {
-    case LiveviewAlertStep::HOLD:
-        m_AlertRevertTimer.start();
-        m_AlertPendingPos = -1;
-        break;
-    case LiveviewAlertStep::PEND:
-        m_AlertPendingPos = step.pos;
-        break;
-    case LiveviewAlertStep::SHOW:
-        ChangeAlertLayout(step.pos);
-        break;
-    case LiveviewAlertStep::STAY:
-        break;
-    }
-}
 
-bool LiveviewWidget::IsSequencableLayoutDisableUi() const
-{
-    const int type = GetLayoutType(m_CurLayoutId);
-    return (type == LAYOUT_TYPE_SEQUENCE && !m_LayoutPanel->IsSeqPauseChecked()) ||
-           (type == LAYOUT_TYPE_ALERT && !m_LayoutPanel->IsAlertPauseChecked());
-}
 
 // ---- The layout panel ----
 
 void LiveviewWidget::UpdatePanelItem()
 {
-    const int type = GetLayoutType(m_CurLayoutId);
+    const int type = m_Layouts->CurrentType();
     const bool supported = LayoutUtils::IsLayoutTypeSupported(type, false, false);
     const bool cycling = LayoutUtils::IsSequencableLayout(type);
     m_LayoutEditorBtn->setEnabled(true);
     m_LayoutCmb->setEnabled(true);
-    m_LayoutPanel->SetRowsEnabled(supported && !m_SubLayoutList.isEmpty());
+    m_LayoutPanel->SetRowsEnabled(supported && !m_Layouts->Members().isEmpty());
     m_LayoutPanel->SetViewButtonsEnabled(supported);
     const bool alerts = supported && !cycling;
     m_AlertManagementBtn->setEnabled(alerts);
@@ -1824,7 +1493,7 @@ void LiveviewWidget::SetLayoutPanelStatus()
 
 void LiveviewWidget::SlotShowEmapOfLayout()
 {
-    const int emap = JsonIn(GetLayoutJsonRef(m_CurLayoutId), "emapid", 0);
+    const int emap = JsonIn(m_Layouts->LayoutRef(m_Layouts->CurrentId()), "emapid", 0);
     if (emap != 0) {
         EmapPreviewOpener::OpenPreviewerWin(this, GetAppCrvId(this), emap, QString());
         return;
@@ -1846,7 +1515,7 @@ void LiveviewWidget::UpdateControlPanelStatus()
     const bool unsupported = IsVideoUnsupported(media.videoType, QSize(profile.width, profile.height));
     const bool hidden = view && view->isHidden();
     const LiveviewControlFlags flags =
-        LiveviewCellUtils::ControlFlags(type, masked, unsupported, hidden, IsSequencableLayoutDisableUi());
+        LiveviewCellUtils::ControlFlags(type, masked, unsupported, hidden, m_Layouts->IsCycling());
     const bool selectable = type == VIEW_TYPE_LIVEVIEW || (type >= VIEW_TYPE_EMAP && type <= VIEW_TYPE_IVA);
     if (selectable && masked) {
         // The controls follow the player once its mask goes.
@@ -1854,7 +1523,7 @@ void LiveviewWidget::UpdateControlPanelStatus()
                 Qt::UniqueConnection);
     }
     SetPanelPTZStatus(flags.ptz, media);
-    m_AlertPanelBox->SetAlertsEnabled(!LayoutUtils::IsSequencableLayout(GetLayoutType(m_CurLayoutId)));
+    m_AlertPanelBox->SetAlertsEnabled(!LayoutUtils::IsSequencableLayout(m_Layouts->CurrentType()));
     m_StmPanel->SetStatus(flags.stream, m_CurChnConf);
     UpdateStmPrflLabel();
     const bool portSelected = IsIOPortSelected();
@@ -2225,7 +1894,7 @@ void LiveviewWidget::SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnable
 
 void LiveviewWidget::SlotAlertSettingsChanged(const Json::Value &jsonCamList)
 {
-    UpdateJsonLayoutDetChn(jsonCamList);
+    m_Layouts->WriteAlertEvents(jsonCamList);
     m_Alerts->RestartAgent();
 }
 
@@ -2241,7 +1910,7 @@ void LiveviewWidget::SlotStopAlertAgent()
 
 void LiveviewWidget::SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QString> &types)
 {
-    if (GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE) {
+    if (m_Layouts->CurrentType() == LAYOUT_TYPE_SEQUENCE) {
         return;
     }
     for (BorvBaseView *view : m_Views) {
@@ -2254,14 +1923,14 @@ void LiveviewWidget::SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QStrin
 void LiveviewWidget::SlotUpdateItemAlerting(const QSet<ItemIdentifier> &AlertingSet, bool blIndicatorPaintable,
                                             bool blFramePaintable)
 {
-    const int type = GetLayoutType(m_CurLayoutId);
+    const int type = m_Layouts->CurrentType();
     if (type == LAYOUT_TYPE_SEQUENCE) {
         return;
     }
     const bool alertLayout = type == LAYOUT_TYPE_ALERT;
     const bool frame = blFramePaintable || alertLayout;
     if (alertLayout && !m_LayoutPanel->IsAlertPauseChecked()) {
-        HandleAlertEventForAlertLayout(AlertingSet, blIndicatorPaintable, frame);
+        m_Layouts->OnAlert(AlertingSet);
     }
     UpdateItemAlerting(AlertingSet, blIndicatorPaintable, frame);
 }
@@ -2269,7 +1938,7 @@ void LiveviewWidget::SlotUpdateItemAlerting(const QSet<ItemIdentifier> &Alerting
 void LiveviewWidget::UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame)
 {
     m_Alerts->FilterPreviews(alerting);
-    const bool alertLayout = GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_ALERT;
+    const bool alertLayout = m_Layouts->CurrentType() == LAYOUT_TYPE_ALERT;
     bool any = false;
     for (int i = 0; i < m_Views.size(); ++i) {
         auto *live = qobject_cast<BorvLiveviewView *>(m_Views[i]);
@@ -2350,35 +2019,7 @@ void LiveviewWidget::UpdateCurrentLayoutVAStatus()
 
 // ---- Refresh from server changes ----
 
-bool LiveviewWidget::MarkLayoutDirtyAndUpdate(QList<int> ids, std::function<bool(QList<int>, Json::Value &)> test,
-                                              std::function<void(QSet<int>)> update)
-{
-    Json::Value layout = GetLayoutJsonInfo(GetDisplayLayoutId());
-    QSet<int> dirty;
-    if (layout.isObject() && layout["Channels"].isArray()) {
-        for (Json::Value &channel : layout["Channels"]) {
-            if (test(ids, channel)) {
-                const int location = JsonIn(channel, "location", 0);
-                VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "index %d require update", location);
-                dirty.insert(location);
-            }
-        }
-    }
-    if (dirty.isEmpty()) {
-        return false;
-    }
-    update(dirty);
-    return true;
-}
 
-void LiveviewWidget::ChkUpdateLayout(QList<int> ids, LAYOUT_ITEM_TYPE type)
-{
-    if (type == LAYOUT_ITEM_CAMERA) {
-        MarkLayoutDirtyAndUpdate(ids, IsCamIdInChannel, [this](QSet<int> chns) { UpdateCurLayoutView(false, chns); });
-    } else if (type == LAYOUT_ITEM_IVA_TASK) {
-        MarkLayoutDirtyAndUpdate(ids, IsIvaIdInChannel, [this](QSet<int> chns) { UpdateViewForIvaUpdate(chns); });
-    }
-}
 
 void LiveviewWidget::UpdateViewForIvaUpdate(const QSet<int> &chns)
 {
@@ -2398,97 +2039,16 @@ void LiveviewWidget::SlotCamUpdated(QString camIds)
 {
     const QList<int> ids = ToDevIdList(camIds);
     m_DoPanel->ForgetCameras(ids);
-    ChkUpdateLayout(ids, LAYOUT_ITEM_CAMERA);
+    m_Layouts->OnCamerasUpdated(ids);
 }
 
-void LiveviewWidget::SlotCamPresetUpdated(QList<int> camIds)
-{
-    ChkUpdateLayout(camIds, LAYOUT_ITEM_CAMERA);
-}
 
-void LiveviewWidget::SlotCamPatrolUpdated(QList<int> camIds)
-{
-    ChkUpdateLayout(camIds, LAYOUT_ITEM_CAMERA);
-}
 
-void LiveviewWidget::SlotIvaTaskUpdated(QList<int> taskIds)
-{
-    ChkUpdateLayout(taskIds, LAYOUT_ITEM_IVA_TASK);
-}
 
-void LiveviewWidget::SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged)
-{
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Servers synced: %d %d %d %d", static_cast<int>(updated.size()),
-             static_cast<int>(deleted.size()), static_cast<int>(added.size()), static_cast<int>(statusChanged.size()));
-    if (statusChanged.isEmpty()) {
-        return;
-    }
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    if (m_CurLayoutId != 0) {
-        MarkLayoutDirtyAndUpdate(updated, IsCrvIdInChannel, [this](QSet<int> chns) { UpdateCurLayoutView(false, chns); });
-    } else if (layouts) {
-        layouts->ReloadAutoLayout();
-    }
-    if (layouts && GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE && m_SubLayoutList.contains(0)) {
-        layouts->ReloadAutoLayout();
-    }
-}
 
-void LiveviewWidget::SlotUpdateLayout(QList<int> modified, QList<int> deleted)
-{
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Layout list modified: %d changed, %d deleted",
-             static_cast<int>(modified.size()), static_cast<int>(deleted.size()));
-    const bool gone = deleted.contains(m_CurLayoutId) || m_CurLayoutId == -1;
-    const bool changed = modified.contains(m_CurLayoutId);
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    Json::Value fresh = layouts ? layouts->GetLiveviewLayoutData() : Json::Value(Json::arrayValue);
-    if (!fresh.isArray()) {
-        fresh = Json::Value(Json::arrayValue);
-    }
-    LiveviewLayoutRules::KeepOwnCopies(fresh, m_LayoutList, modified);
-    m_LayoutList = fresh;
-    if (changed && m_CurLayoutId == 0 && m_AutoLayoutReloading) {
-        AbortAutoLayoutWait(false);  // the reloaded automatic layout has arrived
-    }
-    UpdateLayoutCmb(gone || changed);
-    if (gone || changed) {
-        return;
-    }
-    // A changed member of the sequence or alert layout on screen shows again.
-    const int type = GetLayoutType(m_CurLayoutId);
-    const int pos = type == LAYOUT_TYPE_SEQUENCE ? m_SeqPos : type == LAYOUT_TYPE_ALERT ? m_AlertCurPos : -1;
-    if (pos >= 0 && pos < m_SubLayoutList.size() && modified.contains(m_SubLayoutList[pos])) {
-        ChangeLayout(m_SubLayoutList[pos], type == LAYOUT_TYPE_SEQUENCE ? LAYOUT_CHANGE_SEQ : LAYOUT_CHANGE_ALERT);
-    }
-}
 
-void LiveviewWidget::UpdateJsonLayoutDetChn(const Json::Value &alertSettings)
-{
-    const int idx = LiveviewLayoutRules::IndexOf(m_LayoutList, m_CurLayoutId);
-    if (idx >= 0) {
-        LiveviewLayoutRules::WriteAlertEvents(m_LayoutList[static_cast<Json::ArrayIndex>(idx)], alertSettings);
-    }
-}
 
-void LiveviewWidget::AbortAutoLayoutWait(bool)
-{
-    m_AutoLayoutReloading = false;
-    m_AutoLayoutTimer.stop();
-    emit SigUnmask();
-}
 
-void LiveviewWidget::SlotAutoLayoutFailed(const QString &errorText)
-{
-    if (!m_AutoLayoutReloading) {
-        return;
-    }
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_WARNING, "Automatic layout reload failed: %s",
-             errorText.toUtf8().constData());
-    AbortAutoLayoutWait(false);
-    // The automatic layout as the list last held it is shown, so the window is never left empty.
-    SlotDoNewLayoutConfig();
-    BorvMsgWidget::ShowMsgBox(this, errorText, ICON_TYPE_NONE, MSG_BTNS_OK);
-}
 
 // ---- What tests and the app's neighbours read ----
 
@@ -2500,20 +2060,10 @@ int LiveviewWidget::GetReqId(REQ_SLOT slot) const
     case REQ_DIGITAL_OUTPUT:
         return m_DoPanel->RequestId();
     case REQ_LAYOUT_CHECK:
-        return m_LayoutCheckReqId;
+        return m_Layouts->CheckRequestId();
     default:
         return 0;
     }
-}
-
-BorvTreeComboBox *LiveviewWidget::GetSeqLayoutCmb() const
-{
-    return m_LayoutPanel->SeqBox();
-}
-
-BorvTreeComboBox *LiveviewWidget::GetAlertLayoutCmb() const
-{
-    return m_LayoutPanel->AlertBox();
 }
 
 QAbstractButton *LiveviewWidget::GetSeqPlayBtn() const
@@ -2524,126 +2074,6 @@ QAbstractButton *LiveviewWidget::GetSeqPlayBtn() const
 QAbstractButton *LiveviewWidget::GetAlertLayoutBtn() const
 {
     return m_LayoutPanel->AlertPauseButton();
-}
-
-BorvElideLabel *LiveviewWidget::GetStmPrflLabel() const
-{
-    return m_StmPanel->ProfileLabel();
-}
-
-BorvPanel *LiveviewWidget::GetLayoutPanel() const
-{
-    return m_LayoutPanel;
-}
-
-BorvPanel *LiveviewWidget::GetAlertPanelBox() const
-{
-    return m_AlertPanelBox;
-}
-
-BorvPanel *LiveviewWidget::GetStmPanel() const
-{
-    return m_StmPanel;
-}
-
-BorvPanel *LiveviewWidget::GetPatrolPanel() const
-{
-    return m_PatrolPanel;
-}
-
-BorvPanel *LiveviewWidget::GetDoPanel() const
-{
-    return m_DoPanel;
-}
-
-BorvPanel *LiveviewWidget::GetAoPanel() const
-{
-    return m_AoPanel;
-}
-
-BorvTreeComboBox *LiveviewWidget::GetPresetCmb() const
-{
-    return m_PatrolPanel->PresetBox();
-}
-
-BorvTreeComboBox *LiveviewWidget::GetPatrolCmb() const
-{
-    return m_PatrolPanel->PatrolBox();
-}
-
-BorvTreeComboBox *LiveviewWidget::GetDoCmb() const
-{
-    return m_DoPanel->Box();
-}
-
-QAbstractButton *LiveviewWidget::GetDoTriggerBtn() const
-{
-    return m_DoPanel->TriggerButton();
-}
-
-const QMap<int, QMap<int, DigitalOutInfo>> &LiveviewWidget::GetCamDoCache() const
-{
-    return m_DoPanel->Cache();
-}
-
-BorvTreeComboBox *LiveviewWidget::GetAoSrcCmb() const
-{
-    return m_AoPanel->SourceBox();
-}
-
-QAbstractButton *LiveviewWidget::GetTalkBtn() const
-{
-    return m_AoPanel->TalkButton();
-}
-
-QProgressBar *LiveviewWidget::GetVolumeBar() const
-{
-    return m_AoPanel->VolumeBar();
-}
-
-QSlider *LiveviewWidget::GetAudioSlider() const
-{
-    return m_AoPanel->Slider();
-}
-
-BorvBaseAudioOut *LiveviewWidget::GetAudioOut() const
-{
-    return m_AoPanel->AudioOut();
-}
-
-NullAudioOut *LiveviewWidget::GetNullAudioOut() const
-{
-    return m_AoPanel->NullOut();
-}
-
-BeepCtrlAgent *LiveviewWidget::GetBeepCtrlAgent() const
-{
-    return m_Alerts->Beeper();
-}
-
-const Json::Value &LiveviewWidget::GetAlertAdvSetting() const
-{
-    return m_Alerts->AdvSetting();
-}
-
-const QList<ItemIdentifier> &LiveviewWidget::GetAlertPreviewList() const
-{
-    return m_Alerts->Previews();
-}
-
-QTimer *LiveviewWidget::GetAlertPreviewTimer() const
-{
-    return m_Alerts->PreviewTimer();
-}
-
-const QMap<int, QSet<int>> &LiveviewWidget::GetAnalyticsTriggerMap() const
-{
-    return m_Alerts->Triggers();
-}
-
-QTimer *LiveviewWidget::GetAnalyticsTriggerTimer()
-{
-    return m_Alerts->TriggerTimer();
 }
 
 QAbstractButton *LiveviewWidget::GetEmapBtn() const
@@ -2684,4 +2114,28 @@ QAbstractButton *LiveviewWidget::GetVideoLabelBtn() const
 QAbstractButton *LiveviewWidget::GetLayoutEditorBtn() const
 {
     return m_LayoutEditorBtn;
+}
+
+QAbstractButton *LiveviewWidget::GetDoTriggerBtn() const
+{
+    return m_DoPanel->TriggerButton();
+}
+
+QAbstractButton *LiveviewWidget::GetTalkBtn() const
+{
+    return m_AoPanel->TalkButton();
+}
+
+int LiveviewWidget::GetLayoutIdx(int id, bool &found) const
+{
+    const int idx = LiveviewLayoutRules::IndexOf(m_Layouts->List(), id);
+    found = idx >= 0;
+    return found ? idx : 0;
+}
+
+void LiveviewWidget::SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged)
+{
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "Servers synced: %d %d %d %d", static_cast<int>(updated.size()),
+             static_cast<int>(deleted.size()), static_cast<int>(added.size()), static_cast<int>(statusChanged.size()));
+    m_Layouts->OnServersSynced(updated, statusChanged);
 }

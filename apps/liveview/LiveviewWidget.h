@@ -67,6 +67,15 @@
 
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
+#include "apps/liveview/LiveviewAlertBox.h"
+#include "apps/liveview/LiveviewAlertController.h"
+#include "apps/liveview/LiveviewAudioOutPanel.h"
+#include "apps/liveview/LiveviewCellController.h"
+#include "apps/liveview/LiveviewLayoutController.h"
+#include "apps/liveview/LiveviewLayoutPanel.h"
+#include "apps/liveview/LiveviewOutputPanel.h"
+#include "apps/liveview/LiveviewPatrolPanel.h"
+#include "apps/liveview/LiveviewStreamPanel.h"
 #include "apps/joystick/JoystickController.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
@@ -93,16 +102,8 @@ class BorvPlayerLayoutPanel;
 class BorvPtzRoundPanel;
 class BorvTreeComboBox;
 class Destructible;
-class LiveviewAlertBox;
-class LiveviewAlertController;
 class LiveviewAlertWidget;
-class LiveviewAudioOutPanel;
-class LiveviewCellController;
 class LiveviewLayoutEditor;
-class LiveviewLayoutPanel;
-class LiveviewOutputPanel;
-class LiveviewPatrolPanel;
-class LiveviewStreamPanel;
 class NullAudioOut;
 class PtzActionHelper;
 class QAbstractButton;
@@ -186,22 +187,22 @@ public:
     void UpdateShadowGeometry();
 
     // Layout list and switching.
-    bool IsLayoutExist(int id) const;
+    // The layout list and the sequence and alert layouts are the layout controller's
+    // (LiveviewLayoutController, which also tells the path of a layout onto the screen).
+    bool IsLayoutExist(int id) const { return m_Layouts->Contains(id); }
     int GetLayoutIdx(int id, bool &found) const;
-    Json::Value GetLayoutJsonInfo(int id) const;
+    Json::Value GetLayoutJsonInfo(int id) const { return m_Layouts->LayoutRef(id); }
     // The same in place, valid until the layout list changes.
-    const Json::Value &GetLayoutJsonRef(int id) const;
-    int GetLayoutType(int id) const;
-    int GetDefaultLayoutId() const;
+    const Json::Value &GetLayoutJsonRef(int id) const { return m_Layouts->LayoutRef(id); }
+    int GetLayoutType(int id) const { return m_Layouts->TypeOf(id); }
+    int GetDefaultLayoutId() const { return m_Layouts->DefaultId(); }
     int GetCurLayoutId() const;
-    int GetDisplayLayoutId() const;
+    int GetDisplayLayoutId() const { return m_Layouts->DisplayId(); }
     void UpdateLayoutCmb(bool apply);
-    void SortLayoutList();
+    void SortLayoutList() { m_Layouts->Sort(); }
     void PostLayoutCmbIndexChanged(int id);
     bool ChangeLayout(int id, LAYOUT_CHANGE_MODE mode);
     void CheckLayoutValid(int id);
-    void CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                                  QSharedPointer<Destructible> owner);
     void ApplyNewLayoutSettings(Json::Value &layout);
     // The displayed configuration of a layout; the layout's channels are completed from the
     // stores on the way. Stateless apart from the stores.
@@ -228,20 +229,20 @@ public:
     // Sequence and alert layout rows. Positions are indexes of the member list, -1 for none.
     void SetSeqLayoutCmbVisible(bool visible);
     void SetAlertLayoutCmbVisible(bool visible);
-    void SetSeqLayoutPlay(bool play);
-    void ChangeSeqLayout(int pos);
-    void SeqLayoutCmbActivate(int index);
-    void ChangeAlertLayout(int pos);
-    void AlertLayoutCmbActivate(int index);
-    void HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool indicator, bool frame);
-    bool IsSequencableLayoutDisableUi() const;
+    void ChangeSeqLayout(int pos) { m_Layouts->ShowSeqPos(pos); }
+    void ChangeAlertLayout(int pos) { m_Layouts->ShowAlertPos(pos); }
+    void HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool, bool) { m_Layouts->OnAlert(alerting); }
+    bool IsSequencableLayoutDisableUi() const { return m_Layouts->IsCycling(); }
+    // An empty sequence (or an alert layout without a usable member): one blank cell.
+    void ShowEmptySubLayout();
 
     // Refresh from server changes: the channels of the displayed layout that `test` picks get
     // their locations handed to `update`; false when none was picked.
     bool MarkLayoutDirtyAndUpdate(QList<int> ids, std::function<bool(QList<int>, Json::Value &)> test,
-                                  std::function<void(QSet<int>)> update);
-    void ChkUpdateLayout(QList<int> ids, LAYOUT_ITEM_TYPE type);
-    void UpdateJsonLayoutDetChn(const Json::Value &alertSettings);
+                                  std::function<void(QSet<int>)> update)
+    {
+        return m_Layouts->MarkDirtyAndUpdate(ids, std::move(test), std::move(update));
+    }
 
     // The layout panel.
     void UpdatePanelItem();
@@ -274,48 +275,48 @@ public:
     // What tests and the app's neighbours read.
     bool IsActive() const { return m_Active; }
     const LayoutConf &GetLayoutConf() const { return m_LayoutConf; }
-    const Json::Value &GetLayoutList() const { return m_LayoutList; }
+    const Json::Value &GetLayoutList() const { return m_Layouts->List(); }
     const QList<BorvBaseView *> &GetViews() const { return m_Views; }
     const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
     int GetPooledViewCount() const;
     const QMap<int, QList<BorvBaseView *>> &GetViewPool() const;
     int GetFocusIdx() const { return m_FocusIdx; }
     const LayoutChnConf &GetCurChnConf() const { return m_CurChnConf; }
-    const QList<int> &GetSubLayoutList() const { return m_SubLayoutList; }
-    int GetSeqPos() const { return m_SeqPos; }
-    bool IsSeqPaused() const { return m_SeqPaused; }
-    int GetAlertHomePos() const { return m_AlertHomePos; }
-    int GetAlertCurPos() const { return m_AlertCurPos; }
-    int GetAlertPendingPos() const { return m_AlertPendingPos; }
-    const QMap<int, QSet<ItemIdentifier>> &GetAlertLayoutStatusItems() const { return m_AlertLayoutStatusItems; }
+    const QList<int> &GetSubLayoutList() const { return m_Layouts->Members(); }
+    int GetSeqPos() const { return m_Layouts->SeqPos(); }
+    bool IsSeqPaused() const { return m_Layouts->IsSeqPaused(); }
+    int GetAlertHomePos() const { return m_Layouts->AlertHomePos(); }
+    int GetAlertCurPos() const { return m_Layouts->AlertCurPos(); }
+    int GetAlertPendingPos() const { return m_Layouts->AlertPendingPos(); }
+    const QMap<int, QSet<ItemIdentifier>> &GetAlertLayoutStatusItems() const { return m_Layouts->MemberItems(); }
     // The two timers of the sequence and alert layouts; tests read them and call their slots.
-    QTimer *GetSeqTimer() { return &m_SeqTimer; }
-    QTimer *GetAlertRevertTimer() { return &m_AlertRevertTimer; }
-    bool IsAutoLayoutReloading() const { return m_AutoLayoutReloading; }
+    QTimer *GetSeqTimer() { return m_Layouts->SeqTimer(); }
+    QTimer *GetAlertRevertTimer() { return m_Layouts->AlertRevertTimer(); }
+    bool IsAutoLayoutReloading() const { return m_Layouts->IsAutoReloading(); }
     bool GetFixRatio() const { return m_FixRatio; }
     bool GetShowInfo() const { return m_ShowInfo; }
     bool GetShowVideoLabel() const { return m_ShowVideoLabel; }
     BorvEditableTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
     // The sequence and alert rows are made by the first of these getters that asks.
-    BorvTreeComboBox *GetSeqLayoutCmb() const;
-    BorvTreeComboBox *GetAlertLayoutCmb() const;
+    BorvTreeComboBox *GetSeqLayoutCmb() const { return m_LayoutPanel->SeqBox(); }
+    BorvTreeComboBox *GetAlertLayoutCmb() const { return m_LayoutPanel->AlertBox(); }
     QAbstractButton *GetSeqPlayBtn() const;
     QAbstractButton *GetAlertLayoutBtn() const;
     QAbstractButton *GetEmapBtn() const;
     QAbstractButton *GetAlertPanelToggleBtn() const;
     QAbstractButton *GetAlertManagementBtn() const;
     BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
-    BorvElideLabel *GetStmPrflLabel() const;
-    BorvPanel *GetLayoutPanel() const;
-    BorvPanel *GetStmPanel() const;
-    BorvPanel *GetPatrolPanel() const;
+    BorvElideLabel *GetStmPrflLabel() const { return m_StmPanel->ProfileLabel(); }
+    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
+    BorvPanel *GetStmPanel() const { return m_StmPanel; }
+    BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
     // The patrol panel starts collapsed: its selectors are made when it first expands or when
     // one of these getters asks.
-    BorvTreeComboBox *GetPresetCmb() const;
-    BorvTreeComboBox *GetPatrolCmb() const;
+    BorvTreeComboBox *GetPresetCmb() const { return m_PatrolPanel->PresetBox(); }
+    BorvTreeComboBox *GetPatrolCmb() const { return m_PatrolPanel->PatrolBox(); }
     // The digital output panel starts collapsed too: its selector and button are made when it
     // first expands or when one of these getters asks.
-    BorvTreeComboBox *GetDoCmb() const;
+    BorvTreeComboBox *GetDoCmb() const { return m_DoPanel->Box(); }
     BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
     BorvDigitalClock *GetClock() const { return m_Clock; }
@@ -330,27 +331,27 @@ public:
     // The alert side panel, made when first shown or asked for.
     AlertPanel *GetAlertPanel() const;
     LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
-    BorvPanel *GetAlertPanelBox() const;
-    BorvPanel *GetDoPanel() const;
-    BorvPanel *GetAoPanel() const;
+    BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
+    BorvPanel *GetDoPanel() const { return m_DoPanel; }
+    BorvPanel *GetAoPanel() const { return m_AoPanel; }
     QAbstractButton *GetDoTriggerBtn() const;
     // The audio output panel starts collapsed too: its widgets are made when it first expands,
     // when a cell's audio output control takes them, or when one of these getters asks.
-    BorvTreeComboBox *GetAoSrcCmb() const;
+    BorvTreeComboBox *GetAoSrcCmb() const { return m_AoPanel->SourceBox(); }
     QAbstractButton *GetTalkBtn() const;
-    QProgressBar *GetVolumeBar() const;
-    QSlider *GetAudioSlider() const;
-    BorvBaseAudioOut *GetAudioOut() const;
-    NullAudioOut *GetNullAudioOut() const;
-    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const;
+    QProgressBar *GetVolumeBar() const { return m_AoPanel->VolumeBar(); }
+    QSlider *GetAudioSlider() const { return m_AoPanel->Slider(); }
+    BorvBaseAudioOut *GetAudioOut() const { return m_AoPanel->AudioOut(); }
+    NullAudioOut *GetNullAudioOut() const { return m_AoPanel->NullOut(); }
+    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_DoPanel->Cache(); }
     int GetReqId(REQ_SLOT slot) const;
     AlertCtrlAgent *GetAlertCtrlAgent() { return &m_AlertCtrlAgent; }
-    BeepCtrlAgent *GetBeepCtrlAgent() const;
-    const Json::Value &GetAlertAdvSetting() const;
-    const QList<ItemIdentifier> &GetAlertPreviewList() const;
-    QTimer *GetAlertPreviewTimer() const;
-    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const;
-    QTimer *GetAnalyticsTriggerTimer();
+    BeepCtrlAgent *GetBeepCtrlAgent() const { return m_Alerts->Beeper(); }
+    const Json::Value &GetAlertAdvSetting() const { return m_Alerts->AdvSetting(); }
+    const QList<ItemIdentifier> &GetAlertPreviewList() const { return m_Alerts->Previews(); }
+    QTimer *GetAlertPreviewTimer() const { return m_Alerts->PreviewTimer(); }
+    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_Alerts->Triggers(); }
+    QTimer *GetAnalyticsTriggerTimer() { return m_Alerts->TriggerTimer(); }
     QTimer *GetJoystickAxisTimer() { return &m_JoystickAxisTimer; }
     bool IsJoystickPtzMode() const { return m_JoystickPtzMode; }
 
@@ -378,9 +379,9 @@ public slots:
     void SlotStopManualRecording();
     void SlotUpdateCamStatus(CameraStatusInfo CamStatus);
     void SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats);
-    void SlotChangeSeqLayout();
-    void SlotSeqLayoutBtnClicked(bool paused);
-    void SlotRevertAlertLayout();
+    void SlotChangeSeqLayout() { m_Layouts->StepSequence(); }
+    void SlotSeqLayoutBtnClicked(bool paused) { m_Layouts->SetSeqPaused(paused); }
+    void SlotRevertAlertLayout() { m_Layouts->RevertAlert(); }
     void SlotShowEmapOfLayout();
     void SlotRecheckControlPanelStatus();
     // The focused cell's player was masked or unmasked: the controls follow.
@@ -400,14 +401,14 @@ public slots:
     // Alert notices for the side panel, when it exists.
     void SlotAlertChangedToPanel(bool blHighPriority);
     void SlotUpdateAlertPanelUserSettings();
-    void SlotUpdateLayout(QList<int> modified, QList<int> deleted);
-    void SlotAutoLayoutFailed(const QString &errorText);
+    void SlotUpdateLayout(QList<int> modified, QList<int> deleted) { m_Layouts->OnLayoutsModified(modified, deleted); }
+    void SlotAutoLayoutFailed(const QString &errorText) { m_Layouts->OnAutoLayoutFailed(errorText); }
     void SlotCamUpdated(QString camIds);
     void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger);
     void SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged);
-    void SlotCamPresetUpdated(QList<int> camIds);
-    void SlotCamPatrolUpdated(QList<int> camIds);
-    void SlotIvaTaskUpdated(QList<int> taskIds);
+    void SlotCamPresetUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
+    void SlotCamPatrolUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
+    void SlotIvaTaskUpdated(QList<int> taskIds) { m_Layouts->OnTasksUpdated(taskIds); }
     void SlotSendAnalyticsTriggerWebApi();
     void SlotShowAlertPreview();
     void SlotShowMicOccupied();
@@ -443,22 +444,10 @@ private:
     void InitAlertCtrlAgent();
     void RestoreUserPreference();
     void SlotOneScreenModeChanged(bool on);
-    void AbortAutoLayoutWait(bool keepMask);
-    void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
-    // A user's switch to a sequence or alert layout: its members listed, the first one shown.
-    void StartSubLayouts(int id, bool isSeq, int interval);
-    // One step of the sequence or alert layout: the row's selector shows it, the layout follows.
-    void ShowStep(BorvTreeComboBox *steps, int id, LAYOUT_CHANGE_MODE mode);
-    // An empty sequence (or an alert layout without a usable member): one blank cell.
-    void ShowEmptySubLayout();
-    void ShowSeqStepOf(int id);
-    // The sequence row's pause button: resuming asks first when a cell records manually.
-    void OnSeqPlayClicked(bool checked);
     PtzActionHelper *FocusedPtzControl() const;
     PtzActionHelper *PanelFocusPtzControl() const;
 
     int m_FocusIdx = 0;
-    int m_CurLayoutId = -1;
     LayoutConf m_LayoutConf;
     LiveviewLayoutEditor *m_LayoutEditor = nullptr;
     LayoutChnConf m_CurChnConf;
@@ -480,7 +469,7 @@ private:
     LiveviewCellController *m_Cells = nullptr;
     LiveviewAlertController *m_Alerts = nullptr;
     QTimer m_JoystickAxisTimer;
-    Json::Value m_LayoutList;
+    LiveviewLayoutController *m_Layouts = nullptr;
     AlertPanel *m_AlertPanel = nullptr;
     // What the side panel is given while it is not made yet: the restored width.
     bool m_AlertPanelExpand = false;
@@ -510,8 +499,6 @@ private:
     QPushButton *m_AlertManagementBtn = nullptr;
     QPushButton *m_AlertPanelToggleBtn = nullptr;
     BorvComboBox *m_StmTypeCmb = nullptr;
-    bool m_SeqPaused = false;
-    bool m_AlertLayoutPaused = false;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.
@@ -519,21 +506,8 @@ private:
     bool m_FixRatio = false;
     bool m_ShowInfo = false;
     bool m_ShowVideoLabel = false;
-    QList<int> m_SubLayoutList;
-    int m_SeqPos = -1;
-    QTimer m_SeqTimer;
-    int m_AlertHomePos = -1;
-    int m_AlertCurPos = -1;
-    int m_AlertPendingPos = -1;
-    QTimer m_AlertRevertTimer;
-    QMap<int, QSet<ItemIdentifier>> m_AlertLayoutStatusItems;
     bool m_Active = false;
-    bool m_AutoLayoutReloading = false;
-    // The shortcut's layout check (REQ_LAYOUT_CHECK).
-    int m_LayoutCheckReqId = 0;
     LMX_PTZ_TYPE m_LastPtzType = LMX_PTZ_NONE;
     // The connections Activate makes, dropped by clean-up.
     QList<QMetaObject::Connection> m_ActiveConnections;
-    // Bounds the wait for a reloaded automatic layout.
-    QTimer m_AutoLayoutTimer;
 };
