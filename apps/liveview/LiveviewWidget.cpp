@@ -22,6 +22,7 @@
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewLayoutPanel.h"
 #include "apps/liveview/LiveviewLayoutRules.h"
+#include "apps/liveview/LiveviewLeftColumn.h"
 #include "apps/liveview/LiveviewOutputPanel.h"
 #include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/LiveviewPatrolPanel.h"
@@ -104,8 +105,6 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     connect(m_Alerts, &LiveviewAlertController::SigRebuildNeeded, this,
             [this]() { UpdateCurLayoutView(true, QSet<int>()); });
     connect(m_Alerts, &LiveviewAlertController::SigReloadAlerts, this, &LiveviewWidget::SigNeedToReloadVAAlert);
-    m_JoystickAxisTimer.setInterval(kJoystickAxisMs);
-    m_JoystickAxisTimer.setSingleShot(true);
 
     InitContentPanel();
     InitUi();
@@ -124,8 +123,7 @@ LiveviewWidget::~LiveviewWidget()
     }
     // The cells are children of the grid; the grid outlives nothing that points at them.
     m_Cells->DeleteAll(false);
-    // A top-level window of its own.
-    delete m_AlertWidget;
+    m_AlertViews->DeleteWindow();
 }
 
 int LiveviewWidget::GetMaxInstance()
@@ -140,33 +138,13 @@ void LiveviewWidget::InitContentPanel()
 {
     QWidget *content = GetContent();
     // The left column's PTZ pad and panels scroll in a window lower than its least size
-    // (InitContentLayout); the clock below them stays in sight. They go into their scroll area
-    // empty: moved there once filled, the combo lists would lay out anew.
-    m_LeftColumn = new QWidget(content);
-    m_LeftColumn->setObjectName(QStringLiteral("LiveviewLeftColumn"));
-    m_LeftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // (InitContentLayout); the clock below them stays in sight.
+    m_Column = new LiveviewLeftColumn(content, this, m_CurChnConf);
     // The shadow beside it follows its place, which the content's layout gives after the window's
     // resize (and again when the scroll bar widens it).
-    auto *columnPlace = new BorvListener(m_LeftColumn);
+    auto *columnPlace = new BorvListener(m_Column);
     connect(columnPlace, &BorvListener::SigResizeListened, this, &LiveviewWidget::UpdateShadowGeometry);
     connect(columnPlace, &BorvListener::SigMoveListened, this, &LiveviewWidget::UpdateShadowGeometry);
-    m_LeftScroll = new QScrollArea(m_LeftColumn);
-    m_LeftScroll->setObjectName(QStringLiteral("LiveviewLeftScroll"));
-    m_LeftScroll->setFrameShape(QFrame::NoFrame);
-    m_LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_LeftScroll->setWidgetResizable(true);
-    m_LeftScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    m_LeftPanel = new QWidget;
-    m_LeftPanel->setObjectName(QStringLiteral("LiveviewLeftPanel"));
-    m_LeftPanel->setFixedWidth(LiveviewWidgetFile::SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH));
-    m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_LeftScroll->setFixedWidth(m_LeftPanel->width());
-    m_LeftScroll->setWidget(m_LeftPanel);
-    // Wider by the scroll bar while it shows, so that it covers none of the column.
-    QScrollBar *bar = m_LeftScroll->verticalScrollBar();
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        m_LeftScroll->setFixedWidth(m_LeftPanel->width() + (max > 0 ? bar->sizeHint().width() : 0));
-    });
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(content, m_Views);
     m_Cells->SetGrid(m_PlayerLayoutPanel);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusIdx, this,
@@ -180,15 +158,8 @@ void LiveviewWidget::InitContentPanel()
 void LiveviewWidget::InitUi()
 {
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE));
-    InitUiLeftPanel();
     InitUiShadow();
     InitCollapsiablePanels();
-}
-
-void LiveviewWidget::InitUiLeftPanel()
-{
-    m_Clock = new BorvDigitalClock(m_LeftColumn);
-    m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, this);
 }
 
 void LiveviewWidget::InitUiShadow()
@@ -206,8 +177,8 @@ void LiveviewWidget::InitUiShadow()
 
 void LiveviewWidget::InitCollapsiablePanels()
 {
-    m_ControlPanel = new BorvControlPanel(m_LeftPanel);
-    m_LayoutPanel = new LiveviewLayoutPanel(m_ControlPanel);
+    m_ControlPanel = m_Column->ControlPanel();
+    m_LayoutPanel = m_Column->LayoutPanel();
     m_LayoutEditorBtn = m_LayoutPanel->EditorButton();
     m_LayoutCmb = m_LayoutPanel->LayoutBox();
     m_ShowInfoBtn = m_LayoutPanel->ShowInfoButton();
@@ -224,21 +195,22 @@ void LiveviewWidget::InitCollapsiablePanels()
     connect(m_FullScreenBtn, &QPushButton::toggled, this, &LiveviewWidget::SlotFullScreen);
     m_Layouts = new LiveviewLayoutController(this, m_LayoutPanel);
 
-    m_AlertPanelBox = new LiveviewAlertBox(m_ControlPanel);
+    m_AlertPanelBox = m_Column->AlertBox();
     m_AlertManagementBtn = m_AlertPanelBox->ManagementButton();
     m_AlertPanelToggleBtn = m_AlertPanelBox->SidePanelToggle();
     connect(m_AlertManagementBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotOpenAlertManagement);
     connect(m_AlertPanelToggleBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotToggleAlertPanel);
+    m_AlertViews = new LiveviewAlertViews(this, m_AlertPanelToggleBtn, m_Shadow, m_PlayerLayoutPanel);
 
-    m_StmPanel = new LiveviewStreamPanel(m_ControlPanel);
+    m_StmPanel = m_Column->StreamPanel();
     m_StmTypeCmb = m_StmPanel->TypeBox();
     connect(m_StmTypeCmb, SIGNAL(currentIndexChanged(int)), this, SLOT(SlotSwitchUiStmType()));
 
-    m_PatrolPanel = new LiveviewPatrolPanel(m_ControlPanel);
+    m_PatrolPanel = m_Column->PatrolPanel();
     connect(m_PatrolPanel, &LiveviewPatrolPanel::SigPatrolActivated, this, &LiveviewWidget::SlotPatrolChange);
     connect(m_PatrolPanel, &LiveviewPatrolPanel::SigPresetActivated, this, &LiveviewWidget::SlotPresetChange);
 
-    m_DoPanel = new LiveviewOutputPanel(m_ControlPanel, this, m_CurChnConf);
+    m_DoPanel = m_Column->OutputPanel();
     // The focused cell's copy of the channel follows a switched output (an e-map cell keeps none).
     connect(m_DoPanel, &LiveviewOutputPanel::SigSwitched, this, [this](int port, bool state) {
         if (qobject_cast<BorvEmapView *>(m_Views.value(m_FocusIdx))) {
@@ -250,26 +222,8 @@ void LiveviewWidget::InitCollapsiablePanels()
             channel.digitalOutMap[shown].triggerState = state;
         }
     });
-    m_AoPanel = new LiveviewAudioOutPanel(m_ControlPanel, this);
-
-    // The last three start collapsed; every title spans the column, whatever its content's width.
-    for (BorvPanel *panel : {static_cast<BorvPanel *>(m_DoPanel), static_cast<BorvPanel *>(m_AoPanel)}) {
-        panel->SetCollapse(true, false);
-    }
-    for (BorvPanel *panel : ControlPanels()) {
-        panel->EnableAutoWidth(true);
-    }
-    m_ControlPanel->AddPanel(m_LayoutPanel);
-    m_ControlPanel->AddPanel(m_AlertPanelBox);
-    m_ControlPanel->AddPanel(m_StmPanel);
-    m_ControlPanel->AddPanel(m_PatrolPanel, true);
-    m_ControlPanel->AddPanel(m_DoPanel, true);
-    m_ControlPanel->AddPanel(m_AoPanel, true);
-}
-
-QList<BorvPanel *> LiveviewWidget::ControlPanels() const
-{
-    return {m_LayoutPanel, m_AlertPanelBox, m_StmPanel, m_PatrolPanel, m_DoPanel, m_AoPanel};
+    m_AoPanel = m_Column->AudioOutPanel();
+    m_Joystick = new LiveviewJoystickRouter(this, m_PatrolPanel, m_DoPanel, m_AoPanel);
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -279,31 +233,9 @@ void LiveviewWidget::InitContentLayout()
     const int margin = SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN);
     box->setContentsMargins(margin, margin, margin, margin);
     box->setSpacing(0);
-    box->addWidget(m_LeftColumn, 0);
+    box->addWidget(m_Column, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
-
-    const QMargins around = GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN);
-    auto *column = new QVBoxLayout(m_LeftColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_LeftScroll, 1);
-    auto *clockRow = new QHBoxLayout();
-    clockRow->setContentsMargins(around.left(), 0, around.right(), around.bottom());
-    clockRow->addWidget(m_Clock, 0);
-    clockRow->addStretch(1);
-    column->addLayout(clockRow, 0);
-    // The scrolled part keeps the height it has in a window of the least size: a window fitted
-    // to a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open,
-    // while the clock keeps its place at the column's foot.
-    m_LeftPanel->setMinimumHeight(minimumHeight() - GetHeader()->minimumHeight() - 2 * margin - m_Clock->height() -
-                                  around.bottom());
-
-    auto *left = new QVBoxLayout(m_LeftPanel);
-    left->setContentsMargins(around.left(), around.top(), around.right(), 0);
-    left->setSpacing(0);
-    left->addWidget(m_PtzPanel, 0, Qt::AlignHCenter);
-    left->addSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PTZ_PANEL_BOTTOM_SPACING));
-    left->addWidget(m_ControlPanel, 1);
+    m_Column->Arrange(minimumHeight() - GetHeader()->minimumHeight() - 2 * margin);
 }
 
 void LiveviewWidget::InitLayoutEditor()
@@ -315,68 +247,23 @@ void LiveviewWidget::InitLayoutEditor()
     connect(m_LayoutEditor, &LiveviewLayoutEditor::SigClose, this, &LiveviewWidget::SlotFinishLayoutEdit);
 }
 
-void LiveviewWidget::InitAlertPanel()
-{
-    if (m_AlertPanel) {
-        return;
-    }
-    // Between the left column and the grid, under the column's shadow, where a panel made with
-    // the window lies; it takes what the window would have given it while hidden.
-    m_AlertPanel = new AlertPanel(GetContent());
-    m_AlertPanel->hide();
-    if (m_Shadow) {
-        m_AlertPanel->stackUnder(m_Shadow);
-    }
-    if (m_AlertPanelExpand) {
-        m_AlertPanel->SetPanelExpand(true);
-    }
-    if (!m_ShownLayoutJson.isNull()) {
-        m_AlertPanel->SlotUpdateLayoutConf(m_ShownLayoutJson);
-    }
-    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertPanel, &AlertPanel::SlotUpdateLayoutConf);
-    connect(m_AlertPanel, &AlertPanel::SigToggleExpand, this, &LiveviewWidget::SlotUpdateAlertPanelUserSettings);
-    QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
-    box->insertWidget(box->indexOf(m_PlayerLayoutPanel), m_AlertPanel, 0);
-}
-
 AlertPanel *LiveviewWidget::GetAlertPanel() const
 {
-    const_cast<LiveviewWidget *>(this)->InitAlertPanel();
-    return m_AlertPanel;
+    return m_AlertViews->Panel();
 }
 
 void LiveviewWidget::SlotAlertChangedToPanel(bool blHighPriority)
 {
-    // A panel not made yet is a hidden one, whose updates are off: it would drop the notice.
-    if (m_AlertPanel) {
-        m_AlertPanel->SlotAlertChanged(blHighPriority);
-    }
-}
-
-void LiveviewWidget::InitAlertWidget()
-{
-    if (m_AlertWidget) {
-        return;
-    }
-    m_AlertWidget = new LiveviewAlertWidget(this);
-    connect(m_AlertWidget, &LiveviewAlertWidget::SigAlertSettingsChanged, this,
-            &LiveviewWidget::SlotAlertSettingsChanged);
-    connect(m_AlertWidget, &LiveviewAlertWidget::SigAlertAdvancedChanged, this,
-            &LiveviewWidget::SlotAlertAdvancedChanged);
-    connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertWidget, &LiveviewAlertWidget::SlotUpdateLayoutConf);
-    m_AlertWidget->hide();
-    if (!m_ShownLayoutJson.isNull()) {
-        m_AlertWidget->SetLayoutData(m_ShownLayoutJson);
-    }
+    m_AlertViews->OnAlertChanged(blHighPriority);
 }
 
 void LiveviewWidget::UpdateShadowGeometry()
 {
-    if (!m_Shadow || !m_LeftColumn) {
+    if (!m_Shadow || !m_Column) {
         return;
     }
     const int width = m_Shadow->width();
-    m_Shadow->setGeometry(m_LeftColumn->geometry().right() + 1 - width, m_LeftColumn->geometry().top() + 3, width,
+    m_Shadow->setGeometry(m_Column->geometry().right() + 1 - width, m_Column->geometry().top() + 3, width,
                           height());
     m_Shadow->raise();
 }
@@ -399,12 +286,7 @@ void LiveviewWidget::RetranslateUi()
     if (m_LayoutEditor) {
         m_LayoutEditor->RetranslateUi();
     }
-    if (m_AlertWidget) {
-        m_AlertWidget->RetranslateUi();
-    }
-    if (m_AlertPanel) {
-        m_AlertPanel->RetranslateUi();
-    }
+    m_AlertViews->RetranslateUi();
     for (BorvBaseView *view : m_Views) {
         view->RetranslateUi();
     }
@@ -471,27 +353,8 @@ void LiveviewWidget::Activate()
     UpdateLayoutCmb(false);
     m_LayoutCmb->SetCurIdxByKey(
         LiveviewLayoutRules::OpeningLayoutId(m_Layouts->List(), m_RestorePending, m_RestoreLayoutId), false);
-    RestoreUserPreference();
+    m_AlertViews->RestoreSettings();
     m_Alerts->Fetch();
-}
-
-void LiveviewWidget::RestoreUserPreference()
-{
-    UserSettingMgr *settings = UserSettingMgr::GetInstance();
-    if (!settings) {
-        return;
-    }
-    const Json::Value app = settings->GetAppJsonSetting(this);
-    const Json::Value &panel = VTRYJson::MemberOrNull(app, "panel");
-    if (!panel.isObject()) {
-        return;
-    }
-    m_AlertPanelToggleBtn->setChecked(JsonIn(panel, "isShowAlertPanel", false));
-    m_AlertPanelExpand = JsonIn(panel, "isAlertColExpanded", false);
-    if (m_AlertPanel) {
-        m_AlertPanel->SetPanelExpand(m_AlertPanelExpand);
-    }
-    SlotToggleAlertPanel();
 }
 
 void LiveviewWidget::CheckAndCleanUp()
@@ -509,9 +372,7 @@ void LiveviewWidget::InstanceCleanUp()
     m_AoPanel->Release();
     StopAllPlayer();
     m_AlertCtrlAgent.Stop();
-    if (m_AlertPanel) {
-        m_AlertPanel->EnableUpdate(false);
-    }
+    m_AlertViews->StopUpdates();
     m_Alerts->ResetBeep();
     m_LayoutCmb->HideListWidget();
     m_PatrolPanel->HideLists();
@@ -528,7 +389,7 @@ void LiveviewWidget::InstanceCleanUp()
     m_Alerts->AbortRequest();
     m_DoPanel->AbortRequest();
     m_Layouts->Stop();
-    m_JoystickAxisTimer.stop();
+    m_Joystick->AxisTimer()->stop();
     if (JoystickController *joystick = JoystickController::GetInstance()) {
         joystick->RemoveActiveWindow(this);
     }
@@ -549,7 +410,7 @@ void LiveviewWidget::ResetDefault()
     if (QPushButton *play = m_LayoutPanel->SeqPlayButtonIfMade()) {
         LiveviewLayoutPanel::SetChecked(play, false, true);
     }
-    for (BorvPanel *panel : ControlPanels()) {
+    for (BorvPanel *panel : m_Column->Panels()) {
         m_ControlPanel->SetCollapse(panel, true);
     }
     m_FocusIdx = -1;
@@ -557,16 +418,7 @@ void LiveviewWidget::ResetDefault()
     // saved for the user who leaves).
     m_AlertPanelToggleBtn->setChecked(false);
     m_Alerts->Forget();
-    m_ShownLayoutJson = Json::Value();
-    if (m_AlertWidget) {
-        m_AlertWidget->SetLayoutData(Json::Value());
-    }
-    if (m_AlertPanel) {
-        m_AlertPanel->hide();
-        m_AlertPanel->EnableUpdate(false);
-        m_AlertPanel->ClearEvents();
-        m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
-    }
+    m_AlertViews->Reset();
     // The audio sources were listed by the control of a cell that goes below; the control of
     // a cell bound after the next opening lists them again (up to a thousand patterns, about
     // half a megabyte of rows).
@@ -584,7 +436,7 @@ void LiveviewWidget::ResetDefault()
     m_Cells->CancelHeldPlay();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
-    m_JoystickPtzMode = false;
+    m_Joystick->ResetPtzMode();
     m_Layouts->SetCurrentId(-1);
     m_LayoutCmb->ClearItem();
 }
@@ -677,7 +529,6 @@ void LiveviewWidget::SlotCheckClose()
 
 // ---- Display options ----
 
-
 void LiveviewWidget::SlotShowInfo(bool on)
 {
     m_PlayerLayoutPanel->ShowInfoBar(on);
@@ -743,7 +594,7 @@ void LiveviewWidget::SetFullScreenStyle(bool on)
         return;
     }
     BorvAppWindow::SetFullScreenStyle(on);
-    m_LeftColumn->setVisible(!on);
+    m_Column->setVisible(!on);
     m_Shadow->setVisible(!on);
     LiveviewLayoutPanel::SetChecked(m_FullScreenBtn, on, true);
 }
@@ -810,7 +661,7 @@ void LiveviewWidget::SetFocus(bool focus)
         // The settings window opens out of full screen.
         connect(joystick, &JoystickController::SigToggleFullScreen, m_FullScreenBtn, &QPushButton::setChecked,
                 Qt::UniqueConnection);
-        SetJoystickView(m_FocusIdx, m_JoystickPtzMode);
+        SetJoystickView(m_FocusIdx, m_Joystick->IsPtzMode());
     } else {
         disconnect(joystick, &JoystickController::SigToggleFullScreen, m_FullScreenBtn, &QPushButton::setChecked);
         joystick->RemoveActiveWindow(this);
@@ -826,10 +677,11 @@ void LiveviewWidget::SetFocusVisible(bool visible)
 QRect LiveviewWidget::MouseHideRegion() const
 {
     const QRect grid(m_PlayerLayoutPanel->mapToGlobal(QPoint(0, 0)), m_PlayerLayoutPanel->size());
-    if (!m_AlertPanel || !m_AlertPanel->isVisible()) {
+    const AlertPanel *panel = m_AlertViews->PanelIfMade();
+    if (!panel || !panel->isVisible()) {
         return grid;
     }
-    const QRect alert(m_AlertPanel->mapToGlobal(QPoint(0, 0)), m_AlertPanel->size());
+    const QRect alert(panel->mapToGlobal(QPoint(0, 0)), panel->size());
     return alert.united(grid);
 }
 
@@ -857,18 +709,10 @@ bool LiveviewWidget::IsLayoutEditorVisible() const
 
 // ---- The layout list ----
 
-
-
-
-
-
-
 int LiveviewWidget::GetCurLayoutId() const
 {
     return m_LayoutCmb->GetCurrentKey().toInt();
 }
-
-
 
 void LiveviewWidget::UpdateLayoutCmb(bool apply)
 {
@@ -1043,7 +887,6 @@ void LiveviewWidget::CheckLayoutValid(int id)
     m_Layouts->CheckValid(id);
 }
 
-
 // ---- From layout JSON to the displayed configuration ----
 
 void LiveviewWidget::ApplyNewLayoutSettings(Json::Value &layout)
@@ -1051,69 +894,6 @@ void LiveviewWidget::ApplyNewLayoutSettings(Json::Value &layout)
     LayoutConf conf;
     PrepareNewLayoutConf(layout, conf);
     m_LayoutConf = conf;
-}
-
-void LiveviewWidget::ResetInvalidCameraGroup(Json::Value &layout)
-{
-    const int group = JsonIn(layout, "camGrpId", -1);
-    const BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (group >= 0 && layout.isObject() && !(sources && sources->GetGroupSrcMap().contains(group))) {
-        layout["Channels"] = Json::Value(Json::arrayValue);
-        layout["type"] = 1;
-    }
-}
-
-void LiveviewWidget::FetchLayoutDetailChList(Json::Value &channels)
-{
-    if (!channels.isArray()) {
-        return;
-    }
-    for (Json::Value &channel : channels) {
-        LiveviewUtils::FillCamInfoByGblStore(channel);
-    }
-    if (JournalSender::GetInstance()) {
-        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "jsonChList = %s", VTRYJson::Write(channels, true).c_str());
-    }
-}
-
-void LiveviewWidget::PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
-{
-    if (!layout.isObject()) {
-        return;
-    }
-    ResetInvalidCameraGroup(layout);
-    const int type = JsonIn(layout, "type", -1);
-    conf.type = type;
-    conf.emapId = JsonIn(layout, "emapid", 0);
-    conf.chnPosList =
-        QString::fromStdString(GetChnPosListStr(type, VTRYJson::MemberOrNull(layout, "customPosList")));
-    if (!VTRYJson::MemberOrNull(layout, "Channels").isArray()) {
-        return;
-    }
-    Json::Value &channels = layout["Channels"];
-    FetchLayoutDetailChList(channels);
-    if (LayoutUtils::IsLayoutTypeSupported(type, false, false)) {
-        const BorvServerList *servers = GlobalStore::GetServerList();
-        for (const Json::Value &channel : channels) {
-            if (JournalSender::GetInstance()) {
-                VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "jsonCh = %s", VTRYJson::Write(channel, true).c_str());
-            }
-            const int crvId = JsonIn(channel, "crvId", 0);
-            const int location = JsonIn(channel, "location", 0);
-            LayoutChnConf chn;
-            if (!FillChannelInfoByJson(crvId, chn, channel)) {
-                continue;
-            }
-            const bool regionOk = LiveviewUtils::IsRegionSupported(chn.fisheyeRegion.mountType, chn.fisheyeRegion.type);
-            const bool serverOk = (servers && servers->IsServEnabled(crvId)) ||
-                                  static_cast<int>(chn.itemType) == LAYOUT_ITEM_IPSPEAKER_GRP;
-            if (regionOk && serverOk) {
-                conf.channels.insert(location, chn);
-            }
-        }
-    }
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "PrepareLayout: Type=[%d] PostList=[%s]", type,
-             conf.chnPosList.toUtf8().constData());
 }
 
 // ---- Cells ----
@@ -1154,8 +934,8 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdatePanelItem();
     RegisterCamStatusClient();
     // Kept once for both panels made later: a copy holds every channel of the layout.
-    m_ShownLayoutJson = std::move(layout);
-    emit SigUpdateLayoutConf(m_ShownLayoutJson);
+    m_AlertViews->SetShownLayout(std::move(layout));
+    emit SigUpdateLayoutConf(m_AlertViews->ShownLayout());
     m_Alerts->SetupPreviewTimer(m_Layouts->CurrentType() == LAYOUT_TYPE_SEQUENCE);
 }
 
@@ -1236,7 +1016,7 @@ void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
     if (m_RestorePending) {
         return;  // the grid's first focus while the restored cells are built
     }
-    const bool keepPtz = m_JoystickPtzMode && focusIdx == m_FocusIdx;
+    const bool keepPtz = m_Joystick->IsPtzMode() && focusIdx == m_FocusIdx;
     m_FocusIdx = focusIdx;
     SetJoystickView(focusIdx, keepPtz);
     if (focusIdx < 0 || focusIdx >= m_Views.size()) {
@@ -1387,7 +1167,7 @@ void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
         m_CurChnConf.status = status;
         UpdateControlPanelStatus();
     }
-    SetJoystickView(m_FocusIdx, m_JoystickPtzMode);
+    SetJoystickView(m_FocusIdx, m_Joystick->IsPtzMode());
     // Every placed channel, also behind merged-away ones, found through the cells' keys.
     for (int chn : m_ViewChnKeys) {
         auto it = m_LayoutConf.channels.find(chn);
@@ -1417,7 +1197,6 @@ void LiveviewWidget::SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats)
 
 // ---- Sequence and alert layouts ----
 
-
 void LiveviewWidget::SetSeqLayoutCmbVisible(bool visible)
 {
     m_LayoutPanel->SetRowVisible(false, visible);
@@ -1427,7 +1206,6 @@ void LiveviewWidget::SetAlertLayoutCmbVisible(bool visible)
 {
     m_LayoutPanel->SetRowVisible(true, visible);
 }
-
 
 void LiveviewWidget::ShowEmptySubLayout()
 {
@@ -1451,18 +1229,6 @@ void LiveviewWidget::ShowEmptySubLayout()
     m_Layouts->AlertRevertTimer()->stop();
     UpdatePanelItem();
 }
-
-
-
-
-
-
-
-
-
-
-
-
 
 // ---- The layout panel ----
 
@@ -1552,7 +1318,7 @@ void LiveviewWidget::SlotRecheckControlPanelStatus()
 
 void LiveviewWidget::SetPanelPTZStatus(bool enabled, const sMediaInfo &media)
 {
-    m_PtzPanel->SetBtnEnabled(enabled ? static_cast<const LensPtzCap &>(media) : LensPtzCap());
+    m_Column->PtzPad()->SetBtnEnabled(enabled ? static_cast<const LensPtzCap &>(media) : LensPtzCap());
 }
 
 PtzActionHelper *LiveviewWidget::FocusedPtzControl() const
@@ -1719,108 +1485,6 @@ void LiveviewWidget::SlotShowMicOccupied()
 
 // ---- Joystick ----
 
-void LiveviewWidget::SetJoystickView(int idx, bool blPtzMode)
-{
-    if (idx < 0 || idx >= m_Views.size()) {
-        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Idx out of range");
-        return;
-    }
-    for (BorvBaseView *view : m_Views) {
-        if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
-            live->ShowJoyStickIndicator(false);
-        }
-    }
-    m_JoystickPtzMode = blPtzMode;
-    auto *live = qobject_cast<BorvLiveviewView *>(m_Views[idx]);
-    JoystickController *joystick = JoystickController::GetInstance();
-    if (live && joystick) {
-        joystick->SetActiveView(live, blPtzMode);
-    }
-    if (BorvFocusWidget *frame = m_PlayerLayoutPanel->GetFocusFrame()) {
-        frame->SetFocusType(blPtzMode ? FOCUS_TYPE_JOYSTICK : FOCUS_TYPE_NORMAL);
-    }
-}
-
-void LiveviewWidget::RemoveJoystickView(int idx)
-{
-    if (idx < 0 || idx >= m_Views.size()) {
-        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Idx out of range");
-        return;
-    }
-    if (JoystickController *joystick = JoystickController::GetInstance()) {
-        joystick->RemoveActiveView(qobject_cast<BorvLiveviewView *>(m_Views[idx]));
-    }
-}
-
-void LiveviewWidget::SlotJoystickAxis(QList<int> Axis)
-{
-    const int x = Axis.value(0);
-    const int y = Axis.value(1);
-    if (m_JoystickAxisTimer.isActive()) {
-        if (x == 0 && y == 0) {
-            m_JoystickAxisTimer.stop();  // a centred stick releases the latch
-        }
-        return;
-    }
-    const QList<int> keys = LiveviewJoystickUtils::AxisKeys(x, y);
-    if (keys.isEmpty()) {
-        return;
-    }
-    for (int key : keys) {
-        m_PlayerLayoutPanel->MoveFocus(key);
-    }
-    m_JoystickAxisTimer.start();
-}
-
-void LiveviewWidget::SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption)
-{
-    switch (Option) {
-    case JOYSTICK_OPT_SELECT_CHANNEL:
-        SetJoystickView(m_FocusIdx, !m_JoystickPtzMode);
-        break;
-    case JOYSTICK_OPT_SINGLE_MULTI_LAYOUT_SWITCH:
-        SlotSwitchOneScreenMode();
-        break;
-    case JOYSTICK_OPT_SHOW_HIDE_INFO:
-        m_ShowInfoBtn->click();
-        break;
-    case JOYSTICK_OPT_FIX_ASPECT_RATIO_SWITCH:
-        m_FixRatioBtn->click();
-        break;
-    case JOYSTICK_OPT_FULL_SCREEN_SWITCH:
-        m_FullScreenBtn->click();
-        break;
-    case JOYSTICK_OPT_TO_PRESET: {
-        m_ControlPanel->SetCollapse(m_PatrolPanel, false);
-        BorvTreeComboBox *presets = m_PatrolPanel->PresetBox();
-        const int pos = LiveviewJoystickUtils::PresetPosition(presets->GetCurrentIndex(), presets->GetCount(), SubOption);
-        if (pos >= 0) {
-            presets->SetCurrentIndex(pos);
-        }
-        break;
-    }
-    case JOYSTICK_OPT_TO_PATROL: {
-        m_ControlPanel->SetCollapse(m_PatrolPanel, false);
-        BorvTreeComboBox *patrols = m_PatrolPanel->PatrolBox();
-        const int pos = SubOption - 1;
-        if (pos >= 0 && pos < patrols->GetCount()) {
-            patrols->SetCurrentIndex(pos);
-        }
-        break;
-    }
-    case JOYSTICK_OPT_DIGITAL_OUTPUT:
-        m_ControlPanel->SetCollapse(m_DoPanel, false);
-        m_DoPanel->ChooseAndSwitch(SubOption - 1);
-        break;
-    case JOYSTICK_OPT_AUDIO_OUTPUT:
-        m_ControlPanel->SetCollapse(m_AoPanel, false);
-        m_AoPanel->TalkPattern(SubOption);
-        break;
-    default:
-        break;  // the controller or the cell acts, or nothing does
-    }
-}
-
 // ---- Alerts ----
 
 void LiveviewWidget::InitAlertCtrlAgent()
@@ -1833,50 +1497,21 @@ void LiveviewWidget::InitAlertCtrlAgent()
             &BorvPlayerLayoutPanel::SigUpdateItemAlerting);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigSubEmapOpen, &m_AlertCtrlAgent,
             &AlertCtrlAgent::SlotRepeat);
-    // The alert window carries a pushed change of the alert settings to this window; a push
-    // that comes before the window was first opened makes it.
-    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
-        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
-                [this](WEBSOCKET_MSG_CMD cmd, const Json::Value &data) {
-                    if (cmd == WS_CMD_LIVEVIEW_ALERT_SETTING_UPDATE && !m_AlertWidget) {
-                        InitAlertWidget();
-                        m_AlertWidget->SlotWebSocketUpdate(cmd, data);
-                    }
-                });
-    }
 }
 
 void LiveviewWidget::SlotOpenAlertManagement()
 {
-    InitAlertWidget();
-    m_AlertWidget->SlotOpen();
+    m_AlertViews->OpenWindow();
 }
 
 void LiveviewWidget::SlotToggleAlertPanel()
 {
-    const bool shown = m_AlertPanelToggleBtn->isChecked();
-    // Made when first shown: hidden with its updates off, a panel not made yet is as one made.
-    if (shown || m_AlertPanel) {
-        InitAlertPanel();
-        m_AlertPanel->setVisible(shown);
-        m_AlertPanel->EnableUpdate(shown);
-    }
-    if (IsFullScreen()) {
-        setGeometry(geometry());
-    }
-    SlotUpdateAlertPanelUserSettings();
+    m_AlertViews->ApplyToggle();
 }
 
 void LiveviewWidget::SlotUpdateAlertPanelUserSettings()
 {
-    UserSettingMgr *settings = UserSettingMgr::GetInstance();
-    if (!settings) {
-        return;
-    }
-    Json::Value panel(Json::objectValue);
-    panel["isShowAlertPanel"] = m_AlertPanelToggleBtn->isChecked();
-    panel["isAlertColExpanded"] = m_AlertPanel ? m_AlertPanel->IsPanelExpand() : m_AlertPanelExpand;
-    settings->UpdateAppSetting(this, "panel", panel);
+    m_AlertViews->SaveSettings();
 }
 
 void LiveviewWidget::FetchAlertAdvSetting()
@@ -2019,8 +1654,6 @@ void LiveviewWidget::UpdateCurrentLayoutVAStatus()
 
 // ---- Refresh from server changes ----
 
-
-
 void LiveviewWidget::UpdateViewForIvaUpdate(const QSet<int> &chns)
 {
     const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
@@ -2041,14 +1674,6 @@ void LiveviewWidget::SlotCamUpdated(QString camIds)
     m_DoPanel->ForgetCameras(ids);
     m_Layouts->OnCamerasUpdated(ids);
 }
-
-
-
-
-
-
-
-
 
 // ---- What tests and the app's neighbours read ----
 

@@ -69,10 +69,14 @@
 #include "apps/liveview/LayoutConf.h"
 #include "apps/liveview/LiveviewAlertBox.h"
 #include "apps/liveview/LiveviewAlertController.h"
+#include "apps/liveview/LiveviewAlertViews.h"
 #include "apps/liveview/LiveviewAudioOutPanel.h"
 #include "apps/liveview/LiveviewCellController.h"
+#include "apps/liveview/LiveviewCellUtils.h"
+#include "apps/liveview/LiveviewJoystickRouter.h"
 #include "apps/liveview/LiveviewLayoutController.h"
 #include "apps/liveview/LiveviewLayoutPanel.h"
+#include "apps/liveview/LiveviewLeftColumn.h"
 #include "apps/liveview/LiveviewOutputPanel.h"
 #include "apps/liveview/LiveviewPatrolPanel.h"
 #include "apps/liveview/LiveviewStreamPanel.h"
@@ -204,11 +208,11 @@ public:
     bool ChangeLayout(int id, LAYOUT_CHANGE_MODE mode);
     void CheckLayoutValid(int id);
     void ApplyNewLayoutSettings(Json::Value &layout);
-    // The displayed configuration of a layout; the layout's channels are completed from the
-    // stores on the way. Stateless apart from the stores.
-    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf);
-    static void ResetInvalidCameraGroup(Json::Value &layout);
-    static void FetchLayoutDetailChList(Json::Value &channels);
+    // The displayed configuration of a layout (LiveviewCellUtils::PrepareLayoutConf).
+    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
+    {
+        LiveviewCellUtils::PrepareLayoutConf(layout, conf);
+    }
     void LoadPanelSettingBack(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 
@@ -260,8 +264,8 @@ public:
     bool IsDoItemSelected() const;
 
     // Joystick.
-    void SetJoystickView(int idx, bool blPtzMode);
-    void RemoveJoystickView(int idx);
+    void SetJoystickView(int idx, bool blPtzMode) { m_Joystick->SetView(idx, blPtzMode); }
+    void RemoveJoystickView(int idx) { m_Joystick->RemoveView(idx); }
 
     // Alerts.
     void FetchAlertAdvSetting();
@@ -317,10 +321,10 @@ public:
     // The digital output panel starts collapsed too: its selector and button are made when it
     // first expands or when one of these getters asks.
     BorvTreeComboBox *GetDoCmb() const { return m_DoPanel->Box(); }
-    BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
+    BorvPtzRoundPanel *GetPtzPanel() const { return m_Column->PtzPad(); }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
-    BorvDigitalClock *GetClock() const { return m_Clock; }
-    QScrollArea *GetLeftScroll() const { return m_LeftScroll; }
+    BorvDigitalClock *GetClock() const { return m_Column->Clock(); }
+    QScrollArea *GetLeftScroll() const { return m_Column->Scroll(); }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
     QAbstractButton *GetFullScreenBtn() const;
     QAbstractButton *GetFixRatioBtn() const;
@@ -330,7 +334,7 @@ public:
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     // The alert side panel, made when first shown or asked for.
     AlertPanel *GetAlertPanel() const;
-    LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
+    LiveviewAlertWidget *GetAlertWidget() const { return m_AlertViews->WindowIfMade(); }
     BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
     BorvPanel *GetAoPanel() const { return m_AoPanel; }
@@ -352,8 +356,8 @@ public:
     QTimer *GetAlertPreviewTimer() const { return m_Alerts->PreviewTimer(); }
     const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_Alerts->Triggers(); }
     QTimer *GetAnalyticsTriggerTimer() { return m_Alerts->TriggerTimer(); }
-    QTimer *GetJoystickAxisTimer() { return &m_JoystickAxisTimer; }
-    bool IsJoystickPtzMode() const { return m_JoystickPtzMode; }
+    QTimer *GetJoystickAxisTimer() { return m_Joystick->AxisTimer(); }
+    bool IsJoystickPtzMode() const { return m_Joystick->IsPtzMode(); }
 
 signals:
     // The layout JSON that the last rebuild applied.
@@ -412,8 +416,8 @@ public slots:
     void SlotSendAnalyticsTriggerWebApi();
     void SlotShowAlertPreview();
     void SlotShowMicOccupied();
-    void SlotJoystickAxis(QList<int> Axis);
-    void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption);
+    void SlotJoystickAxis(QList<int> Axis) { m_Joystick->OnAxis(Axis); }
+    void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption) { m_Joystick->OnButton(Option, SubOption); }
     void SlotOpenAlertManagement();
     void SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon, int FrameType,
                                   int PopoutCnt, int BeepDuration);
@@ -432,17 +436,12 @@ protected:
 private:
     void InitContentPanel();
     void InitUi();
-    void InitUiLeftPanel();
     void InitUiShadow();
     // Makes the control panel's panels and connects them.
     void InitCollapsiablePanels();
-    QList<BorvPanel *> ControlPanels() const;
     void InitContentLayout();
     void InitLayoutEditor();
-    void InitAlertWidget();
-    void InitAlertPanel();
     void InitAlertCtrlAgent();
-    void RestoreUserPreference();
     void SlotOneScreenModeChanged(bool on);
     PtzActionHelper *FocusedPtzControl() const;
     PtzActionHelper *PanelFocusPtzControl() const;
@@ -458,9 +457,7 @@ private:
     bool m_StartFullScreen = false;
     bool m_StartAlertPanel = false;
     // The left column: the scrolled PTZ pad and panels over the clock, which stays in sight.
-    QWidget *m_LeftColumn = nullptr;
-    QWidget *m_LeftPanel = nullptr;
-    QScrollArea *m_LeftScroll = nullptr;
+    LiveviewLeftColumn *m_Column = nullptr;
     BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
     QWidget *m_Shadow = nullptr;
     // The cells placed, shared with the grid, and the channel key of each.
@@ -468,20 +465,11 @@ private:
     QList<int> m_ViewChnKeys;
     LiveviewCellController *m_Cells = nullptr;
     LiveviewAlertController *m_Alerts = nullptr;
-    QTimer m_JoystickAxisTimer;
+    LiveviewJoystickRouter *m_Joystick = nullptr;
     LiveviewLayoutController *m_Layouts = nullptr;
-    AlertPanel *m_AlertPanel = nullptr;
-    // What the side panel is given while it is not made yet: the restored width.
-    bool m_AlertPanelExpand = false;
-    // Made when the alert window is first opened; it then takes the layout last shown.
-    LiveviewAlertWidget *m_AlertWidget = nullptr;
-    // The layout last shown (emptied by a reset), for the side panel and the alert window made
-    // after it.
-    Json::Value m_ShownLayoutJson;
+    LiveviewAlertViews *m_AlertViews = nullptr;
     AlertCtrlAgent m_AlertCtrlAgent;
-    BorvPtzRoundPanel *m_PtzPanel = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
-    BorvDigitalClock *m_Clock = nullptr;
     // The control panel's panels, and the parts of them the window steers.
     LiveviewLayoutPanel *m_LayoutPanel = nullptr;
     LiveviewAlertBox *m_AlertPanelBox = nullptr;
@@ -500,7 +488,6 @@ private:
     QPushButton *m_AlertPanelToggleBtn = nullptr;
     BorvComboBox *m_StmTypeCmb = nullptr;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
-    bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.
     bool m_FocusedMasked = false;
     bool m_FixRatio = false;
