@@ -26,6 +26,8 @@
 #include "apps/liveview/LiveviewOutputPanel.h"
 #include "apps/liveview/LiveviewOutputUtils.h"
 #include "apps/liveview/LiveviewPatrolPanel.h"
+#include "apps/liveview/LiveviewPtzControl.h"
+#include "apps/liveview/LiveviewStatusRegistrar.h"
 #include "apps/liveview/LiveviewStreamPanel.h"
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "core/DpiUtils.h"
@@ -224,6 +226,8 @@ void LiveviewWidget::InitCollapsiablePanels()
     });
     m_AoPanel = m_Column->AudioOutPanel();
     m_Joystick = new LiveviewJoystickRouter(this, m_PatrolPanel, m_DoPanel, m_AoPanel);
+    m_Ptz = new LiveviewPtzControl(this);
+    m_Statuses.reset(new LiveviewStatusRegistrar(this, m_AlertCtrlAgent, m_LayoutConf, m_Layouts, m_Alerts));
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -245,16 +249,6 @@ void LiveviewWidget::InitLayoutEditor()
     }
     m_LayoutEditor = new LiveviewLayoutEditor(this);
     connect(m_LayoutEditor, &LiveviewLayoutEditor::SigClose, this, &LiveviewWidget::SlotFinishLayoutEdit);
-}
-
-AlertPanel *LiveviewWidget::GetAlertPanel() const
-{
-    return m_AlertViews->Panel();
-}
-
-void LiveviewWidget::SlotAlertChangedToPanel(bool blHighPriority)
-{
-    m_AlertViews->OnAlertChanged(blHighPriority);
 }
 
 void LiveviewWidget::UpdateShadowGeometry()
@@ -609,11 +603,6 @@ void LiveviewWidget::SlotSwitchOneScreenMode()
     m_PlayerLayoutPanel->SetOneScreenMode(!m_PlayerLayoutPanel->IsOneScreenMode(), m_FocusIdx);
 }
 
-void LiveviewWidget::SlotOneScreenModeChanged(bool on)
-{
-    m_Layouts->OnOneScreenModeChanged(on);
-}
-
 // ---- Input and focus ----
 
 void LiveviewWidget::KeyPress(int key)
@@ -882,11 +871,6 @@ void LiveviewWidget::SlotDoNewLayoutConfig()
 
 // ---- Shortcut check ----
 
-void LiveviewWidget::CheckLayoutValid(int id)
-{
-    m_Layouts->CheckValid(id);
-}
-
 // ---- From layout JSON to the displayed configuration ----
 
 void LiveviewWidget::ApplyNewLayoutSettings(Json::Value &layout)
@@ -897,26 +881,6 @@ void LiveviewWidget::ApplyNewLayoutSettings(Json::Value &layout)
 }
 
 // ---- Cells ----
-
-int LiveviewWidget::GetPooledViewCount() const
-{
-    return m_Cells->PooledCount();
-}
-
-const QMap<int, QList<BorvBaseView *>> &LiveviewWidget::GetViewPool() const
-{
-    return m_Cells->Pool();
-}
-
-void LiveviewWidget::SetSpareKeepMs(int ms)
-{
-    LiveviewCellController::SetSpareKeepMs(ms);
-}
-
-void LiveviewWidget::SetShrinkHoldMaxMs(int ms)
-{
-    m_Cells->SetShrinkHoldMaxMs(ms);
-}
 
 void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
 {
@@ -1000,11 +964,6 @@ void LiveviewWidget::ConfigLocationView(int type)
     m_Cells->UpdateTitles();
 }
 
-void LiveviewWidget::StopAllPlayer()
-{
-    m_Cells->StopAll();
-}
-
 void LiveviewWidget::UpdateUIByChnInfo()
 {
     SetLayoutPanelStatus();
@@ -1046,11 +1005,6 @@ void LiveviewWidget::SlotChangeFocusPlayer(int focusIdx)
     SlotUpdateAppState();
 }
 
-void LiveviewWidget::UpdateViewZOrder(int zorder)
-{
-    m_Cells->SetZOrder(zorder);
-}
-
 void LiveviewWidget::UpdateViewFocus(bool focus)
 {
     if (BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView()) {
@@ -1070,11 +1024,6 @@ void LiveviewWidget::UpdateOsdVisible()
     m_Cells->UpdateOsd(m_Layouts->IsCycling(), m_VideoLabelBtn->isChecked());
 }
 
-bool LiveviewWidget::ContainManualRecordView() const
-{
-    return m_Cells->HasManualRecording();
-}
-
 void LiveviewWidget::SlotStopManualRecording()
 {
     const bool allowed = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
@@ -1086,77 +1035,6 @@ void LiveviewWidget::SlotStopManualRecording()
 }
 
 // ---- Status of the displayed items ----
-
-void LiveviewWidget::RegisterCamStatusClient()
-{
-    UnregisterCamStatusClient();
-    CamStatusMgr *statuses = CamStatusMgr::GetInstance();
-    if (!statuses) {
-        return;
-    }
-    connect(statuses, &CamStatusMgr::SigCamStatusChanged, this, &LiveviewWidget::SlotUpdateCamStatus);
-    connect(statuses, &CamStatusMgr::SigIoModuleStatusChanged, this, &LiveviewWidget::SlotUpdateIoModuleStatus);
-    connect(statuses, &CamStatusMgr::SigAlertDetectTypeChanged, &m_AlertCtrlAgent,
-            &AlertCtrlAgent::SlotUpdateAlertDetectType);
-    connect(statuses, &CamStatusMgr::SigItemAlertChanged, &m_AlertCtrlAgent, &AlertCtrlAgent::SlotUpdateItemAlert);
-    connect(statuses, &CamStatusMgr::SigNeedToReloadAlert, this, &LiveviewWidget::SlotAlertChangedToPanel);
-    connect(this, &LiveviewWidget::SigNeedToReloadVAAlert, this, &LiveviewWidget::SlotAlertChangedToPanel,
-            Qt::UniqueConnection);
-    UpdateCurrentLayoutVAStatus();
-
-    // The items of the layout shown (of every member layout of an alert layout), and the alert
-    // streams of their analytics tasks.
-    const bool alertLayout = m_Layouts->CurrentType() == LAYOUT_TYPE_ALERT;
-    QList<LayoutConf> members;
-    if (alertLayout) {
-        for (int id : m_Layouts->Members()) {
-            Json::Value layout = GetLayoutJsonInfo(id);
-            LayoutConf conf;
-            PrepareNewLayoutConf(layout, conf);
-            members.append(conf);
-        }
-    }
-    QSet<int> servers;
-    QSet<ItemIdentifier> items;
-    if (alertLayout) {
-        for (int i = 0; i < m_Layouts->Members().size(); ++i) {
-            const QSet<ItemIdentifier> set = LiveviewCellUtils::CollectStatusItems(members[i].channels, servers);
-            m_Layouts->SetMemberItems(m_Layouts->Members()[i], set);
-            items.unite(set);
-        }
-    } else {
-        items = LiveviewCellUtils::CollectStatusItems(m_LayoutConf.channels, servers);
-    }
-    for (int server : servers) {
-        statuses->RegisterCrvInfo(server);
-    }
-    QSet<ItemIdentifier> keys;
-    for (const ItemIdentifier &item : items) {
-        keys.insert(ItemIdentifier(item.GetType(), item.GetDevId(), item.GetCrvId()));
-    }
-    statuses->RegisterClient(this, keys, nullptr);
-    if (!alertLayout) {
-        m_Alerts->RegisterVATasks(LiveviewAlertUtils::LayoutVATasks(m_LayoutConf));
-        return;
-    }
-    for (const LayoutConf &conf : qAsConst(members)) {
-        m_Alerts->RegisterVATasks(LiveviewAlertUtils::LayoutVATasks(conf));
-    }
-}
-
-void LiveviewWidget::UnregisterCamStatusClient()
-{
-    if (CamStatusMgr *statuses = CamStatusMgr::GetInstance()) {
-        disconnect(statuses, nullptr, this, nullptr);
-        disconnect(statuses, nullptr, &m_AlertCtrlAgent, nullptr);
-        statuses->UnregisterClient(this);
-    }
-    disconnect(this, &LiveviewWidget::SigNeedToReloadVAAlert, this, &LiveviewWidget::SlotAlertChangedToPanel);
-    if (VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance()) {
-        notifier->UnregisterAlertHandler(this);
-    }
-    m_Layouts->ClearMemberItems();
-}
 
 void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
 {
@@ -1321,55 +1199,6 @@ void LiveviewWidget::SetPanelPTZStatus(bool enabled, const sMediaInfo &media)
     m_Column->PtzPad()->SetBtnEnabled(enabled ? static_cast<const LensPtzCap &>(media) : LensPtzCap());
 }
 
-PtzActionHelper *LiveviewWidget::FocusedPtzControl() const
-{
-    if (m_FocusIdx < 0 || m_FocusIdx >= m_Views.size()) {
-        return nullptr;
-    }
-    BorvOsdPanel *osd = m_Views[m_FocusIdx]->GetOsdPanel();
-    return osd ? osd->GetPtzControl() : nullptr;
-}
-
-PtzActionHelper *LiveviewWidget::PanelFocusPtzControl() const
-{
-    BorvBaseView *view = m_PlayerLayoutPanel->GetFocusView();
-    BorvOsdPanel *osd = view ? view->GetOsdPanel() : nullptr;
-    return osd ? osd->GetPtzControl() : nullptr;
-}
-
-void LiveviewWidget::DoPtzAction(LMX_PTZ_TYPE type, bool start)
-{
-    m_LastPtzType = type;
-    PtzActionHelper *ptz = FocusedPtzControl();
-    if (!ptz) {
-        return;
-    }
-    if (type >= LMX_PTZ_DIR_FIRST && type <= LMX_PTZ_DIR_LAST) {
-        ptz->SlotSendPtzReq(type, start, 0);
-    } else if (type == LMX_PTZ_HOME) {
-        ptz->SlotSendPtzHome();
-    } else if (type == LMX_PTZ_ZOOM_IN) {
-        ptz->SlotSendPtzZoom(true, start);
-    } else if (type == LMX_PTZ_ZOOM_OUT) {
-        ptz->SlotSendPtzZoom(false, start);
-    }
-}
-
-void LiveviewWidget::OnPtzPressed(int Btn)
-{
-    DoPtzAction(static_cast<LMX_PTZ_TYPE>(Btn), true);
-}
-
-void LiveviewWidget::OnPtzEnd()
-{
-    DoPtzAction(m_LastPtzType, false);
-}
-
-void LiveviewWidget::OnPtzHome()
-{
-    DoPtzAction(LMX_PTZ_HOME, false);
-}
-
 void LiveviewWidget::OnStopContPTZCallback()
 {
 }
@@ -1426,30 +1255,6 @@ void LiveviewWidget::SlotStmTypeChanged()
     }
 }
 
-void LiveviewWidget::SlotPresetChange(int idx)
-{
-    if (m_FocusIdx < 0 || m_FocusIdx >= m_ViewChnKeys.size() || m_ViewChnKeys[m_FocusIdx] < 0) {
-        return;
-    }
-    if (idx < 0 || idx >= m_CurChnConf.presetList.size()) {
-        return;
-    }
-    const LayoutChnConf channel = m_LayoutConf.channels.value(m_ViewChnKeys[m_FocusIdx]);
-    if (PtzActionHelper *ptz = FocusedPtzControl()) {
-        ptz->LensPresetForLv(channel.serverId, channel.cameraId, m_CurChnConf.presetList[idx].second);
-    }
-}
-
-void LiveviewWidget::SlotPatrolChange(int idx)
-{
-    if (idx < 0 || idx >= m_CurChnConf.patrolList.size()) {
-        return;
-    }
-    if (PtzActionHelper *ptz = PanelFocusPtzControl()) {
-        ptz->LensPatrol(m_CurChnConf.serverId, m_CurChnConf.cameraId, m_CurChnConf.patrolList[idx].second);
-    }
-}
-
 // ---- The digital output and audio output panels ----
 
 bool LiveviewWidget::IsIOPortSelected() const
@@ -1472,11 +1277,6 @@ bool LiveviewWidget::IsDoItemSelected() const
     return emap->GetSelectedItemIdentifier().GetPortType() == LiveviewOutputUtils::kDigitalOutputPortType;
 }
 
-void LiveviewWidget::SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger)
-{
-    m_DoPanel->OnPushed(camIdOnHost, doIdx, trigger);
-}
-
 void LiveviewWidget::SlotShowMicOccupied()
 {
     m_AoPanel->TalkButton()->setChecked(false);
@@ -1497,26 +1297,6 @@ void LiveviewWidget::InitAlertCtrlAgent()
             &BorvPlayerLayoutPanel::SigUpdateItemAlerting);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigSubEmapOpen, &m_AlertCtrlAgent,
             &AlertCtrlAgent::SlotRepeat);
-}
-
-void LiveviewWidget::SlotOpenAlertManagement()
-{
-    m_AlertViews->OpenWindow();
-}
-
-void LiveviewWidget::SlotToggleAlertPanel()
-{
-    m_AlertViews->ApplyToggle();
-}
-
-void LiveviewWidget::SlotUpdateAlertPanelUserSettings()
-{
-    m_AlertViews->SaveSettings();
-}
-
-void LiveviewWidget::FetchAlertAdvSetting()
-{
-    m_Alerts->Fetch();
 }
 
 void LiveviewWidget::SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon,
@@ -1597,11 +1377,6 @@ void LiveviewWidget::UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bo
     m_Alerts->Beep(any);
 }
 
-void LiveviewWidget::SlotShowAlertPreview()
-{
-    m_Alerts->ShowPreviews();
-}
-
 // ---- E-map item focus ----
 
 void LiveviewWidget::SlotEmapItemFocused(const Json::Value &item)
@@ -1622,34 +1397,6 @@ void LiveviewWidget::SlotEmapItemFocused(const Json::Value &item)
 void LiveviewWidget::SetClock(std::function<qint64()> clock)
 {
     m_Alerts->SetClock(std::move(clock));
-}
-
-void LiveviewWidget::SlotAddAnalyticsTrigger(int crvId, int camId)
-{
-    m_Alerts->AddTrigger(crvId, camId);
-}
-
-void LiveviewWidget::SlotSendAnalyticsTriggerWebApi()
-{
-    m_Alerts->SendTriggers();
-}
-
-void LiveviewWidget::SlotVAAlertUpdate(const Json::Value &jsonAlert)
-{
-    m_Alerts->OnVAAlert(jsonAlert);
-}
-
-void LiveviewWidget::UpdateCurrentLayoutVAStatus()
-{
-    const BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
-    for (const LayoutChnConf &channel : m_LayoutConf.channels) {
-        if (channel.itemType != LAYOUT_ITEM_IVA_TASK) {
-            continue;
-        }
-        CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_IVA_TASK, channel.lvInfo.itemId, channel.serverId));
-        status.connStatus = VAUtils::GetVAConnStatus(iva ? iva->GetTaskJson(channel.lvInfo.itemId) : Json::Value());
-        SlotUpdateCamStatus(status);
-    }
 }
 
 // ---- Refresh from server changes ----

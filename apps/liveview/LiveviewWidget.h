@@ -62,6 +62,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <json/json.h>
 
@@ -79,6 +80,8 @@
 #include "apps/liveview/LiveviewLeftColumn.h"
 #include "apps/liveview/LiveviewOutputPanel.h"
 #include "apps/liveview/LiveviewPatrolPanel.h"
+#include "apps/liveview/LiveviewPtzControl.h"
+#include "apps/liveview/LiveviewStatusRegistrar.h"
 #include "apps/liveview/LiveviewStreamPanel.h"
 #include "apps/joystick/JoystickController.h"
 #include "desktop/idle/FocusHideSupport.h"
@@ -150,14 +153,14 @@ public:
     // gives their memory back.
     static constexpr int kSpareKeepMs = 10000;
     // Tests: the spare cells' wait (0: kSpareKeepMs).
-    static void SetSpareKeepMs(int ms);
+    static void SetSpareKeepMs(int ms) { LiveviewCellController::SetSpareKeepMs(ms); }
     // A switch to a layout of fewer cells starts its players once the engines of the cells it
     // stopped are deleted and the heap has given their memory back, so that the new players'
     // pictures and pools are not carved out of what the old ones leave scattered; at most this
     // long after the switch, should a stop hang.
     static constexpr int kShrinkHoldMaxMs = 2000;
     // Tests: the cap on that wait (kShrinkHoldMaxMs).
-    void SetShrinkHoldMaxMs(int ms);
+    void SetShrinkHoldMaxMs(int ms) { m_Cells->SetShrinkHoldMaxMs(ms); }
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -179,7 +182,7 @@ public:
     void Abort() override;
     void SetFullScreenStyle(bool on) override;
     void ResetFullScreen() { Abort(); }
-    void UpdateViewZOrder(int zorder) override;
+    void UpdateViewZOrder(int zorder) override { m_Cells->SetZOrder(zorder); }
     void UpdateViewFocus(bool focus) override;
     void SetFocusVisible(bool visible) override;
     QRect MouseHideRegion() const override;
@@ -206,7 +209,7 @@ public:
     void SortLayoutList() { m_Layouts->Sort(); }
     void PostLayoutCmbIndexChanged(int id);
     bool ChangeLayout(int id, LAYOUT_CHANGE_MODE mode);
-    void CheckLayoutValid(int id);
+    void CheckLayoutValid(int id) { m_Layouts->CheckValid(id); }
     void ApplyNewLayoutSettings(Json::Value &layout);
     // The displayed configuration of a layout (LiveviewCellUtils::PrepareLayoutConf).
     static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
@@ -221,14 +224,14 @@ public:
     void UpdateView(bool full, const QSet<int> &chns);
     void UpdateViewForIvaUpdate(const QSet<int> &chns);
     void ConfigLocationView(int type);
-    void StopAllPlayer();
+    void StopAllPlayer() { m_Cells->StopAll(); }
     void UpdateUIByChnInfo();
     void UpdateOsdVisible();
-    bool ContainManualRecordView() const;
+    bool ContainManualRecordView() const { return m_Cells->HasManualRecording(); }
 
     // Status of the displayed items.
-    void RegisterCamStatusClient();
-    void UnregisterCamStatusClient();
+    void RegisterCamStatusClient() { m_Statuses->Register(); }
+    void UnregisterCamStatusClient() { m_Statuses->Unregister(); }
 
     // Sequence and alert layout rows. Positions are indexes of the member list, -1 for none.
     void SetSeqLayoutCmbVisible(bool visible);
@@ -257,7 +260,7 @@ public:
     void UpdateStmPrflLabel();
     static bool IsSupportStmPrfDisplay(VIEW_TYPE type);
     void SetPanelPTZStatus(bool enabled, const sMediaInfo &media);
-    void DoPtzAction(LMX_PTZ_TYPE type, bool start);
+    void DoPtzAction(LMX_PTZ_TYPE type, bool start) { m_Ptz->Act(type, start); }
 
     // The focused cell is an e-map with a port chosen, an output port.
     bool IsIOPortSelected() const;
@@ -268,11 +271,11 @@ public:
     void RemoveJoystickView(int idx) { m_Joystick->RemoveView(idx); }
 
     // Alerts.
-    void FetchAlertAdvSetting();
+    void FetchAlertAdvSetting() { m_Alerts->Fetch(); }
     void UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame);
 
     // Video analytics.
-    void UpdateCurrentLayoutVAStatus();
+    void UpdateCurrentLayoutVAStatus() { m_Statuses->UpdateVAStatus(); }
     // The clock of the alert panel's reload pacing, in whole seconds (the wall clock unless set).
     void SetClock(std::function<qint64()> clock);
 
@@ -282,8 +285,8 @@ public:
     const Json::Value &GetLayoutList() const { return m_Layouts->List(); }
     const QList<BorvBaseView *> &GetViews() const { return m_Views; }
     const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
-    int GetPooledViewCount() const;
-    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const;
+    int GetPooledViewCount() const { return m_Cells->PooledCount(); }
+    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const { return m_Cells->Pool(); }
     int GetFocusIdx() const { return m_FocusIdx; }
     const LayoutChnConf &GetCurChnConf() const { return m_CurChnConf; }
     const QList<int> &GetSubLayoutList() const { return m_Layouts->Members(); }
@@ -333,7 +336,7 @@ public:
     QAbstractButton *GetLayoutEditorBtn() const;
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     // The alert side panel, made when first shown or asked for.
-    AlertPanel *GetAlertPanel() const;
+    AlertPanel *GetAlertPanel() const { return m_AlertViews->Panel(); }
     LiveviewAlertWidget *GetAlertWidget() const { return m_AlertViews->WindowIfMade(); }
     BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
@@ -393,32 +396,33 @@ public slots:
     void SlotSwitchUiStmType();
     void SlotSetUiStmType(UI_STREAM_TYPE UiStmType);
     void SlotStmTypeChanged();
-    void OnPtzPressed(int Btn);
-    void OnPtzEnd();
-    void OnPtzHome();
+    // The PTZ pad's buttons (connected by name).
+    void OnPtzPressed(int Btn) { m_Ptz->Press(Btn); }
+    void OnPtzEnd() { m_Ptz->Release(); }
+    void OnPtzHome() { m_Ptz->Home(); }
     void OnStopContPTZCallback();
-    void SlotPresetChange(int idx);
-    void SlotPatrolChange(int idx);
+    void SlotPresetChange(int idx) { m_Ptz->GoToPreset(idx); }
+    void SlotPatrolChange(int idx) { m_Ptz->StartPatrol(idx); }
     void SlotEmapItemFocused(const Json::Value &item);
-    void SlotAddAnalyticsTrigger(int crvId, int camId);
-    void SlotToggleAlertPanel();
+    void SlotAddAnalyticsTrigger(int crvId, int camId) { m_Alerts->AddTrigger(crvId, camId); }
+    void SlotToggleAlertPanel() { m_AlertViews->ApplyToggle(); }
     // Alert notices for the side panel, when it exists.
-    void SlotAlertChangedToPanel(bool blHighPriority);
-    void SlotUpdateAlertPanelUserSettings();
+    void SlotAlertChangedToPanel(bool blHighPriority) { m_AlertViews->OnAlertChanged(blHighPriority); }
+    void SlotUpdateAlertPanelUserSettings() { m_AlertViews->SaveSettings(); }
     void SlotUpdateLayout(QList<int> modified, QList<int> deleted) { m_Layouts->OnLayoutsModified(modified, deleted); }
     void SlotAutoLayoutFailed(const QString &errorText) { m_Layouts->OnAutoLayoutFailed(errorText); }
     void SlotCamUpdated(QString camIds);
-    void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger);
+    void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger) { m_DoPanel->OnPushed(camIdOnHost, doIdx, trigger); }
     void SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged);
     void SlotCamPresetUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
     void SlotCamPatrolUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
     void SlotIvaTaskUpdated(QList<int> taskIds) { m_Layouts->OnTasksUpdated(taskIds); }
-    void SlotSendAnalyticsTriggerWebApi();
-    void SlotShowAlertPreview();
+    void SlotSendAnalyticsTriggerWebApi() { m_Alerts->SendTriggers(); }
+    void SlotShowAlertPreview() { m_Alerts->ShowPreviews(); }
     void SlotShowMicOccupied();
     void SlotJoystickAxis(QList<int> Axis) { m_Joystick->OnAxis(Axis); }
     void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption) { m_Joystick->OnButton(Option, SubOption); }
-    void SlotOpenAlertManagement();
+    void SlotOpenAlertManagement() { m_AlertViews->OpenWindow(); }
     void SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon, int FrameType,
                                   int PopoutCnt, int BeepDuration);
     void SlotAlertSettingsChanged(const Json::Value &jsonCamList);
@@ -427,7 +431,7 @@ public slots:
     void SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QString> &types);
     void SlotUpdateItemAlerting(const QSet<ItemIdentifier> &AlertingSet, bool blIndicatorPaintable,
                                 bool blFramePaintable);
-    void SlotVAAlertUpdate(const Json::Value &jsonAlert);
+    void SlotVAAlertUpdate(const Json::Value &jsonAlert) { m_Alerts->OnVAAlert(jsonAlert); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -442,9 +446,7 @@ private:
     void InitContentLayout();
     void InitLayoutEditor();
     void InitAlertCtrlAgent();
-    void SlotOneScreenModeChanged(bool on);
-    PtzActionHelper *FocusedPtzControl() const;
-    PtzActionHelper *PanelFocusPtzControl() const;
+    void SlotOneScreenModeChanged(bool on) { m_Layouts->OnOneScreenModeChanged(on); }
 
     int m_FocusIdx = 0;
     LayoutConf m_LayoutConf;
@@ -494,7 +496,8 @@ private:
     bool m_ShowInfo = false;
     bool m_ShowVideoLabel = false;
     bool m_Active = false;
-    LMX_PTZ_TYPE m_LastPtzType = LMX_PTZ_NONE;
+    LiveviewPtzControl *m_Ptz = nullptr;
+    std::unique_ptr<LiveviewStatusRegistrar> m_Statuses;
     // The connections Activate makes, dropped by clean-up.
     QList<QMetaObject::Connection> m_ActiveConnections;
 };

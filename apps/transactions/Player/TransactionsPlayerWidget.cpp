@@ -32,6 +32,7 @@
 #include "widget/window/MainDialogBase.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "widget/window/WindowLookups.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/interface/WindowMgrIf.h"
 
 TransactionsPlayerWidget::TransactionsPlayerWidget(int serverId, ScreenBaseIf *screen)
