@@ -221,11 +221,8 @@ void LiveviewLayoutController::OnSeqStepActivated(int index)
 {
     const int id = m_Panel->SeqBox()->GetItemKeyByIdx(index).toInt();
     VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "Seq layout changed, index = [%d], layout id = [%d]", index, id);
-    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-    const bool running = m_Window->ContainManualRecordView();
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
-             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
-    if (IsCycling() || !(priv && running)) {
+    const bool asks = m_Window->MustAskBeforeLeaving();
+    if (IsCycling() || !asks) {
         ShowSeqStepOf(id);
         return;
     }

@@ -1,24 +1,17 @@
 #include "apps/liveview/LiveviewWidget.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "apps/alert/AlertPanel.h"
-#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewAlertBox.h"
 #include "apps/liveview/LiveviewAlertController.h"
-#include "apps/liveview/LiveviewAlertUtils.h"
 #include "apps/liveview/LiveviewAudioOutPanel.h"
 #include "apps/liveview/LiveviewCellController.h"
 #include "apps/liveview/LiveviewCellUtils.h"
-#include "apps/liveview/LiveviewJoystickUtils.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewLayoutPanel.h"
 #include "apps/liveview/LiveviewLayoutRules.h"
@@ -35,18 +28,13 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/Privilege.h"
-#include "desktop/Shortcut/CustomShortcutLauncher.h"
-#include "desktop/UserSettingMgr.h"
-#include "desktop/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/camera/CameraStatusInfo.h"
-#include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvEmapView.h"
@@ -57,21 +45,18 @@
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvLayoutInfo.h"
-#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/LayoutUtils.h"
-#include "storeutil/LiveviewUtils.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/UserLogger.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
-#include "webapi/WebSocketNotifier.h"
-#include "widget/datetime/BorvDigitalClock.h"
+#include "widget/analytics/VAUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/mixin/BorvListener.h"
 #include "widget/panel/BorvControlPanel.h"
@@ -81,7 +66,6 @@
 #include "widget/window/BorvWindowHeader.h"
 #include "widget/window/MainDialogBase.h"
 #include "widget/window/WindowLookups.h"
-#include "widget/analytics/VAUtils.h"
 
 namespace LiveviewWidgetFile {
 
@@ -97,7 +81,6 @@ int SkinInt(int module, int key)
 LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_LIVEVIEW, id, screen), BorvViewContainer(this)
 {
-    using namespace LiveviewWidgetFile;
     setObjectName(BorvAppFactory::GetAppMainWinName(APP_LIVEVIEW));
     setMouseTracking(true);
     m_DewarpInteractor = new BorvDewarpInteractor(this);
@@ -505,11 +488,8 @@ void LiveviewWidget::LaunchAppFromClientMgrConfig(const Json::Value &config)
 
 void LiveviewWidget::SlotCheckClose()
 {
-    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-    const bool running = ContainManualRecordView();
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
-             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
-    if (m_Layouts->IsCycling() || !(priv && running)) {
+    const bool asks = MustAskBeforeLeaving();
+    if (m_Layouts->IsCycling() || !asks) {
         m_PlayerLayoutPanel->NotifyChangeLayout();
         BorvAppWindow::SlotCheckClose();
         return;
@@ -747,11 +727,7 @@ void LiveviewWidget::SlotLayoutChange(int index)
         m_LayoutCmb->CommitChange();
         return;
     }
-    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
-    const bool running = ContainManualRecordView();
-    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
-             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
-    if (!(priv && running)) {
+    if (!MustAskBeforeLeaving()) {
         PostLayoutCmbIndexChanged(id);
         return;
     }
@@ -1022,6 +998,15 @@ void LiveviewWidget::SlotUpdateCurChnConf(const LayoutChnConf &Conf)
 void LiveviewWidget::UpdateOsdVisible()
 {
     m_Cells->UpdateOsd(m_Layouts->IsCycling(), m_VideoLabelBtn->isChecked());
+}
+
+bool LiveviewWidget::MustAskBeforeLeaving() const
+{
+    const bool priv = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_MANUAL_RECORDING);
+    const bool running = ContainManualRecordView();
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG,
+             "Has manual record privilege = [%d], contain manual record view = [%d]", priv, running);
+    return priv && running;
 }
 
 void LiveviewWidget::SlotStopManualRecording()
@@ -1446,46 +1431,6 @@ QAbstractButton *LiveviewWidget::GetSeqPlayBtn() const
 QAbstractButton *LiveviewWidget::GetAlertLayoutBtn() const
 {
     return m_LayoutPanel->AlertPauseButton();
-}
-
-QAbstractButton *LiveviewWidget::GetEmapBtn() const
-{
-    return m_EmapBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetAlertPanelToggleBtn() const
-{
-    return m_AlertPanelToggleBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetAlertManagementBtn() const
-{
-    return m_AlertManagementBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetFullScreenBtn() const
-{
-    return m_FullScreenBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetFixRatioBtn() const
-{
-    return m_FixRatioBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetShowInfoBtn() const
-{
-    return m_ShowInfoBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetVideoLabelBtn() const
-{
-    return m_VideoLabelBtn;
-}
-
-QAbstractButton *LiveviewWidget::GetLayoutEditorBtn() const
-{
-    return m_LayoutEditorBtn;
 }
 
 QAbstractButton *LiveviewWidget::GetDoTriggerBtn() const

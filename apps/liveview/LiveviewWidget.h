@@ -3,6 +3,22 @@
 // of view cells, with a left column (PTZ pad, the control panel's collapsible panels, a clock)
 // and an alert side panel between the column and the grid.
 //
+// The window composes; each role is a class of its own, named after it:
+// - LiveviewLeftColumn: the column, with the panels LiveviewLayoutPanel (layouts, sequence and
+//   alert rows, view buttons), LiveviewAlertBox, LiveviewStreamPanel, LiveviewPatrolPanel,
+//   LiveviewOutputPanel (digital outputs and their requests) and LiveviewAudioOutPanel, all over
+//   LiveviewPanel; LiveviewAlertViews: the alert side panel and the alert window.
+// - LiveviewLayoutController: the layout list, which layout shows (its header tells the path of a
+//   layout onto the screen: choosing, restoring, sequence and alert steps), the shortcut check and
+//   the refresh on server changes; the rules it follows are LiveviewLayoutRules.
+// - LiveviewCellController: the cells (placing, pool, held start, what they are told);
+//   LiveviewStatusRegistrar: the status registration of the items shown.
+// - LiveviewAlertController: the alert advanced setting, beeping, previews and analytics;
+//   LiveviewPtzControl and LiveviewJoystickRouter: the focused cell's PTZ and the joystick.
+// The window keeps the choosing and restoring path itself (Activate, Restore, SlotLayoutChange,
+// ChangeLayout, SlotDoNewLayoutConfig), the focused channel (m_CurChnConf) and the control panel's
+// enabling rule (UpdateControlPanelStatus), the display options and the window hooks.
+//
 // Life: the app factory makes the window (at most GetMaxInstance() at once, pooled and reused);
 // it stays inactive (nothing loaded, no server signal connected) until Activate(), which
 // connects the store and task-queue signals, loads the personal display options, takes the
@@ -23,38 +39,14 @@
 // channel, the control panel, whose enabling rule follows the focused cell (a masked player
 // turns the controls off until its mask goes).
 //
-// Sequence layouts step through their member layouts on m_SeqTimer (paused by the row's button
-// or held by one-screen mode); alert layouts rest on one member and show the first member that
-// holds an alerting item until m_AlertRevertTimer brings the resting one back. Positions in the
-// member list are -1 when no step is meant. Server changes (layouts, cameras, presets, patrols,
-// analytics tasks, server syncs) re-read the list and re-apply the current layout, or refresh
-// only the cells of the changed items.
-//
 // The user's switch asks first when a cell records manually and the user may stop manual
 // recording; the automatic layout (id 0) is reloaded from the server first, with the window
 // masked until the store reports it or its failure (then the previous cells stay and the
 // server's error text is shown). A layout opened from a desktop shortcut is checked with the
-// server first.
-//
-// Outputs: the control panel's digital output panel lists the outputs of the focused camera,
-// I/O module or e-map port item by port index and switches the chosen one on the server (one
-// request at a time, in slot REQ_DIGITAL_OUTPUT); pushed output states update the chosen one.
-// The audio output panel hands its widgets to the focused cell's audio-output control, or to
-// the window's null control while the cell may not use its audio output.
-//
-// Alerts: every activation fetches the alert advanced setting (slot REQ_ALERT_ADV_SETTING),
-// which configures the blink agent, the beep agent (present only while beeping is on) and the
-// preview pop-ups. Each blink phase paints the cells' alert indicators and frames, moves the
-// alert layout, queues previews (newest first, at most "maxPopout", the oldest dropped) and
-// starts or tails the beeping; a timer opens the queued previews every 500 ms. Sequence layouts
-// show no alerts. Analytics: the cells' client-side triggers are sent to their servers in one
-// request per server every 500 ms; the enabled analytics tasks of the layout send alert messages
-// over their alert streams, which become alerts of the tasks' cells.
-//
-// Joystick: while the window has the focus the joystick controller routes the stick and the
-// buttons here; the stick moves the focus (once per deflection, latched 500 ms), in PTZ mode the
-// focused cell's PTZ instead, which the controller drives. GUI thread only; replies arrive through
-// callback adapters.
+// server first. Requests: the alert advanced setting (slot REQ_ALERT_ADV_SETTING), the chosen
+// digital output (REQ_DIGITAL_OUTPUT) and the shortcut check (REQ_LAYOUT_CHECK), one at a time
+// each. Sequence layouts show no alerts. GUI thread only; replies arrive through callback
+// adapters.
 
 #include <QList>
 #include <QMap>
@@ -125,7 +117,7 @@ class LiveviewWidget : public BorvAppWindow, public BorvViewContainer, public Fo
 public:
     enum LAYOUT_CHANGE_MODE
     {
-        LAYOUT_CHANGE_USER = 0,  // the layout becomes m_CurLayoutId and the combo's selection
+        LAYOUT_CHANGE_USER = 0,  // the layout becomes the current one and the combo's selection
         LAYOUT_CHANGE_SEQ = 1,   // one step of the current sequence layout
         LAYOUT_CHANGE_ALERT = 2, // one step of the current alert layout
     };
@@ -227,6 +219,9 @@ public:
     void StopAllPlayer() { m_Cells->StopAll(); }
     void UpdateUIByChnInfo();
     void UpdateOsdVisible();
+    // Whether leaving the cells shown asks first: the user may stop manual recording and a cell
+    // records manually (both logged).
+    bool MustAskBeforeLeaving() const;
     bool ContainManualRecordView() const { return m_Cells->HasManualRecording(); }
 
     // Status of the displayed items.
@@ -309,9 +304,9 @@ public:
     BorvTreeComboBox *GetAlertLayoutCmb() const { return m_LayoutPanel->AlertBox(); }
     QAbstractButton *GetSeqPlayBtn() const;
     QAbstractButton *GetAlertLayoutBtn() const;
-    QAbstractButton *GetEmapBtn() const;
-    QAbstractButton *GetAlertPanelToggleBtn() const;
-    QAbstractButton *GetAlertManagementBtn() const;
+    QAbstractButton *GetEmapBtn() const { return m_EmapBtn; }
+    QAbstractButton *GetAlertPanelToggleBtn() const { return m_AlertPanelToggleBtn; }
+    QAbstractButton *GetAlertManagementBtn() const { return m_AlertManagementBtn; }
     BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
     BorvElideLabel *GetStmPrflLabel() const { return m_StmPanel->ProfileLabel(); }
     BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
@@ -329,11 +324,11 @@ public:
     BorvDigitalClock *GetClock() const { return m_Column->Clock(); }
     QScrollArea *GetLeftScroll() const { return m_Column->Scroll(); }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
-    QAbstractButton *GetFullScreenBtn() const;
-    QAbstractButton *GetFixRatioBtn() const;
-    QAbstractButton *GetShowInfoBtn() const;
-    QAbstractButton *GetVideoLabelBtn() const;
-    QAbstractButton *GetLayoutEditorBtn() const;
+    QAbstractButton *GetFullScreenBtn() const { return m_FullScreenBtn; }
+    QAbstractButton *GetFixRatioBtn() const { return m_FixRatioBtn; }
+    QAbstractButton *GetShowInfoBtn() const { return m_ShowInfoBtn; }
+    QAbstractButton *GetVideoLabelBtn() const { return m_VideoLabelBtn; }
+    QAbstractButton *GetLayoutEditorBtn() const { return m_LayoutEditorBtn; }
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     // The alert side panel, made when first shown or asked for.
     AlertPanel *GetAlertPanel() const { return m_AlertViews->Panel(); }
@@ -479,15 +474,15 @@ private:
     LiveviewPatrolPanel *m_PatrolPanel = nullptr;
     LiveviewOutputPanel *m_DoPanel = nullptr;
     LiveviewAudioOutPanel *m_AoPanel = nullptr;
-    QPushButton *m_LayoutEditorBtn = nullptr;
+    QAbstractButton *m_LayoutEditorBtn = nullptr;
     BorvEditableTreeComboBox *m_LayoutCmb = nullptr;
-    QPushButton *m_ShowInfoBtn = nullptr;
-    QPushButton *m_VideoLabelBtn = nullptr;
-    QPushButton *m_EmapBtn = nullptr;
-    QPushButton *m_FixRatioBtn = nullptr;
-    QPushButton *m_FullScreenBtn = nullptr;
-    QPushButton *m_AlertManagementBtn = nullptr;
-    QPushButton *m_AlertPanelToggleBtn = nullptr;
+    QAbstractButton *m_ShowInfoBtn = nullptr;
+    QAbstractButton *m_VideoLabelBtn = nullptr;
+    QAbstractButton *m_EmapBtn = nullptr;
+    QAbstractButton *m_FixRatioBtn = nullptr;
+    QAbstractButton *m_FullScreenBtn = nullptr;
+    QAbstractButton *m_AlertManagementBtn = nullptr;
+    QAbstractButton *m_AlertPanelToggleBtn = nullptr;
     BorvComboBox *m_StmTypeCmb = nullptr;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
     // Whether the focused cell's player was masked when the controls were last set.
