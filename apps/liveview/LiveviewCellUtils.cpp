@@ -2,9 +2,15 @@
 
 #include <QStringList>
 
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "player/BorvPlayerDefs.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "storeutil/ChannelUtils.h"
+#include "storeutil/LayoutUtils.h"
+#include "storeutil/LiveviewUtils.h"
 #include "storeutil/MediaInfoUtils.h"
 
 namespace LiveviewCellUtilsFile {
@@ -233,4 +239,69 @@ QString LiveviewCellUtils::StreamProfileText(VIEW_TYPE viewType, int width, int 
         return QStringLiteral("%1x%2").arg(width).arg(height);
     }
     return QStringLiteral("%1x%2 (%3FPS)").arg(width).arg(height).arg(fps);
+}
+
+// ---- From layout JSON to the displayed configuration ----
+
+void LiveviewCellUtils::ResetInvalidCameraGroup(Json::Value &layout)
+{
+    const int group = JsonIn(layout, "camGrpId", -1);
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (group >= 0 && layout.isObject() && !(sources && sources->GetGroupSrcMap().contains(group))) {
+        layout["Channels"] = Json::Value(Json::arrayValue);
+        layout["type"] = 1;
+    }
+}
+
+void LiveviewCellUtils::FillChannels(Json::Value &channels)
+{
+    if (!channels.isArray()) {
+        return;
+    }
+    for (Json::Value &channel : channels) {
+        LiveviewUtils::FillCamInfoByGblStore(channel);
+    }
+    if (JournalSender::GetInstance()) {
+        VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "jsonChList = %s", VTRYJson::Write(channels, true).c_str());
+    }
+}
+
+void LiveviewCellUtils::PrepareLayoutConf(Json::Value &layout, LayoutConf &conf)
+{
+    if (!layout.isObject()) {
+        return;
+    }
+    ResetInvalidCameraGroup(layout);
+    const int type = JsonIn(layout, "type", -1);
+    conf.type = type;
+    conf.emapId = JsonIn(layout, "emapid", 0);
+    conf.chnPosList =
+        QString::fromStdString(GetChnPosListStr(type, VTRYJson::MemberOrNull(layout, "customPosList")));
+    if (!VTRYJson::MemberOrNull(layout, "Channels").isArray()) {
+        return;
+    }
+    Json::Value &channels = layout["Channels"];
+    FillChannels(channels);
+    if (LayoutUtils::IsLayoutTypeSupported(type, false, false)) {
+        const BorvServerList *servers = GlobalStore::GetServerList();
+        for (const Json::Value &channel : channels) {
+            if (JournalSender::GetInstance()) {
+                VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG, "jsonCh = %s", VTRYJson::Write(channel, true).c_str());
+            }
+            const int crvId = JsonIn(channel, "crvId", 0);
+            const int location = JsonIn(channel, "location", 0);
+            LayoutChnConf chn;
+            if (!FillChannelInfoByJson(crvId, chn, channel)) {
+                continue;
+            }
+            const bool regionOk = LiveviewUtils::IsRegionSupported(chn.fisheyeRegion.mountType, chn.fisheyeRegion.type);
+            const bool serverOk = (servers && servers->IsServEnabled(crvId)) ||
+                                  static_cast<int>(chn.itemType) == LAYOUT_ITEM_IPSPEAKER_GRP;
+            if (regionOk && serverOk) {
+                conf.channels.insert(location, chn);
+            }
+        }
+    }
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_DEBUG3, "PrepareLayout: Type=[%d] PostList=[%s]", type,
+             conf.chnPosList.toUtf8().constData());
 }

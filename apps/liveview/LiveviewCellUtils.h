@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QString>
 
+#include <json/json.h>
+
+#include "apps/liveview/LayoutConf.h"
 #include "player/view/BorvViewUtils.h"
 #include "store/ItemIdentifier.h"
 #include "storeutil/LayoutChnConf.h"
@@ -84,4 +87,13 @@ public:
     // "1920x1080 (30FPS)", or "1920x1080" below 1 frame per second; empty when there is nothing
     // to show (unsupported view type, no size, the player neither playing nor paused).
     static QString StreamProfileText(VIEW_TYPE viewType, int width, int height, int fps, int playerStatus);
+
+    // The displayed configuration of a layout: its type, e-map and position text and, for a layout
+    // type the live view shows, the channels whose server is enabled (or speaker groups) and whose
+    // fisheye region is supported, by location; the layout's channels are completed from the stores on the way (FillChannels). A
+    // layout on a camera group the source store lacks becomes an empty one of one cell first
+    // (ResetInvalidCameraGroup).
+    static void PrepareLayoutConf(Json::Value &layout, LayoutConf &conf);
+    static void ResetInvalidCameraGroup(Json::Value &layout);
+    static void FillChannels(Json::Value &channels);
 };

@@ -3,6 +3,22 @@
 // of view cells, with a left column (PTZ pad, the control panel's collapsible panels, a clock)
 // and an alert side panel between the column and the grid.
 //
+// The window composes; each role is a class of its own, named after it:
+// - LiveviewLeftColumn: the column, with the panels LiveviewLayoutPanel (layouts, sequence and
+//   alert rows, view buttons), LiveviewAlertBox, LiveviewStreamPanel, LiveviewPatrolPanel,
+//   LiveviewOutputPanel (digital outputs and their requests) and LiveviewAudioOutPanel, all over
+//   LiveviewPanel; LiveviewAlertViews: the alert side panel and the alert window.
+// - LiveviewLayoutController: the layout list, which layout shows (its header tells the path of a
+//   layout onto the screen: choosing, restoring, sequence and alert steps), the shortcut check and
+//   the refresh on server changes; the rules it follows are LiveviewLayoutRules.
+// - LiveviewCellController: the cells (placing, pool, held start, what they are told);
+//   LiveviewStatusRegistrar: the status registration of the items shown.
+// - LiveviewAlertController: the alert advanced setting, beeping, previews and analytics;
+//   LiveviewPtzControl and LiveviewJoystickRouter: the focused cell's PTZ and the joystick.
+// The window keeps the choosing and restoring path itself (Activate, Restore, SlotLayoutChange,
+// ChangeLayout, SlotDoNewLayoutConfig), the focused channel (m_CurChnConf) and the control panel's
+// enabling rule (UpdateControlPanelStatus), the display options and the window hooks.
+//
 // Life: the app factory makes the window (at most GetMaxInstance() at once, pooled and reused);
 // it stays inactive (nothing loaded, no server signal connected) until Activate(), which
 // connects the store and task-queue signals, loads the personal display options, takes the
@@ -23,52 +39,42 @@
 // channel, the control panel, whose enabling rule follows the focused cell (a masked player
 // turns the controls off until its mask goes).
 //
-// Sequence layouts step through their member layouts on m_SeqTimer (paused by the row's button
-// or held by one-screen mode); alert layouts rest on one member and show the first member that
-// holds an alerting item until m_AlertRevertTimer brings the resting one back. Positions in the
-// member list are -1 when no step is meant. Server changes (layouts, cameras, presets, patrols,
-// analytics tasks, server syncs) re-read the list and re-apply the current layout, or refresh
-// only the cells of the changed items.
-//
 // The user's switch asks first when a cell records manually and the user may stop manual
 // recording; the automatic layout (id 0) is reloaded from the server first, with the window
 // masked until the store reports it or its failure (then the previous cells stay and the
 // server's error text is shown). A layout opened from a desktop shortcut is checked with the
-// server first.
-//
-// Outputs: the control panel's digital output panel lists the outputs of the focused camera,
-// I/O module or e-map port item by port index and switches the chosen one on the server (one
-// request at a time, in slot REQ_DIGITAL_OUTPUT); pushed output states update the chosen one.
-// The audio output panel hands its widgets to the focused cell's audio-output control, or to
-// the window's null control while the cell may not use its audio output.
-//
-// Alerts: every activation fetches the alert advanced setting (slot REQ_ALERT_ADV_SETTING),
-// which configures the blink agent, the beep agent (present only while beeping is on) and the
-// preview pop-ups. Each blink phase paints the cells' alert indicators and frames, moves the
-// alert layout, queues previews (newest first, at most "maxPopout", the oldest dropped) and
-// starts or tails the beeping; a timer opens the queued previews every 500 ms. Sequence layouts
-// show no alerts. Analytics: the cells' client-side triggers are sent to their servers in one
-// request per server every 500 ms; the enabled analytics tasks of the layout send alert messages
-// over their alert streams, which become alerts of the tasks' cells.
-//
-// Joystick: while the window has the focus the joystick controller routes the stick and the
-// buttons here; the stick moves the focus (once per deflection, latched 500 ms), in PTZ mode the
-// focused cell's PTZ instead, which the controller drives. GUI thread only; replies arrive through
-// callback adapters.
+// server first. Requests: the alert advanced setting (slot REQ_ALERT_ADV_SETTING), the chosen
+// digital output (REQ_DIGITAL_OUTPUT) and the shortcut check (REQ_LAYOUT_CHECK), one at a time
+// each. Sequence layouts show no alerts. GUI thread only; replies arrive through callback
+// adapters.
 
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
-#include <QVector>
 
 #include <functional>
+#include <memory>
 
 #include <json/json.h>
 
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/liveview/LayoutConf.h"
+#include "apps/liveview/LiveviewAlertBox.h"
+#include "apps/liveview/LiveviewAlertController.h"
+#include "apps/liveview/LiveviewAlertViews.h"
+#include "apps/liveview/LiveviewAudioOutPanel.h"
+#include "apps/liveview/LiveviewCellController.h"
+#include "apps/liveview/LiveviewCellUtils.h"
+#include "apps/liveview/LiveviewJoystickRouter.h"
+#include "apps/liveview/LiveviewLayoutController.h"
+#include "apps/liveview/LiveviewLayoutPanel.h"
+#include "apps/liveview/LiveviewLeftColumn.h"
+#include "apps/liveview/LiveviewOutputPanel.h"
+#include "apps/liveview/LiveviewPatrolPanel.h"
+#include "apps/liveview/LiveviewPtzControl.h"
+#include "apps/liveview/LiveviewStatusRegistrar.h"
+#include "apps/liveview/LiveviewStreamPanel.h"
 #include "apps/joystick/JoystickController.h"
 #include "desktop/idle/FocusHideSupport.h"
 #include "player/view/BorvViewUtils.h"
@@ -90,7 +96,6 @@ class BorvDewarpInteractor;
 class BorvDigitalClock;
 class BorvEditableTreeComboBox;
 class BorvElideLabel;
-class BorvStateImagePainter;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvPtzRoundPanel;
@@ -112,7 +117,7 @@ class LiveviewWidget : public BorvAppWindow, public BorvViewContainer, public Fo
 public:
     enum LAYOUT_CHANGE_MODE
     {
-        LAYOUT_CHANGE_USER = 0,  // the layout becomes m_CurLayoutId and the combo's selection
+        LAYOUT_CHANGE_USER = 0,  // the layout becomes the current one and the combo's selection
         LAYOUT_CHANGE_SEQ = 1,   // one step of the current sequence layout
         LAYOUT_CHANGE_ALERT = 2, // one step of the current alert layout
     };
@@ -140,14 +145,14 @@ public:
     // gives their memory back.
     static constexpr int kSpareKeepMs = 10000;
     // Tests: the spare cells' wait (0: kSpareKeepMs).
-    static void SetSpareKeepMs(int ms);
+    static void SetSpareKeepMs(int ms) { LiveviewCellController::SetSpareKeepMs(ms); }
     // A switch to a layout of fewer cells starts its players once the engines of the cells it
     // stopped are deleted and the heap has given their memory back, so that the new players'
     // pictures and pools are not carved out of what the old ones leave scattered; at most this
     // long after the switch, should a stop hang.
     static constexpr int kShrinkHoldMaxMs = 2000;
     // Tests: the cap on that wait (kShrinkHoldMaxMs).
-    void SetShrinkHoldMaxMs(int ms);
+    void SetShrinkHoldMaxMs(int ms) { m_Cells->SetShrinkHoldMaxMs(ms); }
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -169,7 +174,7 @@ public:
     void Abort() override;
     void SetFullScreenStyle(bool on) override;
     void ResetFullScreen() { Abort(); }
-    void UpdateViewZOrder(int zorder) override;
+    void UpdateViewZOrder(int zorder) override { m_Cells->SetZOrder(zorder); }
     void UpdateViewFocus(bool focus) override;
     void SetFocusVisible(bool visible) override;
     QRect MouseHideRegion() const override;
@@ -179,82 +184,67 @@ public:
     void LaunchAppFromClientMgrConfig(const Json::Value &config);
     bool IsLayoutEditorVisible() const;
     void UpdateShadowGeometry();
-    QWidget *GenDivider() const;
 
     // Layout list and switching.
-    bool IsLayoutExist(int id) const;
+    // The layout list and the sequence and alert layouts are the layout controller's
+    // (LiveviewLayoutController, which also tells the path of a layout onto the screen).
+    bool IsLayoutExist(int id) const { return m_Layouts->Contains(id); }
     int GetLayoutIdx(int id, bool &found) const;
-    Json::Value GetLayoutJsonInfo(int id) const;
+    Json::Value GetLayoutJsonInfo(int id) const { return m_Layouts->LayoutRef(id); }
     // The same in place, valid until the layout list changes.
-    const Json::Value &GetLayoutJsonRef(int id) const;
-    int GetLayoutType(int id) const;
-    int GetDefaultLayoutId() const;
+    const Json::Value &GetLayoutJsonRef(int id) const { return m_Layouts->LayoutRef(id); }
+    int GetLayoutType(int id) const { return m_Layouts->TypeOf(id); }
+    int GetDefaultLayoutId() const { return m_Layouts->DefaultId(); }
     int GetCurLayoutId() const;
-    int GetDisplayLayoutId() const;
+    int GetDisplayLayoutId() const { return m_Layouts->DisplayId(); }
     void UpdateLayoutCmb(bool apply);
-    void SortLayoutList();
+    void SortLayoutList() { m_Layouts->Sort(); }
     void PostLayoutCmbIndexChanged(int id);
     bool ChangeLayout(int id, LAYOUT_CHANGE_MODE mode);
-    void CheckLayoutValid(int id);
-    void CheckLayoutValidCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                                  QSharedPointer<Destructible> owner);
+    void CheckLayoutValid(int id) { m_Layouts->CheckValid(id); }
     void ApplyNewLayoutSettings(Json::Value &layout);
-    // The displayed configuration of a layout; the layout's channels are completed from the
-    // stores on the way. Stateless apart from the stores.
-    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf);
-    static void ResetInvalidCameraGroup(Json::Value &layout);
-    static void FetchLayoutDetailChList(Json::Value &channels);
+    // The displayed configuration of a layout (LiveviewCellUtils::PrepareLayoutConf).
+    static void PrepareNewLayoutConf(Json::Value &layout, LayoutConf &conf)
+    {
+        LiveviewCellUtils::PrepareLayoutConf(layout, conf);
+    }
     void LoadPanelSettingBack(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 
     // Cells.
     void UpdateCurLayoutView(bool full, const QSet<int> &chns);
     void UpdateView(bool full, const QSet<int> &chns);
-    void UpdateViewForCamUpdate(const QSet<int> &chns);
-    void UpdateViewForDsUpdate(const QSet<int> &chns);
     void UpdateViewForIvaUpdate(const QSet<int> &chns);
     void ConfigLocationView(int type);
-    void InitPlayerView(BorvBaseView *view, int chn, int type);
-    void SetupAndPlayView(BorvBaseView *view, int chn, bool partial);
-    void ConnectToView(BorvBaseView *view, bool connect);
-    void PlayAllPlayer();
-    // Every cell that shows a camera or a sequence told a camera's status.
-    void UpdateViewsCamStatus(const CameraStatusInfo &status);
-    // PlayAllPlayer once the stops pending are done and their memory is given back.
-    void PlayAllPlayerAfterStops();
-    void PlayHeldPlayers(int hold);
-    void CancelHeldPlay();
-    void StopAllPlayer();
-    void PlayCamPlayer(const QSet<int> &chns);
-    void StopCamPlayer(const QSet<int> &chns);
-    void HideViewBeforeUpdate(bool all, const QSet<int> &chns);
-    void UpdateViewTitle();
+    void StopAllPlayer() { m_Cells->StopAll(); }
     void UpdateUIByChnInfo();
     void UpdateOsdVisible();
-    bool ContainManualRecordView() const;
-    void ChangeFisheyeMultiStream(UI_STREAM_TYPE type);
+    // Whether leaving the cells shown asks first: the user may stop manual recording and a cell
+    // records manually (both logged).
+    bool MustAskBeforeLeaving() const;
+    bool ContainManualRecordView() const { return m_Cells->HasManualRecording(); }
 
     // Status of the displayed items.
-    void RegisterCamStatusClient();
-    void UnregisterCamStatusClient();
+    void RegisterCamStatusClient() { m_Statuses->Register(); }
+    void UnregisterCamStatusClient() { m_Statuses->Unregister(); }
 
     // Sequence and alert layout rows. Positions are indexes of the member list, -1 for none.
     void SetSeqLayoutCmbVisible(bool visible);
     void SetAlertLayoutCmbVisible(bool visible);
-    void SetSeqLayoutPlay(bool play);
-    void ChangeSeqLayout(int pos);
-    void SeqLayoutCmbActivate(int index);
-    void ChangeAlertLayout(int pos);
-    void AlertLayoutCmbActivate(int index);
-    void HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool indicator, bool frame);
-    bool IsSequencableLayoutDisableUi() const;
+    void ChangeSeqLayout(int pos) { m_Layouts->ShowSeqPos(pos); }
+    void ChangeAlertLayout(int pos) { m_Layouts->ShowAlertPos(pos); }
+    void HandleAlertEventForAlertLayout(QSet<ItemIdentifier> alerting, bool, bool) { m_Layouts->OnAlert(alerting); }
+    bool IsSequencableLayoutDisableUi() const { return m_Layouts->IsCycling(); }
+    // An empty sequence (or an alert layout without a usable member): one blank cell.
+    void ShowEmptySubLayout();
 
     // Refresh from server changes: the channels of the displayed layout that `test` picks get
     // their locations handed to `update`; false when none was picked.
     bool MarkLayoutDirtyAndUpdate(QList<int> ids, std::function<bool(QList<int>, Json::Value &)> test,
-                                  std::function<void(QSet<int>)> update);
-    void ChkUpdateLayout(QList<int> ids, LAYOUT_ITEM_TYPE type);
-    void UpdateJsonLayoutDetChn(const Json::Value &alertSettings);
+                                  std::function<void(QSet<int>)> update)
+    {
+        return m_Layouts->MarkDirtyAndUpdate(ids, std::move(test), std::move(update));
+    }
 
     // The layout panel.
     void UpdatePanelItem();
@@ -262,131 +252,110 @@ public:
 
     // The control panel.
     void UpdateControlPanelStatus();
-    void SetPanelUiStmTypeStatus(bool enabled);
     void UpdateStmPrflLabel();
     static bool IsSupportStmPrfDisplay(VIEW_TYPE type);
     void SetPanelPTZStatus(bool enabled, const sMediaInfo &media);
-    void DoPtzAction(LMX_PTZ_TYPE type, bool start);
-    void SetPanelPatrolStatus(bool enabled);
-    void UpdatePresetCmb();
-    void UpdatePatrolCmb();
+    void DoPtzAction(LMX_PTZ_TYPE type, bool start) { m_Ptz->Act(type, start); }
 
-    // Digital output and audio output panels.
-    void SetPanelDOStatus(bool enabled);
-    void UpdateDoCmb();
-    void FillCamDoCmb();
+    // The focused cell is an e-map with a port chosen, an output port.
     bool IsIOPortSelected() const;
     bool IsDoItemSelected() const;
-    void SlotDoTriggerStatusBack(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                                 QSharedPointer<Destructible> owner);
-    void OnDOTriggerDone(bool blApiSuccess, const Json::Value &jsonResp, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
-    void SetPanelAudioOutStatus(bool enabled);
 
     // Joystick.
-    void SetJoystickView(int idx, bool blPtzMode);
-    void RemoveJoystickView(int idx);
+    void SetJoystickView(int idx, bool blPtzMode) { m_Joystick->SetView(idx, blPtzMode); }
+    void RemoveJoystickView(int idx) { m_Joystick->RemoveView(idx); }
 
     // Alerts.
-    void FetchAlertAdvSetting();
-    void OnFetchAlertAdvSettingDone(bool ok, const Json::Value &data, const Json::Value &params,
-                                    QSharedPointer<Destructible> owner);
-    void SetAlertConfToAgent();
-    void CheckAlertBeepSetting();
+    void FetchAlertAdvSetting() { m_Alerts->Fetch(); }
     void UpdateItemAlerting(const QSet<ItemIdentifier> &alerting, bool indicator, bool frame);
-    void FilterAlertPreviewList(const QSet<ItemIdentifier> &alerting);
-    void PushIntoAlertPreviewList(const ItemIdentifier &item);
-    void SetupAlertPreviewTimer(bool stop);
 
     // Video analytics.
-    QSet<QPair<int, int>> GetLayoutVATasks(const LayoutConf &conf) const;
-    void RegisterVAAlertItem(const QSet<QPair<int, int>> &tasks);
-    void UpdateCurrentLayoutVAStatus();
+    void UpdateCurrentLayoutVAStatus() { m_Statuses->UpdateVAStatus(); }
     // The clock of the alert panel's reload pacing, in whole seconds (the wall clock unless set).
     void SetClock(std::function<qint64()> clock);
 
     // What tests and the app's neighbours read.
     bool IsActive() const { return m_Active; }
     const LayoutConf &GetLayoutConf() const { return m_LayoutConf; }
-    const Json::Value &GetLayoutList() const { return m_LayoutList; }
+    const Json::Value &GetLayoutList() const { return m_Layouts->List(); }
     const QList<BorvBaseView *> &GetViews() const { return m_Views; }
     const QList<int> &GetViewChnKeys() const { return m_ViewChnKeys; }
-    int GetPooledViewCount() const;
-    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const { return m_ViewPool; }
+    int GetPooledViewCount() const { return m_Cells->PooledCount(); }
+    const QMap<int, QList<BorvBaseView *>> &GetViewPool() const { return m_Cells->Pool(); }
     int GetFocusIdx() const { return m_FocusIdx; }
     const LayoutChnConf &GetCurChnConf() const { return m_CurChnConf; }
-    const QList<int> &GetSubLayoutList() const { return m_SubLayoutList; }
-    int GetSeqPos() const { return m_SeqPos; }
-    bool IsSeqPaused() const { return m_SeqPaused; }
-    int GetAlertHomePos() const { return m_AlertHomePos; }
-    int GetAlertCurPos() const { return m_AlertCurPos; }
-    int GetAlertPendingPos() const { return m_AlertPendingPos; }
-    const QMap<int, QSet<ItemIdentifier>> &GetAlertLayoutStatusItems() const { return m_AlertLayoutStatusItems; }
+    const QList<int> &GetSubLayoutList() const { return m_Layouts->Members(); }
+    int GetSeqPos() const { return m_Layouts->SeqPos(); }
+    bool IsSeqPaused() const { return m_Layouts->IsSeqPaused(); }
+    int GetAlertHomePos() const { return m_Layouts->AlertHomePos(); }
+    int GetAlertCurPos() const { return m_Layouts->AlertCurPos(); }
+    int GetAlertPendingPos() const { return m_Layouts->AlertPendingPos(); }
+    const QMap<int, QSet<ItemIdentifier>> &GetAlertLayoutStatusItems() const { return m_Layouts->MemberItems(); }
     // The two timers of the sequence and alert layouts; tests read them and call their slots.
-    QTimer *GetSeqTimer() { return &m_SeqTimer; }
-    QTimer *GetAlertRevertTimer() { return &m_AlertRevertTimer; }
-    bool IsAutoLayoutReloading() const { return m_AutoLayoutReloading; }
+    QTimer *GetSeqTimer() { return m_Layouts->SeqTimer(); }
+    QTimer *GetAlertRevertTimer() { return m_Layouts->AlertRevertTimer(); }
+    bool IsAutoLayoutReloading() const { return m_Layouts->IsAutoReloading(); }
     bool GetFixRatio() const { return m_FixRatio; }
     bool GetShowInfo() const { return m_ShowInfo; }
     bool GetShowVideoLabel() const { return m_ShowVideoLabel; }
     BorvEditableTreeComboBox *GetLayoutCmb() const { return m_LayoutCmb; }
     // The sequence and alert rows are made by the first of these getters that asks.
-    BorvTreeComboBox *GetSeqLayoutCmb() const;
-    BorvTreeComboBox *GetAlertLayoutCmb() const;
+    BorvTreeComboBox *GetSeqLayoutCmb() const { return m_LayoutPanel->SeqBox(); }
+    BorvTreeComboBox *GetAlertLayoutCmb() const { return m_LayoutPanel->AlertBox(); }
     QAbstractButton *GetSeqPlayBtn() const;
     QAbstractButton *GetAlertLayoutBtn() const;
-    QAbstractButton *GetEmapBtn() const;
-    QAbstractButton *GetAlertPanelToggleBtn() const;
-    QAbstractButton *GetAlertManagementBtn() const;
+    QAbstractButton *GetEmapBtn() const { return m_EmapBtn; }
+    QAbstractButton *GetAlertPanelToggleBtn() const { return m_AlertPanelToggleBtn; }
+    QAbstractButton *GetAlertManagementBtn() const { return m_AlertManagementBtn; }
     BorvComboBox *GetStmTypeCmb() const { return m_StmTypeCmb; }
-    BorvElideLabel *GetStmPrflLabel() const { return m_StmPrflLabel; }
+    BorvElideLabel *GetStmPrflLabel() const { return m_StmPanel->ProfileLabel(); }
     BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
     BorvPanel *GetStmPanel() const { return m_StmPanel; }
     BorvPanel *GetPatrolPanel() const { return m_PatrolPanel; }
     // The patrol panel starts collapsed: its selectors are made when it first expands or when
     // one of these getters asks.
-    BorvTreeComboBox *GetPresetCmb() const;
-    BorvTreeComboBox *GetPatrolCmb() const;
+    BorvTreeComboBox *GetPresetCmb() const { return m_PatrolPanel->PresetBox(); }
+    BorvTreeComboBox *GetPatrolCmb() const { return m_PatrolPanel->PatrolBox(); }
     // The digital output panel starts collapsed too: its selector and button are made when it
     // first expands or when one of these getters asks.
-    BorvTreeComboBox *GetDoCmb() const;
-    BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
+    BorvTreeComboBox *GetDoCmb() const { return m_DoPanel->Box(); }
+    BorvPtzRoundPanel *GetPtzPanel() const { return m_Column->PtzPad(); }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
-    BorvDigitalClock *GetClock() const { return m_Clock; }
-    QScrollArea *GetLeftScroll() const { return m_LeftScroll; }
+    BorvDigitalClock *GetClock() const { return m_Column->Clock(); }
+    QScrollArea *GetLeftScroll() const { return m_Column->Scroll(); }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
-    QAbstractButton *GetFullScreenBtn() const;
-    QAbstractButton *GetFixRatioBtn() const;
-    QAbstractButton *GetShowInfoBtn() const;
-    QAbstractButton *GetVideoLabelBtn() const;
-    QAbstractButton *GetLayoutEditorBtn() const;
+    QAbstractButton *GetFullScreenBtn() const { return m_FullScreenBtn; }
+    QAbstractButton *GetFixRatioBtn() const { return m_FixRatioBtn; }
+    QAbstractButton *GetShowInfoBtn() const { return m_ShowInfoBtn; }
+    QAbstractButton *GetVideoLabelBtn() const { return m_VideoLabelBtn; }
+    QAbstractButton *GetLayoutEditorBtn() const { return m_LayoutEditorBtn; }
     LiveviewLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
     // The alert side panel, made when first shown or asked for.
-    AlertPanel *GetAlertPanel() const;
-    LiveviewAlertWidget *GetAlertWidget() const { return m_AlertWidget; }
+    AlertPanel *GetAlertPanel() const { return m_AlertViews->Panel(); }
+    LiveviewAlertWidget *GetAlertWidget() const { return m_AlertViews->WindowIfMade(); }
     BorvPanel *GetAlertPanelBox() const { return m_AlertPanelBox; }
     BorvPanel *GetDoPanel() const { return m_DoPanel; }
     BorvPanel *GetAoPanel() const { return m_AoPanel; }
     QAbstractButton *GetDoTriggerBtn() const;
     // The audio output panel starts collapsed too: its widgets are made when it first expands,
     // when a cell's audio output control takes them, or when one of these getters asks.
-    BorvTreeComboBox *GetAoSrcCmb() const;
+    BorvTreeComboBox *GetAoSrcCmb() const { return m_AoPanel->SourceBox(); }
     QAbstractButton *GetTalkBtn() const;
-    QProgressBar *GetVolumeBar() const;
-    QSlider *GetAudioSlider() const;
-    BorvBaseAudioOut *GetAudioOut() const;
-    NullAudioOut *GetNullAudioOut() const { return m_NullAudioOut; }
-    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_CamDoCache; }
-    int GetReqId(REQ_SLOT slot) const { return m_ReqIds[slot]; }
+    QProgressBar *GetVolumeBar() const { return m_AoPanel->VolumeBar(); }
+    QSlider *GetAudioSlider() const { return m_AoPanel->Slider(); }
+    BorvBaseAudioOut *GetAudioOut() const { return m_AoPanel->AudioOut(); }
+    NullAudioOut *GetNullAudioOut() const { return m_AoPanel->NullOut(); }
+    const QMap<int, QMap<int, DigitalOutInfo>> &GetCamDoCache() const { return m_DoPanel->Cache(); }
+    int GetReqId(REQ_SLOT slot) const;
     AlertCtrlAgent *GetAlertCtrlAgent() { return &m_AlertCtrlAgent; }
-    BeepCtrlAgent *GetBeepCtrlAgent() const { return m_BeepCtrlAgent; }
-    const Json::Value &GetAlertAdvSetting() const { return m_AlertAdvSetting; }
-    const QList<ItemIdentifier> &GetAlertPreviewList() const { return m_AlertPreviewList; }
-    QTimer *GetAlertPreviewTimer() const { return m_AlertPreviewTimer; }
-    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_AnalyticsTriggerMap; }
-    QTimer *GetAnalyticsTriggerTimer() { return &m_AnalyticsTriggerTimer; }
-    QTimer *GetJoystickAxisTimer() { return &m_JoystickAxisTimer; }
-    bool IsJoystickPtzMode() const { return m_JoystickPtzMode; }
+    BeepCtrlAgent *GetBeepCtrlAgent() const { return m_Alerts->Beeper(); }
+    const Json::Value &GetAlertAdvSetting() const { return m_Alerts->AdvSetting(); }
+    const QList<ItemIdentifier> &GetAlertPreviewList() const { return m_Alerts->Previews(); }
+    QTimer *GetAlertPreviewTimer() const { return m_Alerts->PreviewTimer(); }
+    const QMap<int, QSet<int>> &GetAnalyticsTriggerMap() const { return m_Alerts->Triggers(); }
+    QTimer *GetAnalyticsTriggerTimer() { return m_Alerts->TriggerTimer(); }
+    QTimer *GetJoystickAxisTimer() { return m_Joystick->AxisTimer(); }
+    bool IsJoystickPtzMode() const { return m_Joystick->IsPtzMode(); }
 
 signals:
     // The layout JSON that the last rebuild applied.
@@ -412,9 +381,9 @@ public slots:
     void SlotStopManualRecording();
     void SlotUpdateCamStatus(CameraStatusInfo CamStatus);
     void SlotUpdateIoModuleStatus(IoModuleStatusInfo IoModuleStats);
-    void SlotChangeSeqLayout();
-    void SlotSeqLayoutBtnClicked(bool paused);
-    void SlotRevertAlertLayout();
+    void SlotChangeSeqLayout() { m_Layouts->StepSequence(); }
+    void SlotSeqLayoutBtnClicked(bool paused) { m_Layouts->SetSeqPaused(paused); }
+    void SlotRevertAlertLayout() { m_Layouts->RevertAlert(); }
     void SlotShowEmapOfLayout();
     void SlotRecheckControlPanelStatus();
     // The focused cell's player was masked or unmasked: the controls follow.
@@ -422,34 +391,33 @@ public slots:
     void SlotSwitchUiStmType();
     void SlotSetUiStmType(UI_STREAM_TYPE UiStmType);
     void SlotStmTypeChanged();
-    void OnPtzPressed(int Btn);
-    void OnPtzEnd();
-    void OnPtzHome();
+    // The PTZ pad's buttons (connected by name).
+    void OnPtzPressed(int Btn) { m_Ptz->Press(Btn); }
+    void OnPtzEnd() { m_Ptz->Release(); }
+    void OnPtzHome() { m_Ptz->Home(); }
     void OnStopContPTZCallback();
-    void SlotPresetChange(int idx);
-    void SlotPatrolChange(int idx);
+    void SlotPresetChange(int idx) { m_Ptz->GoToPreset(idx); }
+    void SlotPatrolChange(int idx) { m_Ptz->StartPatrol(idx); }
     void SlotEmapItemFocused(const Json::Value &item);
-    void SlotAddAnalyticsTrigger(int crvId, int camId);
-    void SlotToggleAlertPanel();
+    void SlotAddAnalyticsTrigger(int crvId, int camId) { m_Alerts->AddTrigger(crvId, camId); }
+    void SlotToggleAlertPanel() { m_AlertViews->ApplyToggle(); }
     // Alert notices for the side panel, when it exists.
-    void SlotAlertChangedToPanel(bool blHighPriority);
-    void SlotUpdateAlertPanelUserSettings();
-    void SlotUpdateLayout(QList<int> modified, QList<int> deleted);
-    void SlotAutoLayoutFailed(const QString &errorText);
+    void SlotAlertChangedToPanel(bool blHighPriority) { m_AlertViews->OnAlertChanged(blHighPriority); }
+    void SlotUpdateAlertPanelUserSettings() { m_AlertViews->SaveSettings(); }
+    void SlotUpdateLayout(QList<int> modified, QList<int> deleted) { m_Layouts->OnLayoutsModified(modified, deleted); }
+    void SlotAutoLayoutFailed(const QString &errorText) { m_Layouts->OnAutoLayoutFailed(errorText); }
     void SlotCamUpdated(QString camIds);
-    void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger);
+    void SlotDOUpdate(int camIdOnHost, int doIdx, bool trigger) { m_DoPanel->OnPushed(camIdOnHost, doIdx, trigger); }
     void SlotDsUpdated(QList<int> updated, QList<int> deleted, QList<int> added, QList<int> statusChanged);
-    void SlotCamPresetUpdated(QList<int> camIds);
-    void SlotCamPatrolUpdated(QList<int> camIds);
-    void SlotIvaTaskUpdated(QList<int> taskIds);
-    void SlotSendAnalyticsTriggerWebApi();
-    void SlotShowAlertPreview();
-    void SlotDoChange(int pos);
-    void SlotDoTrigger();
+    void SlotCamPresetUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
+    void SlotCamPatrolUpdated(QList<int> camIds) { m_Layouts->OnCamerasUpdated(camIds); }
+    void SlotIvaTaskUpdated(QList<int> taskIds) { m_Layouts->OnTasksUpdated(taskIds); }
+    void SlotSendAnalyticsTriggerWebApi() { m_Alerts->SendTriggers(); }
+    void SlotShowAlertPreview() { m_Alerts->ShowPreviews(); }
     void SlotShowMicOccupied();
-    void SlotJoystickAxis(QList<int> Axis);
-    void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption);
-    void SlotOpenAlertManagement();
+    void SlotJoystickAxis(QList<int> Axis) { m_Joystick->OnAxis(Axis); }
+    void SlotJoystickButton(JOYSTICK_SETTING_ITEM Option, int SubOption) { m_Joystick->OnButton(Option, SubOption); }
+    void SlotOpenAlertManagement() { m_AlertViews->OpenWindow(); }
     void SlotAlertAdvancedChanged(bool blEmapTraverse, bool blEnableBeep, bool blFlashIcon, int FrameType,
                                   int PopoutCnt, int BeepDuration);
     void SlotAlertSettingsChanged(const Json::Value &jsonCamList);
@@ -458,7 +426,7 @@ public slots:
     void SlotUpdateAlertDetectType(const QMap<ItemIdentifier, QString> &types);
     void SlotUpdateItemAlerting(const QSet<ItemIdentifier> &AlertingSet, bool blIndicatorPaintable,
                                 bool blFramePaintable);
-    void SlotVAAlertUpdate(const Json::Value &jsonAlert);
+    void SlotVAAlertUpdate(const Json::Value &jsonAlert) { m_Alerts->OnVAAlert(jsonAlert); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -467,76 +435,18 @@ protected:
 private:
     void InitContentPanel();
     void InitUi();
-    void InitUiLeftPanel();
     void InitUiShadow();
+    // Makes the control panel's panels and connects them.
     void InitCollapsiablePanels();
-    void InitPanelLayout();
-    // Makes the (hidden) sequence or alert row of the layout panel unless it exists.
-    void MakeSubLayoutRow(bool alert);
-    BorvTreeComboBox *SeqLayoutCmb();
-    QPushButton *SeqPlayBtn();
-    BorvTreeComboBox *AlertLayoutCmb();
-    QPushButton *AlertLayoutBtn();
-    void InitPanelAlert();
-    void InitPanelStmPrfl();
-    void InitPanelPatrol();
-    // Makes the preset and patrol selectors unless they exist, with what they were given meanwhile.
-    void MakePatrolSelectors();
-    BorvTreeComboBox *PresetCmb();
-    BorvTreeComboBox *PatrolCmb();
-    void InitPanelDo();
-    // Makes the output selector and its button unless they exist, with what they were given meanwhile.
-    void MakeDoSelector();
-    BorvTreeComboBox *DoCmb();
-    QPushButton *DoTriggerBtn();
-    void InitPanelAo();
-    // Makes the source selector, talk button, volume bar and slider unless they exist, with what
-    // they were given meanwhile.
-    void MakeAudioOutWidgets();
-    // The talk button's look once no cell's control holds it: the disabled picture only.
-    void SetTalkDisabledLook();
     void InitContentLayout();
     void InitLayoutEditor();
-    void InitAlertWidget();
-    void InitAlertPanel();
     void InitAlertCtrlAgent();
-    void SetUiTips();
-    void RestoreUserPreference();
-    void SlotOneScreenModeChanged(bool on);
-    // The selector's chosen output of the focused channel, or null.
-    DigitalOutInfo *SelectedDigitalOut();
-    // Resets the audio output panel: the bound control stopped and released, the widgets idle, the
-    // source list emptied of its device's sources.
-    void ReleaseAudioOut();
-    void AbortAutoLayoutWait(bool keepMask);
-    BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
-    // Deletes the pooled cells the layout did not take beyond `spares` of them.
-    void TrimViewPool(const QMap<int, int> &taken, int spares);
-    // The spare cells' wait is over: the pool keeps the shown layout's cells only.
-    void DropSpareCells();
-    void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
-    // An empty sequence (or an alert layout without a usable member): one blank cell.
-    void ShowEmptySubLayout();
-    void ShowSeqStepOf(int id);
-    // The view of a channel key among the placed cells, null when none.
-    BorvBaseView *ViewOfChannel(int chn) const;
-    PtzActionHelper *FocusedPtzControl() const;
-    PtzActionHelper *PanelFocusPtzControl() const;
-    void StyleLayoutPanelButton(QPushButton *button, const QString &icon) const;
-    void StylePlayButton(QPushButton *button) const;
+    void SlotOneScreenModeChanged(bool on) { m_Layouts->OnOneScreenModeChanged(on); }
 
-    // Paints the layout panel's view buttons (StyleLayoutPanelButton).
-    BorvStateImagePainter *m_LayoutBtnPainter = nullptr;
     int m_FocusIdx = 0;
-    int m_CurLayoutId = -1;
     LayoutConf m_LayoutConf;
     LiveviewLayoutEditor *m_LayoutEditor = nullptr;
-    QPointer<BorvBaseAudioOut> m_AudioOut;
-    NullAudioOut *m_NullAudioOut = nullptr;
     LayoutChnConf m_CurChnConf;
-    QList<ItemIdentifier> m_AlertPreviewList;
-    QTimer m_AnalyticsTriggerTimer;
-    QMap<int, QSet<int>> m_AnalyticsTriggerMap;
     bool m_RestorePending = false;
     bool m_RestoreFullScreen = false;
     bool m_RestoreOneScreen = false;
@@ -544,115 +454,45 @@ private:
     bool m_StartFullScreen = false;
     bool m_StartAlertPanel = false;
     // The left column: the scrolled PTZ pad and panels over the clock, which stays in sight.
-    QWidget *m_LeftColumn = nullptr;
-    QWidget *m_LeftPanel = nullptr;
-    QScrollArea *m_LeftScroll = nullptr;
+    LiveviewLeftColumn *m_Column = nullptr;
     BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
     QWidget *m_Shadow = nullptr;
+    // The cells placed, shared with the grid, and the channel key of each.
     QList<BorvBaseView *> m_Views;
-    QMap<int, QList<BorvBaseView *>> m_ViewPool;
-    // The pooled cells of each kind the shown layout takes, and the wait of the spare ones.
-    QMap<int, int> m_PoolTaken;
-    QTimer m_SpareTimer;
-    // The held start of a shrunk layout's players: its number (a later switch or stop cancels
-    // it) and the longest wait.
-    int m_PlayHold = 0;
-    bool m_PlayHeld = false;
-    QTimer m_PlayHoldTimer;
-    // The cameras' latest statuses that came while the players were held (one per camera), given
-    // to the cells once they play: a stopped player plays on a good status, which would start
-    // a held one at once.
-    QList<CameraStatusInfo> m_HeldCamStatuses;
     QList<int> m_ViewChnKeys;
-    QTimer m_JoystickAxisTimer;
-    Json::Value m_LayoutList;
-    Json::Value m_AlertAdvSetting;
-    AlertPanel *m_AlertPanel = nullptr;
-    // What the side panel is given while it is not made yet: the restored width.
-    bool m_AlertPanelExpand = false;
-    // Made when the alert window is first opened; it then takes the layout last shown.
-    LiveviewAlertWidget *m_AlertWidget = nullptr;
-    // The layout last shown (emptied by a reset), for the side panel and the alert window made
-    // after it.
-    Json::Value m_ShownLayoutJson;
+    LiveviewCellController *m_Cells = nullptr;
+    LiveviewAlertController *m_Alerts = nullptr;
+    LiveviewJoystickRouter *m_Joystick = nullptr;
+    LiveviewLayoutController *m_Layouts = nullptr;
+    LiveviewAlertViews *m_AlertViews = nullptr;
     AlertCtrlAgent m_AlertCtrlAgent;
-    BeepCtrlAgent *m_BeepCtrlAgent = nullptr;
-    BorvPtzRoundPanel *m_PtzPanel = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
-    BorvDigitalClock *m_Clock = nullptr;
-    BorvPanel *m_LayoutPanel = nullptr;
-    QPushButton *m_LayoutEditorBtn = nullptr;
+    // The control panel's panels, and the parts of them the window steers.
+    LiveviewLayoutPanel *m_LayoutPanel = nullptr;
+    LiveviewAlertBox *m_AlertPanelBox = nullptr;
+    LiveviewStreamPanel *m_StmPanel = nullptr;
+    LiveviewPatrolPanel *m_PatrolPanel = nullptr;
+    LiveviewOutputPanel *m_DoPanel = nullptr;
+    LiveviewAudioOutPanel *m_AoPanel = nullptr;
+    QAbstractButton *m_LayoutEditorBtn = nullptr;
     BorvEditableTreeComboBox *m_LayoutCmb = nullptr;
-    QPushButton *m_ShowInfoBtn = nullptr;
-    QPushButton *m_VideoLabelBtn = nullptr;
-    QPushButton *m_EmapBtn = nullptr;
-    QPushButton *m_FixRatioBtn = nullptr;
-    QPushButton *m_FullScreenBtn = nullptr;
-    bool m_SeqPaused = false;
-    QPushButton *m_SeqPlayBtn = nullptr;
-    BorvTreeComboBox *m_SeqLayoutCmb = nullptr;
-    QWidget *m_SeqRow = nullptr;
-    QWidget *m_LayoutContent = nullptr;
-    bool m_AlertLayoutPaused = false;
-    QPushButton *m_AlertLayoutBtn = nullptr;
-    BorvTreeComboBox *m_AlertLayoutCmb = nullptr;
-    QWidget *m_AlertRow = nullptr;
-    bool m_SubLayoutRowsEnabled = true;
-    BorvPanel *m_AlertPanelBox = nullptr;
-    QPushButton *m_AlertManagementBtn = nullptr;
-    QPushButton *m_AlertPanelToggleBtn = nullptr;
-    BorvPanel *m_StmPanel = nullptr;
+    QAbstractButton *m_ShowInfoBtn = nullptr;
+    QAbstractButton *m_VideoLabelBtn = nullptr;
+    QAbstractButton *m_EmapBtn = nullptr;
+    QAbstractButton *m_FixRatioBtn = nullptr;
+    QAbstractButton *m_FullScreenBtn = nullptr;
+    QAbstractButton *m_AlertManagementBtn = nullptr;
+    QAbstractButton *m_AlertPanelToggleBtn = nullptr;
     BorvComboBox *m_StmTypeCmb = nullptr;
-    BorvElideLabel *m_StmPrflLabel = nullptr;
-    BorvPanel *m_PatrolPanel = nullptr;
-    BorvTreeComboBox *m_PatrolCmb = nullptr;
-    BorvTreeComboBox *m_PresetCmb = nullptr;
-    // Kept for the patrol selectors while they are not made: enabled, and the last lists filled.
-    bool m_PatrolUsable = true;
-    bool m_PatrolListsFilled = false;
-    QVector<QPair<QString, int>> m_PresetItems;
-    QVector<QPair<QString, int>> m_PatrolItems;
-    BorvPanel *m_DoPanel = nullptr;
-    BorvTreeComboBox *m_DoCmb = nullptr;
-    QPushButton *m_DoTriggerBtn = nullptr;
-    // Kept for the output selector while it is not made (its button is then off and unchecked).
-    bool m_DoCmbEnabled = true;
-    QList<QPair<QString, int>> m_DoItems;
-    BorvPanel *m_AoPanel = nullptr;
-    BorvTreeComboBox *m_AoSrcCmb = nullptr;
-    QPushButton *m_TalkBtn = nullptr;
-    QProgressBar *m_VolumeBar = nullptr;
-    QSlider *m_AudioSlider = nullptr;
-    // Kept for the audio output widgets while they are not made.
-    bool m_AoSrcEnabled = true;
-    bool m_TalkDisabledLookOnly = false;
-    QString m_TalkTip;
     BorvDewarpInteractor *m_DewarpInteractor = nullptr;
-    bool m_JoystickPtzMode = false;
     // Whether the focused cell's player was masked when the controls were last set.
     bool m_FocusedMasked = false;
-    bool m_TriggerDoAfterStatus = false;
     bool m_FixRatio = false;
     bool m_ShowInfo = false;
     bool m_ShowVideoLabel = false;
-    QList<int> m_SubLayoutList;
-    int m_SeqPos = -1;
-    QTimer m_SeqTimer;
-    int m_AlertHomePos = -1;
-    int m_AlertCurPos = -1;
-    int m_AlertPendingPos = -1;
-    QTimer m_AlertRevertTimer;
-    QMap<int, QSet<ItemIdentifier>> m_AlertLayoutStatusItems;
     bool m_Active = false;
-    bool m_AutoLayoutReloading = false;
-    int m_ReqIds[REQ_SLOT_COUNT] = {0, 0, 0, 0, 0};
-    LMX_PTZ_TYPE m_LastPtzType = LMX_PTZ_NONE;
-    qint64 m_LastVAAlertReloadTime = 0;
-    QMap<int, QMap<int, DigitalOutInfo>> m_CamDoCache;
-    QTimer *m_AlertPreviewTimer = nullptr;
+    LiveviewPtzControl *m_Ptz = nullptr;
+    std::unique_ptr<LiveviewStatusRegistrar> m_Statuses;
     // The connections Activate makes, dropped by clean-up.
     QList<QMetaObject::Connection> m_ActiveConnections;
-    // Bounds the wait for a reloaded automatic layout.
-    QTimer m_AutoLayoutTimer;
-    std::function<qint64()> m_SecondsClock;
 };
