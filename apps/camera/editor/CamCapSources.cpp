@@ -76,7 +76,8 @@ void CamCapSources::Adopt(CameraCapInfo *info)
             m_user = qobject_cast<UserDefinedCapInfo *>(info);
             break;
         default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Set cap info unhandled cap type [%d]", info->GetCapType());
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Set cap info unhandled cap type [%d]",
+                     info->GetCapType());
             break;
     }
     info->SetCameraEdit(m_editor);

@@ -158,7 +158,8 @@ void CamEditCapFlow::SetBothSources(int source)
 
 void CamEditCapFlow::UpdateRenewCapVisible()
 {
-    Pages().Device()->SetRenewCapVisible(m_editor->IsCurrentCameraOnvif() || m_editor->IsCurrentCameraGeneric());
+    Pages().Device()->SetRenewCapVisible(m_editor->IsCurrentCameraOnvif() ||
+                                         m_editor->IsCurrentCameraGeneric());
 }
 
 // ---- Applying ------------------------------------------------------------------------------------
@@ -256,9 +257,9 @@ void CamEditCapFlow::ApplyVendorInfo()
     editor.ClearCommands();
     if (m_state.IsEdit()) {
         for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-                 new CmdNameClear, new CmdNameSelect, new CmdIpClear, new CmdIpSelect, new CmdIpEnable, new CmdIpShow,
-                 new CmdUserClear, new CmdUserSelect(from), new CmdUserShow, new CmdPasswordClear,
-                 new CmdPasswordSelect(from), new CmdPasswordShow})
+                 new CmdNameClear, new CmdNameSelect, new CmdIpClear, new CmdIpSelect, new CmdIpEnable,
+                 new CmdIpShow, new CmdUserClear, new CmdUserSelect(from), new CmdUserShow,
+                 new CmdPasswordClear, new CmdPasswordSelect(from), new CmdPasswordShow})
             editor.AddCommand(cmd);
         CamEditCmdGroups::SourceFields(editor, cap);
     }
@@ -306,8 +307,8 @@ void CamEditCapFlow::QuerySelectionInfo(int action, int stmNo)
     }
     // Before the first capability arrived there is nothing to decide on.
     if (!cap->IsDataReady()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Capability not fetched, no selection asked for action '%d'",
-                 action);
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
+                 "Capability not fetched, no selection asked for action '%d'", action);
         return;
     }
     // A newer question replaces the one still open.
@@ -348,9 +349,9 @@ void CamEditCapFlow::ApplySelectionInfo()
     CamEditCmdGroups::StreamSetup(editor, CMD_SOURCE_CAP_INFO);
     CamEditCmdGroups::StreamProfiles(editor, CMD_SOURCE_CAP_INFO);
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdStmProfileShow, new CmdStmProfileEnable, new CmdRtspProtocolEnable, new CmdPTZCapSettingsClear,
-             new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO), new CmdPTZCapSettingsShow, new CmdPreRecordTimeReload,
-             new CmdPostRecordTimeReload})
+             new CmdStmProfileShow, new CmdStmProfileEnable, new CmdRtspProtocolEnable,
+             new CmdPTZCapSettingsClear, new CmdPTZCapSettingsSelect(CMD_SOURCE_CAP_INFO),
+             new CmdPTZCapSettingsShow, new CmdPreRecordTimeReload, new CmdPostRecordTimeReload})
         editor.AddCommand(cmd);
     editor.GetCmdExecutor()->SetCmdParams(editor.RunParams());
     editor.ExecuteAll();
@@ -604,12 +605,8 @@ void CamEditCapFlow::CapRenewed(bool needUpdate)
             return;
         }
         case FullCameraEdit::MODE_ADD:
-            if (m_state.renewCap)
-                return;
-            m_state.renewCap = true;
-            m_skipPortOnce = true;
-            CheckSwitchCap();
-            RefreshCapInfo();
+            if (!m_state.renewCap)
+                RenewFetch();
             return;
         case FullCameraEdit::MODE_BATCH_ADD:
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Batch add is not able to use renew cap");
@@ -618,6 +615,14 @@ void CamEditCapFlow::CapRenewed(bool needUpdate)
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled camera editor mode = '%d'", m_state.mode);
             return;
     }
+}
+
+void CamEditCapFlow::RenewFetch()
+{
+    m_state.renewCap = true;
+    m_skipPortOnce = true;
+    CheckSwitchCap();
+    RefreshCapInfo();
 }
 
 void CamEditCapFlow::CapUpdated(const QString &errorMessage)
@@ -646,18 +651,15 @@ void CamEditCapFlow::ConnectionTested(const QString &errorMessage)
         return;
     switch (m_state.mode) {
         case FullCameraEdit::MODE_ADD:
-            if (m_state.renewCap || !(m_editor->IsCurrentCameraGeneric() || m_editor->IsCurrentCameraOnvif()))
-                return;
-            m_state.renewCap = true;
-            m_skipPortOnce = true;
-            CheckSwitchCap();
-            RefreshCapInfo();
+            if (!m_state.renewCap && (m_editor->IsCurrentCameraGeneric() || m_editor->IsCurrentCameraOnvif()))
+                RenewFetch();
             return;
         case FullCameraEdit::MODE_EDIT:
         case FullCameraEdit::MODE_BATCH_ADD:
             return;
         default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode in connection tested '%d'", m_state.mode);
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled mode in connection tested '%d'",
+                     m_state.mode);
             return;
     }
 }

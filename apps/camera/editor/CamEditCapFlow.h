@@ -136,6 +136,8 @@ private:
     // A record just made: its answers go to the editor's slots.
     void ConnectRecord(CameraCapInfo *record);
     void ClosePendingBox();
+    // A camera being added: the capability of the account and port the user typed is fetched.
+    void RenewFetch();
     void FinishCapWait(bool replaced);
     // The end of a refetch outside the reload of a saved camera.
     void CapRefetchedOutsideReload(CAMERA_CAP_REFETCH_STATE state);

@@ -123,8 +123,8 @@ void CamEditCmdGroups::VideoModeToChannel(AbstractCameraEdit &editor)
 {
     VideoMode(editor);
     Add(editor, {new CmdTvClear, new CmdTvLoad, new CmdTvSelect, new CmdTvShow, new CmdMountClear,
-                 new CmdMountLoad, new CmdMountSelect, new CmdMountShow, new CmdChannelClear, new CmdChannelLoad,
-                 new CmdChannelSelect, new CmdChannelShow});
+                 new CmdMountLoad, new CmdMountSelect, new CmdMountShow, new CmdChannelClear,
+                 new CmdChannelLoad, new CmdChannelSelect, new CmdChannelShow});
 }
 
 void CamEditCmdGroups::SourceFields(AbstractCameraEdit &editor, int source)
@@ -138,7 +138,8 @@ void CamEditCmdGroups::SourceFields(AbstractCameraEdit &editor, int source)
 
 void CamEditCmdGroups::VideoFormat(AbstractCameraEdit &editor)
 {
-    Add(editor, {new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect, new CmdVideoEnable, new CmdVideoShow});
+    Add(editor,
+        {new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect, new CmdVideoEnable, new CmdVideoShow});
 }
 
 void CamEditCmdGroups::Audio(AbstractCameraEdit &editor, int source)
@@ -149,8 +150,8 @@ void CamEditCmdGroups::Audio(AbstractCameraEdit &editor, int source)
 
 void CamEditCmdGroups::RuleEngineAudio(AbstractCameraEdit &editor)
 {
-    Add(editor, {new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE), new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE),
-                 new CmdAudioShow});
+    Add(editor, {new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
+                 new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE), new CmdAudioShow});
 }
 
 void CamEditCmdGroups::FieldOfView(AbstractCameraEdit &editor, int source)
@@ -183,8 +184,8 @@ void CamEditCmdGroups::RtspAndCodec(AbstractCameraEdit &editor, int source)
 
 void CamEditCmdGroups::PtzOption(AbstractCameraEdit &editor, int source)
 {
-    Add(editor, {new CmdPTZCapSettingsClear, new CmdPTZCapSettingsLoad, new CmdPTZCapSettingsSelect(Source(source)),
-                 new CmdPTZCapSettingsShow});
+    Add(editor, {new CmdPTZCapSettingsClear, new CmdPTZCapSettingsLoad,
+                 new CmdPTZCapSettingsSelect(Source(source)), new CmdPTZCapSettingsShow});
 }
 
 void CamEditCmdGroups::RecordTimes(AbstractCameraEdit &editor, int source)
@@ -205,8 +206,9 @@ void CamEditCmdGroups::RecordProfile(AbstractCameraEdit &editor)
 void CamEditCmdGroups::ScheduleMenus(AbstractCameraEdit &editor, int source)
 {
     const CAMERA_EDIT_COMMAND_DATA_SOURCE from = Source(source);
-    Add(editor, {new CmdScheduleDetectionLoad, new CmdScheduleDetectionSelect(from), new CmdScheduleDigitalInputLoad,
-                 new CmdScheduleDigitalInputSelect(from), new CmdScheduleDigitalInputEnable});
+    Add(editor,
+        {new CmdScheduleDetectionLoad, new CmdScheduleDetectionSelect(from), new CmdScheduleDigitalInputLoad,
+         new CmdScheduleDigitalInputSelect(from), new CmdScheduleDigitalInputEnable});
 }
 
 void CamEditCmdGroups::EdgeStorage(AbstractCameraEdit &editor, int source)

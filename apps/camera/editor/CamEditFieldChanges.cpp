@@ -68,6 +68,13 @@ bool CamEditFieldChanges::HasFetchedCap() const
     return cap && cap->IsDataReady();
 }
 
+void CamEditFieldChanges::AskIfFetched(const QString &text, void (CamEditFieldChanges::*confirm)(),
+                                       void (CamEditFieldChanges::*deny)())
+{
+    if (HasFetchedCap())
+        ConfirmDeviceChange(text, confirm, deny);
+}
+
 void CamEditFieldChanges::RevertDeviceField(CAMERA_EDITOR_IDX index)
 {
     DeviceEdit *device = Pages().DeviceIfMade();
@@ -107,7 +114,8 @@ void CamEditFieldChanges::SlotModelChanged()
     if (!Pages().DeviceIfMade() || (m_state.IsEdit() && m_state.refreshing))
         return;
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_model_change_reset),
-                        &CamEditFieldChanges::SlotConfirmModelChange, &CamEditFieldChanges::SlotDenyModelChange);
+                        &CamEditFieldChanges::SlotConfirmModelChange,
+                        &CamEditFieldChanges::SlotDenyModelChange);
 }
 
 void CamEditFieldChanges::SlotConfirmModelChange()
@@ -162,10 +170,9 @@ void CamEditFieldChanges::SlotDenyModelChange()
 
 void CamEditFieldChanges::SlotFirmwareChanged()
 {
-    if (!HasFetchedCap())
-        return;
-    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_firmware_change_reset),
-                        &CamEditFieldChanges::SlotConfirmFirmwareChange, &CamEditFieldChanges::SlotDenyFirmwareChange);
+    AskIfFetched(StrTable::LoadStr(StrTable::camera_firmware_change_reset),
+                 &CamEditFieldChanges::SlotConfirmFirmwareChange,
+                 &CamEditFieldChanges::SlotDenyFirmwareChange);
 }
 
 void CamEditFieldChanges::SlotConfirmFirmwareChange()
@@ -182,11 +189,9 @@ void CamEditFieldChanges::SlotDenyFirmwareChange()
 
 void CamEditFieldChanges::SlotVideoModeChanged()
 {
-    if (!HasFetchedCap())
-        return;
-    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_video_mode_change_reset),
-                        &CamEditFieldChanges::SlotConfirmVideoModeChange,
-                        &CamEditFieldChanges::SlotDenyVideoModeChange);
+    AskIfFetched(StrTable::LoadStr(StrTable::camera_video_mode_change_reset),
+                 &CamEditFieldChanges::SlotConfirmVideoModeChange,
+                 &CamEditFieldChanges::SlotDenyVideoModeChange);
 }
 
 void CamEditFieldChanges::SlotConfirmVideoModeChange()
@@ -210,11 +215,9 @@ void CamEditFieldChanges::SlotDenyVideoModeChange()
 
 void CamEditFieldChanges::SlotTvStandardChanged()
 {
-    if (!HasFetchedCap())
-        return;
-    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_tv_standard_change),
-                        &CamEditFieldChanges::SlotConfirmTvStandardChange,
-                        &CamEditFieldChanges::SlotDenyTvStandardChange);
+    AskIfFetched(StrTable::LoadStr(StrTable::camera_alert_tv_standard_change),
+                 &CamEditFieldChanges::SlotConfirmTvStandardChange,
+                 &CamEditFieldChanges::SlotDenyTvStandardChange);
 }
 
 void CamEditFieldChanges::SlotConfirmTvStandardChange()
@@ -229,10 +232,8 @@ void CamEditFieldChanges::SlotDenyTvStandardChange()
 
 void CamEditFieldChanges::SlotMntTypeChanged()
 {
-    if (!HasFetchedCap())
-        return;
-    ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_mount_type_change),
-                        &CamEditFieldChanges::SlotConfirmMntTypeChange, &CamEditFieldChanges::SlotDenyMntTypeChange);
+    AskIfFetched(StrTable::LoadStr(StrTable::camera_alert_mount_type_change),
+                 &CamEditFieldChanges::SlotConfirmMntTypeChange, &CamEditFieldChanges::SlotDenyMntTypeChange);
 }
 
 void CamEditFieldChanges::SlotConfirmMntTypeChange()
@@ -264,7 +265,8 @@ void CamEditFieldChanges::SlotChannelChanged()
         return;
     }
     ConfirmDeviceChange(StrTable::LoadStr(StrTable::camera_alert_channel_change),
-                        &CamEditFieldChanges::SlotConfirmChannelChange, &CamEditFieldChanges::SlotDenyChannelChange);
+                        &CamEditFieldChanges::SlotConfirmChannelChange,
+                        &CamEditFieldChanges::SlotDenyChannelChange);
 }
 
 void CamEditFieldChanges::SlotConfirmChannelChange()
@@ -389,7 +391,8 @@ void CamEditFieldChanges::SlotVideoFormatChanged()
         return;
     }
     ConfirmVideoChange(StrTable::LoadStr(StrTable::camera_video_format_change_reset),
-                       &CamEditFieldChanges::SlotApplyVideoChange, &CamEditFieldChanges::SlotRevertVideoChange);
+                       &CamEditFieldChanges::SlotApplyVideoChange,
+                       &CamEditFieldChanges::SlotRevertVideoChange);
 }
 
 void CamEditFieldChanges::SlotApplyVideoChange()
@@ -421,8 +424,8 @@ void CamEditFieldChanges::SlotFovChanged()
         SlotApplyFovChange();
         return;
     }
-    ConfirmVideoChange(StrTable::LoadStr(StrTable::camera_fov_change_reset), &CamEditFieldChanges::SlotApplyFovChange,
-                       &CamEditFieldChanges::SlotRevertFovChange);
+    ConfirmVideoChange(StrTable::LoadStr(StrTable::camera_fov_change_reset),
+                       &CamEditFieldChanges::SlotApplyFovChange, &CamEditFieldChanges::SlotRevertFovChange);
 }
 
 void CamEditFieldChanges::SlotApplyFovChange()

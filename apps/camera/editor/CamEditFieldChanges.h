@@ -80,6 +80,9 @@ private:
     // Asks text about a change of the video page's field (Yes applies, No reverts).
     void ConfirmVideoChange(const QString &text, void (CamEditFieldChanges::*apply)(),
                             void (CamEditFieldChanges::*revert)());
+    // ConfirmDeviceChange once a fetched capability lists the field's choices.
+    void AskIfFetched(const QString &text, void (CamEditFieldChanges::*confirm)(),
+                      void (CamEditFieldChanges::*deny)());
     // These fields offer what a fetched capability lists; before one arrived their changes come
     // from filling them, not from the user.
     bool HasFetchedCap() const;

@@ -84,7 +84,8 @@ void CamEditPageBuilder::BuildTabs(QWidget *content)
     m_deviceTabs->AddTab(Video(), StrTable::LoadStr(StrTable::camera_camera_video));
     m_deviceTabs->AddTab(DevAdv(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     // Leaving the device page with changed ONVIF parameters fetches their capability.
-    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, m_editor, &FullCameraEdit::SlotDeviceTabBeforeChange);
+    connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, m_editor,
+            &FullCameraEdit::SlotDeviceTabBeforeChange);
     m_liveviewTabs = NewTabs(m_leftTabs->GetTabWidgetContent());
     m_liveviewTabs->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
     m_liveviewTabs->AddTab(LiveviewAdvance(), StrTable::LoadStr(StrTable::camera_camera_advanced));
@@ -123,7 +124,8 @@ void CamEditPageBuilder::BuildOtherTabs()
     m_edgeTabs->AddTab(EdgeRetrieve(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
     m_edgeTabs->hide();
     m_edgeGroup = new EdgeSettingsGroup(m_editor, m_edgeTabs);
-    connect(m_edgeGroup, &EdgeSettingsGroup::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+    connect(m_edgeGroup, &EdgeSettingsGroup::SigSetStatusWidget, m_editor,
+            &FullCameraEdit::SlotSetStatusWidget);
     if (CamEditPageBuilderFile::ServiceEnabled(ADDON_SERVICE_EDGE_RECORDING)) {
         m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeTabs);
         m_leftTabs->HideTab(m_edgeTabs);
@@ -148,7 +150,8 @@ QWidget *CamEditPageBuilder::PageHolder(BorvTabWidget *tabs) const
 
 QWidget *CamEditPageBuilder::LeftTabHolder() const
 {
-    return m_leftTabs ? static_cast<QWidget *>(m_leftTabs->GetTabWidgetContent()) : static_cast<QWidget *>(m_editor);
+    return m_leftTabs ? static_cast<QWidget *>(m_leftTabs->GetTabWidgetContent())
+                      : static_cast<QWidget *>(m_editor);
 }
 
 bool CamEditPageBuilder::IsLeftTabShown(QWidget *page) const
@@ -171,8 +174,8 @@ void CamEditPageBuilder::UpdateLeftTabPageVisible()
     const CamEditRules::OfferedTabs offered =
         CamEditRules::OfferedTabsOf(m_state.capReady, rec && rec->hasEdgeStg, device ? device->deviceType : 0,
                                     optimization && optimization->camParamCap);
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam status normal = [%d], optimization cap = [%d]", normal ? 1 : 0,
-             offered.optimization ? 1 : 0);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam status normal = [%d], optimization cap = [%d]",
+             normal ? 1 : 0, offered.optimization ? 1 : 0);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Edge cap = [%d], intercom cap = [%d]", offered.edge ? 1 : 0,
              offered.intercom ? 1 : 0);
     auto show = [this](QWidget *page, bool visible) {
@@ -245,7 +248,8 @@ void CamEditPageBuilder::UpdateLiveviewAdvanceTab()
     if (!m_liveviewAdvanceEdit->IsVisible() && tab >= 0)
         m_liveviewTabs->RemoveTab(tab);
     else if (m_liveviewAdvanceEdit->IsVisible() && tab < 0)
-        m_liveviewTabs->InsertTab(1, m_liveviewAdvanceEdit, StrTable::LoadStr(StrTable::camera_camera_advanced));
+        m_liveviewTabs->InsertTab(1, m_liveviewAdvanceEdit,
+                                  StrTable::LoadStr(StrTable::camera_camera_advanced));
 }
 
 void CamEditPageBuilder::ShowFirstPages()
@@ -253,9 +257,9 @@ void CamEditPageBuilder::ShowFirstPages()
     if (m_leftTabs && m_deviceTabs)
         m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(m_deviceTabs));
     const std::pair<BorvTabWidget *, QWidget *> firstPages[] = {{m_deviceTabs, m_deviceEdit},
-                                                               {m_recordTabs, m_recordEdit},
-                                                               {m_edgeTabs, m_edgeStorageEdit},
-                                                               {m_liveviewTabs, m_liveviewEdit}};
+                                                                {m_recordTabs, m_recordEdit},
+                                                                {m_edgeTabs, m_edgeStorageEdit},
+                                                                {m_liveviewTabs, m_liveviewEdit}};
     for (const auto &entry : firstPages) {
         if (entry.first && entry.second && entry.first->indexOf(entry.second) >= 0)
             entry.first->setCurrentWidget(entry.second);
@@ -299,12 +303,16 @@ DeviceEdit *CamEditPageBuilder::Device()
 {
     if (!m_deviceEdit) {
         m_deviceEdit = new DeviceEdit(m_editor, PageHolder(m_deviceTabs));
-        connect(m_deviceEdit, &DeviceEdit::SigUiInited, m_editor->Fill(), &CamEditPageFill::SlotDeviceEditInit);
-        connect(m_deviceEdit, &DeviceEdit::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
-        connect(m_deviceEdit, &DeviceEdit::SigCamSearchApplied, m_editor, &FullCameraEdit::SlotCamSearchApplied);
+        connect(m_deviceEdit, &DeviceEdit::SigUiInited, m_editor->Fill(),
+                &CamEditPageFill::SlotDeviceEditInit);
+        connect(m_deviceEdit, &DeviceEdit::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_deviceEdit, &DeviceEdit::SigCamSearchApplied, m_editor,
+                &FullCameraEdit::SlotCamSearchApplied);
         connect(m_deviceEdit, &DeviceEdit::SigCapRenewed, m_editor, &FullCameraEdit::SlotCapRenewed);
         connect(m_deviceEdit, &DeviceEdit::SigCapUpdated, m_editor, &FullCameraEdit::SlotCapUpdated);
-        connect(m_deviceEdit, &DeviceEdit::SigConnectionTested, m_editor, &FullCameraEdit::SlotConnectionTested);
+        connect(m_deviceEdit, &DeviceEdit::SigConnectionTested, m_editor,
+                &FullCameraEdit::SlotConnectionTested);
         connect(m_deviceEdit, &DeviceEdit::SigUserDefinedCapTested, m_editor,
                 &FullCameraEdit::SlotUserDefinedCapTested);
         connect(m_editor, &FullCameraEdit::SigCapRefreshed, m_deviceEdit, &DeviceEdit::SlotUpdateFootnote);
@@ -327,8 +335,10 @@ DevAdvEdit *CamEditPageBuilder::DevAdv()
 {
     if (!m_devAdvEdit) {
         m_devAdvEdit = new DevAdvEdit(PageHolder(m_deviceTabs));
-        connect(m_devAdvEdit, &DevAdvEdit::SigUIInited, m_editor->Fill(), &CamEditPageFill::SlotDevAdvEditInit);
-        connect(m_devAdvEdit, &DevAdvEdit::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_devAdvEdit, &DevAdvEdit::SigUIInited, m_editor->Fill(),
+                &CamEditPageFill::SlotDevAdvEditInit);
+        connect(m_devAdvEdit, &DevAdvEdit::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
     }
     return m_devAdvEdit;
 }
@@ -337,8 +347,10 @@ LiveviewEdit *CamEditPageBuilder::Liveview()
 {
     if (!m_liveviewEdit) {
         m_liveviewEdit = new LiveviewEdit(m_editor, PageHolder(m_liveviewTabs));
-        connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, m_editor->Fill(), &CamEditPageFill::SlotLiveviewEditInit);
-        connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, m_editor->Fill(),
+                &CamEditPageFill::SlotLiveviewEditInit);
+        connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewEdit, &LiveviewEdit::SigEnsureVideoEditInited, this,
                 &CamEditPageBuilder::SlotEnsureVideoEditInited);
     }
@@ -363,8 +375,10 @@ ScheduleEdit *CamEditPageBuilder::Schedule()
 {
     if (!m_scheduleEdit) {
         m_scheduleEdit = new ScheduleEdit(PageHolder(m_recordTabs), SCHEDULE_EDIT_MODE_CAMERA, m_editor);
-        connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, m_editor->Fill(), &CamEditPageFill::SlotScheduleEditInit);
-        connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, m_editor->Fill(),
+                &CamEditPageFill::SlotScheduleEditInit);
+        connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
     }
     return m_scheduleEdit;
 }
@@ -373,7 +387,8 @@ RecordEdit *CamEditPageBuilder::Record()
 {
     if (!m_recordEdit) {
         MakePage(m_recordEdit, [this] { return new RecordEdit(m_editor, PageHolder(m_recordTabs)); });
-        connect(m_recordEdit, &RecordEdit::SigUIInited, m_editor->Fill(), &CamEditPageFill::SlotRecordEditInit);
+        connect(m_recordEdit, &RecordEdit::SigUIInited, m_editor->Fill(),
+                &CamEditPageFill::SlotRecordEditInit);
     }
     return m_recordEdit;
 }
@@ -381,7 +396,8 @@ RecordEdit *CamEditPageBuilder::Record()
 RecordProfileEdit *CamEditPageBuilder::RecordProfile()
 {
     if (!m_recordProfileEdit) {
-        MakePage(m_recordProfileEdit, [this] { return new RecordProfileEdit(PageHolder(m_recordTabs), m_editor); });
+        MakePage(m_recordProfileEdit,
+                 [this] { return new RecordProfileEdit(PageHolder(m_recordTabs), m_editor); });
         connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordProfileEditInit);
     }
@@ -392,7 +408,8 @@ RecAdvEdit *CamEditPageBuilder::RecAdv()
 {
     if (!m_recAdvEdit) {
         MakePage(m_recAdvEdit, [this] { return new RecAdvEdit(PageHolder(m_recordTabs)); });
-        connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, m_editor->Fill(), &CamEditPageFill::SlotRecAdvEditInit);
+        connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, m_editor->Fill(),
+                &CamEditPageFill::SlotRecAdvEditInit);
     }
     return m_recAdvEdit;
 }
@@ -401,7 +418,8 @@ IntercomEdit *CamEditPageBuilder::Intercom()
 {
     if (!m_intercomEdit) {
         MakePage(m_intercomEdit, [this] { return new IntercomEdit(m_editor, LeftTabHolder()); });
-        connect(m_intercomEdit, &IntercomEdit::SigUiInited, m_editor->Fill(), &CamEditPageFill::SlotIntercomEditInit);
+        connect(m_intercomEdit, &IntercomEdit::SigUiInited, m_editor->Fill(),
+                &CamEditPageFill::SlotIntercomEditInit);
     }
     return m_intercomEdit;
 }
@@ -434,7 +452,8 @@ EventDetectionTab *CamEditPageBuilder::EventTab()
 {
     if (!m_eventTab) {
         m_eventTab = new EventDetectionTab(LeftTabHolder(), m_editor);
-        connect(m_eventTab, &EventDetectionTab::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_eventTab, &EventDetectionTab::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
         m_eventGroup = new EventDetectionGroup(m_editor, m_eventTab);
     }
     return m_eventTab;
@@ -456,8 +475,10 @@ IoPortExtDiEdit *CamEditPageBuilder::ExtDi()
         MakePage(m_extDiEdit, [this] { return new IoPortExtDiEdit(PageHolder(m_ioTabs)); });
         CamEditPageFill *fill = m_editor->Fill();
         connect(m_extDiEdit, &IoPortExtDiEdit::SigUiInited, fill, &CamEditPageFill::SlotIoPortExtDiEditInit);
-        connect(m_extDiEdit, &IoPortExtDiEdit::SigIOModualDevChanged, fill, &CamEditPageFill::SlotIOModuleSelect);
-        connect(m_extDiEdit, &IoPortExtDiEdit::SigExtDIStsChanged, fill, &CamEditPageFill::SlotExtDIStsChanged);
+        connect(m_extDiEdit, &IoPortExtDiEdit::SigIOModualDevChanged, fill,
+                &CamEditPageFill::SlotIOModuleSelect);
+        connect(m_extDiEdit, &IoPortExtDiEdit::SigExtDIStsChanged, fill,
+                &CamEditPageFill::SlotExtDIStsChanged);
     }
     return m_extDiEdit;
 }
@@ -479,7 +500,8 @@ EdgeStorageEdit *CamEditPageBuilder::EdgeStorage()
 EdgeRetrieveEdit *CamEditPageBuilder::EdgeRetrieve()
 {
     if (!m_edgeRetrieveEdit) {
-        MakePage(m_edgeRetrieveEdit, [this] { return new EdgeRetrieveEdit(m_editor, PageHolder(m_edgeTabs)); });
+        MakePage(m_edgeRetrieveEdit,
+                 [this] { return new EdgeRetrieveEdit(m_editor, PageHolder(m_edgeTabs)); });
         connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotEdgeRetrieveEditInit);
     }

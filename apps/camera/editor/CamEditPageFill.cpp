@@ -111,12 +111,13 @@ void CamEditPageFill::RunSavedDeviceBatch()
     const CAMERA_EDIT_COMMAND_DATA_SOURCE saved = CMD_SOURCE_CAM_INFO;
     m_editor->ClearCommands();
     for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
-             new CmdVendorClear, new CmdVendorLoad, new CmdVendorSelect(saved), new CmdNameClear, new CmdNameSelect,
-             new CmdIpClear, new CmdIpSelect, new CmdPortClear, new CmdPortSelect, new CmdModelClear,
-             new CmdModelLoad, new CmdModelSelect(saved), new CmdSourceTypeClear, new CmdSourceTypeLoad,
-             new CmdSourceTypeSelect(saved), new CmdSourcePathStmClear, new CmdSourcePathStmSelect(saved),
-             new CmdSourcePathFileClear, new CmdSourcePathFileSelect(saved), new CmdUserClear,
-             new CmdUserSelect(saved), new CmdPasswordClear, new CmdPasswordSelect(saved),
+             new CmdVendorClear, new CmdVendorLoad, new CmdVendorSelect(saved), new CmdNameClear,
+             new CmdNameSelect, new CmdIpClear, new CmdIpSelect, new CmdPortClear, new CmdPortSelect,
+             new CmdModelClear, new CmdModelLoad, new CmdModelSelect(saved), new CmdSourceTypeClear,
+             new CmdSourceTypeLoad, new CmdSourceTypeSelect(saved), new CmdSourcePathStmClear,
+             new CmdSourcePathStmSelect(saved), new CmdSourcePathFileClear,
+             new CmdSourcePathFileSelect(saved), new CmdUserClear, new CmdUserSelect(saved),
+             new CmdPasswordClear, new CmdPasswordSelect(saved),
              // The cloud client identity, after the brand it depends on.
              new CmdClientIdSelect, new CmdClientSecretSelect})
         m_editor->AddCommand(cmd);
@@ -459,7 +460,8 @@ void CamEditPageFill::RunScheduleBatch()
         return;
     m_editor->ClearCommands();
     if (!fill.keepGrid)
-        m_editor->AddCommand(new CmdSchedulePickerSelect(static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(fill.source)));
+        m_editor->AddCommand(
+            new CmdSchedulePickerSelect(static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(fill.source)));
     CamEditCmdGroups::ScheduleMenus(*m_editor, fill.source);
     CamEditCmdParams params = m_editor->RunParams();
     params.capSource = fill.source;
@@ -536,7 +538,8 @@ void CamEditPageFill::RunRecordingBatch(bool record, bool profile, bool advanced
     if (advanced) {
         for (AbstractCamEditCmd *cmd : std::initializer_list<AbstractCamEditCmd *>{
                  new CmdRecordingSelect, new CmdRecordIntervalClear, new CmdRecordIntervalLoad,
-                 new CmdRecordIntervalSelect(source), new CmdRotateSettingSelect(source), new CmdOtherRecordSelect})
+                 new CmdRecordIntervalSelect(source), new CmdRotateSettingSelect(source),
+                 new CmdOtherRecordSelect})
             m_editor->AddCommand(cmd);
     }
     CamEditCmdParams params = m_editor->RunParams();
@@ -663,33 +666,29 @@ void CamEditPageFill::SlotExtDIStsChanged()
 
 // ---- Edge recording pages ------------------------------------------------------------------------
 
-void CamEditPageFill::RunEdgeStorageBatch(bool baseline)
+template <typename Page>
+void CamEditPageFill::RunEdgeBatch(Page *page, void (*queue)(AbstractCameraEdit &, int), bool baseline)
 {
     // A saved camera still loading fills the pages once its capability is there.
-    const CamEditRules::Fill fill =
-        CamEditRules::EdgeFill(m_state.mode, Caps().Current() != nullptr, m_state.IsSaved(), m_state.capSource);
-    EdgeStorageEdit *page = Pages().EdgeStorageIfMade();
+    const CamEditRules::Fill fill = CamEditRules::EdgeFill(m_state.mode, Caps().Current() != nullptr,
+                                                           m_state.IsSaved(), m_state.capSource);
     if (!fill.ready || !page || !page->IsUiInited())
         return;
     m_editor->ClearCommands();
-    CamEditCmdGroups::EdgeStorage(*m_editor, fill.source);
+    queue(*m_editor, fill.source);
     Execute(m_editor->RunParams());
     if (baseline)
         page->SaveOriginalState();
 }
 
+void CamEditPageFill::RunEdgeStorageBatch(bool baseline)
+{
+    RunEdgeBatch(Pages().EdgeStorageIfMade(), &CamEditCmdGroups::EdgeStorage, baseline);
+}
+
 void CamEditPageFill::RunEdgeRetrieveBatch(bool baseline)
 {
-    const CamEditRules::Fill fill =
-        CamEditRules::EdgeFill(m_state.mode, Caps().Current() != nullptr, m_state.IsSaved(), m_state.capSource);
-    EdgeRetrieveEdit *page = Pages().EdgeRetrieveIfMade();
-    if (!fill.ready || !page || !page->IsUiInited())
-        return;
-    m_editor->ClearCommands();
-    CamEditCmdGroups::EdgeRetrieve(*m_editor, fill.source);
-    Execute(m_editor->RunParams());
-    if (baseline)
-        page->SaveOriginalState();
+    RunEdgeBatch(Pages().EdgeRetrieveIfMade(), &CamEditCmdGroups::EdgeRetrieve, baseline);
 }
 
 void CamEditPageFill::SlotEdgeStorageEditInit()

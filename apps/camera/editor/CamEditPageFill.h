@@ -19,6 +19,7 @@
 #include "player/camera/CamEditCmdParams.h"
 
 class AbstractCamEditCmd;
+class AbstractCameraEdit;
 class CamEditCapFlow;
 class CamEditPageBuilder;
 class FullCameraEdit;
@@ -114,6 +115,9 @@ private:
     // baseline: the filled state becomes the page's original one.
     void RunEdgeStorageBatch(bool baseline);
     void RunEdgeRetrieveBatch(bool baseline);
+    // An edge page's batch (queue appends its commands) once the page is built and its data ready.
+    template <typename Page>
+    void RunEdgeBatch(Page *page, void (*queue)(AbstractCameraEdit &, int), bool baseline);
     // The Optimization tab's fill commands, once the saved camera and its capability are there.
     void RunOptimizationBatch();
     void RunOptimizAdvBatch();

@@ -35,7 +35,8 @@ void CamEditSaveFlow::InitGroups()
     m_groupHash.clear();
     if (!m_basicGroup) {
         m_basicGroup = new BasicTabGroup(m_editor);
-        connect(m_basicGroup, &BasicTabGroup::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget);
+        connect(m_basicGroup, &BasicTabGroup::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget);
         connect(m_basicGroup, &BasicTabGroup::SigSaved, this, &CamEditSaveFlow::SlotSaved);
     }
     for (QWidget *page :
@@ -52,8 +53,8 @@ void CamEditSaveFlow::InitGroups()
     }
     if (pages.IoTabs() && pages.IoGroup()) {
         m_groupHash.insert(pages.IoTabs(), pages.IoGroup());
-        connect(pages.IoGroup(), &IoPortGroup::SigSetStatusWidget, m_editor, &FullCameraEdit::SlotSetStatusWidget,
-                Qt::UniqueConnection);
+        connect(pages.IoGroup(), &IoPortGroup::SigSetStatusWidget, m_editor,
+                &FullCameraEdit::SlotSetStatusWidget, Qt::UniqueConnection);
     }
     if (pages.EdgeTabs() && pages.EdgeGroup())
         m_groupHash.insert(pages.EdgeTabs(), pages.EdgeGroup());

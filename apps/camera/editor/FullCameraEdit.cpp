@@ -58,7 +58,8 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode)
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::FULL_EDITOR_MIN_SIZE));
     SetWindowFlag(WINDOW_FLAG_MAXIMIZE | WINDOW_FLAG_HELP, true);
     if (!CamEditRules::IsValidMode(mode))
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Camera editor mode invalid '%d'", static_cast<int>(mode));
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Camera editor mode invalid '%d'",
+                 static_cast<int>(mode));
     m_pages = new CamEditPageBuilder(this, m_state);
     m_fill = new CamEditPageFill(this, m_state);
     m_caps = new CamEditCapFlow(this, m_state);
@@ -150,9 +151,11 @@ void FullCameraEdit::InitFrame()
     m_bottomBar = new BorvBottomBar(GetBody());
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
     // Save stores the group of the current left tab.
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, m_save, &CamEditSaveFlow::SlotSave);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, m_save,
+            &CamEditSaveFlow::SlotSave);
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
-    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &FullCameraEdit::SlotClose);
+    connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
+            &FullCameraEdit::SlotClose);
 
     AddContent(content);
     AddBottom(m_bottomBar);
@@ -377,7 +380,8 @@ ShareFolderInfo *FullCameraEdit::GetShareFolderInfo()
     if (!m_shareFolders) {
         m_shareFolders = new ShareFolderInfo(this);
         // The archive rows follow the list once it is there, unless the user changed the page.
-        connect(m_shareFolders, &ShareFolderInfo::SigRefresh, m_fill, &CamEditPageFill::SlotShareFoldersListed);
+        connect(m_shareFolders, &ShareFolderInfo::SigRefresh, m_fill,
+                &CamEditPageFill::SlotShareFoldersListed);
         m_shareFolders->SetCrvId(GetCrvId());
         m_shareFolders->Refresh();
     }
@@ -478,7 +482,8 @@ QWidget *FullCameraEdit::GetEditor(CAMERA_EDITOR_IDX index, QList<QVariant> args
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "invalid Index = %d", static_cast<int>(index));
             return nullptr;
         case CAM_PAGE_NONE:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled case, Index = %d", static_cast<int>(index));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "unhandled case, Index = %d",
+                     static_cast<int>(index));
             return nullptr;
         case CAM_PAGE_DEVICE:
             return GetDeviceEdit()->GetEditor(index);
@@ -523,7 +528,8 @@ void FullCameraEdit::SetEditorVisible(CAMERA_EDITOR_IDX index, bool visible, QLi
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "invalid Index = %d", static_cast<int>(index));
             break;
         case CAM_PAGE_NONE:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled case, Index = %d", static_cast<int>(index));
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Unhandled case, Index = %d",
+                     static_cast<int>(index));
             break;
         case CAM_PAGE_DEVICE:
             GetDeviceEdit()->SetEditorVisible(index, visible);

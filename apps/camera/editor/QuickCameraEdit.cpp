@@ -45,7 +45,8 @@
 using QuickCmdList = std::initializer_list<AbstractCamEditCmd *>;
 
 QuickCameraEdit::QuickCameraEdit(BorvBaseWindow *parent)
-    : CamBaseEditWindow(parent), m_sources(this, this, [this](CameraCapInfo *record) { ConnectCapInfo(record); })
+    : CamBaseEditWindow(parent),
+      m_sources(this, this, [this](CameraCapInfo *record) { ConnectCapInfo(record); })
 {
 }
 
@@ -209,7 +210,8 @@ void QuickCameraEdit::SlotDeviceEditInit()
 void QuickCameraEdit::SlotVideoEditInit()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
         AddCommand(cmd);
     CamEditCmdGroups::StreamSetup(*this, m_streamSource);
     CamEditCmdGroups::StreamProfiles(*this, m_streamSource);
@@ -451,9 +453,9 @@ void QuickCameraEdit::ApplyCapInfo()
         AddCommand(new CmdPortSelect);
     }
     CamEditCmdGroups::VideoModeToChannel(*this);
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdSourceTypeShow, new CmdSourcePathStmShow,
-                                                new CmdSourcePathStmProtocolLoad, new CmdSourcePathFileClear,
-                                                new CmdSourcePathFileShow})
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdSourceTypeShow, new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad,
+                      new CmdSourcePathFileClear, new CmdSourcePathFileShow})
         AddCommand(cmd);
     CamEditCmdGroups::VideoFormat(*this);
     CamEditCmdGroups::Audio(*this, m_selectSource);
@@ -491,7 +493,8 @@ void QuickCameraEdit::ApplySelectionInfo()
     ClearCommands();
     AddCommand(new CmdVideoReload);
     CamEditCmdGroups::RuleEngineAudio(*this);
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
         AddCommand(cmd);
     CamEditCmdGroups::StreamSetup(*this, m_streamSource);
     CamEditCmdGroups::StreamProfiles(*this, m_streamSource);

@@ -33,8 +33,8 @@
 #include <json/forwards.h>
 
 #include "apps/camera/capability/CameraCapInfo.h"
-#include "apps/camera/editor/CamCapSources.h"
 #include "apps/camera/editor/CamBaseEditWindow.h"
+#include "apps/camera/editor/CamCapSources.h"
 #include "player/camera/CamEditCmdParams.h"
 
 class DeviceEdit;
