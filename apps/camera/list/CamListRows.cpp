@@ -138,7 +138,8 @@ bool IsOnLayout(int camId, int ownerCrvId, int layoutId)
     return false;
 }
 
-void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sortOrder, const RotationTexts &texts)
+void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sortOrder,
+          const RotationTexts &texts)
 {
     // Some forty members of each record are read, for lists of thousands of records.
     const JsonMemberIndex camera(record);
@@ -200,7 +201,6 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
     CamListItem::Fill(item, std::move(row));
 }
 
-
 }  // namespace CamListRowsFile
 
 void CamListRows::FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder)
@@ -209,7 +209,7 @@ void CamListRows::FillItem(QStandardItem *item, const Json::Value &camera, int s
 }
 
 QList<QStandardItem *> CamListRows::FillItems(const RecordPtrList &records, int sortType, int sortOrder,
-                                                int sortRole, int sortOrderAfter)
+                                              int sortRole, int sortOrderAfter)
 {
     QList<QStandardItem *> items;
     items.reserve(records.size());
@@ -291,8 +291,8 @@ RecordPtrList CamListRows::RecordsOfGroup(const RecordPtrList &records, const Js
     return kept;
 }
 
-bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &entry, const QString &category,
-                                    const Json::Value *filterParams)
+bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &entry,
+                                  const QString &category, const Json::Value *filterParams)
 {
     const int owner = JsonIn(camera, "ownerCrvId", -1);
     const int id = JsonIn(camera, "id", 0);
@@ -318,7 +318,8 @@ bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &
         return true;
     const Json::Value &filter = *filterParams;
     const int filterStatus = JsonIn(filter, "camStatus", 1);
-    if (JsonIn(filter, "blStatusChecked", false) && filterStatus >= 0 && !CamListRules::StatusMatches(filterStatus, status))
+    if (JsonIn(filter, "blStatusChecked", false) && filterStatus >= 0 &&
+        !CamListRules::StatusMatches(filterStatus, status))
         return false;
     if (JsonIn(filter, "blKeywordChecked", false)) {
         const QString keyword = CamListRowsFile::Text(filter, "keyword");
@@ -337,7 +338,8 @@ bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &
             return false;
     }
     const int analytics = JsonIn(camera, "analyticsType", 0);
-    if (JsonIn(filter, "blAnalyticsTypeChecked", false) && analytics >= 0 && analytics != JsonIn(filter, "analyticsType", 0))
+    if (JsonIn(filter, "blAnalyticsTypeChecked", false) && analytics >= 0 &&
+        analytics != JsonIn(filter, "analyticsType", 0))
         return false;
     if (JsonIn(filter, "blRecStorageStatusChecked", false) &&
         JsonIn(camera, "rec_storage_status", 0) != JsonIn(filter, "rec_storage_status", 0))
@@ -350,9 +352,11 @@ bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &
             return false;
         }
     }
-    if (JsonIn(filter, "blGroupChecked", false) && !CamListRowsFile::IsInGroup(id, JsonIn(filter, "groupId", 0)))
+    if (JsonIn(filter, "blGroupChecked", false) &&
+        !CamListRowsFile::IsInGroup(id, JsonIn(filter, "groupId", 0)))
         return false;
-    if (JsonIn(filter, "blLayoutChecked", false) && !CamListRowsFile::IsOnLayout(id, owner, JsonIn(filter, "layout", 0)))
+    if (JsonIn(filter, "blLayoutChecked", false) &&
+        !CamListRowsFile::IsOnLayout(id, owner, JsonIn(filter, "layout", 0)))
         return false;
     if (JsonIn(filter, "blServerChecked", false)) {
         if (CmsUtil::IsCmsHost()) {
@@ -365,4 +369,3 @@ bool CamListRows::IsCameraInEntry(const Json::Value &camera, const Json::Value &
     }
     return true;
 }
-

@@ -27,8 +27,8 @@ public:
     // The request of an entry: the filter's parameters with the entry's condition and "sortInfo"
     // ("id", "name" or "ip", then "asc" or "desc"; none while either is -1); conflict tells
     // whether the entry contradicts the filter (another status, camera type, brand or server).
-    static Json::Value BuildListParams(const Json::Value &filterParams, const Json::Value &entry, int sortType,
-                                       int sortOrder, bool &conflict);
+    static Json::Value BuildListParams(const Json::Value &filterParams, const Json::Value &entry,
+                                       int sortType, int sortOrder, bool &conflict);
     // The server's sort texts: the sort role ("ip" the address, "name" the name, anything else
     // the creation order) and the order (0 "asc", 1 "desc", else -1).
     static int MapToSortType(const QString &text);
@@ -70,7 +70,8 @@ public:
     };
     // The commands a selection (in selection order) allows; batchSources tells whether the
     // all-servers source list holds at least two cameras.
-    static Commands EvaluateCommands(const QList<Selected> &selection, const Rights &rights, bool batchSources);
+    static Commands EvaluateCommands(const QList<Selected> &selection, const Rights &rights,
+                                     bool batchSources);
     // The Delete button's text: "Unpair" when only phone cameras are selected and one of them is
     // not deleted.
     static QString DeleteText(bool allPhone, bool anyPhoneNotDeleted);

@@ -32,9 +32,11 @@
 #include "apps/camera/list/CamCustomShortcutCreator.h"
 #include "apps/camera/list/CamCustomShortcutLauncher.h"
 #include "apps/camera/list/CamFilter.h"
+#include "apps/camera/list/CamListCommands.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListDelegate.h"
 #include "apps/camera/list/CamListItem.h"
+#include "apps/camera/list/CamListMenus.h"
 #include "apps/camera/list/CamListRows.h"
 #include "apps/camera/list/CamListRules.h"
 #include "apps/camera/list/CamListStreamPathWin.h"
@@ -106,14 +108,6 @@ const PRIV_OPER_SETTING kOperRemoveRecordings = Privilege::PRIV_OPER_DELETE_RECO
 const PRIV_OPER_SETTING kOperEdit = Privilege::PRIV_OPER_EDIT_CAMERA;
 const PRIV_OPER_SETTING kOperAdd = Privilege::PRIV_OPER_ADD_DEL_CAMERA;
 
-// A plain entry of a button's menu.
-QPushButton *MenuItem(StrTable::StringID text, QObject *receiver, const char *slot)
-{
-    auto *item = new QPushButton(StrTable::LoadStr(text));
-    QObject::connect(item, SIGNAL(clicked()), receiver, slot);
-    return item;
-}
-
 Json::Value Parse(const char *text)
 {
     Json::Value value;
@@ -127,6 +121,8 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
     m_controller = new CameraController(this);
+    m_commands = new CamListCommands(this);
+    m_menus = new CamListMenus(this);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
@@ -147,92 +143,15 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
 
 CamListWidget::~CamListWidget()
 {
-    // The delete window and the confirm box may still be shown modal over this window: they go
-    // while it is whole, so that releasing their mask finds it.
-    delete m_deleteWin;
-    if (m_confirmGuard)
-        delete m_confirmBox;
+    m_commands->DropWindows();
 }
 
 void CamListWidget::InitButtonBarComponent()
 {
-    using namespace CamListWidgetFile;
     m_buttonBar = new BorvButtonBar(GetContent());
     GetContentLayout()->addWidget(m_buttonBar);
 
-    // The add and configuration menus' entries are made with their menus, when first opened or
-    // asked for; the export entry takes the enabled state the selections left it.
-    m_addBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
-    m_addBtn->SetLateRows([this] {
-        m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
-        m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
-        m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
-    });
-    m_addBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_addBtn);
-
-    m_deleteBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_delete), m_buttonBar);
-    connect(m_deleteBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotDelete);
-    m_deleteBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_deleteBtn);
-
-    // The edit and enable menus' entries too; until they are made the context menus follow the
-    // enabled state of these, never shown, so plain widgets.
-    for (QWidget **carrier : {&m_editState, &m_editBatchState, &m_enableState, &m_disableState}) {
-        *carrier = new QWidget(this);
-        (*carrier)->hide();
-    }
-    m_editState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBatchState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_edit), m_buttonBar);
-    m_editBtn->SetLateRows([this] {
-        m_editItem = MenuItem(StrTable::vtry_common_common_edit, this, SLOT(SlotEditCamSingle()));
-        m_editBatchItem = MenuItem(StrTable::vtry_common_batch_edit, this, SLOT(SlotEditCamBatch()));
-        m_editItem->setEnabled(m_editState->isEnabled());
-        m_editBatchItem->setEnabled(m_editBatchState->isEnabled());
-        m_editBtn->UpdateBtnList({m_editItem, m_editBatchItem});
-    });
-    m_editBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_buttonBar->AddButton(m_editBtn);
-
-    m_enableBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_enable), m_buttonBar);
-    m_enableBtn->SetLateRows([this] {
-        m_enableItem = MenuItem(StrTable::vtry_common_common_enable, this, SLOT(SlotSetEnable()));
-        m_disableItem = MenuItem(StrTable::vtry_common_common_disable, this, SLOT(SlotSetDisable()));
-        m_enableItem->setEnabled(m_enableState->isEnabled());
-        m_disableItem->setEnabled(m_disableState->isEnabled());
-        m_enableBtn->UpdateBtnList({m_enableItem, m_disableItem});
-        // Entries made with the window were sized to their texts at each wording of the rows.
-        if (m_enableRowsWorded) {
-            m_enableItem->adjustSize();
-            m_disableItem->adjustSize();
-        }
-    });
-    m_enableBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_buttonBar->AddButton(m_enableBtn);
-
-    m_configBtn =
-        new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
-    m_exportEnabled = PrivUtils::IsOperAllow(kOperAdd);
-    m_importEnabled = m_exportEnabled;
-    m_configBtn->SetLateRows([this] {
-        m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
-        m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
-        m_exportItem->setEnabled(m_exportEnabled);
-        m_importItem->setEnabled(m_importEnabled);
-        m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
-    });
-    m_configBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_configBtn);
-
-    // Holds only the enabled state of the context menu's "Share stream path".
-    m_streamPathBtn = new BorvButton(m_buttonBar);
-    m_streamPathBtn->setEnabled(false);
-    m_streamPathBtn->hide();
-
-    m_faqBtn = new BorvButton(CamFaqWindow::Title(), m_buttonBar);
-    connect(m_faqBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotFaq);
-    m_buttonBar->AddButton(m_faqBtn);
+    m_menus->BuildCommandButtons(m_buttonBar);
 
     m_filterButton = new BorvFilterButton(m_buttonBar);
     m_filterButton->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
@@ -264,42 +183,11 @@ void CamListWidget::InitButtonBarComponent()
         RefreshListAndCounts();
     });
 
-    m_viewBtn = new BorvMenuButton(m_buttonBar);
-    InitViewModeMenu();
+    m_viewBtn = m_menus->BuildViewButton(m_buttonBar);
     m_buttonBar->AddRightButton(m_viewBtn);
 
     // The filter's condition bar is made when a filter first applies or it is asked for
     // (GetConditionBar), between the button bar and the list.
-}
-
-QPushButton *CamListWidget::GetEditItem() const
-{
-    m_editBtn->GetMenu();
-    return m_editItem;
-}
-
-QPushButton *CamListWidget::GetEditBatchItem() const
-{
-    m_editBtn->GetMenu();
-    return m_editBatchItem;
-}
-
-QPushButton *CamListWidget::GetEnableItem() const
-{
-    m_enableBtn->GetMenu();
-    return m_enableItem;
-}
-
-QPushButton *CamListWidget::GetDisableItem() const
-{
-    m_enableBtn->GetMenu();
-    return m_disableItem;
-}
-
-QPushButton *CamListWidget::GetExportItem() const
-{
-    m_configBtn->GetMenu();
-    return m_exportItem;
 }
 
 BorvConditionBar *CamListWidget::GetConditionBar()
@@ -317,111 +205,6 @@ BorvConditionBar *CamListWidget::GetConditionBar()
 bool CamListWidget::ConditionBarShown() const
 {
     return m_conditionBar && !m_conditionBar->isHidden();
-}
-
-void CamListWidget::InitViewModeMenu()
-{
-    using namespace CamListWidgetFile;
-    m_viewItems = {new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_list_view)),
-                   new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_icon_view))};
-    m_viewItems.at(0)->setChecked(true);
-    // The two entries are the view-mode button's cycle list, an exclusive group of its own (a
-    // button belongs to one group only): their clicks carry the ids 0 and 1 here.
-    for (int id = 0; id < m_viewItems.size(); ++id) {
-        connect(m_viewItems.at(id), &QAbstractButton::clicked, this, [this, id] { SlotViewModeToggled(id); });
-    }
-
-    // The category and sort entries are made with the menu, when it is first opened or asked
-    // for (BuildViewMenuRows); the two view entries now, as they are the button's cycle list.
-    m_categServerShown = CmsUtil::IsCmsHost();
-    m_tickedSortType = CAM_ROLE_ORDER_KEY;
-    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1)});
-    m_viewBtn->UpdateCycleList({m_viewItems.at(0), m_viewItems.at(1)});
-    m_viewBtn->SetLateRows([this] { BuildViewMenuRows(); });
-    m_viewBtn->SetDropDownType(2);
-}
-
-void CamListWidget::BuildViewMenuRows()
-{
-    m_categMenuBtn = new BorvRightMenuButton;
-    m_categMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    const struct
-    {
-        StrTable::StringID text;
-        const char *slot;
-    } categs[] = {{StrTable::vtry_common_status, SLOT(SlotViewStatus())},
-                  {StrTable::camera_group, SLOT(SlotViewGroup())},
-                  {StrTable::menu_menu_device, SLOT(SlotViewDevice())},
-                  {StrTable::camera_camera_attr_vendor, SLOT(SlotViewBrand())},
-                  {StrTable::vtry_common_wardex_server, SLOT(SlotViewServer())}};
-    QList<QPushButton *> categList;
-    for (const auto &categ : categs) {
-        auto *item = new BorvTickButton(StrTable::LoadStr(categ.text));
-        connect(item, SIGNAL(clicked()), this, categ.slot);
-        m_categItems << item;
-        categList << item;
-    }
-    m_categItems.at(4)->setVisible(m_categServerShown);
-    m_categMenuBtn->UpdateBtnList(categList);
-
-    m_sortMenuBtn = new BorvRightMenuButton;
-    m_sortMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    const struct
-    {
-        StrTable::StringID text;
-        const char *slot;
-    } sorts[] = {{StrTable::vtry_common_common_name, SLOT(SlotNameSort())},
-                 {StrTable::vtry_common_ip_address, SLOT(SlotIpSort())},
-                 {StrTable::vtry_common_time_order, SLOT(SlotAddOrderSort())},
-                 {StrTable::vtry_common_order_asc, SLOT(SlotSortAscending())},
-                 {StrTable::vtry_common_order_desc, SLOT(SlotSortDescending())}};
-    QList<QPushButton *> sortList;
-    for (const auto &sort : sorts) {
-        auto *item = new BorvTickButton(StrTable::LoadStr(sort.text));
-        connect(item, SIGNAL(clicked()), this, sort.slot);
-        if (m_sortItems.size() == 3) {
-            sortList << nullptr;
-        }
-        m_sortItems << item;
-        sortList << item;
-    }
-    m_sortMenuBtn->UpdateBtnList(sortList);
-
-    // The entries ticked as the choices made so far left them.
-    TickCategory();
-    TickSort();
-    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1), nullptr, m_categMenuBtn, nullptr, m_sortMenuBtn});
-}
-
-void CamListWidget::TickCategory()
-{
-    static const char *const kKeys[] = {"cam_status", "cam_group", "cam_device", "cam_brand", "server"};
-    for (int i = 0; i < m_categItems.size(); ++i)
-        m_categItems.at(i)->setChecked(m_tickedCategKey == QLatin1String(kKeys[i]));
-}
-
-void CamListWidget::TickSort()
-{
-    if (m_sortItems.isEmpty())
-        return;
-    // Name, address and creation time, as the "Sort by" menu lists them; then the two orders.
-    m_sortItems.at(0)->setChecked(m_tickedSortType == CAM_ROLE_NAME_KEY);
-    m_sortItems.at(1)->setChecked(m_tickedSortType == CAM_ROLE_ADDRESS_KEY);
-    m_sortItems.at(2)->setChecked(m_tickedSortType == CAM_ROLE_ORDER_KEY);
-    m_sortItems.at(3)->setChecked(m_tickedSortOrder == 0);
-    m_sortItems.at(4)->setChecked(m_tickedSortOrder == 1);
-}
-
-QList<BorvTickButton *> CamListWidget::GetCategoryItems() const
-{
-    m_viewBtn->GetMenu();
-    return m_categItems;
-}
-
-QList<BorvTickButton *> CamListWidget::GetSortItems() const
-{
-    m_viewBtn->GetMenu();
-    return m_sortItems;
 }
 
 void CamListWidget::InitCategoryComponent()
@@ -538,7 +321,7 @@ BorvThumbnailView *CamListWidget::GetThumbnailView()
     m_thumbView->hide();
     m_thumbDelegate->SetThumbnailView(m_thumbView);
     m_thumbDelegate->EnableLoadingAnimation(true);
-    InitContextMenu(m_thumbView);
+    m_menus->AddContextMenu(m_thumbView, m_shortcutItemAllowed);
     // The entry that deletes or unpairs reads as the list view's does now.
     auto *listDelete = qobject_cast<QAbstractButton *>(
         m_listView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
@@ -706,8 +489,7 @@ void CamListWidget::ResetFilter()
 
 void CamListWidget::SetViewModeParam(const QString &key)
 {
-    m_tickedCategKey = key;
-    TickCategory();
+    m_menus->TickCategory(key);
     if (key == m_categKey)
         return;
     m_categKey = key;
@@ -722,8 +504,7 @@ void CamListWidget::SetCategoryType(const QString &key)
 
 void CamListWidget::SetSortTypeParam(int sortType)
 {
-    m_tickedSortType = sortType;
-    TickSort();
+    m_menus->TickSortType(sortType);
     if (sortType == m_sortType)
         return;
     m_category->SetCurrentCateg(m_categKey);
@@ -733,8 +514,7 @@ void CamListWidget::SetSortTypeParam(int sortType)
 
 void CamListWidget::SetSortOrderParam(int sortOrder)
 {
-    m_tickedSortOrder = sortOrder;
-    TickSort();
+    m_menus->TickSortOrder(sortOrder);
     if (sortOrder == m_sortOrder)
         return;
     m_sortOrder = sortOrder;
@@ -1173,10 +953,7 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
 
 void CamListWidget::SlotViewModeToggled(int id)
 {
-    m_viewBtn->SetCurrentIconIndex(id);
-    m_viewBtn->update();
-    m_viewItems.at(0)->setChecked(id == 0);
-    m_viewItems.at(1)->setChecked(id == 1);
+    m_menus->ShowViewMode(id);
     QWidget *shown = id == 1 ? static_cast<QWidget *>(GetThumbnailView()) : m_listView;
     QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
     m_page->SetGridWidget(shown);
@@ -1247,48 +1024,7 @@ void CamListWidget::SlotSortDescending()
 void CamListWidget::InitContextMenu()
 {
     // The icon view's menu is made with the view (GetThumbnailView).
-    InitContextMenu(m_listView);
-}
-
-void CamListWidget::InitContextMenu(QAbstractItemView *view)
-{
-    auto *list = qobject_cast<BorvListView *>(view);
-    auto *grid = qobject_cast<BorvThumbnailView *>(view);
-    const auto add = [list, grid, this](StrTable::StringID id, const char *slot, QWidget *reference) {
-        if (list)
-            list->AddContextMenuItem(id, slot, reference, this);
-        else if (grid)
-            grid->AddContextMenuItem(id, slot, reference, this);
-    };
-    add(StrTable::vtry_common_common_edit, SLOT(SlotEditCamSingle()), m_editState);
-    add(StrTable::vtry_common_common_enable, SLOT(SlotSetEnable()), m_enableState);
-    add(StrTable::vtry_common_common_disable, SLOT(SlotSetDisable()), m_disableState);
-    add(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteBtn);
-    if (list)
-        list->AddContextMenuSeparator();
-    else if (grid)
-        grid->AddContextMenuSeparator();
-    add(StrTable::camera_batch_batch_edit, SLOT(SlotEditCamBatch()), m_editBatchState);
-    add(StrTable::rtsp_get_stream_path, SLOT(SlotStreamPath()), m_streamPathBtn);
-    if (!m_shortcutItemAllowed)
-        return;
-    // Shown while something is selected and no selected camera's server is disconnected.
-    const std::function<bool()> shortcutShown = [this] {
-        const QModelIndexList selected = SelectedIndexes();
-        if (selected.isEmpty())
-            return false;
-        for (const QModelIndex &index : selected) {
-            if (index.data(CAM_ROLE_STATUS).toInt() == 10)
-                return false;
-        }
-        return true;
-    };
-    if (list)
-        list->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
-                                 m_shortcutCreator);
-    else if (grid)
-        grid->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
-                                 m_shortcutCreator);
+    m_menus->AddContextMenu(m_listView, m_shortcutItemAllowed);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
@@ -1309,70 +1045,9 @@ void CamListWidget::SlotSelected()
     const bool batchSources = sources && sources->GetAllServerSrc().cameras.size() >= 2;
     const CamListRules::Commands commands = CamListRules::EvaluateCommands(cameras, rights, batchSources);
 
-    m_deleteBtn->setEnabled(commands.deleteBtn);
-    m_editBtn->setEnabled(commands.edit);
-    m_editState->setEnabled(commands.edit);
-    m_editBatchState->setEnabled(commands.editBatch);
-    if (m_editItem) {
-        m_editItem->setEnabled(commands.edit);
-        m_editBatchItem->setEnabled(commands.editBatch);
-    }
-    m_streamPathBtn->setEnabled(commands.streamPath);
-    m_enableState->setEnabled(commands.enableItem);
-    m_disableState->setEnabled(commands.disableItem);
-    if (m_enableItem) {
-        m_enableItem->setEnabled(commands.enableItem);
-        m_disableItem->setEnabled(commands.disableItem);
-    }
-    m_enableBtn->setEnabled(commands.enableBtn);
-    if (commands.applyWording)
-        UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
-
     const bool emptyResult = !ConditionBarShown() && m_category->GetTotalCount() == 0;
-    m_exportEnabled = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult;
-    if (m_exportItem)
-        m_exportItem->setEnabled(m_exportEnabled);
+    m_menus->ApplyCommands(commands, PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
     UpdateCamAppTabPanel(selected);
-}
-
-void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted)
-{
-    const QString deleteText = StrTable::LoadStr(StrTable::vtry_common_common_delete);
-    const QString unpairText = CamListRules::UnpairText();
-    QList<BorvContextMenu *> menus;
-    if (m_listView->GetContextMenu())
-        menus << m_listView->GetContextMenu();
-    if (m_thumbView && m_thumbView->GetContextMenu())
-        menus << m_thumbView->GetContextMenu();
-    if (allPhone) {
-        const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);
-        m_deleteBtn->setText(text);
-        for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(
-                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
-                button->setText(text);
-        }
-    } else {
-        m_enableBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-        // Entries made later take these texts, which are the ones they are made with.
-        if (m_enableItem) {
-            m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-            m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-        }
-        m_deleteBtn->setText(deleteText);
-        for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(
-                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete))) {
-                if (button->text() == unpairText)
-                    button->setText(deleteText);
-            }
-        }
-    }
-    m_enableRowsWorded = true;
-    if (m_enableItem) {
-        m_enableItem->adjustSize();
-        m_disableItem->adjustSize();
-    }
 }
 
 void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge)
@@ -1385,357 +1060,6 @@ void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to set camera flags");
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Set camera status (flag [%d] | sts [%d]) = [%d]", old, flag,
              index.data(CAM_ROLE_STATUS_FLAGS).toInt());
-}
-
-void CamListWidget::SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents)
-{
-    Json::Value params(Json::objectValue);
-    params["cameraIds"] = ids.join(QLatin1Char(',')).toStdString();
-    if (method == QLatin1String("Delete"))
-        params["keepEvents"] = keepEvents;
-    params["blIncludeDeletedCam"] = false;
-    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), method, 8, 0, params,
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<CamListWidget>(this, &CamListWidget::WebapiCallback)));
-}
-
-void CamListWidget::SetEnableOrDisable(bool enable)
-{
-    if (!PrivUtils::HasMgrPriv())
-        return;
-    QStringList ids;
-    for (const QModelIndex &index : SelectedIndexes()) {
-        if (IsCamTransientSts(index.data(CAM_ROLE_STATUS_FLAGS).toInt()))
-            continue;
-        if (index.data(CAM_ROLE_ENABLED).toBool() == enable)
-            continue;
-        ids << QString::number(index.data(CAM_ROLE_ID).toInt());
-        SetCamStsFlag(index, enable ? 4 : 2, true);
-    }
-    // A request naming no camera would only be refused: nothing qualifies, nothing is sent.
-    if (!ids.isEmpty())
-        SendCamCommand(enable ? QStringLiteral("Enable") : QStringLiteral("Disable"), ids, false);
-    SlotSelected();
-}
-
-void CamListWidget::SlotSetEnable()
-{
-    SetEnableOrDisable(true);
-}
-
-void CamListWidget::SlotSetDisable()
-{
-    SetEnableOrDisable(false);
-}
-
-void CamListWidget::InitMessageBox()
-{
-    const Skin *skin = GetSkinInstance();
-    m_deleteWin = new BorvWindow;
-    m_deleteWin->setParent(this, m_deleteWin->windowFlags());
-    m_deleteWin->SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    auto *content = new QWidget(m_deleteWin->GetContent());
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->setAlignment(Qt::AlignTop);
-    auto *warning = new BorvElideLabel(StrTable::LoadStr(StrTable::camera_camera_del_warning), content);
-    warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("QLabel{background: transparent; ") + QStringLiteral("font-size: ") +
-                           QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
-                           QStringLiteral("px; ") + QStringLiteral("color: ") +
-                           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX).name() + QStringLiteral("; ") +
-                           QStringLiteral("}"));
-    m_removeOpt = new BorvRadioButton(content);
-    m_keepOpt = new BorvRadioButton(content);
-    column->addWidget(warning);
-    column->addWidget(m_removeOpt);
-    column->addWidget(m_keepOpt);
-    auto *holder = new QVBoxLayout(m_deleteWin->GetContent());
-    holder->setContentsMargins(0, 0, 0, 0);
-    holder->addWidget(content);
-    QSize minimum = skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::DELETE_WIN_MIN_SIZE);
-    const int wide = content->sizeHint().width() + 2 * skin->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
-    minimum.setWidth(qMax(minimum.width(), wide));
-    m_deleteWin->setMinimumSize(minimum);
-    m_deleteWin->AddRightBtn(BOTTOM_BTN_CANCEL);
-    m_deleteWin->AddRightBtn(BOTTOM_BTN_OK);
-    connect(m_deleteWin->GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, [this] {
-        SlotMsgBtnOK();
-        SlotCloseWindow();
-    });
-    connect(m_deleteWin->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &CamListWidget::SlotCloseWindow);
-    connect(m_deleteWin, &BorvBaseWindow::SigCloseClicked, this, &CamListWidget::SlotCloseWindow);
-    m_deleteWin->hide();
-}
-
-void CamListWidget::InitConfirmBox()
-{
-    m_confirmBox = new BorvMsgWidget(this);
-    m_confirmGuard = m_confirmBox;
-    connect(m_confirmBox, &BorvMsgWidget::SigYesClicked, this, [this] {
-        SlotMsgBtnOK();
-        SlotCloseWindow();
-    });
-    connect(m_confirmBox, &BorvMsgWidget::SigNoClicked, this, &CamListWidget::SlotCloseWindow);
-    m_confirmBox->hide();
-}
-
-void CamListWidget::SlotCloseWindow()
-{
-    if (m_deleteWin && m_deleteWin->isVisible())
-        m_deleteWin->close();
-    if (m_confirmBox && m_confirmBox->isVisible())
-        m_confirmBox->close();
-}
-
-bool CamListWidget::IsSelectedCamOnQvaCrv() const
-{
-    for (const QSharedPointer<QStandardItem> &item : m_pendingDeletes) {
-        if (AppUtils::IsCrvHasQva(item->data(CAM_ROLE_OWNER_CRV_ID).toInt()))
-            return true;
-    }
-    return false;
-}
-
-void CamListWidget::SlotDelete()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd))
-        return;
-    if (!m_deleteWin)
-        InitMessageBox();
-    if (!m_confirmBox)
-        InitConfirmBox();
-    m_removeOpt->setChecked(true);
-    m_pendingDeletes.clear();
-    bool anyLive = false;
-    for (const QModelIndex &index : SelectedIndexes()) {
-        const int camId = index.data(CAM_ROLE_ID).toInt();
-        QStandardItem *item = m_camIndex.value(camId);
-        if (!item)
-            continue;
-        m_pendingDeletes << QSharedPointer<QStandardItem>(item->clone());
-        if (index.data(CAM_ROLE_STATUS).toInt() != 2 && index.data(CAM_ROLE_STATUS_FLAGS).toInt() != 1)
-            anyLive = true;
-    }
-    const bool removeRecordings = PrivUtils::IsOperAllow(CamListWidgetFile::kOperRemoveRecordings);
-    const bool analytics = IsSelectedCamOnQvaCrv();
-    if (anyLive) {
-        if (removeRecordings) {
-            m_removeOpt->setText(StrTable::LoadStr(CamListRules::RemoveOptionId(analytics)));
-            m_keepOpt->setText(StrTable::LoadStr(CamListRules::KeepOptionId(analytics)));
-            m_deleteWin->ShowAsModalWindow(this);
-        } else {
-            m_keepOpt->setChecked(true);
-            BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_camera_del_warning),
-                                                           ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-            connect(box, &BorvMsgWidget::SigYesClicked, this, &CamListWidget::SlotMsgBtnOK);
-        }
-        return;
-    }
-    if (removeRecordings && !m_pendingDeletes.isEmpty()) {
-        m_confirmBox->SetParam(ICON_TYPE_QUESTION, MSG_BTNS_YES_NO,
-                               StrTable::LoadStr(CamListRules::DeletedConfirmId(analytics)), SCREEN_MASK_PRIORITY(0));
-        m_confirmBox->ShowAsModalWindow(this);
-    }
-}
-
-void CamListWidget::SlotMsgBtnOK()
-{
-    QStringList ids;
-    for (const QSharedPointer<QStandardItem> &pending : m_pendingDeletes) {
-        const int camId = pending->data(CAM_ROLE_ID).toInt();
-        if (QStandardItem *item = m_camIndex.value(camId)) {
-            ids << QString::number(camId);
-            SetCamStsFlag(item->index(), 16, true);
-        }
-    }
-    if (ids.isEmpty())
-        return;
-    SendCamCommand(QStringLiteral("Delete"), ids, !m_removeOpt->isChecked());
-    SlotSelected();
-}
-
-void CamListWidget::WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
-                                   QSharedPointer<Destructible>)
-{
-    if (!success) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load webapi");
-        const Json::Value *error = VTRYJson::FindMember(reply, "error");
-        const int code = error ? JsonIn(*error, "code", -1) : -1;
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        const QStringList ids = QString::fromStdString(JsonIn(params, "cameraIds", "")).split(QLatin1Char(','));
-        for (const QString &id : ids) {
-            if (QStandardItem *item = m_camIndex.value(id.toInt()))
-                SetCamStsFlag(item->index(), 0, false);
-        }
-        SlotSelected();
-    } else if (params.isObject() && params.isMember("keepEvents")) {
-        // Only a deletion carries "keepEvents".
-        m_pendingDeletes.clear();
-    }
-    if (AppSignaler *signaler = AppSignaler::GetInstance())
-        signaler->NotifyCamAppListUpdate();
-}
-
-bool CamListWidget::IsAddDeviceAllowed() const
-{
-    return PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
-}
-
-void CamListWidget::ModalOverApp(BorvBaseWindow *window)
-{
-    OpenModalWin(this, window);
-}
-
-void CamListWidget::SlotAddCamSingle()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CameraAddWizard;
-    connect(wizard, &CameraAddWizard::SigAddCameraDone, this, &CamListWidget::SlotRefresh);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotAddCamBatch()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CamBatchAddWizard;
-    connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, &CamListWidget::SlotBatchProcessStart);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotCamImport()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CamImportWizard;
-    connect(wizard, &CamImportWizard::SigImportDone, this, &CamListWidget::SlotRefresh);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotCamExport()
-{
-    ModalOverApp(new CamExportWizard);
-}
-
-void CamListWidget::SlotFaq()
-{
-    ModalOverApp(new CamFaqWindow);
-}
-
-void CamListWidget::SlotStreamPath()
-{
-    // The addresses carry access tokens and their validity can be set to "forever": managers
-    // only, also when the slot is reached while the command is disabled.
-    if (!PrivUtils::HasMgrPriv())
-        return;
-    const QModelIndex index = CurrentIndex();
-    if (!index.isValid())
-        return;
-    auto *window = new CamListStreamPathWin(index);
-    window->ShowAsModalWindow(this);
-}
-
-void CamListWidget::SlotEditCamBatch()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
-        return;
-    const QModelIndex index = CurrentIndex();
-    CamEditorParams params;
-    params.camId = index.data(CAM_ROLE_ID).toInt();
-    params.ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
-    params.camStatus = index.data(CAM_ROLE_STATUS).toInt();
-    auto *wizard = new CamBatchEditWizard(params);
-    connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, this, &CamListWidget::SlotBatchProcessStart);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotEditCamSingle()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
-        return;
-    const QModelIndex index = CurrentIndex();
-    if (!m_editBtn->isEnabled()) {
-        if (!index.isValid())
-            return;
-        if (index.data(CAM_ROLE_STATUS_FLAGS).toInt() == 1)
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_unrecognized_suggestion), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
-        else if (index.data(CAM_ROLE_STATUS).toInt() == 10)
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_server_disconn_suggestion), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
-        return;
-    }
-    const int camId = index.data(CAM_ROLE_ID).toInt();
-    const int ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
-    if (FullCameraEdit *open = m_editors.value(camId)) {
-        open->Show(this);
-        return;
-    }
-    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-    connect(editor, &FullCameraEdit::SigSave, this, &CamListWidget::SlotRefreshCamList);
-    connect(editor, &BorvBaseWindow::SigClose, this, &CamListWidget::SlotChildWinClosed);
-    // Built and shown over the next turns of the event loop, none of them longer than a frame.
-    QPointer<CamListWidget> list(this);
-    editor->InitUiInSteps([editor, list] {
-        if (list)
-            editor->Show(list);
-    });
-    editor->SetCamId(camId);
-    editor->SetCrvId(ownerCrvId);
-    editor->Refresh();
-    editor->SetAnchorWidget(this);
-    m_editors.insert(camId, editor);
-}
-
-void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win)
-{
-    auto *editor = qobject_cast<FullCameraEdit *>(win);
-    if (!editor)
-        return;
-    const int camId = editor->GetCamId();
-    m_editors.remove(camId);
-}
-
-void CamListWidget::SlotRefreshCamList()
-{
-    SlotRefresh();
-}
-
-CamBatchAddHelper *CamListWidget::GetBatchAddHelper()
-{
-    if (!m_batchHelper) {
-        m_batchHelper = new CamBatchAddHelper(this);
-        connect(m_batchHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
-    }
-    return m_batchHelper;
-}
-
-BorvProgressWidget *CamListWidget::GetProgressWidget()
-{
-    if (!m_progress) {
-        m_progress = BorvProgressWidget::Create(this, StrTable::LoadStr(StrTable::vtry_common_msg_waiting),
-                                                BorvProgressWidget::MANUAL_UPDATE);
-        connect(GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress, m_progress,
-                &BorvProgressWidget::SlotUpdateProgress);
-    }
-    return m_progress;
-}
-
-void CamListWidget::SlotBatchProcessStart(int processId)
-{
-    GetBatchAddHelper()->StartAddProgressPolling(processId);
-    GetProgressWidget()->show();
-}
-
-void CamListWidget::SlotBatchProcessDone()
-{
-    GetProgressWidget()->hide();
-    if (AppSignaler *signaler = AppSignaler::GetInstance())
-        signaler->NotifyCamAppListUpdate();
 }
 
 void CamListWidget::ManualSelect(const int &serverId, const int &camId, const QString &vendor)
@@ -1879,59 +1203,6 @@ void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
     m_page->ShowTabEmptyStyle(allHidden);
 }
 
-void CamListWidget::SlotTwoWayAudio()
-{
-    const QModelIndex index = CurrentIndex();
-    AudioApp::StartTwoWayAudio(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
-                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
-}
-
-void CamListWidget::SlotLaunchPtzApp()
-{
-    const QModelIndex index = CurrentIndex();
-    PtzAppMain::OpenPtzApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
-}
-
-void CamListWidget::SlotLaunchFisheyeApp()
-{
-    const QModelIndex index = CurrentIndex();
-    FisheyeApp::OpenFisheyeApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
-                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
-}
-
-void CamListWidget::SlotLaunchIntercomApp()
-{
-    const QModelIndex index = CurrentIndex();
-    IntercomApp::OpenIntercomApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID_ON_REC).toInt(),
-                                 index.data(CAM_ROLE_NAME).toString());
-}
-
-void CamListWidget::SlotLaunchAnlysApp()
-{
-    const QModelIndex index = CurrentIndex();
-    AnalyticsApp::OpenAnalyticsApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
-}
-
-void CamListWidget::SlotLaunchIoApp()
-{
-    CamDigitalIoApp::OpenIoApp(this, CurrentIndex());
-}
-
-void CamListWidget::SlotPlayPreview(QModelIndex index)
-{
-    if (!CamListRules::IsPreviewPlayable(index.data(CAM_ROLE_STATUS).toInt()))
-        return;
-    if (!CamListRules::HasLiveViewPriv(index.data(CAM_ROLE_PRIVILEGE).toInt())) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_privilege_no_privilege_watch_liveview),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
-    }
-    PreviewPlayerParam param;
-    param.camIdOnHost = index.data(CAM_ROLE_ID).toInt();
-    param.name = index.data(CAM_ROLE_NAME).toString();
-    param.type = PREVIEW_PLAYER_TYPE(CamListRules::PreviewItemType(index.data(CAM_ROLE_DEVICE_TYPE).toInt()));
-    PreviewPlayerWidget::OpenPreviewerWin(this, param);
-}
 
 // ---- The rules and rows, as the list's callers know them ------------------------------------------
 
@@ -1982,3 +1253,60 @@ QHash<int, QStandardItem *> CamListWidget::IndexOf(const QList<QStandardItem *> 
 {
     return CamListRows::IndexOf(items);
 }
+
+// ---- The commands, as the list's callers know them (CamListCommands) ------------------------------
+
+// clang-format off
+void CamListWidget::SlotAddCamSingle() { m_commands->SlotAddCamSingle(); }
+void CamListWidget::SlotAddCamBatch() { m_commands->SlotAddCamBatch(); }
+void CamListWidget::SlotEditCamSingle() { m_commands->SlotEditCamSingle(); }
+void CamListWidget::SlotEditCamBatch() { m_commands->SlotEditCamBatch(); }
+void CamListWidget::SlotSetEnable() { m_commands->SlotSetEnable(); }
+void CamListWidget::SlotSetDisable() { m_commands->SlotSetDisable(); }
+void CamListWidget::SlotDelete() { m_commands->SlotDelete(); }
+void CamListWidget::SlotMsgBtnOK() { m_commands->SlotMsgBtnOK(); }
+void CamListWidget::SlotCloseWindow() { m_commands->SlotCloseWindow(); }
+void CamListWidget::SlotCamExport() { m_commands->SlotCamExport(); }
+void CamListWidget::SlotCamImport() { m_commands->SlotCamImport(); }
+void CamListWidget::SlotStreamPath() { m_commands->SlotStreamPath(); }
+void CamListWidget::SlotFaq() { m_commands->SlotFaq(); }
+void CamListWidget::SlotBatchProcessDone() { m_commands->SlotBatchProcessDone(); }
+void CamListWidget::SlotTwoWayAudio() { m_commands->SlotTwoWayAudio(); }
+void CamListWidget::SlotLaunchPtzApp() { m_commands->SlotLaunchPtzApp(); }
+void CamListWidget::SlotLaunchFisheyeApp() { m_commands->SlotLaunchFisheyeApp(); }
+void CamListWidget::SlotLaunchIoApp() { m_commands->SlotLaunchIoApp(); }
+void CamListWidget::SlotLaunchIntercomApp() { m_commands->SlotLaunchIntercomApp(); }
+void CamListWidget::SlotLaunchAnlysApp() { m_commands->SlotLaunchAnlysApp(); }
+void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win) { m_commands->SlotChildWinClosed(win); }
+void CamListWidget::SlotBatchProcessStart(int processId) { m_commands->SlotBatchProcessStart(processId); }
+void CamListWidget::SlotPlayPreview(QModelIndex index) { m_commands->SlotPlayPreview(index); }
+BorvWindow *CamListWidget::GetDeleteWindow() const { return m_commands->GetDeleteWindow(); }
+BorvRadioButton *CamListWidget::GetRemoveOption() const { return m_commands->GetRemoveOption(); }
+BorvRadioButton *CamListWidget::GetKeepOption() const { return m_commands->GetKeepOption(); }
+BorvMsgWidget *CamListWidget::GetConfirmBox() const { return m_commands->GetConfirmBox(); }
+int CamListWidget::GetPendingDeleteCount() const { return m_commands->GetPendingDeleteCount(); }
+CamBatchAddHelper *CamListWidget::GetBatchAddHelper() { return m_commands->GetBatchAddHelper(); }
+BorvProgressWidget *CamListWidget::GetProgressWidget() { return m_commands->GetProgressWidget(); }
+FullCameraEdit *CamListWidget::GetOpenEditor(int camId) const { return m_commands->GetOpenEditor(camId); }
+// clang-format on
+
+// ---- The buttons and menus, as the list's callers know them (CamListMenus) -------------------------
+
+// clang-format off
+BorvMenuButton *CamListWidget::GetAddButton() const { return m_menus->GetAddButton(); }
+BorvButton *CamListWidget::GetDeleteButton() const { return m_menus->GetDeleteButton(); }
+BorvMenuButton *CamListWidget::GetEditButton() const { return m_menus->GetEditButton(); }
+BorvMenuButton *CamListWidget::GetEnableButton() const { return m_menus->GetEnableButton(); }
+BorvMenuButton *CamListWidget::GetConfigButton() const { return m_menus->GetConfigButton(); }
+BorvButton *CamListWidget::GetStreamPathButton() const { return m_menus->GetStreamPathButton(); }
+QPushButton *CamListWidget::GetEditItem() const { return m_menus->GetEditItem(); }
+QPushButton *CamListWidget::GetEditBatchItem() const { return m_menus->GetEditBatchItem(); }
+QPushButton *CamListWidget::GetEnableItem() const { return m_menus->GetEnableItem(); }
+QPushButton *CamListWidget::GetDisableItem() const { return m_menus->GetDisableItem(); }
+bool CamListWidget::AreEditEntriesMade() const { return m_menus->AreEditEntriesMade(); }
+QPushButton *CamListWidget::GetExportItem() const { return m_menus->GetExportItem(); }
+QList<BorvTickButton *> CamListWidget::GetCategoryItems() const { return m_menus->GetCategoryItems(); }
+QList<BorvTickButton *> CamListWidget::GetSortItems() const { return m_menus->GetSortItems(); }
+QList<BorvTickButton *> CamListWidget::GetViewItems() const { return m_menus->GetViewItems(); }
+void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted) { m_menus->UpdateBtnTextForPocketlens(allPhone, anyNotDeleted); }
+// clang-format on
