@@ -273,3 +273,16 @@ void CamEditCmdGroups::ForceRestart(AbstractCameraEdit &editor)
 {
     Add(editor, {new CmdForceRestartClear, new CmdForceRestartSelect, new CmdForceRestartShow});
 }
+
+void CamEditCmdGroups::GeneralOptimization(AbstractCameraEdit &editor, int source)
+{
+    TimeSync(editor, source);
+    ExposureMode(editor);
+    Osd(editor, source);
+}
+
+void CamEditCmdGroups::AdvancedOptimization(AbstractCameraEdit &editor, int source)
+{
+    VideoOrientation(editor, source);
+    ForceRestart(editor);
+}

@@ -77,4 +77,8 @@ public:
     static void Osd(AbstractCameraEdit &editor, int source);
     static void VideoOrientation(AbstractCameraEdit &editor, int source);
     static void ForceRestart(AbstractCameraEdit &editor);
+    // The Optimization tab's General page (time synchronisation, exposure, OSD) and Advanced page
+    // (orientation, forced restart).
+    static void GeneralOptimization(AbstractCameraEdit &editor, int source);
+    static void AdvancedOptimization(AbstractCameraEdit &editor, int source);
 };

@@ -582,12 +582,12 @@ void CamEditPageFill::SlotTimeStampChanged()
     m_editor->ExecuteAll();
 }
 
-void CamEditPageFill::RunOptimizationBatch()
+template <typename Page>
+void CamEditPageFill::RunOptimizationPage(Page *page, void (*queue)(AbstractCameraEdit &, int))
 {
     // Before the saved camera and its capability are there the page keeps its empty fields; the
     // capability's arrival fills it. Until then the empty fields are the page's baseline: a page
     // never filled (the capability could not be fetched) holds no change to ask about or save.
-    OptimizationGeneral *page = Pages().OptGeneralIfMade();
     if (!page || !page->IsUIInited())
         return;
     if (!m_state.capReady || m_state.refreshing) {
@@ -597,30 +597,19 @@ void CamEditPageFill::RunOptimizationBatch()
     }
     const int source = m_state.IsEdit() && m_state.IsCamLoaded() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     m_editor->ClearCommands();
-    CamEditCmdGroups::TimeSync(*m_editor, source);
-    CamEditCmdGroups::ExposureMode(*m_editor);
-    CamEditCmdGroups::Osd(*m_editor, source);
+    queue(*m_editor, source);
     Execute(m_editor->RunParams());
     page->SaveOriginalState();
 }
 
+void CamEditPageFill::RunOptimizationBatch()
+{
+    RunOptimizationPage(Pages().OptGeneralIfMade(), &CamEditCmdGroups::GeneralOptimization);
+}
+
 void CamEditPageFill::RunOptimizAdvBatch()
 {
-    OptimizationAdvanced *page = Pages().OptAdvancedIfMade();
-    if (!page || !page->IsUIInited())
-        return;
-    if (!m_state.capReady || m_state.refreshing) {
-        // Its empty fields are its baseline until the capability fills it (as the general page's).
-        if (!page->HasOriginalState())
-            page->SaveOriginalState();
-        return;
-    }
-    const int source = m_state.IsEdit() && m_state.IsCamLoaded() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
-    m_editor->ClearCommands();
-    CamEditCmdGroups::VideoOrientation(*m_editor, source);
-    CamEditCmdGroups::ForceRestart(*m_editor);
-    Execute(m_editor->RunParams());
-    page->SaveOriginalState();
+    RunOptimizationPage(Pages().OptAdvancedIfMade(), &CamEditCmdGroups::AdvancedOptimization);
 }
 
 // ---- I/O port pages ------------------------------------------------------------------------------

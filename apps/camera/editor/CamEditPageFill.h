@@ -121,6 +121,9 @@ private:
     // The Optimization tab's fill commands, once the saved camera and its capability are there.
     void RunOptimizationBatch();
     void RunOptimizAdvBatch();
+    // An Optimization page's batch (queue appends its commands) once the page is built.
+    template <typename Page>
+    void RunOptimizationPage(Page *page, void (*queue)(AbstractCameraEdit &, int));
     void RunIOModuleCommand(AbstractCamEditCmd *cmd);
 
     FullCameraEdit *m_editor;

@@ -16,12 +16,14 @@
 //
 // Views and order: the category frame groups by status, group, device, brand or server (entry
 // orders: CamCategoryCompare.h); a list and a thumbnail view show the same model; the sort type
-// and order go to the server in "sortInfo" and its reply sets them. Commands: the button bar,
-// its menus and the context menus are enabled from the selection and the user's operations
-// (CamListRules); enabling, disabling and deleting mark the rows' status flags until the
-// server's push refills them (a failed request clears them). The applications tab offers the
-// selected camera's per-camera apps; a row's play button opens the live preview; cameras go on
-// the desktop as shortcuts that open the list at them.
+// and order go to the server in "sortInfo" and its reply sets them. The window composes its
+// parts: the button bar, its menus and the context menus (CamListMenus) are enabled from the
+// selection and the user's operations (CamListRules); the commands they run (CamListCommands)
+// mark the rows' status flags when enabling, disabling and deleting until the server's push
+// refills them (a failed request clears them); the rows are made from the records and a push's
+// membership is decided by CamListRows. The applications tab offers the selected camera's
+// per-camera apps; a row's play button opens the live preview; cameras go on the desktop as
+// shortcuts that open the list at them.
 //
 // Item roles: CamItemRoles.h (record members read with typed defaults).
 //
