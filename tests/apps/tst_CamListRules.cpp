@@ -83,6 +83,10 @@ private slots:
     void entryOrder();
     void sortTexts_data();
     void sortTexts();
+    void statusClasses_data();
+    void statusClasses();
+    void entryKeys_data();
+    void entryKeys();
     void commands_data();
     void commands();
     void phoneWording_data();
@@ -167,6 +171,65 @@ void tst_CamListRules::sortTexts()
     QFETCH(int, sortOrder);
     QCOMPARE(CamListWidget::MapToSortType(type), sortType);
     QCOMPARE(CamListWidget::MapToSortOrder(order), sortOrder);
+}
+
+void tst_CamListRules::statusClasses_data()
+{
+    // A status entry or filter stands for a class of statuses; the pushed rows and the list
+    // request must agree on it.
+    QTest::addColumn<int>("filterStatus");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("normal: normal") << 1 << 1 << true;
+    QTest::newRow("normal: recording without schedule") << 1 << 9 << true;
+    QTest::newRow("normal: 14") << 1 << 14 << true;
+    QTest::newRow("normal: not disabled") << 1 << 5 << false;
+    QTest::newRow("normal: not deleted") << 1 << 2 << false;
+    QTest::newRow("disconnected: disconnected") << 3 << 3 << true;
+    QTest::newRow("disconnected: 16") << 3 << 16 << true;
+    QTest::newRow("disconnected: 18") << 3 << 18 << true;
+    QTest::newRow("disconnected: not 19") << 3 << 19 << false;
+    QTest::newRow("disconnected: not normal") << 3 << 1 << false;
+    QTest::newRow("others: 0") << 12 << 0 << true;
+    QTest::newRow("others: 13") << 12 << 13 << true;
+    QTest::newRow("others: 8") << 12 << 8 << true;
+    QTest::newRow("others: not normal") << 12 << 1 << false;
+    QTest::newRow("others: not deleted") << 12 << 2 << false;
+    QTest::newRow("others: not 7") << 12 << 7 << false;
+    QTest::newRow("any other: itself") << 2 << 2 << true;
+    QTest::newRow("any other: only itself") << 2 << 12 << false;
+}
+
+void tst_CamListRules::statusClasses()
+{
+    QFETCH(int, filterStatus);
+    QFETCH(int, status);
+    QFETCH(bool, matches);
+    QCOMPARE(CamListRules::StatusMatches(filterStatus, status), matches);
+}
+
+void tst_CamListRules::entryKeys_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("a text") << R"({"entry":"Axis"})" << "Axis";
+    QTest::newRow("a number") << R"({"entry":3})" << "3";
+    QTest::newRow("a whole number written as a fraction") << R"({"entry":3.0})" << "3";
+    QTest::newRow("a large number") << R"({"entry":18446744073709551615})" << "18446744073709551615";
+    QTest::newRow("a fraction is no key") << R"({"entry":2.5})" << "-1";
+    QTest::newRow("a boolean is no key") << R"({"entry":true})" << "-1";
+    QTest::newRow("an object is no key") << R"({"entry":{"id":1}})" << "-1";
+    QTest::newRow("missing") << R"({"category":"cam_status"})" << "-1";
+    QTest::newRow("not an object") << R"([1])" << "-1";
+}
+
+void tst_CamListRules::entryKeys()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, key);
+    QCOMPARE(CamListRules::EntryKey(ParseJsonOk(entry)), key);
+    QCOMPARE(CamListRules::EntryKey(ParseJsonOk(entry), QStringLiteral("none")),
+             key == QLatin1String("-1") ? QStringLiteral("none") : key);
 }
 
 void tst_CamListRules::commands_data()

@@ -14,6 +14,7 @@
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/JsonMetaType.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -176,6 +177,8 @@ void tst_TransInputStreamSim::dataErrors()
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_raw/fail"), fail)["success"].asBool());
     }
     client.SlotSetEncode(encoding);
+    // The spy keeps the suggestions only once their type is known by name.
+    qRegisterMetaType<Json::Value>("Json::Value");
     QSignalSpy errors(&client, &TransInputStreamClient::SigDataError);
     client.SlotGetData();
     QVERIFY(errors.wait(kWaitMs));

@@ -34,6 +34,7 @@
 #include "apps/camera/command/CmdVendor.h"
 #include "apps/camera/command/CmdVideo.h"
 #include "apps/camera/command/CmdVideoMode.h"
+#include "apps/camera/editor/CamEditCmdGroups.h"
 #include "apps/camera/editor/device/DeviceEdit.h"
 #include "apps/camera/editor/device/VideoEdit.h"
 #include "core/JournalSender.h"
@@ -43,7 +44,9 @@
 
 using QuickCmdList = std::initializer_list<AbstractCamEditCmd *>;
 
-QuickCameraEdit::QuickCameraEdit(BorvBaseWindow *parent) : CamBaseEditWindow(parent)
+QuickCameraEdit::QuickCameraEdit(BorvBaseWindow *parent)
+    : CamBaseEditWindow(parent),
+      m_sources(this, this, [this](CameraCapInfo *record) { ConnectCapInfo(record); })
 {
 }
 
@@ -153,42 +156,27 @@ VideoEdit *QuickCameraEdit::GetVideoEdit()
 
 UpnpCapInfo *QuickCameraEdit::GetUpnpCapInfo()
 {
-    if (!m_upnpCap) {
-        m_upnpCap = new UpnpCapInfo(this);
-        m_upnpCap->SetCameraEdit(this);
-        m_upnpCap->PreloadCap(GetVendorInfo());
-        ConnectCapInfo(m_upnpCap);
-    }
-    return m_upnpCap;
+    return m_sources.Upnp();
 }
 
 OnvifCapInfo *QuickCameraEdit::GetOnvifCapInfo()
 {
-    if (!m_onvifCap) {
-        m_onvifCap = new OnvifCapInfo(this);
-        m_onvifCap->SetCameraEdit(this);
-        ConnectCapInfo(m_onvifCap);
-    }
-    return m_onvifCap;
+    return m_sources.Onvif();
 }
 
 UserDefinedCapInfo *QuickCameraEdit::GetUserDefinedCapInfo()
 {
-    if (!m_userCap) {
-        m_userCap = new UserDefinedCapInfo(this);
-        m_userCap->SetCameraEdit(this);
-        ConnectCapInfo(m_userCap);
-        // A failed probe of the source does not report through SigRefetch; the wizard waiting
-        // for SigRefresh must hear of it all the same.
-        connect(m_userCap, &UserDefinedCapInfo::SlgUserCapInfoRefreshError, this,
-                &QuickCameraEdit::SlotUserCapInfoRefreshError);
-    }
-    return m_userCap;
+    return m_sources.UserDefined();
 }
 
 void QuickCameraEdit::ConnectCapInfo(CameraCapInfo *info)
 {
     connect(info, &CameraCapInfo::SigRefetch, this, &QuickCameraEdit::SlotCapInfoRefreshed);
+    // A failed probe of the source does not report through SigRefetch; the wizard waiting
+    // for SigRefresh must hear of it all the same.
+    if (auto *user = qobject_cast<UserDefinedCapInfo *>(info))
+        connect(user, &UserDefinedCapInfo::SlgUserCapInfoRefreshError, this,
+                &QuickCameraEdit::SlotUserCapInfoRefreshError);
 }
 
 void QuickCameraEdit::SlotDeviceEditInit()
@@ -222,11 +210,12 @@ void QuickCameraEdit::SlotDeviceEditInit()
 void QuickCameraEdit::SlotVideoEditInit()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{
-             new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource), new CmdStmSetupClear,
-             new CmdStmSetupLoad, new CmdStmSetupSelect(m_streamSource), new CmdStmProfileClear,
-             new CmdStmProfileLoad, new CmdStmProfileSelect(m_streamSource), new CmdStmProfileEnable})
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
         AddCommand(cmd);
+    CamEditCmdGroups::StreamSetup(*this, m_streamSource);
+    CamEditCmdGroups::StreamProfiles(*this, m_streamSource);
+    AddCommand(new CmdStmProfileEnable);
     ExecuteAll();
     DpCameraSelector *selector = GetDpCameraSelector();
     CameraCapInfo *cap = GetCapInfo();
@@ -253,13 +242,11 @@ void QuickCameraEdit::Refresh()
 void QuickCameraEdit::ApplyVendorInfo()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{
-             new CmdIpEnable, new CmdIpShow, new CmdPortClear, new CmdPortSelect, new CmdPortEnable,
-             new CmdPortShow, new CmdVendorClear, new CmdVendorLoad, new CmdVendorSelect(m_selectSource),
-             new CmdModelClear, new CmdModelLoad, new CmdModelSelect(m_selectSource), new CmdModelShow,
-             new CmdUserShow, new CmdPasswordShow, new CmdClientIdClear, new CmdClientIdShow,
-             new CmdClientSecretClear, new CmdClientSecretShow})
-        AddCommand(cmd);
+    AddCommand(new CmdIpEnable);
+    AddCommand(new CmdIpShow);
+    CamEditCmdGroups::Port(*this);
+    CamEditCmdGroups::VendorAndModel(*this, m_selectSource);
+    CamEditCmdGroups::AccountRows(*this);
     ExecuteAll();
     SlotModelChanged();
 }
@@ -268,12 +255,11 @@ void QuickCameraEdit::SlotVendorChanged()
 {
     m_renewCap = false;
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{
-             new CmdIpEnable, new CmdIpShow, new CmdPortEnable, new CmdPortShow, new CmdVideoShow,
-             new CmdAudioShow, new CmdModelClear, new CmdModelLoad, new CmdModelSelect(m_selectSource),
-             new CmdModelShow, new CmdUserShow, new CmdPasswordShow, new CmdClientIdClear,
-             new CmdClientIdShow, new CmdClientSecretClear, new CmdClientSecretShow})
-        AddCommand(cmd);
+    CamEditCmdGroups::AddressRows(*this);
+    AddCommand(new CmdVideoShow);
+    AddCommand(new CmdAudioShow);
+    CamEditCmdGroups::ModelList(*this, m_selectSource);
+    CamEditCmdGroups::AccountRows(*this);
     ExecuteAll();
     SlotModelChanged();
 }
@@ -384,18 +370,7 @@ void QuickCameraEdit::SlotCapChanged()
 
 bool QuickCameraEdit::CheckSwitchCap()
 {
-    CameraCapInfo *picked = nullptr;
-    if (IsCurrentCameraGeneric() || IsCurrentCameraOnvif()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to onvif");
-        picked = GetOnvifCapInfo();
-    } else if (IsCurrentCameraUserDefined()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to user defined");
-        picked = GetUserDefinedCapInfo();
-    } else {
-        picked = GetUpnpCapInfo();
-        if (m_capInfo != picked)
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Switching cap to upnp");
-    }
+    CameraCapInfo *picked = m_sources.Suited(m_capInfo);
     if (picked == m_capInfo)
         return false;
     m_capInfo = picked;
@@ -404,7 +379,7 @@ bool QuickCameraEdit::CheckSwitchCap()
 
 bool QuickCameraEdit::IsTimeToRefreshCap()
 {
-    const bool upnpCurrent = GetCapInfo() == m_upnpCap;
+    const bool upnpCurrent = GetCapInfo() == m_sources.UpnpIfMade();
     return m_leavingPage ? !upnpCurrent : upnpCurrent;
 }
 
@@ -417,14 +392,7 @@ void QuickCameraEdit::RefreshCapInfo()
 {
     emit SigBeforeRefresh();
     CameraCapInfo *cap = GetCapInfo();
-    if (cap == m_upnpCap)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with upnp cap info");
-    else if (cap == m_onvifCap)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with onvif cap info");
-    else if (cap == m_userCap)
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Refreshing with user defined cap info");
-    else
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Refreshing with unknown cap info");
+    m_sources.LogRefresh(cap);
     if (!m_renewedRefresh && !IsTimeToRefreshCap()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Not time to refresh, abort");
         emit SigRefresh(CAM_EDIT_REFRESH_SUCCESS);
@@ -459,7 +427,7 @@ void QuickCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state)
 void QuickCameraEdit::SlotUserCapInfoRefreshError(QString text)
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "User defined capability probe failed: %s", qPrintable(text));
-    if (m_capInfo != m_userCap)
+    if (m_capInfo != m_sources.UserDefinedIfMade())
         return;
     SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_FAILURE);
 }
@@ -472,55 +440,27 @@ void QuickCameraEdit::UpdateRenewCapVisible()
 void QuickCameraEdit::ApplyCapInfo()
 {
     GetCapInfo();
-    const bool keepUserSource = m_leavingPage && m_capInfo == m_userCap;
+    const bool keepUserSource = m_leavingPage && m_capInfo == m_sources.UserDefinedIfMade();
     ClearCommands();
-    if (m_skipFirmwareOnce) {
+    if (m_skipFirmwareOnce)
         m_skipFirmwareOnce = false;
-    } else {
-        for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdFirmwareClear, new CmdFirmwareLoad,
-                                                    new CmdFirmwareSelect, new CmdFirmwareShow})
-            AddCommand(cmd);
-    }
+    else
+        CamEditCmdGroups::Firmware(*this);
     if (m_skipPortOnce || m_leavingPage) {
         m_skipPortOnce = false;
     } else {
         AddCommand(new CmdPortClear);
         AddCommand(new CmdPortSelect);
     }
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoModeClear,
-                                                new CmdVideoModeLoad,
-                                                new CmdVideoModeSelect,
-                                                new CmdVideoModeShow,
-                                                new CmdTvClear,
-                                                new CmdTvLoad,
-                                                new CmdTvSelect,
-                                                new CmdTvShow,
-                                                new CmdMountClear,
-                                                new CmdMountLoad,
-                                                new CmdMountSelect,
-                                                new CmdMountShow,
-                                                new CmdChannelClear,
-                                                new CmdChannelLoad,
-                                                new CmdChannelSelect,
-                                                new CmdChannelShow,
-                                                new CmdSourceTypeShow,
-                                                new CmdSourcePathStmShow,
-                                                new CmdSourcePathStmProtocolLoad,
-                                                new CmdSourcePathFileClear,
-                                                new CmdSourcePathFileShow,
-                                                new CmdVideoClear,
-                                                new CmdVideoLoad,
-                                                new CmdVideoSelect,
-                                                new CmdVideoEnable,
-                                                new CmdVideoShow,
-                                                new CmdAudioClear,
-                                                new CmdAudioLoad(m_selectSource),
-                                                new CmdAudioSelect(m_selectSource),
-                                                new CmdAudioShow,
-                                                new CmdIpEnable,
-                                                new CmdPortEnable,
-                                                new CmdClientIdShow,
-                                                new CmdClientSecretShow})
+    CamEditCmdGroups::VideoModeToChannel(*this);
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdSourceTypeShow, new CmdSourcePathStmShow, new CmdSourcePathStmProtocolLoad,
+                      new CmdSourcePathFileClear, new CmdSourcePathFileShow})
+        AddCommand(cmd);
+    CamEditCmdGroups::VideoFormat(*this);
+    CamEditCmdGroups::Audio(*this, m_selectSource);
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdIpEnable, new CmdPortEnable, new CmdClientIdShow, new CmdClientSecretShow})
         AddCommand(cmd);
     // The source type's choices are loaded together with their clearing: loading onto the kept
     // list of a user-defined source being left would list every type twice.
@@ -532,14 +472,8 @@ void QuickCameraEdit::ApplyCapInfo()
     }
     // The account the model suggests, unless the page is being left or a renew brought the
     // capability of the account the user typed.
-    if (!m_leavingPage && !m_renewedRefresh) {
-        AddCommand(new CmdUserClear);
-        AddCommand(new CmdPasswordClear);
-        if (!IsCurrentCameraOnvif() && !IsCurrentCameraUserDefined()) {
-            AddCommand(new CmdUserSelect(m_selectSource));
-            AddCommand(new CmdPasswordSelect(m_selectSource));
-        }
-    }
+    if (!m_leavingPage && !m_renewedRefresh)
+        CamEditCmdGroups::SuggestedAccount(*this, m_selectSource);
     ExecuteAll();
     m_refreshing = false;
 }
@@ -557,13 +491,14 @@ void QuickCameraEdit::QuerySelectionInfo(int action, int stream)
 void QuickCameraEdit::ApplySelectionInfo()
 {
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{
-             new CmdVideoReload, new CmdAudioClear, new CmdAudioLoad(CMD_SOURCE_RULE_ENGINE),
-             new CmdAudioSelect(CMD_SOURCE_RULE_ENGINE), new CmdAudioShow, new CmdFovClear, new CmdFovLoad,
-             new CmdFovSelect(m_streamSource), new CmdStmSetupClear, new CmdStmSetupLoad,
-             new CmdStmSetupSelect(m_streamSource), new CmdStmProfileClear, new CmdStmProfileLoad,
-             new CmdStmProfileSelect(m_streamSource), new CmdStmProfileEnable})
+    AddCommand(new CmdVideoReload);
+    CamEditCmdGroups::RuleEngineAudio(*this);
+    for (AbstractCamEditCmd *cmd :
+         QuickCmdList{new CmdFovClear, new CmdFovLoad, new CmdFovSelect(m_streamSource)})
         AddCommand(cmd);
+    CamEditCmdGroups::StreamSetup(*this, m_streamSource);
+    CamEditCmdGroups::StreamProfiles(*this, m_streamSource);
+    AddCommand(new CmdStmProfileEnable);
     ExecuteAll();
 }
 
@@ -587,9 +522,7 @@ void QuickCameraEdit::SlotUserDefinedCapTested(const Json::Value &jsonParam)
     GetUserDefinedCapInfo()->UpdateParam(jsonParam);
     // A batch of its own: the commands of the previous batch must not run again with it.
     ClearCommands();
-    for (AbstractCamEditCmd *cmd : QuickCmdList{new CmdVideoClear, new CmdVideoLoad, new CmdVideoSelect,
-                                                new CmdVideoEnable, new CmdVideoShow})
-        AddCommand(cmd);
+    CamEditCmdGroups::VideoFormat(*this);
     ExecuteAll();
     m_renewCap = true;
     QuerySelectionInfo(SEL_VIDEO_TYPE, -1);

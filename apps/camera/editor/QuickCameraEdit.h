@@ -34,6 +34,7 @@
 
 #include "apps/camera/capability/CameraCapInfo.h"
 #include "apps/camera/editor/CamBaseEditWindow.h"
+#include "apps/camera/editor/CamCapSources.h"
 #include "player/camera/CamEditCmdParams.h"
 
 class DeviceEdit;
@@ -148,9 +149,7 @@ private:
     bool m_skipPortOnce = false;
     CameraVendorInfo *m_vendorInfo = nullptr;
     CameraCapInfo *m_capInfo = nullptr;
-    UpnpCapInfo *m_upnpCap = nullptr;
-    OnvifCapInfo *m_onvifCap = nullptr;
-    UserDefinedCapInfo *m_userCap = nullptr;
+    CamCapSources m_sources;
     DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;
     const CAMERA_EDIT_COMMAND_DATA_SOURCE m_selectSource = CMD_SOURCE_CAP_INFO;

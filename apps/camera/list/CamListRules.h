@@ -1,14 +1,17 @@
 #pragma once
-// The camera list's rules that depend only on the rows and the user's rights: which commands
-// the selection allows (button bar, its menus and the context menu), the phone-camera wording,
-// which application icons a camera shows and enables, the preview's item type, and the texts of
-// the delete confirmations. CamListWidget reads the rows and the privileges and applies the
-// result; the rules hold no state. Any thread.
+// The camera list's rules that depend only on the rows, the request and the user's rights: the
+// list request of a category entry under the filter, the server's sort texts, the statuses a
+// status entry stands for, which commands the selection allows (button bar, its menus and the
+// context menu), the phone-camera wording, which application icons a camera shows and enables,
+// the preview's item type, and the texts of the delete confirmations. CamListWidget reads the
+// rows and the privileges and applies the result; the rules hold no state. Any thread.
 
 #include <QList>
 #include <QString>
 
 #include <array>
+
+#include <json/forwards.h>
 
 #include "strings/StrTable.h"
 
@@ -16,6 +19,23 @@ class CamListRules
 {
 public:
     CamListRules() = delete;
+
+    // ---- The list request ----
+    // An entry's key as text ("entry", a text or a number of whole value; def when missing or of
+    // another type).
+    static QString EntryKey(const Json::Value &entry, const QString &def = QStringLiteral("-1"));
+    // The request of an entry: the filter's parameters with the entry's condition and "sortInfo"
+    // ("id", "name" or "ip", then "asc" or "desc"; none while either is -1); conflict tells
+    // whether the entry contradicts the filter (another status, camera type, brand or server).
+    static Json::Value BuildListParams(const Json::Value &filterParams, const Json::Value &entry,
+                                       int sortType, int sortOrder, bool &conflict);
+    // The server's sort texts: the sort role ("ip" the address, "name" the name, anything else
+    // the creation order) and the order (0 "asc", 1 "desc", else -1).
+    static int MapToSortType(const QString &text);
+    static int MapToSortOrder(const QString &text);
+    // Whether a camera status belongs to a status entry or filter: 1 normal (also 9 and 14),
+    // 3 disconnected (every disconnected status), 12 the other states, any other value itself.
+    static bool StatusMatches(int filterStatus, int status);
 
     // One selected camera: status (role 266), status flags (268), vendor (272).
     struct Selected
@@ -50,7 +70,8 @@ public:
     };
     // The commands a selection (in selection order) allows; batchSources tells whether the
     // all-servers source list holds at least two cameras.
-    static Commands EvaluateCommands(const QList<Selected> &selection, const Rights &rights, bool batchSources);
+    static Commands EvaluateCommands(const QList<Selected> &selection, const Rights &rights,
+                                     bool batchSources);
     // The Delete button's text: "Unpair" when only phone cameras are selected and one of them is
     // not deleted.
     static QString DeleteText(bool allPhone, bool anyPhoneNotDeleted);

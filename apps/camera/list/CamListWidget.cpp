@@ -32,9 +32,12 @@
 #include "apps/camera/list/CamCustomShortcutCreator.h"
 #include "apps/camera/list/CamCustomShortcutLauncher.h"
 #include "apps/camera/list/CamFilter.h"
+#include "apps/camera/list/CamListCommands.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListDelegate.h"
 #include "apps/camera/list/CamListItem.h"
+#include "apps/camera/list/CamListMenus.h"
+#include "apps/camera/list/CamListRows.h"
 #include "apps/camera/list/CamListRules.h"
 #include "apps/camera/list/CamListStreamPathWin.h"
 #include "apps/camera/list/CamThumbnailDelegate.h"
@@ -105,24 +108,6 @@ const PRIV_OPER_SETTING kOperRemoveRecordings = Privilege::PRIV_OPER_DELETE_RECO
 const PRIV_OPER_SETTING kOperEdit = Privilege::PRIV_OPER_EDIT_CAMERA;
 const PRIV_OPER_SETTING kOperAdd = Privilege::PRIV_OPER_ADD_DEL_CAMERA;
 
-// A plain entry of a button's menu.
-QPushButton *MenuItem(StrTable::StringID text, QObject *receiver, const char *slot)
-{
-    auto *item = new QPushButton(StrTable::LoadStr(text));
-    QObject::connect(item, SIGNAL(clicked()), receiver, slot);
-    return item;
-}
-
-QString Text(const Json::Value &object, const char *key)
-{
-    return QString::fromStdString(JsonIn(object, key, ""));
-}
-
-QString Text(const JsonMemberIndex &object, const char *key)
-{
-    return JsonTextIn(object, key);
-}
-
 Json::Value Parse(const char *text)
 {
     Json::Value value;
@@ -130,129 +115,14 @@ Json::Value Parse(const char *text)
     return value;
 }
 
-// A stream of "stm_info" (an empty object when missing or of another type), not copied.
-const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
-{
-    static const Json::Value none(Json::objectValue);
-    const Json::Value *streams = camera.Find("stm_info");
-    if (!streams || !streams->isArray() || index >= streams->size() || !(*streams)[index].isObject())
-        return none;
-    return (*streams)[index];
-}
-
-// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>", made in one allocation.
-QString OrderKey(int ownerKey, QChar deleted, int id)
-{
-    QChar key[2 * kPaddedNumberMaxLength + 3];
-    int at = WritePaddedNumber(key, ownerKey, 5);
-    key[at++] = QLatin1Char('-');
-    key[at++] = deleted;
-    key[at++] = QLatin1Char('-');
-    at += WritePaddedNumber(key + at, id, 8);
-    return QString(key, at);
-}
-
-// The texts of the rotation role that come from the string table, read once per fill.
-struct RotationTexts
-{
-    QString sizeGb = StrTable::LoadStr(StrTable::vtry_common_size_gb);
-    QString days = StrTable::LoadStr(StrTable::camera_days);
-
-    // "<space limit> (GB) / <days limit> (days)", "--" for a limit that is off. The rows of one
-    // load mostly share their limits: the last text made is kept and shared with the next row of
-    // the same limits.
-    QString Text(bool bySpace, int space, bool byDate, int date) const
-    {
-        const int key[] = {bySpace, bySpace ? space : 0, byDate, byDate ? date : 0};
-        if (m_made && std::equal(std::begin(key), std::end(key), std::begin(m_key)))
-            return m_text;
-        const QString spaceText = bySpace ? QString::number(space) : QStringLiteral("--");
-        const QString dateText = byDate ? QString::number(date) : QStringLiteral("--");
-        QString text;
-        text.reserve(spaceText.size() + sizeGb.size() + dateText.size() + days.size() + 10);
-        text += spaceText;
-        text += QLatin1String(" (");
-        text += sizeGb;
-        text += QLatin1String(") / ");
-        text += dateText;
-        text += QLatin1String(" (");
-        text += days;
-        text += QLatin1Char(')');
-        std::copy(std::begin(key), std::end(key), std::begin(m_key));
-        m_text = text;
-        m_made = true;
-        return text;
-    }
-
-private:
-    mutable bool m_made = false;
-    mutable int m_key[4] = {0, 0, 0, 0};
-    mutable QString m_text;
-};
-
-// A group's cameras by the source list (an unknown group has none).
-bool IsInGroup(int camId, int groupId)
-{
-    if (camId < 1 || groupId < 1)
-        return false;
-    BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (!sources || !sources->GetGroupSrcMap().contains(groupId))
-        return false;
-    for (const BorvDevInfo &device : sources->GetGroupSrcMap().value(groupId).cameras) {
-        if (device.id == camId)
-            return true;
-    }
-    return false;
-}
-
-bool IsOnLayout(int camId, int ownerCrvId, int layoutId)
-{
-    if (camId < 1 || layoutId < 1)
-        return false;
-    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
-    if (!layouts)
-        return false;
-    const Json::Value data = layouts->GetLiveviewLayoutData();
-    if (!data.isArray())
-        return false;
-    for (const Json::Value &layout : data) {
-        if (!layout.isObject() || JsonIn(layout, "id", -1) != layoutId)
-            continue;
-        const Json::Value &channels = layout["Channels"];
-        if (!channels.isArray())
-            return false;
-        for (const Json::Value &channel : channels) {
-            if (JsonIn(channel, "itemType", -1) == 0 && JsonIn(channel, "crvId", -1) == ownerCrvId &&
-                JsonIn(channel, "idOnHost", -1) == camId)
-                return true;
-        }
-        return false;
-    }
-    return false;
-}
-
-bool StatusMatches(int filterStatus, int status)
-{
-    switch (filterStatus) {
-        case 1:
-            return status == 1 || status == 9 || status == 14;
-        case 3:
-            return IsCamDisconnectSts(status);
-        case 12:
-            return status == 0 || status == 4 || status == 5 || status == 6 || status == 8 || status == 10 ||
-                   status == 11 || status == 12 || status == 13;
-        default:
-            return status == filterStatus;
-    }
-}
-
 }  // namespace CamListWidgetFile
-
 
 CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
     m_controller = new CameraController(this);
+    m_commands = new CamListCommands(this);
+    m_menus = new CamListMenus(this);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
@@ -273,92 +143,15 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
 
 CamListWidget::~CamListWidget()
 {
-    // The delete window and the confirm box may still be shown modal over this window: they go
-    // while it is whole, so that releasing their mask finds it.
-    delete m_deleteWin;
-    if (m_confirmGuard)
-        delete m_confirmBox;
+    m_commands->DropWindows();
 }
 
 void CamListWidget::InitButtonBarComponent()
 {
-    using namespace CamListWidgetFile;
     m_buttonBar = new BorvButtonBar(GetContent());
     GetContentLayout()->addWidget(m_buttonBar);
 
-    // The add and configuration menus' entries are made with their menus, when first opened or
-    // asked for; the export entry takes the enabled state the selections left it.
-    m_addBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
-    m_addBtn->SetLateRows([this] {
-        m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
-        m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
-        m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
-    });
-    m_addBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_addBtn);
-
-    m_deleteBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_delete), m_buttonBar);
-    connect(m_deleteBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotDelete);
-    m_deleteBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_deleteBtn);
-
-    // The edit and enable menus' entries too; until they are made the context menus follow the
-    // enabled state of these, never shown, so plain widgets.
-    for (QWidget **carrier : {&m_editState, &m_editBatchState, &m_enableState, &m_disableState}) {
-        *carrier = new QWidget(this);
-        (*carrier)->hide();
-    }
-    m_editState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBatchState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_edit), m_buttonBar);
-    m_editBtn->SetLateRows([this] {
-        m_editItem = MenuItem(StrTable::vtry_common_common_edit, this, SLOT(SlotEditCamSingle()));
-        m_editBatchItem = MenuItem(StrTable::vtry_common_batch_edit, this, SLOT(SlotEditCamBatch()));
-        m_editItem->setEnabled(m_editState->isEnabled());
-        m_editBatchItem->setEnabled(m_editBatchState->isEnabled());
-        m_editBtn->UpdateBtnList({m_editItem, m_editBatchItem});
-    });
-    m_editBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_buttonBar->AddButton(m_editBtn);
-
-    m_enableBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_enable), m_buttonBar);
-    m_enableBtn->SetLateRows([this] {
-        m_enableItem = MenuItem(StrTable::vtry_common_common_enable, this, SLOT(SlotSetEnable()));
-        m_disableItem = MenuItem(StrTable::vtry_common_common_disable, this, SLOT(SlotSetDisable()));
-        m_enableItem->setEnabled(m_enableState->isEnabled());
-        m_disableItem->setEnabled(m_disableState->isEnabled());
-        m_enableBtn->UpdateBtnList({m_enableItem, m_disableItem});
-        // Entries made with the window were sized to their texts at each wording of the rows.
-        if (m_enableRowsWorded) {
-            m_enableItem->adjustSize();
-            m_disableItem->adjustSize();
-        }
-    });
-    m_enableBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_buttonBar->AddButton(m_enableBtn);
-
-    m_configBtn =
-        new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
-    m_exportEnabled = PrivUtils::IsOperAllow(kOperAdd);
-    m_importEnabled = m_exportEnabled;
-    m_configBtn->SetLateRows([this] {
-        m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
-        m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
-        m_exportItem->setEnabled(m_exportEnabled);
-        m_importItem->setEnabled(m_importEnabled);
-        m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
-    });
-    m_configBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_buttonBar->AddButton(m_configBtn);
-
-    // Holds only the enabled state of the context menu's "Share stream path".
-    m_streamPathBtn = new BorvButton(m_buttonBar);
-    m_streamPathBtn->setEnabled(false);
-    m_streamPathBtn->hide();
-
-    m_faqBtn = new BorvButton(CamFaqWindow::Title(), m_buttonBar);
-    connect(m_faqBtn, &QAbstractButton::clicked, this, &CamListWidget::SlotFaq);
-    m_buttonBar->AddButton(m_faqBtn);
+    m_menus->BuildCommandButtons(m_buttonBar);
 
     m_filterButton = new BorvFilterButton(m_buttonBar);
     m_filterButton->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
@@ -390,42 +183,11 @@ void CamListWidget::InitButtonBarComponent()
         RefreshListAndCounts();
     });
 
-    m_viewBtn = new BorvMenuButton(m_buttonBar);
-    InitViewModeMenu();
+    m_viewBtn = m_menus->BuildViewButton(m_buttonBar);
     m_buttonBar->AddRightButton(m_viewBtn);
 
     // The filter's condition bar is made when a filter first applies or it is asked for
     // (GetConditionBar), between the button bar and the list.
-}
-
-QPushButton *CamListWidget::GetEditItem() const
-{
-    m_editBtn->GetMenu();
-    return m_editItem;
-}
-
-QPushButton *CamListWidget::GetEditBatchItem() const
-{
-    m_editBtn->GetMenu();
-    return m_editBatchItem;
-}
-
-QPushButton *CamListWidget::GetEnableItem() const
-{
-    m_enableBtn->GetMenu();
-    return m_enableItem;
-}
-
-QPushButton *CamListWidget::GetDisableItem() const
-{
-    m_enableBtn->GetMenu();
-    return m_disableItem;
-}
-
-QPushButton *CamListWidget::GetExportItem() const
-{
-    m_configBtn->GetMenu();
-    return m_exportItem;
 }
 
 BorvConditionBar *CamListWidget::GetConditionBar()
@@ -443,111 +205,6 @@ BorvConditionBar *CamListWidget::GetConditionBar()
 bool CamListWidget::ConditionBarShown() const
 {
     return m_conditionBar && !m_conditionBar->isHidden();
-}
-
-void CamListWidget::InitViewModeMenu()
-{
-    using namespace CamListWidgetFile;
-    m_viewItems = {new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_list_view)),
-                   new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_icon_view))};
-    m_viewItems.at(0)->setChecked(true);
-    // The two entries are the view-mode button's cycle list, an exclusive group of its own (a
-    // button belongs to one group only): their clicks carry the ids 0 and 1 here.
-    for (int id = 0; id < m_viewItems.size(); ++id) {
-        connect(m_viewItems.at(id), &QAbstractButton::clicked, this, [this, id] { SlotViewModeToggled(id); });
-    }
-
-    // The category and sort entries are made with the menu, when it is first opened or asked
-    // for (BuildViewMenuRows); the two view entries now, as they are the button's cycle list.
-    m_categServerShown = CmsUtil::IsCmsHost();
-    m_tickedSortType = CAM_ROLE_ORDER_KEY;
-    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1)});
-    m_viewBtn->UpdateCycleList({m_viewItems.at(0), m_viewItems.at(1)});
-    m_viewBtn->SetLateRows([this] { BuildViewMenuRows(); });
-    m_viewBtn->SetDropDownType(2);
-}
-
-void CamListWidget::BuildViewMenuRows()
-{
-    m_categMenuBtn = new BorvRightMenuButton;
-    m_categMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    const struct
-    {
-        StrTable::StringID text;
-        const char *slot;
-    } categs[] = {{StrTable::vtry_common_status, SLOT(SlotViewStatus())},
-                  {StrTable::camera_group, SLOT(SlotViewGroup())},
-                  {StrTable::menu_menu_device, SLOT(SlotViewDevice())},
-                  {StrTable::camera_camera_attr_vendor, SLOT(SlotViewBrand())},
-                  {StrTable::vtry_common_wardex_server, SLOT(SlotViewServer())}};
-    QList<QPushButton *> categList;
-    for (const auto &categ : categs) {
-        auto *item = new BorvTickButton(StrTable::LoadStr(categ.text));
-        connect(item, SIGNAL(clicked()), this, categ.slot);
-        m_categItems << item;
-        categList << item;
-    }
-    m_categItems.at(4)->setVisible(m_categServerShown);
-    m_categMenuBtn->UpdateBtnList(categList);
-
-    m_sortMenuBtn = new BorvRightMenuButton;
-    m_sortMenuBtn->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    const struct
-    {
-        StrTable::StringID text;
-        const char *slot;
-    } sorts[] = {{StrTable::vtry_common_common_name, SLOT(SlotNameSort())},
-                 {StrTable::vtry_common_ip_address, SLOT(SlotIpSort())},
-                 {StrTable::vtry_common_time_order, SLOT(SlotAddOrderSort())},
-                 {StrTable::vtry_common_order_asc, SLOT(SlotSortAscending())},
-                 {StrTable::vtry_common_order_desc, SLOT(SlotSortDescending())}};
-    QList<QPushButton *> sortList;
-    for (const auto &sort : sorts) {
-        auto *item = new BorvTickButton(StrTable::LoadStr(sort.text));
-        connect(item, SIGNAL(clicked()), this, sort.slot);
-        if (m_sortItems.size() == 3) {
-            sortList << nullptr;
-        }
-        m_sortItems << item;
-        sortList << item;
-    }
-    m_sortMenuBtn->UpdateBtnList(sortList);
-
-    // The entries ticked as the choices made so far left them.
-    TickCategory();
-    TickSort();
-    m_viewBtn->UpdateBtnList({m_viewItems.at(0), m_viewItems.at(1), nullptr, m_categMenuBtn, nullptr, m_sortMenuBtn});
-}
-
-void CamListWidget::TickCategory()
-{
-    static const char *const kKeys[] = {"cam_status", "cam_group", "cam_device", "cam_brand", "server"};
-    for (int i = 0; i < m_categItems.size(); ++i)
-        m_categItems.at(i)->setChecked(m_tickedCategKey == QLatin1String(kKeys[i]));
-}
-
-void CamListWidget::TickSort()
-{
-    if (m_sortItems.isEmpty())
-        return;
-    // Name, address and creation time, as the "Sort by" menu lists them; then the two orders.
-    m_sortItems.at(0)->setChecked(m_tickedSortType == CAM_ROLE_NAME_KEY);
-    m_sortItems.at(1)->setChecked(m_tickedSortType == CAM_ROLE_ADDRESS_KEY);
-    m_sortItems.at(2)->setChecked(m_tickedSortType == CAM_ROLE_ORDER_KEY);
-    m_sortItems.at(3)->setChecked(m_tickedSortOrder == 0);
-    m_sortItems.at(4)->setChecked(m_tickedSortOrder == 1);
-}
-
-QList<BorvTickButton *> CamListWidget::GetCategoryItems() const
-{
-    m_viewBtn->GetMenu();
-    return m_categItems;
-}
-
-QList<BorvTickButton *> CamListWidget::GetSortItems() const
-{
-    m_viewBtn->GetMenu();
-    return m_sortItems;
 }
 
 void CamListWidget::InitCategoryComponent()
@@ -664,7 +321,7 @@ BorvThumbnailView *CamListWidget::GetThumbnailView()
     m_thumbView->hide();
     m_thumbDelegate->SetThumbnailView(m_thumbView);
     m_thumbDelegate->EnableLoadingAnimation(true);
-    InitContextMenu(m_thumbView);
+    m_menus->AddContextMenu(m_thumbView, m_shortcutItemAllowed);
     // The entry that deletes or unpairs reads as the list view's does now.
     auto *listDelete = qobject_cast<QAbstractButton *>(
         m_listView->GetContextMenu()->GetWidgetByStrId(StrTable::vtry_common_common_delete));
@@ -750,60 +407,6 @@ Json::Value CamListWidget::CommittedFilterParams() const
 
 // ---- Requests -----------------------------------------------------------------------------------
 
-QString CamListWidget::EntryKey(const Json::Value &entry, const QString &def)
-{
-    // A text, or a number of whole value (3 and 3.0 alike); anything else (a boolean, a fraction,
-    // an object) is no key.
-    const Json::Value &key = VTRYJson::MemberOrNull(entry, "entry");
-    if (key.isString())
-        return QString::fromStdString(key.asString());
-    if (key.isInt64())
-        return QString::number(key.asInt64());
-    if (key.isUInt64())
-        return QString::number(key.asUInt64());
-    return def;
-}
-
-Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, const Json::Value &entry, int sortType,
-                                           int sortOrder, bool &conflict)
-{
-    Json::Value params = filterParams.isObject() ? filterParams : Json::Value(Json::objectValue);
-    conflict = false;
-    const QString key = EntryKey(entry, QString());
-    if (!key.isEmpty() && key != QLatin1String("-1")) {
-        const std::string category = JsonIn(entry, "category", "");
-        const int value = key.toInt();
-        if (category == "cam_status") {
-            conflict = JsonIn(params, "blStatusChecked", false) && JsonIn(params, "camStatus", 0) != value;
-            params["blStatusChecked"] = true;
-            params["camStatus"] = value;
-        } else if (category == "cam_group") {
-            params["blGroupChecked"] = true;
-            params["groupId"] = value;
-        } else if (category == "cam_device") {
-            conflict = JsonIn(params, "blCameraTypeChecked", false) && JsonIn(params, "cameraType", 0) != value;
-            params["blDeviceTypeChecked"] = true;
-            params["blCameraTypeChecked"] = true;
-            params["cameraType"] = value;
-        } else if (category == "cam_brand") {
-            conflict = JsonIn(params, "blVendorChecked", false) && CamListWidgetFile::Text(params, "vendor") != key;
-            params["blVendorChecked"] = true;
-            params["vendor"] = key.toStdString();
-        } else if (category == "server") {
-            const int owner = JsonIn(params, "ownerCrvId", -1);
-            conflict = JsonIn(params, "blServerChecked", false) && owner != -1 && owner != value;
-            params["blServerChecked"] = true;
-            params["ownerCrvId"] = value;
-        }
-    }
-    if (sortType != -1 && sortOrder != -1) {
-        const char *type = sortType == CAM_ROLE_ORDER_KEY ? "id" : sortType == CAM_ROLE_NAME_KEY ? "name" : sortType == CAM_ROLE_ADDRESS_KEY ? "ip" : "";
-        const char *order = sortOrder == Qt::AscendingOrder ? "asc" : sortOrder == Qt::DescendingOrder ? "desc" : "";
-        params["sortInfo"] = QStringLiteral("%1,%2").arg(QLatin1String(type), QLatin1String(order)).toStdString();
-    }
-    return params;
-}
-
 Json::Value CamListWidget::GetFilterParams(const Json::Value &entry)
 {
     // The category frame asks here for its counts too (with no entry): whether a list contradicts
@@ -886,8 +489,7 @@ void CamListWidget::ResetFilter()
 
 void CamListWidget::SetViewModeParam(const QString &key)
 {
-    m_tickedCategKey = key;
-    TickCategory();
+    m_menus->TickCategory(key);
     if (key == m_categKey)
         return;
     m_categKey = key;
@@ -902,8 +504,7 @@ void CamListWidget::SetCategoryType(const QString &key)
 
 void CamListWidget::SetSortTypeParam(int sortType)
 {
-    m_tickedSortType = sortType;
-    TickSort();
+    m_menus->TickSortType(sortType);
     if (sortType == m_sortType)
         return;
     m_category->SetCurrentCateg(m_categKey);
@@ -913,8 +514,7 @@ void CamListWidget::SetSortTypeParam(int sortType)
 
 void CamListWidget::SetSortOrderParam(int sortOrder)
 {
-    m_tickedSortOrder = sortOrder;
-    TickSort();
+    m_menus->TickSortOrder(sortOrder);
     if (sortOrder == m_sortOrder)
         return;
     m_sortOrder = sortOrder;
@@ -1032,168 +632,9 @@ void CamListWidget::SetItemData(QStandardItem *item, const Json::Value &camera)
     FillItem(item, camera, m_sortType, m_sortOrder);
 }
 
-namespace CamListWidgetFile {
-
-void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sortOrder, const RotationTexts &texts)
-{
-    // Some forty members of each record are read, for lists of thousands of records.
-    const JsonMemberIndex camera(record);
-    CamListItem::Values row;
-    row.id = JsonIn(camera, "id", 0);
-    row.owner = JsonIn(camera, "ownerCrvId", 0);
-    row.status = JsonIn(camera, "camStatus", 0);
-    row.vendor = CamListWidgetFile::Text(camera, "vendor");
-    row.host = IsNetatmoCamera(row.vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
-    row.port = JsonIn(camera, "port", 80);
-    row.name = CamListWidgetFile::Text(camera, "name");
-
-    // A refill keeps the snapshot path while the camera's address stays the same.
-    const QString oldSnapshot = item->data(CAM_ROLE_SNAPSHOT_PATH).toString();
-    const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CAM_ROLE_HOST).isValid() &&
-                              item->data(CAM_ROLE_HOST).toString() == row.host &&
-                              item->data(CAM_ROLE_PORT).toInt() == row.port;
-
-    row.idOnRec = row.owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : row.id;
-    row.volumeSpace = float(JsonIn(camera, "volume_space", 0.0));
-    row.recStatus = JsonIn(camera, "recStatus", 0);
-    row.enabled = JsonIn(camera, "enabled", false);
-    row.statusFlags = JsonIn(camera, "status_flags", 0);
-    row.model = CamListWidgetFile::Text(camera, "model");
-    row.videoCodec = VdoType2Str(JsonIn(camera, "type", 0));
-    row.audioCodec = AdoType2Str(JsonIn(camera, "audioType", 0));
-    const bool bySpace = JsonIn(camera, "is_rotated_by_space", false);
-    const int space = bySpace ? JsonIn(camera, "rotation_by_space", 0) : 0;
-    const bool byDate = JsonIn(camera, "is_rotated_by_date", false);
-    const int date = byDate ? JsonIn(camera, "rotation_by_date", 0) : 0;
-    row.rotation = texts.Text(bySpace, space, byDate, date);
-    row.recShare = CamListWidgetFile::Text(camera, "camRecShare");
-    row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
-    for (unsigned int stream = 0; stream < 3; ++stream) {
-        const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
-        row.resolution[stream] = JsonTextOf(VTRYJson::FindMember(info, "resolution"));
-        row.fps[stream] = JsonIn(info, "fps", 0);
-    }
-    row.audioOut = JsonIn(camera, "audioOut", false);
-    row.presetNum = JsonIn(camera, "presetNum", 0);
-    row.ptzCap = JsonIn(camera, "ptzCap", 0);
-    row.snapshotPath = keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path");
-    row.recDisabled = JsonIn(camera, "blDisableRec", false);
-    const bool descending = sortType == CAM_ROLE_ORDER_KEY && sortOrder == Qt::DescendingOrder;
-    const int ownerKey = descending ? 99999 - row.owner : row.owner;
-    const QChar deleted = (row.status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
-    row.orderKey = CamListWidgetFile::OrderKey(ownerKey, deleted, row.id);
-    row.updateTime = JsonIn(camera, "update_time", 0);
-    row.storageStatus = JsonIn(camera, "camRecStorageStatus", 0);
-    row.mountType = JsonIn(camera, "camRecShareMountType", 0);
-    row.multicast = JsonIn(camera, "enableMulticast", false);
-    row.ptzIcon = JsonIn(camera, "blPtzShowIcon", false);
-    row.privilege = JsonIn(camera, "privilege", 0);
-    row.diNum = JsonIn(camera, "DINum", 0);
-    row.doNum = JsonIn(camera, "DONum", 0);
-    row.thirdStream = JsonIn(camera, "blThirdStream", false);
-    row.fisheyeType = JsonIn(camera, "stmFisheyeType", 0);
-    row.deviceType = JsonIn(camera, "deviceType", 1);
-    CamListItem::Fill(item, std::move(row));
-}
-
-}  // namespace CamListWidgetFile
-
-void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder)
-{
-    CamListWidgetFile::Fill(item, camera, sortType, sortOrder, CamListWidgetFile::RotationTexts());
-}
-
-int CamListWidget::MapToSortType(const QString &text)
-{
-    if (text == QLatin1String("ip"))
-        return CAM_ROLE_ADDRESS_KEY;
-    if (text == QLatin1String("name"))
-        return CAM_ROLE_NAME_KEY;
-    return CAM_ROLE_ORDER_KEY;
-}
-
-int CamListWidget::MapToSortOrder(const QString &text)
-{
-    if (text == QLatin1String("asc"))
-        return 0;
-    if (text == QLatin1String("desc"))
-        return 1;
-    return -1;
-}
-
-QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, int sortType, int sortOrder,
-                                                int sortRole, int sortOrderAfter)
-{
-    QList<QStandardItem *> items;
-    items.reserve(records.size());
-    const CamListWidgetFile::RotationTexts texts;
-    for (const QSharedPointer<Record> &record : records) {
-        if (!record)
-            continue;
-        auto *item = new CamListItem;
-        CamListWidgetFile::Fill(item, record->data, sortType, sortOrder, texts);
-        items.append(item);
-    }
-    if (sortRole >= 0 && sortOrderAfter >= 0) {
-        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values. The
-        // roles sorted by hold texts, which the model compares case-sensitively; a row without the
-        // role goes after every row with it. Each key is read once.
-        struct Keyed
-        {
-            bool valid;
-            QString key;
-            QStandardItem *item;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(static_cast<size_t>(items.size()));
-        for (QStandardItem *item : items) {
-            const QVariant key = item->data(sortRole);
-            keyed.push_back(Keyed{key.isValid(), key.toString(), item});
-        }
-        const auto less = [](const Keyed &a, const Keyed &b) {
-            return a.valid && (!b.valid || a.key < b.key);
-        };
-        if (sortOrderAfter == Qt::AscendingOrder)
-            std::stable_sort(keyed.begin(), keyed.end(), less);
-        else
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [&](const Keyed &l, const Keyed &r) { return less(r, l); });
-        for (int i = 0; i < items.size(); ++i)
-            items[i] = keyed[static_cast<size_t>(i)].item;
-    }
-    return items;
-}
-
 RecordPtrList CamListWidget::RecordsOfFilterGroup(const RecordPtrList &records) const
 {
-    const Json::Value params = CommittedFilterParams();
-    const int groupId = JsonIn(params, "groupId", 0);
-    if (!JsonIn(params, "blGroupChecked", false) || groupId == 0)
-        return records;
-    QSet<int> members;
-    BorvSrcList *sources = GlobalStore::GetSrcList();
-    if (groupId > 0 && sources && sources->GetGroupSrcMap().contains(groupId)) {
-        for (const BorvDevInfo &device : sources->GetGroupSrcMap().value(groupId).cameras)
-            members.insert(device.id);
-    }
-    RecordPtrList kept;
-    for (const QSharedPointer<Record> &record : records) {
-        const int id = record ? JsonIn(record->data, "id", 0) : 0;
-        if (id >= 1 && members.contains(id))
-            kept.append(record);
-    }
-    return kept;
-}
-
-QThreadPool *CamListWidget::RowBuilder()
-{
-    // Apart from the global pool, whose threads player starts may hold for seconds.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return pool;
+    return CamListRows::RecordsOfGroup(records, CommittedFilterParams());
 }
 
 void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &records)
@@ -1249,15 +690,6 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
             },
             Qt::QueuedConnection);
     });
-}
-
-QHash<int, QStandardItem *> CamListWidget::IndexOf(const QList<QStandardItem *> &items)
-{
-    QHash<int, QStandardItem *> index;
-    index.reserve(items.size());
-    for (QStandardItem *item : items)
-        index.insert(item->data(CAM_ROLE_ID).toInt(), item);
-    return index;
 }
 
 CamListWidget::RowFill::~RowFill()
@@ -1455,81 +887,6 @@ bool CamListWidget::IsShowingEmptyHint() const
 
 // ---- Push updates ----------------------------------------------------------------------------------
 
-bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value &entry, const QString &category,
-                                    const Json::Value *filterParams)
-{
-    const int owner = JsonIn(camera, "ownerCrvId", -1);
-    const int id = JsonIn(camera, "id", 0);
-    const int status = JsonIn(camera, "camStatus", 1);
-    const int deviceType = JsonIn(camera, "deviceType", 1);
-    const QString vendor = CamListWidgetFile::Text(camera, "vendor");
-    const QString key = EntryKey(entry);
-    if (key != QLatin1String("-1")) {
-        const int value = key.toInt();
-        // A status entry is a class of statuses, as the status filter asks for it.
-        if (category == QLatin1String("cam_status") && !CamListWidgetFile::StatusMatches(value, status))
-            return false;
-        if (category == QLatin1String("cam_group") && !CamListWidgetFile::IsInGroup(id, value))
-            return false;
-        if (category == QLatin1String("cam_device") && value != deviceType)
-            return false;
-        if (category == QLatin1String("cam_brand") && key != vendor)
-            return false;
-        if (category == QLatin1String("server") && value != owner)
-            return false;
-    }
-    if (!filterParams)
-        return true;
-    const Json::Value &filter = *filterParams;
-    const int filterStatus = JsonIn(filter, "camStatus", 1);
-    if (JsonIn(filter, "blStatusChecked", false) && filterStatus >= 0 && !CamListWidgetFile::StatusMatches(filterStatus, status))
-        return false;
-    if (JsonIn(filter, "blKeywordChecked", false)) {
-        const QString keyword = CamListWidgetFile::Text(filter, "keyword");
-        bool found = false;
-        for (const char *member : {"name", "vendor", "model", "host"})
-            found = found || CamListWidgetFile::Text(camera, member).contains(keyword, Qt::CaseInsensitive);
-        if (!found)
-            return false;
-    }
-    if (JsonIn(filter, "blVendorChecked", false)) {
-        const QString filterVendor = CamListWidgetFile::Text(filter, "vendor");
-        const QString filterModel = CamListWidgetFile::Text(filter, "model");
-        if (!filterVendor.isEmpty() && filterVendor != vendor)
-            return false;
-        if (!filterModel.isEmpty() && filterModel != CamListWidgetFile::Text(camera, "model"))
-            return false;
-    }
-    const int analytics = JsonIn(camera, "analyticsType", 0);
-    if (JsonIn(filter, "blAnalyticsTypeChecked", false) && analytics >= 0 && analytics != JsonIn(filter, "analyticsType", 0))
-        return false;
-    if (JsonIn(filter, "blRecStorageStatusChecked", false) &&
-        JsonIn(camera, "rec_storage_status", 0) != JsonIn(filter, "rec_storage_status", 0))
-        return false;
-    if (JsonIn(filter, "blDeviceTypeChecked", false)) {
-        if (JsonIn(filter, "blCameraTypeChecked", false)) {
-            if (deviceType != JsonIn(filter, "cameraType", 0))
-                return false;
-        } else if ((deviceType == 2) != (JsonIn(filter, "deviceType", 0) == 2)) {
-            return false;
-        }
-    }
-    if (JsonIn(filter, "blGroupChecked", false) && !CamListWidgetFile::IsInGroup(id, JsonIn(filter, "groupId", 0)))
-        return false;
-    if (JsonIn(filter, "blLayoutChecked", false) && !CamListWidgetFile::IsOnLayout(id, owner, JsonIn(filter, "layout", 0)))
-        return false;
-    if (JsonIn(filter, "blServerChecked", false)) {
-        if (CmsUtil::IsCmsHost()) {
-            const int filterOwner = JsonIn(filter, "ownerCrvId", -1);
-            if (filterOwner != -1 && filterOwner != owner)
-                return false;
-        } else if (owner != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CamListWidget::IsInEntry(const Json::Value &camera, const Json::Value &entry)
 {
     const Json::Value filter = CommittedFilterParams();
@@ -1596,10 +953,7 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD cmd, const Json::Value
 
 void CamListWidget::SlotViewModeToggled(int id)
 {
-    m_viewBtn->SetCurrentIconIndex(id);
-    m_viewBtn->update();
-    m_viewItems.at(0)->setChecked(id == 0);
-    m_viewItems.at(1)->setChecked(id == 1);
+    m_menus->ShowViewMode(id);
     QWidget *shown = id == 1 ? static_cast<QWidget *>(GetThumbnailView()) : m_listView;
     QWidget *hidden = id == 1 ? static_cast<QWidget *>(m_listView) : m_thumbView;
     m_page->SetGridWidget(shown);
@@ -1670,48 +1024,7 @@ void CamListWidget::SlotSortDescending()
 void CamListWidget::InitContextMenu()
 {
     // The icon view's menu is made with the view (GetThumbnailView).
-    InitContextMenu(m_listView);
-}
-
-void CamListWidget::InitContextMenu(QAbstractItemView *view)
-{
-    auto *list = qobject_cast<BorvListView *>(view);
-    auto *grid = qobject_cast<BorvThumbnailView *>(view);
-    const auto add = [list, grid, this](StrTable::StringID id, const char *slot, QWidget *reference) {
-        if (list)
-            list->AddContextMenuItem(id, slot, reference, this);
-        else if (grid)
-            grid->AddContextMenuItem(id, slot, reference, this);
-    };
-    add(StrTable::vtry_common_common_edit, SLOT(SlotEditCamSingle()), m_editState);
-    add(StrTable::vtry_common_common_enable, SLOT(SlotSetEnable()), m_enableState);
-    add(StrTable::vtry_common_common_disable, SLOT(SlotSetDisable()), m_disableState);
-    add(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteBtn);
-    if (list)
-        list->AddContextMenuSeparator();
-    else if (grid)
-        grid->AddContextMenuSeparator();
-    add(StrTable::camera_batch_batch_edit, SLOT(SlotEditCamBatch()), m_editBatchState);
-    add(StrTable::rtsp_get_stream_path, SLOT(SlotStreamPath()), m_streamPathBtn);
-    if (!m_shortcutItemAllowed)
-        return;
-    // Shown while something is selected and no selected camera's server is disconnected.
-    const std::function<bool()> shortcutShown = [this] {
-        const QModelIndexList selected = SelectedIndexes();
-        if (selected.isEmpty())
-            return false;
-        for (const QModelIndex &index : selected) {
-            if (index.data(CAM_ROLE_STATUS).toInt() == 10)
-                return false;
-        }
-        return true;
-    };
-    if (list)
-        list->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
-                                 m_shortcutCreator);
-    else if (grid)
-        grid->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()), shortcutShown,
-                                 m_shortcutCreator);
+    m_menus->AddContextMenu(m_listView, m_shortcutItemAllowed);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
@@ -1732,70 +1045,9 @@ void CamListWidget::SlotSelected()
     const bool batchSources = sources && sources->GetAllServerSrc().cameras.size() >= 2;
     const CamListRules::Commands commands = CamListRules::EvaluateCommands(cameras, rights, batchSources);
 
-    m_deleteBtn->setEnabled(commands.deleteBtn);
-    m_editBtn->setEnabled(commands.edit);
-    m_editState->setEnabled(commands.edit);
-    m_editBatchState->setEnabled(commands.editBatch);
-    if (m_editItem) {
-        m_editItem->setEnabled(commands.edit);
-        m_editBatchItem->setEnabled(commands.editBatch);
-    }
-    m_streamPathBtn->setEnabled(commands.streamPath);
-    m_enableState->setEnabled(commands.enableItem);
-    m_disableState->setEnabled(commands.disableItem);
-    if (m_enableItem) {
-        m_enableItem->setEnabled(commands.enableItem);
-        m_disableItem->setEnabled(commands.disableItem);
-    }
-    m_enableBtn->setEnabled(commands.enableBtn);
-    if (commands.applyWording)
-        UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
-
     const bool emptyResult = !ConditionBarShown() && m_category->GetTotalCount() == 0;
-    m_exportEnabled = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult;
-    if (m_exportItem)
-        m_exportItem->setEnabled(m_exportEnabled);
+    m_menus->ApplyCommands(commands, PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
     UpdateCamAppTabPanel(selected);
-}
-
-void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted)
-{
-    const QString deleteText = StrTable::LoadStr(StrTable::vtry_common_common_delete);
-    const QString unpairText = CamListRules::UnpairText();
-    QList<BorvContextMenu *> menus;
-    if (m_listView->GetContextMenu())
-        menus << m_listView->GetContextMenu();
-    if (m_thumbView && m_thumbView->GetContextMenu())
-        menus << m_thumbView->GetContextMenu();
-    if (allPhone) {
-        const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);
-        m_deleteBtn->setText(text);
-        for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(
-                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
-                button->setText(text);
-        }
-    } else {
-        m_enableBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-        // Entries made later take these texts, which are the ones they are made with.
-        if (m_enableItem) {
-            m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-            m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-        }
-        m_deleteBtn->setText(deleteText);
-        for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(
-                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete))) {
-                if (button->text() == unpairText)
-                    button->setText(deleteText);
-            }
-        }
-    }
-    m_enableRowsWorded = true;
-    if (m_enableItem) {
-        m_enableItem->adjustSize();
-        m_disableItem->adjustSize();
-    }
 }
 
 void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge)
@@ -1808,357 +1060,6 @@ void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to set camera flags");
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Set camera status (flag [%d] | sts [%d]) = [%d]", old, flag,
              index.data(CAM_ROLE_STATUS_FLAGS).toInt());
-}
-
-void CamListWidget::SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents)
-{
-    Json::Value params(Json::objectValue);
-    params["cameraIds"] = ids.join(QLatin1Char(',')).toStdString();
-    if (method == QLatin1String("Delete"))
-        params["keepEvents"] = keepEvents;
-    params["blIncludeDeletedCam"] = false;
-    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), method, 8, 0, params,
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<CamListWidget>(this, &CamListWidget::WebapiCallback)));
-}
-
-void CamListWidget::SetEnableOrDisable(bool enable)
-{
-    if (!PrivUtils::HasMgrPriv())
-        return;
-    QStringList ids;
-    for (const QModelIndex &index : SelectedIndexes()) {
-        if (IsCamTransientSts(index.data(CAM_ROLE_STATUS_FLAGS).toInt()))
-            continue;
-        if (index.data(CAM_ROLE_ENABLED).toBool() == enable)
-            continue;
-        ids << QString::number(index.data(CAM_ROLE_ID).toInt());
-        SetCamStsFlag(index, enable ? 4 : 2, true);
-    }
-    // A request naming no camera would only be refused: nothing qualifies, nothing is sent.
-    if (!ids.isEmpty())
-        SendCamCommand(enable ? QStringLiteral("Enable") : QStringLiteral("Disable"), ids, false);
-    SlotSelected();
-}
-
-void CamListWidget::SlotSetEnable()
-{
-    SetEnableOrDisable(true);
-}
-
-void CamListWidget::SlotSetDisable()
-{
-    SetEnableOrDisable(false);
-}
-
-void CamListWidget::InitMessageBox()
-{
-    const Skin *skin = GetSkinInstance();
-    m_deleteWin = new BorvWindow;
-    m_deleteWin->setParent(this, m_deleteWin->windowFlags());
-    m_deleteWin->SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    auto *content = new QWidget(m_deleteWin->GetContent());
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->setAlignment(Qt::AlignTop);
-    auto *warning = new BorvElideLabel(StrTable::LoadStr(StrTable::camera_camera_del_warning), content);
-    warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("QLabel{background: transparent; ") + QStringLiteral("font-size: ") +
-                           QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +
-                           QStringLiteral("px; ") + QStringLiteral("color: ") +
-                           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX).name() + QStringLiteral("; ") +
-                           QStringLiteral("}"));
-    m_removeOpt = new BorvRadioButton(content);
-    m_keepOpt = new BorvRadioButton(content);
-    column->addWidget(warning);
-    column->addWidget(m_removeOpt);
-    column->addWidget(m_keepOpt);
-    auto *holder = new QVBoxLayout(m_deleteWin->GetContent());
-    holder->setContentsMargins(0, 0, 0, 0);
-    holder->addWidget(content);
-    QSize minimum = skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::DELETE_WIN_MIN_SIZE);
-    const int wide = content->sizeHint().width() + 2 * skin->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_LEFT);
-    minimum.setWidth(qMax(minimum.width(), wide));
-    m_deleteWin->setMinimumSize(minimum);
-    m_deleteWin->AddRightBtn(BOTTOM_BTN_CANCEL);
-    m_deleteWin->AddRightBtn(BOTTOM_BTN_OK);
-    connect(m_deleteWin->GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, [this] {
-        SlotMsgBtnOK();
-        SlotCloseWindow();
-    });
-    connect(m_deleteWin->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &CamListWidget::SlotCloseWindow);
-    connect(m_deleteWin, &BorvBaseWindow::SigCloseClicked, this, &CamListWidget::SlotCloseWindow);
-    m_deleteWin->hide();
-}
-
-void CamListWidget::InitConfirmBox()
-{
-    m_confirmBox = new BorvMsgWidget(this);
-    m_confirmGuard = m_confirmBox;
-    connect(m_confirmBox, &BorvMsgWidget::SigYesClicked, this, [this] {
-        SlotMsgBtnOK();
-        SlotCloseWindow();
-    });
-    connect(m_confirmBox, &BorvMsgWidget::SigNoClicked, this, &CamListWidget::SlotCloseWindow);
-    m_confirmBox->hide();
-}
-
-void CamListWidget::SlotCloseWindow()
-{
-    if (m_deleteWin && m_deleteWin->isVisible())
-        m_deleteWin->close();
-    if (m_confirmBox && m_confirmBox->isVisible())
-        m_confirmBox->close();
-}
-
-bool CamListWidget::IsSelectedCamOnQvaCrv() const
-{
-    for (const QSharedPointer<QStandardItem> &item : m_pendingDeletes) {
-        if (AppUtils::IsCrvHasQva(item->data(CAM_ROLE_OWNER_CRV_ID).toInt()))
-            return true;
-    }
-    return false;
-}
-
-void CamListWidget::SlotDelete()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd))
-        return;
-    if (!m_deleteWin)
-        InitMessageBox();
-    if (!m_confirmBox)
-        InitConfirmBox();
-    m_removeOpt->setChecked(true);
-    m_pendingDeletes.clear();
-    bool anyLive = false;
-    for (const QModelIndex &index : SelectedIndexes()) {
-        const int camId = index.data(CAM_ROLE_ID).toInt();
-        QStandardItem *item = m_camIndex.value(camId);
-        if (!item)
-            continue;
-        m_pendingDeletes << QSharedPointer<QStandardItem>(item->clone());
-        if (index.data(CAM_ROLE_STATUS).toInt() != 2 && index.data(CAM_ROLE_STATUS_FLAGS).toInt() != 1)
-            anyLive = true;
-    }
-    const bool removeRecordings = PrivUtils::IsOperAllow(CamListWidgetFile::kOperRemoveRecordings);
-    const bool analytics = IsSelectedCamOnQvaCrv();
-    if (anyLive) {
-        if (removeRecordings) {
-            m_removeOpt->setText(StrTable::LoadStr(CamListRules::RemoveOptionId(analytics)));
-            m_keepOpt->setText(StrTable::LoadStr(CamListRules::KeepOptionId(analytics)));
-            m_deleteWin->ShowAsModalWindow(this);
-        } else {
-            m_keepOpt->setChecked(true);
-            BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_camera_del_warning),
-                                                           ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-            connect(box, &BorvMsgWidget::SigYesClicked, this, &CamListWidget::SlotMsgBtnOK);
-        }
-        return;
-    }
-    if (removeRecordings && !m_pendingDeletes.isEmpty()) {
-        m_confirmBox->SetParam(ICON_TYPE_QUESTION, MSG_BTNS_YES_NO,
-                               StrTable::LoadStr(CamListRules::DeletedConfirmId(analytics)), SCREEN_MASK_PRIORITY(0));
-        m_confirmBox->ShowAsModalWindow(this);
-    }
-}
-
-void CamListWidget::SlotMsgBtnOK()
-{
-    QStringList ids;
-    for (const QSharedPointer<QStandardItem> &pending : m_pendingDeletes) {
-        const int camId = pending->data(CAM_ROLE_ID).toInt();
-        if (QStandardItem *item = m_camIndex.value(camId)) {
-            ids << QString::number(camId);
-            SetCamStsFlag(item->index(), 16, true);
-        }
-    }
-    if (ids.isEmpty())
-        return;
-    SendCamCommand(QStringLiteral("Delete"), ids, !m_removeOpt->isChecked());
-    SlotSelected();
-}
-
-void CamListWidget::WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
-                                   QSharedPointer<Destructible>)
-{
-    if (!success) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Failed to load webapi");
-        const Json::Value *error = VTRYJson::FindMember(reply, "error");
-        const int code = error ? JsonIn(*error, "code", -1) : -1;
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(GetErrorStrId(VTRY_WEBAPI_ERR_CODE(code))), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        const QStringList ids = QString::fromStdString(JsonIn(params, "cameraIds", "")).split(QLatin1Char(','));
-        for (const QString &id : ids) {
-            if (QStandardItem *item = m_camIndex.value(id.toInt()))
-                SetCamStsFlag(item->index(), 0, false);
-        }
-        SlotSelected();
-    } else if (params.isObject() && params.isMember("keepEvents")) {
-        // Only a deletion carries "keepEvents".
-        m_pendingDeletes.clear();
-    }
-    if (AppSignaler *signaler = AppSignaler::GetInstance())
-        signaler->NotifyCamAppListUpdate();
-}
-
-bool CamListWidget::IsAddDeviceAllowed() const
-{
-    return PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd);
-}
-
-void CamListWidget::ModalOverApp(BorvBaseWindow *window)
-{
-    OpenModalWin(this, window);
-}
-
-void CamListWidget::SlotAddCamSingle()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CameraAddWizard;
-    connect(wizard, &CameraAddWizard::SigAddCameraDone, this, &CamListWidget::SlotRefresh);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotAddCamBatch()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CamBatchAddWizard;
-    connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, this, &CamListWidget::SlotBatchProcessStart);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotCamImport()
-{
-    if (!IsAddDeviceAllowed())
-        return;
-    auto *wizard = new CamImportWizard;
-    connect(wizard, &CamImportWizard::SigImportDone, this, &CamListWidget::SlotRefresh);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotCamExport()
-{
-    ModalOverApp(new CamExportWizard);
-}
-
-void CamListWidget::SlotFaq()
-{
-    ModalOverApp(new CamFaqWindow);
-}
-
-void CamListWidget::SlotStreamPath()
-{
-    // The addresses carry access tokens and their validity can be set to "forever": managers
-    // only, also when the slot is reached while the command is disabled.
-    if (!PrivUtils::HasMgrPriv())
-        return;
-    const QModelIndex index = CurrentIndex();
-    if (!index.isValid())
-        return;
-    auto *window = new CamListStreamPathWin(index);
-    window->ShowAsModalWindow(this);
-}
-
-void CamListWidget::SlotEditCamBatch()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
-        return;
-    const QModelIndex index = CurrentIndex();
-    CamEditorParams params;
-    params.camId = index.data(CAM_ROLE_ID).toInt();
-    params.ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
-    params.camStatus = index.data(CAM_ROLE_STATUS).toInt();
-    auto *wizard = new CamBatchEditWizard(params);
-    connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, this, &CamListWidget::SlotBatchProcessStart);
-    ModalOverApp(wizard);
-}
-
-void CamListWidget::SlotEditCamSingle()
-{
-    if (!PrivUtils::IsOperAllow(CamListWidgetFile::kOperEdit))
-        return;
-    const QModelIndex index = CurrentIndex();
-    if (!m_editBtn->isEnabled()) {
-        if (!index.isValid())
-            return;
-        if (index.data(CAM_ROLE_STATUS_FLAGS).toInt() == 1)
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_unrecognized_suggestion), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
-        else if (index.data(CAM_ROLE_STATUS).toInt() == 10)
-            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_server_disconn_suggestion), ICON_TYPE_NONE,
-                                      MSG_BTNS_OK);
-        return;
-    }
-    const int camId = index.data(CAM_ROLE_ID).toInt();
-    const int ownerCrvId = index.data(CAM_ROLE_OWNER_CRV_ID).toInt();
-    if (FullCameraEdit *open = m_editors.value(camId)) {
-        open->Show(this);
-        return;
-    }
-    auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
-    connect(editor, &FullCameraEdit::SigSave, this, &CamListWidget::SlotRefreshCamList);
-    connect(editor, &BorvBaseWindow::SigClose, this, &CamListWidget::SlotChildWinClosed);
-    // Built and shown over the next turns of the event loop, none of them longer than a frame.
-    QPointer<CamListWidget> list(this);
-    editor->InitUiInSteps([editor, list] {
-        if (list)
-            editor->Show(list);
-    });
-    editor->SetCamId(camId);
-    editor->SetCrvId(ownerCrvId);
-    editor->Refresh();
-    editor->SetAnchorWidget(this);
-    m_editors.insert(camId, editor);
-}
-
-void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win)
-{
-    auto *editor = qobject_cast<FullCameraEdit *>(win);
-    if (!editor)
-        return;
-    const int camId = editor->GetCamId();
-    m_editors.remove(camId);
-}
-
-void CamListWidget::SlotRefreshCamList()
-{
-    SlotRefresh();
-}
-
-CamBatchAddHelper *CamListWidget::GetBatchAddHelper()
-{
-    if (!m_batchHelper) {
-        m_batchHelper = new CamBatchAddHelper(this);
-        connect(m_batchHelper, &CamBatchAddHelper::SigBatchProcessDone, this, &CamListWidget::SlotBatchProcessDone);
-    }
-    return m_batchHelper;
-}
-
-BorvProgressWidget *CamListWidget::GetProgressWidget()
-{
-    if (!m_progress) {
-        m_progress = BorvProgressWidget::Create(this, StrTable::LoadStr(StrTable::vtry_common_msg_waiting),
-                                                BorvProgressWidget::MANUAL_UPDATE);
-        connect(GetBatchAddHelper(), &CamBatchAddHelper::SigUpdateAddProgress, m_progress,
-                &BorvProgressWidget::SlotUpdateProgress);
-    }
-    return m_progress;
-}
-
-void CamListWidget::SlotBatchProcessStart(int processId)
-{
-    GetBatchAddHelper()->StartAddProgressPolling(processId);
-    GetProgressWidget()->show();
-}
-
-void CamListWidget::SlotBatchProcessDone()
-{
-    GetProgressWidget()->hide();
-    if (AppSignaler *signaler = AppSignaler::GetInstance())
-        signaler->NotifyCamAppListUpdate();
 }
 
 void CamListWidget::ManualSelect(const int &serverId, const int &camId, const QString &vendor)
@@ -2302,56 +1203,110 @@ void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
     m_page->ShowTabEmptyStyle(allHidden);
 }
 
-void CamListWidget::SlotTwoWayAudio()
+
+// ---- The rules and rows, as the list's callers know them ------------------------------------------
+
+QString CamListWidget::EntryKey(const Json::Value &entry, const QString &def)
 {
-    const QModelIndex index = CurrentIndex();
-    AudioApp::StartTwoWayAudio(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
-                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
+    return CamListRules::EntryKey(entry, def);
 }
 
-void CamListWidget::SlotLaunchPtzApp()
+Json::Value CamListWidget::BuildListParams(const Json::Value &filterParams, const Json::Value &entry, int sortType,
+                                           int sortOrder, bool &conflict)
 {
-    const QModelIndex index = CurrentIndex();
-    PtzAppMain::OpenPtzApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
+    return CamListRules::BuildListParams(filterParams, entry, sortType, sortOrder, conflict);
 }
 
-void CamListWidget::SlotLaunchFisheyeApp()
+int CamListWidget::MapToSortType(const QString &text)
 {
-    const QModelIndex index = CurrentIndex();
-    FisheyeApp::OpenFisheyeApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID).toInt(),
-                               index.data(CAM_ROLE_ID_ON_REC).toInt(), index.data(CAM_ROLE_NAME).toString());
+    return CamListRules::MapToSortType(text);
 }
 
-void CamListWidget::SlotLaunchIntercomApp()
+int CamListWidget::MapToSortOrder(const QString &text)
 {
-    const QModelIndex index = CurrentIndex();
-    IntercomApp::OpenIntercomApp(this, index.data(CAM_ROLE_OWNER_CRV_ID).toInt(), index.data(CAM_ROLE_ID_ON_REC).toInt(),
-                                 index.data(CAM_ROLE_NAME).toString());
+    return CamListRules::MapToSortOrder(text);
 }
 
-void CamListWidget::SlotLaunchAnlysApp()
+void CamListWidget::FillItem(QStandardItem *item, const Json::Value &camera, int sortType, int sortOrder)
 {
-    const QModelIndex index = CurrentIndex();
-    AnalyticsApp::OpenAnalyticsApp(this, index.data(CAM_ROLE_ID).toInt(), index.data(CAM_ROLE_NAME).toString());
+    CamListRows::FillItem(item, camera, sortType, sortOrder);
 }
 
-void CamListWidget::SlotLaunchIoApp()
+QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, int sortType, int sortOrder,
+                                                int sortRole, int sortOrderAfter)
 {
-    CamDigitalIoApp::OpenIoApp(this, CurrentIndex());
+    return CamListRows::FillItems(records, sortType, sortOrder, sortRole, sortOrderAfter);
 }
 
-void CamListWidget::SlotPlayPreview(QModelIndex index)
+bool CamListWidget::IsCameraInEntry(const Json::Value &camera, const Json::Value &entry, const QString &category,
+                                    const Json::Value *filterParams)
 {
-    if (!CamListRules::IsPreviewPlayable(index.data(CAM_ROLE_STATUS).toInt()))
-        return;
-    if (!CamListRules::HasLiveViewPriv(index.data(CAM_ROLE_PRIVILEGE).toInt())) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_privilege_no_privilege_watch_liveview),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
-    }
-    PreviewPlayerParam param;
-    param.camIdOnHost = index.data(CAM_ROLE_ID).toInt();
-    param.name = index.data(CAM_ROLE_NAME).toString();
-    param.type = PREVIEW_PLAYER_TYPE(CamListRules::PreviewItemType(index.data(CAM_ROLE_DEVICE_TYPE).toInt()));
-    PreviewPlayerWidget::OpenPreviewerWin(this, param);
+    return CamListRows::IsCameraInEntry(camera, entry, category, filterParams);
 }
+
+QThreadPool *CamListWidget::RowBuilder()
+{
+    return CamListRows::RowBuilder();
+}
+
+QHash<int, QStandardItem *> CamListWidget::IndexOf(const QList<QStandardItem *> &items)
+{
+    return CamListRows::IndexOf(items);
+}
+
+// ---- The commands, as the list's callers know them (CamListCommands) ------------------------------
+
+// clang-format off
+void CamListWidget::SlotAddCamSingle() { m_commands->SlotAddCamSingle(); }
+void CamListWidget::SlotAddCamBatch() { m_commands->SlotAddCamBatch(); }
+void CamListWidget::SlotEditCamSingle() { m_commands->SlotEditCamSingle(); }
+void CamListWidget::SlotEditCamBatch() { m_commands->SlotEditCamBatch(); }
+void CamListWidget::SlotSetEnable() { m_commands->SlotSetEnable(); }
+void CamListWidget::SlotSetDisable() { m_commands->SlotSetDisable(); }
+void CamListWidget::SlotDelete() { m_commands->SlotDelete(); }
+void CamListWidget::SlotMsgBtnOK() { m_commands->SlotMsgBtnOK(); }
+void CamListWidget::SlotCloseWindow() { m_commands->SlotCloseWindow(); }
+void CamListWidget::SlotCamExport() { m_commands->SlotCamExport(); }
+void CamListWidget::SlotCamImport() { m_commands->SlotCamImport(); }
+void CamListWidget::SlotStreamPath() { m_commands->SlotStreamPath(); }
+void CamListWidget::SlotFaq() { m_commands->SlotFaq(); }
+void CamListWidget::SlotBatchProcessDone() { m_commands->SlotBatchProcessDone(); }
+void CamListWidget::SlotTwoWayAudio() { m_commands->SlotTwoWayAudio(); }
+void CamListWidget::SlotLaunchPtzApp() { m_commands->SlotLaunchPtzApp(); }
+void CamListWidget::SlotLaunchFisheyeApp() { m_commands->SlotLaunchFisheyeApp(); }
+void CamListWidget::SlotLaunchIoApp() { m_commands->SlotLaunchIoApp(); }
+void CamListWidget::SlotLaunchIntercomApp() { m_commands->SlotLaunchIntercomApp(); }
+void CamListWidget::SlotLaunchAnlysApp() { m_commands->SlotLaunchAnlysApp(); }
+void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win) { m_commands->SlotChildWinClosed(win); }
+void CamListWidget::SlotBatchProcessStart(int processId) { m_commands->SlotBatchProcessStart(processId); }
+void CamListWidget::SlotPlayPreview(QModelIndex index) { m_commands->SlotPlayPreview(index); }
+BorvWindow *CamListWidget::GetDeleteWindow() const { return m_commands->GetDeleteWindow(); }
+BorvRadioButton *CamListWidget::GetRemoveOption() const { return m_commands->GetRemoveOption(); }
+BorvRadioButton *CamListWidget::GetKeepOption() const { return m_commands->GetKeepOption(); }
+BorvMsgWidget *CamListWidget::GetConfirmBox() const { return m_commands->GetConfirmBox(); }
+int CamListWidget::GetPendingDeleteCount() const { return m_commands->GetPendingDeleteCount(); }
+CamBatchAddHelper *CamListWidget::GetBatchAddHelper() { return m_commands->GetBatchAddHelper(); }
+BorvProgressWidget *CamListWidget::GetProgressWidget() { return m_commands->GetProgressWidget(); }
+FullCameraEdit *CamListWidget::GetOpenEditor(int camId) const { return m_commands->GetOpenEditor(camId); }
+// clang-format on
+
+// ---- The buttons and menus, as the list's callers know them (CamListMenus) -------------------------
+
+// clang-format off
+BorvMenuButton *CamListWidget::GetAddButton() const { return m_menus->GetAddButton(); }
+BorvButton *CamListWidget::GetDeleteButton() const { return m_menus->GetDeleteButton(); }
+BorvMenuButton *CamListWidget::GetEditButton() const { return m_menus->GetEditButton(); }
+BorvMenuButton *CamListWidget::GetEnableButton() const { return m_menus->GetEnableButton(); }
+BorvMenuButton *CamListWidget::GetConfigButton() const { return m_menus->GetConfigButton(); }
+BorvButton *CamListWidget::GetStreamPathButton() const { return m_menus->GetStreamPathButton(); }
+QPushButton *CamListWidget::GetEditItem() const { return m_menus->GetEditItem(); }
+QPushButton *CamListWidget::GetEditBatchItem() const { return m_menus->GetEditBatchItem(); }
+QPushButton *CamListWidget::GetEnableItem() const { return m_menus->GetEnableItem(); }
+QPushButton *CamListWidget::GetDisableItem() const { return m_menus->GetDisableItem(); }
+bool CamListWidget::AreEditEntriesMade() const { return m_menus->AreEditEntriesMade(); }
+QPushButton *CamListWidget::GetExportItem() const { return m_menus->GetExportItem(); }
+QList<BorvTickButton *> CamListWidget::GetCategoryItems() const { return m_menus->GetCategoryItems(); }
+QList<BorvTickButton *> CamListWidget::GetSortItems() const { return m_menus->GetSortItems(); }
+QList<BorvTickButton *> CamListWidget::GetViewItems() const { return m_menus->GetViewItems(); }
+void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted) { m_menus->UpdateBtnTextForPocketlens(allPhone, anyNotDeleted); }
+// clang-format on

@@ -16,12 +16,14 @@
 //
 // Views and order: the category frame groups by status, group, device, brand or server (entry
 // orders: CamCategoryCompare.h); a list and a thumbnail view show the same model; the sort type
-// and order go to the server in "sortInfo" and its reply sets them. Commands: the button bar,
-// its menus and the context menus are enabled from the selection and the user's operations
-// (CamListRules); enabling, disabling and deleting mark the rows' status flags until the
-// server's push refills them (a failed request clears them). The applications tab offers the
-// selected camera's per-camera apps; a row's play button opens the live preview; cameras go on
-// the desktop as shortcuts that open the list at them.
+// and order go to the server in "sortInfo" and its reply sets them. The window composes its
+// parts: the button bar, its menus and the context menus (CamListMenus) are enabled from the
+// selection and the user's operations (CamListRules); the commands they run (CamListCommands)
+// mark the rows' status flags when enabling, disabling and deleting until the server's push
+// refills them (a failed request clears them); the rows are made from the records and a push's
+// membership is decided by CamListRows. The applications tab offers the selected camera's
+// per-camera apps; a row's play button opens the live preview; cameras go on the desktop as
+// shortcuts that open the list at them.
 //
 // Item roles: CamItemRoles.h (record members read with typed defaults).
 //
@@ -74,7 +76,9 @@ class CamBatchAddHelper;
 class CamCustomShortcutCreator;
 class CamCustomShortcutLauncher;
 class CamFilter;
+class CamListCommands;
 class CamListDelegate;
+class CamListMenus;
 class CamThumbnailDelegate;
 class CameraController;
 class FullCameraEdit;
@@ -202,37 +206,46 @@ public:
 
     // The widgets the commands live in, for the app's checks and the gallery.
     BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
-    BorvMenuButton *GetAddButton() const { return m_addBtn; }
-    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
-    BorvMenuButton *GetEditButton() const { return m_editBtn; }
-    BorvMenuButton *GetEnableButton() const { return m_enableBtn; }
-    BorvMenuButton *GetConfigButton() const { return m_configBtn; }
-    BorvButton *GetStreamPathButton() const { return m_streamPathBtn; }
+    // The buttons and menus (CamListMenus).
+    CamListMenus *GetMenus() const { return m_menus; }
+    BorvMenuButton *GetAddButton() const;
+    BorvButton *GetDeleteButton() const;
+    BorvMenuButton *GetEditButton() const;
+    BorvMenuButton *GetEnableButton() const;
+    BorvMenuButton *GetConfigButton() const;
+    BorvButton *GetStreamPathButton() const;
     // The edit and enable menus' entries, made with their menus when first opened or asked for.
     QPushButton *GetEditItem() const;
     QPushButton *GetEditBatchItem() const;
     QPushButton *GetEnableItem() const;
     QPushButton *GetDisableItem() const;
-    bool AreEditEntriesMade() const { return m_editItem || m_enableItem; }
+    bool AreEditEntriesMade() const;
     // The configuration menu's export entry (the menu is made when first asked for).
     QPushButton *GetExportItem() const;
     // The view menu's category and sort entries, made with its menu (made here if not yet).
     QList<BorvTickButton *> GetCategoryItems() const;
     QList<BorvTickButton *> GetSortItems() const;
-    QList<BorvTickButton *> GetViewItems() const { return m_viewItems; }
+    QList<BorvTickButton *> GetViewItems() const;
     // The app icon (CamListRules::APP_ICON order), the icons made when they are not yet.
     CamAppIcon *GetAppIcon(int icon);
     bool HasAppIcons() const { return !m_appIcons.isEmpty(); }
-    BorvWindow *GetDeleteWindow() const { return m_deleteWin; }
-    BorvRadioButton *GetRemoveOption() const { return m_removeOpt; }
-    BorvRadioButton *GetKeepOption() const { return m_keepOpt; }
-    BorvMsgWidget *GetConfirmBox() const { return m_confirmBox; }
-    int GetPendingDeleteCount() const { return m_pendingDeletes.size(); }
+    // The commands (CamListCommands) and their windows.
+    CamListCommands *GetCommands() const { return m_commands; }
+    BorvWindow *GetDeleteWindow() const;
+    BorvRadioButton *GetRemoveOption() const;
+    BorvRadioButton *GetKeepOption() const;
+    BorvMsgWidget *GetConfirmBox() const;
+    int GetPendingDeleteCount() const;
     CamBatchAddHelper *GetBatchAddHelper();
     BorvProgressWidget *GetProgressWidget();
+    FullCameraEdit *GetOpenEditor(int camId) const;
     CamCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
     CamCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
-    FullCameraEdit *GetOpenEditor(int camId) const { return m_editors.value(camId); }
+    // The selection of the current view (first column), its current row, and a listed camera's
+    // row (null when not listed).
+    QModelIndexList SelectedIndexes() const;
+    QModelIndex CurrentIndex() const;
+    QStandardItem *ItemOfCamera(int camId) const { return m_camIndex.value(camId); }
 
 public slots:
     void Activate() override;
@@ -297,31 +310,14 @@ private:
     void InitWebApiStore();
     void InitCategory();
     void InitCategoryPage();
-    void InitViewModeMenu();
-    // The view menu's category and sort entries, made with its menu, and their ticks.
-    void BuildViewMenuRows();
-    void TickCategory();
-    void TickSort();
     void InitContextMenu();
-    void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
     // Whether the filter's condition bar is made and not hidden.
     bool ConditionBarShown() const;
     // Makes the app tab's scroll view and the icons it holds, once.
     void EnsureAppIcons();
-    void InitMessageBox();
-    void InitConfirmBox();
-    void SendCamCommand(const QString &method, const QStringList &ids, bool keepEvents);
-    void SetEnableOrDisable(bool enable);
-    bool IsAddDeviceAllowed() const;
-    bool IsSelectedCamOnQvaCrv() const;
-    void WebapiCallback(bool success, const Json::Value &reply, const Json::Value &params,
-                        QSharedPointer<Destructible> owner);
-    QModelIndexList SelectedIndexes() const;
     // The tab for a selection already read.
     void UpdateCamAppTabPanel(const QModelIndexList &selected);
-    QModelIndex CurrentIndex() const;
-    void ModalOverApp(BorvBaseWindow *window);
     void AppendRecordToModel(int index, const RecordPtrList &records);
     int AppendRecordForCamGroupCateg(const RecordPtrList &records);
     // The records of the group category that the filter's group lets through.
@@ -406,55 +402,14 @@ private:
     bool m_refusedShown = false;  // the note says the last load was refused
 
     BorvButtonBar *m_buttonBar = nullptr;
-    BorvMenuButton *m_addBtn = nullptr;
-    BorvButton *m_deleteBtn = nullptr;
-    BorvMenuButton *m_editBtn = nullptr;
-    BorvMenuButton *m_enableBtn = nullptr;
-    BorvMenuButton *m_configBtn = nullptr;
-    BorvButton *m_streamPathBtn = nullptr;
-    BorvButton *m_faqBtn = nullptr;
+    CamListMenus *m_menus = nullptr;
     BorvMenuButton *m_viewBtn = nullptr;
-    QPushButton *m_addCamItem = nullptr;
-    QPushButton *m_addBatchItem = nullptr;
-    QPushButton *m_editItem = nullptr;
-    QPushButton *m_editBatchItem = nullptr;
-    QPushButton *m_enableItem = nullptr;
-    QPushButton *m_disableItem = nullptr;
-    // The enabled state the context menus follow, and the entries take when made.
-    QWidget *m_editState = nullptr;
-    QWidget *m_editBatchState = nullptr;
-    QWidget *m_enableState = nullptr;
-    QWidget *m_disableState = nullptr;
-    bool m_enableRowsWorded = false;  // the enable entries were worded (and sized) by a selection
-    QPushButton *m_exportItem = nullptr;
-    bool m_exportEnabled = false;  // the export and import entries' enabled states, kept until
-    bool m_importEnabled = false;  // their menu is made
-    QPushButton *m_importItem = nullptr;
-    QList<BorvTickButton *> m_viewItems;  // list, thumbnail
-    BorvRightMenuButton *m_categMenuBtn = nullptr;
-    BorvRightMenuButton *m_sortMenuBtn = nullptr;
-    QList<BorvTickButton *> m_categItems;  // status, group, device, brand, server
-    QList<BorvTickButton *> m_sortItems;   // name, address, creation time, ascending, descending
-    // What the category and sort entries tick (kept while they are not made): at first the
-    // status, the creation time and ascending, as the menu opens before any choice.
-    QString m_tickedCategKey = QStringLiteral("cam_status");
-    int m_tickedSortType = 0;
-    int m_tickedSortOrder = 0;
-    bool m_categServerShown = false;
     BorvThumbnailView *m_thumbView = nullptr;
     CamThumbnailDelegate *m_thumbDelegate = nullptr;
     QWidget *m_appTab = nullptr;     // the app tab's page, made with the window
     QWidget *m_appHolder = nullptr;  // the app tab's icons, once made
     QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
-    BorvWindow *m_deleteWin = nullptr;
-    BorvRadioButton *m_removeOpt = nullptr;
-    BorvRadioButton *m_keepOpt = nullptr;
-    BorvMsgWidget *m_confirmBox = nullptr;
-    QPointer<QObject> m_confirmGuard;  // the box belongs to the main dialog, which may delete it first
-    QList<QSharedPointer<QStandardItem>> m_pendingDeletes;
-    CamBatchAddHelper *m_batchHelper = nullptr;
-    BorvProgressWidget *m_progress = nullptr;
-    QHash<int, FullCameraEdit *> m_editors;
+    CamListCommands *m_commands = nullptr;
     CamCustomShortcutCreator *m_shortcutCreator = nullptr;
     CamCustomShortcutLauncher *m_shortcutLauncher = nullptr;
     bool m_shortcutItemAllowed = false;
