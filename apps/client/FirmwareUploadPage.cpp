@@ -9,6 +9,7 @@
 
 #include "apps/client/FirmwareRules.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"

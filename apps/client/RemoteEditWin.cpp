@@ -8,6 +8,7 @@
 #include "apps/client/ClientListRules.h"
 #include "apps/client/FldMonitor.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "storeutil/ClientAppUtils.h"

@@ -5,6 +5,7 @@
 
 #include "apps/liveview/LiveviewWidget.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/desk/DragDropManager.h"

@@ -12,6 +12,7 @@
 
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "apps/transactions/Wizard/TransWizardAdvancedPage.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
@@ -23,16 +24,16 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/window/BorvAppWindow.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/label/BorvElideLabel.h"
 #include "widget/input/BorvInvalidField.h"
-#include "widget/tab/BorvLazyTabPage.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/scroll/BorvScrollArea.h"
+#include "widget/tab/BorvLazyTabPage.h"
 #include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 namespace TransEditWindowFile {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "media/gpu/Common/BorvGpuDecoderBase.h"
 #include "media/gpu/Hw/GpuDevice.h"
 #include "strings/StrTable.h"
