@@ -508,8 +508,15 @@ private slots:
         const QRect fieldRect(field->mapTo(note->parentWidget(), QPoint(0, 0)), field->size());
         QVERIFY(!note->geometry().intersects(fieldRect));
         QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
-        QVERIFY(qAbs(note->geometry().top() - fieldRect.bottom()) <= 4 ||
-                qAbs(fieldRect.top() - note->geometry().bottom()) <= 4);
+        const QRect at = note->geometry();
+        const bool right = at.left() > fieldRect.right() && at.left() - fieldRect.right() <= 8 &&
+                           at.center().y() >= fieldRect.top() && at.center().y() <= fieldRect.bottom();
+        const bool below = at.top() > fieldRect.bottom() && at.top() - fieldRect.bottom() <= 4;
+        const bool above = at.bottom() < fieldRect.top() && fieldRect.top() - at.bottom() <= 4;
+        QVERIFY2(right || below || above, qPrintable(QStringLiteral("note %1,%2 %3x%4 field %5,%6 %7x%8")
+                                                         .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                                         .arg(fieldRect.x()).arg(fieldRect.y())
+                                                         .arg(fieldRect.width()).arg(fieldRect.height())));
     }
 
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes

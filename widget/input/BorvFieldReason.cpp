@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QRegion>
+#include <QScrollArea>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
@@ -16,11 +17,12 @@ std::vector<BorvFieldReason *> &Notes()
     return notes;
 }
 
-// The note is at least this wide where the field is narrower (a port box), so that a reason
-// reads on two or three lines rather than word by word.
-constexpr int kMinWidth = 240;
-// Between the field and its note.
+// Below the field the note is at most this wide (unless the field is wider): a long reason wraps.
+constexpr int kMaxWidth = 360;
+// Between the field and its note: below it, and to its right (a little more, so that the note
+// does not read as part of the field).
 constexpr int kGap = 2;
+constexpr int kSideGap = 4;
 // Kept free between the note and its window's edge.
 constexpr int kMargin = 4;
 
@@ -48,11 +50,22 @@ void BorvFieldReason::Show(QWidget *field, const QString &text)
     if (!field || text.trimmed().isEmpty()) {
         return;
     }
-    QWidget *host = field->window();
-    if (!host || host == field) {
+    QWidget *window = field->window();
+    if (!window || window == field) {
         return;
     }
-    if (BorvFieldReason *shown = Of(host)) {
+    // The note lives in the page a scroll area moves (it scrolls with the field and is part of
+    // the page's picture), else in the window.
+    QWidget *host = window;
+    for (QWidget *level = field->parentWidget(); level && level != window; level = level->parentWidget()) {
+        QWidget *viewport = level->parentWidget();
+        auto *scroll = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+        if (scroll && scroll->widget() == level) {
+            host = level;
+            break;
+        }
+    }
+    if (BorvFieldReason *shown = Of(window)) {
         if (shown->m_field == field && shown->text() == text) {
             shown->Place();
             return;
@@ -80,7 +93,7 @@ BorvFieldReason *BorvFieldReason::Of(const QWidget *window)
 {
     using namespace BorvFieldReasonFile;
     for (BorvFieldReason *note : Notes()) {
-        if (note->parentWidget() == window) {
+        if (note->window() == window) {
             return note;
         }
     }
@@ -176,19 +189,37 @@ void BorvFieldReason::Place()
         hide();
         return;
     }
-    const QPoint fieldTop = m_field->mapTo(host, QPoint(0, 0));
-    const int room = std::max(1, host->width() - 2 * kMargin);
-    const int width = std::min(room, std::max(m_field->width(), kMinWidth));
-    setFixedWidth(width);
-    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    setFixedHeight(height);
-    int x = std::min(fieldTop.x(), host->width() - kMargin - width);
-    x = std::max(kMargin, x);
-    int y = fieldTop.y() + m_field->height() + kGap;
-    if (y + height > host->height() - kMargin && fieldTop.y() - kGap - height >= kMargin) {
-        y = fieldTop.y() - kGap - height;
+    const QRect field(m_field->mapTo(host, QPoint(0, 0)), m_field->size());
+    // One line where the window has room for it.
+    setWordWrap(false);
+    const int natural = sizeHint().width();
+    setWordWrap(true);
+    const auto heightAt = [this](int width) {
+        const int height = heightForWidth(width);
+        return height > 0 ? height : sizeHint().height();
+    };
+    // Beside the field, to its right, where the reason fits on one line: the rows below keep
+    // their fields in sight.
+    const int right = field.right() + 1 + kGap + kSideGap;
+    if (right + natural <= host->width() - kMargin) {
+        setFixedSize(natural, heightAt(natural));
+        move(right, field.top() + (field.height() - height()) / 2);
+    } else {
+        // Else below it (above where the window has no room below), as wide as the field or
+        // as the text needs, within the window.
+        const int room = std::max(1, host->width() - 2 * kMargin);
+        const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
+                                    std::max(natural, std::min(field.width(), room))});
+        const int height = heightAt(width);
+        setFixedSize(width, height);
+        int x = std::min(field.left(), host->width() - kMargin - width);
+        x = std::max(kMargin, x);
+        int y = field.bottom() + 1 + kGap;
+        if (y + height > host->height() - kMargin && field.top() - kGap - height >= kMargin) {
+            y = field.top() - kGap - height;
+        }
+        move(x, y);
     }
-    move(x, y);
     show();
     raise();
 }
