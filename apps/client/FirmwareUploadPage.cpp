@@ -153,7 +153,7 @@ WIZARD_VALIDATE_RESULT FirmwareUploadPage::ValidatePage()
         return VALIDATE_STAY;
     }
     if (m_path->Validate() != REASON_NONE || m_localPath.isEmpty()) {
-        m_path->SetStatus(false, QString(), false);
+        m_path->SetStatus(false, StrTable::LoadStr(StrTable::device_pack_sel_file), false);
         return VALIDATE_INVALID;
     }
     const FirmwareRules::Check check =

@@ -39,15 +39,16 @@
 #include "desktop/download/DownloadInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvBlueButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvButton.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/label/BorvWrapLabel.h"
 #include "widget/button/BorvYellowButton.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvWrapLabel.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 Q_DECLARE_METATYPE(QList<APPLICATION_OPERATION>)
 
@@ -1270,17 +1271,19 @@ void tst_AppCntr::uploadWithoutFileNamesTheField()
     QVERIFY(page);
     QVERIFY(!wizard.HoldsChange());
     wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    // Nothing is sent: the file field is refused, focused and named in the status line.
+    // Nothing is sent: the file field is refused, focused, and says why beside it; the status
+    // line says what the refusal is.
     QCOMPARE(page->GetStage(), 0);
     QCOMPARE(wizard.CurrentPage(), page);
     QCOMPARE(page->GetFileEdit()->property("Legal").toBool(), false);
     QTRY_VERIFY(page->GetFileEdit()->hasFocus() || QApplication::focusWidget() == page->GetFileEdit());
     QVERIFY2(wizard.GetBottomBar()->findChild<QLabel *>() != nullptr, "status line");
-    bool named = false;
+    bool said = false;
     for (QLabel *label : wizard.GetBottomBar()->findChildren<QLabel *>()) {
-        named = named || label->text().contains(QLatin1String("File name"));
+        said = said || label->text().contains(GeneralRefusal());
     }
-    QVERIFY(named);
+    QVERIFY(said);
+    QCOMPARE(RefusalShown(&wizard), QStringLiteral("File name: Please select a file."));
     // A file that cannot be opened sends nothing either, and says so.
     page->SlotFileSelected(QStringLiteral("/nonexistent/folder/pack.bpk"));
     QCOMPARE(page->GetFileEdit()->text(), QStringLiteral("pack.bpk"));

@@ -59,6 +59,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -1725,9 +1726,9 @@ void tst_ArchivingPagesSim::editorSavePathsAndClose()
     editor->SlotSave();
     QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(general));
     QCOMPARE(general->window()->focusWidget(), static_cast<QWidget *>(general->GetNameEdit()));
-    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_common_name) +
-                                                     QStringLiteral(": ") +
-                                                     StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(StatusText(editor->GetBottomBar()), GeneralRefusal());
+    QCOMPARE(RefusalShown(editor), StrTable::LoadStr(StrTable::vtry_common_common_name) + QStringLiteral(": ") +
+                                       StrTable::LoadStr(StrTable::extlang_fieldblank));
     general->GetNameEdit()->setText(QStringLiteral("Warehouse sync"));
     // No camera: said.
     mgr->GetCamerasPage(nullptr)->SetRowChecked(1, false);

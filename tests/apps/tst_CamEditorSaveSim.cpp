@@ -57,6 +57,7 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
@@ -100,11 +101,10 @@ QString StatusText(FullCameraEdit *editor)
     return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
 }
 
-// The status of a save refused at the pre-recording time field: the field named.
-QString PreRecordInvalidText()
+// The name of the pre-recording time field, beside which a refused save shows its reason.
+QString PreRecordName()
 {
-    return StrTable::LoadStr(StrTable::recording_prerecording_time_before_event) + QStringLiteral(": ") +
-           StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+    return StrTable::LoadStr(StrTable::recording_prerecording_time_before_event);
 }
 
 QVariantHash Profile(const QString &reso, const QString &ctrl, const QString &cbrRange, const QString &max,
@@ -995,7 +995,8 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
-    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
+    QCOMPARE(StatusText(m_editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(m_editor, PreRecordName()), qPrintable(RefusalShown(m_editor)));
     QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);
 }
@@ -1091,7 +1092,8 @@ void tst_CamEditorSaveSim::pageNotBuiltValidatedWhenAsked()
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(),
              static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
-    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
+    QCOMPARE(StatusText(m_editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(m_editor, PreRecordName()), qPrintable(RefusalShown(m_editor)));
     QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);
 }
@@ -1167,7 +1169,8 @@ void tst_CamEditorSaveSim::refusedSaveElsewhereThenCloseAsks()
     QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
-    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
+    QCOMPARE(StatusText(m_editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(m_editor, PreRecordName()), qPrintable(RefusalShown(m_editor)));
 
     DropMsgBoxes();
     m_editor->SlotClose();

@@ -21,18 +21,18 @@
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/camera/addwizard/CameraAddWizard.h"
+#include "apps/camera/addwizard/CameraInfoPage.h"
+#include "apps/camera/addwizard/CompletePage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
 #include "apps/camera/batch/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamServerSelectPage.h"
-#include "apps/camera/addwizard/CameraAddWizard.h"
 #include "apps/camera/capability/CameraCapInfo.h"
-#include "apps/camera/addwizard/CameraInfoPage.h"
-#include "apps/camera/addwizard/CompletePage.h"
-#include "apps/camera/editor/device/DeviceEdit.h"
-#include "apps/camera/editor/QuickCameraEdit.h"
 #include "apps/camera/editor/FullCameraEdit.h"
-#include "apps/camera/picker/ServerTable.h"
+#include "apps/camera/editor/QuickCameraEdit.h"
+#include "apps/camera/editor/device/DeviceEdit.h"
 #include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/camera/picker/ServerTable.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -44,22 +44,23 @@
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvBottomBar.h"
+#include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvFootnoteLabel.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/button/BorvRadioButton.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/label/BorvStatusWidget.h"
-#include "widget/window/BorvWizard.h"
-#include "widget/window/BorvWizardPage.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/panel/TablePanel.h"
 #include "widget/panel/TablePanelList.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizard.h"
+#include "widget/window/BorvWizardPage.h"
 
 namespace tst_CameraAddWizardSim_ {
 
@@ -1104,8 +1105,8 @@ void tst_CameraAddWizardSim::refusedNextNamesTheField()
     QVERIFY(ClickNext(wizard));
     QCOMPARE(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_DEVICE));
     QCOMPARE(ip->window()->focusWidget(), static_cast<QWidget *>(ip));
-    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("IP address: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(RefusalShown(wizard), QStringLiteral("IP address: ") + StrTable::LoadStr(StrTable::extlang_fieldblank));
     SetCmsHost(true);
 }
 

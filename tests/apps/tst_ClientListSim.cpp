@@ -32,6 +32,7 @@
 #include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
@@ -738,8 +739,8 @@ void TestClientListSim::firmwareRefusals()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QVERIFY(!OnlyBox());
     QVERIFY(!upload->GetPathField()->IsLegal());
-    QVERIFY(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text().startsWith(
-        QLatin1String("Firmware location")));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard, QLatin1String("Firmware location")), qPrintable(RefusalShown(wizard)));
     QVERIFY(refused(WriteFile(QStringLiteral("LMX200_2100.zip")), QStringLiteral("incorrect extension")));
     QVERIFY(!upload->GetPathField()->IsLegal());
     QVERIFY(refused(WriteFile(QStringLiteral("LMX100_2100.pat")), QStringLiteral("may have been corrupted")));

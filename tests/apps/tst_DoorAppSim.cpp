@@ -33,38 +33,35 @@
 #include "apps/AppRegistrar.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditDoor.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
-#include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
-#include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizard.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizardPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeSelectPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditWizard.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
 #include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRule.h"
 #include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
+#include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
-#include "apps/door/CardholderTab/DoorCardholderWizard.h"
 #include "apps/door/CardholderTab/DoorCardholderPageContent.h"
+#include "apps/door/CardholderTab/DoorCardholderWizard.h"
 #include "apps/door/CardholderTab/DoorCardholderWizardPage.h"
 #include "apps/door/CardholderTab/SwitchAccessRulePage.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
-#include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
-#include "apps/door/CardholderTab/Batch/CardholderAttributeSelectPage.h"
-#include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
-#include "apps/door/CardholderTab/Batch/CardholderBatchEditWizard.h"
-#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
-#include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/window/BorvRadioOptionWindow.h"
-#include "widget/itemview/BorvTable.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -79,37 +76,40 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/datetime/BorvDateField.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/label/BorvStatusWidget.h"
 #include "widget/button/BorvBlueButton.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/filter/BorvConditionBar.h"
-#include "widget/filter/BorvFilterButton.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/progress/BorvProgressWidget.h"
 #include "widget/button/BorvRadioButton.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
-#include "widget/tab/BorvTabWidget.h"
 #include "widget/button/BorvTickButton.h"
-#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/datetime/BorvDateField.h"
+#include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvProxyModel.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvRadioOptionWindow.h"
+#include "widget/window/WindowLookups.h"
 
 using TestSupport::kWaitMs;
 
@@ -880,7 +880,8 @@ void tst_DoorAppSim::editorRefuses()
                                                                              : DoorCardholderEditor::kInfoTab);
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(editor->GetTabs()->currentIndex(), tab);
-    QVERIFY2(StatusOf(editor).contains(named), qPrintable(StatusOf(editor)));
+    QCOMPARE(StatusOf(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, named), qPrintable(RefusalShown(editor)));
     QTest::qWait(50);
     QVERIFY(Calls("SaveCardHolder").isEmpty());
     // Close with the change asks; No keeps the window.
@@ -973,7 +974,8 @@ void tst_DoorAppSim::editorMarksACardTakenMeanwhile()
     editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kInfoTab);
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorCardholderEditor::kCredentialTab));
-    QVERIFY2(StatusOf(editor).contains(QLatin1String("Card number")), qPrintable(StatusOf(editor)));
+    QCOMPARE(StatusOf(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QLatin1String("Card number")), qPrintable(RefusalShown(editor)));
     QTest::qWait(50);
     QCOMPARE(Saved().size(), 2);
 }
@@ -1233,7 +1235,8 @@ void tst_DoorAppSim::ruleEditorSaves()
     editor->GetInfoPage()->GetNameField()->setText(QString());
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorAccessRuleEditor::kInfoTab));
-    QVERIFY(StatusOf(editor).startsWith(QStringLiteral("Name")));
+    QCOMPARE(StatusOf(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("Name")), qPrintable(RefusalShown(editor)));
     QVERIFY(Calls("SaveAccessRule").isEmpty());
     // A name another rule has: the server's refusal in a box, the edits kept.
     editor->GetInfoPage()->GetNameField()->setText(QStringLiteral("Staff hours"));
@@ -1331,7 +1334,8 @@ void tst_DoorAppSim::ruleWizardAdds()
     auto *info = PageOf<DoorAccessRuleEditInfo>(wizard->GetRulePage(DoorAccessRuleWizard::kInfoPage));
     next();
     QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kInfoPage));
-    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("Name")));
+    QCOMPARE(StatusOf(wizard.data()), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard.data(), QStringLiteral("Name")), qPrintable(RefusalShown(wizard.data())));
     info->GetNameField()->setText(failCode ? QStringLiteral("Night shift") : QStringLiteral("Staff hours"));
     info->GetDescriptionField()->setText(QStringLiteral("After hours"));
     next();
@@ -1469,7 +1473,8 @@ void tst_DoorAppSim::cardholderWizardAdds()
     info->GetLastNameField()->setText(QStringLiteral("Lee"));
     next();
     QVERIFY(at(DoorCardholderWizard::kInfoPage));
-    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("First name")));
+    QCOMPARE(StatusOf(wizard.data()), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard.data(), QStringLiteral("First name")), qPrintable(RefusalShown(wizard.data())));
     info->GetFirstNameField()->setText(QStringLiteral("Nina"));
     // A photo chosen, and back from the next page: kept, or removed there.
     QTemporaryDir dir;
@@ -1494,7 +1499,8 @@ void tst_DoorAppSim::cardholderWizardAdds()
     credential->GetCardNumberField()->setText(QStringLiteral("990012"));
     next();
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
-    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("Card number")));
+    QCOMPARE(StatusOf(wizard.data()), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard.data(), QStringLiteral("Card number")), qPrintable(RefusalShown(wizard.data())));
     credential->GetCardNumberField()->setText(QStringLiteral("880001"));
     credential->GetPinField()->setText(QStringLiteral("2468"));
     next();

@@ -29,7 +29,6 @@
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
 #include "apps/dualauth/DualAuthSupervisorTab.h"
-#include "widget/itemview/BorvTable.h"
 #include "apps/dualauth/ProfileButton.h"
 #include "apps/user/User.h"
 #include "apps/user/UserAppWidget.h"
@@ -49,26 +48,28 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvButton.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/schedule/BorvSchedulePicker.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
-#include "widget/label/BorvStatusWidget.h"
-#include "widget/tab/BorvTabWidget.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/schedule/BorvSchedulePicker.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 
@@ -1110,9 +1111,8 @@ void tst_DualAuthAppSim::editor()
     editor->SlotCheckSave();
     QCOMPARE(editor->GetTabs()->currentIndex(), 0);
     QCOMPARE(general->window()->focusWidget(), static_cast<QWidget *>(general->GetProfileField()));
-    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             StrTable::LoadStr(StrTable::user_group_col_profile) + QStringLiteral(": ") +
-                 StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, StrTable::LoadStr(StrTable::user_group_col_profile)), qPrintable(RefusalShown(editor)));
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     general->GetProfileField()->setCurrentIndex(profileIndex);
     supervisors->GetModel()->item(0, 1)->setData(false, Qt::DisplayRole);

@@ -27,32 +27,29 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleAdvSetting.h"
+#include "apps/iomodule/IOModuleApp.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleDeviceInfo.h"
-#include "apps/iomodule/IOModuleEditor.h"
-#include "apps/iomodule/IOModulePortPanel.h"
-#include "apps/iomodule/IOModulePortSetting.h"
-#include "apps/iomodule/IOModuleGlobalInfo.h"
-#include "apps/iomodule/IOModuleListDelegate.h"
-#include "apps/iomodule/IOModuleListWidget.h"
-#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleDeviceInfoPage.h"
-#include "apps/iomodule/IOModulePairSettingPage.h"
-#include "apps/iomodule/IOModulePortSettingPage.h"
-#include "apps/iomodule/IOModuleServerSelectPage.h"
-#include "apps/iomodule/IOModulePairSetting.h"
-#include "apps/iomodule/IOModuleSearchWindow.h"
-#include "apps/iomodule/IoModulePairFieldSet.h"
-#include "apps/iomodule/IOModuleApp.h"
+#include "apps/iomodule/IOModuleEditor.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleHistoryFilter.h"
 #include "apps/iomodule/IOModuleHistoryWidget.h"
+#include "apps/iomodule/IOModuleListDelegate.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModulePortPanel.h"
+#include "apps/iomodule/IOModulePortSetting.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
+#include "apps/iomodule/IOModuleServerSelectPage.h"
 #include "apps/iomodule/IOModuleUtils.h"
+#include "apps/iomodule/IoModulePairFieldSet.h"
 #include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogArchiveFieldSet.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "widget/itemview/BorvListView.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -62,28 +59,30 @@
 #include "player/FunctionBase.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
+#include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/filter/BorvTabFilterTextBar.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvEditableComboBox.h"
-#include "widget/label/BorvElideLabel.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/label/BorvStatusWidget.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/button/BorvIconButton.h"
-#include "widget/filter/BorvTabFilterTextBar.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "widget/itemview/BorvTable.h"
-#include "widget/button/BorvButton.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
-#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -460,13 +459,15 @@ void tst_IOModuleListSim::editorRefusesAndAsks()
     tabs->setCurrentIndex(1);
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY2(StatusText(editor).contains(QStringLiteral("IP address")), qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("IP address")), qPrintable(RefusalShown(editor)));
     QVERIFY(!device->GetIpEdit()->IsLegal());
     // A name another module of the host has; the same tab refuses to be left.
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.21"));
     device->GetNameEdit()->setText(QStringLiteral("Yard IO"));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
-    QVERIFY2(StatusText(editor).contains(QStringLiteral("Name")), qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("Name")), qPrintable(RefusalShown(editor)));
     QVERIFY(!device->GetNameEdit()->IsLegal());
     tabs->SetCurrentWidget(editor->GetPortPage());
     QCOMPARE(tabs->currentIndex(), 0);
@@ -697,7 +698,8 @@ void tst_IOModuleListSim::pairingSaved()
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(editor->GetTabWidget()->currentIndex(), 2);
     QVERIFY(!second->IsCollapsed());
-    QVERIFY2(StatusText(editor).contains(QStringLiteral("Camera")), qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("Camera")), qPrintable(RefusalShown(editor)));
     QCOMPARE(int(SimState()["saves"].size()), 1);
 }
 

@@ -47,31 +47,32 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include <QSortFilterProxyModel>
-#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
-#include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/IpSpeakerPageInfo.h"
-#include "store/CMSInfo.h"
-#include "widget/button/BorvCheckBox.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "widget/window/BorvWindowHeader.h"
-#include "widget/window/BorvMsgWidget.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
-#include "apps/ipspeaker/BroadcastWeekDaysField.h"
 #include "apps/ipspeaker/IpSpeakerSearchWin.h"
-#include "widget/menu/BorvAction.h"
 #include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/button/BorvIconButton.h"
-#include "widget/itemview/BorvTable.h"
-#include "widget/itemview/BorvListView.h"
 #include "core/DateTimeFormatter.h"
+#include "store/CMSInfo.h"
+#include "tests/common/RefusalShown.h"
+#include "widget/button/BorvCheckBox.h"
+#include "widget/button/BorvIconButton.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowHeader.h"
 #include <QTimer>
 #include <QSignalSpy>
 #include "store/BorvAppsStatus.h"
@@ -1333,8 +1334,8 @@ void tst_IpSpeakerList::groupEditorChecks()
     QVERIFY(editor->IsDirty());
     editor->SlotSave();
     QVERIFY(!editor->IsLegal());
-    QVERIFY2(StatusText(editor).contains(QLatin1String("Name")),
-             qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QLatin1String("Name")), qPrintable(RefusalShown(editor)));
     editor->GetNameEdit()->setText(QStringLiteral("docks"));
     editor->Validate();
     QVERIFY(editor->IsLegal());
@@ -1576,7 +1577,8 @@ void tst_IpSpeakerList::speakerEditorChecks()
     window->SlotSave();
     QVERIFY(!mgr->IsLegal());
     QCOMPARE(window->GetTabs()->currentIndex(), 0);
-    QVERIFY2(StatusText(window).contains(QLatin1String("Name")), qPrintable(StatusText(window)));
+    QCOMPARE(StatusText(window), GeneralRefusal());
+    QVERIFY2(RefusalNamed(window, QLatin1String("Name")), qPrintable(RefusalShown(window)));
     info->GetNameEdit()->setText(QStringLiteral("parking"));
     mgr->Validate();
     QVERIFY(mgr->IsLegal());
@@ -1586,7 +1588,8 @@ void tst_IpSpeakerList::speakerEditorChecks()
     window->SlotSave();
     QVERIFY(!mgr->IsLegal());
     QCOMPARE(window->GetTabs()->currentIndex(), 1);
-    QVERIFY2(StatusText(window).contains(QLatin1String("Gain")), qPrintable(StatusText(window)));
+    QCOMPARE(StatusText(window), GeneralRefusal());
+    QVERIFY2(RefusalNamed(window, QLatin1String("Gain")), qPrintable(RefusalShown(window)));
     // Close with a change asks first.
     window->SlotCheckClose();
     QVERIFY(window->GetLastMessage());
@@ -1856,7 +1859,8 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     editor->SlotSave();
     QVERIFY(!mgr->IsLegal() && !setting->IsLegal());
     QCOMPARE(editor->GetTabs()->currentIndex(), 1);
-    QVERIFY2(StatusText(editor).contains(QLatin1String("Times")), qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QLatin1String("Times")), qPrintable(RefusalShown(editor)));
     setting->GetTimesEdit()->setText(QStringLiteral("4"));
     setting->ValidateLineEdit();
     QVERIFY(setting->IsLegal());

@@ -26,24 +26,25 @@
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxInfoForm.h"
-#include "widget/input/BorvInvalidField.h"
-#include "apps/lumenbox/LumenboxSystemForm.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxReader.h"
 #include "apps/lumenbox/LumenboxRules.h"
+#include "apps/lumenbox/LumenboxSystemForm.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
-#include "strings/StrTable.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutInfo.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/input/BorvLangComboBox.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLangComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -1371,8 +1372,8 @@ void tst_LumenboxRules::infoFormLocked()
         } else if (!field.second.isEmpty()) {
             QVERIFY(!field.first->IsLegal());
             QCOMPARE(field.first->toolTip(), field.second);
-            // The status line of the refusal names the field and why.
-            QCOMPARE(BorvInvalidField::Message(field.first),
+            // The refusal shows the field's name and why beside it.
+            QCOMPARE(NamedReason(field.first),
                      BorvInvalidField::NameOf(field.first) + QStringLiteral(": ") + field.second);
         } else if (field.first->isVisibleTo(&form)) {
             QVERIFY(field.first->IsLegal());

@@ -31,28 +31,29 @@
 #include "apps/recording/storage/VolumnInfo.h"
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/label/BorvStatusWidget.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/input/BorvComboBox.h"
 #include "widget/button/BorvFileButton.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvRadioButton.h"
-#include "desktop/BorvAppDefs.h"
-#include "widget/window/BorvAppWindow.h"
-#include "widget/window/BorvWindow.h"
-#include "widget/testsupport/FakeMainDialog.h"
-#include "widget/window/BorvWizard.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindow.h"
+#include "widget/window/BorvWizard.h"
 #include "widget/window/WindowLookups.h"
 
 namespace {
@@ -947,8 +948,8 @@ void tst_RecStorageRules::wizardRoutes()
     QVERIFY(!select->GetFolderCombo()->IsLegal());
     QCOMPARE(select->ValidatePage(), VALIDATE_INVALID);
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
-    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("Shared folder: Field value is invalid."));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard, QStringLiteral("Shared folder")), qPrintable(RefusalShown(wizard)));
     QVERIFY(Boxes().isEmpty());
     // A list selects its first folder.
     m_controller->ExistFolderCallBack(
@@ -981,8 +982,8 @@ void tst_RecStorageRules::wizardRoutes()
     name->setText(QStringLiteral("bad:name"));
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
-    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("Name: Field value is invalid."));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard, QStringLiteral("Name")), qPrintable(RefusalShown(wizard)));
     name->setText(QStringLiteral("newrec"));
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2, 3}));

@@ -22,58 +22,59 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/system/AuthUploadWin.h"
+#include "apps/system/DisplayField.h"
+#include "apps/system/NetAddressMove.h"
+#include "apps/system/NetEditAuth.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/NetworkEditWindow.h"
+#include "apps/system/NetworkIPv4.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/NetworkServiceOrder.h"
-#include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysFirmwareWidget.h"
+#include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SystemWidget.h"
-#include "apps/system/NetEditAuth.h"
-#include "apps/system/NetEditIPv6.h"
-#include "apps/system/NetSettingHelper.h"
-#include "apps/system/NetworkIPv4.h"
-#include "apps/system/AuthUploadWin.h"
-#include "apps/system/DisplayField.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
-#include "widget/button/BorvFileButton.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "apps/system/NetAddressMove.h"
-#include "store/BorvGlobalInfo.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvNetworkCertRelay.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "skin/Skin.h"
+#include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/button/BorvRadioButton.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/label/BorvStatusWidget.h"
-#include "widget/button/BorvBaseButton.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/itemview/BorvTable.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/progress/BorvProgressWidget.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
-#include "widget/tab/BorvTabWidget.h"
+#include "widget/button/BorvFileButton.h"
 #include "widget/button/BorvHeaderButton.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvWindowHeader.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWindowHeader.h"
 
 using TestSupport::kWaitMs;
 
@@ -767,8 +768,8 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     QVERIFY(!page->GetGatewayEdit()->IsLegal());
-    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("Gateway: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("Gateway")), qPrintable(RefusalShown(editor)));
     QTest::qWait(50);
     QCOMPARE(ListCalls("ethernet_set"), 0);
     QVERIFY(!editor->IsSaving());
@@ -811,8 +812,8 @@ void tst_SystemNetworkSim::editorRefusesBadAddress()
         QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
         return;
     }
-    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             field + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, field), qPrintable(RefusalShown(editor)));
     QVERIFY(!editor->IsSaving());
     QTest::qWait(50);
     QCOMPARE(ListCalls("ethernet_set"), 0);
@@ -1272,7 +1273,8 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     BorvLineEdit *anonymous = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_ANONYMOUS_IDENTITY);
     QVERIFY(!anonymous->IsLegal());
-    QVERIFY2(StatusText(editor).startsWith(QStringLiteral("Anonymous identity: ")), qPrintable(StatusText(editor)));
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("Anonymous identity")), qPrintable(RefusalShown(editor)));
     QVERIFY(!editor->IsSaving());
     QCOMPARE(ListCalls("auth_set"), 0);
     // Nor is the page left while the field is invalid.

@@ -15,9 +15,10 @@
 #include "apps/transactions/Wizard/TextFilterTableDelegate.h"
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
-#include "tests/common/KitTestEnv.h"
-#include "widget/input/BorvComboBox.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 
@@ -224,7 +225,7 @@ void tst_TextFilterTable::refusalNamesTheCell()
     QCOMPARE(BorvInvalidField::NameOf(editor), name);
     const QString reason = StrTable::LoadStr(expression ? StrTable::transactions_event_regex_invalid
                                                         : StrTable::extlang_fieldblank);
-    QCOMPARE(BorvInvalidField::Message(editor), name + QStringLiteral(": ") + reason);
+    QCOMPARE(NamedReason(editor), name + QStringLiteral(": ") + reason);
     QCOMPARE(editor->toolTip(), reason);
     QCOMPARE(window.focusWidget(), editor);
     // Mended, the editor drops the reason with the refusal.

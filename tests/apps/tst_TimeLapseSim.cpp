@@ -46,6 +46,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -609,10 +610,10 @@ void tst_TimeLapseSim::dirtyAndLocks()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(editor->GetTabWidget()->currentWidget(), static_cast<QWidget *>(mgr->GetStoragePage()));
     QCOMPARE(days->window()->focusWidget(), days);
-    QCOMPARE(StatusOf(editor), QStringLiteral("%1 (%2): %3")
-                                   .arg(StrTable::LoadStr(StrTable::camera_camera_rotate_by_date),
-                                        StrTable::LoadStr(StrTable::camera_days),
-                                        StrTable::LoadStr(StrTable::vtry_common_error_bad_field)));
+    QCOMPARE(StatusOf(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("%1 (%2)").arg(StrTable::LoadStr(StrTable::camera_camera_rotate_by_date),
+                                                                StrTable::LoadStr(StrTable::camera_days))),
+             qPrintable(RefusalShown(editor)));
     QVERIFY(Requests("SaveTask").isEmpty());
     mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("180"));
     QVERIFY(mgr->IsLegal());

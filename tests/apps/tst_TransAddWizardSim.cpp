@@ -27,6 +27,7 @@
 #include "apps/transactions/Wizard/DeviceInfoPage.h"
 #include "apps/transactions/Wizard/GeneralPage.h"
 #include "apps/transactions/Wizard/ServerSelectPage.h"
+#include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransAddWizard.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
@@ -39,21 +40,21 @@
 #include "desktop/WindowMgr.h"
 #include "store/CMSInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "apps/transactions/Wizard/TextFilterTable.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvEditableComboBox.h"
-#include "widget/label/BorvElideLabel.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/FakeScreen.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 
@@ -632,7 +633,8 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QWidget *expected = field == 0 ? info->GetNameEdit() : field == 1 ? info->GetHostEdit() : info->GetPortEdit();
     QCOMPARE(info->GetInvalidField(), expected);
     QCOMPARE(QApplication::focusWidget(), expected);
-    QCOMPARE(AddWizSim::StatusText(m_wizard), info->GetInvalidFieldName() + QStringLiteral(": ") + why);
+    QCOMPARE(AddWizSim::StatusText(m_wizard), GeneralRefusal());
+    QCOMPARE(RefusalShown(m_wizard), info->GetInvalidFieldName() + QStringLiteral(": ") + why);
     QCOMPARE(info->GetNameEdit()->text(), name);
     QCOMPARE(info->GetPortEdit()->text(), port);
     auto *edit = qobject_cast<BorvLineEdit *>(expected);
@@ -689,10 +691,10 @@ void tst_TransAddWizardSim::refusedPatternNamed()
     QWidget *editor = table->indexWidget(table->GetModel()->index(row, 0));
     QVERIFY(qobject_cast<BorvLineEdit *>(editor));
     QCOMPARE(QApplication::focusWidget(), editor);
-    QCOMPARE(AddWizSim::StatusText(m_wizard),
-             QStringLiteral("%1 (%2): %3")
-                 .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text), action,
-                      StrTable::LoadStr(StrTable::extlang_fieldblank)));
+    QCOMPARE(AddWizSim::StatusText(m_wizard), GeneralRefusal());
+    QCOMPARE(RefusalShown(m_wizard), QStringLiteral("%1 (%2): %3")
+                                         .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text), action,
+                                              StrTable::LoadStr(StrTable::extlang_fieldblank)));
 }
 
 void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
@@ -712,9 +714,9 @@ void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
     QVERIFY(!m_wizard->IsSaving());
     QCOMPARE(QApplication::focusWidget(), display->GetCameraCmb());
-    QVERIFY2(AddWizSim::StatusText(m_wizard).startsWith(StrTable::LoadStr(StrTable::vtry_common_common_camera) +
-                                                          QStringLiteral(": ")),
-             qPrintable(AddWizSim::StatusText(m_wizard)));
+    QCOMPARE(AddWizSim::StatusText(m_wizard), GeneralRefusal());
+    QVERIFY2(RefusalNamed(m_wizard, StrTable::LoadStr(StrTable::vtry_common_common_camera)),
+             qPrintable(RefusalShown(m_wizard)));
     QCOMPARE(int(Devices()["calls"].size()), callsBefore);
 }
 

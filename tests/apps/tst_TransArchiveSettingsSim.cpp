@@ -39,24 +39,25 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/label/BorvElideLabel.h"
+#include "widget/button/BorvRadioButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/button/BorvRadioButton.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/tab/BorvTabWidget.h"
-#include "widget/category/BorvCategory.h"
-#include "widget/category/BorvCategoryUtils.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 
@@ -404,7 +405,8 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
     QCOMPARE(BorvInvalidField::NameOf(edit), name);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
-    QVERIFY(page->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text().contains(name));
+    QCOMPARE(page->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(page, name), qPrintable(RefusalShown(page)));
     QCOMPARE(edit->text(), text);
     QVERIFY(page->IsLocked());
     QTest::qWait(0);
@@ -453,11 +455,13 @@ void tst_TransArchiveSettingsSim::invalidLoadNamed()
     QVERIFY(!edit->IsLegal());
     QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
-    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    QCOMPARE(status->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(page, name), qPrintable(RefusalShown(page)));
     // Save of the page as loaded: refused at the field, not "No settings were changed.".
     page->GetBottomBar()->GetStatusWidget()->ClearStatus();
     page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->pressed();
-    QVERIFY2(status->GetCompleteText().startsWith(name + QLatin1String(": ")), qPrintable(status->GetCompleteText()));
+    QCOMPARE(status->GetCompleteText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(page, name), qPrintable(RefusalShown(page)));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
     QTest::qWait(0);
     QVERIFY(Calls("SetArchiveConf").isEmpty());

@@ -24,6 +24,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvEditableComboBox.h"
@@ -480,7 +481,7 @@ void tst_TransDefinitionPageSim::inputErrors()
         QWidget *editor = page.GetTextFilterTable()->indexWidget(page.GetTextFilterTable()->GetModel()->index(0, 0));
         QVERIFY(qobject_cast<BorvLineEdit *>(editor));
         QCOMPARE(page.GetInvalidField(), editor);
-        QVERIFY(BorvInvalidField::Message(editor).startsWith(Text(StrTable::transactions_rule_table_text) +
+        QVERIFY(NamedReason(editor).startsWith(Text(StrTable::transactions_rule_table_text) +
                                                              QStringLiteral(" (")));
     }
     if (disconnected)

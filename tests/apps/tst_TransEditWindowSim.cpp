@@ -30,6 +30,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
@@ -355,12 +356,13 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QCOMPARE(window->GetMaskCount(), 0);
     QCOMPARE(window->GetTabs()->GetPage(window->GetTabs()->currentIndex()), tab);
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
-    QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
+    QCOMPARE(window->GetStatusText(), GeneralRefusal());
+    QVERIFY2(RefusalNamed(window, name), qPrintable(RefusalShown(window)));
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
     // Still wrong after an edit: the refusal stays; corrected, it goes, whatever tab is shown next.
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClick(field, Qt::Key_0);
-    QVERIFY2(window->GetStatusText().startsWith(name), qPrintable(window->GetStatusText()));
+    QCOMPARE(window->GetStatusText(), GeneralRefusal());
     field->selectAll();
     QTest::keyClicks(field, fixed);
     QCOMPARE(field->text(), fixed);
@@ -385,8 +387,9 @@ void tst_TransEditWindowSim::invalidEventExpressionNeverSent()
     QCOMPARE(window->GetMaskCount(), 0);
     QCOMPARE(window->GetTabs()->GetPage(window->GetTabs()->currentIndex()),
              static_cast<QWidget *>(window->GetEventPage()));
-    // The refusal names the event's text and why it is refused.
-    QCOMPARE(window->GetStatusText(), QStringLiteral("Text (User Define 3): This regular expression is not valid."));
+    // The refusal shows why beside the event's text.
+    QCOMPARE(window->GetStatusText(), GeneralRefusal());
+    QCOMPARE(RefusalShown(window), QStringLiteral("Text (User Define 3): This regular expression is not valid."));
     const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
     QCOMPARE(calls.size(), 0u);
 }

@@ -20,6 +20,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"
@@ -301,7 +302,7 @@ void tst_TransEventPageSim::openEditorKeepsTheReason()
     QCOMPARE(editor->toolTip(), reason);
     QCOMPARE(BorvInvalidField::FirstField(&window), editor);
     QCOMPARE(table->GetInvalidField(), editor);
-    QCOMPARE(BorvInvalidField::Message(editor),
+    QCOMPARE(NamedReason(editor),
              QStringLiteral("%1 (%2 3): %3")
                  .arg(StrTable::LoadStr(StrTable::transactions_rule_table_text),
                       StrTable::LoadStr(StrTable::transactions_event_user_define), reason));

@@ -13,6 +13,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
 #include "widget/input/BorvInvalidField.h"
@@ -174,8 +175,8 @@ void tst_TransWizardAdvancedPage::validate()
         QVERIFY(!page.GetInvalidField()->property("Legal").toBool());
         // The window's status line names the same field.
         QCOMPARE(BorvInvalidField::FirstField(&page), page.GetInvalidField());
-        QVERIFY2(BorvInvalidField::Message(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")),
-                 qPrintable(BorvInvalidField::Message(page.GetInvalidField())));
+        QVERIFY2(NamedReason(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")),
+                 qPrintable(NamedReason(page.GetInvalidField())));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvInvalidField.h"
@@ -215,7 +216,7 @@ void tst_TransWizardInfoPage::validate()
         QCOMPARE(page.focusWidget(), page.GetInvalidField());
         // The window's status line names the same field.
         QCOMPARE(BorvInvalidField::FirstField(&page), page.GetInvalidField());
-        QVERIFY(BorvInvalidField::Message(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")));
+        QVERIFY(NamedReason(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")));
     }
 }
 

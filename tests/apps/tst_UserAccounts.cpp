@@ -52,6 +52,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/ServerApart.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -1103,7 +1104,8 @@ void tst_UserAccounts::wizardBackAndRefusal()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QVERIFY(Settled());
     QCOMPARE(wizard->CurrentPage(), info);
-    QCOMPARE(StatusOf(wizard->GetBottomBar()), QStringLiteral("User name: Field value is invalid."));
+    QCOMPARE(StatusOf(wizard->GetBottomBar()), GeneralRefusal());
+    QCOMPARE(RefusalShown(wizard), QStringLiteral("User name: No user name was entered."));
     QCOMPARE(form->GetNameEdit()->window()->focusWidget(), static_cast<QWidget *>(form->GetNameEdit()));
     QCOMPARE(form->GetNameEdit()->toolTip(), QStringLiteral("No user name was entered."));
 

@@ -24,8 +24,8 @@
 #include <QTimer>
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
 #include "apps/videoanalytics/Group/VAGroupGeneralWidget.h"
-#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "apps/videoanalytics/Group/VAGroupList.h"
+#include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAInfoPage.h"
@@ -42,30 +42,30 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/window/BorvAppWindow.h"
-#include "widget/button/BorvCheckBox.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/input/BorvFieldSet.h"
-#include "widget/datetime/BorvHourMinPicker.h"
-#include "widget/input/BorvMultiSelectField.h"
-#include "widget/menu/BorvMultiSelectMenu.h"
-#include "widget/button/MultiSelectModeBtn.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/schedule/BorvScheduleLegend.h"
-#include "widget/schedule/BorvSchedulePicker.h"
-#include "widget/window/BorvBottomBar.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/label/BorvStatusWidget.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "widget/window/BorvWindowHeader.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/analytics/VAGrpData.h"
 #include "widget/analytics/VATaskData.h"
 #include "widget/button/BorvButton.h"
-#include "widget/panel/BorvHintPanel.h"
+#include "widget/button/MultiSelectModeBtn.h"
+#include "widget/datetime/BorvHourMinPicker.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvMultiSelectField.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/schedule/BorvScheduleLegend.h"
+#include "widget/schedule/BorvSchedulePicker.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindow.h"
-#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/window/BorvWindowHeader.h"
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QItemSelectionModel>
@@ -680,8 +680,9 @@ private slots:
         editor->SlotSave();
         QVERIFY(!editor->IsSaving());
         QVERIFY(!form->GetTaskField()->IsLegal());
-        // The status line names the field and why.
-        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+        // The field shows why beside it.
+        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        QCOMPARE(RefusalShown(editor),
                  QStringLiteral("Task: ") + StrTable::LoadStr(StrTable::video_analytics_no_enough_task_error_tip));
         form->GetNameEdit()->setText(QStringLiteral("Yard west"));
         QVERIFY(editor->GetSettingsPage()->IsDirty());
@@ -1570,8 +1571,8 @@ private slots:
         window->GetInfoPage()->GetNameEdit()->setText(QString());
         QVERIFY(!window->CanSave(true));
         QCOMPARE(window->GetTabs()->currentIndex(), 0);
-        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-                 QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        QVERIFY2(RefusalNamed(window, QStringLiteral("Name")), qPrintable(RefusalShown(window)));
         QPointer<VAEditWindow> guard(window);
         window->close();
         delete guard.data();

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
@@ -79,9 +80,18 @@ public:
     FieldPage *GroupOf(QWidget *page) { return pages.indexOf(page) < 2 ? &groupA : &groupB; }
 };
 
+// The status of a refusal at the field named name: the general text (the field's own reason
+// shows beside it); the name stays in the rows to say which field the refusal went to.
 QString Bad(const QString &name)
 {
-    return name + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+    Q_UNUSED(name)
+    return StrTable::LoadStr(StrTable::vtry_common_forminvalid);
+}
+
+// The reason the kit's number field gives for an empty text.
+QString Required()
+{
+    return StrTable::LoadStr(StrTable::extlang_fieldblank);
 }
 
 }  // namespace
@@ -214,13 +224,16 @@ private slots:
                 break;
         }
         QCOMPARE(BorvInvalidField::NameOf(field), name);
-        QCOMPARE(BorvInvalidField::Message(field),
-                 name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_forminvalid) : Bad(name));
-        // A field that carries its refusal's own words is named with them.
+        // The status says what the refusal is, named or not; the field's reason goes beside it.
+        QCOMPARE(BorvInvalidField::Message(field), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
         field->setProperty("InvalidText", QStringLiteral("This name has been used."));
-        QCOMPARE(BorvInvalidField::Message(field), name.isEmpty()
-                                                       ? StrTable::LoadStr(StrTable::vtry_common_forminvalid)
-                                                       : name + QStringLiteral(": This name has been used."));
+        QCOMPARE(BorvInvalidField::ReasonOf(field), QStringLiteral("This name has been used."));
+        QCOMPARE(BorvInvalidField::Message(field), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        // A form that gives its refusal words of its own, on the field or a page holding it.
+        page.setProperty("RefusalText", QStringLiteral("The rule needs at least one credential."));
+        QCOMPARE(BorvInvalidField::Message(field), QStringLiteral("The rule needs at least one credential."));
+        field->setProperty("RefusalText", QStringLiteral("Please select a file."));
+        QCOMPARE(BorvInvalidField::Message(field), QStringLiteral("Please select a file."));
     }
 
     // Three tabs of fields; one field made blank; Save or a click on another tab.
@@ -452,7 +465,113 @@ private slots:
         QCOMPARE(left->IsCurrentGroupDirty(), current);
         QCOMPARE(left->IsAnyGroupDirty(), any);
     }
+    // The refused field's reason shows beside it at once, without a hover, whatever gives it.
+    void reasonShownBesideTheField_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty required field") << 0 << Required();
+        QTest::newRow("outside its range")
+            << 1 << StrTable::LoadStr(StrTable::event_detection_enter_value_between).replace("{0}", "1").replace("{1}", "100");
+        QTest::newRow("the form's own reason") << 2 << QStringLiteral("This card number is held by another cardholder.");
+    }
+    void reasonShownBesideTheField()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        auto *tabs = new BorvTabWidget();
+        auto *first = new FieldPage({"A1"});
+        auto *second = new FieldPage({"B1", "B2"});
+        tabs->AddTab(first, "A");
+        tabs->AddTab(second, "B");
+        MakeWindow(tabs);
+        BorvLineEdit *field = second->fields[1];
+        if (kind == 1) {
+            field->SetIntRange(1, 100, false);
+            field->setText(QStringLiteral("101"));
+        } else {
+            field->clear();
+        }
+        if (kind == 2) {
+            field->setProperty("InvalidText", reason);
+        }
+        QVERIFY(BorvInvalidField::RefuseSave(tabs));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(m_window->focusWidget(), field);
+        QCOMPARE(Status(), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        BorvFieldReason *note = BorvFieldReason::Of(field->window());
+        QVERIFY(note);
+        QCOMPARE(note->GetField(), field);
+        QCOMPARE(note->text(), reason);
+        QVERIFY(note->isVisible());
+        // Beside the field, in the window, covering neither the field nor its row's label.
+        const QRect fieldRect(field->mapTo(note->parentWidget(), QPoint(0, 0)), field->size());
+        QVERIFY(!note->geometry().intersects(fieldRect));
+        QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
+        const QRect at = note->geometry();
+        const bool right = at.left() > fieldRect.right() && at.left() - fieldRect.right() <= 8 &&
+                           at.center().y() >= fieldRect.top() && at.center().y() <= fieldRect.bottom();
+        const bool below = at.top() > fieldRect.bottom() && at.top() - fieldRect.bottom() <= 4;
+        const bool above = at.bottom() < fieldRect.top() && fieldRect.top() - at.bottom() <= 4;
+        QVERIFY2(right || below || above, qPrintable(QStringLiteral("note %1,%2 %3x%4 field %5,%6 %7x%8")
+                                                         .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                                         .arg(fieldRect.x()).arg(fieldRect.y())
+                                                         .arg(fieldRect.width()).arg(fieldRect.height())));
+    }
+
+    // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
+    // or hides.
+    void noteStaysUntilTheFieldChanges_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("typed into") << 0;
+        QTest::newRow("made valid and checked") << 1;
+        QTest::newRow("its tab left") << 2;
+        QTest::newRow("another field refused") << 3;
+    }
+    void noteStaysUntilTheFieldChanges()
+    {
+        QFETCH(int, change);
+        auto *tabs = new BorvTabWidget();
+        auto *page = new FieldPage({"A1", "A2"});
+        tabs->AddTab(page, "A");
+        tabs->AddTab(new FieldPage({"B1"}), "B");
+        MakeWindow(tabs);
+        page->fields[0]->clear();
+        QVERIFY(BorvInvalidField::RefuseSave(tabs));
+        QWidget *window = page->fields[0]->window();
+        QVERIFY(BorvFieldReason::Of(window));
+        QTest::mouseMove(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        QCoreApplication::processEvents();
+        QVERIFY(BorvFieldReason::Of(window) && BorvFieldReason::Of(window)->isVisible());
+        switch (change) {
+            case 0:
+                QTest::keyClicks(page->fields[0], QStringLiteral("7"));
+                break;
+            case 1:
+                page->fields[0]->setText(QStringLiteral("7"));
+                QCOMPARE(page->fields[0]->Validate(), REASON_NONE);
+                break;
+            case 2:
+                tabs->setCurrentIndex(1);
+                break;
+            default:
+                page->fields[0]->setText(QStringLiteral("7"));
+                page->fields[1]->clear();
+                QVERIFY(BorvInvalidField::RefuseSave(tabs));
+                break;
+        }
+        QCoreApplication::processEvents();
+        BorvFieldReason *note = BorvFieldReason::Of(window);
+        if (change == 3) {
+            QVERIFY(note);
+            QCOMPARE(note->GetField(), page->fields[1]);
+        } else {
+            QVERIFY(!note || !note->isVisible());
+        }
+    }
 };
+
 
 QTEST_MAIN(tst_InvalidField)
 #include "tst_InvalidField.moc"

@@ -6,6 +6,7 @@
 
 #include "skin/Skin.h"
 #include "widget/Repolish.h"
+#include "widget/input/BorvFieldReason.h"
 
 BorvTriggerButton::BorvTriggerButton(QWidget *parent) : BorvBaseButton(parent, true)
 {
@@ -26,6 +27,9 @@ bool BorvTriggerButton::IsLegal() const
 
 void BorvTriggerButton::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     m_legal = legal;
     RepolishIfPolished(this);
 }

@@ -10,6 +10,7 @@
 #include "widget/Repolish.h"
 #include "widget/datetime/BorvDatePicker.h"
 #include "widget/datetime/ServerClock.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/shadow/BorvWidgetShadow.h"
 #include "widget/window/MainDialogBase.h"
 
@@ -128,6 +129,9 @@ void BorvDateField::CommitChange()
 
 void BorvDateField::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     m_legal = legal;
     RepolishIfPolished(this);
     UpdateText();

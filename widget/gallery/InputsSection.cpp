@@ -16,6 +16,7 @@
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvComboBoxDelegate.h"
 #include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/keyboard/BorvKbdLineEdit.h"
 #include "widget/menu/BorvAction.h"
@@ -23,6 +24,8 @@
 #include "widget/menu/BorvFloatMenu.h"
 #include "widget/menu/BorvMenuAction.h"
 #include "widget/panel/BorvHintPanel.h"
+#include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace InputsSectionImpl {
 
@@ -302,6 +305,39 @@ QWidget *Menus(QWidget *parent)
     return box;
 }
 
+// A refused Save: the status line says what the refusal is, the field it went to (on its own
+// tab) shows its reason beside it.
+QWidget *Refusal(QWidget *parent)
+{
+    QGroupBox *box = GalleryBox(QStringLiteral("A refused Save: the reason beside the field, the status below"), parent);
+    auto *layout = new QVBoxLayout(box);
+    auto *tabs = new BorvTabWidget(box);
+    auto *general = new QWidget(tabs);
+    auto *grid = new QGridLayout(general);
+    grid->addWidget(new QLabel(QStringLiteral("Name:"), general), 0, 0);
+    BorvLineEdit *name = Field(general, VTYPE_NAME, QStringLiteral("Front door"));
+    grid->addWidget(name, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Port:"), general), 1, 0);
+    BorvLineEdit *port = Field(general, VTYPE_PORT, QStringLiteral("70000"));
+    grid->addWidget(port, 1, 1);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(2, 1);
+    tabs->AddTab(general, QStringLiteral("General"));
+    tabs->AddTab(new QWidget(tabs), QStringLiteral("Advanced"));
+    tabs->setFixedHeight(150);
+    layout->addWidget(tabs);
+    auto *bar = new BorvBottomBar(box);
+    bar->AddRight(BOTTOM_BTN_SAVE);
+    layout->addWidget(bar);
+    // Once laid out: the field has its place, so the note has its own.
+    QTimer::singleShot(0, box, [=]() {
+        tabs->setCurrentIndex(1);
+        BorvInvalidField::Reveal(port);
+        bar->SlotShowWarning(BorvInvalidField::Message(port));
+    });
+    return box;
+}
+
 }  // namespace InputsSectionImpl
 
 QWidget *InputsSection(QWidget *parent)
@@ -315,5 +351,6 @@ QWidget *InputsSection(QWidget *parent)
     column->addWidget(Filters(page));
     column->addWidget(Combos(page));
     column->addWidget(Menus(page));
+    column->addWidget(Refusal(page));
     return page;
 }

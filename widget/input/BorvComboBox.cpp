@@ -19,6 +19,7 @@
 #include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
 #include "widget/input/BorvComboBoxDelegate.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/label/ElidedTextCache.h"
 #include "widget/shadow/BorvCmbShadow.h"
 #include "widget/shadow/BorvWidgetShadow.h"
@@ -317,6 +318,9 @@ bool BorvComboBox::IsLegal() const
 
 void BorvComboBox::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     if (legal == m_legal) {
         return;
     }

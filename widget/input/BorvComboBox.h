@@ -73,6 +73,8 @@ public:
     bool HasCustomEmptyText() const;
     QString GetEmptyText() const;
     void SetErrorText(const QString &text);
+    // The tooltip while illegal ("This field is required." unless set).
+    const QString &GetErrorText() const { return m_errorText; }
     void ResetErrMsg();
     void SetDisabledText(const QString &text);
     void SetDisabledTip(const QString &tip);

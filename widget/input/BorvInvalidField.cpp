@@ -18,6 +18,8 @@
 
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/mixin/BorvLockable.h"
@@ -244,12 +246,39 @@ QString BorvInvalidField::NameOf(const QWidget *field)
 
 QString BorvInvalidField::Message(const QWidget *field)
 {
-    const QString name = NameOf(field);
-    if (name.isEmpty()) {
-        return StrTable::LoadStr(StrTable::vtry_common_forminvalid);
+    for (const QWidget *level = field; level; level = level->parentWidget()) {
+        const QString own = level->property("RefusalText").toString();
+        if (!own.isEmpty()) {
+            return own;
+        }
+        if (level->isWindow()) {
+            break;
+        }
+    }
+    return StrTable::LoadStr(StrTable::vtry_common_forminvalid);
+}
+
+QString BorvInvalidField::ReasonOf(const QWidget *field)
+{
+    using namespace BorvInvalidFieldFile;
+    if (!field) {
+        return QString();
     }
     const QString own = field->property("InvalidText").toString();
-    return name + QStringLiteral(": ") + (own.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_error_bad_field) : own);
+    if (!own.isEmpty()) {
+        return own;
+    }
+    // The kit's fields put the reason of their last refusal in their tooltip while invalid; a
+    // combo box keeps it as its error text.
+    if (!IsInvalid(field)) {
+        return QString();
+    }
+    auto *combo = qobject_cast<const BorvComboBox *>(field);
+    QString tip = combo ? combo->GetErrorText() : field->toolTip();
+    if (Qt::mightBeRichText(tip)) {
+        tip = QTextDocumentFragment::fromHtml(tip).toPlainText();
+    }
+    return tip.simplified();
 }
 
 void BorvInvalidField::Reveal(QWidget *widget)
@@ -295,6 +324,9 @@ void BorvInvalidField::Reveal(QWidget *widget)
     }
     if (widget->focusPolicy() != Qt::NoFocus) {
         widget->setFocus(Qt::OtherFocusReason);
+    }
+    if (BorvInvalidFieldFile::IsInvalid(widget)) {
+        BorvFieldReason::Show(widget, ReasonOf(widget));
     }
 }
 

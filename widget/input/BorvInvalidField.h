@@ -1,21 +1,24 @@
 #pragma once
 // The one rule of every editor with tabs for invalid input: a refused tab change or Save takes
-// the user to the first invalid field, on its own tab, gives it the focus and names it in the
-// window's status line. The tab containers of the kit (BorvTabWidget, BorvLeftTabBase and its
-// grouped form) call it when their locked page refuses a change; an editor's Save calls
+// the user to the first invalid field, on its own tab, gives it the focus, shows the field's own
+// reason beside it (BorvFieldReason: the range, the length, the format, the duplicate, the field
+// that must be filled), and says in the window's status line what the refusal is: the general
+// "Some of your settings are invalid. Please enter them again.", unless the form gives the words
+// of its own refusal in the dynamic property "RefusalText" of the field or of a page holding it
+// (the nearest one counts). The tab containers of the kit (BorvTabWidget, BorvLeftTabBase and
+// its grouped form) call it when their locked page refuses a change; an editor's Save calls
 // RefuseSave with its outermost container.
 //
 // A field is invalid when its "Legal" property (the kit's line edits, combo boxes, text edits,
 // date and multi-select fields) is false; a page is invalid when it is a locked BorvLockable
 // (locking a page runs its fields' checks, which publish "Legal"). Fields are taken in the order
 // of the widget tree; an enabled field that shows with its page comes before a hidden one. A
-// field is named by its accessible name, else by the label that has it as buddy, else by the
-// label or check box at the start of its row (grid, form or box layout of the field or of an
-// ancestor close to it; an eliding label by its whole text); a field without a name, or a locked
-// page without an invalid field, gets the general "Some of your settings are invalid. Please
-// enter them again.". The refusal's words after the name are "Field value is invalid.", unless
-// the field carries its own in the dynamic property "InvalidText" (a form that knows why it
-// refused the field sets it).
+// field's reason is its dynamic property "InvalidText" (a form that knows why it refused the
+// field sets it), else the tooltip the kit's fields carry while invalid; a field without either
+// shows no note, and a locked page without an invalid field is revealed with the general text.
+// A field is named (NameOf) by its accessible name, else by the label that has it as buddy,
+// else by the label or check box at the start of its row (grid, form or box layout of the field
+// or of an ancestor close to it; an eliding label by its whole text).
 //
 // Pages are visited in tab order, nested containers depth first; a tab that is hidden or
 // disabled, and a lazy tab whose page is not built yet, hold nothing. Revealing never asks the
@@ -32,10 +35,14 @@ public:
     static QWidget *FirstField(QWidget *page);
     // The name the user sees beside field (no markup, no trailing colon); empty when none.
     static QString NameOf(const QWidget *field);
-    // The status text for a refusal at field (null: the general text).
+    // The status text for a refusal at field: the nearest "RefusalText" of the field or a page
+    // holding it, else the general text (also for a null field).
     static QString Message(const QWidget *field);
+    // Why field was refused, as the note beside it shows it; empty when it carries no reason.
+    static QString ReasonOf(const QWidget *field);
     // Every tab on the way down to widget becomes current, a collapsed panel holding it opens,
-    // scroll areas bring it into view and it takes the focus.
+    // scroll areas bring it into view and it takes the focus; an invalid field shows its reason
+    // beside it.
     static void Reveal(QWidget *widget);
     // The first locked page under root in tab order (root itself when it is a locked page and
     // no container); null when none. currentOnly follows only the current tab of each container

@@ -18,6 +18,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/Repolish.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvLineEditValidator.h"
 #include "widget/shadow/BorvDropShadowEffect.h"
 
@@ -347,6 +348,9 @@ bool BorvLineEdit::IsLegal() const
 
 void BorvLineEdit::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     // Re-polishing with the application style sheet is costly and the look only follows the
     // value, so an unchanged value is left alone.
     if (legal == m_legal) {

@@ -7,6 +7,7 @@
 #include "skin/Skin.h"
 #include "widget/Repolish.h"
 #include "widget/button/MultiSelectModeBtn.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/menu/BorvAction.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
@@ -198,6 +199,9 @@ int BorvMultiSelectField::GetAllModeCnt() const
 
 void BorvMultiSelectField::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     // The look changes only with the state: validation sets it at every change of the field, and
     // each styling again took a tenth of a millisecond (seven times a field in a rule's import).
     if (legal != m_legal) {

@@ -5,6 +5,7 @@
 
 #include "strings/StrTable.h"
 #include "widget/Repolish.h"
+#include "widget/input/BorvFieldReason.h"
 
 namespace BorvTextEditFile {
 
@@ -69,6 +70,9 @@ TextInvalidReason BorvTextEdit::Validate()
 
 void BorvTextEdit::SetLegal(bool legal)
 {
+    if (legal) {
+        BorvFieldReason::Clear(this);
+    }
     m_legal = legal;
     RepolishIfPolished(this);
 }

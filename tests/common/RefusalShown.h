@@ -1,0 +1,71 @@
+#pragma once
+// What a refused Save, Next or tab click showed the user, for the tests of editors and wizards:
+// the status line carries the refusal's own words (the general text unless the form gives its
+// own), and the field it went to shows its reason beside it (BorvFieldReason). These read the
+// note of a widget's window: which field it stands beside and what it says.
+// Header-only: the test links the widget library.
+
+#include <QString>
+#include <QWidget>
+
+#include "strings/StrTable.h"
+#include "widget/input/BorvFieldReason.h"
+#include "widget/input/BorvInvalidField.h"
+
+// The note that shows in inWindow's window (or would show: a window a test never shows keeps its
+// note hidden with it), or null.
+inline BorvFieldReason *ShownReasonNote(const QWidget *inWindow)
+{
+    BorvFieldReason *note = inWindow ? BorvFieldReason::Of(inWindow->window()) : nullptr;
+    if (!note || (!note->isVisible() && inWindow->window()->isVisible())) {
+        return nullptr;
+    }
+    return note;
+}
+
+// The reason beside the refused field; empty when no note shows.
+inline QString ShownReason(const QWidget *inWindow)
+{
+    BorvFieldReason *note = ShownReasonNote(inWindow);
+    return note ? note->text() : QString();
+}
+
+// The field the note stands beside, or null.
+inline QWidget *ShownReasonField(const QWidget *inWindow)
+{
+    BorvFieldReason *note = ShownReasonNote(inWindow);
+    return note ? note->GetField() : nullptr;
+}
+
+// "<field name>: <reason>" as the refusal showed them (the name as the user reads it beside the
+// field); empty when no note shows.
+inline QString RefusalShown(const QWidget *inWindow)
+{
+    BorvFieldReason *note = ShownReasonNote(inWindow);
+    if (!note) {
+        return QString();
+    }
+    return BorvInvalidField::NameOf(note->GetField()) + QStringLiteral(": ") + note->text();
+}
+
+// The status text of a refusal whose form gives no words of its own.
+inline QString GeneralRefusal()
+{
+    return StrTable::LoadStr(StrTable::vtry_common_forminvalid);
+}
+
+// "<field name>: <reason>" of a refused field as the rule reads them (NameOf, ReasonOf), for
+// forms tested without a window.
+inline QString NamedReason(const QWidget *field)
+{
+    return BorvInvalidField::NameOf(field) + QStringLiteral(": ") + BorvInvalidField::ReasonOf(field);
+}
+
+// Whether the note stands beside the field named name and gives a reason of its own (the range,
+// the rule, the duplicate), not the bare "Field value is invalid.".
+inline bool RefusalNamed(const QWidget *inWindow, const QString &name)
+{
+    const QString reason = ShownReason(inWindow);
+    return RefusalShown(inWindow).startsWith(name + QStringLiteral(": ")) && !reason.isEmpty() &&
+           reason != StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+}

@@ -1,0 +1,225 @@
+#include "widget/input/BorvFieldReason.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QRegion>
+#include <QScrollArea>
+#include <QVariant>
+#include <algorithm>
+#include <vector>
+
+namespace BorvFieldReasonFile {
+
+// The notes that show, one per window; a handful at most.
+std::vector<BorvFieldReason *> &Notes()
+{
+    static std::vector<BorvFieldReason *> notes;
+    return notes;
+}
+
+// Below the field the note is at most this wide (unless the field is wider): a long reason wraps.
+constexpr int kMaxWidth = 360;
+// Between the field and its note: below it, and to its right (a little more, so that the note
+// does not read as part of the field).
+constexpr int kGap = 2;
+constexpr int kSideGap = 4;
+// Kept free between the note and its window's edge.
+constexpr int kMargin = 4;
+
+// What a field emits when the user changes it; each one the field has is followed.
+const char *const kChangeSignals[] = {
+    "textEdited(QString)",        // line edits (not textChanged: a program's own setText is no edit)
+    "textChanged()",              // text edits
+    "currentIndexChanged(int)",   // combo boxes
+    "editTextChanged(QString)",   // editable combo boxes
+    "valueChanged(int)",          // spin boxes, sliders
+    "valueChanged(double)",
+    "toggled(bool)",              // check boxes, trigger buttons
+    "dateChanged(QDate)",
+    "timeChanged(QTime)",
+    "dateTimeChanged(QDateTime)",
+    "SigDateChanged(QDate)",      // the kit's date field
+    "SigActivated()",             // the kit's multi-select field
+};
+
+}  // namespace BorvFieldReasonFile
+
+void BorvFieldReason::Show(QWidget *field, const QString &text)
+{
+    using namespace BorvFieldReasonFile;
+    if (!field || text.trimmed().isEmpty()) {
+        return;
+    }
+    QWidget *window = field->window();
+    if (!window || window == field) {
+        return;
+    }
+    // The note lives in the page a scroll area moves (it scrolls with the field and is part of
+    // the page's picture), else in the window.
+    QWidget *host = window;
+    for (QWidget *level = field->parentWidget(); level && level != window; level = level->parentWidget()) {
+        QWidget *viewport = level->parentWidget();
+        auto *scroll = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+        if (scroll && scroll->widget() == level) {
+            host = level;
+            break;
+        }
+    }
+    if (BorvFieldReason *shown = Of(window)) {
+        if (shown->m_field == field && shown->text() == text) {
+            shown->Place();
+            return;
+        }
+        delete shown;
+    }
+    new BorvFieldReason(host, field, text);
+}
+
+void BorvFieldReason::Clear(const QWidget *field)
+{
+    using namespace BorvFieldReasonFile;
+    if (!field || Notes().empty()) {
+        return;
+    }
+    const std::vector<BorvFieldReason *> notes = Notes();
+    for (BorvFieldReason *note : notes) {
+        if (note->m_field == field) {
+            delete note;
+        }
+    }
+}
+
+BorvFieldReason *BorvFieldReason::Of(const QWidget *window)
+{
+    using namespace BorvFieldReasonFile;
+    for (BorvFieldReason *note : Notes()) {
+        if (note->window() == window) {
+            return note;
+        }
+    }
+    return nullptr;
+}
+
+BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &text)
+    : QLabel(host), m_field(field)
+{
+    using namespace BorvFieldReasonFile;
+    Notes().push_back(this);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The field and every container up to the window: a move of any of them (a scrolled page,
+    // a layout that grows) moves the field within the window.
+    for (QWidget *level = field; level && level != host; level = level->parentWidget()) {
+        level->installEventFilter(this);
+    }
+    connect(field, &QObject::destroyed, this, &QObject::deleteLater);
+    WatchChanges();
+    Place();
+}
+
+BorvFieldReason::~BorvFieldReason()
+{
+    using namespace BorvFieldReasonFile;
+    auto &notes = Notes();
+    notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
+}
+
+void BorvFieldReason::WatchChanges()
+{
+    using namespace BorvFieldReasonFile;
+    const QMetaObject *meta = m_field->metaObject();
+    for (const char *signal : kChangeSignals) {
+        if (meta->indexOfSignal(signal) >= 0) {
+            // The string form of connect: the field's class is not known here.
+            const QByteArray name = QByteArray("2") + signal;
+            connect(m_field, name.constData(), this, SLOT(SlotFieldChanged()));
+        }
+    }
+}
+
+void BorvFieldReason::SlotFieldChanged()
+{
+    hide();
+    deleteLater();
+    m_field = nullptr;
+}
+
+bool BorvFieldReason::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_field) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::Hide:
+            if (watched == m_field.data()) {
+                SlotFieldChanged();
+            } else {
+                Place();
+            }
+            break;
+        case QEvent::DynamicPropertyChange:
+            if (watched == m_field.data() && m_field->property("Legal").isValid() &&
+                m_field->property("Legal").toBool()) {
+                SlotFieldChanged();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            Place();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void BorvFieldReason::Place()
+{
+    using namespace BorvFieldReasonFile;
+    QWidget *host = parentWidget();
+    if (!m_field || !host) {
+        return;
+    }
+    if (!m_field->isVisibleTo(host) || m_field->visibleRegion().isEmpty()) {
+        hide();
+        return;
+    }
+    const QRect field(m_field->mapTo(host, QPoint(0, 0)), m_field->size());
+    // One line where the window has room for it.
+    setWordWrap(false);
+    const int natural = sizeHint().width();
+    setWordWrap(true);
+    const auto heightAt = [this](int width) {
+        const int height = heightForWidth(width);
+        return height > 0 ? height : sizeHint().height();
+    };
+    // Beside the field, to its right, where the reason fits on one line: the rows below keep
+    // their fields in sight.
+    const int right = field.right() + 1 + kGap + kSideGap;
+    if (right + natural <= host->width() - kMargin) {
+        setFixedSize(natural, heightAt(natural));
+        move(right, field.top() + (field.height() - height()) / 2);
+    } else {
+        // Else below it (above where the window has no room below), as wide as the field or
+        // as the text needs, within the window.
+        const int room = std::max(1, host->width() - 2 * kMargin);
+        const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
+                                    std::max(natural, std::min(field.width(), room))});
+        const int height = heightAt(width);
+        setFixedSize(width, height);
+        int x = std::min(field.left(), host->width() - kMargin - width);
+        x = std::max(kMargin, x);
+        int y = field.bottom() + 1 + kGap;
+        if (y + height > host->height() - kMargin && field.top() - kGap - height >= kMargin) {
+            y = field.top() - kGap - height;
+        }
+        move(x, y);
+    }
+    show();
+    raise();
+}

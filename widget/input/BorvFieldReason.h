@@ -1,0 +1,44 @@
+#pragma once
+// Why a refused field was refused, in sight without a hover: a small note in the look of the
+// kit's red tooltips, just below the field (above it where the window has no room below),
+// inside the field's window (inside the page of a scroll area that holds the field, so that it
+// scrolls with it). The refusal rule (BorvInvalidField::Reveal) shows it on the field
+// it takes the user to; the note then stays until the field changes (its text, choice or value
+// is edited, or it turns legal again), the field hides (its tab is left) or goes, or another
+// note is shown in the same window: one note per window. It takes no input: clicks reach what
+// lies under it.
+//
+// The note follows the field when the field moves (a layout change, a scrolled page) and hides
+// while the field is scrolled out of sight. GUI thread only.
+
+#include <QLabel>
+#include <QPointer>
+
+class BorvFieldReason : public QLabel
+{
+    Q_OBJECT
+public:
+    // Shows text beside field (replacing any note of field's window); an empty text or a field
+    // without a window shows nothing.
+    static void Show(QWidget *field, const QString &text);
+    // The note of field, if one shows; called by the kit's fields when they turn legal.
+    static void Clear(const QWidget *field);
+    // The note shown in window (a top-level window), or null (tests and galleries).
+    static BorvFieldReason *Of(const QWidget *window);
+
+    QWidget *GetField() const { return m_field; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void SlotFieldChanged();
+
+private:
+    BorvFieldReason(QWidget *host, QWidget *field, const QString &text);
+    ~BorvFieldReason() override;
+    void WatchChanges();
+    void Place();
+
+    QPointer<QWidget> m_field;
+};
