@@ -118,6 +118,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacut, scratch
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_media, camera_status, cms, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
@@ -127,7 +128,7 @@ _SOCKETS = []   # (ws, crvId, id), in opening order
 def _data(sim) -> dict:
     data = sim.state.get(KEY)
     if data is None:
-        data = {"opened": 0, "refused": 0, "refuse_next": 0, "fail": {}, "calls": []}
+        data = {"opened": 0, "refused": 0, "refuse_next": 0, "fail": Failures(), "calls": []}
         sim.state[KEY] = data
     return data
 
@@ -571,12 +572,7 @@ def _whole(value) -> bool:
 
 
 def _failing(ctx, method):
-    fails = _data(ctx.sim)["fail"]
-    entry = fails.get(method)
-    if entry and entry["count"] > 0:
-        entry["count"] -= 1
-        return ctx.fail(entry["code"])
-    return None
+    return _data(ctx.sim)["fail"].reply(method)
 
 
 def _enum(ctx):
@@ -814,14 +810,12 @@ async def save(ctx):
 
 async def _ctl_fail(request):
     body = await _body(request)
-    method = body.get("method") if body else None
-    count = body.get("count", 1) if body else None
-    code = body.get("code", 117) if body else None
-    if not isinstance(method, str) or not _whole(count) or not _whole(code):
+    if isinstance(body, dict) and body.get("api") == "Transaction" and isinstance(body.get("method"), str):
+        body = dict(body, method="Transaction." + body["method"])
+    try:
+        _data(request.app["vsim"])["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
-    if body.get("api") == "Transaction":
-        method = "Transaction." + method
-    _data(request.app["vsim"])["fail"][method] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

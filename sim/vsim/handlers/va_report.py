@@ -53,6 +53,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, scratch
+from vsim.failures import ControlError, Failures
 from vsim.handlers import downloads, media_files, sources, stores
 
 FAILED = 117
@@ -69,16 +70,12 @@ def _int(value, default=None):
 
 def _runtime(state):
     if "va_report_runtime" not in state:
-        state["va_report_runtime"] = {"fail": {}, "calls": [], "uploads": {}}
+        state["va_report_runtime"] = {"fail": Failures(FAILED), "calls": [], "uploads": {}}
     return state["va_report_runtime"]
 
 
 def _failing(ctx, method):
-    switch = _runtime(ctx.state)["fail"].get(method)
-    if not switch or switch["count"] <= 0:
-        return None
-    switch["count"] -= 1
-    return switch["code"]
+    return _runtime(ctx.state)["fail"].take(method)
 
 
 def _record(ctx, method):
@@ -321,10 +318,10 @@ async def _ctl_fail(request):
         body = await request.json()
     except ValueError:
         body = None
-    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {
-        "count": _int(body.get("count", 1), 1), "code": _int(body.get("code", FAILED), FAILED)}
     return web.json_response({"success": True})
 
 
