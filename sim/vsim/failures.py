@@ -135,9 +135,9 @@ class Failures:
         self.arm(method, self._code(body.get("code"), self.code), self._count(body.get("count"), count), error)
         return True
 
-    def arm_nested(self, body: dict, key: str = "fail", required: bool = False) -> bool:
+    def arm_nested(self, body: dict, key: str = "fail", required: bool = False, method: Optional[str] = None) -> bool:
         """{key: {"method": m, "code": n, "count": k}}; False when the body has no key (an error
-        when required)."""
+        when required). With method the control is that method's own: {key: {"code", "count"}}."""
         if not isinstance(body, dict) or key not in body:
             if required:
                 raise ControlError(f'"{key}" names the method to fail')
@@ -145,8 +145,30 @@ class Failures:
         spec = body[key]
         if not isinstance(spec, dict):
             raise ControlError(f'"{key}" is an object with "method"')
-        method = self._method(spec.get("method"))
+        method = self._method(spec.get("method") if method is None else method)
         self.arm(method, self._code(spec.get("code"), self.code), self._count(spec.get("count")))
+        return True
+
+    def arm_count(self, body: dict, method: str, key: str = "fail") -> bool:
+        """{key: k}: the next k calls of method fail with the default code (a control of one
+        method); False when the body has no key."""
+        if not isinstance(body, dict) or key not in body:
+            return False
+        if not _whole(body[key]) or body[key] < 0:
+            raise ControlError(f'"{key}" is a count of at least 0')
+        self.arm(self._method(method), None, body[key])
+        return True
+
+    def arm_code(self, body: dict, method: str, key: str = "fail", count: Optional[int] = 1) -> bool:
+        """{key: n}: the next call of method (count calls; None every call until ended) fails
+        with n, null ends its failure (a control of one method); False when the body has no
+        key."""
+        if not isinstance(body, dict) or key not in body:
+            return False
+        if body[key] is None:
+            self.end(self._method(method))
+        else:
+            self.arm(self._method(method), self._code(body[key], None), count)
         return True
 
     def arm_counts(self, counts, codes=None) -> None:
