@@ -115,6 +115,11 @@ class Failures:
         return value
 
     @staticmethod
+    def _ends(value, off) -> bool:
+        """Whether a control's code is one of the values that end a failure (None, 0)."""
+        return (value is None and None in off) or (_whole(value) and value == 0 and 0 in off)
+
+    @staticmethod
     def _count(value, default=1):
         if value is None:
             return default
@@ -159,13 +164,14 @@ class Failures:
         self.arm(self._method(method), None, body[key])
         return True
 
-    def arm_code(self, body: dict, method: str, key: str = "fail", count: Optional[int] = 1) -> bool:
+    def arm_code(self, body: dict, method: str, key: str = "fail", count: Optional[int] = 1,
+                 off: tuple = (None,)) -> bool:
         """{key: n}: the next call of method (count calls; None every call until ended) fails
-        with n, null ends its failure (a control of one method); False when the body has no
-        key."""
+        with n, a value of off (null; some controls take 0 too) ends its failure (a control of
+        one method); False when the body has no key."""
         if not isinstance(body, dict) or key not in body:
             return False
-        if body[key] is None:
+        if self._ends(body[key], off):
             self.end(self._method(method))
         else:
             self.arm(self._method(method), self._code(body[key], None), count)
@@ -187,12 +193,13 @@ class Failures:
         for method, code, count in checked:
             self.arm(method, code, count)
 
-    def arm_codes(self, codes, count: Optional[int] = 1) -> None:
+    def arm_codes(self, codes, count: Optional[int] = 1, off: tuple = (None,)) -> None:
         """{"<method>": n, ...}: the next call of each (count calls; None every call until
-        ended) fails with n; null ends the method's failure. All are checked first."""
+        ended) fails with n; a value of off (null; some controls take 0 too) ends the method's
+        failure. All are checked first."""
         if not isinstance(codes, dict):
             raise ControlError("the failures are an object of codes by method")
-        checked = [(self._method(m), c if c is None else self._code(c, None)) for m, c in codes.items()]
+        checked = [(self._method(m), None if self._ends(c, off) else self._code(c, None)) for m, c in codes.items()]
         for method, code in checked:
             if code is None:
                 self.end(method)

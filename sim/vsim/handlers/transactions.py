@@ -128,7 +128,9 @@ _SOCKETS = []   # (ws, crvId, id), in opening order
 def _data(sim) -> dict:
     data = sim.state.get(KEY)
     if data is None:
-        data = {"opened": 0, "refused": 0, "refuse_next": 0, "fail": Failures(), "calls": []}
+        data = {"opened": 0, "refused": 0, "fail": Failures(), "calls": []}
+        # The socket openings refused with HTTP 503 (the code the failure keeps).
+        data["refuse"] = Failures(503, ("socket",))
         sim.state[KEY] = data
     return data
 
@@ -153,10 +155,10 @@ async def socket(request):
     if crv_id > 0 and sim.state["stores"].get("cms_info", {}).get("central_video_relay_type", 0) == 2:
         data["refused"] += 1
         return web.Response(status=403, text="video relay is off")
-    if data["refuse_next"] > 0:
-        data["refuse_next"] -= 1
+    status = data["refuse"].take("socket")
+    if status is not None:
         data["refused"] += 1
-        return web.Response(status=503, text="transaction service busy")
+        return web.Response(status=status, text="transaction service busy")
     ws = web.WebSocketResponse()
     await ws.prepare(request)
     data["opened"] += 1
@@ -202,10 +204,11 @@ async def _ctl_drop(request):
 
 async def _ctl_refuse(request):
     body = await _body(request)
-    count = body.get("count") if body else None
-    if not isinstance(count, int) or count < 0:
+    try:
+        if not _data(request.app["vsim"])["refuse"].arm_count(body, "socket", key="count"):
+            raise ControlError("no count")
+    except ControlError:
         return web.json_response({"success": False, "error": "count expected"}, status=400)
-    _data(request.app["vsim"])["refuse_next"] = count
     return web.json_response({"success": True})
 
 
