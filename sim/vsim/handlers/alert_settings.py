@@ -51,7 +51,8 @@ def _int(value):
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"devices": copy.deepcopy(state["alert_settings"]["devices"]), "fail": Failures(methods=("SaveCamSetting",))}
+        rt = {"devices": copy.deepcopy(state["alert_settings"]["devices"]),
+              "fail": Failures(methods=("SaveCamSetting",))}
         state[KEY] = rt
     return rt
 

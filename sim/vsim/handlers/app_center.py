@@ -69,11 +69,11 @@ Test control (test mode only):
     POST /__sim/appcenter {"update": {"id": app, "available": bool}}
                     offers a new version (Update first in "ops", an "update" object) or none
     POST /__sim/appcenter {"fail": {"code": n, "count": k}}
-                    the next k (default 1) host "List" calls fail with error n
+                    the next k (default 1) host "List" calls fail with error n (default 117)
     POST /__sim/appcenter {"timeLapse": "enabled" | "disabled" | "absent" | "fail"}
                     the recording servers' time-lapse add-on (also /__sim/camschedule)
     POST /__sim/appcenter {"opFail": {"code": n, "count": k}}
-                    the next k (default 1) "Operation" calls fail with error n
+                    the next k (default 1) "Operation" calls fail with error n (default 117)
     POST /__sim/appcenter {"downloadHost": "self" | "other" | "plain"}
                     the download addresses on the simulator (default), on another host over
                     https, or on an allowed host over plain http

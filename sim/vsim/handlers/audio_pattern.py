@@ -108,7 +108,8 @@ def _rt(state) -> dict:
     data = state.get(KEY)
     if data is None:
         # "fail": the plays refused with HTTP 503 (the code it keeps).
-        data = {"sound_ms": None, "part_bytes": 1600, "fail": Failures(503, ("PlayPattern",)), "plays": [], "sound_bytes": 0,
+        data = {"sound_ms": None, "part_bytes": 1600, "fail": Failures(503, ("PlayPattern",)), "plays": [],
+                "sound_bytes": 0,
                 "opened": 0, "parts": 0, "list_mismatch": 0, "uploads": {}, "next_upload": 1,
                 "discarded_recs": [], "used_recs": [], "sets": [], "deletes": [], "cancels": [],
                 "next_id": 1000}

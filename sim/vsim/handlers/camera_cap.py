@@ -89,7 +89,8 @@ METHODS = ("CamModelCapPreload", "CamCap", "CamCapUserDefineReso", "CameraTest",
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": Failures(117, METHODS), "invalid": 0, "result": (0, 0),
+        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": Failures(117, METHODS), "invalid": 0,
+              "result": (0, 0),
               "test_result": (0, 0), "renew_diff": True, "probe_password": PROBE_PASSWORD, "delay": {}}
         state[RUNTIME] = rt
     return rt

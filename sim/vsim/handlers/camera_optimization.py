@@ -71,7 +71,8 @@ _MAX_TEXT = 256
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": Failures(methods=("sync", "restart", "save")), "settedTime": None, "syncs": [], "restarts": [], "saves": [], "saveAlls": []}
+        rt = {"fail": Failures(methods=("sync", "restart", "save")), "settedTime": None, "syncs": [], "restarts": [],
+              "saves": [], "saveAlls": []}
         state[RUNTIME] = rt
     return rt
 

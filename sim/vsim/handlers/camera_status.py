@@ -67,7 +67,8 @@ def _control(state) -> dict:
     ctl = state.get("cam_status")
     if ctl is None:
         ctl = {"items": {}, "crv_status": {}, "alert": [0, 0], "omit": None, "empty": False, "extra": {},
-               "cycle_ms": None, "drops": 0, "refuse": Failures(503, ("stream",)), "requests": [], "open": 0, "parts": 0}
+               "cycle_ms": None, "drops": 0, "refuse": Failures(503, ("stream",)), "requests": [], "open": 0,
+               "parts": 0}
         state["cam_status"] = ctl
     return ctl
 

@@ -163,7 +163,8 @@ async def _ctl_post(request):
     except ValueError:
         body = None
     try:
-        _data(request.app["vsim"].state)["_runtime"]["fail"].arm_counts(body.get("fail") if isinstance(body, dict) else None)
+        counts = body.get("fail") if isinstance(body, dict) else None
+        _data(request.app["vsim"].state)["_runtime"]["fail"].arm_counts(counts)
     except ControlError:
         return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})

@@ -51,7 +51,8 @@ METHODS = ("CheckSambaEnabled", "EnableSamba", "ApplyOption", "LockSelf", "UnPai
 def _rt(state):
     if KEY not in state:
         # "code": the code each method's failures answer (117 unless given), kept for later ones.
-        state[KEY] = {"fail": Failures(methods=METHODS), "code": {}, "samba": False, "reachable": None, "calls": [], "stale": None}
+        state[KEY] = {"fail": Failures(methods=METHODS), "code": {}, "samba": False, "reachable": None, "calls": [],
+                      "stale": None}
     return state[KEY]
 
 

@@ -62,7 +62,8 @@ SECRETS = ("adminPasswd", "otpCode")
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": Failures(methods=("Load", "Test", "Save", "Enable")), "test_fail": {}, "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
+        data["_runtime"] = {"fail": Failures(methods=("Load", "Test", "Save", "Enable")), "test_fail": {},
+                            "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
     return data
 
 

@@ -147,7 +147,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         fixture = state[KEY]
-        rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": Failures(REFUSED), "calls": [], "jobs": {}, "next_pid": 9001,
+        rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": Failures(REFUSED), "calls": [], "jobs": {},
+              "next_pid": 9001,
               "job_mode": "normal", "last_card": copy.deepcopy(fixture.get("last_card", {})), "next_photo": 1}
         state[RT_KEY] = rt
     return rt

@@ -109,7 +109,8 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": Failures(NO_SUCH, _METHODS), "calls": {}, "params": {}, "withhold_group_push": False, "password": None}
+        rt = {"fail": Failures(NO_SUCH, _METHODS), "calls": {}, "params": {}, "withhold_group_push": False,
+              "password": None}
         state[RT_KEY] = rt
     return rt
 

@@ -49,7 +49,8 @@ def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"results": [dict(r) for r in DEFAULT_RESULTS], "batch": 2, "never_end": False, "no_pid": False,
-              "fail_after": None, "next_pid": 1, "tasks": {}, "starts": 0, "polls": [], "fail": Failures(NO_SUCH, ("Start", "InfoGet"))}
+              "fail_after": None, "next_pid": 1, "tasks": {}, "starts": 0, "polls": [],
+              "fail": Failures(NO_SUCH, ("Start", "InfoGet"))}
         state[RT_KEY] = rt
     return rt
 

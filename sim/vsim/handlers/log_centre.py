@@ -183,7 +183,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         midnight = _midnight()
-        rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": Failures(), "status": {},
+        rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": Failures(),
+              "status": {},
               "calls": [], "next_id": 1000,
               "events": [_event(e, midnight) for e in state[KEY].get("events", [])]}
         state[RT_KEY] = rt

@@ -77,7 +77,8 @@ _KINDS = {"log_kept_days": int, "video_kept_days": int, "limit_by_size": bool, "
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"fail": Failures(NOT_FOUND, METHODS), "calls": [], "archive": copy.deepcopy(_ARCHIVE), "advanced": {}, "set_modes": {},
+        rt = {"fail": Failures(NOT_FOUND, METHODS), "calls": [], "archive": copy.deepcopy(_ARCHIVE), "advanced": {},
+              "set_modes": {},
               "migrating": {}, "migrating_polls": 2, "unreachable": []}
         state[KEY] = rt
     return rt

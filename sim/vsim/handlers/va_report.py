@@ -196,7 +196,8 @@ def _report(ctx):
         return None, errors.INVALID_PARAMETER
     if not tasks:
         return [], None
-    return [{"time": t, "count0": a, "count1": b, "id": i} for i, (t, a, b) in enumerate(_bins(tasks, interval, unit, day, stores.server_today(ctx.state)))], None
+    bins = _bins(tasks, interval, unit, day, stores.server_today(ctx.state))
+    return [{"time": t, "count0": a, "count1": b, "id": i} for i, (t, a, b) in enumerate(bins)], None
 
 
 @vsim.api("BORV.Vantory.IVA.Report", "GetReport")
