@@ -1,5 +1,6 @@
 """Failures a test switches on: the next n calls of a method (or every call until the failure is
-ended) answer a web-API error code instead of the handler's own answer.
+ended) answer a web-API error code instead of the handler's own answer (or, for the few raw
+routes that offer it, an HTTP status the handler answers with).
 
 Every handler that offers such a test control keeps a Failures (in its runtime state, so that a
 reset drops it), reads its control's JSON with one of the readers below and asks take() or
@@ -17,6 +18,7 @@ count of 1):
     arm_nested   {"fail": {"method": m, "code": n, "count": k}}
     arm_counts   {"fail": {"<method>": k, ...}}, the codes one for all or {"<method>": n, ...}
     arm_codes    {"fail": {"<method>": n, ...}}                  the next call of each, null ends it
+    arm_count    {"fail": k}, arm_code {"fail": n}               a control of one method
 A count of 0 ends a method's failure; a count of None (the standing switches, "until null")
 fails every call until it is ended. A malformed control raises ControlError, which the handler
 answers with HTTP 400.
