@@ -69,6 +69,7 @@
 #include "player/FunctionBase.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
+#include "store/TimeInfo.h"
 #include "store/BorvSessionData.h"
 #include "desktop/Privilege.h"
 #include "widget/window/BorvWindowHeader.h"
@@ -97,6 +98,36 @@
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
+
+namespace tst_HomeModeSimFile {
+qint64 g_frozenMs = 0;
+
+qint64 FrozenMs()
+{
+    return g_frozenMs;
+}
+
+// The time store's clock held at the moment this is made, for as long as it lives: the
+// overview's "today" cannot move on to another day between a row's making and its check.
+struct FrozenClock
+{
+    FrozenClock()
+    {
+        g_frozenMs = TimeInfo::ClockMs();
+        TimeInfo::SetClock(&FrozenMs);
+    }
+    ~FrozenClock() { TimeInfo::SetClock(nullptr); }
+};
+
+// Noon of the day after the client's today, in the zone and on the time source the overview
+// shows its times in (the server's, once signed in), as the server's microseconds.
+qint64 TomorrowNoonUs()
+{
+    const TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QDate tomorrow = time->CurrentDateTime().date().addDays(1);
+    return qint64(time->GetUtcInSecFromDateTime(QDateTime(tomorrow, QTime(12, 0)), true)) * 1000000;
+}
+}  // namespace tst_HomeModeSimFile
 
 class tst_HomeModeSim : public QObject
 {
@@ -558,17 +589,17 @@ void tst_HomeModeSim::overviewTexts_data()
     QTest::addColumn<bool>("guide");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("settings");
-    const qint64 tomorrow =
-        QDateTime(QDate::currentDate().addDays(1), QTime(12, 0)).toMSecsSinceEpoch() * 1000;
+    // "@tomorrow@": noon of the server's tomorrow, filled in by the test once signed in (the
+    // server's today in the server's zone, which this machine's date need not be).
     const QString one = R"("geo_mobiles": [{"name": "Phone of Dee", "bind_wifi": false}])";
     QTest::newRow("on, schedule, tomorrow")
-        << QStringLiteral(R"({"on": true, "reason": 4, "mode_schedule_on": true, "mode_schedule_next_time": %1,
-                              "geo_radius": 50, "geo_delay_time": 0, %2})").arg(tomorrow).arg(one)
+        << QStringLiteral(R"({"on": true, "reason": 4, "mode_schedule_on": true, "mode_schedule_next_time": @tomorrow@,
+                              "geo_radius": 50, "geo_delay_time": 0, %1})").arg(one)
         << "Enabled by:" << "Schedule" << "Disabled time:" << "Tomorrow " << false << "Phone of Dee"
         << "Radius: 50 meters / Trigger delay: None";
     QTest::newRow("off, no schedule flag")
-        << QStringLiteral(R"({"on": false, "reason": 2, "mode_schedule_next_time": %1, "geo_delay_time": 45, %2})")
-               .arg(tomorrow).arg(one)
+        << QStringLiteral(R"({"on": false, "reason": 2, "mode_schedule_next_time": @tomorrow@, "geo_delay_time": 45, %1})")
+               .arg(one)
         << "Disabled by:" << "Geofence" << "Enabled time:" << "--" << false << "Phone of Dee"
         << "Radius: 0 meters / Trigger delay: 45 sec.";
     QTest::newRow("schedule on, no next time")
@@ -603,6 +634,8 @@ void tst_HomeModeSim::overviewTexts()
     if (!m_app) {
         QVERIFY(OpenApp());
     }
+    const tst_HomeModeSimFile::FrozenClock frozen;
+    record.replace(QLatin1String("@tomorrow@"), QString::number(tst_HomeModeSimFile::TomorrowNoonUs()));
     HomeModeOverviewWidget *overview = m_app->GetOverview();
     HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
     {

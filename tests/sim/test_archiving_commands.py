@@ -49,7 +49,7 @@ class TaskCommandTest(unittest.TestCase):
                 ("DeleteTask", {"id": "1", "keepRec": 2}, 120, {}),
                 ("DeleteTask", {"id": "1", "keepRec": True}, 120, {})):
             s = state()
-            archiving._commands(s)["refuse"].update(refuse)
+            archiving._commands(s)["refuse"].arm_codes(refuse, count=None)
             reply, group = archiving.task_command(s, method, params)
             self.assertEqual((reply["success"], reply["error"]["code"], group), (False, code, None), params)
             self.assertEqual(archiving._tasks(s), state()["archiving"]["task"])

@@ -1,6 +1,7 @@
 """The simulator's people-counting report: "GetReport" bins of each period and unit (summed over
 the tasks, days without data counting 0), the empty and refused forms and the failure switch;
-"GetNoRecordDate" over three months (and without "dayList"); "UploadReportImgData" of a PNG data
+"GetNoRecordDate" over three months (and without "dayList"), both ending at the server's today in its
+zone; "UploadReportImgData" of a PNG data
 URL; "Download" of the workbook and of the page around the uploaded picture, with ranges."""
 
 import base64
@@ -117,6 +118,26 @@ class VAReportTest(AioHTTPTestCase):
         self.assertNotIn("11/15/2026", only73)
         self.app["vsim"].state["va_report"]["omit_day_list"] = True
         self.assertEqual((await self.call("GetNoRecordDate", ids="72", timestamp=0, timezone=0))["data"], {})
+
+    async def test_today_is_the_servers(self):
+        # The server's clock moved to an hour before and an hour after its own midnight (Taipei,
+        # 8 hours east of UTC; an hour is room enough for the run): the last day with counts is
+        # the server's date, whatever the machine's date or zone.
+        for wall, today in ((datetime.datetime(2027, 3, 10, 23, 0), datetime.date(2027, 3, 10)),
+                            (datetime.datetime(2027, 3, 11, 1, 0), datetime.date(2027, 3, 11))):
+            with self.subTest(wall=wall):
+                utc = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+                offset = int((wall - datetime.timedelta(hours=8) - utc).total_seconds())
+                resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"offset_sec": offset}))
+                self.assertEqual(resp.status, 200)
+                days = (await self.call("GetNoRecordDate", ids="72", timestamp=stamp(today),
+                                        timezone=480))["data"]["dayList"]
+                self.assertNotIn(today.strftime("%m/%d/%Y"), days)
+                tomorrow = today + datetime.timedelta(days=1)
+                self.assertIn(tomorrow.strftime("%m/%d/%Y"), days)
+                month = (await self.report("72", 3, 3, today))["data"]["report"]
+                self.assertGreater(month[today.day - 1]["count0"], 0)
+                self.assertEqual((month[today.day]["count0"], month[today.day]["count1"]), (0, 0))
 
     async def test_upload_and_downloads(self):
         bad = await self.call("UploadReportImgData", rawData="data:image/png;base64,!!")

@@ -195,8 +195,10 @@ class VATaskListTest(_SignedIn):
                                           "reset_date", "reset_time_hour", "reset_time_minute", "reset_weekday"})
         tasks = {t["id"]: t for t in (await self.call(3))["data"]["task"]}
         self.assertEqual(sorted(i for i, t in tasks.items() if t.get("groupId") == 4), [35, 38])
-        # The rule editor's controls refuse and count the group list too.
-        resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "IVA.TaskGroup.List", "code": 105}))
+        # The rule editor's controls refuse (the next two calls, on any server) and count the group
+        # list too.
+        resp = await self.client.post("/__sim/actionrule", data=json.dumps(
+            {"fail": "IVA.TaskGroup.List", "code": 105, "count": 2}))
         self.assertEqual(resp.status, 200)
         for crv_id in (0, 5):
             refused = await self.groups(crv_id)
@@ -204,6 +206,7 @@ class VATaskListTest(_SignedIn):
         from vsim.handlers import action_rule
         calls = action_rule.runtime(self.app["vsim"].state)["calls"]
         self.assertEqual([c["crvId"] for c in calls if c["method"] == "IVA.TaskGroup.List"], [0, 3, 0, 5])
+        self.assertTrue((await self.groups(0))["success"])
 
     async def test_change_of_a_host_task_is_pushed(self):
         ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})

@@ -56,9 +56,9 @@ cameras the host lists for "ownerCrvId" 3 and 5 ("camIdOnRecServer" their ids th
 Notification "GetNotiServiceStatus" v8 answers "noti_status" (the four channel flags).
 
 Test control (test mode only):
-    POST /__sim/actionrule {"fail": "<method>", "code": n}   every later call of the method
-                    ("List", "Enable", ..., "AddOns.List") fails with error n (default 117);
-                    "code": 0 ends it
+    POST /__sim/actionrule {"fail": "<method>", "code": n, "count": k}   the next k (default 1)
+                    calls of the method ("List", "Enable", ..., "AddOns.List") fail with error n
+                    (default 117); "code": 0 ends it
     POST /__sim/actionrule {"generate": n}   replaces the rules with n made ones (5 events and
                     5 actions each; with "notify": true the first action of each sends a
                     notification, actId 22)
@@ -90,6 +90,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
 from vsim.handlers import webapi_path
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
@@ -157,7 +158,7 @@ def runtime(state) -> dict:
         for rule in rules:
             rule["actSchedule"] = _schedule(rule.get("actSchedule"))
         rt = {"rules": rules, "history": _make_history(state, state[KEY].get("history_count", 0)),
-              "advanced": copy.deepcopy(state[KEY]["advanced"]), "fail": {}, "calls": [],
+              "advanced": copy.deepcopy(state[KEY]["advanced"]), "fail": Failures(REFUSED), "calls": [],
               "recAddons": copy.deepcopy(state[KEY].get("rec_addons", {})),
               "enum": copy.deepcopy(state[KEY].get("enum", {})), "saved": [], "hold": "", "holding": 0,
               "release": None}
@@ -172,8 +173,7 @@ def _is_admin(ctx):
 
 
 def _failure(rt, method):
-    code = rt["fail"].get(method)
-    return {"success": False, "error": {"code": code}} if code else None
+    return rt["fail"].reply(method)
 
 
 def _ids(value):
@@ -420,10 +420,16 @@ def enum_refusal(state, crv_id, name):
     server answers it."""
     rt = runtime(state)
     rt["calls"].append({"method": name, "crvId": crv_id})
-    server = rt["enum"].get("servers", {}).get(str(crv_id), {})
-    if name in server.get("fail", []) or rt["fail"].get(name):
-        return {"success": False, "error": {"code": rt["fail"].get(name) or REFUSED}}
-    return None
+    return refusal(rt, rt["enum"].get("servers", {}).get(str(crv_id), {}), name)
+
+
+def refusal(rt, server, name):
+    """The refusal of enumeration call name: the test control's failure of it (one call used
+    up), else error 117 when the server's fixture names it in its "fail" list; else None."""
+    code = rt["fail"].take(name)
+    if code is None and name in server.get("fail", []):
+        code = REFUSED
+    return None if code is None else {"success": False, "error": {"code": code}}
 
 
 def _enum_reply(state, crv_id, api, method, params):
@@ -723,12 +729,11 @@ async def _ctl_set(request):
         return web.json_response({"success": False}, status=400)
     state = request.app["vsim"].state
     rt = runtime(state)
-    if isinstance(body.get("fail"), str):
-        code = body.get("code", REFUSED)
-        if code:
-            rt["fail"][body["fail"]] = code
-        else:
-            rt["fail"].pop(body["fail"], None)
+    if "fail" in body:
+        try:
+            rt["fail"].arm_named(dict(body, count=0) if body.get("code") == 0 else body)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     if isinstance(body.get("generate"), int):
         rt["rules"] = [_made_rule(n, body.get("notify") is True) for n in range(body["generate"])]
     if isinstance(body.get("history"), int):

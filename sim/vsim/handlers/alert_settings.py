@@ -35,6 +35,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import ControlError, Failures
 
 KEY = "alert_settings_rt"
 API = "BORV.Vantory.Alert.Setting"
@@ -50,7 +51,8 @@ def _int(value):
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"devices": copy.deepcopy(state["alert_settings"]["devices"]), "fail": 0}
+        rt = {"devices": copy.deepcopy(state["alert_settings"]["devices"]),
+              "fail": Failures(methods=("SaveCamSetting",))}
         state[KEY] = rt
     return rt
 
@@ -160,8 +162,9 @@ async def save_cam_setting(ctx):
                                                ("id", "crvId", "devType", "checkedTriggerType",
                                                 "uncheckedTriggerType")):
             return ctx.fail(errors.INVALID_PARAMETER)
-    if rt["fail"]:
-        return ctx.fail(rt["fail"])
+    failed = rt["fail"].reply("SaveCamSetting")
+    if failed:
+        return failed
     for record in cam_list:
         device = _find(rt, record["devType"], record["id"])
         if device is not None and device["devType"] != 1024:
@@ -179,9 +182,12 @@ async def _ctl_fail(request):
         body = json.loads(await request.read() or b"{}")
     except ValueError:
         body = None
-    if not isinstance(body, dict) or _int(body.get("code")) is None:
+    try:
+        if not isinstance(body, dict) or body.get("code") is None:
+            raise ControlError("no code")
+        _runtime(request.app["vsim"].state)["fail"].arm_code(body, "SaveCamSetting", key="code", count=None, off=(0,))
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"] = body["code"]
     return web.json_response({"success": True})
 
 

@@ -27,6 +27,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_info
 
 KEY = "analytics_setting"
@@ -83,7 +84,7 @@ def camera_list(ctx):
 def _data(state) -> dict:
     data = state.get(KEY)
     if data is None:
-        data = {"calls": [], "saved": {}, "fail": None}
+        data = {"calls": [], "saved": {}, "fail": Failures(methods=("Save",))}
         state[KEY] = data
     return data
 
@@ -93,9 +94,9 @@ async def save(ctx):
     data = _data(ctx.state)
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     data["calls"].append(params)
-    if data["fail"] is not None:
-        code, data["fail"] = data["fail"], None
-        return ctx.fail(code)
+    failed = data["fail"].reply("Save")
+    if failed:
+        return failed
     record = {}
     for key, member in INTEGERS.items():
         value = wire.int_value(params.get(key))
@@ -121,9 +122,12 @@ async def _ctl_switch(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    if not isinstance(body, dict) or not isinstance(body.get("fail"), int):
+    try:
+        if not isinstance(body, dict) or body.get("fail") is None:
+            raise ControlError("no code")
+        _data(request.app["vsim"].state)["fail"].arm_code(body, "Save")
+    except ControlError:
         return web.json_response({"success": False, "error": "{\"fail\": code} expected"}, status=400)
-    _data(request.app["vsim"].state)["fail"] = body["fail"]
     return web.json_response({"success": True})
 
 

@@ -69,11 +69,11 @@ Test control (test mode only):
     POST /__sim/appcenter {"update": {"id": app, "available": bool}}
                     offers a new version (Update first in "ops", an "update" object) or none
     POST /__sim/appcenter {"fail": {"code": n, "count": k}}
-                    the next k (default 1) host "List" calls fail with error n
+                    the next k (default 1) host "List" calls fail with error n (default 117)
     POST /__sim/appcenter {"timeLapse": "enabled" | "disabled" | "absent" | "fail"}
                     the recording servers' time-lapse add-on (also /__sim/camschedule)
     POST /__sim/appcenter {"opFail": {"code": n, "count": k}}
-                    the next k (default 1) "Operation" calls fail with error n
+                    the next k (default 1) "Operation" calls fail with error n (default 117)
     POST /__sim/appcenter {"downloadHost": "self" | "other" | "plain"}
                     the download addresses on the simulator (default), on another host over
                     https, or on an allowed host over plain http
@@ -95,6 +95,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import help as help_pages, push_channel, stores, webapi_path
 
 KEY = "app_center"
@@ -106,7 +107,7 @@ _MODES = ("enabled", "disabled", "absent", "fail")
 def runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"time_lapse": "enabled", "lists": [], "fail": None, "op_fail": None, "checks": 2,
+        rt = {"time_lapse": "enabled", "lists": [], "fail": Failures(methods=("List", "Operation")), "checks": 2,
               "pending": {}, "downloads": {}, "operations": [], "packages": {}, "uploads": [],
               "installs": [], "download_host": "self"}
         state[RUNTIME] = rt
@@ -156,12 +157,9 @@ def _list(state, crv_id, include_sync, recording_server):
     mode = rt["time_lapse"] if recording_server else None
     if mode == "fail":
         return None, 117
-    if not recording_server and rt["fail"]:
-        fail = rt["fail"]
-        fail["count"] -= 1
-        if fail["count"] <= 0:
-            rt["fail"] = None
-        return None, fail["code"]
+    code = None if recording_server else rt["fail"].take("List")
+    if code is not None:
+        return None, code
     apps = [_view(e, include_sync, mode) for e in _apps(state)
             if not (mode == "absent" and e.get("id") == TIME_LAPSE)]
     return {"appList": apps}, None
@@ -264,12 +262,9 @@ async def operation(ctx):
     rt = runtime(state)
     app_id, op = _int(ctx.param("id")), _int(ctx.param("operation"))
     rt["operations"].append({"id": app_id, "operation": op})
-    if rt["op_fail"]:
-        fail = rt["op_fail"]
-        fail["count"] -= 1
-        if fail["count"] <= 0:
-            rt["op_fail"] = None
-        return ctx.fail(fail["code"])
+    failed = rt["fail"].reply("Operation")
+    if failed:
+        return failed
     element = _find(state, app_id)
     if element is None or not isinstance(element.get("service"), dict) or op not in (element.get("ops") or []):
         return ctx.fail(117)
@@ -445,16 +440,11 @@ async def _ctl(request):
         if not isinstance(member, dict) or not _offer_update(state, member.get("id"), bool(member.get("available"))):
             return bad
         data["newUpdateCnt"] = state["task_queue"]["addon_updates"]
-    if "fail" in body:
-        member = body["fail"]
-        if not isinstance(member, dict) or not isinstance(member.get("code"), int):
-            return bad
-        runtime(state)["fail"] = {"code": member["code"], "count": int(member.get("count", 1))}
-    if "opFail" in body:
-        member = body["opFail"]
-        if not isinstance(member, dict) or not isinstance(member.get("code"), int):
-            return bad
-        runtime(state)["op_fail"] = {"code": member["code"], "count": int(member.get("count", 1))}
+    try:
+        runtime(state)["fail"].arm_nested(body, method="List")
+        runtime(state)["fail"].arm_nested(body, key="opFail", method="Operation")
+    except ControlError:
+        return bad
     if "checks" in body:
         if not isinstance(body["checks"], int) or body["checks"] < 0:
             return bad

@@ -99,6 +99,7 @@ import os
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel
 from vsim.handlers import stores
 from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
@@ -107,6 +108,8 @@ KEY = "archiving"
 SERVICE = 11
 FIRST_GENERATED = 1001
 _FULL_BW = ("1" * 16 + "2" * 20 + "3" * 12) * 7
+# The source server's calls its test control makes fail.
+SOURCE_CALLS = ("LoginSourceCRV", "CheckSrcRecording", "SaveTask")
 
 
 def _tasks(state) -> list:
@@ -159,8 +162,8 @@ DEVICE_CODE = "did-%s-%d"
 def _source(state) -> dict:
     data = state[KEY]
     if "_source" not in data:
-        data["_source"] = {"calls": [], "fail": 0, "rangeValid": True, "checkFail": 0, "issued": {},
-                           "saveFail": 0, "noCameras": False, "holdPush": False, "heldPushes": []}
+        data["_source"] = {"calls": [], "fail": Failures(methods=SOURCE_CALLS), "rangeValid": True, "issued": {},
+                           "noCameras": False, "holdPush": False, "heldPushes": []}
     return data["_source"]
 
 
@@ -212,8 +215,8 @@ async def login_source(ctx):
         record["result"] = code
         return ctx.fail(code, errors=errors) if errors else ctx.fail(code)
 
-    if runtime["fail"]:
-        code, runtime["fail"] = runtime["fail"], 0
+    code = runtime["fail"].take("LoginSourceCRV")
+    if code is not None:
         return fail(code)
     hostname = params.get("hostname")
     account = _account(ctx.state, hostname)
@@ -249,9 +252,10 @@ async def login_source(ctx):
 async def check_src_recording(ctx):
     runtime = _source(ctx.state)
     _, record = _read_call(ctx, "CheckSrcRecording")
-    if runtime["checkFail"]:
-        record["result"] = runtime["checkFail"]
-        return ctx.fail(runtime["checkFail"])
+    code = runtime["fail"].take("CheckSrcRecording")
+    if code is not None:
+        record["result"] = code
+        return ctx.fail(code)
     record["result"] = 0
     if runtime["rangeValid"] is None:
         return ctx.ok({})
@@ -291,8 +295,8 @@ async def save_task(ctx):
     for key in ("rangeValid", "crvSerial"):
         if key in params:
             record[key] = params[key]
-    if runtime["saveFail"]:
-        code, runtime["saveFail"] = runtime["saveFail"], 0
+    code = runtime["fail"].take("SaveTask")
+    if code is not None:
         record["result"] = code
         return ctx.fail(code)
     bandwidth = "name" not in params and any(k in params for k in BANDWIDTH_FORM[1:])
@@ -346,7 +350,7 @@ COMMANDS = ("EnableTask", "DisableTask", "DeleteTask")
 def _commands(state) -> dict:
     data = state[KEY]
     if "_commands" not in data:
-        data["_commands"] = {"calls": [], "refuse": {m: 0 for m in COMMANDS}}
+        data["_commands"] = {"calls": [], "refuse": Failures(methods=COMMANDS)}
     return data["_commands"]
 
 
@@ -367,12 +371,12 @@ def task_command(state, method, params):
     runtime = _commands(state)
     record = {"method": method, "params": {k: v for k, v in params.items() if k not in ("api", "method", "version")}}
     runtime["calls"].append(record)
-    refused = runtime["refuse"].get(method, 0)
+    refused = runtime["refuse"].take(method)
     ids = _id_list(params.get("id"))
     keep = params.get("keepRec", 0)
     tasks = _tasks(state)
     by_id = {t.get("id"): t for t in tasks}
-    if refused:
+    if refused is not None:
         code = refused
     elif ids is None or (method == "DeleteTask" and (not _is_int(keep) or keep not in (0, 1))):
         code = 120
@@ -443,7 +447,8 @@ PROGRESS_MODES = ("rise", "stall", "past", "fail")
 def _batch(state) -> dict:
     data = state[KEY]
     if "_batch" not in data:
-        data["_batch"] = {"calls": [], "jobs": {}, "next": 1, "mode": "rise", "applyFail": 0}
+        data["_batch"] = {"calls": [], "jobs": {}, "next": 1, "mode": "rise",
+                          "fail": Failures(methods=("BatchEditTask",))}
     return data["_batch"]
 
 
@@ -491,8 +496,7 @@ async def batch_edit_task(ctx):
     ids = _batch_ids(ctx.params.get("taskIds"))
     tasks = _tasks(ctx.state)
     targets = batch_targets(tasks, ids) if ids is not None else None
-    code = runtime["applyFail"]
-    runtime["applyFail"] = 0
+    code = runtime["fail"].take("BatchEditTask") or 0
     if not code and (not isinstance(attrs, dict) or ids is None):
         code = 120
     if not code and targets is None:
@@ -626,11 +630,13 @@ async def _ctl_source(request):
             held, runtime["heldPushes"] = runtime["heldPushes"], []
             for task in held:
                 await _push_task_later(task)
-    for key in ("fail", "checkFail", "saveFail"):
-        if key in body:
-            if not _is_int(body[key]):
-                return _bad()
-            runtime[key] = body[key]
+    try:
+        # The sign-in's and the save's failures are one call's, the check's stand until lifted.
+        for key, method, count in (("fail", "LoginSourceCRV", 1), ("checkFail", "CheckSrcRecording", None),
+                                   ("saveFail", "SaveTask", 1)):
+            runtime["fail"].arm_code(body, method, key=key, count=count, off=(0,))
+    except ControlError:
+        return _bad()
     if "rangeValid" in body:
         if body["rangeValid"] is not None and not isinstance(body["rangeValid"], bool):
             return _bad()
@@ -645,10 +651,11 @@ async def _ctl_source_get(request):
 
 async def _ctl_command(request):
     body = await _read_json(request)
-    refuse = body.get("refuse") if isinstance(body, dict) else None
-    if not isinstance(refuse, dict) or any(k not in COMMANDS or not _is_int(v) for k, v in refuse.items()):
+    try:
+        _commands(request.app["vsim"].state)["refuse"].arm_codes(
+            body.get("refuse") if isinstance(body, dict) else None, count=None, off=(0,))
+    except ControlError:
         return _bad()
-    _commands(request.app["vsim"].state)["refuse"].update(refuse)
     return _ok({})
 
 
@@ -665,10 +672,10 @@ async def _ctl_batch(request):
         if body["progress"] not in PROGRESS_MODES:
             return _bad()
         runtime["mode"] = body["progress"]
-    if "applyFail" in body:
-        if not _is_int(body["applyFail"]):
-            return _bad()
-        runtime["applyFail"] = body["applyFail"]
+    try:
+        runtime["fail"].arm_code(body, "BatchEditTask", key="applyFail", off=(0,))
+    except ControlError:
+        return _bad()
     return _ok({})
 
 

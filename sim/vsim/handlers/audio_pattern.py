@@ -67,6 +67,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 KEY = "audio_pattern_rt"
@@ -106,7 +107,9 @@ def tone(nbytes: int) -> bytes:
 def _rt(state) -> dict:
     data = state.get(KEY)
     if data is None:
-        data = {"sound_ms": None, "part_bytes": 1600, "fail": 0, "plays": [], "sound_bytes": 0,
+        # "fail": the plays refused with HTTP 503 (the code it keeps).
+        data = {"sound_ms": None, "part_bytes": 1600, "fail": Failures(503, ("PlayPattern",)), "plays": [],
+                "sound_bytes": 0,
                 "opened": 0, "parts": 0, "list_mismatch": 0, "uploads": {}, "next_upload": 1,
                 "discarded_recs": [], "used_recs": [], "sets": [], "deletes": [], "cancels": [],
                 "next_id": 1000}
@@ -361,9 +364,9 @@ async def _play(ctx, crv_id: int, call: dict):
     rt = _rt(ctx.state)
     rt["plays"].append({"crvId": crv_id, "fileName": call.get("fileName"), "isDefault": call.get("isDefault"),
                         "id": call.get("id"), "raw_query": ctx.request.rel_url.raw_query_string})
-    if rt["fail"] > 0:
-        rt["fail"] -= 1
-        return web.Response(status=503, text="refused by the test")
+    status = rt["fail"].take("PlayPattern")
+    if status is not None:
+        return web.Response(status=status, text="refused by the test")
     pattern = _find(ctx.state, crv_id, call)
     if pattern is None:
         return ctx.fail(errors.INVALID_PARAMETER)
@@ -488,10 +491,15 @@ async def _ctl_set(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
     rt = _rt(request.app["vsim"].state)
-    for name in ("sound_ms", "part_bytes", "fail", "list_mismatch"):
+    for name in ("sound_ms", "part_bytes", "list_mismatch"):
         if name in body and (body[name] is None or isinstance(body[name], int)):
             if body[name] is not None or name == "sound_ms":
                 rt[name] = body[name]
+    if body.get("fail") is not None:
+        try:
+            rt["fail"].arm_count(body, "PlayPattern")
+        except ControlError:
+            return web.json_response({"success": False, "error": "a count of refusals expected"}, status=400)
     return web.json_response({"success": True})
 
 

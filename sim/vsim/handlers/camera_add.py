@@ -51,6 +51,7 @@ import copy
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_list, camera_save_all, cms, sources, stream_path
 
 KEY = "_camera_add"
@@ -77,7 +78,8 @@ _INTS = ("crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec",
 def _data(state) -> dict:
     data = state.get(KEY)
     if data is None:
-        data = {"slaveds": "ok", "varied": False, "fail": {}, "code": 117, "short_stm": False, "loads": 0,
+        data = {"slaveds": "ok", "varied": False, "fail": Failures(methods=("Save", "CamSaveAll", "Disable")),
+                "short_stm": False, "loads": 0,
                 "added": [], "disabled": []}
         state[KEY] = data
     return data
@@ -145,12 +147,7 @@ async def slaveds_disable(ctx):
 
 
 def _failing(state, method):
-    data = _data(state)
-    count = data["fail"].get(method, 0)
-    if count <= 0:
-        return None
-    data["fail"][method] = count - 1
-    return data["code"]
+    return _data(state)["fail"].take(method)
 
 
 def _new_id(state) -> int:
@@ -245,15 +242,19 @@ async def _ctl(request):
             if not isinstance(body[flag], bool):
                 return web.json_response({"success": False}, status=400)
             data[flag] = body[flag]
-    if "fail" in body:
-        fail = body["fail"]
-        if not isinstance(fail, dict) or any(k not in ("Save", "CamSaveAll", "Disable") or not _is_int(v) for k, v in fail.items()):
-            return web.json_response({"success": False}, status=400)
-        data["fail"].update(fail)
     if "code" in body:
         if not _is_int(body["code"]):
             return web.json_response({"success": False}, status=400)
-        data["code"] = body["code"]
+        # The code of every add failure, those switched on before included.
+        failures = data["fail"]
+        failures.code = body["code"]
+        for method, armed in failures.snapshot().items():
+            failures.arm(method, body["code"], armed["count"])
+    if "fail" in body:
+        try:
+            data["fail"].arm_counts(body["fail"])
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

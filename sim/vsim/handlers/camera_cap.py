@@ -77,6 +77,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 KEY = "camera_cap"
@@ -88,7 +89,8 @@ METHODS = ("CamModelCapPreload", "CamCap", "CamCapUserDefineReso", "CameraTest",
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": {}, "invalid": 0, "result": (0, 0),
+        rt = {"counts": {m: 0 for m in METHODS}, "calls": [], "fail": Failures(117, METHODS), "invalid": 0,
+              "result": (0, 0),
               "test_result": (0, 0), "renew_diff": True, "probe_password": PROBE_PASSWORD, "delay": {}}
         state[RUNTIME] = rt
     return rt
@@ -103,11 +105,7 @@ def _record(ctx, method, password_ok=None):
     if password_ok is not None:
         call["passwordMatched"] = password_ok
     rt["calls"].append(call)
-    failing = rt["fail"].get(method, 0)
-    if failing > 0:
-        rt["fail"][method] = failing - 1
-        return True
-    return False
+    return rt["fail"].take(method) is not None
 
 
 async def _delay(ctx, method):
@@ -265,8 +263,12 @@ async def _ctl(request):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
     count = body.get("count", 1)
-    if body.get("fail") in METHODS:
-        rt["fail"][body["fail"]] = count
+    if "fail" in body:
+        try:
+            # Always error 117: the body's "count" is the failures', its other members others'.
+            rt["fail"].arm_named({"fail": body["fail"], "count": count})
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     if isinstance(body.get("invalid"), int):
         rt["invalid"] = body["invalid"]
     if isinstance(body.get("result"), int):

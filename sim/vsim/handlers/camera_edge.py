@@ -44,6 +44,7 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_detail, stream_path, webapi_path
 
 RUNTIME = "camera_edge_runtime"
@@ -58,7 +59,7 @@ _TIME = re.compile(r"^([01][0-9]|2[0-3]):[0-5][0-9]$")
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"cards": {}, "checks": [], "formats": [], "saves": [], "fail": None, "failCount": 0, "delayMs": 0}
+        rt = {"cards": {}, "checks": [], "formats": [], "saves": [], "fail": Failures(methods=("Save",)), "delayMs": 0}
         state[RUNTIME] = rt
     return rt
 
@@ -178,9 +179,9 @@ def camera_save(ctx):
         return None
     rt = _runtime(ctx.state)
     rt["saves"].append({k: v for k, v in ctx.params.items() if k not in ("api", "method")})
-    if rt["failCount"] > 0:
-        rt["failCount"] -= 1
-        return ctx.fail(rt["fail"])
+    failed = rt["fail"].reply("Save")
+    if failed:
+        return failed
     cam_id = ctx.param("id")
     cameras = ctx.state[camera_detail.KEY]["cameras"]
     if not _is_int(cam_id) or str(cam_id) not in cameras:
@@ -225,10 +226,12 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     if "saveFail" in body:
-        count = body.get("count", 1)
-        if not _is_int(body["saveFail"]) or not _is_int(count) or count < 0:
+        try:
+            if body["saveFail"] is None:
+                raise ControlError("no code")
+            rt["fail"].arm_named({"fail": "Save", "code": body["saveFail"], "count": body.get("count")})
+        except ControlError:
             return web.json_response({"success": False}, status=400)
-        rt["fail"], rt["failCount"] = body["saveFail"], count
         return web.json_response({"success": True})
     if "delayMs" in body:
         if not _is_int(body["delayMs"]) or body["delayMs"] < 0:

@@ -52,6 +52,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_event_apps, camera_event_sensors, webapi_path
 
 API = "BORV.Vantory.Camera.Event"
@@ -73,7 +74,7 @@ DETECTION_MEMBERS = {
 def _runtime(state) -> dict:
     rt = state.get("camera_event")
     if rt is None:
-        rt = {"md": {}, "text": None, "mode": "normal", "cycle_ms": 100, "refuse": {}, "detect": [],
+        rt = {"md": {}, "text": None, "mode": "normal", "cycle_ms": 100, "refuse": Failures(400), "detect": [],
               "open": 0, "parts": 0, "drops": 0, "saves": [], "calls": []}
         state["camera_event"] = rt
     return rt
@@ -127,11 +128,7 @@ def _md(rt, key, cam_id) -> dict:
 
 
 def _refused(rt, method):
-    rule = rt["refuse"].get(method)
-    if rule and rule[1] > 0:
-        rt["refuse"][method] = (rule[0], rule[1] - 1)
-        return rule[0]
-    return None
+    return rt["refuse"].take(method)
 
 
 def _save(rt, key, cam_id, params) -> dict:
@@ -309,9 +306,10 @@ async def _ctl_set(request):
             rt["mode"] = body["mode"]
     if isinstance(body.get("cycleMs"), int) and body["cycleMs"] > 0:
         rt["cycle_ms"] = body["cycleMs"]
-    refuse = body.get("refuse")
-    if isinstance(refuse, dict) and isinstance(refuse.get("method"), str):
-        rt["refuse"][refuse["method"]] = (int(refuse.get("code", 400)), int(refuse.get("count", 1)))
+    try:
+        rt["refuse"].arm_nested(body, key="refuse")
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     md = body.get("md")
     if isinstance(md, dict) and isinstance(md.get("key"), str):
         key = md.pop("key")

@@ -44,6 +44,7 @@ import datetime
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_detail, camera_info, stream_path, webapi_path
 
 RUNTIME = "camera_optimization_runtime"
@@ -70,18 +71,15 @@ _MAX_TEXT = 256
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": {}, "settedTime": None, "syncs": [], "restarts": [], "saves": [], "saveAlls": []}
+        rt = {"fail": Failures(methods=("sync", "restart", "save")), "settedTime": None, "syncs": [], "restarts": [],
+              "saves": [], "saveAlls": []}
         state[RUNTIME] = rt
     return rt
 
 
 def _failing(state, kind):
     """The error code when the next call of this kind is to fail, else None."""
-    fail = _runtime(state)["fail"].get(kind)
-    if not fail or fail["count"] <= 0:
-        return None
-    fail["count"] -= 1
-    return fail["code"]
+    return _runtime(state)["fail"].take(kind)
 
 
 def _is_int(value) -> bool:
@@ -214,11 +212,10 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    if "fail" in body:
-        kind, count, code = body.get("fail"), body.get("count", 1), body.get("code", 117)
-        if kind not in ("sync", "restart", "save") or not _is_int(count) or not _is_int(code):
-            return web.json_response({"success": False}, status=400)
-        rt["fail"][kind] = {"count": count, "code": code}
+    try:
+        rt["fail"].arm_named(body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     if "settedTime" in body:
         if body["settedTime"] is not None and not isinstance(body["settedTime"], str):
             return web.json_response({"success": False}, status=400)

@@ -20,6 +20,7 @@ import copy
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 KEY = "camera_remote_cap"
 
@@ -27,18 +28,14 @@ KEY = "camera_remote_cap"
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"cap": None, "fail": 0}
+        rt = {"cap": None, "fail": Failures(methods=("probe",))}
         state[KEY] = rt
     return rt
 
 
 def take_failure(state) -> bool:
     """True (and one failure used up) when the probe is to fail."""
-    rt = _runtime(state)
-    if rt["fail"] > 0:
-        rt["fail"] -= 1
-        return True
-    return False
+    return _runtime(state)["fail"].take("probe") is not None
 
 
 def reported_members(state) -> dict:
@@ -56,8 +53,10 @@ async def _ctl(request):
     rt = _runtime(request.app["vsim"].state)
     if "cap" in body and (body["cap"] is None or isinstance(body["cap"], dict)):
         rt["cap"] = body["cap"]
-    if isinstance(body.get("fail"), int) and body["fail"] >= 0:
-        rt["fail"] = body["fail"]
+    try:
+        rt["fail"].arm_count(body, "probe")
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

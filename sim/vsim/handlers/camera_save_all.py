@@ -50,6 +50,7 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_detail, camera_list, camera_optimization, made_cameras, stream_path, webapi_path
 
 RUNTIME = "camera_save_all_runtime"
@@ -160,17 +161,13 @@ _INTERCOM_MEMBERS = ("doorLock", "doorbell", "rexButton", "acsDuration", "enable
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": {}, "requests": []}
+        rt = {"fail": Failures(methods=_METHODS), "requests": []}
         state[RUNTIME] = rt
     return rt
 
 
 def _failing(state, method):
-    fail = _runtime(state)["fail"].get(method)
-    if not fail or fail["count"] <= 0:
-        return None
-    fail["count"] -= 1
-    return fail["code"]
+    return _runtime(state)["fail"].take(method)
 
 
 def _is_int(value) -> bool:
@@ -405,11 +402,10 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    if "fail" in body:
-        method, count, code = body.get("fail"), body.get("count", 1), body.get("code", 117)
-        if method not in _METHODS or not _is_int(count) or not _is_int(code):
-            return web.json_response({"success": False}, status=400)
-        rt["fail"][method] = {"count": count, "code": code}
+    try:
+        rt["fail"].arm_named(body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

@@ -49,6 +49,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 BOUNDARY = "vtrystatus"
@@ -66,7 +67,8 @@ def _control(state) -> dict:
     ctl = state.get("cam_status")
     if ctl is None:
         ctl = {"items": {}, "crv_status": {}, "alert": [0, 0], "omit": None, "empty": False, "extra": {},
-               "cycle_ms": None, "drops": 0, "refuse": 0, "requests": [], "open": 0, "parts": 0}
+               "cycle_ms": None, "drops": 0, "refuse": Failures(503, ("stream",)), "requests": [], "open": 0,
+               "parts": 0}
         state["cam_status"] = ctl
     return ctl
 
@@ -159,9 +161,9 @@ async def stream(ctx, crv_id: int, lists: dict, raw: bool) -> web.StreamResponse
     ctl = _control(state)
     ctl["requests"].append({"crvId": crv_id, "raw": raw,
                             **{name: ",".join(str(i) for i in _ids(lists.get(name))) for name in LISTS}})
-    if ctl["refuse"] > 0:
-        ctl["refuse"] -= 1
-        return web.Response(status=503, text="refused by the test")
+    status = ctl["refuse"].take("stream")
+    if status is not None:
+        return web.Response(status=status, text="refused by the test")
     try:
         cycle = float(str(lists.get("cycle_time", "1")).strip('"'))
     except ValueError:
@@ -246,8 +248,10 @@ async def _ctl_set(request):
         ctl["cycle_ms"] = int(body["cycle_ms"]) if body["cycle_ms"] else None
     if body.get("drop"):
         ctl["drops"] += 1
-    if "refuse" in body:
-        ctl["refuse"] = int(body["refuse"])
+    try:
+        ctl["refuse"].arm_count(body, "stream", key="refuse")
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

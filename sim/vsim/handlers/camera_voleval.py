@@ -24,6 +24,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 API = "BORV.Vantory.Camera.VolEval"
@@ -37,7 +38,7 @@ DEFAULT_VALUE = "12428"
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"calls": [], "result": 0, "evalValue": DEFAULT_VALUE, "fail": None}
+        rt = {"calls": [], "result": 0, "evalValue": DEFAULT_VALUE, "fail": Failures(methods=("VolEval",))}
         state[RUNTIME] = rt
     return rt
 
@@ -61,8 +62,9 @@ def _answer(ctx, crv_id, plain, cipher_text):
     rt["calls"].append({"crvId": crv_id, "params": params,
                         "encrypted": sorted(k for k in block if k not in plain),
                         "passwordMatched": block.get(SECRET) == PASSWORD})
-    if rt["fail"] is not None:
-        return ctx.fail(rt["fail"])
+    failed = rt["fail"].reply("VolEval")
+    if failed:
+        return failed
     if rt["result"] != 0:
         return ctx.ok({"result": rt["result"]})
     return ctx.ok({"result": 0, "evalValue": rt["evalValue"]})
@@ -105,8 +107,10 @@ async def _ctl_set(request):
     if "evalValue" in body:
         rt["result"] = 0
         rt["evalValue"] = body["evalValue"]
-    if "fail" in body:
-        rt["fail"] = body["fail"]
+    try:
+        rt["fail"].arm_code(body, "VolEval", count=None)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

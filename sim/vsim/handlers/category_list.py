@@ -44,6 +44,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel
 
 KEY = "categ_list"
@@ -69,7 +70,7 @@ def _state(sim):
     state = sim.state.get(KEY)
     if state is None:
         state = {"records": _default_records(), "perServer": False, "timestamps": {"0": 1000, "3": 2000},
-                 "auTimestamp": 0, "fail": {}}
+                 "auTimestamp": 0, "fail": Failures(methods=("CountByCategory", "CategList"))}
         sim.state[KEY] = state
     return state
 
@@ -130,11 +131,7 @@ def _refusal(ctx):
     """The reply of a call that does not run: outside test mode, or a failure asked for."""
     if not ctx.sim.test_mode:
         return ctx.fail(102)
-    fail = _state(ctx.sim)["fail"].get(ctx.method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return ctx.fail(fail["code"])
-    return None
+    return _state(ctx.sim)["fail"].reply(ctx.method)
 
 
 @vsim.api("SIM.Test", "CountByCategory", session=False)
@@ -209,10 +206,10 @@ async def _ctl_mode(request):
 
 async def _ctl_fail(request):
     body = await _body(request)
-    if not isinstance(body, dict) or body.get("method") not in ("CountByCategory", "CategList"):
+    try:
+        _state(request.app["vsim"])["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return _bad()
-    _state(request.app["vsim"])["fail"][body["method"]] = {"count": _int(body.get("count"), 1),
-                                                           "code": _int(body.get("code"), 117)}
     return web.json_response({"success": True})
 
 

@@ -44,6 +44,7 @@ import os
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access
 
 KEY = "cms"
@@ -57,7 +58,9 @@ def _data(state) -> dict:
     data = state[KEY]
     if "_switches" not in data:
         data["_switches"] = {"federation": os.environ.get("VANTORY_SIM_FEDERATION") == "1",
-                             "fail": 0, "delay_ms": 0, "loads": 0}
+                             # "Load": the app's server list; the list actions by method.
+                             "fail": Failures(methods=("Load", "Delete", "Enable", "Disable")),
+                             "delay_ms": 0, "loads": 0}
     return data
 
 
@@ -106,9 +109,9 @@ async def slavecrv_load(ctx):
     sort = ctx.state["stores"]["sort_info"].get("cms_failover", "id,asc")
     if delay > 0:
         await asyncio.sleep(delay / 1000.0)
-    if switches["fail"] > 0:
-        switches["fail"] -= 1
-        return ctx.fail(117)
+    failed = switches["fail"].reply("Load")
+    if failed:
+        return failed
     return ctx.ok({"slavecrv": servers, "total": len(servers), "sortInfo": sort})
 
 
@@ -136,12 +139,16 @@ async def _ctl_load(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     switches = _data(request.app["vsim"].state)["_switches"]
-    for key in ("fail", "delay_ms"):
-        value = body.get(key, switches[key])
-        if not isinstance(value, int) or isinstance(value, bool) or value < 0:
-            return web.json_response({"success": False}, status=400)
-        switches[key] = value
-    return web.json_response({"success": True, "data": {"fail": switches["fail"], "delay_ms": switches["delay_ms"]}})
+    delay = body.get("delay_ms", switches["delay_ms"])
+    if not _is_count(delay):
+        return web.json_response({"success": False}, status=400)
+    try:
+        switches["fail"].arm_count(body, "Load")
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
+    switches["delay_ms"] = delay
+    return web.json_response({"success": True, "data": {"fail": switches["fail"].left("Load"),
+                                                        "delay_ms": switches["delay_ms"]}})
 
 
 async def _ctl_loads(request):
@@ -168,7 +175,6 @@ def routes(app):
 
 async def _list_action(ctx, method, change):
     switches = _data(ctx.state)["_switches"]
-    failing = switches.setdefault("action_fail", {})
     text = ctx.param("slavecrvlist")
     if not isinstance(text, str):
         return ctx.fail(120)
@@ -178,17 +184,15 @@ async def _list_action(ctx, method, change):
             return ctx.fail(120)
         ids.append(int(part))
     switches.setdefault("actions", []).append({"method": method, "ids": ids})
-    refused = failing.get(method, 0) > 0
-    if refused:
-        failing[method] -= 1
-    else:
+    refused = switches["fail"].take(method)
+    if refused is None:
         for server in [s for s in host_servers(ctx.state) if s.get("id") in ids]:
             change(ctx.state, server)
     # A held-back answer: the action is logged and done, its caller does not know yet.
     delay = switches.pop("action_delay_ms", 0)
     if delay > 0:
         await asyncio.sleep(delay / 1000.0)
-    return ctx.fail(117) if refused else ctx.ok()
+    return ctx.fail(refused) if refused is not None else ctx.ok()
 
 
 def _remove(state, server):
@@ -220,10 +224,12 @@ async def _ctl_actions(request):
             return web.json_response({"success": False}, status=400)
         fail = body.get("fail", {})
         delay = body.get("delay_ms", 0)
-        if not isinstance(fail, dict) or not all(
-                m in ("Delete", "Enable", "Disable") and _is_count(n) for m, n in fail.items()) or not _is_count(delay):
+        if not _is_count(delay) or (isinstance(fail, dict) and "Load" in fail):
             return web.json_response({"success": False}, status=400)
-        switches.setdefault("action_fail", {}).update(fail)
+        try:
+            switches["fail"].arm_counts(fail)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
         if "delay_ms" in body:
             switches["action_delay_ms"] = delay
     return web.json_response({"success": True, "data": {"actions": switches.get("actions", [])}})

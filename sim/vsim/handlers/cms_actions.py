@@ -33,6 +33,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import cms, webapi_path
 
 KEY = "cms_actions"
@@ -45,16 +46,12 @@ INCOMPATIBLE = 15
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "calls": [], "pending": [], "delay_ms": 0}
+        data["_runtime"] = {"fail": Failures(methods=METHODS), "calls": [], "pending": [], "delay_ms": 0}
     return data
 
 
 def _failing(state, method):
-    fail = _data(state)["_runtime"]["fail"]
-    if fail.get(method, 0) > 0:
-        fail[method] -= 1
-        return True
-    return False
+    return _data(state)["_runtime"]["fail"].take(method) is not None
 
 
 def _is_int(value):
@@ -169,10 +166,10 @@ async def _ctl_post(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     data = _data(request.app["vsim"].state)
-    fail = body.get("fail", {})
-    if not isinstance(fail, dict) or not all(m in METHODS and _is_int(n) and n >= 0 for m, n in fail.items()):
+    try:
+        data["_runtime"]["fail"].arm_counts(body.get("fail", {}))
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    data["_runtime"]["fail"].update(fail)
     if isinstance(body.get("addons"), dict):
         data["addons"].update(body["addons"])
     if _is_int(body.get("addons_delay_ms")):

@@ -30,6 +30,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 KEY = "cms_failover"
 API = "BORV.Vantory.CMS.Failover"
@@ -41,16 +42,12 @@ BOOLS = ("blEnableAutoFailover", "checkStorageErr", "checkVTRYPkgSts", "checkVTR
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "saves": 0, "calls": []}
+        data["_runtime"] = {"fail": Failures(methods=METHODS), "saves": 0, "calls": []}
     return data
 
 
 def _failing(state, method):
-    fail = _data(state)["_runtime"]["fail"]
-    if fail.get(method, 0) > 0:
-        fail[method] -= 1
-        return True
-    return False
+    return _data(state)["_runtime"]["fail"].take(method) is not None
 
 
 def _is_int(value):
@@ -165,11 +162,11 @@ async def _ctl_post(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    fail = body.get("fail") if isinstance(body, dict) else None
-    if not isinstance(fail, dict) or not all(
-            m in METHODS and _is_int(n) and n >= 0 for m, n in fail.items()):
+    try:
+        counts = body.get("fail") if isinstance(body, dict) else None
+        _data(request.app["vsim"].state)["_runtime"]["fail"].arm_counts(counts)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _data(request.app["vsim"].state)["_runtime"]["fail"].update(fail)
     return web.json_response({"success": True})
 
 

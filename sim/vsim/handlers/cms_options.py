@@ -42,6 +42,7 @@ import os
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 KEY = "_cms_options"
 METHODS = ("CheckSambaEnabled", "EnableSamba", "ApplyOption", "LockSelf", "UnPair", "TestHostCrv")
@@ -49,7 +50,9 @@ METHODS = ("CheckSambaEnabled", "EnableSamba", "ApplyOption", "LockSelf", "UnPai
 
 def _rt(state):
     if KEY not in state:
-        state[KEY] = {"fail": {}, "code": {}, "samba": False, "reachable": None, "calls": [], "stale": None}
+        # "code": the code each method's failures answer (117 unless given), kept for later ones.
+        state[KEY] = {"fail": Failures(methods=METHODS), "code": {}, "samba": False, "reachable": None, "calls": [],
+                      "stale": None}
     return state[KEY]
 
 
@@ -85,10 +88,7 @@ def _is_int(value):
 def _enter(ctx, method, keys):
     rt = _rt(ctx.state)
     rt["calls"].append({"method": method, "params": {k: ctx.param(k) for k in keys}})
-    if rt["fail"].get(method, 0) > 0:
-        rt["fail"][method] -= 1
-        return ctx.fail(rt["code"].get(method, 117))
-    return None
+    return rt["fail"].reply(method)
 
 
 @vsim.api("BORV.Vantory.CMS", "CheckSambaEnabled")
@@ -178,11 +178,16 @@ async def _ctl_post(request):
     rt = _rt(request.app["vsim"].state)
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    for key in ("fail", "code"):
-        part = body.get(key, {})
-        if not isinstance(part, dict) or not all(m in METHODS and _is_int(n) and n >= 0 for m, n in part.items()):
-            return web.json_response({"success": False}, status=400)
-        rt[key].update(part)
+    codes = body.get("code", {})
+    if not isinstance(codes, dict) or not all(m in METHODS and _is_int(n) and n >= 0 for m, n in codes.items()):
+        return web.json_response({"success": False}, status=400)
+    rt["code"].update(codes)
+    for method, armed in rt["fail"].snapshot().items():
+        rt["fail"].arm(method, rt["code"].get(method, 117), armed["count"])
+    try:
+        rt["fail"].arm_counts(body.get("fail", {}), codes=dict(rt["code"]))
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     if "samba" in body:
         if not isinstance(body["samba"], bool):
             return web.json_response({"success": False}, status=400)

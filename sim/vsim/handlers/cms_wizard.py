@@ -50,6 +50,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import cms
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
@@ -61,7 +62,8 @@ SECRETS = ("adminPasswd", "otpCode")
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "test_fail": {}, "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
+        data["_runtime"] = {"fail": Failures(methods=("Load", "Test", "Save", "Enable")), "test_fail": {},
+                            "save_fail": {}, "calls": [], "next_id": data.get("first_new_id", 100), "enabled": {}}
     return data
 
 
@@ -89,11 +91,7 @@ def _call(ctx, method):
 
 
 def _failing(state, method):
-    fail = _data(state)["_runtime"]["fail"]
-    if fail.get(method, 0) > 0:
-        fail[method] -= 1
-        return True
-    return False
+    return _data(state)["_runtime"]["fail"].take(method) is not None
 
 
 def _find(state, crv_id):
@@ -287,18 +285,16 @@ async def _ctl_post(request):
     body = await _read_json(request)
     if not isinstance(body, dict) or not any(k in body for k in ("fail", "test_fail", "save_fail")):
         return web.json_response({"success": False}, status=400)
-    fail = body.get("fail", {})
-    if not isinstance(fail, dict) or not all(
-            m in ("Load", "Test", "Save", "Enable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
-            for m, n in fail.items()):
-        return web.json_response({"success": False}, status=400)
     per_address = {k: body[k] for k in ("test_fail", "save_fail") if k in body}
     for codes in per_address.values():
         if not isinstance(codes, dict) or not all(
                 isinstance(a, str) and isinstance(c, int) and not isinstance(c, bool) for a, c in codes.items()):
             return web.json_response({"success": False}, status=400)
     runtime = _data(request.app["vsim"].state)["_runtime"]
-    runtime["fail"].update(fail)
+    try:
+        runtime["fail"].arm_counts(body.get("fail", {}))
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     for key, codes in per_address.items():
         runtime[key] = dict(codes)
     return web.json_response({"success": True})

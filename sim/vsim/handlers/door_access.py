@@ -110,6 +110,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import action_rule, source_tree, user_privilege
 from vsim.handlers import webapi_path
 
@@ -146,7 +147,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         fixture = state[KEY]
-        rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": {}, "calls": [], "jobs": {}, "next_pid": 9001,
+        rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": Failures(REFUSED), "calls": [], "jobs": {},
+              "next_pid": 9001,
               "job_mode": "normal", "last_card": copy.deepcopy(fixture.get("last_card", {})), "next_photo": 1}
         state[RT_KEY] = rt
     return rt
@@ -174,11 +176,7 @@ def _allowed(ctx, oper: int) -> bool:
 
 
 def _failure(rt, method):
-    failure = rt["fail"].get(method)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return {"success": False, "error": {"code": failure["code"]}}
-    return None
+    return rt["fail"].reply(method)
 
 
 def _status(state, rec) -> int:
@@ -259,8 +257,9 @@ def _controllers(state, crv_id):
     if server is None:
         return None
     art["calls"].append({"method": "AxisAcsCtrler.Enum", "crvId": crv_id})
-    if "AxisAcsCtrler.Enum" in server.get("fail", []) or art["fail"].get("AxisAcsCtrler.Enum"):
-        return {"success": False, "error": {"code": art["fail"].get("AxisAcsCtrler.Enum") or REFUSED}}
+    refused = action_rule.refusal(art, server, "AxisAcsCtrler.Enum")
+    if refused:
+        return refused
     listed = copy.deepcopy(server.get("acsCtrlers", {"total": 0, "data": []}))
     details = state[KEY].get("controllers", {})
     for controller in listed.get("data", []):
@@ -278,8 +277,9 @@ def _rules_reply(state, rt, crv_id):
     if enum is None:
         return None
     art["calls"].append({"method": "AxisAcsCtrler.EnumAccessRule", "crvId": crv_id})
-    if "AxisAcsCtrler.EnumAccessRule" in enum.get("fail", []) or art["fail"].get("AxisAcsCtrler.EnumAccessRule"):
-        return {"success": False, "error": {"code": art["fail"].get("AxisAcsCtrler.EnumAccessRule") or REFUSED}}
+    refused = action_rule.refusal(art, enum, "AxisAcsCtrler.EnumAccessRule")
+    if refused:
+        return refused
     return {"success": True, "data": copy.deepcopy(enum.get("acsRules", {"data": []}))}
 
 
@@ -769,9 +769,11 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     crv = str(wire.int_value(body.get("crvId", 0)))
-    if isinstance(body.get("fail"), str):
-        rt["fail"][body["fail"]] = {"code": wire.int_value(body.get("code")) or REFUSED,
-                                    "count": wire.int_value(body.get("count")) or 1}
+    if "fail" in body:
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     elif body.get("job") in ("normal", "over", "stuck", "failing"):
         rt["job_mode"] = body["job"]
     elif "job_step" in body:

@@ -45,6 +45,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel, user_privilege
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
@@ -131,11 +132,10 @@ async def _ctl_set(request):
     if isinstance(body.get("delete_profile"), int):
         users_rt = user_privilege._runtime(request.app["vsim"].state)
         users_rt["profiles"] = [p for p in users_rt["profiles"] if p["id"] != body["delete_profile"]]
-    fail = body.get("fail")
-    if isinstance(fail, dict) and isinstance(fail.get("method"), str):
-        count = fail.get("count", 1)
-        _rules(request.app["vsim"].state)["fail"][fail["method"]] = {
-            "code": int(fail.get("code", 117)), "count": int(count) if isinstance(count, int) else 1}
+    try:
+        _rules(request.app["vsim"].state)["fail"].arm_nested(body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 
@@ -174,7 +174,7 @@ def _rules(state) -> dict:
                 "id": fixture["id"], "uid": account["uid"], "profile": fixture["profile"],
                 "supervisors": [accounts[n]["uid"] for n in fixture["supervisors"] if n in accounts],
                 "enabled": fixture.get("enabled", True), "schedule": fixture.get("schedule", "1" * 336)}
-        rt = {"rules": rules, "next_id": max([r["id"] for r in rules.values()] + [0]) + 1, "fail": {},
+        rt = {"rules": rules, "next_id": max([r["id"] for r in rules.values()] + [0]) + 1, "fail": Failures(),
               "calls": []}
         state[RULES] = rt
     return rt
@@ -219,10 +219,9 @@ async def _rule_call(ctx, change):
     rt = _rules(ctx.state)
     rt["calls"].append({"method": ctx.method,
                         "params": {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}})
-    fail = rt["fail"].get(ctx.method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return ctx.fail(fail["code"])
+    failed = rt["fail"].reply(ctx.method)
+    if failed:
+        return failed
     if ctx.version != 1:
         return ctx.fail(104)
     result = change(ctx, rt)

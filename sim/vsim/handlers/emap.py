@@ -44,8 +44,9 @@ type-2 task a server sends for changed maps (param1 the ids, param3 the action t
 with an image serves that image from then on (in "Load" too); the others a plain plan.
 
 Test control (test mode only):
-    POST /__sim/emap/fail {"method": m, "code": n}  the next call of method m ("Save", "Delete",
-                    "List", "CheckEmapValid", "SetSetting") fails with error n
+    POST /__sim/emap/fail {"method": m, "code": n, "count": k}  the next k (default 1) calls of
+                    method m ("Save", "Delete", "List", "CheckEmapValid", "SetSetting") fail with
+                    error n (default 117)
     POST /__sim/emap/limits {"imageBytes": n}  the image limit of "Save" (bytes of the file)
     POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
                              "push": true}
@@ -70,6 +71,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 
@@ -274,7 +276,8 @@ def _list_maps(state) -> list:
 
 def _runtime(state) -> dict:
     rt = state[KEY]
-    rt.setdefault("failures", {})
+    if "failures" not in rt:
+        rt["failures"] = Failures(methods=("Save", "Delete", "List", "CheckEmapValid", "SetSetting"))
     rt.setdefault("actionTime", 1767225600)
     rt.setdefault("imageLimit", IMAGE_LIMIT)
     return rt
@@ -282,8 +285,7 @@ def _runtime(state) -> dict:
 
 def take_failure(ctx, method):
     """The failure a test asked for the next call of method, or None."""
-    code = _runtime(ctx.state)["failures"].pop(method, None)
-    return ctx.fail(code) if code is not None else None
+    return _runtime(ctx.state)["failures"].reply(method)
 
 
 def _image_of(record) -> bytes:
@@ -509,9 +511,10 @@ async def _ctl_door(request):
 
 async def _ctl_fail(request):
     body = await _read_json(request)
-    if not isinstance(body, dict) or not isinstance(body.get("method"), str) or not isinstance(body.get("code"), int):
+    try:
+        _runtime(request.app["vsim"].state)["failures"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["failures"][body["method"]] = body["code"]
     return web.json_response({"success": True})
 
 

@@ -19,9 +19,9 @@ refused (120) and recorded as such. A test request without its secret fails with
 547 (webhook).
 
 Test control (test mode only):
-    POST /__sim/externaldevice {"fail": "IFTTT"|"Webhook", "code": n}   the next calls fail with n
-                    (544 no connection to the service, 545 key refused, 547 test failed);
-                    "code": 0 ends it
+    POST /__sim/externaldevice {"fail": "IFTTT"|"Webhook", "code": n, "count": k}   the next k
+                    (default 1) test calls fail with n (544 no connection to the service, 545 key
+                    refused, 547 test failed, the default); "code": 0 ends it
     GET  /__sim/externaldevice  {"calls": [{"kind", "params" (secrets left out), "encrypted":
                     [names], "clear": [secret names sent in the clear], "secretSeen": bool}],
                     "incoming": [tokens of the "Incoming" calls, in order], "triggered":
@@ -33,6 +33,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers.webapi_path import CIPHER_KEY, CIPHER_TOKEN, decrypt_block
 
 RT_KEY = "external_device_runtime"
@@ -44,7 +45,7 @@ MISSING_SECRET = {"IFTTT": 545, "Webhook": 547}
 def _runtime(state):
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": [], "tokens": 0, "issued": [], "incoming": [], "triggered": []}
+        rt = {"fail": Failures(547, SECRETS), "calls": [], "tokens": 0, "issued": [], "incoming": [], "triggered": []}
         state[RT_KEY] = rt
     return rt
 
@@ -69,9 +70,9 @@ def _test_send(kind):
                             "secretSeen": isinstance(value, str) and bool(value)})
         if ctx.version != 1 or secret in plain:
             return ctx.fail(INVALID)
-        code = rt["fail"].get(kind)
-        if code:
-            return ctx.fail(code)
+        failed = rt["fail"].reply(kind)
+        if failed:
+            return failed
         if not isinstance(value, str) or not value:
             return ctx.fail(MISSING_SECRET[kind])
         return ctx.ok()
@@ -133,12 +134,10 @@ async def _ctl_set(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    if body.get("fail") in SECRETS:
-        code = body.get("code", 547)
-        if code:
-            rt["fail"][body["fail"]] = code
-        else:
-            rt["fail"].pop(body["fail"], None)
+    try:
+        rt["fail"].arm_named(dict(body, count=0) if body.get("code") == 0 else body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

@@ -31,6 +31,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 
 KEY = "fisheye"
 API = "BORV.Vantory.Fisheye"
@@ -41,7 +42,7 @@ MAX_SUBVIEWS = 16
 def _data(state) -> dict:
     data = state.get(KEY)
     if data is None:
-        data = {"calls": [], "fail": {}}
+        data = {"calls": [], "fail": Failures()}
         state[KEY] = data
     return data
 
@@ -65,7 +66,7 @@ def _begin(ctx):
     data = _data(ctx.state)
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     data["calls"].append({"method": ctx.method, "params": params})
-    return data["fail"].pop(ctx.method, None)
+    return data["fail"].take(ctx.method)
 
 
 def _subviews(text):
@@ -145,7 +146,10 @@ async def _ctl_switch(request):
         body = None
     if not isinstance(body, dict) or not isinstance(body.get("fail", {}), dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
-    _data(request.app["vsim"].state)["fail"].update(body.get("fail", {}))
+    try:
+        _data(request.app["vsim"].state)["fail"].arm_codes(body.get("fail", {}))
+    except ControlError:
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
     return web.json_response({"success": True})
 
 

@@ -52,6 +52,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel
 from vsim.handlers import sources
 from vsim.handlers import webapi_path
@@ -64,7 +65,7 @@ KEY = "homemode_runtime"
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"refuse": {}}
+        rt = {"refuse": Failures()}
         state[KEY] = rt
     return rt
 
@@ -75,8 +76,7 @@ def record(state, crv_id):
 
 
 def _refused(state, method):
-    code = _runtime(state)["refuse"].get(method)
-    return {"success": False, "error": {"code": code}} if code is not None else None
+    return _runtime(state)["refuse"].reply(method)
 
 
 def get_info(state, crv_id, _call):
@@ -403,24 +403,22 @@ async def _ctl_refuse(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    refuse = body.get("refuse") if isinstance(body, dict) else None
-    if not isinstance(refuse, dict):
-        return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    for method, code in refuse.items():
-        if code is None:
-            rt["refuse"].pop(method, None)
-        elif isinstance(code, int) and not isinstance(code, bool):
-            rt["refuse"][method] = code
-        else:
-            return web.json_response({"success": False}, status=400)
-    return web.json_response({"success": True, "data": {"refuse": dict(rt["refuse"])}})
+    try:
+        rt["refuse"].arm_codes(body.get("refuse") if isinstance(body, dict) else None, count=None)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
+    return web.json_response({"success": True, "data": {"refuse": _refusals(rt)}})
+
+
+def _refusals(rt) -> dict:
+    return {method: armed["code"] for method, armed in rt["refuse"].snapshot().items()}
 
 
 async def _ctl_state(request):
     state = request.app["vsim"].state
     return web.json_response({"success": True, "data": {"records": copy.deepcopy(state["sources"]["homemode"]),
-                                                        "refuse": dict(_runtime(state)["refuse"])}})
+                                                        "refuse": _refusals(_runtime(state))}})
 
 
 def routes(app):

@@ -42,6 +42,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import media_files
 
 KEY = "intercom_log"
@@ -56,7 +57,7 @@ TYPE_TEXT = {1: "Door was locked by [{0}].", 2: "Door was unlocked by [{0}].", 3
 def _data(state) -> dict:
     data = state[KEY]
     if "calls" not in data:
-        data.update({"calls": [], "fail": {}})
+        data.update({"calls": [], "fail": Failures()})
         events = state["recordings"]["events"]
         recording = data["recording"]
         if not any(e.get("id") == recording["id"] for e in events):
@@ -70,7 +71,7 @@ def _begin(ctx):
     data = _data(ctx.state)
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     data["calls"].append({"method": ctx.method, "params": params})
-    return data["fail"].pop(ctx.method, None)
+    return data["fail"].take(ctx.method)
 
 
 def _selected(ctx):
@@ -206,7 +207,10 @@ async def _ctl_switch(request):
     body = await _body(request)
     if body is None or not isinstance(body.get("fail", {}), dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
-    _data(request.app["vsim"].state)["fail"].update(body.get("fail", {}))
+    try:
+        _data(request.app["vsim"].state)["fail"].arm_codes(body.get("fail", {}))
+    except ControlError:
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
     return web.json_response({"success": True})
 
 

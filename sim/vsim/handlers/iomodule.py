@@ -75,6 +75,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
 API = "BORV.Vantory.IOModule"
@@ -100,8 +101,8 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": {}, "calls": {}, "saves": [],
-              "polls": [], "poll_at_once": False, "inputs": {}, "changed": None}
+        rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": Failures(NO_SUCH, _METHODS), "calls": {},
+              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None}
         state[RT_KEY] = rt
     return rt
 
@@ -150,11 +151,7 @@ def modules(state, with_states=True) -> list:
 def _count(ctx, method):
     rt = _runtime(ctx.state)
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
-    failure = rt["fail"].get(method)
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return ctx.fail(failure[0])
-    return None
+    return rt["fail"].reply(method)
 
 
 def _enum(ctx):
@@ -611,10 +608,9 @@ def _input_triggers(state, record):
 async def _polling_di(state, crv_id, params):
     rt = _runtime(state)
     rt["calls"]["PollingDI"] = rt["calls"].get("PollingDI", 0) + 1
-    failure = rt["fail"].get("PollingDI")
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return {"success": False, "error": {"code": failure[0]}}
+    failed = rt["fail"].reply("PollingDI")
+    if failed:
+        return failed
     module_id = _int(params.get("Id"))
     record = _on_server(state, crv_id, module_id) if module_id is not None else None
     if record is None:
@@ -748,11 +744,10 @@ async def _ctl_set(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
     if "fail" in body:
-        method = body.get("fail")
-        code, count = body.get("code", NO_SUCH), body.get("count", 1)
-        if method not in _METHODS or not isinstance(code, int) or not isinstance(count, int):
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
             return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
-        rt["fail"][method] = [code, count]
     if "generate" in body:
         count = body.get("generate")
         if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 10000:

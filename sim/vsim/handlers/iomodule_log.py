@@ -49,6 +49,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import log_centre, media_files, push_channel, webapi_path
 
 KEY = "iomodule_log_rt"
@@ -114,7 +115,7 @@ def _data(state) -> dict:
     if data is None:
         data = {}
         state[KEY] = data
-        data.update({"records": _generate(state), "calls": [], "fail": {}, "archive": copy.deepcopy(ARCHIVE)})
+        data.update({"records": _generate(state), "calls": [], "fail": Failures(), "archive": copy.deepcopy(ARCHIVE)})
         paired = [r["timestamp"] for r in data["records"] if r["crvId"] == 0 and "pairedCamId" in r]
         events = state.get("recordings", {}).get("events")
         if events and not any(e.get("id") == RECORDING_ID for e in events):
@@ -129,7 +130,7 @@ def _begin(ctx):
     data = _data(ctx.state)
     params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
     data["calls"].append({"method": ctx.method, "params": params})
-    return data["fail"].pop(ctx.method, None)
+    return data["fail"].take(ctx.method)
 
 
 def _ids(value):
@@ -257,9 +258,9 @@ async def download_log(ctx):
 def _archive_reply(state, crv_id, method, params):
     data = _data(state)
     data["calls"].append({"method": method, "crvId": crv_id, "params": params})
-    fail = data["fail"].pop(method, None)
-    if fail is not None:
-        return {"success": False, "error": {"code": fail}}
+    failed = data["fail"].reply(method)
+    if failed:
+        return failed
     settings = data["archive"].get(str(crv_id))
     if settings is None:
         return {"success": False, "error": {"code": BAD_PARAMETER}}
@@ -313,7 +314,10 @@ async def _ctl_switch(request):
     body = await _body(request)
     if body is None or not isinstance(body.get("fail", {}), dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
-    _data(request.app["vsim"].state)["fail"].update(body.get("fail", {}))
+    try:
+        _data(request.app["vsim"].state)["fail"].arm_codes(body.get("fail", {}))
+    except ControlError:
+        return web.json_response({"success": False, "error": "object expected"}, status=400)
     return web.json_response({"success": True})
 
 

@@ -78,6 +78,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
 API = "BORV.Vantory.IPSpeaker"
@@ -108,7 +109,8 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": {}, "params": {}, "withhold_group_push": False, "password": None}
+        rt = {"fail": Failures(NO_SUCH, _METHODS), "calls": {}, "params": {}, "withhold_group_push": False,
+              "password": None}
         state[RT_KEY] = rt
     return rt
 
@@ -155,11 +157,7 @@ def _count(ctx, method):
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
     rt["params"][method] = {key: copy.deepcopy(value) for key, value in ctx.params.items()
                             if key not in ("api", "method", "version")}
-    failure = rt["fail"].get(method)
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return ctx.fail(failure[0])
-    return None
+    return rt["fail"].reply(method)
 
 
 def _enum(ctx):
@@ -559,11 +557,10 @@ async def _ctl_set(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
     if "fail" in body:
-        method = body.get("fail")
-        code, count = body.get("code", NO_SUCH), body.get("count", 1)
-        if method not in _METHODS or not isinstance(code, int) or not isinstance(count, int):
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
             return _bad()
-        rt["fail"][method] = [code, count]
     if "generate" in body:
         count = body.get("generate")
         if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 10000:

@@ -35,6 +35,7 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
 
 API = "BORV.Vantory.IPSpeaker.Broadcast"
@@ -54,7 +55,7 @@ def _tasks(state) -> list:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": {}, "params": {}}
+        rt = {"fail": Failures(NO_SUCH, _METHODS), "calls": {}, "params": {}}
         state[RT_KEY] = rt
     return rt
 
@@ -64,11 +65,7 @@ def _count(ctx, method):
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
     rt["params"][method] = {key: copy.deepcopy(value) for key, value in ctx.params.items()
                             if key not in ("api", "method", "version")}
-    failure = rt["fail"].get(method)
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return ctx.fail(failure[0])
-    return None
+    return rt["fail"].reply(method)
 
 
 def _is_int(value) -> bool:
@@ -241,11 +238,10 @@ async def _ctl_set(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
     if "fail" in body:
-        method = body.get("fail")
-        code, count = body.get("code", NO_SUCH), body.get("count", 1)
-        if method not in _METHODS or not _is_int(code) or not _is_int(count):
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
             return _bad()
-        rt["fail"][method] = [code, count]
     if "generate" in body:
         count = body.get("generate")
         if not _is_int(count) or not 0 <= count <= 5000:

@@ -28,6 +28,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 API = "BORV.Vantory.IPSpeaker.Search"
 RT_KEY = "ipspeaker_search_runtime"
@@ -48,7 +49,8 @@ def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"results": [dict(r) for r in DEFAULT_RESULTS], "batch": 2, "never_end": False, "no_pid": False,
-              "fail_after": None, "next_pid": 1, "tasks": {}, "starts": 0, "polls": [], "fail": {}}
+              "fail_after": None, "next_pid": 1, "tasks": {}, "starts": 0, "polls": [],
+              "fail": Failures(NO_SUCH, ("Start", "InfoGet"))}
         state[RT_KEY] = rt
     return rt
 
@@ -58,11 +60,7 @@ def _int(value):
 
 
 def _failure(ctx, rt, method):
-    failure = rt["fail"].get(method)
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return ctx.fail(failure[0])
-    return None
+    return rt["fail"].reply(method)
 
 
 def generated(count: int) -> list:
@@ -157,10 +155,10 @@ async def _ctl_set(request):
                 return _bad()
             rt[flag] = body[flag]
     if "fail" in body:
-        method, code, count = body.get("fail"), body.get("code", NO_SUCH), body.get("count", 1)
-        if method not in ("Start", "InfoGet") or _int(code) is None or _int(count) is None:
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
             return _bad()
-        rt["fail"][method] = [code, count]
     return web.json_response({"success": True, "data": {}})
 
 

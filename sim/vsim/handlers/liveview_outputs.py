@@ -46,6 +46,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
 from vsim.handlers import webapi_path
 
@@ -56,7 +57,7 @@ def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
         fixture = state["liveview_outputs"]
-        rt = {"adv": copy.deepcopy(fixture["adv_setting"]), "servers": {}, "fails": {}, "saves": [],
+        rt = {"adv": copy.deepcopy(fixture["adv_setting"]), "servers": {}, "fails": Failures(), "saves": [],
               "triggers": []}
         state[KEY] = rt
     return rt
@@ -88,10 +89,9 @@ def _get_adv(state, crv_id):
 
 def _set_adv(state, crv_id, params):
     rt = _runtime(state)
-    fail = rt["fails"].get(crv_id)
-    if fail and fail["times"] > 0:
-        fail["times"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}
+    failed = rt["fails"].reply(str(crv_id))
+    if failed:
+        return failed
     for key in ADV_BOOLS:
         if not isinstance(params.get(key), bool):
             return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
@@ -209,8 +209,12 @@ async def _ctl_adv_fail(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fails"][int(body.get("crvId", 0))] = {
-        "times": int(body.get("times", 1)), "code": int(body.get("code", 117))}
+    try:
+        # By server id (as text): "times" is the count.
+        _runtime(request.app["vsim"].state)["fails"].arm_named(
+            {"fail": str(int(body.get("crvId", 0))), "code": body.get("code"), "count": body.get("times")})
+    except (ControlError, TypeError, ValueError):
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

@@ -116,6 +116,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel, webapi_path
 
 KEY = "log_centre"
@@ -182,7 +183,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         midnight = _midnight()
-        rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": {}, "status": {},
+        rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": Failures(),
+              "status": {},
               "calls": [], "next_id": 1000,
               "events": [_event(e, midnight) for e in state[KEY].get("events", [])]}
         state[RT_KEY] = rt
@@ -270,11 +272,7 @@ def _refusal(ctx, method):
     rt = runtime(ctx.state)
     rt["calls"].append({"method": method, "params": {k: v for k, v in ctx.params.items()
                                                      if k not in ("api", "method", "version")}})
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return ctx.fail(fail["code"])
-    return None
+    return rt["fail"].reply(method)
 
 
 def _selected(ctx):
@@ -519,10 +517,10 @@ async def _ctl_records(request):
 
 async def _ctl_fail(request):
     body = await _body(request)
-    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+    try:
+        runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return _bad()
-    runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": _int(body.get("count"), 1),
-                                                                  "code": _int(body.get("code"), 117)}
     return web.json_response({"success": True})
 
 
@@ -875,11 +873,7 @@ def _log_call(state, method, crv_id, params):
 
 
 def _failure(state, method):
-    fail = runtime(state)["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}
-    return None
+    return runtime(state)["fail"].reply(method)
 
 
 def _apply(state, crv_id, changes):

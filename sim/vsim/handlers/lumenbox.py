@@ -89,6 +89,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import mini_widgets
 
 API = "BORV.Vantory.Lumenbox"
@@ -125,7 +126,7 @@ def _runtime(state) -> dict:
         rt = {"devices": copy.deepcopy(fixture["devices"]),
               "configuring": {int(k): v for k, v in fixture["configuring"].items()},
               "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
-              "fail": {}, "calls": {}, "enum_reply": None,
+              "fail": Failures(NO_SUCH, _METHODS), "calls": {}, "enum_reply": None,
               "install": {"uploads": [], "tasks": {}, "finished": [], "cancelled": [], "next_pid": 1,
                           "steps": [0, 40, 80, 100]},
               "search": {"running": False, "found": 0, "offsets": [],
@@ -143,10 +144,9 @@ def devices(state) -> list:
 def _count(ctx, method):
     rt = _runtime(ctx.state)
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
-    failure = rt["fail"].get(method)
-    if failure and failure[1] > 0:
-        failure[1] -= 1
-        return ctx.fail(failure[0])
+    failed = rt["fail"].reply(method)
+    if failed:
+        return failed
     if ctx.version != 1:
         return ctx.fail(104)
     return None
@@ -721,11 +721,10 @@ async def _ctl_set(request):
         return _refused()
     rt = _runtime(request.app["vsim"].state)
     if "fail" in body:
-        method = body.get("fail")
-        code, count = body.get("code", NO_SUCH), body.get("count", 1)
-        if method not in _METHODS or not _is_int(code) or not _is_int(count):
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
             return _refused()
-        rt["fail"][method] = [code, count]
     if "install_steps" in body:
         steps = body.get("install_steps")
         if not isinstance(steps, list) or not steps or not all(_is_int(step) for step in steps):

@@ -28,6 +28,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 KEY = "migration"
 API = "BORV.Vantory.Camera"
@@ -38,7 +39,7 @@ STEP = 37.5
 def _data(state) -> dict:
     data = state[KEY]
     if "_runtime" not in data:
-        data["_runtime"] = {"fail": {}, "calls": []}
+        data["_runtime"] = {"fail": Failures(methods=METHODS), "calls": []}
     return data
 
 
@@ -49,10 +50,9 @@ def _is_int(value):
 def _enter(ctx, method):
     data = _data(ctx.state)
     data["_runtime"]["calls"].append({"method": method, "params": dict(ctx.params)})
-    fail = data["_runtime"]["fail"]
-    if fail.get(method, 0) > 0:
-        fail[method] -= 1
-        return data, ctx.fail(117)
+    failed = data["_runtime"]["fail"].reply(method)
+    if failed:
+        return data, failed
     if ctx.version != 7:
         return data, ctx.fail(120)
     return data, None
@@ -141,10 +141,10 @@ async def _ctl_post(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     data = _data(request.app["vsim"].state)
-    fail = body.get("fail", {})
-    if not isinstance(fail, dict) or not all(m in METHODS and _is_int(n) and n >= 0 for m, n in fail.items()):
+    try:
+        data["_runtime"]["fail"].arm_counts(body.get("fail", {}))
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    data["_runtime"]["fail"].update(fail)
     if isinstance(body.get("tasks"), list):
         data["tasks"] = body["tasks"]
     if _is_int(body.get("many")):

@@ -89,6 +89,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
 KEY = "network_settings"
@@ -120,7 +121,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
-              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "certs": {}, "fail": {}, "calls": [],
+              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "certs": {},
+              "fail": Failures(FAILED, CALLS), "calls": [],
               "redirect": None, "package": {"starting": 0, "silent": []},
               "router": {"type": "off", "config": {"wan": ""}, "is_default_gateway": False}}
         state[RT_KEY] = rt
@@ -132,10 +134,9 @@ def _begin(ctx, call):
     rt = runtime(ctx.state)
     rt["calls"].append({"call": call, "params": {k: v for k, v in ctx.params.items()
                                                  if k not in ("api", "method", "version")}})
-    failure = rt["fail"].get(call)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return ctx.fail(failure["code"])
+    failed = rt["fail"].reply(call)
+    if failed:
+        return failed
     if ctx.version != 1:
         return ctx.fail(104)
     return None
@@ -503,8 +504,10 @@ async def _ctl_set(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = runtime(request.app["vsim"].state)
-    if body.get("fail") in CALLS:
-        rt["fail"][body["fail"]] = {"code": _int(body.get("code"), FAILED), "count": _int(body.get("count"), 1)}
+    try:
+        rt["fail"].arm_named(body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     link = body.get("link")
     if isinstance(link, dict):
         record = next((r for r in rt["ethernet"] if r.get("ifname") == link.get("ifname")), None)

@@ -19,7 +19,8 @@ the first mounted by the sources fixture as mount 61; server 3's "public" two).
 Test control (test mode only):
     POST /__sim/rec_mount {"settle": true}    configuring mounts become normal, deleting ones go
     POST /__sim/rec_mount {"fill": n}         n mounts in all (normal, enabled), as a full list
-    POST /__sim/rec_mount {"fail": {"method": m, "code": n}}   the next call of m fails
+    POST /__sim/rec_mount {"fail": {"method": m, "code": n, "count": k}}   the next k (default 1)
+                                              calls of m fail with error n (default 117)
     GET  /__sim/rec_mount                     {"calls": [{"method", "params"}], "mounts": [...]}
 """
 
@@ -30,6 +31,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel, task_queue, webapi_path
 
 MOUNT_API = "BORV.Vantory.Recording.Mount"
@@ -57,7 +59,7 @@ ARCHIVES = {
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"calls": [], "fail": {}, "archives": copy.deepcopy(ARCHIVES)}
+        rt = {"calls": [], "fail": Failures(), "archives": copy.deepcopy(ARCHIVES)}
         state[RUNTIME] = rt
     return rt
 
@@ -85,8 +87,7 @@ def _begin(ctx, method):
     rt["calls"].append({"method": method, "params": copy.deepcopy(ctx.params)})
     if ctx.version != 1:
         return ctx.fail(104)
-    code = rt["fail"].pop(method, None)
-    return ctx.fail(code) if code else None
+    return rt["fail"].reply(method)
 
 
 def _change(ctx, method, apply):
@@ -197,8 +198,11 @@ async def _ctl(request):
             mounts.append({"id": 1000 + n, "crvId": 0, "name": "Mount %03d" % n, "start_time": 1600000000 + n,
                            "stop_time": 1600086400 + n, "status": 0, "enable": True, "expid": "fill-%d" % n,
                            "camlist": []})
-    elif isinstance(body.get("fail"), dict) and isinstance(body["fail"].get("method"), str):
-        rt["fail"][body["fail"]["method"]] = body["fail"].get("code", 117)
+    elif "fail" in body:
+        try:
+            rt["fail"].arm_nested(body)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     else:
         return web.json_response({"success": False}, status=400)
     _changed(state)

@@ -83,6 +83,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel, share, snapshots, task_queue, webapi_path
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
@@ -103,7 +104,7 @@ def _data(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": {}, "calls": []}
+        rt = {"fail": Failures(), "calls": []}
         state[RUNTIME] = rt
     return rt
 
@@ -142,14 +143,6 @@ class Call:
     def secret(self, name):
         """The member only when it came inside the encrypted block."""
         return self.block.get(name) if name not in self.record["clear"] else None
-
-
-def _fail_scripted(state, method):
-    failure = _runtime(state)["fail"].get(method)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return failure["code"]
-    return None
 
 
 def _changed(state, crv_id) -> None:
@@ -237,7 +230,7 @@ def note_call(state, crv_id, api, method, params) -> None:
 
 def fail_scripted(state, method):
     """The code a scripted failure of method gives now (counted down), or None."""
-    return _fail_scripted(state, method)
+    return _runtime(state)["fail"].take(method)
 
 
 def _share_get(call):
@@ -469,7 +462,7 @@ def key_file(ctx, crv_id, params):
     call = Call(ctx, crv_id, "BORV.Core.Share.Crypto.Key", "export", params, decrypt_block(ctx.param(CIPHER_KEY)))
     if share.folders_of(ctx.state, crv_id) is None:
         return None, NO_SERVER
-    code = _fail_scripted(ctx.state, "export")
+    code = fail_scripted(ctx.state, "export")
     if code is not None:
         return None, code
     folder, crypto = _encrypted_folder(call, call.param("name"))
@@ -521,7 +514,7 @@ def answer(ctx, crv_id, api, method, params, block=None):
         return ctx.fail(NO_SERVER)
     if params.get("version", ctx.version) not in (1, None):
         return ctx.fail(104)
-    code = _fail_scripted(ctx.state, method)
+    code = fail_scripted(ctx.state, method)
     if code is not None:
         return ctx.fail(code)
     return serve(call)
@@ -584,9 +577,11 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     data = _data(state)
-    if isinstance(body.get("fail"), dict) and isinstance(body["fail"].get("method"), str):
-        fail = body["fail"]
-        rt["fail"][fail["method"]] = {"code": fail.get("code", 117), "count": fail.get("count", 1)}
+    if "fail" in body:
+        try:
+            rt["fail"].arm_nested(body)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     elif isinstance(body.get("disconnect"), dict):
         target = body["disconnect"]
         crv = target.get("crvId", 0)

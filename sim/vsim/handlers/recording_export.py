@@ -40,6 +40,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 KEY = "recording_export"
@@ -55,7 +56,7 @@ def _data(state) -> dict:
 def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"saveError": None, "saves": [], "deletes": [], "checks": [], "sambaChecks": [],
+        rt = {"fail": Failures(methods=("Save",)), "saves": [], "deletes": [], "checks": [], "sambaChecks": [],
               "camEnums": [], "loads": [], "shareLists": []}
         state[RT_KEY] = rt
     return rt
@@ -181,8 +182,9 @@ async def save(ctx):
     if not name or dstdir is None or not cameras or "srcArchName" not in params or "freesize" not in params \
             or params["start_time"] >= params["stop_time"]:
         return ctx.fail(INVALID)
-    if rt["saveError"] is not None:
-        return ctx.fail(rt["saveError"])
+    failed = rt["fail"].reply("Save")
+    if failed:
+        return failed
     data = _data(ctx.state)
     data["next_id"] += 1
     data["tasks"].append({
@@ -235,8 +237,10 @@ async def _ctl_set(request):
                           "srcArchId": -1, "srcArchName": "", "dstCrvId": 0, "dstDirName": "public",
                           "srcCrvName": "", "start_time": 1735603200 + i * 60, "stop_time": 1735603800 + i * 60,
                           "exported_count": 1, "total_count": 1, "status": 1} for i in range(body["many"])]
-    if "saveError" in body:
-        rt["saveError"] = body["saveError"]
+    try:
+        rt["fail"].arm_code(body, "Save", key="saveError", count=None)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     if isinstance(body.get("samba"), dict):
         data["samba"].update(body["samba"])
     return web.json_response({"success": True})
@@ -245,7 +249,7 @@ async def _ctl_set(request):
 async def _ctl_state(request):
     state = request.app["vsim"].state
     rt = runtime(state)
-    out = {k: v for k, v in rt.items() if k != "saveError"}
+    out = {k: v for k, v in rt.items() if k != "fail"}
     out["tasks"] = _data(state)["tasks"]
     return web.json_response({"success": True, "data": out})
 

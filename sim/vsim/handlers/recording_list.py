@@ -54,6 +54,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import Failures
 from vsim.handlers import camera_media, push_channel
 
 KEY = "recording_list"
@@ -135,6 +136,13 @@ def runtime(state) -> dict:
         rt = _generate(state)
         state[RT_KEY] = rt
     return rt
+
+
+def _lock_refusal(rt) -> Failures:
+    """The refusal of "Lock" and "UnLock" (by id; a filter's lock is never refused)."""
+    if "refuse_lock" not in rt:
+        rt["refuse_lock"] = Failures(methods=("Lock",))
+    return rt["refuse_lock"]
 
 
 def _source_ok(rec, params):
@@ -291,9 +299,9 @@ def _by_id_list(rt, id_list):
 
 async def _set_locked(ctx, locked, by_filter):
     rt = runtime(ctx.state)
-    refuse = rt.get("refuse_lock")
-    if refuse is not None and not by_filter:
-        return ctx.fail(refuse)
+    refused = None if by_filter else _lock_refusal(rt).reply("Lock")
+    if refused:
+        return refused
     if by_filter:
         targets, _ = _selected(rt, ctx.params)
     else:
@@ -454,7 +462,7 @@ async def _ctl_lock(request):
     refuse = body.get("refuse", 0) if isinstance(body, dict) else 0
     if refuse is not None and (not isinstance(refuse, int) or isinstance(refuse, bool) or refuse <= 0):
         return web.json_response({"success": False}, status=400)
-    runtime(request.app["vsim"].state)["refuse_lock"] = refuse
+    _lock_refusal(runtime(request.app["vsim"].state)).arm_code({"refuse": refuse}, "Lock", key="refuse", count=None)
     return web.json_response({"success": True})
 
 

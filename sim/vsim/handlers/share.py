@@ -38,6 +38,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 KEY = "shares"
@@ -50,7 +51,7 @@ SWITCHES = (("blIncldMigrating", "migrating"), ("blIncldEncUnmount", "encUnmount
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"fail": {}, "total": {}, "calls": []}
+        rt = {"fail": Failures(), "total": {}, "calls": []}  # failures by server id (text)
         state[RUNTIME] = rt
     return rt
 
@@ -144,10 +145,9 @@ def list_shares(state, crv_id, params, redirected=False) -> dict:
     with the call's parameters; the call is logged."""
     rt = _runtime(state)
     rt["calls"].append({"crvId": crv_id, "redirected": redirected})
-    failure = rt["fail"].get(str(crv_id))
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return {"success": False, "error": {"code": failure["code"]}}
+    failed = rt["fail"].reply(str(crv_id))
+    if failed:
+        return failed
     if crv_id != -1 and folders_of(state, crv_id) is None:
         if not _listed_recording_server(state, crv_id):
             return {"success": False, "error": {"code": 117}}
@@ -196,8 +196,11 @@ async def _ctl_share(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    if isinstance(body.get("fail"), int):
-        rt["fail"][str(body["fail"])] = {"code": body.get("code", 117), "count": body.get("count", 1)}
+    if isinstance(body.get("fail"), int) and not isinstance(body["fail"], bool):
+        try:
+            rt["fail"].arm_named(dict(body, fail=str(body["fail"])))
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     elif isinstance(body.get("total"), int):
         rt["total"][str(body["total"])] = body.get("value")
     else:

@@ -78,6 +78,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacache, mediacut, scratch
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_media, push_channel, share, task_queue
 
 KEY = "snapshots"
@@ -133,7 +134,7 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"settings": dict(state[KEY]["settings"]), "update_seq": 1000, "au_stamp": 0, "count_stamp": 1,
-              "deleted": [], "fail": {}, "share_avail": True, "plain_thumbs": False, "migrating": 0,
+              "deleted": [], "fail": Failures(NO_SUCH), "share_avail": True, "plain_thumbs": False, "migrating": 0,
               "migrating_polls": 2, "thumbs": {}, "pictures": {}}
         _generate(state, rt)
         state[RT_KEY] = rt
@@ -141,11 +142,7 @@ def runtime(state) -> dict:
 
 
 def _failure(ctx, method):
-    failure = runtime(ctx.state)["fail"].get(method)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return ctx.fail(failure["code"])
-    return None
+    return runtime(ctx.state)["fail"].reply(method)
 
 
 def _allowed(ctx, oper: int) -> bool:
@@ -654,8 +651,11 @@ async def _ctl(request):
         body = None
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    if isinstance(body.get("fail"), str):
-        rt["fail"][body["fail"]] = {"code": _int(body.get("code"), NO_SUCH), "count": _int(body.get("count"), 1)}
+    if "fail" in body:
+        try:
+            rt["fail"].arm_named(body)
+        except ControlError:
+            return web.json_response({"success": False}, status=400)
     elif isinstance(body.get("plainThumbs"), bool):
         rt["plain_thumbs"] = body["plainThumbs"]
         rt["thumbs"].clear()

@@ -32,6 +32,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, webapi_path
 
 KEY = "source_tree"
@@ -42,18 +43,14 @@ FAILABLE = ("ListDoor", "GetInfo", "Enable")
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": []}
+        rt = {"fail": Failures(methods=FAILABLE), "calls": []}
         state[RT_KEY] = rt
     return rt
 
 
 def _failure(state, method):
     """The failed reply of a method switched to fail, counting it down, or None."""
-    failure = _runtime(state)["fail"].get(method)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return {"success": False, "error": {"code": failure["code"]}}
-    return None
+    return _runtime(state)["fail"].reply(method)
 
 
 def _data(state) -> dict:
@@ -168,10 +165,10 @@ async def _ctl(request):
             return web.json_response({"success": False}, status=400)
         _data(state)["addons"].setdefault(str(crv_id), {})[str(service)] = addon["on"]
         return web.json_response({"success": True})
-    if not isinstance(body, dict) or body.get("fail") not in FAILABLE:
+    try:
+        _runtime(state)["fail"].arm_named(body, required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _runtime(state)["fail"][body["fail"]] = {"code": wire.int_value(body.get("code")) or 117,
-                                             "count": wire.int_value(body.get("count")) or 1}
     return web.json_response({"success": True})
 
 

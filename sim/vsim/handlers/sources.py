@@ -61,6 +61,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
 from vsim.handlers import camera_list, made_cameras
 from vsim.handlers import object_access
@@ -338,8 +339,9 @@ _TL_COUNTS = ("dayLimit", "sizeLimitGB")
 
 def _tl_runtime(state) -> dict:
     rt = _runtime(state)
-    rt.setdefault("tl_refuse", None)
-    rt.setdefault("tl_refuse_cmd", None)
+    if "tl_refuse" not in rt:
+        # "SaveTask" refused, and the commands ("Command": "EnableTask", ... alike), until null.
+        rt["tl_refuse"] = Failures(methods=("SaveTask", "Command"))
     rt.setdefault("tl_next_id", 200)
     return rt
 
@@ -357,8 +359,9 @@ def _count(value):
 def timelapse_save(state, crv_id, params):
     """The reply of "SaveTask" on server crv_id, and the stored record (or None)."""
     rt = _tl_runtime(state)
-    if rt["tl_refuse"] is not None:
-        return {"success": False, "error": {"code": rt["tl_refuse"]}}, None
+    refused = rt["tl_refuse"].reply("SaveTask")
+    if refused:
+        return refused, None
     tasks = _data(state)["timelapse"].get(str(crv_id))
     if tasks is None:
         return {"success": False, "error": {"code": 117}}, None
@@ -435,8 +438,9 @@ def timelapse_command(state, crv_id, method, params):
     """The reply of "EnableTask", "DisableTask" or "DeleteTask" on server crv_id, and the
     push group of what changed (None when nothing did)."""
     rt = _tl_runtime(state)
-    if rt["tl_refuse_cmd"] is not None:
-        return {"success": False, "error": {"code": rt["tl_refuse_cmd"]}}, None
+    refused = rt["tl_refuse"].reply("Command")
+    if refused:
+        return refused, None
     tasks = _data(state)["timelapse"].get(str(crv_id))
     ids = _task_ids(params.get("id"))
     keep = params.get("keepRec", 0)
@@ -698,13 +702,11 @@ async def _ctl_timelapse(request):
     if not isinstance(body, dict) or ("refuse" not in body and "refuseCmd" not in body):
         return _bad()
     rt = _tl_runtime(request.app["vsim"].state)
-    for key, slot in (("refuse", "tl_refuse"), ("refuseCmd", "tl_refuse_cmd")):
-        if key not in body:
-            continue
-        code = body[key]
-        if code is not None and (not isinstance(code, int) or isinstance(code, bool)):
-            return _bad()
-        rt[slot] = code
+    try:
+        for key, method in (("refuse", "SaveTask"), ("refuseCmd", "Command")):
+            rt["tl_refuse"].arm_code(body, method, key=key, count=None)
+    except ControlError:
+        return _bad()
     return _ok({})
 
 

@@ -63,12 +63,22 @@ def _zone_offset_min(data, zone_name, dst):
     return 0
 
 
-def _server_time_text(data) -> str:
-    """The server's clock in its own zone, "yyyy/MM/dd hh:mm:ss"."""
+def _server_wall_clock(data) -> datetime.datetime:
     session = data["session"]
     offset_min = _zone_offset_min(data, session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING"))
     now = time.time() + data.get("server_clock_offset_sec", 0) + offset_min * 60
-    return datetime.datetime.utcfromtimestamp(now).strftime("%Y/%m/%d %H:%M:%S")
+    return datetime.datetime.utcfromtimestamp(now)
+
+
+def _server_time_text(data) -> str:
+    """The server's clock in its own zone, "yyyy/MM/dd hh:mm:ss"."""
+    return _server_wall_clock(data).strftime("%Y/%m/%d %H:%M:%S")
+
+
+def server_today(state) -> datetime.date:
+    """The server's date: its clock ("server_clock_offset_sec" from the wall clock) in its own
+    zone (the session's "VTRY_TIMEZONE"), the day the client shows as today."""
+    return _server_wall_clock(_data(state)).date()
 
 
 # Session script ------------------------------------------------------------------------------

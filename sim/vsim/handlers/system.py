@@ -81,12 +81,16 @@ from aiohttp import web
 
 import vsim
 from vsim.context import Context
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 KEY = "system"
 RT_KEY = "_system_runtime"
 API = "BORV.Vantory.System"
 FAILED = 117
+# The calls the firmware and time failure controls name.
+FIRMWARE_CALLS = ("info", "auto", "env", "download", "status", "cancel", "check", "install")
+TIME_CALLS = ("get", "set", "sync")
 PKG_API = "BORV.Core.Package.Installation"
 TASK = "@BORVPKG_DOWNLOAD_Vantory"
 
@@ -95,10 +99,12 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"info": copy.deepcopy(state[KEY]["info"]), "storage": state[KEY]["storage"], "reply": None,
-              "since": time.monotonic(), "frozen": False, "fail": {}, "delay_ms": 0, "calls": [],
+              "since": time.monotonic(), "frozen": False, "fail": Failures(FAILED, ("info", "storage")),
+              "delay_ms": 0, "calls": [],
               "firmware": state[KEY]["firmware"], "firmware_sets": copy.deepcopy(state[KEY]["firmware_sets"]),
-              "fw_fail": {}, "package": [], "task": None, "fails_at": None,
-              "time": copy.deepcopy(state[KEY]["time"]), "time_since": time.monotonic(), "time_fail": {},
+              "fw_fail": Failures(FAILED, FIRMWARE_CALLS), "package": [], "task": None, "fails_at": None,
+              "time": copy.deepcopy(state[KEY]["time"]), "time_since": time.monotonic(),
+              "time_fail": Failures(FAILED, TIME_CALLS), "time_drop": Failures(FAILED, TIME_CALLS),
               "time_calls": []}
         state[RT_KEY] = rt
     return rt
@@ -121,10 +127,9 @@ def _answer(state, crv_id, params):
     rt = runtime(state)
     form = "storage" if isinstance(params, dict) and params.get("type") == "storage" else "info"
     rt["calls"].append({"form": form, "crvId": crv_id})
-    failure = rt["fail"].get(form)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return {"success": False, "error": {"code": failure["code"]}}
+    failed = rt["fail"].reply(form)
+    if failed:
+        return failed
     if form == "storage":
         reply = rt["reply"] if rt["reply"] is not None else state[KEY]["storage_sets"][rt["storage"]]
         return {"success": True, "data": copy.deepcopy(reply)}
@@ -168,10 +173,9 @@ def _fw_failed(ctx, call):
     """Records a package call; a failure reply while its switch is on, else None."""
     rt = runtime(ctx.state)
     rt["package"].append({"call": call, "params": _params(ctx)})
-    failure = rt["fw_fail"].get(call)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        return ctx.fail(failure["code"])
+    failed = rt["fw_fail"].reply(call)
+    if failed:
+        return failed
     if ctx.version != 1:
         return ctx.fail(104)
     return None
@@ -313,12 +317,11 @@ def _time_call(ctx, call):
     """Records a time call; a failure reply (or "drop") while its switch is on, else None."""
     rt = runtime(ctx.state)
     rt["time_calls"].append({"call": call, "params": _params(ctx)})
-    failure = rt["time_fail"].get(call)
-    if failure and failure["count"] > 0:
-        failure["count"] -= 1
-        if failure["drop"]:
-            return "drop"
-        return ctx.fail(failure["code"])
+    if rt["time_drop"].take(call) is not None:
+        return "drop"
+    failed = rt["time_fail"].reply(call)
+    if failed:
+        return failed
     if ctx.version != 1:
         return ctx.fail(104)
     return None
@@ -445,22 +448,25 @@ async def _ctl_set(request):
         rt["since"] = time.monotonic()
     if "freezeUptime" in body:
         rt["frozen"] = bool(body["freezeUptime"])
-    if body.get("fail") in ("info", "storage"):
-        rt["fail"][body["fail"]] = {"code": _int(body.get("code"), FAILED), "count": _int(body.get("count"), 1)}
+    try:
+        rt["fail"].arm_named(body)
+        rt["fw_fail"].arm_named(body, key="firmwareFail")
+        if "timeFail" in body:
+            # A call's failure is an error answer or a dropped connection, never both.
+            armed, other = (rt["time_drop"], rt["time_fail"]) if body.get("drop") is True else \
+                (rt["time_fail"], rt["time_drop"])
+            armed.arm_named(body, key="timeFail")
+            other.end(body["timeFail"])
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     if "delay_ms" in body:
         rt["delay_ms"] = max(0, _int(body["delay_ms"], 0))
     if "firmware" in body:
         if body["firmware"] not in rt["firmware_sets"]:
             return web.json_response({"success": False}, status=400)
         rt["firmware"] = body["firmware"]
-    if body.get("firmwareFail") in ("info", "auto", "env", "download", "status", "cancel", "check", "install"):
-        rt["fw_fail"][body["firmwareFail"]] = {"code": _int(body.get("code"), FAILED),
-                                               "count": _int(body.get("count"), 1)}
     if "downloadFailsAt" in body:
         rt["fails_at"] = body["downloadFailsAt"] if isinstance(body["downloadFailsAt"], int) else None
-    if body.get("timeFail") in ("get", "set", "sync"):
-        rt["time_fail"][body["timeFail"]] = {"code": _int(body.get("code"), FAILED),
-                                             "count": _int(body.get("count"), 1), "drop": body.get("drop") is True}
     if "timeGetReply" in body:
         rt["time_get_reply"] = {"data": body["timeGetReply"], "count": _int(body.get("count"), 1)}
     return web.json_response({"success": True, "data": {"storage": rt["storage"]}})

@@ -28,12 +28,22 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 
 KEY = "taskqueue_pages"
 
 
 def _data(state) -> dict:
     return state[KEY]
+
+
+def _failures(state) -> Failures:
+    """The failure of "SetSetting", made from the fixture's "set_setting_error" (null: none)."""
+    data = _data(state)
+    if "_fail" not in data:
+        data["_fail"] = Failures(methods=("SetSetting",))
+        data["_fail"].arm_code({"fail": data.get("set_setting_error")}, "SetSetting", count=None)
+    return data["_fail"]
 
 
 def _int(value, default):
@@ -58,8 +68,9 @@ async def get_setting(ctx):
 @vsim.api("BORV.Vantory.TaskQueue", "SetSetting")
 async def set_setting(ctx):
     data = _data(ctx.state)
-    if data["set_setting_error"] is not None:
-        return ctx.fail(data["set_setting_error"])
+    failed = _failures(ctx.state).reply("SetSetting")
+    if failed:
+        return failed
     changes = ctx.param("data")
     if not isinstance(changes, list) or not all(
             isinstance(c, dict) and isinstance(c.get("logTypeKey"), str) and isinstance(c.get("blShow"), bool)
@@ -109,10 +120,10 @@ async def _ctl_settings(request):
         if not isinstance(body["settings"], list):
             return _bad()
         data["settings"] = body["settings"]
-    if "fail" in body:
-        if body["fail"] is not None and not isinstance(body["fail"], int):
-            return _bad()
-        data["set_setting_error"] = body["fail"]
+    try:
+        _failures(request.app["vsim"].state).arm_code(body, "SetSetting", count=None)
+    except ControlError:
+        return _bad()
     return web.json_response({"success": True, "data": {"settings": data["settings"]}})
 
 

@@ -35,6 +35,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_media, push_channel, webapi_path
 
 API = "BORV.Vantory.TimeLapse.Recording"
@@ -76,7 +77,7 @@ def runtime(state) -> dict:
         servers = {}
         for crv, records in state.get("timelapse_recordings", {}).get("servers", {}).items():
             servers[crv] = [_record(r, int(crv), thumb) for r in records]
-        rt = state[RT_KEY] = {"servers": servers, REFUSED: None, "commands": []}
+        rt = state[RT_KEY] = {"servers": servers, REFUSED: Failures(methods=("Command",)), "commands": []}
     return rt
 
 
@@ -169,8 +170,9 @@ def command(state, crv, method, params):
     nothing did)."""
     rt = runtime(state)
     rt["commands"].append({"crvId": crv, "method": method, "params": copy.deepcopy(params)})
-    if rt[REFUSED] is not None:
-        return {"success": False, "error": {"code": rt[REFUSED]}}, None
+    refused = rt[REFUSED].reply("Command")
+    if refused:
+        return refused, None
     records = _records(state, crv)
     if method in ("Lock", "Unlock", "Delete"):
         ids = _id_list(params.get("idList"))
@@ -258,12 +260,11 @@ def _bad():
 
 async def _ctl_refuse(request):
     body = await _read_json(request)
-    if not isinstance(body, dict) or "refuse" not in body:
+    try:
+        if not runtime(request.app["vsim"].state)[REFUSED].arm_code(body, "Command", key="refuse", count=None):
+            return _bad()
+    except ControlError:
         return _bad()
-    code = body["refuse"]
-    if code is not None and _int(code) is None:
-        return _bad()
-    runtime(request.app["vsim"].state)[REFUSED] = code
     return _ok({})
 
 

@@ -118,6 +118,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacut, scratch
+from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_media, camera_status, cms, downloads, media_files, push_channel, sources
 
 KEY = "transactions_runtime"
@@ -127,7 +128,9 @@ _SOCKETS = []   # (ws, crvId, id), in opening order
 def _data(sim) -> dict:
     data = sim.state.get(KEY)
     if data is None:
-        data = {"opened": 0, "refused": 0, "refuse_next": 0, "fail": {}, "calls": []}
+        data = {"opened": 0, "refused": 0, "fail": Failures(), "calls": []}
+        # The socket openings refused with HTTP 503 (the code the failure keeps).
+        data["refuse"] = Failures(503, ("socket",))
         sim.state[KEY] = data
     return data
 
@@ -152,10 +155,10 @@ async def socket(request):
     if crv_id > 0 and sim.state["stores"].get("cms_info", {}).get("central_video_relay_type", 0) == 2:
         data["refused"] += 1
         return web.Response(status=403, text="video relay is off")
-    if data["refuse_next"] > 0:
-        data["refuse_next"] -= 1
+    status = data["refuse"].take("socket")
+    if status is not None:
         data["refused"] += 1
-        return web.Response(status=503, text="transaction service busy")
+        return web.Response(status=status, text="transaction service busy")
     ws = web.WebSocketResponse()
     await ws.prepare(request)
     data["opened"] += 1
@@ -201,10 +204,11 @@ async def _ctl_drop(request):
 
 async def _ctl_refuse(request):
     body = await _body(request)
-    count = body.get("count") if body else None
-    if not isinstance(count, int) or count < 0:
+    try:
+        if not _data(request.app["vsim"])["refuse"].arm_count(body, "socket", key="count"):
+            raise ControlError("no count")
+    except ControlError:
         return web.json_response({"success": False, "error": "count expected"}, status=400)
-    _data(request.app["vsim"])["refuse_next"] = count
     return web.json_response({"success": True})
 
 
@@ -571,12 +575,7 @@ def _whole(value) -> bool:
 
 
 def _failing(ctx, method):
-    fails = _data(ctx.sim)["fail"]
-    entry = fails.get(method)
-    if entry and entry["count"] > 0:
-        entry["count"] -= 1
-        return ctx.fail(entry["code"])
-    return None
+    return _data(ctx.sim)["fail"].reply(method)
 
 
 def _enum(ctx):
@@ -814,14 +813,12 @@ async def save(ctx):
 
 async def _ctl_fail(request):
     body = await _body(request)
-    method = body.get("method") if body else None
-    count = body.get("count", 1) if body else None
-    code = body.get("code", 117) if body else None
-    if not isinstance(method, str) or not _whole(count) or not _whole(code):
+    if isinstance(body, dict) and body.get("api") == "Transaction" and isinstance(body.get("method"), str):
+        body = dict(body, method="Transaction." + body["method"])
+    try:
+        _data(request.app["vsim"])["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
-    if body.get("api") == "Transaction":
-        method = "Transaction." + method
-    _data(request.app["vsim"])["fail"][method] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

@@ -25,6 +25,7 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 API = "BORV.Vantory.Transactions.Device"
@@ -37,7 +38,7 @@ DEFAULTS = [("VOID", False), (r"REFUND\s+[0-9.]+", True), ("Manager override", F
 def _runtime(state) -> dict:
     rt = state.get("transactions_events_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": [], "devices": {}}
+        rt = {"fail": Failures(NOT_FOUND, METHODS), "calls": [], "devices": {}}
         state["transactions_events_runtime"] = rt
     return rt
 
@@ -62,10 +63,9 @@ def _valid_record(record) -> bool:
 def run(state, crv_id, method, params):
     rt = _runtime(state)
     rt["calls"].append([crv_id, method, copy.deepcopy(params)])
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}
+    failed = rt["fail"].reply(method)
+    if failed:
+        return failed
     if method == "GetEventConf":
         device_id = params.get("id")
         if not _whole(device_id) or device_id < 1:
@@ -122,12 +122,10 @@ async def _ctl_fail(request):
         body = json.loads(await request.read() or b"{}")
     except ValueError:
         body = None
-    if not isinstance(body, dict) or body.get("method") not in METHODS:
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    count, code = body.get("count", 1), body.get("code", NOT_FOUND)
-    if not _whole(count) or not _whole(code) or count < 0:
-        return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

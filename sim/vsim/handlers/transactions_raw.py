@@ -33,6 +33,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import webapi_path
 
 API = "BORV.Vantory.Transactions.Device"
@@ -50,7 +51,7 @@ LINES = ["\u0002STORE 12  REG 3\r\n", "Coffee        2.50\r\n", "Bagel\t      3.
 def _runtime(state) -> dict:
     rt = state.get("transactions_raw_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": [], "connections": {}, "next": 1,
+        rt = {"fail": Failures(NOT_FOUND, METHODS), "calls": [], "connections": {}, "next": 1,
               "device": {"encoding": "UTF-8", "suggest": True, "lines": list(LINES)}}
         state["transactions_raw_runtime"] = rt
     return rt
@@ -67,10 +68,9 @@ def run(state, crv_id, holder, method, params):
     """Answers one call of a server's anonymous-device methods."""
     rt = _runtime(state)
     rt["calls"].append([crv_id, method, copy.deepcopy(params)])
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return _failure(fail["code"])
+    code = rt["fail"].take(method)
+    if code is not None:
+        return _failure(code)
     if method == "GetEncodingList":
         return {"success": True, "data": {"encoding": copy.deepcopy(ENCODINGS)}}
     if method == "ConnectAnonymousDevice":
@@ -141,18 +141,12 @@ async def _body(request):
     return body if isinstance(body, dict) else None
 
 
-def _whole(value) -> bool:
-    return isinstance(value, int) and not isinstance(value, bool)
-
-
 async def _ctl_fail(request):
     body = await _body(request)
-    if body is None or body.get("method") not in METHODS:
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    count, code = body.get("count", 1), body.get("code", NOT_FOUND)
-    if not _whole(count) or not _whole(code) or count < 0:
-        return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

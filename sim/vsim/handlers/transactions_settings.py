@@ -47,6 +47,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import share, webapi_path
 
 API = "BORV.Vantory.Transactions.Transaction"
@@ -76,7 +77,8 @@ _KINDS = {"log_kept_days": int, "video_kept_days": int, "limit_by_size": bool, "
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": [], "archive": copy.deepcopy(_ARCHIVE), "advanced": {}, "set_modes": {},
+        rt = {"fail": Failures(NOT_FOUND, METHODS), "calls": [], "archive": copy.deepcopy(_ARCHIVE), "advanced": {},
+              "set_modes": {},
               "migrating": {}, "migrating_polls": 2, "unreachable": []}
         state[KEY] = rt
     return rt
@@ -155,10 +157,9 @@ def run(state, crv_id, method, version, params):
     unreachable = _reachable(state, rt, crv_id)
     if unreachable:
         return unreachable
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}
+    failed = rt["fail"].reply(method)
+    if failed:
+        return failed
     key = str(crv_id)
     if method == "GetArchiveConf":
         return {"success": True, "data": {"log_archive_cfg": copy.deepcopy(_archive(state, rt, crv_id))}}
@@ -220,11 +221,10 @@ async def _ctl(request):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
     state = request.app["vsim"].state
     rt = _runtime(state)
-    if "fail" in body:
-        count, code = body.get("count", 1), body.get("code", NOT_FOUND)
-        if body["fail"] not in METHODS or not _whole(count) or not _whole(code) or count < 0:
-            return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
-        rt["fail"][body["fail"]] = {"count": count, "code": code}
+    try:
+        rt["fail"].arm_named(body)
+    except ControlError:
+        return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
     if "archive" in body:
         entry = body["archive"]
         if not isinstance(entry, dict) or not _whole(entry.get("crvId")) or not isinstance(entry.get("cfg"), dict):

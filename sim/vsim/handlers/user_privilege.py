@@ -97,6 +97,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
 from vsim.handlers.personal_images import png
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
@@ -116,7 +117,7 @@ def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
         fixture = state[KEY]
-        rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "long_name": 0, "omit_over_limit": False,
+        rt = {"fail": Failures(), "calls": [], "photos": [], "generate": 0, "long_name": 0, "omit_over_limit": False,
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
               "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
               "delay": {}, "rules": None, "uploads": [], "uploaded": {}, "cancelled": [],
@@ -239,11 +240,7 @@ def _enum_data(rt, syncing=False, state=None) -> dict:
 
 
 def _take_failure(rt, method):
-    fail = rt["fail"].get(method)
-    if not fail or fail["count"] <= 0:
-        return None
-    fail["count"] -= 1
-    return fail["code"]
+    return rt["fail"].take(method)
 
 
 def _text(value):
@@ -880,9 +877,10 @@ async def _ctl_post(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    fail = body.get("fail")
-    if isinstance(fail, dict) and isinstance(fail.get("method"), str):
-        rt["fail"][fail["method"]] = {"code": int(fail.get("code", 117)), "count": int(fail.get("count", 1))}
+    try:
+        rt["fail"].arm_nested(body)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     delay = body.get("delay")
     if isinstance(delay, dict) and isinstance(delay.get("method"), str):
         rt["delay"][delay["method"]] = max(0, min(60000, int(delay.get("ms", 0))))

@@ -62,6 +62,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel
 
 FAILED = 117
@@ -146,19 +147,13 @@ def _filter(ctx):
 def _switches(state):
     """The failure switches by method (runtime only: a reset drops them)."""
     if "va_recordings_fail" not in state:
-        state["va_recordings_fail"] = {}
+        state["va_recordings_fail"] = Failures(FAILED)
     return state["va_recordings_fail"]
 
 
 def _failing(ctx, method):
     """The failure reply a failure switch gives this call, else None."""
-    switch = _switches(ctx.state).get(method)
-    if not switch or switch["count"] <= 0:
-        return None
-    switch["count"] -= 1
-    if switch.get("errors") is not None:
-        return ctx.fail(switch["code"], errors=switch["errors"])
-    return ctx.fail(switch["code"])
+    return _switches(ctx.state).reply(method)
 
 
 def _stamp(state, records):
@@ -384,15 +379,14 @@ async def _ctl_fail(request):
         body = await request.json()
     except ValueError:
         body = None
-    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
-        return web.json_response({"success": False}, status=400)
-    count = body.get("count", 1)
-    code = body.get("code", FAILED)
-    errors_given = body.get("errors")
+    errors_given = body.get("errors") if isinstance(body, dict) else None
     if errors_given is not None and not isinstance(errors_given, dict):
         return web.json_response({"success": False}, status=400)
-    switches = _switches(request.app["vsim"].state)
-    switches[body["method"]] = {"count": _int(count, 1), "code": _int(code, FAILED), "errors": errors_given}
+    try:
+        _switches(request.app["vsim"].state).arm_named(
+            body, key="method", required=True, error={"errors": errors_given} if errors_given is not None else None)
+    except ControlError:
+        return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
 
 

@@ -13,8 +13,10 @@ Calls (session needed):
         people-counting task of the host, or a parameter of another type is refused with 101.
     "GetNoRecordDate"   "ids", "timestamp" (a day of the month asked) and "timezone": {"dayList":
         ["MM/dd/yyyy", ...]} the days of that month and of the month before and after on which no
-        task of "ids" counted (before a task's first day, a day of its "gaps", after today); with
-        the fixture's switch "omit_day_list" the answer lacks "dayList".
+        task of "ids" counted (before a task's first day, a day of its "gaps", after the server's
+        today: its clock in its own zone, handlers/stores.py, not the machine's date); with the
+        fixture's switch "omit_day_list" the answer lacks "dayList". No day after that today
+        counted anything in GetReport either.
     "UploadReportImgData"   "rawData" a PNG as "data:image/png;base64,..." (at most 16 MiB):
         keeps the picture and answers {"filename": "qva_report_img_<n>.png"}; anything else 101.
     "Download"   the GetReport parameters with "peopleMode" (0, 1, 2), "exportFileType" (1 a
@@ -51,7 +53,8 @@ from aiohttp import web
 
 import vsim
 from vsim import errors, scratch
-from vsim.handlers import downloads, media_files, sources
+from vsim.failures import ControlError, Failures
+from vsim.handlers import downloads, media_files, sources, stores
 
 FAILED = 117
 PREFIX = "data:image/png;base64,"
@@ -67,16 +70,12 @@ def _int(value, default=None):
 
 def _runtime(state):
     if "va_report_runtime" not in state:
-        state["va_report_runtime"] = {"fail": {}, "calls": [], "uploads": {}}
+        state["va_report_runtime"] = {"fail": Failures(FAILED), "calls": [], "uploads": {}}
     return state["va_report_runtime"]
 
 
 def _failing(ctx, method):
-    switch = _runtime(ctx.state)["fail"].get(method)
-    if not switch or switch["count"] <= 0:
-        return None
-    switch["count"] -= 1
-    return switch["code"]
+    return _runtime(ctx.state)["fail"].take(method)
 
 
 def _record(ctx, method):
@@ -123,20 +122,20 @@ def _day(ctx):
     return datetime.datetime.fromtimestamp(stamp, datetime.timezone.utc).date()
 
 
-def _has_data(task, day):
+def _has_data(task, day, today):
     since = datetime.date.fromisoformat(task.get("since", "1970-01-01"))
-    return since <= day <= datetime.date.today() and day.isoformat() not in task.get("gaps", [])
+    return since <= day <= today and day.isoformat() not in task.get("gaps", [])
 
 
 def _factor(day):
     return 0.5 + ((day.toordinal() * 7) % 10) / 10.0
 
 
-def _hours(tasks, day):
+def _hours(tasks, day, today):
     """Per hour of the day: (entering, exiting), summed over the tasks."""
     hours = [[0, 0] for _ in range(24)]
     for task in tasks:
-        if not _has_data(task, day):
+        if not _has_data(task, day, today):
             continue
         for hour in range(24):
             hours[hour][0] += int(task["enter"][hour] * _factor(day))
@@ -144,10 +143,10 @@ def _hours(tasks, day):
     return hours
 
 
-def _sum_days(tasks, days):
+def _sum_days(tasks, days, today):
     total = [0, 0]
     for day in days:
-        for enter, leave in _hours(tasks, day):
+        for enter, leave in _hours(tasks, day, today):
             total[0] += enter
             total[1] += leave
     return total
@@ -157,10 +156,10 @@ def _month_days(year, month):
     return [datetime.date(year, month, d) for d in range(1, calendar.monthrange(year, month)[1] + 1)]
 
 
-def _bins(tasks, interval, unit, day):
+def _bins(tasks, interval, unit, day, today):
     """[(time text, entering, exiting)] of the chosen day, month or year."""
     if interval == 1:
-        hours = _hours(tasks, day)
+        hours = _hours(tasks, day, today)
         step = {0: 1, 1: 4, 2: 8}[unit]
         out = []
         for start in range(0, 24, step):
@@ -170,20 +169,20 @@ def _bins(tasks, interval, unit, day):
     if interval == 3:
         days = _month_days(day.year, day.month)
         if unit == 3:
-            return [(d.strftime("%m/%d"), *_sum_days(tasks, [d])) for d in days]
+            return [(d.strftime("%m/%d"), *_sum_days(tasks, [d], today)) for d in days]
         weeks, current = [], []
         for d in days:
             current.append(d)
             if d.weekday() == 6 or d == days[-1]:
                 weeks.append(current)
                 current = []
-        return [(w[0].strftime("%m/%d"), *_sum_days(tasks, w)) for w in weeks]
+        return [(w[0].strftime("%m/%d"), *_sum_days(tasks, w, today)) for w in weeks]
     if unit == 5:
-        return [(f"{day.year}/{m:02d}", *_sum_days(tasks, _month_days(day.year, m))) for m in range(1, 13)]
+        return [(f"{day.year}/{m:02d}", *_sum_days(tasks, _month_days(day.year, m), today)) for m in range(1, 13)]
     out = []
     for first, last in SEASONS:
         days = [d for m in range(first, last + 1) for d in _month_days(day.year, m)]
-        out.append((f"{day.year}/{first:02d}", *_sum_days(tasks, days)))
+        out.append((f"{day.year}/{first:02d}", *_sum_days(tasks, days, today)))
     return out
 
 
@@ -197,7 +196,8 @@ def _report(ctx):
         return None, errors.INVALID_PARAMETER
     if not tasks:
         return [], None
-    return [{"time": t, "count0": a, "count1": b, "id": i} for i, (t, a, b) in enumerate(_bins(tasks, interval, unit, day))], None
+    bins = _bins(tasks, interval, unit, day, stores.server_today(ctx.state))
+    return [{"time": t, "count0": a, "count1": b, "id": i} for i, (t, a, b) in enumerate(bins)], None
 
 
 @vsim.api("BORV.Vantory.IVA.Report", "GetReport")
@@ -229,7 +229,8 @@ async def get_no_record_date(ctx):
     for _ in range(2):
         months.append((months[-1] + datetime.timedelta(days=32)).replace(day=1))
     days = [d for m in months for d in _month_days(m.year, m.month)]
-    empty = [d for d in days if not any(_has_data(t, d) for t in tasks)]
+    today = stores.server_today(ctx.state)
+    empty = [d for d in days if not any(_has_data(t, d, today) for t in tasks)]
     return ctx.ok({"dayList": [d.strftime("%m/%d/%Y") for d in empty]})
 
 
@@ -318,10 +319,10 @@ async def _ctl_fail(request):
         body = await request.json()
     except ValueError:
         body = None
-    if not isinstance(body, dict) or not isinstance(body.get("method"), str):
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {
-        "count": _int(body.get("count", 1), 1), "code": _int(body.get("code", FAILED), FAILED)}
     return web.json_response({"success": True})
 
 

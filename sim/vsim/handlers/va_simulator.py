@@ -41,6 +41,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import va_tasks, webapi_path
 
 API = "BORV.Vantory.IVA.Simulator"
@@ -54,7 +55,7 @@ ADJUSTING = va_tasks.ADJUSTING
 def _runtime(state) -> dict:
     rt = state.get("va_simulator_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": [], "slots": {}}
+        rt = {"fail": Failures(IN_USE, METHODS), "calls": [], "slots": {}}
         state["va_simulator_runtime"] = rt
     return rt
 
@@ -98,10 +99,9 @@ def run(state, crv_id, holder, method, params, now=None):
     rt = _runtime(state)
     rt["calls"].append([crv_id, method, copy.deepcopy(params)])
     changed = _expire(state, crv_id, now)
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}, changed
+    failed = rt["fail"].reply(method)
+    if failed:
+        return failed, changed
     tasks = va_tasks._task_list(state, crv_id)  # pylint: disable=protected-access
     if tasks is None:
         return {"success": False, "error": {"code": va_tasks.NOT_FOUND}}, changed
@@ -226,12 +226,10 @@ async def _body(request):
 
 async def _ctl_fail(request):
     body = await _body(request)
-    if body is None or body.get("method") not in METHODS:
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    count, code = body.get("count", 1), body.get("code", IN_USE)
-    if not _is_int(count) or not _is_int(code) or count < 0:
-        return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

@@ -105,6 +105,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.failures import ControlError, Failures
 from vsim.handlers import action_rule, log_centre, push_channel, rec_storage, share, sources, webapi_path
 
 API = "BORV.Vantory.IVA"
@@ -149,10 +150,9 @@ def _server_tasks(state, crv_id):
 
 @vsim.api(API, "ListTask")
 async def list_task(ctx):
-    fail = _runtime(ctx.state)["fail"].get("ListTask")
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return ctx.fail(fail["code"])
+    failed = _runtime(ctx.state)["fail"].reply("ListTask")
+    if failed:
+        return failed
     # pylint: disable=protected-access
     return ctx.ok({"task": copy.deepcopy(sources._data(ctx.state)["iva"]["task"])})
 
@@ -178,7 +178,9 @@ async def list_groups(ctx):
 def _runtime(state) -> dict:
     rt = state.get("va_tasks_runtime")
     if rt is None:
-        rt = {"fail": {}, "calls": [], "archive_calls": []}
+        rt = {"fail": Failures(NOT_FOUND, COMMANDS + ("ListTask",) + tuple("TaskGroup." + m for m in GROUP_COMMANDS)
+                               + tuple("Archive." + m for m in ARCHIVE_METHODS)),
+              "calls": [], "archive_calls": []}
         state["va_tasks_runtime"] = rt
     return rt
 
@@ -218,10 +220,9 @@ def run_command(state, crv_id, method, params):
     tasks = _task_list(state, crv_id)
     if tasks is None:
         return {"success": False, "error": {"code": NOT_FOUND}}, [], []
-    fail = rt["fail"].get(method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}, [], []
+    failed = rt["fail"].reply(method)
+    if failed:
+        return failed, [], []
     by_id = {t.get("id"): t for t in tasks}
     if method == "SaveTask":
         return _save_task(tasks, by_id, params)
@@ -331,10 +332,9 @@ def run_group_command(state, crv_id, method, params):
     groups, tasks = _group_list(state, crv_id), _task_list(state, crv_id)
     if groups is None or tasks is None:
         return {"success": False, "error": {"code": NOT_FOUND}}, []
-    fail = rt["fail"].get("TaskGroup." + method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}, []
+    failed = rt["fail"].reply("TaskGroup." + method)
+    if failed:
+        return failed, []
     by_id = {g.get("id"): g for g in groups}
     record_keys = ("name", "task_ids", "people_enable_stay_max") + GROUP_INT_MEMBERS
     if method in ("Create", "Edit"):
@@ -439,10 +439,9 @@ def run_archive(state, crv_id, method, params):
     rec_storage.note_call(state, crv_id, ARCHIVE_API, method, params)
     if share.folders_of(state, crv_id) is None:
         return {"success": False, "error": {"code": NOT_FOUND}}
-    fail = rt["fail"].get("Archive." + method)
-    if fail and fail["count"] > 0:
-        fail["count"] -= 1
-        return {"success": False, "error": {"code": fail["code"]}}
+    failed = rt["fail"].reply("Archive." + method)
+    if failed:
+        return failed
     archive = _archive(state, crv_id)
     if method == "GetSettings":
         code = rec_storage.fail_scripted(state, "GetSettings")
@@ -587,13 +586,10 @@ async def _ctl_fail(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    if not isinstance(body, dict) or body.get("method") not in COMMANDS + ("ListTask",) + tuple(
-            "TaskGroup." + m for m in GROUP_COMMANDS) + tuple("Archive." + m for m in ARCHIVE_METHODS):
+    try:
+        _runtime(request.app["vsim"].state)["fail"].arm_named(body, key="method", required=True)
+    except ControlError:
         return web.json_response({"success": False}, status=400)
-    count, code = body.get("count", 1), body.get("code", NOT_FOUND)
-    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (count, code)) or count < 0:
-        return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": count, "code": code}
     return web.json_response({"success": True})
 
 

@@ -5,7 +5,6 @@
 // to the Save reply; every query runs over what was filed. Nothing may escape, a placeholder never
 // shows in a name list, the return-position list always ends with its own entry, and a failed Save
 // always reports.
-#include <QApplication>
 #include <QSignalSpy>
 
 #include <cstddef>
@@ -24,12 +23,8 @@ namespace {
 
 QWidget *Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static QWidget *parent = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

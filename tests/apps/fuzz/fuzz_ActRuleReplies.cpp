@@ -3,7 +3,6 @@
 // their names escaped, the height of the expanded texts, the action ids), a "ListHistory" page
 // into the history table, a "LoadAdvanced" reply into the rotation form (and out again), and the
 // add-on "list" of a recording server into its service map.
-#include <QApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -34,12 +33,8 @@ struct Env
 
 Env &Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static Env env = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

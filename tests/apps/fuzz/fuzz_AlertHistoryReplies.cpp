@@ -3,7 +3,6 @@
 // digital-input port masks), the action states of those rows, a pushed point-of-sale update, the
 // "GetAdvSetting" reply filling the advanced page and a pushed advanced-setting change reaching
 // the alert window.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -26,12 +25,8 @@ namespace {
 // Snapshots become pixmaps, which need a GUI application.
 LiveviewAlertWidget &Window()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static LiveviewAlertWidget *window = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         return new LiveviewAlertWidget(nullptr);

@@ -2,7 +2,6 @@
 // list (its "auInfo" checked), then as an update merged into it (deletions read, the list cut at
 // its limit), the list shown by the alert panel (rows filled from the records, snapshots
 // decoded), and the rows' roles read back by the cards' delegate.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -21,12 +20,8 @@ namespace {
 // Snapshots become pixmaps, which need a GUI application.
 AlertPanel &Panel()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static AlertPanel *panel = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         return new AlertPanel(nullptr);

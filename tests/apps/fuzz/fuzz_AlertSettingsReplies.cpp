@@ -2,7 +2,6 @@
 // reply taken into the table (rows made, counted and filtered), the dirty check and the commit
 // of every row switched, the save parameter built from the rows, a "SaveCamSetting" failure
 // answered, and the same value read as the live view's layout by the load parameter.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -20,12 +19,8 @@ namespace {
 
 LiveviewAlertSettingsWidget &Page()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static LiveviewAlertSettingsWidget *page = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, true);

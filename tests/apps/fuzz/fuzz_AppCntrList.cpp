@@ -2,7 +2,6 @@
 // the add-on and category maps twice (the second as a reload), each record's status line,
 // description and icons, an "applicationUpdate" push applied, and the category page built and
 // filtered over a small map.
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +16,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static const bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         return true;
     }();

@@ -4,7 +4,6 @@
 // "blDone" (progress and wait replies), "body" (a short-link page) and "address" (a download
 // address); any other input is itself the page and the address. A screenshot is decoded from the
 // raw bytes.
-#include <QApplication>
 #include <QUrl>
 
 #include <cstddef>
@@ -21,12 +20,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static const bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         return true;
     }();
     (void)done;

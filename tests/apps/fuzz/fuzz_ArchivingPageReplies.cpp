@@ -5,7 +5,6 @@
 // reader, the source's camera list into the cameras page and a stored task's members into the
 // storage, recording and advanced pages, and the batch edit and list command replies (the
 // job's pid, its progress, the error text of a refusal). Nothing may throw; texts stay bounded.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -31,12 +30,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         return true;
     }();

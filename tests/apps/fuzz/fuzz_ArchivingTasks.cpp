@@ -2,7 +2,6 @@
 // "ListTask" reply merged by the archiving store, its records counted and listed by every
 // category entry (with a filter), turned into rows and painted collapsed and expanded, and the
 // same input as an "archTaskUpdate" push message merged into the store.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -24,12 +23,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

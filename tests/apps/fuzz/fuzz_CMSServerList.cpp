@@ -8,7 +8,6 @@
 // read (a mode always checked) and as the central-management state the server's own tab shows.
 // Each input paints the list's rows collapsed and expanded (about 85 inputs a second in CI's
 // build), so the check gives this program half of the others' runs (fuzz-runs-divisor: 2).
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -33,12 +32,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

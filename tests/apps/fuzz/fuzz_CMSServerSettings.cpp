@@ -3,7 +3,6 @@
 // of an edit (only an object loads; the password field stays empty and no password is exported
 // back), and the host's failover policy ("Failover" "LoadSetting") shown and exported again (ten
 // members of their types, the duration a whole number of minutes). Nothing may throw.
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +22,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         return true;

@@ -3,7 +3,6 @@
 // changes; a recording share list and a configuration file's cameras loaded into the import
 // table, every row ticked and returned; the shared folder and file lists of the wizards' first
 // pages and the chosen folder's record.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <json/json.h>
@@ -34,12 +33,8 @@ struct Readers
 
 Readers &Get()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static Readers *readers = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         return new Readers;

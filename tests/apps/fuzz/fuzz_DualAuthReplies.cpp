@@ -2,7 +2,6 @@
 // and the rule, account and profile maps, each rule record read into a rule and written back as
 // save parameters, the defaults of a new rule from the store, and the supervisor tab built over
 // the store with its account names escaped into rich text.
-#include <QApplication>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -22,12 +21,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static const bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         return true;

@@ -4,7 +4,6 @@
 // and as a failure; a "CheckEmapValid" answer as a desktop shortcut's launch reads it; a
 // "GetSetting" reply as the store keeps it (the members as sent when typed, a failure the
 // defaults).
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -26,12 +25,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static const bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         return true;
     }();

@@ -7,7 +7,6 @@
 // Each input shows every layout in the form and opens the customise window (about 60 inputs a
 // second in CI's build), so the check gives this program half of the others' runs
 // (fuzz-runs-divisor: 2).
-#include <QApplication>
 
 #include <json/json.h>
 
@@ -44,12 +43,8 @@ public:
 
 FuzzEditor &Editor()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static FuzzEditor *editor = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);

@@ -3,7 +3,6 @@
 // "layout" member (or the input itself) as the layout list: records parsed, sequences cleaned,
 // the list built and a layout selected, whose channels take the camera records' members; then
 // every row pressed in turn, so that each layout is filled and shown in the form.
-#include <QApplication>
 
 #include <json/json.h>
 
@@ -37,12 +36,8 @@ public:
 
 FuzzEditor &Editor()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static FuzzEditor *editor = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);

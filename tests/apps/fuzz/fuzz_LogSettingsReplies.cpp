@@ -4,7 +4,6 @@
 // members hold, the page's state stays one the user could have made: a loaded page is clean, the
 // numbers are decimal, the choices hold one of their items, and the exported settings carry every
 // member with its type.
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,12 +31,8 @@ struct Env
 
 Env &Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static Env env = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

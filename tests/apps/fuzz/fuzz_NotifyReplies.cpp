@@ -12,7 +12,6 @@
 // rule, door and transaction lists (rows built, id texts read).
 // Each input fills and saves every tab of the window (about 6 inputs a second in CI's build),
 // so the check gives this program a fifth of the others' runs (fuzz-runs-divisor: 5).
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -46,12 +45,8 @@ namespace {
 
 NotifySettingsWidget &Panel()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static NotifySettingsWidget *panel = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         auto *made = new NotifySettingsWidget(nullptr);

@@ -7,7 +7,6 @@
 // the check gives this program half of the others' runs (fuzz-runs-divisor: 2).
 #include <json/json.h>
 
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -27,12 +26,8 @@ using FuzzSupport::Require;
 
 PrivilegeEditForm *Form()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static PrivilegeEditForm *form = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
         return new PrivilegeEditForm(FORM_MODE_EDIT, nullptr, 0);
     }();

@@ -4,7 +4,6 @@
 // alert's window, and a stored recording shortcut read for its validity check. Promises checked:
 // one row per record with six cells, a cut recording lies inside the window with a size never
 // below zero, and the check's ids come from the shortcut's own members.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -30,12 +29,8 @@ struct Widgets
 // The rows live in widgets, which need a GUI application; the tab builds its table when shown.
 Widgets &Gui()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static Widgets widgets = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
         Widgets made;
         made.tab = new RecExportWidget(nullptr);

@@ -5,7 +5,6 @@
 // sorted; a camera total never makes more rows than the bound; nothing may throw.
 #include <json/json.h>
 
-#include <QApplication>
 #include <QSignalSpy>
 
 #include <cstddef>
@@ -23,12 +22,8 @@ using FuzzSupport::Require;
 
 QWidget *Host()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static QWidget *host = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
         return new QWidget;
     }();

@@ -1,7 +1,6 @@
 // The readers of recording data from a server on arbitrary JSON: a "List" reply's events turned
 // into items (with a refresh of the same item) and into a playlist model, clipped to a range, the
 // media description of an item, a "bookmarkUpdate" push, and label settings.
-#include <QApplication>
 #include <QHash>
 #include <QStandardItemModel>
 
@@ -19,25 +18,21 @@
 namespace {
 
 // Thumbnails become pixmaps, which need a GUI application.
-void GuiApp()
+void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *made = new QApplication(argc, argv);
+    static const bool done = [] {
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
-        return made;
+        return true;
     }();
-    (void)app;
+    (void)done;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    GuiApp();
+    Init();
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
         return 0;

@@ -4,7 +4,6 @@
 // defaults; the pages hold at most the areas they promise; nothing may throw.
 #include <json/json.h>
 
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,18 +20,14 @@ namespace {
 
 using FuzzSupport::Require;
 
-void GuiApp()
+void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *made = new QApplication(argc, argv);
+    static const bool done = [] {
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
-        return made;
+        return true;
     }();
-    (void)app;
+    (void)done;
 }
 
 int Boxes(const ShareLinkPageBase &page)
@@ -44,7 +39,7 @@ int Boxes(const ShareLinkPageBase &page)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    GuiApp();
+    Init();
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
         return 0;

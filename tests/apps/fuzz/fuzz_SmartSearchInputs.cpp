@@ -7,7 +7,6 @@
 // the recording index: the day's recordings are ascending, longer than the shortest listed, end by
 // the day's end and are bounded in number; its coverage spans lie within the day; a month read gives
 // its 42 days.
-#include <QApplication>
 #include <QListWidget>
 #include <QStandardItemModel>
 
@@ -41,12 +40,8 @@ struct Setup
 
 Setup &Widgets()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static Setup setup = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         InitKitTestEnv();
         GlobalStore::InitGlobalStore();
         Setup made;

@@ -3,7 +3,6 @@
 // replacing the picture), an auto-update reply planned against those rows, the "GetSetting" reply
 // read by the settings store, and the "imageData" text of a record (or the whole input) taken as
 // a picture by the list and by the download writer's checks.
-#include <QApplication>
 #include <QPixmap>
 #include <QStandardItem>
 
@@ -24,12 +23,8 @@ namespace {
 // Thumbnails become pixmaps, which need a GUI application.
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         GlobalStore::InitGlobalStore();
         SnapshotSetting::CreateInstance();

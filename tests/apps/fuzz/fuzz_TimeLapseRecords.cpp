@@ -5,7 +5,6 @@
 // element), then as the reply of a task command, whose error text is read. A member of another
 // type is a missing value: nothing may throw, every row carries record type 3 and a
 // non-negative size, and the row table names exactly the page's rows.
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include <cstddef>
@@ -24,12 +23,8 @@ namespace {
 
 TimeLapseRecListWidget *List()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static TimeLapseRecListWidget *list = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

@@ -3,7 +3,6 @@
 // into row items and painted collapsed and expanded, and, as text, read as a weekly schedule.
 // A member of another type is a missing value: nothing may throw, the categories stay in their
 // ranges, a schedule always exports 336 digits, and the counts read as text stay non-negative.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -26,12 +25,8 @@ namespace {
 
 void Init()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static bool done = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         UiEnvironment::Init(false);
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();

@@ -4,7 +4,6 @@
 // type read as their defaults; sizes stay within their bounds; nothing may throw.
 #include <json/json.h>
 
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +22,8 @@ using FuzzSupport::Require;
 
 QWidget *Host()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static QWidget *host = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
         return new QWidget;
     }();

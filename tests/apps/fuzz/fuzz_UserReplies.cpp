@@ -9,7 +9,6 @@
 // grows past its bound; every row reads back as a record; nothing may throw.
 #include <json/json.h>
 
-#include <QApplication>
 #include <QPixmap>
 #include <QStandardItemModel>
 
@@ -37,12 +36,8 @@ using FuzzSupport::Require;
 
 QWidget *Host()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
     static QWidget *host = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
+        FuzzSupport::GuiApp();
         GlobalStore::InitGlobalStore();
         return new QWidget;
     }();
