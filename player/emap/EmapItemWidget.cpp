@@ -10,6 +10,7 @@
 
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/desk/DragDropManager.h"
 #include "player/emap/EmapItemRules.h"
