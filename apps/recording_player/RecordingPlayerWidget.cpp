@@ -28,6 +28,8 @@
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecPlayerDownload.h"
 #include "apps/recording_player/RecPlayerSkin.h"
+#include "apps/recording_player/RecPlayerViews.h"
+#include "apps/recording_player/RecProgressBar.h"
 #include "apps/recording_player/RecPlaylistBuilder.h"
 #include "apps/recording_player/RecPlaylistPanel.h"
 #include "apps/recording_player/RecSettingPanel.h"
@@ -74,16 +76,10 @@
 
 namespace RecordingPlayerWidgetFile {
 
-constexpr int kOperPlay = Privilege::PRIV_OPER_PLAY_RECORDING;
-constexpr int kOperPlayArchived = Privilege::PRIV_OPER_PLAY_ARCHIVE_RECORDING;
 constexpr int kRateMax = 10;
 constexpr int kPlaylistStyle = 6;
 constexpr int kWindowFlagNoMask = 0x80;
 constexpr qint64 kNever = std::numeric_limits<qint64>::min();
-constexpr int kProgressGroove = 6;
-constexpr int kProgressGrooveHover = 8;
-constexpr int kProgressHandle = 0;
-constexpr int kProgressHandleHover = 16;
 
 RecordingPlayerWidget::BudgetHooks &Budget()
 {
@@ -104,112 +100,6 @@ void RecordingPlayerWidget::SetBudgetHooks(BudgetHooks hooks)
 int RecordingPlayerWidget::GetMaxInstance()
 {
     return RecPlayerSkin::Int(SKIN_MODULE::BORV_PLAYER, SKIN_BORV_PLAYER::MAX_INSTANCE_CNT);
-}
-
-RecordingPlayerWidget *RecordingPlayerWidget::OpenPlayerWin(QWidget *parent, QWidget *msgParent,
-                                                            const QItemSelectionModel *selection, bool showPlaylist,
-                                                            bool withBookmarks, const QString &title)
-{
-    const QAbstractItemModel *model = selection ? selection->model() : nullptr;
-    if (!model) {
-        return nullptr;
-    }
-    const bool archived = model->rowCount() > 0 && model->index(0, 0).data(REC_ROLE_ARCH_ID).toInt() >= 1;
-    if (!PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(archived ? kOperPlayArchived : kOperPlay))) {
-        BorvMsgWidget::ShowMsgBox(msgParent ? msgParent : parent,
-                                  StrTable::LoadStr(StrTable::vtry_privilege_no_permission_play_video), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
-        return nullptr;
-    }
-    QSet<int> rows;
-    for (const QModelIndex &index : selection->selectedIndexes()) {
-        rows.insert(index.row());
-    }
-    const int selected = rows.size();
-    // Play on a clip that a player shows already brings that player forward: a second click
-    // opens no second player of the same recording.
-    if (selected == 1 && !showPlaylist) {
-        const QModelIndex chosen = model->index(*rows.begin(), 0);
-        if (RecordingPlayerWidget *open = FindPlayerOf(chosen)) {
-            if (WindowMgrIf *windows = WindowMgrIf::GetInstance()) {
-                windows->ShowApp(open);
-            }
-            return open;
-        }
-    }
-    RecordingPlayerWidget *player = CreatePlayer(parent);
-    if (!player) {
-        return nullptr;
-    }
-    if (!title.isEmpty()) {
-        player->SetTitle(title);
-    }
-    player->InitExpandPanel(withBookmarks);
-    player->SetPlaylistModel(selection);
-    player->SetPlayListItemDeletable(selected > 1);
-    if (selected > 1 || showPlaylist) {
-        player->ShowPlaylist();
-    }
-    return player;
-}
-
-void RecordingPlayerWidget::OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params)
-{
-    if (!PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(kOperPlay))) {
-        QWidget *over = MainDialogBase::GetInstance() ? static_cast<QWidget *>(MainDialogBase::GetInstance()) : parent;
-        BorvMsgWidget::ShowMsgBox(over, StrTable::LoadStr(StrTable::vtry_privilege_no_permission_play_video),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return;
-    }
-    if (RecordingPlayerWidget *player = CreatePlayer(parent)) {
-        player->LoadShorcuttRecInfo(params);
-    }
-}
-
-RecordingPlayerWidget *RecordingPlayerWidget::FindPlayerOf(const QModelIndex &index)
-{
-    WindowMgrIf *windows = WindowMgrIf::GetInstance();
-    if (!windows || !index.isValid()) {
-        return nullptr;
-    }
-    const QString wanted = RecUtils::GetRecUniqueId(index);
-    for (BorvAppWindow *app : windows->RetrieveAppListByType(APP_RECORDING_PLAYER, 0)) {
-        auto *player = qobject_cast<RecordingPlayerWidget *>(app);
-        const QStandardItemModel *playlist = player ? player->GetPlaylistModel() : nullptr;
-        const int row = player ? player->GetCurRow() : -1;
-        if (playlist && row >= 0 && row < playlist->rowCount() &&
-            RecUtils::GetRecUniqueId(playlist->index(row, 0)) == wanted) {
-            return player;
-        }
-    }
-    return nullptr;
-}
-
-RecordingPlayerWidget *RecordingPlayerWidget::CreatePlayer(QWidget *parent)
-{
-    WindowMgrIf *windows = WindowMgrIf::GetInstance();
-    if (!windows) {
-        return nullptr;
-    }
-    MainDialogBase *main = MainDialogBase::GetInstance();
-    ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-    BorvAppWindow *anchorApp = parent ? GetAppWindow(parent) : nullptr;
-    if (!screen && anchorApp) {
-        screen = anchorApp->GetScreen();
-    }
-    BorvBaseWindow *created = windows->CreateApp(screen, APP_RECORDING_PLAYER, 0, parent);
-    auto *player = qobject_cast<RecordingPlayerWidget *>(created);
-    if (!player) {
-        VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "No recording player window was created");
-        return nullptr;
-    }
-    const BorvGlobalInfo *global = GlobalStore::GetGlobalInfo();
-    if (global && global->IsStandaloneAppMode() && anchorApp) {
-        player->ShowAsModalWindow(anchorApp);
-    } else {
-        windows->ShowApp(player);
-    }
-    return player;
 }
 
 // ---- construction -----------------------------------------------------------------------------
@@ -251,8 +141,8 @@ void RecordingPlayerWidget::Init()
         m_regions[i].id = 0;
         m_regions[i].subregions.append(FisheyeSubregionInfo(0, 250 * i, 600, 40));
     }
-    m_playlist = new QStandardItemModel(this);
-    m_playlistSelection = new QItemSelectionModel(m_playlist, this);
+    m_playlistCtl = new RecPlaylistController(this);
+    m_playlist = m_playlistCtl->GetModel();
     m_repeatRetryTimer = new QTimer(this);
     m_repeatRetryTimer->setSingleShot(true);
     m_repeatRetryTimer->setInterval(kRepeatRetryMs);
@@ -264,23 +154,23 @@ void RecordingPlayerWidget::Init()
         m_inRetry = false;
     });
 
+    m_viewSet = new RecPlayerViews(
+        this, GetType() == APP_TRANSACTIONS_PLAYER ? VIEW_TYPE_TRANSACTION_RECORDING : VIEW_TYPE_RECORDING, m_views);
     // The panel gets its first cell in InitPlayerPanel: it needs no empty layout before.
     m_layoutPanel = new BorvPlayerLayoutPanel(GetContent(), m_views, false);
+    m_viewSet->SetLayoutPanel(m_layoutPanel);
     m_dewarp = new BorvDewarpInteractor(this);
     m_bar = new RecPlayerControlBar(GetContent());
     m_fadeOut = new FadeOutImgWidget(GetContent());
     m_fadeOut->setObjectName(QStringLiteral("RecFadeOutImage"));
     m_playAgainBtn = new BorvBaseButton(m_fadeOut);
     m_playAgainBtn->setObjectName(QStringLiteral("BtnPlayAgain"));
-    m_progressSlider = new BorvProgressSlider(GetContent());
-    m_progressSlider->setObjectName(QStringLiteral("RecProgressSlider"));
-    m_timeTipLabel = new QLabel(GetContent());
-    m_timeTipLabel->setObjectName(QStringLiteral("RecTimeTipLabel"));
-    m_timeTipArrow = new QWidget(GetContent());
-    m_timeTipArrow->setObjectName(QStringLiteral("RecTimeTipArrow"));
+    m_progress = new RecProgressBar(GetContent(), m_layoutPanel, m_bar);
+    m_progressSlider = m_progress->GetSlider();
     m_settings = new RecPlayerSettingPanels(this, m_bar->GetSettingBtn(), m_layoutPanel);
     m_requests = new RecPlayerRequests(this, m_playlist, m_mediaInfo);
-    m_bookmarks = new RecBookmarkController(this, GetContent(), m_bar, m_playlistSelection, m_requests);
+    m_bookmarks = new RecBookmarkController(this, GetContent(), m_bar, m_playlistCtl->GetSelection(), m_requests);
+    m_playlistCtl->SetBookmarks(m_bookmarks);
 
     InitUi();
     InitSignal();
@@ -297,44 +187,6 @@ void RecordingPlayerWidget::Init()
     m_tickTimerId = startTimer(kTickMs, Qt::CoarseTimer);
 }
 
-RecPlaylistPanel *RecordingPlayerWidget::GetPlaylistPanel() const
-{
-    if (!m_playlistPanel) {
-        const_cast<RecordingPlayerWidget *>(this)->MakePlaylistPanel();
-    }
-    return m_playlistPanel;
-}
-
-void RecordingPlayerWidget::MakePlaylistPanel()
-{
-    // Made hidden; it takes the place at the right of the content that it would have had from
-    // the start, since nothing else is added to the content row after InitUi.
-    m_playlistPanel =
-        new RecPlaylistPanel(GetContent(), m_playlist, m_bookmarks->GetModel(), CreatePlayListDelegate(), this);
-    m_playlistPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_playlistPanel->setFixedWidth(RecPlayerSkin::Int(SKIN_MODULE::RECORDING_PLAYER, GetType() == APP_TRANSACTIONS_PLAYER
-                                                                              ? SKIN_RECORDING_PLAYER::TRANS_PLAYLIST_WIDTH
-                                                                              : SKIN_RECORDING_PLAYER::PLAYLIST_WIDTH));
-    if (m_expandHeader >= 0) {
-        m_playlistPanel->InitExpandPanel(m_expandHeader == 1);
-    }
-    // Also translates the panel and counts the rows of its page.
-    m_playlistPanel->SetPlayListItemDeletable(m_playlistDeletable);
-    m_playlistPanel->GetBookmarkDelegate()->SetBtnEnabled(m_bookmarks->AreRowButtonsEnabled());
-    BorvListView *view = m_playlistPanel->GetPlaylistView();
-    view->setSelectionModel(m_playlistSelection);
-    if (QStandardItem *item = GetCurItem()) {
-        view->scrollTo(item->index());
-    }
-    m_playlistPanel->UpdateExplistIndex();
-    GetContentLayout(QBoxLayout::LeftToRight)->addWidget(m_playlistPanel);
-}
-
-QModelIndex RecordingPlayerWidget::PlaylistCurrentIndex() const
-{
-    return m_playlistSelection->currentIndex();
-}
-
 BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
 {
     return new RecPlaylistDelegate(this, kPlaylistStyle);
@@ -342,13 +194,7 @@ BorvListDelegate *RecordingPlayerWidget::CreatePlayListDelegate()
 
 void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
 {
-    // The first header asked for stays, as the panel keeps the first one it builds.
-    if (m_expandHeader < 0) {
-        m_expandHeader = withTabs ? 1 : 0;
-    }
-    if (m_playlistPanel) {
-        m_playlistPanel->InitExpandPanel(withTabs);
-    }
+    m_playlistCtl->InitHeader(withTabs);
     if (withTabs) {
         if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
             connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &RecordingPlayerWidget::SlotWebSocketUpdate,
@@ -356,38 +202,6 @@ void RecordingPlayerWidget::InitExpandPanel(bool withTabs)
         }
     }
     SetBookmarkBtnVisible(withTabs);
-}
-
-void RecordingPlayerWidget::SetBookmarkBtnVisible(bool visible)
-{
-    m_bookmarkBtnVisible = visible;
-    for (BorvBaseView *view : qAsConst(m_views)) {
-        if (BorvOsdPanel *osd = view->GetOsdPanel()) {
-            osd->SetBookmarkBtnVisible(visible);
-        }
-    }
-}
-
-void RecordingPlayerWidget::SetPlayListItemDeletable(bool deletable)
-{
-    m_playlistDeletable = deletable;
-    if (m_playlistPanel) {
-        m_playlistPanel->SetPlayListItemDeletable(deletable);
-    }
-}
-
-void RecordingPlayerWidget::UpdateExplistIndex()
-{
-    if (m_playlistPanel) {
-        m_playlistPanel->UpdateExplistIndex();
-    }
-}
-
-void RecordingPlayerWidget::UpdateExpandCount()
-{
-    if (m_playlistPanel) {
-        m_playlistPanel->UpdateExpandCount();
-    }
 }
 
 void RecordingPlayerWidget::InitUi()
@@ -412,89 +226,20 @@ void RecordingPlayerWidget::InitPlayerPanel()
 {
     // One view fills the panel in one-screen mode; the other three come with the first mode
     // that shows them (MakeSpareViews).
-    m_layoutPanel->UpdateLayout({LayoutLocationInfo(0, 0, 1, 1, MakeView(0))});
+    m_layoutPanel->UpdateLayout({LayoutLocationInfo(0, 0, 1, 1, m_viewSet->MakeView(0))});
     m_layoutPanel->SetDoubleClickEnabled(false);
     m_layoutPanel->SetOneScreenMode(true, -1);
     SlotUpdatePlayerPanelStyle();
 }
 
-BorvBaseView *RecordingPlayerWidget::MakeView(int index)
-{
-    const VIEW_TYPE type = GetType() == APP_TRANSACTIONS_PLAYER ? VIEW_TYPE_TRANSACTION_RECORDING : VIEW_TYPE_RECORDING;
-    BorvBaseView *view = BorvBaseView::CreateView(type, m_layoutPanel);
-    view->ShowInfoBar(true);
-    if (auto *label = qobject_cast<BorvPlayerTimeLabel *>(view->GetTimeLabel())) {
-        label->ShowDefaultText();
-    }
-    QWidget *badge = view->CreateInfoBarLeftWidget();
-    if (!badge) {
-        badge = new QWidget(view);
-    }
-    badge->setObjectName(QStringLiteral("SectionBadge%1").arg(index));
-    badge->setStyleSheet(QStringLiteral("#%1{border-image: url(%2);}")
-                             .arg(badge->objectName(),
-                                  RecPlayerSkin::Path(SKIN_RECORDING_PLAYER::ICON_SECTION, QString::number(index))));
-    badge->setFixedSize(RecPlayerSkin::Size(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::ICON_SECTION_SIZE));
-    badge->hide();
-    m_badges.append(badge);
-    return view;
-}
-
 void RecordingPlayerWidget::MakeSpareViews()
 {
-    if (m_views.isEmpty() || m_views.size() >= kViewCount) {
+    const int first = m_viewSet->MakeSpare(m_reverse);
+    if (first < 0) {
         return;
     }
-    BorvBaseView *first = m_views.first();
-    const BorvPlayer *model = first->GetPlayer();
-    const BorvVideoOutWidget *modelVo = model->GetVoWidget();
-    const bool one = m_layoutPanel->IsOneScreenMode();
-    QList<LayoutLocationInfo> cells{LayoutLocationInfo(0, 0, 1, 1, first)};
-    for (int i = m_views.size(); i < kViewCount; ++i) {
-        BorvBaseView *view = MakeView(i);
-        // What the window gave every view so far, read back from the first one where it keeps it.
-        view->RetranslateUi();
-        view->ShowInfoBar(!first->GetInfoBar()->isHidden());
-        if (QWidget *label = view->GetTimeLabel(); label && m_timeLabelsHidden) {
-            label->hide();
-        }
-        if (BorvOsdPanel *osd = view->GetOsdPanel()) {
-            osd->SetBookmarkBtnVisible(m_bookmarkBtnVisible);
-        }
-        BorvPlayer *player = view->GetPlayer();
-        player->UpdateZOrder(model->GetZOrder());
-        player->SetReverse(m_reverse);
-        player->SetRate(model->GetRateIndex());
-        player->SlotSetAudio(model->IsAudioMute(), model->GetAudioVolume());
-        if (player->IsFixedAspectRatio() != model->IsFixedAspectRatio()) {
-            player->SlotSetFixedAspectRatio(model->IsFixedAspectRatio());
-        }
-        if (BorvVideoOutWidget *vo = player->GetVoWidget(); vo && modelVo) {
-            const BorvImgEnhParam &levels = modelVo->GetImgEnhConfig();
-            const BorvImgEnhParam &own = vo->GetImgEnhConfig();
-            if (own.GetBrightness() != levels.GetBrightness()) {
-                vo->SetBrightness(levels.GetBrightness());
-            }
-            if (own.GetContrast() != levels.GetContrast()) {
-                vo->SetContrast(levels.GetContrast());
-            }
-            if (own.GetSaturation() != levels.GetSaturation()) {
-                vo->SetSaturation(levels.GetSaturation());
-            }
-            if (own.GetSharpness() != levels.GetSharpness()) {
-                vo->SetSharpness(levels.GetSharpness());
-            }
-        }
-        cells.append(LayoutLocationInfo(i % 2, i / 2, 1, 1, view));
-    }
-    const int before = m_badges.size() - (cells.size() - 1);
-    m_layoutPanel->UpdateLayout(cells);
-    if (one) {
-        m_layoutPanel->SetOneScreenMode(true, -1);
-    }
-    for (int i = before; i < m_views.size(); ++i) {
+    for (int i = first; i < m_views.size(); ++i) {
         ConnectView(i);
-        m_badges[i]->setVisible(m_badgesVisible);
     }
     SlotUpdatePlayerPanelStyle();
 }
@@ -518,17 +263,7 @@ QWidget *RecordingPlayerWidget::GetSectionBadge(int view) const
     if (view > 0) {
         const_cast<RecordingPlayerWidget *>(this)->MakeSpareViews();
     }
-    return m_badges.value(view);
-}
-
-void RecordingPlayerWidget::SetTimeLabelsHidden(bool hidden)
-{
-    m_timeLabelsHidden = hidden;
-    for (BorvBaseView *view : qAsConst(m_views)) {
-        if (QWidget *label = view->GetTimeLabel()) {
-            label->setVisible(!hidden);
-        }
-    }
+    return m_viewSet->GetBadge(view);
 }
 
 void RecordingPlayerWidget::InitFloatingWidget()
@@ -540,55 +275,10 @@ void RecordingPlayerWidget::InitFloatingWidget()
     fadeGrid->setContentsMargins(0, 0, 0, 0);
     fadeGrid->addWidget(m_playAgainBtn, 0, 0, Qt::AlignCenter);
 
-    m_progressSlider->SetAnimationDirection(BorvProgressSlider::GROW_BOTH_WAYS);
-    m_progressSlider->SetGrooveHandleHeight(kProgressGroove, kProgressGrooveHover, kProgressHandle,
-                                            kProgressHandleHover);
-    m_progressSlider->setRange(0, 0);
-    m_progressSlider->setEnabled(false);
-    m_progressSlider->setSingleStep(0);
-    m_progressSlider->setPageStep(0);
-    m_progressSlider->setMouseTracking(true);
-
-    const QString fontPx = QString::number(RecPlayerSkin::Int(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
-    m_timeTipLabel->setStyleSheet(
-        QStringLiteral("#RecTimeTipLabel{color: %1; font-size: %2px; border-image: url(%3) 3 3 3 3; border-width: 3px; "
-                       "background: none;}")
-            .arg(RecPlayerSkin::Color(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_COLOR), fontPx,
-                 RecPlayerSkin::Path(SKIN_RECORDING_PLAYER::TIMETIP_LABEL)));
-    m_timeTipLabel->setFixedSize(RecPlayerSkin::Size(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_LABEL_SIZE));
-    m_timeTipLabel->setAlignment(Qt::AlignCenter);
-    m_timeTipArrow->setAttribute(Qt::WA_StyledBackground);
-    m_timeTipArrow->setStyleSheet(QStringLiteral("#RecTimeTipArrow{background: none;}"
-                                                 "#RecTimeTipArrow[blDashlineVisible=\"true\"]{border-image: url(%1);}"
-                                                 "#RecTimeTipArrow[blDashlineVisible=\"false\"]{border-image: url(%2);}")
-                                      .arg(RecPlayerSkin::Path(SKIN_RECORDING_PLAYER::TIMETIP_ARROW_NORMAL),
-                                           RecPlayerSkin::Path(SKIN_RECORDING_PLAYER::TIMETIP_ARROW_PRESSED)));
-    m_timeTipArrow->setProperty("blDashlineVisible", true);
-    m_timeTipArrow->setFixedSize(RecPlayerSkin::Size(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::TIMETIP_ARROW_SIZE));
-    m_timeTipArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_progress->Build();
 
     m_bar->GetReverseBtn()->setChecked(m_reverse);
     m_bar->GetForwardBtn()->setChecked(!m_reverse);
-}
-
-BorvBaseButton *RecordingPlayerWidget::GetTimeSliceCheckBtn() const
-{
-    return m_settings->GetTimeSliceCheckBtn();
-}
-
-RecPlayerSettingItem *RecordingPlayerWidget::GetImgEnhanceItem() const
-{
-    return m_settings->GetImgEnhanceItem();
-}
-
-RecSettingPanel *RecordingPlayerWidget::GetImgEnhanceSettingPanel() const
-{
-    return m_settings->GetImgEnhanceSettingPanel();
-}
-
-ImageEnhancePanel *RecordingPlayerWidget::GetImageEnhancePanel() const
-{
-    return m_settings->GetImageEnhancePanel();
 }
 
 void RecordingPlayerWidget::ConnectView(int index)
@@ -661,16 +351,6 @@ void RecordingPlayerWidget::InitSignal()
     connect(m_progressSlider, &BorvSlider::SigMouseLeave, this, &RecordingPlayerWidget::SlotHideTimeTip);
 }
 
-RecBookmarkSettingMenu *RecordingPlayerWidget::GetBkmSettingMenu() const
-{
-    return m_bookmarks->GetSettingMenu();
-}
-
-RecBookmarkListMenu *RecordingPlayerWidget::GetBkmListMenu() const
-{
-    return m_bookmarks->GetListMenu();
-}
-
 // ---- clock and budget ----------------------------------------------------------------------------
 
 void RecordingPlayerWidget::SetClock(Clock clock)
@@ -729,8 +409,7 @@ void RecordingPlayerWidget::ResetDefault()
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         disconnect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &RecordingPlayerWidget::SlotWebSocketUpdate);
     }
-    m_playlist->clear();
-    m_itemHash.clear();
+    m_playlistCtl->Clear();
     m_curRow = -1;
     m_retryRound = 0;
     m_mediaInfo = sMediaInfo();
@@ -766,8 +445,8 @@ void RecordingPlayerWidget::RetranslateUi()
     m_settings->RetranslateUi();
     m_bookmarks->RetranslateUi();
     m_bar->ShowRepeatMode(m_repeatMode);
-    if (m_playlistPanel) {
-        m_playlistPanel->RetranslateUi();
+    if (m_playlistCtl->HasPanel()) {
+        m_playlistCtl->GetPanel()->RetranslateUi();
     }
     for (BorvBaseView *view : qAsConst(m_views)) {
         view->RetranslateUi();
@@ -790,16 +469,11 @@ void RecordingPlayerWidget::UpdateViewFocus(bool focused)
 
 // ---- helpers ------------------------------------------------------------------------------------
 
-BorvBaseView *RecordingPlayerWidget::FocusView() const
+void RecordingPlayerWidget::KeepFocusPosition()
 {
-    BorvBaseView *view = m_layoutPanel->GetFocusView();
-    return view && m_views.contains(view) ? view : m_views.value(0);
-}
-
-BorvPlayer *RecordingPlayerWidget::FocusPlayer() const
-{
-    BorvBaseView *view = FocusView();
-    return view ? view->GetPlayer() : nullptr;
+    if (BorvPlayer *player = FocusPlayer()) {
+        m_mediaInfo.recInfo.seekMs = static_cast<int>(player->GetPlayerCurrentTime(Now()));
+    }
 }
 
 BorvPlayer *RecordingPlayerWidget::GetPlayer(int view) const
@@ -873,45 +547,21 @@ void RecordingPlayerWidget::StopRepeatRetry()
 
 void RecordingPlayerWidget::ResetSliderDecorations()
 {
-    m_progressSlider->SetSliderColorInfo(SliderColorInfo());
-    m_progressSlider->GetPlayedDecoration()->Reset();
-    m_progressSlider->GetUnplayedDecoration()->Reset();
-    m_progressSlider->update();
+    m_progress->ResetDecorations();
 }
 
 // ---- playlist -----------------------------------------------------------------------------------
 
-QStandardItemModel *RecordingPlayerWidget::GetExplistModel() const
-{
-    return m_playlistPanel && m_playlistPanel->GetPageIndex() == RecPlaylistPanel::PAGE_BOOKMARK
-               ? m_bookmarks->GetModel()
-               : m_playlist;
-}
-
 void RecordingPlayerWidget::SetPlaylistModel(const QItemSelectionModel *selection)
 {
     m_retryRound = 0;
-    m_curRow = RecPlaylistBuilder::Build(selection, *m_playlist, m_itemHash);
-    UpdateExplistIndex();
+    m_curRow = m_playlistCtl->Fill(selection);
     if (m_playlist->rowCount() > 0) {
-        const QModelIndex current = m_playlist->index(m_curRow, 0);
-        if (m_playlistPanel) {
-            m_playlistPanel->GetPlaylistView()->setCurrentIndex(current);
-        } else if (!current.isValid() || (current.flags() & Qt::ItemIsEnabled)) {
-            // What the view's setCurrentIndex does in its single-row selection.
-            m_playlistSelection->setCurrentIndex(current,
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        }
-        SlotPlayItemOnPlaylist(PlaylistCurrentIndex());
+        SlotPlayItemOnPlaylist(m_playlistCtl->CurrentIndex());
         return;
     }
     PlayRec();
     UpdateControlStatus();
-}
-
-void RecordingPlayerWidget::LoadShorcuttRecInfo(const Json::Value &params)
-{
-    m_requests->LoadShortcutRecInfo(params);
 }
 
 void RecordingPlayerWidget::OnShortcutList(const Json::Value &data)
@@ -950,9 +600,7 @@ void RecordingPlayerWidget::SlotPlayItemOnPlaylist(QModelIndex ItemIdx)
     m_bookmarks->SetRecording(ItemIdx);
     if (QStandardItem *item = GetCurItem()) {
         item->setData(true, REC_ROLE_PLAYING);
-        if (m_playlistPanel) {
-            m_playlistPanel->GetPlaylistView()->scrollTo(item->index());
-        }
+        m_playlistCtl->ScrollTo(item->index());
     }
     StopRec(false);
     UpdateMediaInfo();
@@ -1003,19 +651,8 @@ void RecordingPlayerWidget::SlotNextRec()
 void RecordingPlayerWidget::SlotHandleItemDeleted(QModelIndex ItemIdx)
 {
     const int row = ItemIdx.row();
-    QStandardItem *item = row >= 0 && row < m_playlist->rowCount() ? m_playlist->item(row) : nullptr;
-    if (!item) {
+    if (!m_playlistCtl->Remove(row)) {
         return;
-    }
-    m_itemHash.remove(RecUtils::GetRecUniqueId(item));
-    m_playlist->removeRow(row);
-    if (m_playlistPanel) {
-        m_playlistPanel->UpdateExpandCount();
-        // The row under the pointer changed: its hover buttons follow.
-        QWidget *viewport = m_playlistPanel->GetPlaylistView()->viewport();
-        const QPoint at = viewport->mapFromGlobal(QCursor::pos());
-        QMouseEvent move(QEvent::MouseMove, at, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
     }
     if (row == m_curRow) {
         if (m_playlist->rowCount() > 0) {
@@ -1043,7 +680,7 @@ void RecordingPlayerWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json:
         return;
     }
     VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_DEBUG2, "RecordingPlayerWidget update bookmark");
-    const QList<QString> updated = RecUtils::UpdateRecBkmList(jsonData, m_itemHash);
+    const QList<QString> updated = m_playlistCtl->ApplyBookmarkPush(jsonData);
     if (QStandardItem *item = GetCurItem()) {
         if (updated.contains(RecUtils::GetRecUniqueId(item))) {
             VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_DEBUG2, "Update current play recording's bookmark list");
@@ -1087,7 +724,7 @@ void RecordingPlayerWidget::ChangeViewMode(VIEW_MODE mode)
         view->GetPlayer()->ResetZoom();
     }
     m_dewarp->Clear();
-    m_mediaInfo.recInfo.seekMs = static_cast<int>(FocusPlayer()->GetPlayerCurrentTime(Now()));
+    KeepFocusPosition();
     if (!m_state.IsMultiViewStarted() && mode != VIEW_MODE_SINGLE) {
         PlayRec();
         UpdateControlStatus();
@@ -1513,26 +1150,16 @@ void RecordingPlayerWidget::SlotPause()
 
 void RecordingPlayerWidget::PauseRec()
 {
-    if (m_viewMode != VIEW_MODE_SINGLE) {
-        for (BorvBaseView *view : qAsConst(m_views)) {
-            view->GetPlayer()->Pause();
-        }
-    } else if (BorvPlayer *player = FocusPlayer()) {
+    for (BorvPlayer *player : m_viewSet->PlayersInPlay(m_viewMode != VIEW_MODE_SINGLE)) {
         player->Pause();
     }
-    if (BorvPlayer *player = FocusPlayer()) {
-        m_mediaInfo.recInfo.seekMs = static_cast<int>(player->GetPlayerCurrentTime(Now()));
-    }
+    KeepFocusPosition();
     ApplyEvent(RecPlayState::PAUSE);
 }
 
 void RecordingPlayerWidget::ResumeRec()
 {
-    if (m_viewMode != VIEW_MODE_SINGLE) {
-        for (BorvBaseView *view : qAsConst(m_views)) {
-            view->GetPlayer()->Resume();
-        }
-    } else if (BorvPlayer *player = FocusPlayer()) {
+    for (BorvPlayer *player : m_viewSet->PlayersInPlay(m_viewMode != VIEW_MODE_SINGLE)) {
         player->Resume();
     }
     ApplyEvent(RecPlayState::RESUME);
@@ -1640,30 +1267,20 @@ void RecordingPlayerWidget::SlotPrevFrame()
     if (!reference || reference->GetPlayerCurrentTime(now) <= RecPlaybackMath::kMinPrevFrameMs) {
         return;
     }
-    if (m_viewMode != VIEW_MODE_SINGLE) {
-        for (BorvBaseView *view : qAsConst(m_views)) {
-            view->GetPlayer()->PreviousFrame(now);
-        }
-    } else {
-        FocusPlayer()->PreviousFrame(now);
+    for (BorvPlayer *player : m_viewSet->PlayersInPlay(m_viewMode != VIEW_MODE_SINGLE)) {
+        player->PreviousFrame(now);
     }
-    m_mediaInfo.recInfo.seekMs = static_cast<int>(FocusPlayer()->GetPlayerCurrentTime(Now()));
+    KeepFocusPosition();
     UpdateTimeWidget(-1, true);
 }
 
 void RecordingPlayerWidget::SlotNextFrame()
 {
     const qint64 now = Now();
-    if (m_viewMode != VIEW_MODE_SINGLE) {
-        for (BorvBaseView *view : qAsConst(m_views)) {
-            view->GetPlayer()->NextFrame(now);
-        }
-    } else if (BorvPlayer *player = FocusPlayer()) {
+    for (BorvPlayer *player : m_viewSet->PlayersInPlay(m_viewMode != VIEW_MODE_SINGLE)) {
         player->NextFrame(now);
     }
-    if (BorvPlayer *player = FocusPlayer()) {
-        m_mediaInfo.recInfo.seekMs = static_cast<int>(player->GetPlayerCurrentTime(Now()));
-    }
+    KeepFocusPosition();
     UpdateTimeWidget(-1, true);
 }
 
@@ -1745,10 +1362,7 @@ void RecordingPlayerWidget::UpdateControlStatus()
     m_bookmarks->SetRowButtonsEnabled(out.bookmarkEnabled);
     m_doubleClickEnabled = out.doubleClickEnabled;
     m_layoutPanel->SetDoubleClickEnabled(out.doubleClickEnabled);
-    m_badgesVisible = out.badgesVisible;
-    for (QWidget *badge : qAsConst(m_badges)) {
-        badge->setVisible(out.badgesVisible);
-    }
+    m_viewSet->SetBadgesVisible(out.badgesVisible);
     SlotUpdateTimeTip();
 }
 
@@ -1880,58 +1494,15 @@ void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
     const int h = RecPlayerSkin::Int(SKIN_MODULE::BORV_PLAYER_INFO_BAR, SKIN_BORV_PLAYER_INFO_BAR::INFO_BAR_HEIGHT);
     const QRect panel = m_layoutPanel->geometry();
     m_fadeOut->setGeometry(panel.adjusted(b, b + h, -b, 0));
-    QWidget *parent = m_progressSlider->parentWidget();
-    const QPoint at =
-        parent->mapFromGlobal(m_bar->mapToGlobal(QPoint(b, -((m_progressSlider->height() + 6) / 2))));
-    m_progressSlider->setGeometry(at.x(), at.y(), panel.width() - 2 * b, m_progressSlider->height());
-    m_progressSlider->raise();
+    m_progress->Place();
     m_bookmarks->AdjustMenuPos();
 }
 
 // ---- time tip -----------------------------------------------------------------------------------
 
-void RecordingPlayerWidget::SlotUpdateTimeTip()
-{
-    const QPoint cursor = QCursor::pos();
-    const QPoint inSlider = m_progressSlider->mapFromGlobal(cursor);
-    if (!IsPlayingOrPaused() || !m_progressSlider->isVisible() || !m_progressSlider->rect().contains(inSlider)) {
-        SlotHideTimeTip();
-        return;
-    }
-    QWidget *content = GetContent();
-    const int xc = content->mapFromGlobal(cursor).x();
-    const int xs = inSlider.x();
-    const int b = RecPlayerSkin::Int(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
-    const int left = m_layoutPanel->x() + b;
-    const int right = m_layoutPanel->width() - b;
-    const int arrowX = RecPlaybackMath::ClampTipX(xc, m_timeTipArrow->width(), left, right);
-    const int arrowY = content->height() - m_bar->height() - m_timeTipArrow->height();
-    const int labelX = RecPlaybackMath::ClampTipX(xc, m_timeTipLabel->width(), left, right);
-    const int labelY = arrowY - m_timeTipLabel->height() + 4;
-    const bool listMayOpen = !m_progressSlider->isSliderDown() && !m_bookmarks->IsSettingMenuShown();
-    const int hovered =
-        RecBookmarkRules::HoveredMark(m_progressSlider->GetRectDecoration()->GetDecorationRectList(), xs);
-    if (hovered >= 0 && m_bookmarks->HoverMark(hovered, left, right, listMayOpen)) {
-        return;
-    }
-    m_timeTipArrow->move(arrowX, arrowY);
-    m_timeTipLabel->move(labelX, labelY);
-    const bool down = m_progressSlider->isSliderDown();
-    const qint64 value = down ? m_progressSlider->value() : m_progressSlider->GetValueFromPos(xc - b);
-    m_timeTipLabel->setText(RecPlaybackMath::ShortTime(static_cast<int>(value / 1000)));
-    m_timeTipArrow->setProperty("blDashlineVisible", !down);
-    RecPlayerSkin::Repolish(m_timeTipArrow);
-    m_timeTipLabel->show();
-    m_timeTipLabel->raise();
-    m_timeTipArrow->show();
-    m_timeTipArrow->raise();
-    m_bookmarks->HideIndicatorOffCursor();
-}
-
 void RecordingPlayerWidget::SlotHideTimeTip()
 {
-    m_timeTipLabel->hide();
-    m_timeTipArrow->hide();
+    m_progress->HideTip();
     m_bookmarks->HideIndicator();
 }
 
@@ -1982,19 +1553,14 @@ void RecordingPlayerWidget::LoadVAResult(QStandardItem *item)
             first->GetOsdPanel()->GetVAPanel()->SetPanelMode(VA_PANEL_MODE_NONE);
         }
     }
-    SliderColorInfo colours;
-    colours.playedColor = GetSkinInstance()->GetColor(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::PROGBAR_NORMAL_PLAYED);
-    colours.backwardHoverColor = QColor(255, 255, 255, 77);
-    colours.forwardHoverColor = QColor(255, 255, 255, 77);
-    colours.noBackwardHover = true;
-    m_progressSlider->SetSliderColorInfo(colours);
+    m_progress->UseAnalyticsColours();
     m_requests->LoadVAResult(item);
 }
 
 void RecordingPlayerWidget::OnVAResult(bool ok, const Json::Value &data, int display)
 {
     if (ok) {
-        DrawVADetectToProgressBar(data);
+        m_progress->DrawAnalyticsMarks(data, qint64(GetDurationSec()) * 1000);
         if (BorvPlayer *first = GetPlayer(0)) {
             if (first->GetOsdPanel() && first->GetOsdPanel()->GetVAPanel()) {
                 BorvOsdVideoAnalysisPanel *panel = first->GetOsdPanel()->GetVAPanel();
@@ -2004,24 +1570,6 @@ void RecordingPlayerWidget::OnVAResult(bool ok, const Json::Value &data, int dis
         }
     }
     StartPlay();
-}
-
-void RecordingPlayerWidget::DrawVADetectToProgressBar(const Json::Value &data)
-{
-    BorvSliderDecoration *played = m_progressSlider->GetPlayedDecoration();
-    BorvSliderDecoration *unplayed = m_progressSlider->GetUnplayedDecoration();
-    played->Reset();
-    unplayed->Reset();
-    const RecVAMarks marks = RecPlayerReplies::ComputeVAMarks(data, qint64(GetDurationSec()) * 1000);
-    played->SetMinMaxRange(marks.startId, marks.rangeEnd);
-    unplayed->SetMinMaxRange(marks.startId, marks.rangeEnd);
-    const QColor dark = GetSkinInstance()->GetColor(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::PROGBAR_TRIGGER_UNPLAYED);
-    const QColor ahead = GetSkinInstance()->GetColor(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::PROGBAR_TRIGGER_PLAYED);
-    for (const auto &region : marks.regions) {
-        played->SetRegionColor(region.first, region.second, dark);
-        unplayed->SetRegionColor(region.first, region.second, ahead);
-    }
-    m_progressSlider->update();
 }
 
 // ---- download -----------------------------------------------------------------------------------

@@ -62,8 +62,12 @@
 #include "apps/recording_player/RecPlayRules.h"
 #include "apps/recording_player/RecPlayState.h"
 #include "apps/recording_player/RecPlayerControlBar.h"
+#include "apps/recording_player/RecPlayerWindowLauncher.h"
+#include "apps/recording_player/RecPlaylistController.h"
+#include "apps/recording_player/RecProgressBar.h"
 #include "apps/recording_player/RecPlayerRequests.h"
 #include "apps/recording_player/RecPlayerSettingPanels.h"
+#include "apps/recording_player/RecPlayerViews.h"
 #include "desktop/BorvAppDefs.h"
 #include "store/FisheyeRegionInfo.h"
 #include "store/sMediaInfo.h"
@@ -144,13 +148,20 @@ public:
     // The new window on the list's selection (all rows when at most one is selected, the
     // selected one current), or null when the privilege test fails (message over msgParent) or
     // the window manager gives no window.
+    // The window's opening (RecPlayerWindowLauncher).
     static RecordingPlayerWidget *OpenPlayerWin(QWidget *parent, QWidget *msgParent,
                                                 const QItemSelectionModel *selection, bool showPlaylist,
-                                                bool withBookmarks, const QString &title);
-    static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params);
-    static RecordingPlayerWidget *CreatePlayer(QWidget *parent);
+                                                bool withBookmarks, const QString &title)
+    {
+        return RecPlayerWindowLauncher::OpenPlayerWin(parent, msgParent, selection, showPlaylist, withBookmarks, title);
+    }
+    static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params)
+    {
+        RecPlayerWindowLauncher::OpenShortcutRecPlayer(parent, params);
+    }
+    static RecordingPlayerWidget *CreatePlayer(QWidget *parent) { return RecPlayerWindowLauncher::CreatePlayer(parent); }
     // The open player that plays that recording now (the same server, id and archive), or null.
-    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index);
+    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index) { return RecPlayerWindowLauncher::FindPlayerOf(index); }
     static int GetMaxInstance();
     static bool CloseLastApp() { return false; }
 
@@ -165,20 +176,20 @@ public:
     // the pushed bookmark updates; the views' bookmark buttons show with it.
     void InitExpandPanel(bool withTabs);
     void SetPlaylistModel(const QItemSelectionModel *selection);
-    void LoadShorcuttRecInfo(const Json::Value &params);
-    QStandardItemModel *GetExplistModel() const;
+    void LoadShorcuttRecInfo(const Json::Value &params) { m_requests->LoadShortcutRecInfo(params); }
+    QStandardItemModel *GetExplistModel() const { return m_playlistCtl->GetPageModel(m_bookmarks->GetModel()); }
     void ChangeViewMode(VIEW_MODE mode);
     void ShowPlaylist();
     // Opens the playlist panel on its bookmark tab.
     void ShowBookmarkList();
-    void SetPlayListItemDeletable(bool deletable);
-    void UpdateExplistIndex();
-    void UpdateExpandCount();
+    void SetPlayListItemDeletable(bool deletable) { m_playlistCtl->SetDeletable(deletable); }
+    void UpdateExplistIndex() { m_playlistCtl->UpdateIndex(); }
+    void UpdateExpandCount() { m_playlistCtl->UpdateCount(); }
     // The playlist row delegate (owned by the playlist view once set): recording rows; a derived
     // window gives rows of its own.
     virtual BorvListDelegate *CreatePlayListDelegate();
     // The bookmark button of the four views' on-screen displays.
-    void SetBookmarkBtnVisible(bool visible);
+    void SetBookmarkBtnVisible(bool visible) { m_viewSet->SetBookmarkBtnVisible(visible); }
     void UpdateBookmarkList() { m_bookmarks->UpdateList(); }
     // Seeks to a bookmark row once playback runs (the recording app's bookmark link).
     void PlayBkmFromRecApp(int row) { m_bookmarks->PlayFromRecApp(row); }
@@ -188,7 +199,7 @@ public:
     void SwitchSettingUi(SETTING_TYPE type);
     void PrepareFadeOutImg();
     // Hides (or shows again) the time label of every view, made now or later.
-    void SetTimeLabelsHidden(bool hidden);
+    void SetTimeLabelsHidden(bool hidden) { m_viewSet->SetTimeLabelsHidden(hidden); }
 
     // ---- overrides of the window ----
     QString GetHelpIndex() override;
@@ -253,24 +264,24 @@ public:
     BorvElideLabel *GetTimeLabel() const { return m_bar->GetTimeLabel(); }
     RatePanelWidget *GetRatePanel() const { return m_bar->GetRatePanel(); }
     // The playlist panel, made now when it does not exist yet.
-    RecPlaylistPanel *GetPlaylistPanel() const;
-    bool HasPlaylistPanel() const { return m_playlistPanel != nullptr; }
+    RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistCtl->GetPanel(); }
+    bool HasPlaylistPanel() const { return m_playlistCtl->HasPanel(); }
     FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
     BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
     RecSettingPanel *GetSettingPanel() const { return m_settings->GetSettingPanel(); }
     // The image enhancement panel is made when first shown or asked for.
-    RecSettingPanel *GetImgEnhanceSettingPanel() const;
+    RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_settings->GetImgEnhanceSettingPanel(); }
     // The settings panel's rows are made when it first shows or one of these asks for them.
-    RecPlayerSettingItem *GetImgEnhanceItem() const;
-    ImageEnhancePanel *GetImageEnhancePanel() const;
-    BorvBaseButton *GetTimeSliceCheckBtn() const;
+    RecPlayerSettingItem *GetImgEnhanceItem() const { return m_settings->GetImgEnhanceItem(); }
+    ImageEnhancePanel *GetImageEnhancePanel() const { return m_settings->GetImageEnhancePanel(); }
+    BorvBaseButton *GetTimeSliceCheckBtn() const { return m_settings->GetTimeSliceCheckBtn(); }
     bool IsSettingRowsMade() const { return m_settings->IsRowsMade(); }
-    QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
-    QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
+    QLabel *GetTimeTipLabel() const { return m_progress->GetTipLabel(); }
+    QWidget *GetTimeTipArrow() const { return m_progress->GetTipArrow(); }
     QWidget *GetBkmHoverIndicator() const { return m_bookmarks->GetIndicator(); }
     // The bookmark pop-ups, made now when they do not exist yet.
-    RecBookmarkSettingMenu *GetBkmSettingMenu() const;
-    RecBookmarkListMenu *GetBkmListMenu() const;
+    RecBookmarkSettingMenu *GetBkmSettingMenu() const { return m_bookmarks->GetSettingMenu(); }
+    RecBookmarkListMenu *GetBkmListMenu() const { return m_bookmarks->GetListMenu(); }
     bool HasBkmSettingMenu() const { return m_bookmarks->HasSettingMenu(); }
     bool HasBkmListMenu() const { return m_bookmarks->HasListMenu(); }
     QStandardItemModel *GetBookmarkModel() const { return m_bookmarks->GetModel(); }
@@ -296,10 +307,10 @@ public:
     int GetVolumeSliderFullWidth() const { return m_bar->GetVolumeFullWidth(); }
     QTimeLine *GetVolumeAnimation() const { return m_bar->GetVolumeAnimation(); }
     // Whether the playlist panel's header was asked for with the bookmark tab.
-    bool HasBookmarkTab() const { return m_expandHeader == 1; }
+    bool HasBookmarkTab() const { return m_playlistCtl->HasBookmarkTab(); }
     // The focused view (the first one when the focus is on none of them) and its player.
-    BorvBaseView *FocusView() const;
-    BorvPlayer *FocusPlayer() const;
+    BorvBaseView *FocusView() const { return m_viewSet->FocusView(); }
+    BorvPlayer *FocusPlayer() const { return m_viewSet->FocusPlayer(); }
 
 public slots:
     // Slot 16 of the virtual operations.
@@ -336,7 +347,7 @@ public slots:
     void SlotSwitchScreenMode();
     void SlotPlayerBgColorChanged(int BgColor);
     void SlotTogglePlaylist(bool blShow);
-    void SlotUpdateTimeTip();
+    void SlotUpdateTimeTip() { m_progress->UpdateTip(IsPlayingOrPaused(), m_bookmarks); }
     void SlotHideTimeTip();
     void SlotSwitchImgEnhance();
 
@@ -380,15 +391,10 @@ protected:
 
 private:
     void Init();
-    void MakePlaylistPanel();
-    // The playlist view's current row.
-    QModelIndex PlaylistCurrentIndex() const;
     void InitUi();
     void InitPlayerPanel();
     void InitFloatingWidget();
     void InitSignal();
-    // Makes view `index` with its section badge and appends it (and its badge) to the lists.
-    BorvBaseView *MakeView(int index);
     // Connects the player signals of view `index` to the window.
     void ConnectView(int index);
     // Makes the three views beside the first, once, placed in the grid with the one-screen mode
@@ -397,6 +403,8 @@ private:
     // The layout panel's one-screen mode; leaving it makes the spare views first.
     void SetOneScreen(bool on);
     bool IsPlayingOrPaused() const;
+    // The play position is the focused player's now.
+    void KeepFocusPosition();
     void ApplyEvent(RecPlayState::EVENT event);
     void StopRepeatRetry();
     void ResetSliderDecorations();
@@ -404,7 +412,6 @@ private:
     // players start once they came (or failed).
     void LoadVAResult(QStandardItem *item);
     void OnVAResult(bool ok, const Json::Value &data, int display);
-    void DrawVADetectToProgressBar(const Json::Value &data);
     void OnFlushFailed(const QString &message);
     void OnShortcutList(const Json::Value &data);
     void ApplyBudgetRelease();
@@ -412,23 +419,15 @@ private:
 
     // Views, players and panels.
     QList<BorvBaseView *> m_views;
-    QList<QWidget *> m_badges;
+    RecPlayerViews *m_viewSet = nullptr;
     BorvPlayerLayoutPanel *m_layoutPanel = nullptr;
     BorvDewarpInteractor *m_dewarp = nullptr;
     QList<BorvPlayer *> m_PlayVideoList;
 
     // Playlist.
-    QStandardItemModel *m_playlist = nullptr;
-    QHash<QString, QStandardItem *> m_itemHash;
-    RecPlaylistPanel *m_playlistPanel = nullptr;
+    RecPlaylistController *m_playlistCtl = nullptr;
+    QStandardItemModel *m_playlist = nullptr;  // the playlist controller's model
     int m_curRow = -1;
-    // The playlist view's current and selected row, the window's so that it follows the rows
-    // before the panel exists as it does in the view.
-    QItemSelectionModel *m_playlistSelection = nullptr;
-    // What the playlist panel was given before it exists: its header (-1 none asked for yet, 0
-    // a plain heading, 1 the tabs) and deletable rows.
-    int m_expandHeader = -1;
-    bool m_playlistDeletable = false;
 
     // Play state.
     RecPlayState m_state;
@@ -439,10 +438,6 @@ private:
     sMediaInfo m_mediaInfo;
     FisheyeRegionInfo m_regions[kViewCount];
     bool m_doubleClickEnabled = false;
-    // What every view was given, for the views made later.
-    bool m_bookmarkBtnVisible = false;
-    bool m_timeLabelsHidden = false;
-    bool m_badgesVisible = false;
 
     // Timers.
     int m_tickTimerId = 0;
@@ -463,9 +458,8 @@ private:
     QSignalMapper *m_regionMapper = nullptr;
 
     // Floating widgets.
-    BorvProgressSlider *m_progressSlider = nullptr;
-    QLabel *m_timeTipLabel = nullptr;
-    QWidget *m_timeTipArrow = nullptr;
+    RecProgressBar *m_progress = nullptr;
+    BorvProgressSlider *m_progressSlider = nullptr;  // the progress bar's slider
     FadeOutImgWidget *m_fadeOut = nullptr;
     BorvBaseButton *m_playAgainBtn = nullptr;
     int m_bgColor = -1;
