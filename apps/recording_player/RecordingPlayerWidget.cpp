@@ -1,16 +1,9 @@
 #include "apps/recording_player/RecordingPlayerWidget.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QGridLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QSignalMapper>
 #include <QStandardItemModel>
-#include <QStyle>
-#include <QTimeLine>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -21,25 +14,21 @@
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
-#include "apps/recording_player/FadeOutImgWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
-#include "apps/recording_player/RecBookmarkRules.h"
+#include "apps/recording_player/RecPlayAgainPanel.h"
 #include "apps/recording_player/RecControlRules.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecPlayerDownload.h"
 #include "apps/recording_player/RecPlayerSkin.h"
 #include "apps/recording_player/RecPlayerViews.h"
 #include "apps/recording_player/RecProgressBar.h"
-#include "apps/recording_player/RecPlaylistBuilder.h"
 #include "apps/recording_player/RecPlaylistPanel.h"
-#include "apps/recording_player/RecSettingPanel.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
-#include "desktop/Privilege.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -52,10 +41,8 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
-#include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
 #include "skin/Skin.h"
-#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
@@ -63,15 +50,11 @@
 #include "strings/StrTable.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/interface/WindowMgrIf.h"
-#include "widget/itemview/BorvListView.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/menu/BorvFloatMenu.h"
 #include "widget/slider/BorvProgressSlider.h"
 #include "widget/slider/BorvSlider.h"
-#include "widget/slider/SliderColorInfo.h"
 #include "widget/window/BorvMsgWidget.h"
-#include "widget/window/MainDialogBase.h"
 #include "widget/window/WindowLookups.h"
 
 namespace RecordingPlayerWidgetFile {
@@ -136,11 +119,6 @@ RecordingPlayerWidget::~RecordingPlayerWidget()
 void RecordingPlayerWidget::Init()
 {
     m_clock = [] { return UTIL_GetCurrentTimeMS(); };
-    m_regions[0].id = -1;
-    for (int i = 1; i < kViewCount; ++i) {
-        m_regions[i].id = 0;
-        m_regions[i].subregions.append(FisheyeSubregionInfo(0, 250 * i, 600, 40));
-    }
     m_playlistCtl = new RecPlaylistController(this);
     m_playlist = m_playlistCtl->GetModel();
     m_repeatRetryTimer = new QTimer(this);
@@ -161,10 +139,7 @@ void RecordingPlayerWidget::Init()
     m_viewSet->SetLayoutPanel(m_layoutPanel);
     m_dewarp = new BorvDewarpInteractor(this);
     m_bar = new RecPlayerControlBar(GetContent());
-    m_fadeOut = new FadeOutImgWidget(GetContent());
-    m_fadeOut->setObjectName(QStringLiteral("RecFadeOutImage"));
-    m_playAgainBtn = new BorvBaseButton(m_fadeOut);
-    m_playAgainBtn->setObjectName(QStringLiteral("BtnPlayAgain"));
+    m_playAgain = new RecPlayAgainPanel(GetContent());
     m_progress = new RecProgressBar(GetContent(), m_layoutPanel, m_bar);
     m_progressSlider = m_progress->GetSlider();
     m_settings = new RecPlayerSettingPanels(this, m_bar->GetSettingBtn(), m_layoutPanel);
@@ -268,12 +243,7 @@ QWidget *RecordingPlayerWidget::GetSectionBadge(int view) const
 
 void RecordingPlayerWidget::InitFloatingWidget()
 {
-    m_fadeOut->raise();
-    m_fadeOut->hide();
-    m_playAgainBtn->setFixedSize(RecPlayerSkin::Size(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_SIZE));
-    auto *fadeGrid = new QGridLayout(m_fadeOut);
-    fadeGrid->setContentsMargins(0, 0, 0, 0);
-    fadeGrid->addWidget(m_playAgainBtn, 0, 0, Qt::AlignCenter);
+    m_playAgain->Build();
 
     m_progress->Build();
 
@@ -316,7 +286,7 @@ void RecordingPlayerWidget::InitSignal()
     }
     connect(m_regionMapper, SIGNAL(mapped(int)), this, SLOT(SlotUpdateRegionInfo(int)));
     connect(m_bar->GetPlayBtn(), &QAbstractButton::clicked, this, [this] { SlotPlay(); });
-    connect(m_playAgainBtn, &QAbstractButton::clicked, this, [this] { SlotPlay(); });
+    connect(m_playAgain->GetPlayAgainBtn(), &QAbstractButton::clicked, this, [this] { SlotPlay(); });
     connect(m_bar->GetPauseBtn(), &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotPause);
     connect(m_bar->GetPrevRecBtn(), &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotPrevRec);
     connect(m_bar->GetNextRecBtn(), &QAbstractButton::clicked, this, &RecordingPlayerWidget::SlotNextRec);
@@ -419,7 +389,7 @@ void RecordingPlayerWidget::ResetDefault()
     SetReverse(false);
     m_bar->GetRatePanel()->ResetIndexToDefault();
     m_layoutPanel->SetOneScreenMode(true, -1);
-    m_fadeOut->hide();
+    m_playAgain->Hide();
     if (m_bar->GetPlaylistBtn()->isChecked()) {
         m_bar->GetPlaylistBtn()->click();
     }
@@ -732,9 +702,7 @@ void RecordingPlayerWidget::ChangeViewMode(VIEW_MODE mode)
     }
     if (m_mediaInfo.fisheyeRegion.param.valid) {
         if (mode == VIEW_MODE_TIME_SLICE) {
-            const FisheyeRegionInfo &kept = m_regions[m_layoutPanel->GetFocusIdx()];
-            m_mediaInfo.fisheyeRegion.id = kept.id;
-            m_mediaInfo.fisheyeRegion.subregions = kept.subregions;
+            m_regions.ApplyTo(m_mediaInfo.fisheyeRegion, m_layoutPanel->GetFocusIdx());
             for (BorvBaseView *view : qAsConst(m_views)) {
                 view->GetPlayer()->UpdateRegionInfo(m_mediaInfo.fisheyeRegion);
             }
@@ -743,8 +711,7 @@ void RecordingPlayerWidget::ChangeViewMode(VIEW_MODE mode)
             for (int i = 0; i < m_views.size(); ++i) {
                 BorvPlayer *player = m_views[i]->GetPlayer();
                 FisheyeRegionInfo region = player->GetMediaInfo().fisheyeRegion;
-                region.id = m_regions[i].id;
-                region.subregions = m_regions[i].subregions;
+                m_regions.ApplyTo(region, i);
                 player->UpdateRegionInfo(region);
                 m_dewarp->InsertOriginalPlayerMap(player);
             }
@@ -780,25 +747,7 @@ void RecordingPlayerWidget::SlotUpdateRegionInfo(int ViewIdx)
     if (!player || !player->GetVoWidget() || ViewIdx < 0 || ViewIdx >= kViewCount) {
         return;
     }
-    FisheyeRegionInfo region = player->GetVoWidget()->GetFisheyeRegionInfo();
-    const FisheyeSubregionInfo fresh;
-    for (FisheyeSubregionInfo &sub : region.subregions) {
-        sub.rect = fresh.rect;
-        sub.posMap = fresh.posMap;
-        sub.posMapReady = fresh.posMapReady;
-    }
-    m_regions[ViewIdx] = region;
-}
-
-void RecordingPlayerWidget::AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const
-{
-    if (view < 0 || view >= kViewCount) {
-        return;
-    }
-    region.id = m_regions[view].id;
-    if (!(region.subregions == m_regions[view].subregions)) {
-        region.subregions = m_regions[view].subregions;
-    }
+    m_regions.Remember(ViewIdx, player->GetVoWidget()->GetFisheyeRegionInfo());
 }
 
 // ---- playback -----------------------------------------------------------------------------------
@@ -833,7 +782,7 @@ void RecordingPlayerWidget::SlotPlay()
 
 void RecordingPlayerWidget::PlayRec()
 {
-    m_fadeOut->hide();
+    m_playAgain->Hide();
     if (!CheckPlayValid()) {
         QStandardItem *item = GetCurItem();
         if (RecPlayRules::RetriesNextRow(m_repeatMode, item != nullptr, item && item->data(REC_ROLE_FLUSHING).toBool(),
@@ -1087,10 +1036,9 @@ void RecordingPlayerWidget::RepeatRec()
         break;
     default: {
         PrepareFadeOutImg();
-        m_fadeOut->Start();
+        m_playAgain->Start();
         UpdateFloatingWidgetGeometry();
-        m_fadeOut->show();
-        m_fadeOut->raise();
+        m_playAgain->Show();
         m_layoutPanel->SetOneScreenMode(true, -1);
         StopRec(false);
         break;
@@ -1413,20 +1361,7 @@ void RecordingPlayerWidget::SlotFixedAspectRatio(bool blFixed)
 
 void RecordingPlayerWidget::SlotPlayerBgColorChanged(int BgColor)
 {
-    if (BgColor == m_bgColor) {
-        return;
-    }
-    m_bgColor = BgColor;
-    const bool black = BgColor == 1;
-    m_playAgainBtn->setStyleSheet(
-        QStringLiteral("#BtnPlayAgain{background: transparent;}#BtnPlayAgain:enabled{border-image: url(%1);}"
-                       "#BtnPlayAgain:hover{border-image: url(%2);}#BtnPlayAgain:pressed{border-image: url(%3);}")
-            .arg(RecPlayerSkin::Path(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_NORMAL
-                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_NORMAL),
-                 RecPlayerSkin::Path(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_HOVER
-                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_HOVER),
-                 RecPlayerSkin::Path(black ? SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_BLACK_PRESSED
-                                : SKIN_RECORDING_PLAYER::BTN_PLAY_AGAIN_GRAY_PRESSED)));
+    m_playAgain->SetBgColor(BgColor);
 }
 
 void RecordingPlayerWidget::SlotTogglePlaylist(bool blShow)
@@ -1479,13 +1414,7 @@ void RecordingPlayerWidget::SlotSwitchImgEnhance()
 
 void RecordingPlayerWidget::PrepareFadeOutImg()
 {
-    QImage image;
-    BorvPlayer *first = GetPlayer(0);
-    if (first && first->GetSnapshotImage(image, true)) {
-        m_fadeOut->SetFadeOutImg(image);
-    } else {
-        m_fadeOut->SetFadeOutImg(QImage());
-    }
+    m_playAgain->TakePicture(GetPlayer(0));
 }
 
 void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
@@ -1493,7 +1422,7 @@ void RecordingPlayerWidget::UpdateFloatingWidgetGeometry()
     const int b = RecPlayerSkin::Int(SKIN_MODULE::RECORDING_PLAYER, SKIN_RECORDING_PLAYER::BORDER_WIDTH);
     const int h = RecPlayerSkin::Int(SKIN_MODULE::BORV_PLAYER_INFO_BAR, SKIN_BORV_PLAYER_INFO_BAR::INFO_BAR_HEIGHT);
     const QRect panel = m_layoutPanel->geometry();
-    m_fadeOut->setGeometry(panel.adjusted(b, b + h, -b, 0));
+    m_playAgain->Place(panel.adjusted(b, b + h, -b, 0));
     m_progress->Place();
     m_bookmarks->AdjustMenuPos();
 }

@@ -59,6 +59,8 @@
 #include <functional>
 
 #include "apps/recording_player/RecBookmarkController.h"
+#include "apps/recording_player/RecFisheyeRegions.h"
+#include "apps/recording_player/RecPlayAgainPanel.h"
 #include "apps/recording_player/RecPlayRules.h"
 #include "apps/recording_player/RecPlayState.h"
 #include "apps/recording_player/RecPlayerControlBar.h"
@@ -259,15 +261,15 @@ public:
     int GetTickTimerId() const { return m_tickTimerId; }
     bool IsRepeatRetryPending() const;
     bool IsFlushingHeader() const;
-    const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions[view]; }
+    const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions.Of(view); }
     BorvProgressSlider *GetProgressSlider() const { return m_progressSlider; }
     BorvElideLabel *GetTimeLabel() const { return m_bar->GetTimeLabel(); }
     RatePanelWidget *GetRatePanel() const { return m_bar->GetRatePanel(); }
     // The playlist panel, made now when it does not exist yet.
     RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistCtl->GetPanel(); }
     bool HasPlaylistPanel() const { return m_playlistCtl->HasPanel(); }
-    FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
-    BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
+    FadeOutImgWidget *GetFadeOutImage() const { return m_playAgain->GetFadeOut(); }
+    BorvBaseButton *GetPlayAgainBtn() const { return m_playAgain->GetPlayAgainBtn(); }
     RecSettingPanel *GetSettingPanel() const { return m_settings->GetSettingPanel(); }
     // The image enhancement panel is made when first shown or asked for.
     RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_settings->GetImgEnhanceSettingPanel(); }
@@ -380,7 +382,7 @@ protected:
     void UpdateMediaInfo();
     int UpdateSliderTime(bool moveSlider);
     void UpdatePlayerTime(int ms);
-    void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const;
+    void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const { m_regions.ApplyTo(region, view); }
     void UpdateFloatingWidgetGeometry();
     // The validity poll's timer and request end.
     void AbortCheckRecValid() { m_requests->AbortCheckRecValid(); }
@@ -436,7 +438,7 @@ private:
     int m_repeatMode = REPEAT_OFF;
     bool m_reverse = false;
     sMediaInfo m_mediaInfo;
-    FisheyeRegionInfo m_regions[kViewCount];
+    RecFisheyeRegions m_regions;
     bool m_doubleClickEnabled = false;
 
     // Timers.
@@ -460,7 +462,5 @@ private:
     // Floating widgets.
     RecProgressBar *m_progress = nullptr;
     BorvProgressSlider *m_progressSlider = nullptr;  // the progress bar's slider
-    FadeOutImgWidget *m_fadeOut = nullptr;
-    BorvBaseButton *m_playAgainBtn = nullptr;
-    int m_bgColor = -1;
+    RecPlayAgainPanel *m_playAgain = nullptr;
 };
