@@ -66,7 +66,8 @@ void PlayerOverlayStack::Cover(const QRect &cell)
 void PlayerOverlayStack::PlaceVideo(const QRect &target)
 {
     m_videoPlaced = true;
-    for (QWidget *w : {static_cast<QWidget *>(m_video), static_cast<QWidget *>(m_trans), static_cast<QWidget *>(m_osd)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_video), static_cast<QWidget *>(m_trans), static_cast<QWidget *>(m_osd)}) {
         if (w) {
             w->move(target.topLeft());
             w->setFixedSize(target.size());

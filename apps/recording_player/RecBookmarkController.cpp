@@ -329,7 +329,8 @@ bool RecBookmarkController::HoverMark(int hovered, int left, int right, bool lis
     QWidget *content = m_indicator->parentWidget();
     QList<BorvSliderRectDecoration::RectDecorationInfo> &marks = slider->GetRectDecoration()->GetDecorationRectList();
     const BorvSliderRectDecoration::RectDecorationInfo &mark = marks.at(hovered);
-    GetListMenu()->SetOffsetRange(static_cast<int>(mark.value / 1000), static_cast<int>(marks.at(hovered + 1).value / 1000));
+    GetListMenu()->SetOffsetRange(static_cast<int>(mark.value / 1000),
+                                  static_cast<int>(marks.at(hovered + 1).value / 1000));
     SelectHoveredRows(mark.editing);
     const QPoint corner = slider->mapTo(content, mark.rect.bottomLeft());
     const int x = std::max(left, std::min(corner.x() - 1, right - kIndicatorWidth));

@@ -107,16 +107,15 @@ void RecPlayerControlBar::Build(int repeatMode)
                                                         {m_downloadBtn, "download_s"},
                                                         {m_settingBtn, "setting_s"}};
     for (const auto &one : keyed) {
-        m_controlPainter->AddButton(
-            one.first, LooksOf(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL, SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER,
-                               SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED, SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED,
-                               QLatin1String(one.second))
-                           .paths);
+        const Looks looks = LooksOf(SKIN_RECORDING_PLAYER::BTN_CTRL_NORMAL, SKIN_RECORDING_PLAYER::BTN_CTRL_HOVER,
+                                    SKIN_RECORDING_PLAYER::BTN_CTRL_PRESSED, SKIN_RECORDING_PLAYER::BTN_CTRL_DISABLED,
+                                    QLatin1String(one.second));
+        m_controlPainter->AddButton(one.first, looks.paths);
     }
-    m_controlPainter->AddButton(
-        m_playlistBtn, LooksOf(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_NORMAL, SKIN_RECORDING_PLAYER::BTN_PLAYLIST_HOVER,
-                               SKIN_RECORDING_PLAYER::BTN_PLAYLIST_PRESSED, SKIN_RECORDING_PLAYER::BTN_PLAYLIST_DISABLED)
-                           .paths);
+    const Looks playlist =
+        LooksOf(SKIN_RECORDING_PLAYER::BTN_PLAYLIST_NORMAL, SKIN_RECORDING_PLAYER::BTN_PLAYLIST_HOVER,
+                SKIN_RECORDING_PLAYER::BTN_PLAYLIST_PRESSED, SKIN_RECORDING_PLAYER::BTN_PLAYLIST_DISABLED);
+    m_controlPainter->AddButton(m_playlistBtn, playlist.paths);
     // The volume button shows the mute images while checked; the repeat button the images of its
     // repeat mode (ShowRepeatMode). Hover wins over normal, pressed over hover.
     m_statePainter = new BorvStateImagePainter(this, false);
@@ -269,10 +268,10 @@ void RecPlayerControlBar::ShowRepeatMode(int mode)
     const int normal = mode == 1   ? SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP
                        : mode == 2 ? SKIN_RECORDING_PLAYER::BTN_REPEAT_ONE
                                    : SKIN_RECORDING_PLAYER::BTN_REPEAT_NORMAL;
-    m_statePainter->AddButton(m_repeatBtn, LooksOf(normal, plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_HOVER : normal,
-                                                   plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP : normal,
-                                                   SKIN_RECORDING_PLAYER::BTN_REPEAT_DISABLED)
-                                               .paths);
+    const Looks repeat = LooksOf(normal, plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_HOVER : normal,
+                                 plain ? SKIN_RECORDING_PLAYER::BTN_REPEAT_LOOP : normal,
+                                 SKIN_RECORDING_PLAYER::BTN_REPEAT_DISABLED);
+    m_statePainter->AddButton(m_repeatBtn, repeat.paths);
 }
 
 void RecPlayerControlBar::ShowMuteTip(bool muted)

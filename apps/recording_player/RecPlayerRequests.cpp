@@ -326,8 +326,8 @@ void RecPlayerRequests::DeleteBookmarks(const QStringList &ids, int serverId)
 {
     Json::Value params(Json::objectValue);
     params["bookmarkIds"] = ids.join(QLatin1Char(',')).toStdString();
-    SendTracked(QStringLiteral("BORV.Vantory.Recording.Bookmark"), QStringLiteral("DeleteBookmark"), 1, serverId, params,
-                &RecPlayerRequests::DeleteBookmarkBack);
+    SendTracked(QStringLiteral("BORV.Vantory.Recording.Bookmark"), QStringLiteral("DeleteBookmark"), 1, serverId,
+                params, &RecPlayerRequests::DeleteBookmarkBack);
 }
 
 void RecPlayerRequests::DeleteBookmarkBack(bool ok, const Json::Value &data, const Json::Value &,

@@ -149,21 +149,27 @@ public:
     // ---- opening ----
     // The new window on the list's selection (all rows when at most one is selected, the
     // selected one current), or null when the privilege test fails (message over msgParent) or
-    // the window manager gives no window.
-    // The window's opening (RecPlayerWindowLauncher).
+    // the window manager gives no window. The opening is RecPlayerWindowLauncher's.
     static RecordingPlayerWidget *OpenPlayerWin(QWidget *parent, QWidget *msgParent,
                                                 const QItemSelectionModel *selection, bool showPlaylist,
                                                 bool withBookmarks, const QString &title)
     {
-        return RecPlayerWindowLauncher::OpenPlayerWin(parent, msgParent, selection, showPlaylist, withBookmarks, title);
+        return RecPlayerWindowLauncher::OpenPlayerWin(parent, msgParent, selection, showPlaylist, withBookmarks,
+                                                      title);
     }
     static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params)
     {
         RecPlayerWindowLauncher::OpenShortcutRecPlayer(parent, params);
     }
-    static RecordingPlayerWidget *CreatePlayer(QWidget *parent) { return RecPlayerWindowLauncher::CreatePlayer(parent); }
+    static RecordingPlayerWidget *CreatePlayer(QWidget *parent)
+    {
+        return RecPlayerWindowLauncher::CreatePlayer(parent);
+    }
     // The open player that plays that recording now (the same server, id and archive), or null.
-    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index) { return RecPlayerWindowLauncher::FindPlayerOf(index); }
+    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index)
+    {
+        return RecPlayerWindowLauncher::FindPlayerOf(index);
+    }
     static int GetMaxInstance();
     static bool CloseLastApp() { return false; }
 
