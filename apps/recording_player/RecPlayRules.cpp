@@ -3,6 +3,16 @@
 #include <limits>
 
 #include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RecPlaybackMath.h"
+
+namespace RecPlayRulesFile {
+
+constexpr int kSingle = RecPlaybackMath::MODE_SINGLE;
+constexpr int kTimeSlice = RecPlaybackMath::MODE_TIME_SLICE;
+constexpr int kFisheye = RecPlaybackMath::MODE_FISHEYE;
+
+}  // namespace RecPlayRulesFile
+using namespace RecPlayRulesFile;
 
 RecPlayRules::PlayCheck RecPlayRules::CheckItem(bool hasItem, bool markedDeleted, bool recording, bool flushed)
 {
@@ -51,22 +61,22 @@ RecPlayRules::FlushRequest RecPlayRules::FlushRequestOf(int eventType)
 int RecPlayRules::DefaultViewMode(bool analytics, bool sliceChecked, bool fisheye, bool fromEventLog)
 {
     if (analytics) {
-        return MODE_SINGLE;
+        return kSingle;
     }
     if (sliceChecked) {
-        return MODE_TIME_SLICE;
+        return kTimeSlice;
     }
     // An event played from the event log shows in one cell, a fisheye one as its whole picture:
     // the split into regions (a stream per cell) is the screen-mode button's.
-    return fisheye && !fromEventLog ? MODE_FISHEYE : MODE_SINGLE;
+    return fisheye && !fromEventLog ? kFisheye : kSingle;
 }
 
 int RecPlayRules::ScreenModeAfterToggle(int viewMode, bool sliceChecked)
 {
-    if (viewMode != MODE_SINGLE) {
-        return MODE_SINGLE;
+    if (viewMode != kSingle) {
+        return kSingle;
     }
-    return sliceChecked ? MODE_TIME_SLICE : MODE_FISHEYE;
+    return sliceChecked ? kTimeSlice : kFisheye;
 }
 
 int RecPlayRules::NextRepeatRow(int curRow, int rowCount)
@@ -77,9 +87,9 @@ int RecPlayRules::NextRepeatRow(int curRow, int rowCount)
     return curRow + 1 < rowCount ? curRow + 1 : 0;
 }
 
-bool RecPlayRules::RetriesNextRow(int repeatMode, bool hasItem, bool flushing, int retryRound, int rowCount)
+bool RecPlayRules::RetriesNextRow(bool repeatAll, bool hasItem, bool flushing, int retryRound, int rowCount)
 {
-    return repeatMode == REPEAT_ALL && hasItem && !flushing && retryRound + 1 < rowCount;
+    return repeatAll && hasItem && !flushing && retryRound + 1 < rowCount;
 }
 
 bool RecPlayRules::IsNavPressTaken(qint64 last, qint64 now)

@@ -15,19 +15,6 @@
 class RecPlayRules
 {
 public:
-    // The view modes and repeat modes (RecordingPlayerWidget's).
-    enum
-    {
-        MODE_SINGLE = 0,
-        MODE_TIME_SLICE = 1,
-        MODE_FISHEYE = 2,
-    };
-    enum
-    {
-        REPEAT_OFF = 0,
-        REPEAT_ALL = 1,
-        REPEAT_ONE = 2,
-    };
     // The presses of previous or next closer than this to the last one are ignored.
     static constexpr int kNavDebounceMs = 1000;
 
@@ -51,8 +38,9 @@ public:
     };
     static FlushRequest FlushRequestOf(int eventType);
 
-    // An analytics item opens in one view, a sliced one when slicing is on, a fisheye one as its
-    // regions unless it was played from the event log, the rest in one view.
+    // The view mode (RecPlaybackMath::VIEW_MODE) an item opens in: an analytics item in one
+    // view, a sliced one when slicing is on, a fisheye one as its regions unless it was played
+    // from the event log, the rest in one view.
     static int DefaultViewMode(bool analytics, bool sliceChecked, bool fisheye, bool fromEventLog);
     // The screen button of a fisheye item: back to one view from any other mode, else to
     // slicing when it is on, else to the regions.
@@ -62,7 +50,7 @@ public:
     static int NextRepeatRow(int curRow, int rowCount);
     // Repeat all retries the next row when the current one cannot play, once round the list at
     // most and never while its header is being flushed.
-    static bool RetriesNextRow(int repeatMode, bool hasItem, bool flushing, int retryRound, int rowCount);
+    static bool RetriesNextRow(bool repeatAll, bool hasItem, bool flushing, int retryRound, int rowCount);
     // Whether a press of previous or next at `now` counts, the last one at `last`
     // (std::numeric_limits<qint64>::min() for none).
     static bool IsNavPressTaken(qint64 last, qint64 now);

@@ -15,14 +15,14 @@
 #include "apps/recording/RecPlaylistDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
-#include "apps/recording_player/RecPlayAgainPanel.h"
 #include "apps/recording_player/RecControlRules.h"
+#include "apps/recording_player/RecPlayAgainPanel.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecPlayerDownload.h"
 #include "apps/recording_player/RecPlayerSkin.h"
 #include "apps/recording_player/RecPlayerViews.h"
-#include "apps/recording_player/RecProgressBar.h"
 #include "apps/recording_player/RecPlaylistPanel.h"
+#include "apps/recording_player/RecProgressBar.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -785,8 +785,9 @@ void RecordingPlayerWidget::PlayRec()
     m_playAgain->Hide();
     if (!CheckPlayValid()) {
         QStandardItem *item = GetCurItem();
-        if (RecPlayRules::RetriesNextRow(m_repeatMode, item != nullptr, item && item->data(REC_ROLE_FLUSHING).toBool(),
-                                         m_retryRound, m_playlist->rowCount())) {
+        if (RecPlayRules::RetriesNextRow(m_repeatMode == REPEAT_ALL, item != nullptr,
+                                         item && item->data(REC_ROLE_FLUSHING).toBool(), m_retryRound,
+                                         m_playlist->rowCount())) {
             m_repeatRetryTimer->start();
         }
         return;

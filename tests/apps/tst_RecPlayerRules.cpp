@@ -795,9 +795,9 @@ void tst_RecPlayerRules::viewModes_data()
     QTest::addColumn<bool>("fromEventLog");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("toggled");  // the screen button from one view
-    const int single = RecPlayRules::MODE_SINGLE;
-    const int sliced = RecPlayRules::MODE_TIME_SLICE;
-    const int regions = RecPlayRules::MODE_FISHEYE;
+    const int single = RecPlaybackMath::MODE_SINGLE;
+    const int sliced = RecPlaybackMath::MODE_TIME_SLICE;
+    const int regions = RecPlaybackMath::MODE_FISHEYE;
     QTest::newRow("plain") << false << false << false << false << single << regions;
     QTest::newRow("slicing on") << false << true << false << false << sliced << sliced;
     QTest::newRow("fisheye: its regions") << false << false << true << false << regions << regions;
@@ -815,10 +815,12 @@ void tst_RecPlayerRules::viewModes()
     QFETCH(int, mode);
     QFETCH(int, toggled);
     QCOMPARE(RecPlayRules::DefaultViewMode(analytics, slice, fisheye, fromEventLog), mode);
-    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlayRules::MODE_SINGLE, slice), toggled);
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_SINGLE, slice), toggled);
     // Out of any mode of several views the button goes back to one.
-    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlayRules::MODE_FISHEYE, slice), RecPlayRules::MODE_SINGLE);
-    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlayRules::MODE_TIME_SLICE, slice), RecPlayRules::MODE_SINGLE);
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_FISHEYE, slice),
+             int(RecPlaybackMath::MODE_SINGLE));
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_TIME_SLICE, slice),
+             int(RecPlaybackMath::MODE_SINGLE));
 }
 
 void tst_RecPlayerRules::repeatRows_data()
@@ -826,11 +828,11 @@ void tst_RecPlayerRules::repeatRows_data()
     QTest::addColumn<int>("curRow");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("next");
-    QTest::addColumn<int>("repeat");
+    QTest::addColumn<bool>("repeatAll");
     QTest::addColumn<bool>("flushing");
     QTest::addColumn<int>("round");
     QTest::addColumn<bool>("retries");
-    const int all = RecPlayRules::REPEAT_ALL;
+    const bool all = true;
     QTest::newRow("middle") << 1 << 3 << 2 << all << false << 0 << true;
     QTest::newRow("last wraps to the first") << 2 << 3 << 0 << all << false << 0 << true;
     QTest::newRow("one row: itself") << 0 << 1 << 0 << all << false << 0 << false;
@@ -838,8 +840,7 @@ void tst_RecPlayerRules::repeatRows_data()
     QTest::newRow("round over: no more retries") << 1 << 3 << 2 << all << false << 2 << false;
     QTest::newRow("last round left") << 1 << 3 << 2 << all << false << 1 << true;
     QTest::newRow("flushing: waits for the flush") << 1 << 3 << 2 << all << true << 0 << false;
-    QTest::newRow("repeat one: no retry") << 1 << 3 << 2 << int(RecPlayRules::REPEAT_ONE) << false << 0 << false;
-    QTest::newRow("repeat off: no retry") << 1 << 3 << 2 << int(RecPlayRules::REPEAT_OFF) << false << 0 << false;
+    QTest::newRow("not repeating all: no retry") << 1 << 3 << 2 << false << false << 0 << false;
 }
 
 void tst_RecPlayerRules::repeatRows()
@@ -847,13 +848,13 @@ void tst_RecPlayerRules::repeatRows()
     QFETCH(int, curRow);
     QFETCH(int, rows);
     QFETCH(int, next);
-    QFETCH(int, repeat);
+    QFETCH(bool, repeatAll);
     QFETCH(bool, flushing);
     QFETCH(int, round);
     QFETCH(bool, retries);
     QCOMPARE(RecPlayRules::NextRepeatRow(curRow, rows), next);
-    QCOMPARE(RecPlayRules::RetriesNextRow(repeat, true, flushing, round, rows), retries);
-    QVERIFY(!RecPlayRules::RetriesNextRow(repeat, false, flushing, round, rows));
+    QCOMPARE(RecPlayRules::RetriesNextRow(repeatAll, true, flushing, round, rows), retries);
+    QVERIFY(!RecPlayRules::RetriesNextRow(repeatAll, false, flushing, round, rows));
 }
 
 void tst_RecPlayerRules::navPresses_data()
