@@ -7,8 +7,9 @@
 // (MarkAsViewed, announced through the app signaller), the analytics results of an analytics
 // item (GetAnalyticsResult), the list of a desktop shortcut's recording (List) and the deletion
 // of bookmarks (DeleteBookmark). What a reply means for playback the window decides on the
-// signals. Requests other than the poll's and the results' are kept until their reply, so that
-// AbortAll ends every one of them (a pooled or closed window asks nothing more).
+// signals. Requests other than the poll's and the results' are kept until their reply; AbortAll
+// ends them and the results' request, AbortCheckRecValid the poll (a pooled or closed window asks
+// nothing more).
 // The reply handlers are public: tests hand them replies of their own. GUI thread only.
 
 #include <QHash>

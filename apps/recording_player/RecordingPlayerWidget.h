@@ -45,10 +45,14 @@
 // add and edit form, the hover list over a mark) are made when first opened or asked for, with
 // the playing recording and the bookmark buttons' state given before.
 //
-// The window composes its parts, each a class of its own: the bottom panel (RecPlayerControlBar),
-// the settings and image enhancement pop-ups (RecPlayerSettingPanels), the bookmarks
-// (RecBookmarkController), the server work (RecPlayerRequests), and the rules it follows
-// (RecPlayState, RecPlayRules, RecControlRules, RecPlaybackMath, RecBookmarkRules).
+// The window composes its parts and runs the play sequence; each part is a class of its own:
+// its opening (RecPlayerWindowLauncher), the views (RecPlayerViews) with their kept fisheye
+// regions (RecFisheyeRegions), the bottom panel (RecPlayerControlBar), the progress slider with
+// its time tip (RecProgressBar), the end of playback (RecPlayAgainPanel), the settings and image
+// enhancement pop-ups (RecPlayerSettingPanels), the playlist and its panel
+// (RecPlaylistController), the bookmarks (RecBookmarkController), the server work
+// (RecPlayerRequests), and the rules it follows (RecPlayState, RecPlayRules, RecControlRules,
+// RecPlaybackMath, RecBookmarkRules).
 
 #include <QHash>
 #include <QList>
