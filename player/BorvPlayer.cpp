@@ -17,87 +17,39 @@
 #include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
+#include "player/AcapDetectionRegion.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/FuncPlayPlayer.h"
-#include "player/FuncStopPlayer.h"
 #include "player/GuiThreadCheck.h"
-#include "player/MaskImagePaths.h"
-#include "player/MaskPicture.h"
+#include "player/PlayerDewarpLink.h"
+#include "player/PlayerMaskOverlay.h"
+#include "player/PlayerOverlayStack.h"
+#include "player/PlayerStreamPath.h"
+#include "player/PlayerStreamRules.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
-#include "player/osd/BorvOsdDewarpPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/osd/PlayerOsdVideoLabel.h"
-#include "player/osd/processor/BorvOsdDewarpProcessor.h"
-#include "player/AcapDetectionRegion.h"
-#include "player/emap/EmapViewWidget.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSrcList.h"
-#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/LvStmKeyList.h"
-#include "store/PrivUtils.h"
 #include "storeutil/MediaInfoUtils.h"
-#include "storeutil/PtzGeometryUtils.h"
-#include "storeutil/ServerLookupUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "strings/StrTable.h"
-#include "webapi/BorvWebApi.h"
 #include "webapi/WebApiContext.h"
-#include "webapi/WebSocketUtils.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/window/MainDialogBase.h"
 #include "widget/analytics/VAUtils.h"
-
-int BorvPlayer::m_PlayerCount = 0;
+#include "widget/window/MainDialogBase.h"
 
 namespace BorvPlayerFile {
 
 const int kRateTable[] = {-8, -4, -2, 1, 2, 4, 8, 16, 32, 64, 100};
-// The connection status of a paired camera's CAM_STATUS 0..13.
-const int kCamStatusToConn[] = {5, 1, 6, 0, -2, -2, -2, 5, 5, -2, -2, -2, -2, 1};
 
 BorvPlayer::MediaPlayerFactory &Factory()
 {
     static BorvPlayer::MediaPlayerFactory factory;
     return factory;
-}
-
-std::function<qint64()> &SignalClock()
-{
-    static std::function<qint64()> clock;
-    return clock;
-}
-
-qint64 SignalNowMs()
-{
-    if (SignalClock()) {
-        return SignalClock()();
-    }
-    return VideoFrameBase::SteadyNowUs() / 1000;
-}
-
-int CamStatusToConn(int status)
-{
-    return status >= 0 && status <= 13 ? kCamStatusToConn[status] : -2;
-}
-
-// The mask of a camera whose connection status is not normal.
-MASK_HINT_TYPE MaskOfConnStatus(int conn)
-{
-    switch (conn) {
-    case 5:
-        return MASK_CAM_DISABLED;
-    case 6:
-        return MASK_CAM_DELETED;
-    case 8:
-        return MASK_CAM_ACTIVATING;
-    default:
-        return MASK_CAM_DISCONNECTED;
-    }
 }
 
 QString ZeroFlags()
@@ -108,29 +60,6 @@ QString ZeroFlags()
 }  // namespace BorvPlayerFile
 using namespace BorvPlayerFile;
 
-VIDEO_TYPE GetRealVideoType(VIDEO_TYPE type)
-{
-    switch (type) {
-    case VIDEO_TYPE_MJPEG:
-    case VIDEO_TYPE_MXPEG:
-        return VIDEO_TYPE_MJPEG;
-    case VIDEO_TYPE_H264:
-    case VIDEO_TYPE_H264_PLUS:
-        return VIDEO_TYPE_H264;
-    case VIDEO_TYPE_H265:
-    case VIDEO_TYPE_H265_PLUS:
-        return VIDEO_TYPE_H265;
-    default:
-        return type;
-    }
-}
-
-bool IsVideoTypeSupportBuffering(VIDEO_TYPE type)
-{
-    return type == VIDEO_TYPE_H264 || type == VIDEO_TYPE_H265 || type == VIDEO_TYPE_H264_PLUS ||
-           type == VIDEO_TYPE_H265_PLUS;
-}
-
 void BorvPlayer::SetMediaPlayerFactory(MediaPlayerFactory factory)
 {
     Factory() = std::move(factory);
@@ -138,7 +67,7 @@ void BorvPlayer::SetMediaPlayerFactory(MediaPlayerFactory factory)
 
 void BorvPlayer::SetSignalClock(std::function<qint64()> clock)
 {
-    SignalClock() = std::move(clock);
+    PlayerSignalWatch::SetClock(std::move(clock));
 }
 
 int BorvPlayer::RateOfIndex(int index)
@@ -162,42 +91,29 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_voWidget = new BorvVideoOutWidget(this);
-    m_maskLabel = new BorvElideLabel(this);
-    m_maskLabel->setObjectName(QStringLiteral("LoadingMask"));
-    m_maskLabel->setWordWrap(true);
-    m_maskLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_maskLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // It covers the player (resizeEvent). Placed now, the first mask, shown before the player's
-    // first resize, does not work out a size of its own (a wrapped text's size hint) for nothing.
-    m_maskLabel->setGeometry(rect());
-    m_maskLabel->hide();
-    m_maskLabel->installEventFilter(this);
+    m_mask = new PlayerMaskOverlay(this);
     m_osdPanel = new BorvOsdPanel(this, type);
-    m_retryTimer = new QTimer(this);
-    m_retryTimer->setSingleShot(true);
-    m_retryTimer->setInterval(kRetryMs);
-    m_replayTimer = new QTimer(this);
-    m_replayTimer->setInterval(kReplayCheckMs);
+    m_overlays.Attach(this, m_voWidget, m_osdPanel);
+    m_reconnect = new PlayerReconnect(this);
     m_delaySwitchTimer = new QTimer(this);
     m_delaySwitchTimer->setSingleShot(true);
-    m_signalTimer = new QTimer(this);
-    m_signalTimer->setSingleShot(true);
+    m_signalWatch = new PlayerSignalWatch(this, [this] { return NoSignalMs(); });
     m_osdPanel->SetSupportedFlag(view ? view->GetSupportedFlag() : 0);
 
     connect(this, &BorvPlayer::SigUiStmTypeChanged, this, &BorvPlayer::SlotSwitchUiStmType);
     connect(m_osdPanel, &BorvOsdPanel::SigShowTransaction, this, [this](bool on) {
         // An overlay not made yet is off.
-        if (on || m_transOsd) {
+        if (on || m_overlays.IsTransOverlayMade()) {
             GetTransOsdRegion()->SlotSetEnabled(on);
         }
     });
     connect(m_osdPanel, &BorvOsdPanel::SigOsdPanelResized, this, &BorvPlayer::SigOsdPanelResized);
     connect(m_osdPanel, &BorvOsdPanel::SigPause, this, &BorvPlayer::SlotPause);
     connect(this, &BorvPlayer::SigAfterDigitalZoom, m_osdPanel, &BorvOsdPanel::UpdateZoomInRatio);
-    connect(m_retryTimer, &QTimer::timeout, this, &BorvPlayer::SlotPlayRetry);
-    connect(m_replayTimer, &QTimer::timeout, this, &BorvPlayer::SlotCheckReplay);
+    connect(m_reconnect, &PlayerReconnect::SigRetryDue, this, &BorvPlayer::SlotPlayRetry);
+    connect(m_reconnect, &PlayerReconnect::SigReplayCheckDue, this, &BorvPlayer::SlotCheckReplay);
     connect(m_delaySwitchTimer, &QTimer::timeout, this, &BorvPlayer::SlotDelaySwitchStm);
-    connect(m_signalTimer, &QTimer::timeout, this, &BorvPlayer::SlotSignalWatchDue);
+    connect(m_signalWatch, &PlayerSignalWatch::SigSilent, this, &BorvPlayer::SlotNoSignal);
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigPlayerBgColorChanged, this, &BorvPlayer::SlotPlayerBgColorChanged);
     }
@@ -227,23 +143,6 @@ BorvPlayer::~BorvPlayer()
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-TransOsdMsgWidget *BorvPlayer::GetTransOsdRegion() const
-{
-    if (!m_transOsd) {
-        auto *self = const_cast<BorvPlayer *>(this);
-        self->m_transOsd = new TransOsdMsgWidget(self);
-        // Where it stood made with the player: over the mask, under the e-map and the display.
-        QWidget *above = m_emapViewer && m_emapViewer->parentWidget() == this ? static_cast<QWidget *>(m_emapViewer)
-                                                                               : m_osdPanel;
-        m_transOsd->stackUnder(above);
-        if (m_videoPlaced) {
-            m_transOsd->move(m_voWidget->pos());
-            m_transOsd->setFixedSize(m_voWidget->size());
-        }
-    }
-    return m_transOsd;
-}
-
 AcapDetectionRegion *BorvPlayer::GetAcapRegion() const
 {
     return m_voWidget->GetAcapRegion();
@@ -256,66 +155,45 @@ const FisheyeRegionInfo &BorvPlayer::GetRegionInfo() const
 
 int BorvPlayer::GetFrameCnt() const
 {
-    return m_mediaPlayer ? m_mediaPlayer->GetFrameCnt() : 0;
+    BorvMpeg4Player *engine = m_engine.Bound();
+    return engine ? engine->GetFrameCnt() : 0;
 }
 
 int BorvPlayer::GetBitRate() const
 {
-    return m_mediaPlayer ? m_mediaPlayer->GetBitRate() : 0;
+    BorvMpeg4Player *engine = m_engine.Bound();
+    return engine ? engine->GetBitRate() : 0;
 }
 
 qint64 BorvPlayer::GetPlayerCurrentTime(qint64 now) const
 {
-    if (!m_mediaPlayer) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!engine) {
         return 0;
     }
-    return m_mediaPlayer->GetPlayerCurrentTime(now) - static_cast<qint64>(m_info.recInfo.offsetMs);
+    return engine->GetPlayerCurrentTime(now) - static_cast<qint64>(m_info.recInfo.offsetMs);
 }
 
 qint64 BorvPlayer::GetLastVideoOutPts() const
 {
-    if (!m_mediaPlayer) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!engine) {
         return 0;
     }
-    return m_mediaPlayer->GetLastVideoOutPts() - static_cast<qint64>(m_info.recInfo.offsetMs);
+    return engine->GetLastVideoOutPts() - static_cast<qint64>(m_info.recInfo.offsetMs);
 }
 
 bool BorvPlayer::IsMediaPlayerStop() const
 {
-    if (m_mediaPlayer) {
-        return m_mediaPlayer->IsStop();
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        return engine->IsStop();
     }
-    return !m_playJobs.contains(m_info.streamInfo.stmNo);
+    return !m_engine.IsPending(m_info.streamInfo.stmNo);
 }
 
 bool BorvPlayer::IsSwitchDelayActive() const
 {
     return m_delaySwitchTimer->isActive();
-}
-
-bool BorvPlayer::IsRetryActive() const
-{
-    return m_retryTimer->isActive();
-}
-
-bool BorvPlayer::IsSignalWatchActive() const
-{
-    return m_signalTimer->isActive();
-}
-
-bool BorvPlayer::IsReplayCheckActive() const
-{
-    return m_replayTimer->isActive();
-}
-
-void BorvPlayer::SetEmapViewer(EmapViewWidget *viewer)
-{
-    m_emapViewer = viewer;
-    if (viewer) {
-        viewer->setParent(this);
-        viewer->stackUnder(m_osdPanel);
-        viewer->setGeometry(rect());
-    }
 }
 
 void BorvPlayer::RetranslateUi()
@@ -354,8 +232,8 @@ void BorvPlayer::ToggleOsdBtn(OSD_BUTTON_TYPE type, bool silent)
 
 void BorvPlayer::SendMaskPic()
 {
-    if (m_mediaPlayer) {
-        m_mediaPlayer->SendMaskPic();
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->SendMaskPic();
     }
 }
 
@@ -388,47 +266,48 @@ QRect BorvPlayer::GetFisheyeSubregionRect(int index) const
 
 void BorvPlayer::Pause()
 {
-    if (m_status != PLAYER_STATUS_PLAYING) {
+    if (!m_engine.Pause()) {
         return;
     }
-    m_status = PLAYER_STATUS_PAUSE;
-    m_signalTimer->stop();
-    if (m_mediaPlayer) {
-        m_mediaPlayer->PauseResume();
+    m_signalWatch->Stop();
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->PauseResume();
     }
 }
 
 void BorvPlayer::Resume()
 {
-    if (m_status != PLAYER_STATUS_PAUSE) {
+    if (!m_engine.Resume()) {
         return;
     }
-    m_status = PLAYER_STATUS_PLAYING;
-    if (m_mediaPlayer) {
-        m_mediaPlayer->PauseResume();
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->PauseResume();
     }
     WatchSignal();
 }
 
 int BorvPlayer::Seek(int t)
 {
-    if (m_status == PLAYER_STATUS_PAUSE) {
+    if (m_engine.Status() == PLAYER_STATUS_PAUSE) {
         Resume();
     }
-    if (!m_mediaPlayer) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!engine) {
         return 0;
     }
-    return m_mediaPlayer->SeekTime(t + m_info.recInfo.offsetMs) ? 1 : 0;
+    return engine->SeekTime(t + m_info.recInfo.offsetMs) ? 1 : 0;
 }
 
 bool BorvPlayer::NextFrame(qint64 t)
 {
-    return m_mediaPlayer && m_mediaPlayer->NextFrame(t);
+    BorvMpeg4Player *engine = m_engine.Bound();
+    return engine && engine->NextFrame(t);
 }
 
 bool BorvPlayer::PreviousFrame(qint64 t)
 {
-    return m_mediaPlayer && m_mediaPlayer->PreviousFrame(t);
+    BorvMpeg4Player *engine = m_engine.Bound();
+    return engine && engine->PreviousFrame(t);
 }
 
 void BorvPlayer::SetRate(int index)
@@ -449,13 +328,14 @@ void BorvPlayer::SetMaxPlayRate(bool maxRate)
 
 void BorvPlayer::ApplyRate()
 {
-    if (!m_mediaPlayer || m_mode != MEDIA_PLAYER_MODE_PLAYBACK) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!engine || m_mode != MEDIA_PLAYER_MODE_PLAYBACK) {
         return;
     }
     if (m_maxRate) {
-        m_mediaPlayer->SetMaxRate(true);
+        engine->SetMaxRate(true);
     } else {
-        m_mediaPlayer->SetRate(RateOfIndex(m_rateIndex));
+        engine->SetRate(RateOfIndex(m_rateIndex));
     }
 }
 
@@ -463,8 +343,8 @@ void BorvPlayer::UpdateSyncInfo(const SyncInfo &info)
 {
     VTRY_REQUIRE_GUI_THREAD();
     m_syncInfo = info;
-    if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK && m_mediaPlayer) {
-        m_mediaPlayer->UpdateSyncInfo(info);
+    if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK && m_engine.Bound()) {
+        m_engine.Bound()->UpdateSyncInfo(info);
     }
 }
 
@@ -480,8 +360,8 @@ void BorvPlayer::SetFocus(bool focus)
 void BorvPlayer::UpdateFocus()
 {
     m_osdPanel->SetFocus(m_focus, true);
-    if (m_mediaPlayer) {
-        m_mediaPlayer->SetFocus(m_focus);
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->SetFocus(m_focus);
     }
 }
 
@@ -499,28 +379,8 @@ void BorvPlayer::SlotUpdateVdecChnOutput()
     UpdateVoWidgetRect();
 }
 
-void BorvPlayer::UpdatePlayerCount(const int &delta)
-{
-    m_PlayerCount += delta;
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Updated player count = [%d]", m_PlayerCount);
-    if (AppSignaler *signaler = AppSignaler::GetInstance()) {
-        signaler->NotifyPlayerCountChanged(m_PlayerCount);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Stream choice
-
-bool BorvPlayer::IsRelayed() const
-{
-    const CMSInfo *cms = CMSInfo::GetInstance();
-    return m_info.serverId != 0 && cms && cms->IsVideoRelayEnabled();
-}
-
-int BorvPlayer::TargetServerId() const
-{
-    return IsRelayed() ? 0 : m_info.serverId;
-}
 
 bool BorvPlayer::IsOnlySpeakerAudio() const
 {
@@ -536,49 +396,23 @@ bool BorvPlayer::IsCurStreamUnsupported() const
 CAM_PROFILE_TYPE BorvPlayer::MapTargetStmType(UI_STREAM_TYPE ui)
 {
     const BorvDevInfo camera = GetMediaCamInfo(m_info);
-    if (camera.id == -2 || camera.crvId == -2) {
+    PlayerStreamRules::ProfileChoice choice;
+    choice.cameraKnown = camera.id != -2 && camera.crvId != -2;
+    if (!choice.cameraKnown) {
         return CAM_PROFILE_HIGH;
     }
-    const int def = camera.addon.defLiveProfile;
+    choice.defaultProfile = camera.addon.defLiveProfile;
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "BorvPlayerPtr [%p] CrvId [%d], CamIdOnRec [%d], DefStmType [%d].",
-             static_cast<void *>(this), m_info.serverId, m_info.cameraId, def);
-    const StreamInfo &stm = m_info.streamInfo;
-    int result = def;
-    if (m_info.lvInfo.explicitSettings) {
-        result = m_info.lvInfo.explicitProfile;
-    } else if (ui == UI_STREAM_HIGH) {
-        result = CAM_PROFILE_HIGH;
-    } else if (ui == UI_STREAM_BALANCED) {
-        result = CAM_PROFILE_BALANCED;
-    } else if (ui == UI_STREAM_LOW) {
-        result = CAM_PROFILE_LOW;
-    } else if (ui == UI_STREAM_BY_CAM) {
-        if (stm.advLiveMode == 1) {
-            const QSize cell = m_voWidget->size();
-            auto larger = [&](CAM_PROFILE_TYPE type) {
-                const StreamProfile p = stm.GetStreamProfile(type);
-                return p.width > cell.width() && p.height > cell.height();
-            };
-            if (stm.thirdStream && larger(CAM_PROFILE_LOW)) {
-                result = CAM_PROFILE_LOW;
-            } else if (larger(CAM_PROFILE_BALANCED)) {
-                result = CAM_PROFILE_BALANCED;
-            } else {
-                result = CAM_PROFILE_HIGH;
-            }
-        } else if (stm.advLiveMode == 2) {
-            bool alert = m_delaySwitchTimer->isActive();
-            for (int i = 0; !alert && i < stm.advLiveTrigEvt.size() && i < m_alertFlags.size(); ++i) {
-                alert = stm.advLiveTrigEvt.at(i) == QLatin1Char('1') && m_alertFlags.at(i) == QLatin1Char('1');
-            }
-            if (!alert && stm.advLiveTrigSingle && m_view && m_view->IsSingleView()) {
-                alert = true;
-            }
-            result = alert ? stm.advLiveProfile : def;
-        }
-    }
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "Change profile id to [%d].", result);
-    return static_cast<CAM_PROFILE_TYPE>(result);
+             static_cast<void *>(this), m_info.serverId, m_info.cameraId, choice.defaultProfile);
+    choice.explicitSettings = m_info.lvInfo.explicitSettings;
+    choice.explicitProfile = m_info.lvInfo.explicitProfile;
+    choice.cell = m_voWidget->size();
+    choice.alertFlags = m_alertFlags;
+    choice.holding = m_delaySwitchTimer->isActive();
+    choice.singleView = m_view && m_view->IsSingleView();
+    const CAM_PROFILE_TYPE result = PlayerStreamRules::TargetProfile(m_info.streamInfo, ui, choice);
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "Change profile id to [%d].", static_cast<int>(result));
+    return result;
 }
 
 void BorvPlayer::PrepareStream()
@@ -586,173 +420,31 @@ void BorvPlayer::PrepareStream()
     StreamInfo &stm = m_info.streamInfo;
     m_delaySwitchTimer->setInterval(stm.advLiveMinDuration * 1000);
     const CAM_PROFILE_TYPE profile = MapTargetStmType(static_cast<UI_STREAM_TYPE>(stm.stmType));
-    const bool buffering = m_info.lvInfo.liveBuffering;
-    m_info.lvInfo.liveBuffering =
-        m_info.lvInfo.explicitSettings ? buffering : buffering && IsVideoTypeSupportBuffering(m_info.videoType);
+    m_info.lvInfo.liveBuffering = PlayerStreamRules::LiveBuffering(m_info.lvInfo.liveBuffering,
+                                                                   m_info.lvInfo.explicitSettings, m_info.videoType);
     stm.profile = profile;
     stm.stmNo = stm.profileToStm.value(profile, 0);
 }
 
 StreamProfile BorvPlayer::GetCurStreamProfile() const
 {
-    const StreamInfo &stm = m_info.streamInfo;
-    if (m_mediaPlayer && stm.stmProfiles.contains(m_mediaPlayerStmId)) {
-        return stm.stmProfiles.value(m_mediaPlayerStmId);
-    }
-    if (stm.stmProfiles.contains(stm.stmNo)) {
-        return stm.stmProfiles.value(stm.stmNo);
-    }
-    const int normal = stm.profileToStm.value(static_cast<CAM_PROFILE_TYPE>(stm.defLiveProfile), -1);
-    if (stm.stmProfiles.contains(normal)) {
-        return stm.stmProfiles.value(normal);
-    }
-    return StreamProfile();
+    return PlayerStreamRules::CurrentProfile(m_info.streamInfo, m_engine.Bound() != nullptr, m_engine.BoundStreamId());
 }
 
 void BorvPlayer::SetLiveviewPath(const StreamProfile &profile)
 {
     Q_UNUSED(profile)
-    const bool relay = IsRelayed();
-    const int target = TargetServerId();
-    const BorvSrcList *sources = GlobalStore::GetSrcList();
-    bool multicastPath = false;
-    if (m_info.itemType == LAYOUT_ITEM_IPSPEAKER) {
-        Json::Value params(Json::objectValue);
-        params["api"] = "BORV.Vantory.Player.LiveviewSrc";
-        params["method"] = "Play";
-        params["version"] = 1;
-        params["archId"] = m_info.archId;
-        params["profileType"] = static_cast<int>(m_info.streamInfo.profile);
-        const bool onlyAudio = SpeakerUtils::IsOnlyPlayAdoFromSpeaker(m_info);
-        const int speakerId = relay ? m_info.lvInfo.speakerId : m_info.lvInfo.speakerIdOnRec;
-        if (onlyAudio) {
-            params["camera"] = speakerId;
-            params["itemType"] = static_cast<int>(LAYOUT_ITEM_IPSPEAKER);
-        } else {
-            const int camOnHost = sources ? sources->GetCamIdOnHost(m_info.serverId, m_info.cameraId) : 0;
-            params["camera"] = relay ? camOnHost : m_info.cameraId;
-            params["itemType"] = 0;
-            if (m_info.lvInfo.pairSpeakerMode == 0) {
-                params["pairSpeakerId"] = speakerId;
-            }
-        }
-        m_info.lvInfo.speakerOnly = onlyAudio;
-        m_info.path = BorvWebApi::GetSchemeAuthorityPath(target) + QLatin1Char('?') +
-                      QString::fromUtf8(BorvWebApi::JsonValueToPostData(BorvWebApi::EncodeParams(params)));
-        m_info.cookie = GetCookie(target);
-    } else if (IsPlayRtspMulticast()) {
-        const LvStmKeyList *keys = GlobalStore::GetStmKeyList();
-        const QString key = keys ? keys->GetStmKey(m_info.serverId, m_info.cameraId) : QString();
-        const QString ip = WebApiContext::GetServerInfo(m_info.serverId).GetIp();
-        const int profileType = m_info.streamInfo.profile;
-        const QString suffix = profileType == CAM_PROFILE_HIGH  ? QStringLiteral("_high")
-                               : profileType == CAM_PROFILE_LOW ? QStringLiteral("_low")
-                                                                : QStringLiteral("_medium");
-        m_info.path = QStringLiteral("rtsp://borv:%1@%2:554/Sms=%3%4.multicast")
-                          .arg(key, ip, QString::number(m_info.cameraId), suffix);
-        multicastPath = true;
-    } else if (m_info.websocket) {
-        SetWsPathFromVnt(MEDIA_PLAYER_MODE_LIVEVIEW);
-    } else {
-        SetStreamPathFromVnt(m_mode);
-    }
-    // The stream key of a multicast path is a credential: it never reaches the journal.
-    const QString logged = multicastPath ? QUrl(m_info.path).toString(QUrl::RemoveUserInfo) : m_info.path;
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_INFO,
-             "blStreamFromCam = [%d], blEnableMulticast = [%d], VideoType = [%d], strPath = [%s]",
-             m_info.lvInfo.liveFromCam, m_info.lvInfo.multicast, static_cast<int>(m_info.videoType),
-             logged.toUtf8().constData());
+    PlayerStreamPath::SetLiveviewPath(m_info, m_mode);
 }
 
 void BorvPlayer::SetPlaybackPath()
 {
-    if (m_info.archId <= 0 && PrivUtils::IsLmxStandaloneMode()) {
-        m_info.path = QStringLiteral("%1/%2").arg(m_info.recInfo.folder, m_info.recInfo.fileName);
-    } else if (m_info.websocket) {
-        SetWsPathFromVnt(MEDIA_PLAYER_MODE_PLAYBACK);
-    } else {
-        SetStreamPathFromVnt(m_mode);
-    }
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_INFO, "VideoType = [%d] strPath = [%s]",
-             static_cast<int>(m_info.videoType), m_info.path.toUtf8().constData());
-}
-
-void BorvPlayer::SetWsPathFromVnt(MEDIA_PLAYER_MODE mode)
-{
-    const bool relay = IsRelayed();
-    const int target = TargetServerId();
-    Json::Value params(Json::objectValue);
-    if (mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
-        params["crvId"] = relay ? m_info.serverId : 0;
-        params["id"] = m_info.cameraId;
-        params["devType"] = 1;
-        params["profile"] = static_cast<int>(m_info.streamInfo.profile);
-        params["stmSrc"] = 0;
-        params["blAudio"] = true;
-    } else {
-        const int start = static_cast<int>((static_cast<qint64>(m_info.recInfo.offsetMs) + m_info.recInfo.seekMs) / 1000);
-        params["recEvtType"] = m_info.recInfo.recEvtType;
-        params["mountId"] = m_info.mountId;
-        params["id"] = m_info.recInfo.recordingId;
-        params["archId"] = m_info.archId;
-        params["stmSrc"] = 1;
-        params["blAudio"] = true;
-        params["crvId"] = relay ? m_info.serverId : 0;
-        params["reverse"] = m_info.reverse;
-        params["start"] = start;
-        if (!m_info.reverse) {
-            params["flushTo"] = start;
-        }
-    }
-    m_info.path = WebSocketUtils::GetSchemeIpPath(target) + QStringLiteral("/vtry_webstream_task/?") +
-                  QString::fromUtf8(BorvWebApi::JsonValueToPostData(BorvWebApi::EncodeParams(params))) +
-                  QStringLiteral("&method=MixStream");
-    m_info.cookie = GetCookie(target);
-}
-
-void BorvPlayer::SetStreamPathFromVnt(MEDIA_PLAYER_MODE mode)
-{
-    const bool relay = IsRelayed();
-    const int target = TargetServerId();
-    Json::Value params(Json::objectValue);
-    if (mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
-        const BorvSrcList *sources = GlobalStore::GetSrcList();
-        params["api"] = "BORV.Vantory.Player.LiveviewSrc";
-        params["method"] = "Play";
-        params["version"] = 1;
-        params["camera"] =
-            relay ? (sources ? sources->GetDevIdOnHost(m_info.serverId, m_info.cameraId, 1) : 0) : m_info.cameraId;
-        params["archId"] = m_info.archId;
-        params["profileType"] = static_cast<int>(m_info.streamInfo.profile);
-        params["itemType"] = 0;
-    } else if (mode == MEDIA_PLAYER_MODE_PLAYBACK) {
-        params["api"] = "BORV.Vantory.Stream";
-        params["method"] = "EventStream";
-        params["version"] = 1;
-        params["recEvtType"] = m_info.recInfo.recEvtType;
-        params["mountId"] = m_info.mountId;
-        params["eventId"] = std::to_string(m_info.recInfo.recordingId);
-        params["archId"] = m_info.archId;
-        params["writeHeader"] = 0;
-        if (relay) {
-            params = BorvWebApi::GetRedirectParam(m_info.serverId, params);
-            params["isEventStream"] = true;
-        }
-    }
-    QString path = BorvWebApi::GetSchemeAuthorityPath(target) + QLatin1Char('?');
-    if (!params.empty()) {
-        path += QString::fromUtf8(BorvWebApi::JsonValueToPostData(BorvWebApi::EncodeParams(params)));
-    }
-    m_info.path = path;
-    m_info.cookie = GetCookie(target);
+    PlayerStreamPath::SetPlaybackPath(m_info, m_mode);
 }
 
 bool BorvPlayer::IsPlayRtspMulticast() const
 {
-    const LvStmKeyList *keys = GlobalStore::GetStmKeyList();
-    const CMSInfo *cms = CMSInfo::GetInstance();
-    return keys && keys->IsReady() && m_info.lvInfo.multicast &&
-           (m_info.serverId == 0 || !cms || !cms->IsVideoRelayEnabled());
+    return PlayerStreamPath::IsRtspMulticast(m_info);
 }
 
 void BorvPlayer::SlotSwitchToRtspMulticast()
@@ -783,7 +475,7 @@ void BorvPlayer::SetMediaInfo(const sMediaInfo &info)
 
 void BorvPlayer::SlotSwitchUiStmType(UI_STREAM_TYPE UiStmType)
 {
-    if (m_status == PLAYER_STATUS_STOP || !m_view ||
+    if (m_engine.Status() == PLAYER_STATUS_STOP || !m_view ||
         !(BorvViewUtils::GetViewFlag(m_view->GetViewType()) & VIEW_FLAG_STREAM_SWITCH)) {
         return;
     }
@@ -798,14 +490,15 @@ void BorvPlayer::SlotSwitchUiStmType(UI_STREAM_TYPE UiStmType)
     if (streamId != stm.stmNo) {
         stm.stmNo = streamId;
         stm.profile = profile;
-        if ((streamId != m_mediaPlayerStmId || m_mediaPlayerStmId == -1) && !m_playJobs.contains(streamId)) {
-            const PLAYER_STATUS before = m_status;
+        const int bound = m_engine.BoundStreamId();
+        if ((streamId != bound || bound == -1) && !m_engine.IsPending(streamId)) {
+            const PLAYER_STATUS before = m_engine.Status();
             if (!PlayMediaPlayer(true)) {
                 UpdateLoadingIcon();
                 return;
             }
             if (before == PLAYER_STATUS_PAUSE) {
-                m_status = PLAYER_STATUS_PAUSE;
+                m_engine.KeepPaused();
             }
         }
     }
@@ -816,14 +509,19 @@ void BorvPlayer::SlotSwitchUiStmType(UI_STREAM_TYPE UiStmType)
     }
 }
 
-void BorvPlayer::SlotDelaySwitchStm()
+void BorvPlayer::SwitchToChosenStream()
 {
     SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
 }
 
+void BorvPlayer::SlotDelaySwitchStm()
+{
+    SwitchToChosenStream();
+}
+
 void BorvPlayer::SlotSrcListUpdate()
 {
-    SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
+    SwitchToChosenStream();
 }
 
 void BorvPlayer::UpdateSingleView(bool single)
@@ -831,7 +529,7 @@ void BorvPlayer::UpdateSingleView(bool single)
     if (m_info.streamInfo.advLiveTrigSingle && single) {
         m_delaySwitchTimer->stop();
     }
-    SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
+    SwitchToChosenStream();
 }
 
 void BorvPlayer::SlotAlertChanged(CameraStatusInfo CamStsInfo)
@@ -843,36 +541,21 @@ void BorvPlayer::SlotAlertChanged(CameraStatusInfo CamStsInfo)
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "CrvId [%d], CamId = [%d], Alert type = [%s]",
              m_info.serverId, m_info.cameraId, CamStsInfo.allTrigEvt.toUtf8().constData());
     const StreamInfo &stm = m_info.streamInfo;
-    const QString &select = stm.advLiveTrigEvt;
-    const QString &newFlags = CamStsInfo.allTrigEvt;
-    if (stm.stmType == UI_STREAM_BY_CAM) {
-        bool ended = false;
-        for (int i = 0; i < select.size(); ++i) {
-            if (select.at(i) != QLatin1Char('1')) {
-                continue;
-            }
-            const bool wasOn = i < m_alertFlags.size() && m_alertFlags.at(i) == QLatin1Char('1');
-            const bool isOn = i < newFlags.size() && newFlags.at(i) == QLatin1Char('1');
-            if (wasOn && !isOn) {
-                ended = true;
-                break;
-            }
-        }
+    if (stm.stmType == UI_STREAM_BY_CAM &&
+        PlayerStreamRules::SelectedAlertEnded(stm.advLiveTrigEvt, m_alertFlags, CamStsInfo.allTrigEvt)) {
         const bool singleHold = stm.advLiveTrigSingle && m_view && m_view->IsSingleView();
-        if (ended && !singleHold) {
+        if (!singleHold) {
             m_delaySwitchTimer->start();
         }
     }
-    m_alertFlags = newFlags;
-    SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(stm.stmType));
+    m_alertFlags = CamStsInfo.allTrigEvt;
+    SwitchToChosenStream();
 }
 
 bool BorvPlayer::IsAlertStsNeeded() const
 {
-    const StreamInfo &stm = m_info.streamInfo;
-    return m_view && (BorvViewUtils::GetViewFlag(m_view->GetViewType()) & VIEW_FLAG_STREAM_SWITCH) &&
-           stm.advLiveMode == 2 && stm.advLiveProfile != stm.defLiveProfile &&
-           stm.advLiveTrigEvt.contains(QLatin1Char('1'));
+    const bool switching = m_view && (BorvViewUtils::GetViewFlag(m_view->GetViewType()) & VIEW_FLAG_STREAM_SWITCH);
+    return PlayerStreamRules::NeedsAlerts(m_info.streamInfo, switching);
 }
 
 bool BorvPlayer::UpdateWsParam(const sMediaInfo &info, MEDIA_PLAYER_MODE mode)
@@ -881,7 +564,7 @@ bool BorvPlayer::UpdateWsParam(const sMediaInfo &info, MEDIA_PLAYER_MODE mode)
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "%s", why);
         return false;
     };
-    if (m_status != PLAYER_STATUS_PLAYING) {
+    if (m_engine.Status() != PLAYER_STATUS_PLAYING) {
         return refuse("player is not playing");
     }
     if (!m_info.websocket) {
@@ -890,7 +573,8 @@ bool BorvPlayer::UpdateWsParam(const sMediaInfo &info, MEDIA_PLAYER_MODE mode)
     if (!info.websocket) {
         return refuse("new MediaInfo isn't websocket type");
     }
-    if (!m_mediaPlayer) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!engine) {
         return refuse("mediaPlayer is not ready");
     }
     StreamInfo stm = info.streamInfo;
@@ -903,20 +587,20 @@ bool BorvPlayer::UpdateWsParam(const sMediaInfo &info, MEDIA_PLAYER_MODE mode)
     const StreamProfile now = GetCurStreamProfile();
     const StreamProfile next = stm.stmProfiles.value(stm.stmNo);
     if (now.width != next.width || now.height != next.height ||
-        GetRealVideoType(m_info.videoType) != GetRealVideoType(info.videoType)) {
+        PlayerStreamRules::CodecFamily(m_info.videoType) != PlayerStreamRules::CodecFamily(info.videoType)) {
         return refuse("resolution or codec changed");
     }
     if (m_info.audioCodec != info.audioCodec) {
         return refuse("audio codec changed");
     }
     m_mode = mode;
-    MediaAgent *agent = m_mediaPlayer->GetAgent();
+    MediaAgent *agent = engine->GetAgent();
     if (agent) {
         agent->UpdatePlayMode(mode);
     }
     SetMediaInfo(info);
-    m_info.lvInfo.liveBuffering =
-        m_info.lvInfo.liveBuffering && (m_info.lvInfo.explicitSettings || IsVideoTypeSupportBuffering(m_info.videoType));
+    m_info.lvInfo.liveBuffering = PlayerStreamRules::LiveBuffering(m_info.lvInfo.liveBuffering,
+                                                                   m_info.lvInfo.explicitSettings, m_info.videoType);
     m_info.streamInfo = stm;
     if (mode == MEDIA_PLAYER_MODE_PLAYBACK) {
         SetPlaybackPath();
@@ -936,12 +620,11 @@ void BorvPlayer::SetReverse(bool reverse)
     }
     m_reverse = reverse;
     m_info.reverse = reverse;
+    BorvMpeg4Player *engine = m_engine.Bound();
     m_info.recInfo.seekMs =
-        m_mediaPlayer ? static_cast<int>(m_mediaPlayer->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) -
-                                         m_info.recInfo.offsetMs)
-                      : 0;
-    if (m_mediaPlayer) {
-        m_mediaPlayer->SetReverse(reverse);
+        engine ? static_cast<int>(engine->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) - m_info.recInfo.offsetMs) : 0;
+    if (engine) {
+        engine->SetReverse(reverse);
     }
     UpdateWsParam(m_info, m_mode);
 }
@@ -951,7 +634,8 @@ void BorvPlayer::SetReverse(bool reverse)
 
 bool BorvPlayer::Play(const sMediaInfo &info, bool force)
 {
-    if ((m_status == PLAYER_STATUS_PLAYING || m_status == PLAYER_STATUS_PAUSE) && !force) {
+    const PLAYER_STATUS status = m_engine.Status();
+    if ((status == PLAYER_STATUS_PLAYING || status == PLAYER_STATUS_PAUSE) && !force) {
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Player is playing now");
         Stop(false);
     }
@@ -989,7 +673,7 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
                  static_cast<int>(m_info.videoType), p.width, p.height);
         RefuseToPlay(MASK_UNSUPPORTED_FORMAT);
         if (m_info.itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
-            SetOsdDisabled(62, 3);
+            SetOsdDisabled(PlayerMaskRules::SpeakerLock(false));
         }
         return false;
     } else if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
@@ -997,10 +681,10 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
         if (m_info.streamInfo.stmNo < 0 || (status != 1 && status != 13)) {
             // Not to be played: a state its status gave stays; otherwise the cell says what the
             // camera's record says of it (disabled, disconnected ...).
-            const int conn = CamStatusToConn(status);
+            const int conn = PlayerMaskRules::ConnOfCamStatus(status);
             MASK_HINT_TYPE hint = m_masked && !IsStreamStateMask() ? m_maskHint : MASK_NONE;
             if (hint == MASK_NONE && m_info.streamInfo.stmNo >= 0 && conn != 1 && conn != -2) {
-                hint = MaskOfConnStatus(conn);
+                hint = PlayerMaskRules::MaskOfConn(conn);
             }
             RefuseToPlay(hint);
             return false;
@@ -1036,11 +720,9 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     if (player->IsSupported()) {
         auto *job = new FuncPlayPlayer(player, m_info.recInfo.seekMs + m_info.recInfo.offsetMs, force);
         connect(job, &FuncPlayPlayer::SigPlayFinished, this, &BorvPlayer::SlotPlayVideoDone);
-        m_retryTimer->stop();
-        m_status = PLAYER_STATUS_PLAYING;
-        m_playJobs.insert(m_info.streamInfo.stmNo, job);
+        m_reconnect->StopRetry();
         player->SetReverse(m_reverse);
-        RunConcurrentFunc(job);
+        m_engine.Start(job, m_info.streamInfo.stmNo);
         // A forced play beside a bound engine player is a stream switch: the icon spins.
         UpdateLoadingIcon();
         return true;
@@ -1048,7 +730,7 @@ bool BorvPlayer::PlayMediaPlayer(bool force)
     delete player;
     Stop(true);
     ShowMask(MASK_EXCEED_PLAY_CAPABILITY);
-    m_retryTimer->start();
+    m_reconnect->StartRetry();
     return false;
 }
 
@@ -1056,35 +738,29 @@ void BorvPlayer::ShowPairedCamMask()
 {
     const BorvDevInfo camera = GetMediaCamInfo(m_info);
     if (m_info.lvInfo.speakerHasCamera && camera.id > 0) {
-        ShowMask(IsCurStreamUnsupported() ? MASK_UNSUPPORTED_FORMAT
-                                          : MaskOfConnStatus(CamStatusToConn(camera.camStatus)));
+        ShowMask(IsCurStreamUnsupported()
+                     ? MASK_UNSUPPORTED_FORMAT
+                     : PlayerMaskRules::MaskOfConn(PlayerMaskRules::ConnOfCamStatus(camera.camStatus)));
     } else {
         ShowMask(MASK_SPEAKER_NORMAL);
     }
-    SetOsdDisabled(62, m_info.itemType == LAYOUT_ITEM_IPSPEAKER ? 2 : 3);
+    SetOsdDisabled(PlayerMaskRules::SpeakerLock(m_info.itemType == LAYOUT_ITEM_IPSPEAKER));
 }
 
 void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
 {
-    int streamId = -1;
-    for (auto it = m_playJobs.constBegin(); it != m_playJobs.constEnd(); ++it) {
-        if (it.value() == pFuncPlay) {
-            streamId = it.key();
-            break;
-        }
-    }
+    const int streamId = m_engine.Finish(pFuncPlay);
     BorvMpeg4Player *player = pFuncPlay->GetMediaPlayer();
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "pMediaPlayer = %p", static_cast<void *>(player));
-    m_playJobs.remove(streamId);
     if (streamId == -1 || streamId != m_info.streamInfo.stmNo) {
-        RunConcurrentFunc(new FuncStopPlayer(player));
+        PlayerEngineJobs::StopStale(player);
         return;
     }
-    BorvMpeg4Player *previous = m_mediaPlayer;
+    BorvMpeg4Player *previous = m_engine.Bound();
     const bool success = pFuncPlay->GetRet() && player->IsPlaySuccessful();
     // A failed engine player is bound too, so that the stop below stops it.
     SetMediaPlayer(player, streamId);
-    UpdatePlayerCount(1);
+    m_engine.CountBound();
     if (success) {
         const StreamProfile profile = GetCurStreamProfile();
         m_srcReso = QSize(profile.width, profile.height);
@@ -1094,11 +770,11 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
         player->UpdateSyncInfo(m_syncInfo);
         SlotSetFixedAspectRatio(m_fixedAspectRatio);
         SlotShowVideoLabel(m_videoLabel);
-        if (m_status == PLAYER_STATUS_PAUSE) {
+        if (m_engine.Status() == PLAYER_STATUS_PAUSE) {
             player->PauseResume();
         }
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
-            m_replayTimer->start();
+            m_reconnect->StartReplayCheck();
         }
         if (IsOnlySpeakerAudio()) {
             ShowPairedCamMask();
@@ -1125,15 +801,15 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
             if (!IsOnlySpeakerAudio() && IsStreamStateMask()) {
                 ShowMask(unreachable ? MASK_CAM_DISCONNECTED : MASK_RECONNECTING);
             }
-            m_retryTimer->start();
+            m_reconnect->StartRetry();
         } else if (m_mode == MEDIA_PLAYER_MODE_PLAYBACK) {
             ShowMask(undecodable ? MASK_UNDECODABLE_STREAM : MASK_REC_DELETED);
             VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed");
         }
     }
     if (pFuncPlay->IsSwitchStmId()) {
-        if (previous && previous != m_mediaPlayer) {
-            StopMediaPlayer(previous);
+        if (previous && previous != m_engine.Bound()) {
+            PlayerEngineJobs::StopBound(previous);
         }
     } else {
         emit SigPlayVideoDone(success);
@@ -1143,8 +819,8 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
 
 void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
 {
-    if (m_mediaPlayer) {
-        if (MediaAgent *agent = m_mediaPlayer->GetAgent()) {
+    if (BorvMpeg4Player *bound = m_engine.Bound()) {
+        if (MediaAgent *agent = bound->GetAgent()) {
             agent->SetVoWidgetReady(false);
             disconnect(agent, &MediaAgent::SigVideoFrameReady, m_voWidget, &BorvVideoOutWidget::SlotUpdateRawVideoFrame);
             disconnect(agent, &MediaAgent::SigVideoFrameReady, this, &BorvPlayer::OnVideoFrame);
@@ -1152,10 +828,9 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
             disconnect(agent, &MediaAgent::SigStop, this, &BorvPlayer::SlotEngineEnded);
         }
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG3, "m_pMediaPlayer [%p] to be replace by [%p]",
-                 static_cast<void *>(m_mediaPlayer), static_cast<void *>(player));
+                 static_cast<void *>(bound), static_cast<void *>(player));
     }
-    m_mediaPlayer = player;
-    m_mediaPlayerStmId = streamId;
+    m_engine.Bind(player, streamId);
     m_voWidget->SetFrameLender(player ? player->GetAgent() : nullptr);
     UpdateLoadingIcon();
     if (player) {
@@ -1172,12 +847,10 @@ void BorvPlayer::SetMediaPlayer(BorvMpeg4Player *player, int streamId)
 
 void BorvPlayer::ResetVariables()
 {
-    m_playJobs.clear();
-    m_rateFrames = 0;
-    m_shownFps = 0;
+    m_engine.Clear();
+    m_frameRate.Reset();
     SetMediaPlayer(nullptr, -1);
     m_alertFlags = ZeroFlags();
-    m_status = PLAYER_STATUS_STOP;
     if (!m_destroying && !m_masked) {
         ShowMask(MASK_NONE);
     }
@@ -1186,34 +859,20 @@ void BorvPlayer::ResetVariables()
 void BorvPlayer::Stop(bool notifyStreamType)
 {
     UnregisterCamStatusClient();
-    m_retryTimer->stop();
-    m_replayTimer->stop();
+    m_reconnect->StopAll();
     m_delaySwitchTimer->stop();
-    m_signalTimer->stop();
-    for (FuncPlayPlayer *job : qAsConst(m_playJobs)) {
-        job->Abort();
-    }
-    BorvMpeg4Player *bound = m_mediaPlayer;
+    m_signalWatch->Stop();
+    m_engine.AbortPending();
+    BorvMpeg4Player *bound = m_engine.Bound();
     ResetVariables();
     ResetOsdStatus();
-    StopMediaPlayer(bound);
+    PlayerEngineJobs::StopBound(bound);
     m_voWidget->ResetRawImage();
     m_voWidget->SetRegionInfo(FisheyeRegionInfo());
     emit SigPlayerStopped();
     if (notifyStreamType) {
         emit SigStmTypeChanged();
     }
-}
-
-void BorvPlayer::StopMediaPlayer(BorvMpeg4Player *player)
-{
-    VTRY_REQUIRE_GUI_THREAD();
-    if (!player) {
-        return;
-    }
-    player->SetFocus(false);
-    RunConcurrentFunc(new FuncStopPlayer(player));
-    UpdatePlayerCount(-1);
 }
 
 void BorvPlayer::SlotPlayRetry()
@@ -1223,9 +882,8 @@ void BorvPlayer::SlotPlayRetry()
 
 void BorvPlayer::SlotCheckReplay()
 {
-    if (m_status != PLAYER_STATUS_STOP && IsMediaPlayerStop() && IsMulticastSettingAvailable(m_info)) {
-        Stop(false);
-        Play(m_info, false);
+    if (m_engine.Status() != PLAYER_STATUS_STOP && IsMediaPlayerStop() && IsMulticastSettingAvailable(m_info)) {
+        Restart(false);
     }
 }
 
@@ -1234,11 +892,7 @@ void BorvPlayer::SlotFrameDisplayed()
     // The report comes queued from the engine's video thread: one of an engine stopped since
     // (the cell restarted, failed or was told why it shows nothing) says nothing of this cell.
     if (const auto *agent = qobject_cast<MediaAgent *>(sender())) {
-        bool current = m_mediaPlayer && m_mediaPlayer->GetAgent() == agent;
-        for (const FuncPlayPlayer *job : qAsConst(m_playJobs)) {
-            current = current || (job->GetMediaPlayer() && job->GetMediaPlayer()->GetAgent() == agent);
-        }
-        if (!current) {
+        if (!m_engine.IsCurrent(agent)) {
             return;
         }
     }
@@ -1252,22 +906,22 @@ void BorvPlayer::SlotFrameDisplayed()
 void BorvPlayer::SlotEngineEnded()
 {
     const auto *agent = qobject_cast<MediaAgent *>(sender());
-    if (!agent || !m_mediaPlayer || m_mediaPlayer->GetAgent() != agent ||
-        m_mode != MEDIA_PLAYER_MODE_LIVEVIEW || m_status == PLAYER_STATUS_STOP ||
-        !(agent->GetFlags() & AGENT_FLAG_THREADS_ENDED) || !IsMulticastSettingAvailable(m_info)) {
+    BorvMpeg4Player *engine = m_engine.Bound();
+    if (!agent || !engine || engine->GetAgent() != agent || m_mode != MEDIA_PLAYER_MODE_LIVEVIEW ||
+        m_engine.Status() == PLAYER_STATUS_STOP || !(agent->GetFlags() & AGENT_FLAG_THREADS_ENDED) ||
+        !IsMulticastSettingAvailable(m_info)) {
         return;
     }
     // The stream broke (cut, closed or silent for too long): say so and take it up again at
     // once; a stream that breaks again soon after waits for the retry instead.
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Stream of camera [%d] ended, replay", m_info.cameraId);
-    const bool again = m_lastEnd.isValid() && m_lastEnd.elapsed() < kRetryMs;
-    m_lastEnd.start();
+    const bool again = m_reconnect->EndedAgainSoon();
     if (!IsOnlySpeakerAudio()) {
         ShowMask(MASK_RECONNECTING);
     }
     Stop(false);
     if (again) {
-        m_retryTimer->start();
+        m_reconnect->StartRetry();
     } else {
         Play(m_info, false);
     }
@@ -1275,91 +929,37 @@ void BorvPlayer::SlotEngineEnded()
 
 bool BorvPlayer::IsStreamStateMask() const
 {
-    if (!m_masked) {
-        return true;
-    }
-    switch (m_maskHint) {
-        case MASK_NONE:
-        case MASK_LOADING:
-        case MASK_RECONNECTING:
-        case MASK_NO_SIGNAL:
-        case MASK_CAM_DISCONNECTED:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void BorvPlayer::CountFrameRate(qint64 pts)
-{
-    // Over at least two seconds of the pictures' own time, so that jitter on the way does not
-    // count; a time that goes back (a restarted stream) starts over.
-    if (m_rateFrames == 0 || pts < m_rateFirstPts) {
-        m_rateFirstPts = pts;
-        m_rateFrames = 1;
-        return;
-    }
-    ++m_rateFrames;
-    const qint64 span = pts - m_rateFirstPts;
-    if (span < kRateSpanMs) {
-        return;
-    }
-    const int fps = static_cast<int>(std::lround((m_rateFrames - 1) * 1000.0 / span));
-    m_rateFirstPts = pts;
-    m_rateFrames = 1;
-    if (fps != m_shownFps) {
-        m_shownFps = fps;
-        emit SigStmTypeChanged();
-    }
+    return PlayerMaskRules::IsStreamState(m_masked, m_maskHint);
 }
 
 StreamProfile BorvPlayer::GetShownStreamProfile() const
 {
-    StreamProfile profile = GetCurStreamProfile();
-    if (m_srcReso.width() > 0 && m_srcReso.height() > 0) {
-        profile.width = m_srcReso.width();
-        profile.height = m_srcReso.height();
-    }
-    if (m_shownFps > 0) {
-        profile.fps = m_shownFps;
-    }
-    return profile;
+    return PlayerStreamRules::ShownProfile(GetCurStreamProfile(), m_srcReso, m_frameRate.Fps());
 }
 
 int BorvPlayer::NoSignalMs() const
 {
-    const int fps = GetCurStreamProfile().fps;
-    return fps > 0 ? qMax(kNoSignalMs, 4 * 1000 / fps) : kNoSignalMs;
+    return PlayerSignalWatch::WindowMs(GetCurStreamProfile().fps);
 }
 
 void BorvPlayer::WatchSignal()
 {
-    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_status == PLAYER_STATUS_PLAYING && m_mediaPlayer &&
+    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_engine.Status() == PLAYER_STATUS_PLAYING && m_engine.Bound() &&
         !IsOnlySpeakerAudio() && isVisible()) {
-        // Every picture comes here: restarting the timer each time re-registered it with the
-        // event loop (a search of all its timers) many hundred times a second in a full grid.
-        m_signalWatchFromMs = SignalNowMs();
-        if (!m_signalTimer->isActive()) {
-            m_signalTimer->start(NoSignalMs());
-        }
+        m_signalWatch->Renew();
     } else {
-        m_signalTimer->stop();
+        m_signalWatch->Stop();
     }
 }
 
 void BorvPlayer::SlotSignalWatchDue()
 {
-    const qint64 left = m_signalWatchFromMs + NoSignalMs() - SignalNowMs();
-    if (left > 0) {
-        m_signalTimer->start(static_cast<int>(left));
-        return;
-    }
-    SlotNoSignal();
+    m_signalWatch->Due();
 }
 
 void BorvPlayer::SlotNoSignal()
 {
-    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_status == PLAYER_STATUS_PLAYING && m_mediaPlayer &&
+    if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_engine.Status() == PLAYER_STATUS_PLAYING && m_engine.Bound() &&
         !m_masked && isVisible()) {
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "No picture of camera [%d] for %d ms",
                  m_info.cameraId, NoSignalMs());
@@ -1376,7 +976,9 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
         HideMask();
     }
     WatchSignal();
-    CountFrameRate(frame->m_pts);
+    if (m_frameRate.Count(frame->m_pts)) {
+        emit SigStmTypeChanged();
+    }
     // A picture kept in YUV for the OpenGL renderer has the size of its planes; other GPU images
     // carry no size of their own, and such a frame keeps the profile's size.
     const QSize size = GpuImgYuv::FrameSize(*frame);
@@ -1391,10 +993,10 @@ void BorvPlayer::OnVideoFrame(QSharedPointer<VideoFrameQt> frame)
 // ---------------------------------------------------------------------------------------------
 // Masks, background colour and status
 
-void BorvPlayer::SetOsdDisabled(int bits, int panelMode)
+void BorvPlayer::SetOsdDisabled(const PlayerMaskRules::OsdLock &lock)
 {
-    m_osdPanel->SetDisabledFlag(bits);
-    m_osdPanel->SetBtnPanelMode(static_cast<OSD_BTN_PANEL_MODE>(panelMode));
+    m_osdPanel->SetDisabledFlag(lock.disabledBits);
+    m_osdPanel->SetBtnPanelMode(static_cast<OSD_BTN_PANEL_MODE>(lock.panelMode));
 }
 
 void BorvPlayer::ShowMask(MASK_HINT_TYPE hint)
@@ -1404,11 +1006,7 @@ void BorvPlayer::ShowMask(MASK_HINT_TYPE hint)
     }
     m_masked = true;
     m_maskHint = hint;
-    if (m_mode != MEDIA_PLAYER_MODE_NONE && hint > MASK_LOADING) {
-        SetOsdDisabled(62, hint == MASK_SPEAKER_NORMAL ? 2 : hint == MASK_SPEAKER_GROUP ? 3 : 1);
-    } else {
-        SetOsdDisabled(63, 0);
-    }
+    SetOsdDisabled(PlayerMaskRules::OsdLockOf(m_mode, hint));
     UpdateMaskWidget();
     UpdateLoadingIcon();
 }
@@ -1420,202 +1018,55 @@ void BorvPlayer::HideMask()
     }
     m_masked = false;
     m_maskHint = MASK_NONE;
-    SetOsdDisabled(0, 4);
+    SetOsdDisabled(PlayerMaskRules::Unmasked());
     UpdateMaskWidget();
     UpdateLoadingIcon();
 }
 
+PlayerMaskRules::Content BorvPlayer::MaskContentOf(MASK_HINT_TYPE hint) const
+{
+    return PlayerMaskRules::ContentOf(hint, size(), m_bgColor, m_view ? m_view->GetViewType() : 0);
+}
+
 void BorvPlayer::GetMaskContent(MASK_HINT_TYPE hint, QString &text, QString &image, QString &tip) const
 {
-    text.clear();
-    image.clear();
-    tip.clear();
-    const QSize size = this->size();
-    // By id: a text by key is looked up through the whole table, and a cell is re-masked at
-    // every resize.
-    auto str = [](StrTable::StringID id) { return StrTable::LoadStr(static_cast<int>(id)); };
-    switch (hint) {
-    case MASK_EXCEED_VO_CAPABILITY:
-        text = str(StrTable::player_mask_exceed_vo_capability);
-        break;
-    case MASK_EXCEED_PLAY_CAPABILITY:
-        text = str(StrTable::player_mask_exceed_play_capability);
-        break;
-    case MASK_UNSUPPORTED_FORMAT: {
-        const int type = m_view ? m_view->GetViewType() : 0;
-        if (type >= 2 && type <= 10) {
-            image = MaskImagePaths::GetUnsupportedImgPath(size);
-            tip = QStringLiteral("<a>%1</a>").arg(str(StrTable::player_mask_unsupported_format));
-        } else {
-            text = str(StrTable::player_mask_unsupported_format);
-        }
-        break;
-    }
-    case MASK_UNPLAYABLE_SETTING:
-        text = str(StrTable::player_mask_unplayable_setting);
-        break;
-    case MASK_CAM_DELETED:
-        text = str(StrTable::camera_camera_deleted);
-        break;
-    case MASK_CAM_DISABLED:
-        image = MaskImagePaths::GetDisabledImgPath(m_bgColor, size);
-        tip = str(StrTable::camera_conn_status_disabled);
-        break;
-    case MASK_CAM_DISCONNECTED:
-        image = MaskImagePaths::GetDisconnectedImgPath(m_bgColor, size);
-        tip = str(StrTable::camera_conn_status_failed);
-        break;
-    case MASK_CAM_ACTIVATING:
-        text = str(StrTable::camera_conn_status_setting);
-        break;
-    case MASK_NO_PAIRED_CAM:
-        text = str(StrTable::axis_access_controller_no_paired_camera);
-        break;
-    case MASK_UNSUPPORTED_ITEM:
-        text = str(StrTable::localdisplay_liveview_unsupported_itemtype);
-        break;
-    case MASK_NO_LAYOUT_PRIV:
-        text = str(StrTable::player_mask_no_layout_priv);
-        break;
-    case MASK_REC_DELETED:
-        text = str(StrTable::event_event_status_deleted);
-        break;
-    case MASK_REC_ARCHIVING:
-        text = str(StrTable::event_archiving_wait);
-        break;
-    case MASK_NO_REC:
-        text = str(StrTable::event_no_event_to_play);
-        break;
-    case MASK_POS_NORMAL:
-        image = MaskImagePaths::GetPosEmptyImgPath(true, size);
-        tip = str(StrTable::axis_access_controller_no_paired_camera);
-        break;
-    case MASK_POS_ABNORMAL:
-        image = MaskImagePaths::GetPosEmptyImgPath(false, size);
-        break;
-    case MASK_NO_CAM_AVAILABLE:
-        text = str(StrTable::smartsearch_no_camera_available);
-        break;
-    case MASK_SPEAKER_NORMAL:
-    case MASK_SPEAKER_DISABLED:
-    case MASK_SPEAKER_ABNORMAL:
-    case MASK_SPEAKER_GROUP:
-        image = MaskImagePaths::GetSpeakerImgPath(hint, size);
-        tip = str(StrTable::axis_access_controller_no_paired_camera);
-        break;
-    case MASK_PENDING_SCHEDULE:
-        image = MaskImagePaths::GetDisabledImgPath(m_bgColor, size);
-        tip = str(StrTable::archive_pending_dueto_schedule);
-        break;
-    case MASK_REC_TOO_SHORT:
-        text = str(StrTable::video_analytics_simulator_recording_length_insufficient_error);
-        break;
-    case MASK_CONN_UNKNOWN:
-        image = MaskImagePaths::GetDisconnectedImgPath(m_bgColor, size);
-        tip = str(StrTable::camera_conn_status_unknown);
-        break;
-    case MASK_LOADING:
-        text = str(StrTable::vtry_common_common_loading);
-        break;
-    case MASK_RECONNECTING:
-        text = str(StrTable::player_mask_reconnecting);
-        break;
-    case MASK_NO_SIGNAL:
-        text = str(StrTable::player_mask_no_signal);
-        break;
-    case MASK_UNDECODABLE_STREAM:
-        text = str(StrTable::player_mask_undecodable_stream);
-        break;
-    default:
-        break;
-    }
+    const PlayerMaskRules::Content content = MaskContentOf(hint);
+    text = content.text;
+    image = content.image;
+    tip = content.tip;
 }
 
 void BorvPlayer::UpdateMaskWidget()
 {
-    QString text;
-    QString image;
-    QString tip;
     const MASK_HINT_TYPE hint = m_masked ? m_maskHint : MASK_NONE;
-    GetMaskContent(hint, text, image, tip);
+    const PlayerMaskRules::Content content = MaskContentOf(hint);
     // Every state says its word in the cell: an image above the word of its tip, a word below
     // the turning loading icon, or the word alone.
-    const QString caption = image.isEmpty() ? text : MaskPicture::PlainCaption(tip);
-    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
-    m_maskDrawing.text = text;
-    m_maskDrawing.image = image;
-    m_maskDrawing.caption = caption;
-    m_maskDrawing.cell = size();
-    m_maskDrawing.gapTop = turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0;
-    m_maskPictureDue = true;
-    m_maskLabel->setAccessibleName(caption);
-    SetOsdToolTip(tip);
+    const int gapTop = PlayerMaskRules::IsTurning(hint) ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0;
+    SetOsdToolTip(content.tip);
     // A mask without a word over a shown picture (a paused recording that the smart-search
     // window draws its zone on) leaves the picture seen: the label would cover it with the
     // cell's background.
-    const bool shown = m_masked && m_maskHint != MASK_LOADING_HIDDEN && m_maskHint != MASK_BLANK;
-    m_maskLabel->setVisible(shown);
-    if (!shown) {
-        // A mask taken off keeps no picture (a cell's width of it): the label draws it anew
-        // when it shows again.
-        if (!m_maskLabel->pixmap(Qt::ReturnByValue).isNull() || !m_maskLabel->text().isEmpty()) {
-            m_maskLabel->clear();
-        }
-    } else if (m_maskLabel->isVisible()) {
-        // A label shown just now got its picture in its show event; one shown before gets it here.
-        DrawMaskPicture();
-    }
+    m_mask->Present(content, size(), gapTop, PlayerMaskRules::IsLabelShown(m_masked, m_maskHint));
     emit SigPlayerMasked(m_masked);
-}
-
-void BorvPlayer::DrawMaskPicture() const
-{
-    if (!m_maskPictureDue) {
-        return;
-    }
-    m_maskPictureDue = false;
-    m_maskLabel->ensurePolished();
-    m_maskLabel->clear();
-    MaskPicture::Look look;
-    look.font = m_maskLabel->font();
-    look.font.setBold(true);
-    look.color = m_maskLabel->palette().color(QPalette::WindowText);
-    look.dpr = devicePixelRatioF();
-    look.imageDpr = DpiUtils::GetImageDpr();
-    const MaskDrawing &drawing = m_maskDrawing;
-    const QPixmap picture =
-        MaskPicture::Compose(drawing.image, drawing.caption, drawing.cell, look, drawing.gapTop);
-    if (!picture.isNull()) {
-        m_maskLabel->setPixmap(picture);
-    } else {
-        m_maskLabel->setText(drawing.text);
-    }
 }
 
 BorvElideLabel *BorvPlayer::GetMaskLabel() const
 {
-    DrawMaskPicture();
-    return m_maskLabel;
+    return m_mask->Label();
 }
 
 void BorvPlayer::UpdateLoadingIcon()
 {
-    bool visible;
-    if (m_mediaPlayer && m_mediaPlayerStmId != m_info.streamInfo.stmNo) {
-        visible = true;
-    } else {
-        visible = m_masked && (m_maskHint == MASK_LOADING || m_maskHint == MASK_LOADING_HIDDEN ||
-                               m_maskHint == MASK_RECONNECTING);
-    }
-    m_osdPanel->SetLoadingIconVisible(visible);
+    const bool switching = m_engine.Bound() && m_engine.BoundStreamId() != m_info.streamInfo.stmNo;
+    m_osdPanel->SetLoadingIconVisible(PlayerMaskRules::IsLoadingIconShown(switching, m_masked, m_maskHint));
 }
 
 void BorvPlayer::RepolishBackground()
 {
     style()->unpolish(this);
     style()->polish(this);
-    m_maskLabel->style()->unpolish(m_maskLabel);
-    m_maskLabel->style()->polish(m_maskLabel);
+    m_mask->Repolish();
     update();
 }
 
@@ -1666,19 +1117,39 @@ void BorvPlayer::UnregisterCamStatusClient()
     mgr->UnregisterClient(this);
 }
 
-void BorvPlayer::ApplyStatusAudio(const CameraStatusInfo &status)
+void BorvPlayer::ApplyAudio(bool mute, int volume)
 {
-    if (status.mute != m_mute) {
-        SlotSetAudioMute(status.mute);
+    if (mute != m_mute) {
+        SlotSetAudioMute(mute);
     }
-    SlotSetAudioVolume(status.volume);
+    SlotSetAudioVolume(volume);
+}
+
+void BorvPlayer::Restart(bool notifyStreamType)
+{
+    Stop(notifyStreamType);
+    Play(m_info, false);
+}
+
+void BorvPlayer::FollowNormalStatus(int before, int conn, bool sayActivating)
+{
+    if (m_engine.Status() == PLAYER_STATUS_STOP && IsMulticastSettingAvailable(m_info)) {
+        if (sayActivating) {
+            ShowMask(MASK_CAM_ACTIVATING);
+        }
+        Restart(false);
+        return;
+    }
+    if (before == 13 || conn == 7) {
+        m_osdPanel->UpdateMediaInfo(true);
+    }
 }
 
 void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
 {
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Camera id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
              m_info.cameraId, status.mute, status.volume, status.connStatus);
-    ApplyStatusAudio(status);
+    ApplyAudio(status.mute, status.volume);
     m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
     const int before = m_info.lvInfo.status;
     const int conn = status.connStatus;
@@ -1703,13 +1174,13 @@ void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
             VAUtils::IsShowWait4ScheduleString(iva->GetTaskJson(m_info.lvInfo.itemId))) {
             failing(MASK_PENDING_SCHEDULE);
         } else {
-            failing(MaskOfConnStatus(conn));
+            failing(PlayerMaskRules::MaskOfConn(conn));
         }
         return;
     }
     case 7:
         m_info.lvInfo.status = 13;
-        if (m_status != PLAYER_STATUS_STOP) {
+        if (m_engine.Status() != PLAYER_STATUS_STOP) {
             m_osdPanel->UpdateMediaInfo(true);
             return;
         }
@@ -1723,14 +1194,7 @@ void BorvPlayer::UpdateCamStatus(CameraStatusInfo status)
         m_info.lvInfo.status = 1;
         break;
     }
-    if (m_status == PLAYER_STATUS_STOP && IsMulticastSettingAvailable(m_info)) {
-        Stop(false);
-        Play(m_info, false);
-        return;
-    }
-    if (before == 13 || conn == 7) {
-        m_osdPanel->UpdateMediaInfo(true);
-    }
+    FollowNormalStatus(before, conn, false);
 }
 
 void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
@@ -1738,93 +1202,63 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
     VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG,
              "Device Type = [%d], Device id = [%d], mute = [%d], volume = [%d], connect status = [%d]",
              static_cast<int>(status.key.GetType()), status.key.GetDevId(), status.mute, status.volume, status.connStatus);
-    ApplyStatusAudio(status);
+    ApplyAudio(status.mute, status.volume);
     const int before = m_info.lvInfo.status;
     const int devType = status.key.GetType();
-    int cam = -1;
-    auto finishNormal = [&]() {
-        if (m_status == PLAYER_STATUS_STOP && IsMulticastSettingAvailable(m_info)) {
-            ShowMask(MASK_CAM_ACTIVATING);
-            Stop(false);
-            Play(m_info, false);
-            return;
-        }
-        if (before == 13 || cam == 7) {
-            m_osdPanel->UpdateMediaInfo(true);
-        }
-    };
     if (devType != LAYOUT_ITEM_CAMERA && devType != LAYOUT_ITEM_IPSPEAKER) {
         m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
         UpdateVoWidgetRect();
         m_info.lvInfo.status = 1;
-        finishNormal();
+        FollowNormalStatus(before, -1, true);
         return;
     }
-    int speaker;
-    if (devType == LAYOUT_ITEM_IPSPEAKER) {
-        cam = before > 13 ? -2 : CamStatusToConn(before);
+    const bool fromSpeaker = devType == LAYOUT_ITEM_IPSPEAKER;
+    const int speakerKept = SpeakerUtils::SpeakerStatus2ConnectionStatus(m_info.lvInfo.speakerStatus);
+    if (fromSpeaker) {
         m_info.lvInfo.speakerStatus = status.speakerStatus;
-        speaker = status.connStatus;
-    } else {
-        cam = status.connStatus;
-        speaker = SpeakerUtils::SpeakerStatus2ConnectionStatus(m_info.lvInfo.speakerStatus);
     }
-    const int combined = m_info.lvInfo.speakerHasCamera && speaker == 1 ? cam : speaker;
+    const PlayerMaskRules::SpeakerPair pair = PlayerMaskRules::PairOf(fromSpeaker, status.connStatus, before,
+                                                                      speakerKept, m_info.lvInfo.speakerHasCamera);
+    const int cam = pair.cam;
+    const int speaker = pair.speaker;
+    const int combined = pair.combined;
     m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, false, true);
-    bool abnormal = false;
-    switch (combined) {
-    case 0:
-        abnormal = true;
+    const bool abnormal = PlayerMaskRules::IsFailingConn(combined);
+    if (combined == 0) {
         if (WebApiContext::GetServerInfo(m_info.serverId).GetStatus() == 3) {
             ShowMask(MASK_CONN_UNKNOWN);
         }
-        break;
-    case 5:
-    case 6:
-    case 8:
-    case -100:
-        abnormal = true;
-        break;
-    case 3:
+    } else if (combined == 3) {
         m_osdPanel->SetBtnChecked(OSD_BTN_MANUAL_REC, true, true);
-        break;
-    case 7:
-        break;
-    default:
+    } else if (!abnormal && combined != 7) {
         UpdateVoWidgetRect();
-        break;
     }
-    m_info.lvInfo.status = cam == 0 ? 3 : cam == 7 ? 13 : (cam == 5 || cam == 6 || cam == 8 || cam == -100) ? 0 : 1;
+    m_info.lvInfo.status = PlayerMaskRules::LiveStatusOfConn(cam);
     if (!abnormal) {
         if (cam == 1 && IsOnlySpeakerAudio()) {
             ShowMask(MASK_CAM_ACTIVATING);
-            Stop(true);
-            Play(m_info, false);
+            Restart(true);
             return;
         }
-        finishNormal();
+        FollowNormalStatus(before, cam, true);
         return;
     }
     if (m_info.itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
-        ShowMask(MaskOfConnStatus(cam));
-        SetOsdDisabled(62, 3);
+        ShowMask(PlayerMaskRules::MaskOfConn(cam));
+        SetOsdDisabled(PlayerMaskRules::SpeakerLock(false));
         return;
     }
     if (speaker != 1 || cam == 1) {
-        ShowMask(combined == 0 || combined == 6 || combined == -100 ? MASK_SPEAKER_ABNORMAL
-                 : combined == 5                                      ? MASK_SPEAKER_DISABLED
-                                                                      : MASK_SPEAKER_NORMAL);
+        ShowMask(PlayerMaskRules::SpeakerMaskOf(combined));
         Stop(true);
         m_resetZoom = true;
         return;
     }
-    if (!IsOnlySpeakerAudio() && !m_playJobs.contains(m_info.streamInfo.stmNo)) {
+    if (!IsOnlySpeakerAudio() && !m_engine.IsPending(m_info.streamInfo.stmNo)) {
         ShowMask(MASK_CAM_ACTIVATING);
-        Stop(true);
-        Play(m_info, false);
-    } else if (m_playJobs.isEmpty() && IsMediaPlayerStop()) {
-        Stop(true);
-        Play(m_info, false);
+        Restart(true);
+    } else if (!m_engine.HasPending() && IsMediaPlayerStop()) {
+        Restart(true);
     }
 }
 
@@ -1841,59 +1275,11 @@ void BorvPlayer::UpdateAcapStatus(CameraStatusInfo status)
 // ---------------------------------------------------------------------------------------------
 // Digital zoom
 
-bool BorvPlayer::UpdateZoomRectLevel(int level)
-{
-    if (level == m_zoomLevel) {
-        return false;
-    }
-    const int span = static_cast<int>(4096 / (level * 0.25));
-    const int cx = (m_cropLeft + m_cropRight) / 2;
-    const int cy = (m_cropTop + m_cropBottom) / 2;
-    m_cropLeft = cx - (span - 1) / 2;
-    m_cropRight = m_cropLeft + span - 1;
-    m_cropTop = cy - (span - 1) / 2;
-    m_cropBottom = m_cropTop + span - 1;
-    m_zoomLevel = level;
-    m_osdPanel->UpdateZoomInRatio(level);
-    return true;
-}
-
-bool BorvPlayer::MoveZoomRect(QPoint move)
-{
-    if (move.isNull()) {
-        return false;
-    }
-    const int w = qMax(1, m_voWidget->width());
-    const int h = qMax(1, m_voWidget->height());
-    const int dx = move.x() * (m_cropRight - m_cropLeft + 1) / w;
-    const int dy = move.y() * (m_cropBottom - m_cropTop + 1) / h;
-    m_cropLeft += dx;
-    m_cropRight += dx;
-    m_cropTop += dy;
-    m_cropBottom += dy;
-    return true;
-}
-
-void BorvPlayer::CheckZoomRect()
-{
-    auto fit = [](int &low, int &high) {
-        if (low < 0) {
-            high -= low;
-            low = 0;
-        } else if (high > kCropMax) {
-            low -= high - kCropMax;
-            high = kCropMax;
-        }
-    };
-    fit(m_cropLeft, m_cropRight);
-    fit(m_cropTop, m_cropBottom);
-}
-
 void BorvPlayer::DoDigitalZoom()
 {
     const QRect crop = GetCropRect();
-    if (m_mediaPlayer) {
-        m_mediaPlayer->SetCropRect(crop);
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->SetCropRect(crop);
     }
     m_voWidget->SetCropRect(crop);
 }
@@ -1901,26 +1287,29 @@ void BorvPlayer::DoDigitalZoom()
 void BorvPlayer::SetDigitalZoom(int level, QPoint move, bool force)
 {
     level = qBound(int(kZoomLevelMin), level, int(kZoomLevelMax));
-    const bool moved = MoveZoomRect(move);
-    const bool levelChanged = UpdateZoomRectLevel(level);
-    if (!moved && !levelChanged && !(m_zoomLevel > kZoomLevelMin && force)) {
+    const bool moved = m_zoom.Move(move, m_voWidget->size());
+    const bool levelChanged = m_zoom.SetLevel(level);
+    if (levelChanged) {
+        m_osdPanel->UpdateZoomInRatio(level);
+    }
+    if (!moved && !levelChanged && !(m_zoom.Level() > kZoomLevelMin && force)) {
         return;
     }
-    CheckZoomRect();
+    m_zoom.Fit();
     DoDigitalZoom();
     if (levelChanged || !moved) {
-        emit SigAfterDigitalZoom(m_zoomLevel);
+        emit SigAfterDigitalZoom(m_zoom.Level());
     }
 }
 
 void BorvPlayer::SlotDigitalZoom(bool blZoomIn)
 {
-    SetDigitalZoom(m_zoomLevel + (blZoomIn ? 1 : -1), QPoint(0, 0), false);
+    SetDigitalZoom(m_zoom.Level() + (blZoomIn ? 1 : -1), QPoint(0, 0), false);
 }
 
 void BorvPlayer::SlotMoveZoomRect(QPoint MovePixel)
 {
-    SetDigitalZoom(m_zoomLevel, MovePixel, false);
+    SetDigitalZoom(m_zoom.Level(), MovePixel, false);
 }
 
 void BorvPlayer::SlotDragZoom(QRect ZoomRect)
@@ -1953,8 +1342,8 @@ void BorvPlayer::ConfigAudio()
     if (m_info.hasAudio) {
         m_osdPanel->ConfigAudio(m_mute, m_volume);
     }
-    if (m_mediaPlayer) {
-        m_mediaPlayer->SetVolume(m_mute || !m_info.hasAudio ? 0 : m_volume);
+    if (BorvMpeg4Player *engine = m_engine.Bound()) {
+        engine->SetVolume(m_mute || !m_info.hasAudio ? 0 : m_volume);
     }
 }
 
@@ -2000,60 +1389,21 @@ void BorvPlayer::SlotSetAudio(bool blMute, int Volume)
 
 void BorvPlayer::ResetAudio(bool on)
 {
-    if (on) {
-        if (m_mute) {
-            SlotSetAudioMute(false);
-        }
-        SlotSetAudioVolume(50);
-    } else {
-        if (!m_mute) {
-            SlotSetAudioMute(true);
-        }
-        SlotSetAudioVolume(0);
-    }
+    ApplyAudio(!on, on ? 50 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Dewarp link, geometry, snapshot
 
-void BorvPlayer::ConnectDewarpPlayer(BorvPlayer *dewarped)
-{
-    if (dewarped == m_dewarpPlayer.data()) {
-        return;
-    }
-    BorvOsdDewarpPanel *panel = m_osdPanel->GetDewarpPanel();
-    if (BorvPlayer *old = m_dewarpPlayer.data()) {
-        disconnect(old->GetVoWidget(), nullptr, this, nullptr);
-        disconnect(old->GetVoWidget(), &BorvVideoOutWidget::SigRegionInfoUpdated, panel,
-                   &BorvOsdDewarpPanel::SlotUpdateRegionInfo);
-        disconnect(panel, &BorvOsdDewarpPanel::SigRegionOsdDragged, old->GetVoWidget(),
-                   &BorvVideoOutWidget::SlotUpdateRegionInfo);
-        disconnect(old->GetOsdPanel()->GetDewarpProcessor(), nullptr, panel, nullptr);
-    }
-    if (dewarped) {
-        connect(dewarped->GetVoWidget(), &BorvVideoOutWidget::SigRegionInfoUpdated, panel,
-                &BorvOsdDewarpPanel::SlotUpdateRegionInfo);
-        connect(panel, &BorvOsdDewarpPanel::SigRegionOsdDragged, dewarped->GetVoWidget(),
-                &BorvVideoOutWidget::SlotUpdateRegionInfo);
-        BorvOsdDewarpProcessor *processor = dewarped->GetOsdPanel()->GetDewarpProcessor();
-        connect(processor, &BorvOsdDewarpProcessor::SigDragBegin, panel,
-                &BorvOsdDewarpPanel::SlotDewarpViewDragBegin);
-        connect(processor, &BorvOsdDewarpProcessor::SigDragEnd, panel,
-                &BorvOsdDewarpPanel::SlotDewarpViewDragEnd);
-        dewarped->GetVoWidget()->FireDewarpConfigUpdated();
-    }
-    m_dewarpPlayer = dewarped;
-}
-
 void BorvPlayer::ShowFisheyeOsd(BorvPlayer *dewarped)
 {
-    ConnectDewarpPlayer(dewarped);
+    m_dewarp.LinkTo(dewarped);
     m_osdPanel->ShowFisheyeOsd();
 }
 
 void BorvPlayer::HideFisheyeOsd()
 {
-    ConnectDewarpPlayer(nullptr);
+    m_dewarp.LinkTo(nullptr);
     m_osdPanel->HideFisheyeOsd();
 }
 
@@ -2067,28 +1417,10 @@ void BorvPlayer::SlotSetFixedAspectRatio(bool blSet)
 {
     m_fixedAspectRatio = blSet;
     m_osdPanel->SetBtnChecked(OSD_BTN_FIX_ASPECT_RATIO, blSet, true);
-    QRect target = rect();
-    if (blSet && m_srcReso.width() > 0 && m_srcReso.height() > 0) {
-        QSize picture = m_srcReso;
-        const FisheyeRegionInfo &region = m_info.fisheyeRegion;
-        if (region.type != -1) {
-            picture = BorvImgDewarpUtils::GetDstImgSize(m_srcReso, region.mountType, region.type);
-        }
-        if (picture.width() > 0 && picture.height() > 0) {
-            target = GetFixedRatioRect(rect(), picture.width(), picture.height());
-        }
-    }
     const QSize before = m_voWidget->size();
-    m_videoPlaced = true;
-    for (QWidget *w : {static_cast<QWidget *>(m_voWidget), static_cast<QWidget *>(m_transOsd),
-                       static_cast<QWidget *>(m_osdPanel)}) {
-        if (w) {
-            w->move(target.topLeft());
-            w->setFixedSize(target.size());
-        }
-    }
+    m_overlays.PlaceVideo(PlayerOverlayStack::VideoPlace(rect(), blSet, m_srcReso, m_info.fisheyeRegion));
     if (m_voWidget->size() != before) {
-        SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));
+        SwitchToChosenStream();
     }
     UpdateVoWidgetRect();
     m_osdPanel->ShowVideoLabel(m_videoLabel);
@@ -2109,15 +1441,16 @@ void BorvPlayer::SetReso(QSize size)
 
 void BorvPlayer::UpdateVoWidgetRect()
 {
-    if (m_mediaPlayer && !IsOnlySpeakerAudio() && m_masked) {
+    if (m_engine.Bound() && !IsOnlySpeakerAudio() && m_masked) {
         HideMask();
     }
-    SetDigitalZoom(m_zoomLevel, QPoint(0, 0), true);
+    SetDigitalZoom(m_zoom.Level(), QPoint(0, 0), true);
 }
 
 bool BorvPlayer::GetSnapshotImage(QImage &image, bool flag)
 {
-    bool ok = m_mediaPlayer && m_mediaPlayer->GetSnapshotImage(image) && !image.isNull();
+    BorvMpeg4Player *engine = m_engine.Bound();
+    bool ok = engine && engine->GetSnapshotImage(image) && !image.isNull();
     if (!ok) {
         ok = m_voWidget->GetSnapshotImage(image, flag);
     }
@@ -2157,10 +1490,8 @@ void BorvPlayer::paintEvent(QPaintEvent *event)
 void BorvPlayer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_maskLabel->setGeometry(rect());
-    if (m_emapViewer) {
-        m_emapViewer->setGeometry(rect());
-    }
+    m_mask->Cover(rect());
+    m_overlays.Cover(rect());
     // Re-applying the aspect ratio recomputes the video-out rectangle as well.
     SlotSetFixedAspectRatio(m_fixedAspectRatio);
     UpdateMaskWidget();
@@ -2173,19 +1504,9 @@ void BorvPlayer::showEvent(QShowEvent *event)
     WatchSignal();
 }
 
-bool BorvPlayer::eventFilter(QObject *watched, QEvent *event)
-{
-    // The label draws its picture before it is first seen: shown, or painted into a grab of a
-    // cell never shown.
-    if (watched == m_maskLabel && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
-        DrawMaskPicture();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void BorvPlayer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     // A hidden cell may get no pictures: it is watched again once shown.
-    m_signalTimer->stop();
+    m_signalWatch->Stop();
 }

@@ -18,9 +18,14 @@
 // job, whatever the widget does meanwhile (a stop, a stream switch, its destruction). The number
 // of engine players bound to player widgets is announced through the app signaller.
 //
+// The widget is the facade of its parts, each in a class of its own: the stream choice and path
+// (PlayerStreamRules, PlayerStreamPath), the engine players and the status (PlayerEngineJobs),
+// the mask (PlayerMaskRules, PlayerMaskOverlay) and the other overlays (PlayerOverlayStack), the
+// retry and reconnect (PlayerReconnect), the watch for pictures (PlayerSignalWatch), the frame
+// rate shown (FrameRateMeter) and the digital zoom (DigitalZoomRect).
+//
 // GUI thread only; a call of the thread-bound operations from another thread ends the program.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -32,6 +37,14 @@
 #include "media/MediaDefs.h"
 #include "media/VideoFrameQt.h"
 #include "player/BorvPlayerDefs.h"
+#include "player/DigitalZoomRect.h"
+#include "player/FrameRateMeter.h"
+#include "player/PlayerDewarpLink.h"
+#include "player/PlayerEngineJobs.h"
+#include "player/PlayerMaskRules.h"
+#include "player/PlayerOverlayStack.h"
+#include "player/PlayerReconnect.h"
+#include "player/PlayerSignalWatch.h"
 #include "player/camera/CameraStatusInfo.h"
 #include "store/OsdButtonType.h"
 #include "store/sMediaInfo.h"
@@ -44,30 +57,25 @@ class BorvVideoOutWidget;
 class AcapDetectionRegion;
 class EmapViewWidget;
 class FuncPlayPlayer;
+class PlayerMaskOverlay;
 class QTimer;
 class TransOsdMsgWidget;
-
-// The codec family of a video type: 1 for MJPEG and MxPEG, 3 for H.264 and H.264+, 6 for H.265
-// and H.265+, every other value unchanged.
-VIDEO_TYPE GetRealVideoType(VIDEO_TYPE type);
-// Live buffering is offered for H.264, H.265 and their "+" forms only.
-bool IsVideoTypeSupportBuffering(VIDEO_TYPE type);
 
 class BorvPlayer : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int BackgroundColor READ GetBgColor)
 public:
-    static constexpr int kRetryMs = 5000;
-    static constexpr int kReplayCheckMs = 5000;
+    static constexpr int kRetryMs = PlayerReconnect::kRetryMs;
+    static constexpr int kReplayCheckMs = PlayerReconnect::kReplayCheckMs;
     // A playing live stream without a picture for this long (or four frame times of a slower
     // stream) says "No signal".
-    static constexpr int kNoSignalMs = 3000;
-    static constexpr int kRateSpanMs = 2000;
+    static constexpr int kNoSignalMs = PlayerSignalWatch::kNoSignalMs;
+    static constexpr int kRateSpanMs = FrameRateMeter::kSpanMs;
     static constexpr int kAlertFlagCount = 80;
-    static constexpr int kZoomLevelMin = 4;
-    static constexpr int kZoomLevelMax = 64;
-    static constexpr int kCropMax = 4095;
+    static constexpr int kZoomLevelMin = DigitalZoomRect::kLevelMin;
+    static constexpr int kZoomLevelMax = DigitalZoomRect::kLevelMax;
+    static constexpr int kCropMax = DigitalZoomRect::kCropMax;
 
     // Makes the engine players; tests put a fake engine in. Null restores the engine.
     using MediaPlayerFactory = std::function<BorvMpeg4Player *(MEDIA_PLAYER_MODE, const sMediaInfo &)>;
@@ -85,9 +93,9 @@ public:
     const sMediaInfo &GetMediaInfo() const { return m_info; }
     MEDIA_PLAYER_MODE GetMediaPlayerMode() const { return m_mode; }
     void SetPlayerMode(MEDIA_PLAYER_MODE mode) { m_mode = mode; }
-    PLAYER_STATUS GetPlayerStatus() const { return m_status; }
-    BorvMpeg4Player *GetMediaPlayer() const { return m_mediaPlayer; }
-    int GetMediaPlayerStreamId() const { return m_mediaPlayerStmId; }
+    PLAYER_STATUS GetPlayerStatus() const { return m_engine.Status(); }
+    BorvMpeg4Player *GetMediaPlayer() const { return m_engine.Bound(); }
+    int GetMediaPlayerStreamId() const { return m_engine.BoundStreamId(); }
     bool IsMasked() const { return m_masked; }
     MASK_HINT_TYPE GetMaskHintType() const { return m_maskHint; }
     bool IsFocus() const { return m_focus; }
@@ -96,15 +104,15 @@ public:
     BorvVideoOutWidget *GetVoWidget() const { return m_voWidget; }
     // The transaction overlay, made (hidden, over the video) when first asked for: only the
     // cells of transaction devices use it.
-    TransOsdMsgWidget *GetTransOsdRegion() const;
-    bool IsTransOsdRegionMade() const { return m_transOsd != nullptr; }
+    TransOsdMsgWidget *GetTransOsdRegion() const { return m_overlays.TransOverlay(); }
+    bool IsTransOsdRegionMade() const { return m_overlays.IsTransOverlayMade(); }
     // The mask label, its picture drawn for the mask in force.
     BorvElideLabel *GetMaskLabel() const;
     AcapDetectionRegion *GetAcapRegion() const;
     const FisheyeRegionInfo &GetRegionInfo() const;
-    BorvPlayer *GetDewarpPlayer() const { return m_dewarpPlayer.data(); }
-    int GetZoomLevel() const { return m_zoomLevel; }
-    QRect GetCropRect() const { return QRect(QPoint(m_cropLeft, m_cropTop), QPoint(m_cropRight, m_cropBottom)); }
+    BorvPlayer *GetDewarpPlayer() const { return m_dewarp.Dewarped(); }
+    int GetZoomLevel() const { return m_zoom.Level(); }
+    QRect GetCropRect() const { return m_zoom.Crop(); }
     bool IsAudioMute() const { return m_mute; }
     int GetAudioVolume() const { return m_volume; }
     int GetRateIndex() const { return m_rateIndex; }
@@ -115,21 +123,21 @@ public:
     qint64 GetPlayerCurrentTime(qint64 now) const;
     qint64 GetLastVideoOutPts() const;
     bool IsMediaPlayerStop() const;
-    bool IsPlayJobPending(int streamId) const { return m_playJobs.contains(streamId); }
-    int GetPendingPlayJobCount() const { return m_playJobs.size(); }
+    bool IsPlayJobPending(int streamId) const { return m_engine.IsPending(streamId); }
+    int GetPendingPlayJobCount() const { return m_engine.PendingCount(); }
     StreamProfile GetCurStreamProfile() const;
     // The profile as it plays: the decoded pictures' size and the frame rate they come at, once
     // known (else the profile's own).
     StreamProfile GetShownStreamProfile() const;
     bool IsSwitchDelayActive() const;
-    bool IsRetryActive() const;
+    bool IsRetryActive() const { return m_reconnect->IsRetryActive(); }
     // Pictures of a playing live stream are being watched for ("No signal" when none come).
-    bool IsSignalWatchActive() const;
-    bool IsReplayCheckActive() const;
+    bool IsSignalWatchActive() const { return m_signalWatch->IsActive(); }
+    bool IsReplayCheckActive() const { return m_reconnect->IsReplayCheckActive(); }
     void UpdateZOrder(int zOrder) { m_zOrder = zOrder; }
     int GetZOrder() const { return m_zOrder; }
     bool IsFixedAspectRatio() const { return m_fixedAspectRatio; }
-    void SetEmapViewer(EmapViewWidget *viewer);
+    void SetEmapViewer(EmapViewWidget *viewer) { m_overlays.SetEmapViewer(viewer); }
     void RetranslateUi();
     void SetOsdToolTip(const QString &tip);
     void SetOsdBtnVisible(OSD_BUTTON_TYPE type, bool visible);
@@ -190,7 +198,7 @@ public:
     void SetReso(QSize size);
     void UpdateVoWidgetRect();
 
-    static int GetPlayerCount() { return m_PlayerCount; }
+    static int GetPlayerCount() { return PlayerEngineJobs::BoundCount(); }
 
 signals:
     void SigPlayVideoDone(bool blPlaySuccessful);
@@ -241,110 +249,74 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void UpdatePlayerCount(const int &delta);
     void ResetVariables();
     bool PlayMediaPlayer(bool force);
-    void StopMediaPlayer(BorvMpeg4Player *player);
     void SetMediaPlayer(BorvMpeg4Player *player, int streamId);
     void RefuseToPlay(MASK_HINT_TYPE hint);
     void PrepareStream();
     void UpdateFocus();
     void ApplyRate();
+    PlayerMaskRules::Content MaskContentOf(MASK_HINT_TYPE hint) const;
     void UpdateMaskWidget();
-    // Draws the mask label's picture when the last update left it to draw.
-    void DrawMaskPicture() const;
     void UpdateLoadingIcon();
-    void SetOsdDisabled(int bits, int panelMode);
+    void SetOsdDisabled(const PlayerMaskRules::OsdLock &lock);
     void RepolishBackground();
     void ShowPairedCamMask();
     void OnVideoFrame(QSharedPointer<VideoFrameQt> frame);
     // Renews the watch for pictures of a playing, shown live stream (a picture must come within
-    // NoSignalMs from now); stops it otherwise. A picture only notes the time: the timer, once
-    // running, is not started again for every picture.
+    // NoSignalMs from now); stops it otherwise.
     void WatchSignal();
     int NoSignalMs() const;
-    void CountFrameRate(qint64 pts);
     // The cell shows nothing, or a state of its stream (not one its camera's status gave).
     bool IsStreamStateMask() const;
-    void SetWsPathFromVnt(MEDIA_PLAYER_MODE mode);
-    void SetStreamPathFromVnt(MEDIA_PLAYER_MODE mode);
-    int TargetServerId() const;
-    bool IsRelayed() const;
+    // Switches to the profile the current choice gives now (the operator's, the cell's size or
+    // the alerts may have changed).
+    void SwitchToChosenStream();
     bool IsOnlySpeakerAudio() const;
     // The stream profile in use is of a codec and size this client cannot play.
     bool IsCurStreamUnsupported() const;
-    // The mute state and volume a status of the item brings.
-    void ApplyStatusAudio(const CameraStatusInfo &status);
-    bool UpdateZoomRectLevel(int level);
-    bool MoveZoomRect(QPoint move);
-    void CheckZoomRect();
+    // Mutes or unmutes when that changes, then sets the volume.
+    void ApplyAudio(bool mute, int volume);
+    // Stops and plays the item again.
+    void Restart(bool notifyStreamType);
+    // A normal status: a stopped cell that may play plays again (saying "activating" first when
+    // asked), else a status from or to activating refreshes the display's media information.
+    void FollowNormalStatus(int before, int conn, bool sayActivating);
     void DoDigitalZoom();
-    void ConnectDewarpPlayer(BorvPlayer *dewarped);
 
     BorvBaseView *m_view = nullptr;
     BorvVideoOutWidget *m_voWidget = nullptr;
-    BorvElideLabel *m_maskLabel = nullptr;
-    // What the mask label is to show, kept by UpdateMaskWidget. Cells are resized and re-masked
-    // several times while their window is built, mostly at sizes never shown: the picture is
-    // drawn when the label is shown, painted or asked for (DrawMaskPicture).
-    struct MaskDrawing
-    {
-        QString text;
-        QString image;
-        QString caption;
-        QSize cell;
-        int gapTop = 0;
-    };
-    MaskDrawing m_maskDrawing;
-    mutable bool m_maskPictureDue = false;
-    TransOsdMsgWidget *m_transOsd = nullptr;
-    EmapViewWidget *m_emapViewer = nullptr;
+    PlayerMaskOverlay *m_mask = nullptr;
     BorvOsdPanel *m_osdPanel = nullptr;
+    PlayerOverlayStack m_overlays;
     QWidget *m_baseWindow = nullptr;
-    QTimer *m_retryTimer = nullptr;
-    QTimer *m_replayTimer = nullptr;
+    PlayerEngineJobs m_engine;
+    PlayerReconnect *m_reconnect = nullptr;
+    PlayerSignalWatch *m_signalWatch = nullptr;
     QTimer *m_delaySwitchTimer = nullptr;
-    QTimer *m_signalTimer = nullptr;
-    // When the watch was last renewed (the signal clock).
-    qint64 m_signalWatchFromMs = 0;
-    QElapsedTimer m_lastEnd;
-    qint64 m_rateFirstPts = 0;
-    int m_rateFrames = 0;
-    int m_shownFps = 0;
-    QPointer<BorvPlayer> m_dewarpPlayer;
+    FrameRateMeter m_frameRate;
+    DigitalZoomRect m_zoom;
+    PlayerDewarpLink m_dewarp{this};
     MEDIA_PLAYER_MODE m_mode = MEDIA_PLAYER_MODE_NONE;
     bool m_masked = false;
     MASK_HINT_TYPE m_maskHint = MASK_NONE;
     QSize m_srcReso{-1, -1};
-    int m_zoomLevel = kZoomLevelMin;
     bool m_fixedAspectRatio = false;
-    bool m_videoPlaced = false;  // the video's place was set (the overlays over it take it)
     bool m_videoLabel = false;
-    int m_cropLeft = 0;
-    int m_cropTop = 0;
-    int m_cropRight = kCropMax;
-    int m_cropBottom = kCropMax;
     bool m_mute = true;
     int m_volume = 50;
-    QMap<int, FuncPlayPlayer *> m_playJobs;
-    BorvMpeg4Player *m_mediaPlayer = nullptr;
-    int m_mediaPlayerStmId = -1;
     sMediaInfo m_info;
     QString m_alertFlags;
     int m_zOrder = 0;
     bool m_focus = false;
     int m_rateIndex = 3;
     bool m_maxRate = false;
-    PLAYER_STATUS m_status = PLAYER_STATUS_STOP;
     SyncInfo m_syncInfo;
     bool m_resetZoom = false;
     bool m_resetAudio = false;
     int m_bgColor = 0;
     bool m_destroying = false;
     bool m_reverse = false;
-
-    static int m_PlayerCount;
 };

@@ -44,6 +44,15 @@
 // bookmark rows, which the window keeps in a model of its own. The two bookmark pop-ups (the
 // add and edit form, the hover list over a mark) are made when first opened or asked for, with
 // the playing recording and the bookmark buttons' state given before.
+//
+// The window composes its parts and runs the play sequence; each part is a class of its own:
+// its opening (RecPlayerWindowLauncher), the views (RecPlayerViews) with their kept fisheye
+// regions (RecFisheyeRegions), the bottom panel (RecPlayerControlBar), the progress slider with
+// its time tip (RecProgressBar), the end of playback (RecPlayAgainPanel), the settings and image
+// enhancement pop-ups (RecPlayerSettingPanels), the playlist and its panel
+// (RecPlaylistController), the bookmarks (RecBookmarkController), the server work
+// (RecPlayerRequests), and the rules it follows (RecPlayState, RecPlayRules, RecControlRules,
+// RecPlaybackMath, RecBookmarkRules).
 
 #include <QHash>
 #include <QList>
@@ -53,7 +62,18 @@
 
 #include <functional>
 
+#include "apps/recording_player/RecBookmarkController.h"
+#include "apps/recording_player/RecFisheyeRegions.h"
+#include "apps/recording_player/RecPlayAgainPanel.h"
+#include "apps/recording_player/RecPlayRules.h"
 #include "apps/recording_player/RecPlayState.h"
+#include "apps/recording_player/RecPlayerControlBar.h"
+#include "apps/recording_player/RecPlayerRequests.h"
+#include "apps/recording_player/RecPlayerSettingPanels.h"
+#include "apps/recording_player/RecPlayerViews.h"
+#include "apps/recording_player/RecPlayerWindowLauncher.h"
+#include "apps/recording_player/RecPlaylistController.h"
+#include "apps/recording_player/RecProgressBar.h"
 #include "desktop/BorvAppDefs.h"
 #include "store/FisheyeRegionInfo.h"
 #include "store/sMediaInfo.h"
@@ -79,8 +99,6 @@ class Destructible;
 class FadeOutImgWidget;
 class ImageEnhancePanel;
 class QLabel;
-class QButtonGroup;
-class QGridLayout;
 class QItemSelectionModel;
 class QSignalMapper;
 class QStandardItem;
@@ -112,16 +130,16 @@ public:
     };
     static constexpr int kViewCount = 4;
     static constexpr int kTickMs = 200;
-    static constexpr int kValidityMs = 3000;
+    static constexpr int kValidityMs = RecPlayerRequests::kValidityMs;
     static constexpr int kRepeatRetryMs = 500;
-    static constexpr int kNavDebounceMs = 1000;
+    static constexpr int kNavDebounceMs = RecPlayRules::kNavDebounceMs;
     enum SETTING_TYPE : int
     {
         SETTING_PANEL = 0,
         SETTING_IMG_ENHANCE = 1,
     };
     // The colour of bookmark marks and of the mark being edited.
-    static const char *BookmarkColor() { return "#FFE02E"; }
+    static const char *BookmarkColor() { return RecBookmarkController::MarkColor(); }
 
     using Clock = std::function<qint64()>;
     // The hardware-decoding budget the window books and returns (GpuUtils by default).
@@ -135,14 +153,27 @@ public:
     // ---- opening ----
     // The new window on the list's selection (all rows when at most one is selected, the
     // selected one current), or null when the privilege test fails (message over msgParent) or
-    // the window manager gives no window.
+    // the window manager gives no window. The opening is RecPlayerWindowLauncher's.
     static RecordingPlayerWidget *OpenPlayerWin(QWidget *parent, QWidget *msgParent,
                                                 const QItemSelectionModel *selection, bool showPlaylist,
-                                                bool withBookmarks, const QString &title);
-    static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params);
-    static RecordingPlayerWidget *CreatePlayer(QWidget *parent);
+                                                bool withBookmarks, const QString &title)
+    {
+        return RecPlayerWindowLauncher::OpenPlayerWin(parent, msgParent, selection, showPlaylist, withBookmarks,
+                                                      title);
+    }
+    static void OpenShortcutRecPlayer(QWidget *parent, const Json::Value &params)
+    {
+        RecPlayerWindowLauncher::OpenShortcutRecPlayer(parent, params);
+    }
+    static RecordingPlayerWidget *CreatePlayer(QWidget *parent)
+    {
+        return RecPlayerWindowLauncher::CreatePlayer(parent);
+    }
     // The open player that plays that recording now (the same server, id and archive), or null.
-    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index);
+    static RecordingPlayerWidget *FindPlayerOf(const QModelIndex &index)
+    {
+        return RecPlayerWindowLauncher::FindPlayerOf(index);
+    }
     static int GetMaxInstance();
     static bool CloseLastApp() { return false; }
 
@@ -157,30 +188,30 @@ public:
     // the pushed bookmark updates; the views' bookmark buttons show with it.
     void InitExpandPanel(bool withTabs);
     void SetPlaylistModel(const QItemSelectionModel *selection);
-    void LoadShorcuttRecInfo(const Json::Value &params);
-    QStandardItemModel *GetExplistModel() const;
+    void LoadShorcuttRecInfo(const Json::Value &params) { m_requests->LoadShortcutRecInfo(params); }
+    QStandardItemModel *GetExplistModel() const { return m_playlistCtl->GetPageModel(m_bookmarks->GetModel()); }
     void ChangeViewMode(VIEW_MODE mode);
     void ShowPlaylist();
     // Opens the playlist panel on its bookmark tab.
     void ShowBookmarkList();
-    void SetPlayListItemDeletable(bool deletable);
-    void UpdateExplistIndex();
-    void UpdateExpandCount();
+    void SetPlayListItemDeletable(bool deletable) { m_playlistCtl->SetDeletable(deletable); }
+    void UpdateExplistIndex() { m_playlistCtl->UpdateIndex(); }
+    void UpdateExpandCount() { m_playlistCtl->UpdateCount(); }
     // The playlist row delegate (owned by the playlist view once set): recording rows; a derived
     // window gives rows of its own.
     virtual BorvListDelegate *CreatePlayListDelegate();
     // The bookmark button of the four views' on-screen displays.
-    void SetBookmarkBtnVisible(bool visible);
-    void UpdateBookmarkList();
+    void SetBookmarkBtnVisible(bool visible) { m_viewSet->SetBookmarkBtnVisible(visible); }
+    void UpdateBookmarkList() { m_bookmarks->UpdateList(); }
     // Seeks to a bookmark row once playback runs (the recording app's bookmark link).
-    void PlayBkmFromRecApp(int row);
+    void PlayBkmFromRecApp(int row) { m_bookmarks->PlayFromRecApp(row); }
     // The row of the playing recording's bookmark list entry, -1 for one that has no row (outside
     // the recording).
-    int GetBookmarkRowOfListIndex(int listIndex) const { return m_bkmListIndex.indexOf(listIndex); }
+    int GetBookmarkRowOfListIndex(int listIndex) const { return m_bookmarks->RowOfListIndex(listIndex); }
     void SwitchSettingUi(SETTING_TYPE type);
     void PrepareFadeOutImg();
     // Hides (or shows again) the time label of every view, made now or later.
-    void SetTimeLabelsHidden(bool hidden);
+    void SetTimeLabelsHidden(bool hidden) { m_viewSet->SetTimeLabelsHidden(hidden); }
 
     // ---- overrides of the window ----
     QString GetHelpIndex() override;
@@ -231,60 +262,67 @@ public:
     BorvPlayer *GetPlayer(int view) const;
     BorvPlayerLayoutPanel *GetLayoutPanel() const { return m_layoutPanel; }
     int GetPendingPlayerCount() const { return m_PlayVideoList.size(); }
-    bool IsValidityPolling() const { return m_validityTimerId != 0 || m_validityReqId != 0; }
-    int GetValidityRequestId() const { return m_validityReqId; }
+    bool IsValidityPolling() const { return m_requests->IsValidityPolling(); }
+    int GetValidityRequestId() const { return m_requests->GetValidityRequestId(); }
+    // The server work (tests hand its reply handlers replies of their own).
+    RecPlayerRequests *GetRequests() const { return m_requests; }
     bool IsTickRunning() const { return m_tickTimerId != 0; }
     // The tick's timer (0 when stopped): a test delivers ticks with it rather than wait for them.
     int GetTickTimerId() const { return m_tickTimerId; }
     bool IsRepeatRetryPending() const;
     bool IsFlushingHeader() const;
-    const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions[view]; }
+    const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions.Of(view); }
     BorvProgressSlider *GetProgressSlider() const { return m_progressSlider; }
-    BorvElideLabel *GetTimeLabel() const { return m_timeLabel; }
-    RatePanelWidget *GetRatePanel() const { return m_ratePanel; }
+    BorvElideLabel *GetTimeLabel() const { return m_bar->GetTimeLabel(); }
+    RatePanelWidget *GetRatePanel() const { return m_bar->GetRatePanel(); }
     // The playlist panel, made now when it does not exist yet.
-    RecPlaylistPanel *GetPlaylistPanel() const;
-    bool HasPlaylistPanel() const { return m_playlistPanel != nullptr; }
-    FadeOutImgWidget *GetFadeOutImage() const { return m_fadeOut; }
-    BorvBaseButton *GetPlayAgainBtn() const { return m_playAgainBtn; }
-    RecSettingPanel *GetSettingPanel() const { return m_settingPanel; }
+    RecPlaylistPanel *GetPlaylistPanel() const { return m_playlistCtl->GetPanel(); }
+    bool HasPlaylistPanel() const { return m_playlistCtl->HasPanel(); }
+    FadeOutImgWidget *GetFadeOutImage() const { return m_playAgain->GetFadeOut(); }
+    BorvBaseButton *GetPlayAgainBtn() const { return m_playAgain->GetPlayAgainBtn(); }
+    RecSettingPanel *GetSettingPanel() const { return m_settings->GetSettingPanel(); }
     // The image enhancement panel is made when first shown or asked for.
-    RecSettingPanel *GetImgEnhanceSettingPanel() const;
+    RecSettingPanel *GetImgEnhanceSettingPanel() const { return m_settings->GetImgEnhanceSettingPanel(); }
     // The settings panel's rows are made when it first shows or one of these asks for them.
-    RecPlayerSettingItem *GetImgEnhanceItem() const;
-    ImageEnhancePanel *GetImageEnhancePanel() const;
-    BorvBaseButton *GetTimeSliceCheckBtn() const;
-    bool IsSettingRowsMade() const { return m_timeSliceBtn != nullptr; }
-    QLabel *GetTimeTipLabel() const { return m_timeTipLabel; }
-    QWidget *GetTimeTipArrow() const { return m_timeTipArrow; }
-    QWidget *GetBkmHoverIndicator() const { return m_bkmIndicator; }
+    RecPlayerSettingItem *GetImgEnhanceItem() const { return m_settings->GetImgEnhanceItem(); }
+    ImageEnhancePanel *GetImageEnhancePanel() const { return m_settings->GetImageEnhancePanel(); }
+    BorvBaseButton *GetTimeSliceCheckBtn() const { return m_settings->GetTimeSliceCheckBtn(); }
+    bool IsSettingRowsMade() const { return m_settings->IsRowsMade(); }
+    QLabel *GetTimeTipLabel() const { return m_progress->GetTipLabel(); }
+    QWidget *GetTimeTipArrow() const { return m_progress->GetTipArrow(); }
+    QWidget *GetBkmHoverIndicator() const { return m_bookmarks->GetIndicator(); }
     // The bookmark pop-ups, made now when they do not exist yet.
-    RecBookmarkSettingMenu *GetBkmSettingMenu() const;
-    RecBookmarkListMenu *GetBkmListMenu() const;
-    bool HasBkmSettingMenu() const { return m_bkmSettingMenu != nullptr; }
-    bool HasBkmListMenu() const { return m_bkmListMenu != nullptr; }
-    QStandardItemModel *GetBookmarkModel() const;
-    int GetPendingBkmRow() const { return m_pendingBkmRow; }
-    int GetPlayStateAtMenuOpening() const { return m_playStateAtMenu; }
-    BorvBaseButton *GetPlayBtn() const { return m_playBtn; }
-    BorvBaseButton *GetPauseBtn() const { return m_pauseBtn; }
-    BorvBaseButton *GetPrevRecBtn() const { return m_prevRecBtn; }
-    BorvBaseButton *GetNextRecBtn() const { return m_nextRecBtn; }
-    BorvBaseButton *GetPrevFrameBtn() const { return m_prevFrameBtn; }
-    BorvBaseButton *GetNextFrameBtn() const { return m_nextFrameBtn; }
-    BorvBaseButton *GetReverseBtn() const { return m_reverseBtn; }
-    BorvBaseButton *GetForwardBtn() const { return m_forwardBtn; }
-    BorvBaseButton *GetVolumeBtn() const { return m_volumeBtn; }
-    BorvSlider *GetVolumeSlider() const { return m_volumeSlider; }
-    BorvBaseButton *GetDownloadBtn() const { return m_downloadBtn; }
-    BorvBaseButton *GetSettingBtn() const { return m_settingBtn; }
-    BorvBaseButton *GetRepeatBtn() const { return m_repeatBtn; }
-    BorvBaseButton *GetPlaylistBtn() const { return m_playlistBtn; }
-    QWidget *GetBottomPanel() const { return m_bottomPanel; }
+    RecBookmarkSettingMenu *GetBkmSettingMenu() const { return m_bookmarks->GetSettingMenu(); }
+    RecBookmarkListMenu *GetBkmListMenu() const { return m_bookmarks->GetListMenu(); }
+    bool HasBkmSettingMenu() const { return m_bookmarks->HasSettingMenu(); }
+    bool HasBkmListMenu() const { return m_bookmarks->HasListMenu(); }
+    QStandardItemModel *GetBookmarkModel() const { return m_bookmarks->GetModel(); }
+    int GetPendingBkmRow() const { return m_bookmarks->GetPendingRow(); }
+    int GetPlayStateAtMenuOpening() const { return m_bookmarks->GetPlayStateAtMenuOpening(); }
+    BorvBaseButton *GetPlayBtn() const { return m_bar->GetPlayBtn(); }
+    BorvBaseButton *GetPauseBtn() const { return m_bar->GetPauseBtn(); }
+    BorvBaseButton *GetPrevRecBtn() const { return m_bar->GetPrevRecBtn(); }
+    BorvBaseButton *GetNextRecBtn() const { return m_bar->GetNextRecBtn(); }
+    BorvBaseButton *GetPrevFrameBtn() const { return m_bar->GetPrevFrameBtn(); }
+    BorvBaseButton *GetNextFrameBtn() const { return m_bar->GetNextFrameBtn(); }
+    BorvBaseButton *GetReverseBtn() const { return m_bar->GetReverseBtn(); }
+    BorvBaseButton *GetForwardBtn() const { return m_bar->GetForwardBtn(); }
+    BorvBaseButton *GetVolumeBtn() const { return m_bar->GetVolumeBtn(); }
+    BorvSlider *GetVolumeSlider() const { return m_bar->GetVolumeSlider(); }
+    BorvBaseButton *GetDownloadBtn() const { return m_bar->GetDownloadBtn(); }
+    BorvBaseButton *GetSettingBtn() const { return m_bar->GetSettingBtn(); }
+    BorvBaseButton *GetRepeatBtn() const { return m_bar->GetRepeatBtn(); }
+    BorvBaseButton *GetPlaylistBtn() const { return m_bar->GetPlaylistBtn(); }
+    QWidget *GetBottomPanel() const { return m_bar; }
     QWidget *GetSectionBadge(int view) const;
     bool IsDoubleClickEnabled() const { return m_doubleClickEnabled; }
-    int GetVolumeSliderFullWidth() const { return m_volumeFullWidth; }
-    QTimeLine *GetVolumeAnimation() const { return m_volumeAnimation; }
+    int GetVolumeSliderFullWidth() const { return m_bar->GetVolumeFullWidth(); }
+    QTimeLine *GetVolumeAnimation() const { return m_bar->GetVolumeAnimation(); }
+    // Whether the playlist panel's header was asked for with the bookmark tab.
+    bool HasBookmarkTab() const { return m_playlistCtl->HasBookmarkTab(); }
+    // The focused view (the first one when the focus is on none of them) and its player.
+    BorvBaseView *FocusView() const { return m_viewSet->FocusView(); }
+    BorvPlayer *FocusPlayer() const { return m_viewSet->FocusPlayer(); }
 
 public slots:
     // Slot 16 of the virtual operations.
@@ -312,29 +350,30 @@ public slots:
     void SetReverse(bool reverse);
 
     void SlotSetAudioMute(bool blMute);
-    void SlotSetAudioMuteToolTip(bool blMute);
+    void SlotSetAudioMuteToolTip(bool blMute) { m_bar->ShowMuteTip(blMute); }
     void SlotSetAudioVolume(int Volume);
-    void SlotResizeVolumeSlider(qreal Factor);
-    void SlotStartVolumeAnimation();
+    void SlotResizeVolumeSlider(qreal Factor) { m_bar->ResizeVolumeSlider(Factor); }
+    void SlotStartVolumeAnimation() { m_bar->StartVolumeAnimation(); }
     void SlotUpdatePlayerPanelStyle();
     void SlotFixedAspectRatio(bool blFixed);
     void SlotSwitchScreenMode();
     void SlotPlayerBgColorChanged(int BgColor);
     void SlotTogglePlaylist(bool blShow);
-    void SlotUpdateTimeTip();
+    void SlotUpdateTimeTip() { m_progress->UpdateTip(IsPlayingOrPaused(), m_bookmarks); }
     void SlotHideTimeTip();
     void SlotSwitchImgEnhance();
 
-    void SlotShowBkmSettingMenu(const QModelIndex &BkmIndex);
-    void SlotHideBkmSettingMenu();
-    void SlotUpdateBkmSettingTime(int BkmTime);
-    void SlotEditBookmark(const QModelIndex &BkmIndex);
-    void SlotEditBkmFromMenu();
-    void SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList);
-    void SlotDeleteBkmFromMenu();
-    void SlotBkmListDbClicked(QModelIndex BookmarkIdx);
-    void SeekBookmark(QModelIndex BookmarkIdx);
-    void SlotReadySeekBkm();
+    // The bookmarks' operations (RecBookmarkController).
+    void SlotShowBkmSettingMenu(const QModelIndex &BkmIndex) { m_bookmarks->ShowSettingMenu(BkmIndex); }
+    void SlotHideBkmSettingMenu() { m_bookmarks->HideSettingMenu(); }
+    void SlotUpdateBkmSettingTime(int BkmTime) { m_bookmarks->UpdateSettingTime(BkmTime); }
+    void SlotEditBookmark(const QModelIndex &BkmIndex) { m_bookmarks->Edit(BkmIndex); }
+    void SlotEditBkmFromMenu() { m_bookmarks->EditFromMenu(); }
+    void SlotDeleteBookmark(const QList<QModelIndex> &BkmIndexList) { m_bookmarks->Delete(BkmIndexList); }
+    void SlotDeleteBkmFromMenu() { m_bookmarks->DeleteFromMenu(); }
+    void SlotBkmListDbClicked(QModelIndex BookmarkIdx) { m_bookmarks->ListDoubleClicked(BookmarkIdx); }
+    void SeekBookmark(QModelIndex BookmarkIdx) { m_bookmarks->Seek(BookmarkIdx); }
+    void SlotReadySeekBkm() { m_bookmarks->ReadySeek(); }
 
     void SlotDownload();
     void SlotConfirmDownload();
@@ -353,39 +392,10 @@ protected:
     void UpdateMediaInfo();
     int UpdateSliderTime(bool moveSlider);
     void UpdatePlayerTime(int ms);
-    void UpdateBtnRepeatMode();
-    // Makes the settings panel's rows, worded and in the states the control rules gave so far,
-    // and fits the panel to them.
-    void MakeSettingRows();
-    bool IsTimeSliceChecked() const;
-    void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const;
-    bool IsAudioUnderMouse() const;
+    void AssignPrevRegionInfo(FisheyeRegionInfo &region, int view) const { m_regions.ApplyTo(region, view); }
     void UpdateFloatingWidgetGeometry();
-    void UpdateSelectedBkmWhenHowerIndicator(bool editing);
-    void CheckCursorForHideBkmHoverIndicator();
-    void DeleteBookmarkBack(bool ok, const Json::Value &data, const Json::Value &params,
-                           QSharedPointer<Destructible> owner);
-
-    // ---- server requests ----
-    void CheckRecValid();
-    void CheckRecValidBack(bool ok, const Json::Value &data, const Json::Value &params,
-                           QSharedPointer<Destructible> owner);
-    void AbortCheckRecValid();
-    void FlushHeader(QStandardItem *item);
-    void FlushHeaderBack(bool ok, const Json::Value &data, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
-    void SetAlertRecViewed(QStandardItem *item);
-    void SetAlertRecViewedBack(bool ok, const Json::Value &data, const Json::Value &params,
-                               QSharedPointer<Destructible> owner);
-    void LoadVAResult(QStandardItem *item);
-    void LoadVAResultBack(bool ok, const Json::Value &data, const Json::Value &params,
-                          QSharedPointer<Destructible> owner);
-    void DrawVADetectToProgressBar(const Json::Value &data);
-    void LoadShorcuttRecInfoBack(bool ok, const Json::Value &data, const Json::Value &params,
-                                 QSharedPointer<Destructible> owner);
-
-    BorvBaseView *FocusView() const;
-    BorvPlayer *FocusPlayer() const;
+    // The validity poll's timer and request end.
+    void AbortCheckRecValid() { m_requests->AbortCheckRecValid(); }
     int CurEventType() const;
     // A seek that a derived window did itself (no player seeks): the position kept and the play
     // state moved on as after a player's seek.
@@ -393,22 +403,10 @@ protected:
 
 private:
     void Init();
-    void MakePlaylistPanel();
-    void MakeBkmSettingMenu();
-    void MakeBkmListMenu();
-    bool IsBkmSettingMenuShown() const;
-    // Whether the playlist panel's header was asked for with the bookmark tab.
-    bool HasBookmarkTab() const { return m_expandHeader == 1; }
-    // The playlist view's current row.
-    QModelIndex PlaylistCurrentIndex() const;
     void InitUi();
     void InitPlayerPanel();
-    void InitBottomPanel();
     void InitFloatingWidget();
-    void InitWidgetImgEnhance();
     void InitSignal();
-    // Makes view `index` with its section badge and appends it (and its badge) to the lists.
-    BorvBaseView *MakeView(int index);
     // Connects the player signals of view `index` to the window.
     void ConnectView(int index);
     // Makes the three views beside the first, once, placed in the grid with the one-screen mode
@@ -416,44 +414,32 @@ private:
     void MakeSpareViews();
     // The layout panel's one-screen mode; leaving it makes the spare views first.
     void SetOneScreen(bool on);
-    // Waits for the focused player's end of its play job to seek to the pending bookmark row.
-    void WaitForPlayerThenSeekBkm();
     bool IsPlayingOrPaused() const;
+    // The play position is the focused player's now.
+    void KeepFocusPosition();
     void ApplyEvent(RecPlayState::EVENT event);
-    void StartValidityTimer();
     void StopRepeatRetry();
     void ResetSliderDecorations();
-    using ReplyMember = void (RecordingPlayerWidget::*)(bool, const Json::Value &, const Json::Value &,
-                                                       QSharedPointer<Destructible>);
-    // Sends a request kept for aborting until its reply (which calls ForgetRequest with its owner).
-    int SendTracked(const QString &api, const QString &method, int version, int serverId, const Json::Value &params,
-                    ReplyMember member);
-    void ForgetRequest(const QSharedPointer<Destructible> &owner);
-    void AbortAllRequests();
+    // The analytics results of an item are asked for, over a slider of their colours; the
+    // players start once they came (or failed).
+    void LoadVAResult(QStandardItem *item);
+    void OnVAResult(bool ok, const Json::Value &data, int display);
+    void OnFlushFailed(const QString &message);
+    void OnShortcutList(const Json::Value &data);
     void ApplyBudgetRelease();
     bool PlayNavRow(bool next);
 
     // Views, players and panels.
     QList<BorvBaseView *> m_views;
-    QList<QWidget *> m_badges;
+    RecPlayerViews *m_viewSet = nullptr;
     BorvPlayerLayoutPanel *m_layoutPanel = nullptr;
     BorvDewarpInteractor *m_dewarp = nullptr;
     QList<BorvPlayer *> m_PlayVideoList;
 
     // Playlist.
-    QStandardItemModel *m_playlist = nullptr;
-    QHash<QString, QStandardItem *> m_itemHash;
-    RecPlaylistPanel *m_playlistPanel = nullptr;
-    QStandardItemModel *m_bookmarks = nullptr;
+    RecPlaylistController *m_playlistCtl = nullptr;
+    QStandardItemModel *m_playlist = nullptr;  // the playlist controller's model
     int m_curRow = -1;
-    // The playlist view's current and selected row, the window's so that it follows the rows
-    // before the panel exists as it does in the view.
-    QItemSelectionModel *m_playlistSelection = nullptr;
-    // What the playlist panel was given before it exists: its header (-1 none asked for yet, 0
-    // a plain heading, 1 the tabs), deletable rows, the bookmark rows' buttons.
-    int m_expandHeader = -1;
-    bool m_playlistDeletable = false;
-    bool m_bookmarkRowBtnEnabled = false;
 
     // Play state.
     RecPlayState m_state;
@@ -462,82 +448,29 @@ private:
     int m_repeatMode = REPEAT_OFF;
     bool m_reverse = false;
     sMediaInfo m_mediaInfo;
-    FisheyeRegionInfo m_regions[kViewCount];
+    RecFisheyeRegions m_regions;
     bool m_doubleClickEnabled = false;
-    // What every view was given, for the views made later.
-    bool m_bookmarkBtnVisible = false;
-    bool m_timeLabelsHidden = false;
-    bool m_badgesVisible = false;
 
-    // Timers and requests.
+    // Timers.
     int m_tickTimerId = 0;
-    int m_validityTimerId = 0;
-    int m_validityReqId = 0;
-    int m_vaReqId = 0;
     // Counts the stops: a start that sees it change was overtaken by a nested sequence.
     int m_playSeq = 0;
     QTimer *m_repeatRetryTimer = nullptr;
     int m_retryRound = 0;
     bool m_inRetry = false;
-    // Request ids by the token their owner guard carries.
-    QHash<int, int> m_pendingReqs;
-    int m_reqToken = 0;
     qint64 m_lastPrevPressMs = 0;
     qint64 m_lastNextPressMs = 0;
     Clock m_clock;
 
-    // Bottom panel.
-    QWidget *m_bottomPanel = nullptr;
-    BorvStateImagePainter *m_controlPainter = nullptr;  // the bottom panel's control buttons
-    BorvStateImagePainter *m_statePainter = nullptr;    // the volume and repeat buttons
-    QGridLayout *m_bottomGrid = nullptr;
-    BorvBaseButton *m_prevRecBtn = nullptr;
-    BorvBaseButton *m_prevFrameBtn = nullptr;
-    BorvBaseButton *m_reverseBtn = nullptr;
-    BorvBaseButton *m_playBtn = nullptr;
-    BorvBaseButton *m_pauseBtn = nullptr;
-    BorvBaseButton *m_forwardBtn = nullptr;
-    BorvBaseButton *m_nextFrameBtn = nullptr;
-    BorvBaseButton *m_nextRecBtn = nullptr;
-    BorvBaseButton *m_volumeBtn = nullptr;
-    BorvSlider *m_volumeSlider = nullptr;
-    QTimeLine *m_volumeAnimation = nullptr;
-    int m_volumeFullWidth = 0;
-    BorvElideLabel *m_timeLabel = nullptr;
-    BorvBaseButton *m_downloadBtn = nullptr;
-    BorvBaseButton *m_settingBtn = nullptr;
-    BorvBaseButton *m_repeatBtn = nullptr;
-    BorvBaseButton *m_playlistBtn = nullptr;
-    RatePanelWidget *m_ratePanel = nullptr;
-    QButtonGroup *m_directionGroup = nullptr;
+    // Parts.
+    RecPlayerRequests *m_requests = nullptr;
+    RecPlayerControlBar *m_bar = nullptr;
+    RecPlayerSettingPanels *m_settings = nullptr;
+    RecBookmarkController *m_bookmarks = nullptr;
     QSignalMapper *m_regionMapper = nullptr;
 
-    // Floating and pop-up widgets.
-    BorvProgressSlider *m_progressSlider = nullptr;
-    QLabel *m_timeTipLabel = nullptr;
-    QWidget *m_timeTipArrow = nullptr;
-    FadeOutImgWidget *m_fadeOut = nullptr;
-    BorvBaseButton *m_playAgainBtn = nullptr;
-    int m_bgColor = -1;
-    RecSettingPanel *m_settingPanel = nullptr;
-    BorvBaseButton *m_timeSliceBtn = nullptr;
-    RecPlayerSettingItem *m_imgEnhanceItem = nullptr;
-    // The rows' states, kept for rows made later.
-    bool m_sliceVisible = true;
-    bool m_sliceEnabled = true;
-    bool m_imgEnhanceItemVisible = true;
-    RecSettingPanel *m_imgEnhancePanel = nullptr;
-    ImageEnhancePanel *m_imgEnhance = nullptr;
-
-    // Bookmarks.
-    RecBookmarkSettingMenu *m_bkmSettingMenu = nullptr;
-    RecBookmarkListMenu *m_bkmListMenu = nullptr;
-    // The data of the recording the bookmark form was last given, for a form made later.
-    QMap<int, QVariant> m_bkmRecData;
-    bool m_bkmRecGiven = false;
-    QWidget *m_bkmIndicator = nullptr;
-    int m_pendingBkmRow = -1;
-    QList<int> m_bkmListIndex;
-    int m_playStateAtMenu = 0;
-    QMetaObject::Connection m_seekBkmConnection;
+    // Floating widgets.
+    RecProgressBar *m_progress = nullptr;
+    BorvProgressSlider *m_progressSlider = nullptr;  // the progress bar's slider
+    RecPlayAgainPanel *m_playAgain = nullptr;
 };

@@ -1,17 +1,23 @@
 // The recording player's rules, row by row, without a window: the play state's transition
 // table, time slices and start positions, the end-of-item rules, the time texts, the control
 // states, the validity and flush replies, the analytics marks, the download descriptions, the
-// playlist building and the rate panel.
+// playlist building and the rate panel; which items play or wait for their flush and through
+// which request, the view mode an item opens in and the screen button's, the row repeat plays
+// and retries, the debounce of previous and next, and the fisheye regions the views keep.
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <limits>
 
 #include <json/json.h>
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/recording_player/RecControlRules.h"
+#include "apps/recording_player/RecFisheyeRegions.h"
+#include "apps/recording_player/RecPlayRules.h"
 #include "apps/recording_player/RecPlayState.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecPlayerDownload.h"
@@ -88,6 +94,18 @@ private slots:
     void ratePanel_data();
     void ratePanel();
     void ratePanelSignals();
+
+    void playChecks_data();
+    void playChecks();
+    void flushRequests_data();
+    void flushRequests();
+    void viewModes_data();
+    void viewModes();
+    void repeatRows_data();
+    void repeatRows();
+    void navPresses_data();
+    void navPresses();
+    void fisheyeRegions();
 };
 
 void tst_RecPlayerRules::initTestCase()
@@ -700,6 +718,214 @@ void tst_RecPlayerRules::ratePanelSignals()
     QVERIFY(panel.GetBtn(RatePanelWidget::BTN_FASTER)->isEnabled());
     panel.ResetIndexToDefault();
     QCOMPARE(changed.count(), 6);
+}
+
+// ---- items and modes --------------------------------------------------------------------------
+
+void tst_RecPlayerRules::playChecks_data()
+{
+    QTest::addColumn<bool>("hasItem");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("flushed");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<bool>("flush");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("nothing to play") << false << false << false << false << false << false << int(MASK_NO_REC);
+    QTest::newRow("a finished recording") << true << false << false << false << true << false << int(MASK_NONE);
+    QTest::newRow("still recording, flushed") << true << false << true << true << true << false << int(MASK_NONE);
+    QTest::newRow("still recording: flush first") << true << false << true << false << false << true
+                                                  << int(MASK_REC_ARCHIVING);
+    // Deleted outranks everything, a recording in progress too: no flush is asked for it.
+    QTest::newRow("deleted while recording") << true << true << true << false << false << false
+                                             << int(MASK_REC_DELETED);
+}
+
+void tst_RecPlayerRules::playChecks()
+{
+    QFETCH(bool, hasItem);
+    QFETCH(bool, deleted);
+    QFETCH(bool, recording);
+    QFETCH(bool, flushed);
+    QFETCH(bool, playable);
+    QFETCH(bool, flush);
+    QFETCH(int, mask);
+    const RecPlayRules::PlayCheck check = RecPlayRules::CheckItem(hasItem, deleted, recording, flushed);
+    QCOMPARE(check.playable, playable);
+    QCOMPARE(check.flush, flush);
+    QCOMPARE(int(check.mask), mask);
+}
+
+void tst_RecPlayerRules::flushRequests_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("retrieved");
+    QTest::newRow("recording") << int(REC_EVENT_RECORDING) << true << "BORV.Vantory.Recording" << 5 << true;
+    QTest::newRow("alert") << int(REC_EVENT_ALERT) << true << "BORV.Vantory.Alert" << 1 << false;
+    QTest::newRow("transaction") << int(REC_EVENT_TRANSACTION) << true << "BORV.Vantory.Transactions.Transaction" << 1
+                                 << false;
+    QTest::newRow("time lapse") << int(REC_EVENT_TIME_LAPSE) << true << "BORV.Vantory.TimeLapse.Recording" << 1
+                                << false;
+    QTest::newRow("analytics") << int(REC_EVENT_IVA) << true << "BORV.Vantory.IVA.Recording" << 1 << false;
+    QTest::newRow("unknown kind: none") << 9 << false << "" << 1 << false;
+}
+
+void tst_RecPlayerRules::flushRequests()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, valid);
+    QFETCH(QString, api);
+    QFETCH(int, version);
+    QFETCH(bool, retrieved);
+    const RecPlayRules::FlushRequest request = RecPlayRules::FlushRequestOf(kind);
+    QCOMPARE(request.valid, valid);
+    QCOMPARE(request.api, api);
+    QCOMPARE(request.version, version);
+    QCOMPARE(request.retrieved, retrieved);
+}
+
+void tst_RecPlayerRules::viewModes_data()
+{
+    QTest::addColumn<bool>("analytics");
+    QTest::addColumn<bool>("slice");
+    QTest::addColumn<bool>("fisheye");
+    QTest::addColumn<bool>("fromEventLog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("toggled");  // the screen button from one view
+    const int single = RecPlaybackMath::MODE_SINGLE;
+    const int sliced = RecPlaybackMath::MODE_TIME_SLICE;
+    const int regions = RecPlaybackMath::MODE_FISHEYE;
+    QTest::newRow("plain") << false << false << false << false << single << regions;
+    QTest::newRow("slicing on") << false << true << false << false << sliced << sliced;
+    QTest::newRow("fisheye: its regions") << false << false << true << false << regions << regions;
+    QTest::newRow("fisheye from the event log: whole") << false << false << true << true << single << regions;
+    QTest::newRow("fisheye, slicing on: sliced") << false << true << true << false << sliced << sliced;
+    QTest::newRow("analytics: one view, slicing or not") << true << true << true << false << single << sliced;
+}
+
+void tst_RecPlayerRules::viewModes()
+{
+    QFETCH(bool, analytics);
+    QFETCH(bool, slice);
+    QFETCH(bool, fisheye);
+    QFETCH(bool, fromEventLog);
+    QFETCH(int, mode);
+    QFETCH(int, toggled);
+    QCOMPARE(RecPlayRules::DefaultViewMode(analytics, slice, fisheye, fromEventLog), mode);
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_SINGLE, slice), toggled);
+    // Out of any mode of several views the button goes back to one.
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_FISHEYE, slice),
+             int(RecPlaybackMath::MODE_SINGLE));
+    QCOMPARE(RecPlayRules::ScreenModeAfterToggle(RecPlaybackMath::MODE_TIME_SLICE, slice),
+             int(RecPlaybackMath::MODE_SINGLE));
+}
+
+void tst_RecPlayerRules::repeatRows_data()
+{
+    QTest::addColumn<int>("curRow");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("repeatAll");
+    QTest::addColumn<bool>("flushing");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<bool>("retries");
+    const bool all = true;
+    QTest::newRow("middle") << 1 << 3 << 2 << all << false << 0 << true;
+    QTest::newRow("last wraps to the first") << 2 << 3 << 0 << all << false << 0 << true;
+    QTest::newRow("one row: itself") << 0 << 1 << 0 << all << false << 0 << false;
+    QTest::newRow("empty list") << -1 << 0 << -1 << all << false << 0 << false;
+    QTest::newRow("round over: no more retries") << 1 << 3 << 2 << all << false << 2 << false;
+    QTest::newRow("last round left") << 1 << 3 << 2 << all << false << 1 << true;
+    QTest::newRow("flushing: waits for the flush") << 1 << 3 << 2 << all << true << 0 << false;
+    QTest::newRow("not repeating all: no retry") << 1 << 3 << 2 << false << false << 0 << false;
+}
+
+void tst_RecPlayerRules::repeatRows()
+{
+    QFETCH(int, curRow);
+    QFETCH(int, rows);
+    QFETCH(int, next);
+    QFETCH(bool, repeatAll);
+    QFETCH(bool, flushing);
+    QFETCH(int, round);
+    QFETCH(bool, retries);
+    QCOMPARE(RecPlayRules::NextRepeatRow(curRow, rows), next);
+    QCOMPARE(RecPlayRules::RetriesNextRow(repeatAll, true, flushing, round, rows), retries);
+    QVERIFY(!RecPlayRules::RetriesNextRow(repeatAll, false, flushing, round, rows));
+}
+
+void tst_RecPlayerRules::navPresses_data()
+{
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("taken");
+    const qint64 never = std::numeric_limits<qint64>::min();
+    QTest::newRow("first press") << never << qint64(5) << true;
+    QTest::newRow("first press at a clock's start") << never << std::numeric_limits<qint64>::min() + 1 << true;
+    QTest::newRow("a second later") << qint64(10000) << qint64(11000) << true;
+    QTest::newRow("just under a second") << qint64(10000) << qint64(10999) << false;
+    QTest::newRow("at once") << qint64(10000) << qint64(10000) << false;
+    // A clock set back takes no press until a second after the last one again.
+    QTest::newRow("clock set back") << qint64(10000) << qint64(2000) << false;
+}
+
+void tst_RecPlayerRules::navPresses()
+{
+    QFETCH(qint64, last);
+    QFETCH(qint64, now);
+    QFETCH(bool, taken);
+    QCOMPARE(RecPlayRules::IsNavPressTaken(last, now), taken);
+}
+
+// The regions the views keep: the defaults, what a report keeps of a region, and the views
+// outside the four, which keep and give nothing.
+void tst_RecPlayerRules::fisheyeRegions()
+{
+    RecFisheyeRegions regions;
+    QCOMPARE(regions.Of(0).id, -1);
+    QVERIFY(regions.Of(0).subregions.isEmpty());
+    for (int view = 1; view < RecFisheyeRegions::kViewCount; ++view) {
+        QCOMPARE(regions.Of(view).id, 0);
+        QCOMPARE(regions.Of(view).subregions.size(), 1);
+        QCOMPARE(regions.Of(view).subregions.first().posX, 250 * view);
+    }
+    FisheyeRegionInfo reported;
+    reported.id = 7;
+    FisheyeSubregionInfo moved(2, 10, 20, 30);
+    moved.rect = QRect(1, 2, 300, 200);
+    moved.posMap = QSharedPointer<Point2D>(new Point2D[4], [](Point2D *p) { delete[] p; });
+    moved.posMapReady = true;
+    reported.subregions.append(moved);
+    regions.Remember(2, reported);
+    const FisheyeSubregionInfo &kept = regions.Of(2).subregions.first();
+    QCOMPARE(regions.Of(2).id, 7);
+    QCOMPARE(kept.posX, 10);
+    QCOMPARE(kept.zoom, 30);
+    // What the view's drawing worked out is not kept: another view works it out anew.
+    QVERIFY(kept.rect.isNull());
+    QVERIFY(kept.posMap.isNull());
+    QVERIFY(!kept.posMapReady);
+    // A view's region takes the kept id and subregions; the rest of it stays.
+    FisheyeRegionInfo shown;
+    shown.id = 99;
+    shown.type = 3;
+    regions.ApplyTo(shown, 2);
+    QCOMPARE(shown.id, 7);
+    QCOMPARE(shown.type, 3);
+    QCOMPARE(shown.subregions.size(), 1);
+    QCOMPARE(shown.subregions.first().posY, 20);
+    // Views outside the four keep and give nothing.
+    regions.Remember(4, reported);
+    regions.Remember(-1, reported);
+    FisheyeRegionInfo outside;
+    outside.id = 5;
+    regions.ApplyTo(outside, 4);
+    regions.ApplyTo(outside, -1);
+    QCOMPARE(outside.id, 5);
+    QCOMPARE(regions.Of(3).id, 0);
 }
 
 QTEST_MAIN(tst_RecPlayerRules)

@@ -211,9 +211,6 @@ class ProbeWindow : public RecordingPlayerWidget
 public:
     ProbeWindow() : RecordingPlayerWidget(0, nullptr) {}
     using RecordingPlayerWidget::AbortCheckRecValid;
-    using RecordingPlayerWidget::CheckRecValidBack;
-    using RecordingPlayerWidget::FlushHeaderBack;
-    using RecordingPlayerWidget::LoadVAResultBack;
     using RecordingPlayerWidget::SetMaximizedState;
     using RecordingPlayerWidget::SetNormalGeometry;
 };
@@ -848,7 +845,7 @@ void tst_RecPlayerWindow::validityReplies()
     params["eventId"] = 101;
     // The poll's timer fired and its request went out: the timer is off until the reply.
     w->AbortCheckRecValid();
-    w->CheckRecValidBack(ok, data, params, QSharedPointer<Destructible>());
+    w->GetRequests()->CheckRecValidBack(ok, data, params, QSharedPointer<Destructible>());
     QCOMPARE(w->GetPlayState(), state);
     QCOMPARE(w->IsValidityPolling(), polling);
     if (state == 0) {
@@ -876,7 +873,7 @@ void tst_RecPlayerWindow::validityDeletedResultOfSameRecording()
     Json::Value params(Json::objectValue);
     params["eventId"] = 101;
     w->AbortCheckRecValid();
-    w->CheckRecValidBack(true, data, params, QSharedPointer<Destructible>());
+    w->GetRequests()->CheckRecValidBack(true, data, params, QSharedPointer<Destructible>());
     QCOMPARE(w->GetPlayState(), 0);
     QVERIFY(!w->IsValidityPolling());
     QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
@@ -908,7 +905,7 @@ void tst_RecPlayerWindow::flushReplies()
     data["stopTime"] = 1704096000 + 130;
     Json::Value params(Json::objectValue);
     params["eventId"] = 12;
-    w->FlushHeaderBack(true, data, params, QSharedPointer<Destructible>());
+    w->GetRequests()->FlushHeaderBack(true, data, params, QSharedPointer<Destructible>());
     QStandardItemModel *playlist = w->GetPlaylistModel();
     // Rows of event 12 only; a device of type 128 keeps its earlier stop time.
     QCOMPARE(playlist->item(0)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096130LL);
@@ -923,7 +920,7 @@ void tst_RecPlayerWindow::flushReplies()
     QVERIFY(!playlist->item(0)->data(REC_ROLE_FLUSHING).toBool());
     // A reply without a stop time still marks the rows flushed.
     params["eventId"] = 120;
-    w->FlushHeaderBack(true, Json::Value(Json::objectValue), params, QSharedPointer<Destructible>());
+    w->GetRequests()->FlushHeaderBack(true, Json::Value(Json::objectValue), params, QSharedPointer<Destructible>());
     QVERIFY(playlist->item(1)->data(REC_ROLE_FLUSHED).toBool());
     QCOMPARE(playlist->item(1)->data(REC_ROLE_STOP_TIME).toLongLong(), 1704096100LL);
 }
@@ -940,7 +937,7 @@ void tst_RecPlayerWindow::flushFailureLetsPlayRetry()
     error["error"]["code"] = 117;
     Json::Value params(Json::objectValue);
     params["eventId"] = 14;
-    w->FlushHeaderBack(false, error, params, QSharedPointer<Destructible>());
+    w->GetRequests()->FlushHeaderBack(false, error, params, QSharedPointer<Destructible>());
     // The flag is cleared, the error said, and Play is offered again.
     QVERIFY(!w->IsFlushingHeader());
     QCOMPARE(w->GetPlayState(), 4);
@@ -969,7 +966,7 @@ void tst_RecPlayerWindow::analyticsReply()
     Json::Value params(Json::objectValue);
     params["taskId"] = 7;
     QVariantMap owner{{"CrvId", 3}, {"DisplayInfo", 2}, {"FromEventLog", false}};
-    w->LoadVAResultBack(true, data, params, QSharedPointer<Destructible>(new DestructibleVar(owner)));
+    w->GetRequests()->LoadVAResultBack(true, data, params, QSharedPointer<Destructible>(new DestructibleVar(owner)));
     QCOMPARE(w->GetPlayState(), 2);
     const QList<SliderDecorateInfo> marks = w->GetProgressSlider()->GetPlayedDecoration()->GetRegions();
     QCOMPARE(marks.size(), 1);
