@@ -105,6 +105,7 @@ public:
 
     // The parts, for the app window, the tests and the gallery.
     BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
     QStandardItemModel *GetModel() const { return m_model; }
     CMSCategorySortProxyModel *GetProxyModel() const { return m_proxy; }
