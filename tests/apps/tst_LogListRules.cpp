@@ -204,7 +204,9 @@ void tst_LogListRules::recordWithoutEntry_data()
     for (const char *list : {"system", "event"}) {
         const QString time = QLatin1String(list) == QLatin1String("system") ? "time" : "start_time";
         const QString record = QString(R"({"%1": 1000, "crvId": 3})").arg(time);
-        const auto row = [list](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name))); };
+        const auto row = [list](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name)));
+        };
         row("no entry chosen") << list << "date" << record << "null" << true;
         row("no entry, by level") << list << "log_type" << record << "null" << true;
         row("no entry, by server") << list << "server" << record << "null" << true;
@@ -238,7 +240,9 @@ void tst_LogListRules::pushWithoutEntry_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("reload");
     for (const char *list : {"system", "event"}) {
-        const auto row = [list](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name))); };
+        const auto row = [list](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name)));
+        };
         row("no entry chosen") << list << "null" << true;
         row("entry of another form") << list << "[]" << true;
         row("another day") << list << R"({"entry": "d", "from_start": 5000, "from_end": 6000})" << false;
