@@ -37,6 +37,7 @@
 #include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSMigrationWidget.h"
 #include "apps/cms/CMSServerDelegate.h"
+#include "apps/cms/CMSServerListRules.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -119,22 +120,22 @@ const std::string &Reply(int round)
 }
 
 // The pool thread's share of a load: the reply read into records, row roles and counts.
-QSharedPointer<const CMSServerWidget::ListRead> ProjectRead(int round)
+QSharedPointer<const CMSServerListRules::ListRead> ProjectRead(int round)
 {
     Json::Value reply;
     VTRYJson::Parse(Reply(round), reply);
     const Json::Value *data = VTRYJson::FindMember(reply, "data");
-    return CMSServerWidget::ReadList(data ? *data : reply, QSharedPointer<const Json::Value>(), true, QString());
+    return CMSServerListRules::ReadList(data ? *data : reply, QSharedPointer<const Json::Value>(), true, QString());
 }
 
 // The GUI thread's share: the counts taken, the entry listed, the rows filled.
-void ProjectShow(CMSServerWidget &list, QSharedPointer<const CMSServerWidget::ListRead> read)
+void ProjectShow(CMSServerWidget &list, QSharedPointer<const CMSServerListRules::ListRead> read)
 {
     benchmark::DoNotOptimize(Json::Value(read->counts));
     Json::Value params(Json::objectValue);
     params["status"] = -1;
     const Json::Value entry =
-        CMSServerWidget::PlacesOfEntry((*read->kept)["slavecrv"], true, params, QStringLiteral("id,asc"));
+        CMSServerListRules::PlacesOfEntry((*read->kept)["slavecrv"], true, params, QStringLiteral("id,asc"));
     RecordPtrList records;
     for (const Json::Value &record : entry["slavecrv"]) {
         auto one = QSharedPointer<Record>::create();
@@ -219,7 +220,7 @@ void BM_LoadReplyRebuildGuiShare(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         list.GetModel()->removeRows(0, list.GetModel()->rowCount());
-        QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
+        QSharedPointer<const CMSServerListRules::ListRead> read = ProjectRead(round++);
         state.ResumeTiming();
         ProjectShow(list, std::move(read));
         benchmark::DoNotOptimize(list.GetModel()->rowCount());
@@ -278,7 +279,7 @@ void BM_LoadReplyInPlaceGuiShare(benchmark::State &state)
     int round = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
+        QSharedPointer<const CMSServerListRules::ListRead> read = ProjectRead(round++);
         state.ResumeTiming();
         ProjectShow(list, std::move(read));
         if (!list.WasLastFillInPlace()) {
@@ -326,11 +327,11 @@ struct PaintRows
     {
         Json::Value reply;
         VTRYJson::Parse(Reply(0), reply);
-        const Json::Value kept = CMSServerWidget::ReadServerList(reply["data"]);
+        const Json::Value kept = CMSServerListRules::ReadServerList(reply["data"]);
         for (int row = 0; row < kPaintRows; ++row) {
             const Json::Value &record = kept["slavecrv"][row];
             auto *item = new QStandardItem;
-            const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(record);
+            const QMap<int, QVariant> roles = CMSServerListRules::ItemRoles(record);
             for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
                 item->setData(it.value(), it.key());
             QVariantList partners;
@@ -454,10 +455,10 @@ void BM_ProtectedLists(benchmark::State &state)
 {
     const Json::Value &data = ProtectedData();
     for (auto _ : state) {
-        const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(data);
+        const CMSServerListRules::ProtectedIndex index = CMSServerListRules::ProtectedMap(data);
         int total = 0;
         for (int id = 2001; id <= 2050; ++id) {
-            total += CMSFailoverServerWidget::ProtectedList(index, id).size();
+            total += CMSServerListRules::ProtectedList(index, id).size();
         }
         benchmark::DoNotOptimize(total);
     }

@@ -1,11 +1,6 @@
 #include "apps/archiving/ArchivingListDelegate.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
-#include <QPixmap>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -15,66 +10,17 @@
 #include "store/ArchivingUtil.h"
 #include "strings/StrTable.h"
 #include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvListView.h"
 
 namespace ArchivingListDelegateFile {
 
-const QString kSeparator = QStringLiteral(" - ");
-
-int Geometry(int module, int key)
-{
-    return GetSkinInstance()->GetInt(module, key);
-}
-
-int ListInt(int key)
-{
-    return Geometry(SKIN_MODULE::BORV_LIST, key);
-}
-
-QColor General(int key)
-{
-    return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, key);
-}
-
-int FontSize()
-{
-    return Geometry(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
-}
-
-int Int(const QModelIndex &index, int role)
-{
-    return index.data(role).toInt();
-}
-
-bool Bool(const QModelIndex &index, int role)
-{
-    return index.data(role).toBool();
-}
-
 bool IsOneTime(const QModelIndex &index)
 {
-    return ArchivingUtil::IsOneTimeType(Int(index, ARCHIVING_ROLE_TYPE));
+    return ArchivingUtil::IsOneTimeType(BorvTaskCardDelegate::RoleInt(index, ARCHIVING_ROLE_TYPE));
 }
 
 bool IsCompleted(const QModelIndex &index)
 {
-    return IsOneTime(index) && Int(index, ARCHIVING_ROLE_STATUS) == 2;
-}
-
-// The skin image of a path, loaded once; a null pixmap when it does not load.
-QPixmap Icon(int key)
-{
-    static QHash<QString, QPixmap> cache;
-    const QString path = GetSkinInstance()->GetPath(SKIN_MODULE::ARCHIVING, key);
-    const auto found = cache.constFind(path);
-    if (found != cache.constEnd()) {
-        return found.value();
-    }
-    const QPixmap pixmap = LoadSkinPixmap(path);
-    if (!pixmap.isNull()) {
-        cache.insert(path, pixmap);
-    }
-    return pixmap;
+    return IsOneTime(index) && BorvTaskCardDelegate::RoleInt(index, ARCHIVING_ROLE_STATUS) == 2;
 }
 
 QString Utc(qint64 seconds)
@@ -84,10 +30,13 @@ QString Utc(qint64 seconds)
 
 }  // namespace ArchivingListDelegateFile
 
-// The wide right-hand column: "Storage unavailable" and "One Time Execution" fit beside the
-// title at the window's smallest width.
+// "Storage unavailable" and "One Time Execution" fit the wide right-hand column.
 ArchivingListDelegate::ArchivingListDelegate(QObject *parent)
-    : BorvListDelegate(parent, LIST_STYLE_WIDE_RIGHT_COLUMN)
+    : BorvTaskCardDelegate(parent, {kExpandedRole, LOG_CATEG_ARCHIVING, true,
+                                    [](const QModelIndex &index) {
+                                        return GetSkinInstance()->GetPath(SKIN_MODULE::ARCHIVING, GetIconKey(index));
+                                    },
+                                    &GetDescText, &GetDescRightText})
 {
 }
 
@@ -98,25 +47,25 @@ ArchivingListDelegate::TitleStatus ArchivingListDelegate::GetTitleStatus(const Q
     using namespace ArchivingListDelegateFile;
     TitleStatus status;
     status.shown = true;
-    status.colour = General(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR);
-    const int code = Int(index, ARCHIVING_ROLE_STATUS);
-    if (Bool(index, ARCHIVING_ROLE_MIGRATING)) {
+    status.colour = GeneralColor(SKIN_GENERAL::SECONDARY_TEXT_DISABLED_COLOR);
+    const int code = RoleInt(index, ARCHIVING_ROLE_STATUS);
+    if (RoleBool(index, ARCHIVING_ROLE_MIGRATING)) {
         status.text = StrTable::LoadStr(StrTable::camera_conn_status_migrating);
-    } else if (Bool(index, ARCHIVING_ROLE_CONFIGURING)) {
+    } else if (RoleBool(index, ARCHIVING_ROLE_CONFIGURING)) {
         status.text = StrTable::LoadStr(StrTable::camera_conn_status_configuring);
-    } else if (Bool(index, ARCHIVING_ROLE_DELETED)) {
+    } else if (RoleBool(index, ARCHIVING_ROLE_DELETED)) {
         status.text = StrTable::LoadStr(StrTable::vtry_common_status_deleted);
-    } else if (!Bool(index, ARCHIVING_ROLE_ENABLED)) {
+    } else if (!RoleBool(index, ARCHIVING_ROLE_ENABLED)) {
         status.text = StrTable::LoadStr(StrTable::vtry_common_status_disabled);
     } else if (IsCompleted(index)) {
         status.text = StrTable::LoadStr(StrTable::archive_onetime_task_complete);
     } else if (code == 3 || code == 4 || code == 5 || code == 6) {
-        status.colour = General(SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
+        status.colour = GeneralColor(SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
         status.text = StrTable::LoadStr(code == 5   ? StrTable::archive_unauthorized
                                         : code == 6 ? StrTable::vtry_common_incompatible
                                                     : StrTable::vtry_common_status_disconnected);
     } else if (code == 7) {
-        status.colour = General(SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
+        status.colour = GeneralColor(SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
         status.link = true;
         status.text = StrTable::LoadStr(StrTable::archive_source_server_changed);
     } else {
@@ -128,8 +77,8 @@ ArchivingListDelegate::TitleStatus ArchivingListDelegate::GetTitleStatus(const Q
 int ArchivingListDelegate::GetIconKey(const QModelIndex &index)
 {
     using namespace ArchivingListDelegateFile;
-    const bool enabled = Bool(index, ARCHIVING_ROLE_ENABLED);
-    if (Bool(index, ARCHIVING_ROLE_DELETED)) {
+    const bool enabled = RoleBool(index, ARCHIVING_ROLE_ENABLED);
+    if (RoleBool(index, ARCHIVING_ROLE_DELETED)) {
         return SKIN_ARCHIVING::TASK_ICON_DISABLE;
     }
     if (IsCompleted(index)) {
@@ -139,7 +88,7 @@ int ArchivingListDelegate::GetIconKey(const QModelIndex &index)
     if (!enabled) {
         return SKIN_ARCHIVING::TASK_ICON_DISABLE;
     }
-    if (ArchivingUtil::IsTaskAbnormalSts(Int(index, ARCHIVING_ROLE_STATUS))) {
+    if (ArchivingUtil::IsTaskAbnormalSts(RoleInt(index, ARCHIVING_ROLE_STATUS))) {
         return SKIN_ARCHIVING::TASK_ICON_ABNORMAL;
     }
     return SKIN_ARCHIVING::TASK_ICON_NORMAL;
@@ -152,14 +101,14 @@ QString ArchivingListDelegate::GetDescText(const QModelIndex &index)
         return QStringLiteral("[%1]").arg(StrTable::LoadStr(StrTable::vtry_common_local_host));
     }
     return host + QLatin1Char(':') +
-           QString::number(ArchivingListDelegateFile::Int(index, ARCHIVING_ROLE_PORT));
+           QString::number(RoleInt(index, ARCHIVING_ROLE_PORT));
 }
 
 QString ArchivingListDelegate::GetTitleRightText(const QModelIndex &index, bool *warning)
 {
     using namespace ArchivingListDelegateFile;
     const bool unavailable =
-        !Bool(index, ARCHIVING_ROLE_STORAGE_AVAILABLE) && !Bool(index, ARCHIVING_ROLE_MIGRATING);
+        !RoleBool(index, ARCHIVING_ROLE_STORAGE_AVAILABLE) && !RoleBool(index, ARCHIVING_ROLE_MIGRATING);
     if (warning) {
         *warning = unavailable;
     }
@@ -173,7 +122,7 @@ QString ArchivingListDelegate::GetTitleRightText(const QModelIndex &index, bool 
 
 QString ArchivingListDelegate::GetDescRightText(const QModelIndex &index)
 {
-    return StrTable::LoadStr(ArchivingListDelegateFile::Int(index, ARCHIVING_ROLE_TYPE) == 3
+    return StrTable::LoadStr(RoleInt(index, ARCHIVING_ROLE_TYPE) == 3
                                  ? StrTable::archive_schedule_execution
                                  : StrTable::archive_one_time);
 }
@@ -181,28 +130,28 @@ QString ArchivingListDelegate::GetDescRightText(const QModelIndex &index)
 QString ArchivingListDelegate::GetSubStatusText(const QModelIndex &index)
 {
     using namespace ArchivingListDelegateFile;
-    if (Bool(index, ARCHIVING_ROLE_MIGRATING)) {
+    if (RoleBool(index, ARCHIVING_ROLE_MIGRATING)) {
         return StrTable::LoadStr(StrTable::camera_conn_status_migrating);
     }
-    if (Bool(index, ARCHIVING_ROLE_CONFIGURING)) {
+    if (RoleBool(index, ARCHIVING_ROLE_CONFIGURING)) {
         return StrTable::LoadStr(StrTable::camera_conn_status_configuring);
     }
-    if (Bool(index, ARCHIVING_ROLE_DELETED)) {
+    if (RoleBool(index, ARCHIVING_ROLE_DELETED)) {
         return QStringLiteral("--");
     }
-    if (!Bool(index, ARCHIVING_ROLE_ENABLED)) {
+    if (!RoleBool(index, ARCHIVING_ROLE_ENABLED)) {
         return StrTable::LoadStr(StrTable::vtry_common_status_disabled);
     }
     if (IsCompleted(index)) {
         return StrTable::LoadStr(StrTable::archive_onetime_task_complete);
     }
-    switch (Int(index, ARCHIVING_ROLE_STATUS)) {
+    switch (RoleInt(index, ARCHIVING_ROLE_STATUS)) {
         case 0:
             return StrTable::LoadStr(StrTable::archive_pending_dueto_schedule);
         case 1:
             return StrTable::LoadStr(StrTable::archive_archiving_progress)
                 .arg(StrTable::LoadStr(StrTable::archive_archiving))
-                .arg(Int(index, ARCHIVING_ROLE_PROGRESS_PERCENT));
+                .arg(RoleInt(index, ARCHIVING_ROLE_PROGRESS_PERCENT));
         case 2:
             return StrTable::LoadStr(StrTable::archive_up_to_date);
         case 3:
@@ -236,9 +185,9 @@ QStringList ArchivingListDelegate::GetExpLabels(const QModelIndex &index)
 QStringList ArchivingListDelegate::GetExpValues(const QModelIndex &index)
 {
     using namespace ArchivingListDelegateFile;
-    const int speed = Int(index, ARCHIVING_ROLE_TRANSMISSION_SPEED);
+    const int speed = RoleInt(index, ARCHIVING_ROLE_TRANSMISSION_SPEED);
     const bool moving =
-        Bool(index, ARCHIVING_ROLE_ENABLED) && Int(index, ARCHIVING_ROLE_STATUS) == 1 && speed != -1;
+        RoleBool(index, ARCHIVING_ROLE_ENABLED) && RoleInt(index, ARCHIVING_ROLE_STATUS) == 1 && speed != -1;
     QStringList values{GetSubStatusText(index),
                        moving ? ArchivingUtil::GetSpeedStringFromKb(speed) : QStringLiteral("--"),
                        index.data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(),
@@ -246,10 +195,10 @@ QStringList ArchivingListDelegate::GetExpValues(const QModelIndex &index)
     const bool oneTime = IsOneTime(index);
     if (!oneTime) {
         values << QStringLiteral("%1 %2 / %3 GB")
-                      .arg(Int(index, ARCHIVING_ROLE_DAY_LIMIT))
+                      .arg(RoleInt(index, ARCHIVING_ROLE_DAY_LIMIT))
                       .arg(StrTable::LoadStr(StrTable::camera_days))
-                      .arg(Bool(index, ARCHIVING_ROLE_LIMIT_BY_SIZE)
-                               ? QString::number(Int(index, ARCHIVING_ROLE_SIZE_LIMIT_GB))
+                      .arg(RoleBool(index, ARCHIVING_ROLE_LIMIT_BY_SIZE)
+                               ? QString::number(RoleInt(index, ARCHIVING_ROLE_SIZE_LIMIT_GB))
                                : QStringLiteral("--"));
     }
     values << GetStorageText(index.data(ARCHIVING_ROLE_STORAGE_PATH).toString());
@@ -268,19 +217,6 @@ QStringList ArchivingListDelegate::GetExpValues(const QModelIndex &index)
     return values;
 }
 
-QString ArchivingListDelegate::GetStorageText(const QString &path)
-{
-    if (path.isEmpty()) {
-        return QString();
-    }
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    QString folder = slash < 0 ? QString() : path.left(slash);
-    folder.remove(QRegularExpression(QStringLiteral(".*volume")));
-    return QStringLiteral("%1 (%2)").arg(
-        path.mid(slash + 1),
-        QStringLiteral("%1 %2").arg(StrTable::LoadStr(StrTable::camera_recording_volume), folder));
-}
-
 QString ArchivingListDelegate::GetOccupiedSizeText(qint64 bytes)
 {
     const float gb = static_cast<float>(bytes) / 1073741824.0f;
@@ -290,23 +226,9 @@ QString ArchivingListDelegate::GetOccupiedSizeText(qint64 bytes)
 
 // ---- Geometry and the link -----------------------------------------------------------------------
 
-QSize ArchivingListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+int ArchivingListDelegate::ExpandedHeight(const QModelIndex &index) const
 {
-    int height = ArchivingListDelegateFile::ListInt(SKIN_BORV_LIST::ITEM_HEIGHT);
-    if (IsShowExpList(index)) {
-        height += ArchivingListDelegateFile::IsOneTime(index) ? kExpandedOneTime : kExpandedScheduled;
-    }
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height);
-}
-
-bool ArchivingListDelegate::IsShowExpListBtn(const QModelIndex &) const
-{
-    return true;
-}
-
-bool ArchivingListDelegate::IsShowExpList(const QModelIndex &index) const
-{
-    return index.data(kExpandedRole).toBool();
+    return ArchivingListDelegateFile::IsOneTime(index) ? kExpandedOneTime : kExpandedScheduled;
 }
 
 bool ArchivingListDelegate::HasCustomBtn() const
@@ -356,66 +278,17 @@ bool ArchivingListDelegate::IsNeedUpdate() const
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-void ArchivingListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
-{
-    const QPixmap icon = ArchivingListDelegateFile::Icon(GetIconKey(index));
-    if (icon.isNull()) {
-        VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
-        return;
-    }
-    const qreal ratio = icon.devicePixelRatio() > 0 ? icon.devicePixelRatio() : 1.0;
-    const int width = qRound(icon.width() / ratio);
-    const int height = qRound(icon.height() / ratio);
-    const QPoint centre = rect.center();
-    painter->drawPixmap(QRect(centre.x() - (width - 1) / 2, centre.y() - (height - 1) / 2, width, height),
-                        icon);
-}
-
 void ArchivingListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    using namespace ArchivingListDelegateFile;
-    PainterSaver saver(painter);
     const TitleStatus status = GetTitleStatus(index);
-    int statusWidth = 0;
-    int linkWidth = 0;
-    if (status.shown) {
-        SetPainterFont(painter, QFont::Normal, FontSize());
-        statusWidth = painter->fontMetrics().horizontalAdvance(kSeparator + status.text);
-        linkWidth =
-            static_cast<int>(std::ceil(QFontMetricsF(painter->font()).horizontalAdvance(status.text)));
-    }
-    SetPainterFont(painter, QFont::Bold, FontSize());
-    QRect nameRect = rect;
-    nameRect.setRight(rect.right() - statusWidth);
-    const QString name = index.data(ARCHIVING_ROLE_NAME).toString();
-    const QPair<int, QString> drawn = DrawText(painter, nameRect, name);
-    SetElideToolTip(ELIDE_TOOLTIP_TITLE, nameRect, index, name, drawn.second, true);
-    if (!status.shown) {
-        m_linkRects.remove(QPersistentModelIndex(index));
-        return;
-    }
-    SetPainterFont(painter, QFont::Normal, FontSize());
-    const int sepLeft = rect.left() + drawn.first;
-    const QPair<int, QString> sep = DrawText(
-        painter, QRect(sepLeft, rect.top(), qMax(0, rect.right() - sepLeft + 1), rect.height()), kSeparator);
-    painter->setPen(status.colour);
-    const int statusLeft = sepLeft + sep.first;
-    QRect statusRect(statusLeft, rect.top(), qMax(0, rect.right() - statusLeft + 1), rect.height());
-    if (status.link) {
-        SetPainterFontUnderline(painter, true);
-        statusRect.setWidth(qMin(statusRect.width(), linkWidth));
-        m_linkRects.insert(QPersistentModelIndex(index), statusRect);
+    const QRect drawn = DrawNameAndStatus(painter, rect, index, index.data(ARCHIVING_ROLE_NAME).toString(),
+                                          status.shown ? status.text : QString(), status.colour, status.link);
+    // The link's rectangle as last painted; a row whose state is no longer the link loses it.
+    if (status.shown && status.link) {
+        m_linkRects.insert(QPersistentModelIndex(index), drawn);
     } else {
         m_linkRects.remove(QPersistentModelIndex(index));
     }
-    DrawText(painter, statusRect, status.text);
-}
-
-void ArchivingListDelegate::DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const
-{
-    PainterSaver saver(painter);
-    SetPainterFont(painter, QFont::Normal, ArchivingListDelegateFile::FontSize());
-    DrawText(painter, rect, GetDescText(index));
 }
 
 void ArchivingListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect,
@@ -427,41 +300,24 @@ void ArchivingListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect,
     bool warning = false;
     const QString text = GetTitleRightText(index, &warning);
     painter->setPen(
-        General(warning ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR : SKIN_GENERAL::SECONDARY_TEXT_COLOR));
+        GeneralColor(warning ? SKIN_GENERAL::ABNORMAL_ORANGE_COLOR : SKIN_GENERAL::SECONDARY_TEXT_COLOR));
     DrawText(painter, rect, text, Qt::AlignRight);
-}
-
-void ArchivingListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,
-                                          const QModelIndex &index) const
-{
-    PainterSaver saver(painter);
-    SetPainterFont(painter, QFont::Normal, ArchivingListDelegateFile::FontSize());
-    const QString text = GetDescRightText(index);
-    const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
-    SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
 }
 
 void ArchivingListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    using namespace ArchivingListDelegateFile;
     PainterSaver saver(painter);
-    const int padLeft = ListInt(SKIN_BORV_LIST::VIEW_CONTENT_PADDING_LEFT);
-    const int top =
-        rect.top() + ListInt(SKIN_BORV_LIST::ITEM_HEIGHT) + ListInt(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
-    const int column = (rect.width() - padLeft - ListInt(SKIN_BORV_LIST::ITEM_PADDING_RIGHT)) / 3;
-    const int line = ListInt(SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT);
-    const int left = rect.left() + padLeft;
-    painter->setPen(General(SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    SetPainterFont(painter, QFont::Bold, FontSize());
+    const ExpFrame frame = BeginExpList(painter, rect);
     const QStringList labels = GetExpLabels(index);
     // A third of a narrow row cuts the longest label ("Transmission speed"): the labels get
     // their width, up to half the row, and the values the rest.
-    int labelWidth = column;
+    int labelWidth = frame.column;
     for (const QString &label : labels) {
         labelWidth = qMax(labelWidth, painter->fontMetrics().horizontalAdvance(label) + 12);
     }
-    labelWidth = qMin(labelWidth, 3 * column / 2);
-    DrawTexts(painter, QRect(left, top, labelWidth, line), labels, 0);
+    labelWidth = qMin(labelWidth, 3 * frame.column / 2);
+    DrawTexts(painter, QRect(frame.left, frame.top, labelWidth, frame.line), labels, 0);
     SetPainterFont(painter, QFont::Normal, FontSize());
-    DrawTexts(painter, QRect(left + labelWidth, top, 3 * column - labelWidth, line), GetExpValues(index), 0);
+    DrawTexts(painter, QRect(frame.left + labelWidth, frame.top, 3 * frame.column - labelWidth, frame.line),
+              GetExpValues(index), 0);
 }

@@ -19,11 +19,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "widget/itemview/BorvListDelegate.h"
-// The base's inline GetListView needs the view's class.
-#include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvTaskCardDelegate.h"
 
-class ArchivingListDelegate : public BorvListDelegate
+class ArchivingListDelegate : public BorvTaskCardDelegate
 {
     Q_OBJECT
 public:
@@ -61,13 +59,10 @@ public:
     static QStringList GetExpLabels(const QModelIndex &index);
     static QStringList GetExpValues(const QModelIndex &index);
     // "taskA (Volume 1/backup)" for "/volume1/backup/taskA"; empty for an empty path.
-    static QString GetStorageText(const QString &path);
+    static QString GetStorageText(const QString &path) { return StorageText(path); }
     // Bytes in GB with one decimal: "1.5" for 1610612736.
     static QString GetOccupiedSizeText(qint64 bytes);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool IsShowExpListBtn(const QModelIndex &index) const override;
-    bool IsShowExpList(const QModelIndex &index) const override;
     bool HasCustomBtn() const override;
     void SavePrevCustomBtnStatus() override;
     void HandleCustomBtn(QEvent::Type type, const QModelIndex &index, const QPoint &pos) override;
@@ -82,11 +77,9 @@ signals:
     void SigServerChangedClicked();
 
 protected:
-    void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    int ExpandedHeight(const QModelIndex &index) const override;
     void DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
-    void DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
-    void DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:

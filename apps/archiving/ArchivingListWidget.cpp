@@ -1,20 +1,15 @@
 #include "apps/archiving/ArchivingListWidget.h"
 
-#include <QBoxLayout>
 #include <QItemSelectionModel>
-#include <QSignalMapper>
 #include <QSortFilterProxyModel>
-#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTimer>
-
-#include <set>
 
 #include "apps/archiving/ArchBatchEditHelper.h"
 #include "apps/archiving/ArchBatchEditWizard.h"
 #include "apps/archiving/ArchivingAppIcon.h"
-#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingEditor.h"
+#include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingWizard.h"
 #include "apps/archiving/BandwidthControlApp.h"
 #include "apps/recording/ArchRecApp.h"
@@ -26,64 +21,43 @@
 #include "skin/Skin.h"
 #include "store/ArchivingUtil.h"
 #include "store/BorvArchivingInfo.h"
-#include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/label/BorvIconType.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/progress/BorvProgressWidget.h"
-#include "widget/window/BorvRadioMsgWidget.h"
-#include "widget/menu/BorvRightMenuButton.h"
-#include "widget/scroll/BorvScrollArea.h"
-#include "widget/button/BorvTickButton.h"
-#include "widget/panel/BorvFlowLayout.h"
-#include "widget/label/ListCutNote.h"
-#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/label/ListCutNote.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvFlowLayout.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/progress/BorvProgressWidget.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/WindowLookups.h"
 
 namespace ArchivingListWidgetFile {
 
 const char kStatusCateg[] = "archiving_status";
 const char kTypeCateg[] = "archiving_type";
-const QString kSortModule = QStringLiteral("archive_task");
 const char kApi[] = "BORV.Vantory.Archiving.Pull";
-
-// Names the command a reply answers.
-class TaskCmd : public Destructible
-{
-public:
-    explicit TaskCmd(const QString &method) : m_method(method) {}
-    QString GetMethod() const { return m_method; }
-
-private:
-    QString m_method;
-};
-
-// The records the list store holds name their task only (the rows read the task itself).
-const std::set<std::string> &TaskFields()
-{
-    static const std::set<std::string> fields{"id"};
-    return fields;
-}
-
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text, value);
-    return value;
-}
+const BorvTaskListWidget::Setup kSetup{kStatusCateg,
+                                       kTypeCateg,
+                                       "-1,0,1,2,4",
+                                       "-1,1,3",
+                                       "archive_task",
+                                       kApi,
+                                       BorvArchivingInfo::kMaxTasks,
+                                       ARCHIVING_ROLE_ID,
+                                       BorvListDelegate::kExpandedRole,
+                                       true,
+                                       false,
+                                       true};
 
 int EntryRank(const std::string &entry)
 {
@@ -109,13 +83,6 @@ bool TypeCategCampare(std::string a, std::string b)
     return a == "1" && b != "1";
 }
 
-BorvTickButton *Entry(QObject *receiver, std::function<void()> action)
-{
-    auto *entry = new BorvTickButton(QString());
-    QObject::connect(entry, &QAbstractButton::clicked, receiver, std::move(action));
-    return entry;
-}
-
 QString EmptyHintText()
 {
     return FillHyperText(
@@ -129,41 +96,26 @@ QString Text(const Json::Value &record, const char *key)
     return QString::fromStdString(JsonIn(record, key, ""));
 }
 
+QMap<int, ArchivingTaskData> Tasks()
+{
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    return arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
+}
+
 }  // namespace ArchivingListWidgetFile
 
-ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
+ArchivingListWidget::ArchivingListWidget(QWidget *parent)
+    : BorvTaskListWidget(parent, ArchivingListWidgetFile::kSetup, 0)
 {
     m_clock = [] {
         const TimeInfo *time = GlobalStore::GetTimeInfo();
         return time ? time->CurrentServerDateTime() : QDateTime::currentDateTime();
     };
-    if (const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
-        m_sortInfo = info->GetSortInfo(ArchivingListWidgetFile::kSortModule);
-    }
-    if (m_sortInfo.GetRole() != BORV_SORT_ROLE_ID && m_sortInfo.GetRole() != BORV_SORT_ROLE_NAME) {
-        m_sortInfo = BorvSortInfo(BORV_SORT_ROLE_ID, m_sortInfo.GetOrder());
-    }
     InitButtonBar();
-    m_container = new QWidget(this);
-    m_stack = new QStackedLayout(m_container);
-    InitStore();
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_buttonBar);
-    m_cutNote = new ListCutNote(this);
-    column->addWidget(m_cutNote);
-    column->addWidget(m_container, 1);
     UpdateCutNote();
-
     m_speedTimer = new QTimer(this);
     m_speedTimer->setInterval(kSpeedLimitTimerMs);
     connect(m_speedTimer, &QTimer::timeout, this, &ArchivingListWidget::SlotUpdateSpeedLimit);
-    m_recountTimer = new QTimer(this);
-    m_recountTimer->setSingleShot(true);
-    m_recountTimer->setInterval(0);
-    connect(m_recountTimer, &QTimer::timeout, this, &ArchivingListWidget::UpdateCategoryCount);
     RetranslateUi();
     // The saved order is the current one: these only tick its menu entries.
     SetSortRole(m_sortInfo.GetRole());
@@ -171,38 +123,26 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     // The hint standing for a list without tasks and the category frame with the list are the
     // stack's pages, each made when first shown or asked for: over no task the hint stands
     // alone, and the store's first task makes the list.
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    if (arch && arch->HasArchTask()) {
+    if (HasTasks()) {
         MakeList();
     } else {
         UpdateEmptyStyle();
         SlotUpdateButtonStatus();
-        ConnectStore();
+        ConnectCache();
     }
 }
 
 ArchivingListWidget::~ArchivingListWidget()
 {
     m_speedTimer->stop();
-    delete m_delBox.data();
-}
-
-BorvRadioMsgWidget *ArchivingListWidget::GetDeleteBox() const
-{
-    return m_delBox.data();
 }
 
 // ---- Building ------------------------------------------------------------------------------------
 
 void ArchivingListWidget::InitButtonBar()
 {
-    m_buttonBar = new BorvButtonBar(this);
-    m_addBtn = new BorvButton(m_buttonBar);
-    connect(m_addBtn, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotAdd);
-    m_buttonBar->AddButton(m_addBtn);
-    m_deleteBtn = new BorvButton(m_buttonBar);
-    connect(m_deleteBtn, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotPreDel);
-    m_buttonBar->AddButton(m_deleteBtn);
+    m_addBtn = AddBarButton(&BorvTaskListWidget::SlotAdd);
+    m_deleteBtn = AddBarButton(&BorvTaskListWidget::SlotPreDel);
     m_editMenu = new BorvMenuButton(m_buttonBar);
     m_editEntry = new BorvButton;
     connect(m_editEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotEdit);
@@ -210,149 +150,34 @@ void ArchivingListWidget::InitButtonBar()
     connect(m_batchEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotBatchEdit);
     m_editMenu->UpdateBtnList({m_editEntry, m_batchEntry});
     m_buttonBar->AddButton(m_editMenu);
-    m_enableMenu = new BorvMenuButton(m_buttonBar);
-    m_enableEntry = new BorvButton;
-    m_disableEntry = new BorvButton;
-    m_enableMapper = new QSignalMapper(this);
-    connect(m_enableEntry, &QAbstractButton::clicked, m_enableMapper, qOverload<>(&QSignalMapper::map));
-    connect(m_disableEntry, &QAbstractButton::clicked, m_enableMapper, qOverload<>(&QSignalMapper::map));
-    m_enableMapper->setMapping(m_enableEntry, QStringLiteral("EnableTask"));
-    m_enableMapper->setMapping(m_disableEntry, QStringLiteral("DisableTask"));
-    connect(m_enableMapper, &QSignalMapper::mappedString, this, [this](const QString &method) { SlotSendWebApi(method); });
-    m_enableMenu->UpdateBtnList({m_enableEntry, m_disableEntry});
-    m_buttonBar->AddButton(m_enableMenu);
-    m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
-    connect(m_filterBar, &BorvFilterTextBar::SigDelayTextChanged, this,
-            &ArchivingListWidget::SlotUpdateFilter);
-    m_buttonBar->AddRightButton(m_filterBar);
-    m_viewMenu = new BorvMenuButton(m_buttonBar);
-    InitViewMenu();
-    m_buttonBar->AddRightButton(m_viewMenu);
+    AddEnableMenu();
 }
 
-void ArchivingListWidget::InitViewMenu()
+BorvListDelegate *ArchivingListWidget::MakeDelegate()
 {
-    // The category and sort entries are made with the menu, when it is first opened or asked for.
-    m_viewMenu->SetLateRows([this] { BuildViewRows(); });
-    m_viewMenu->SetDropDownType(1);
-}
-
-void ArchivingListWidget::BuildViewRows()
-{
-    using ArchivingListWidgetFile::Entry;
-    using namespace ArchivingListWidgetFile;
-    m_statusEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kStatusCateg)); });
-    m_typeEntry = Entry(this, [this] { SetCurrentCateg(QString::fromLatin1(kTypeCateg)); });
-    m_categMenu = new BorvRightMenuButton;
-    m_categMenu->UpdateBtnList({m_statusEntry, m_typeEntry});
-    m_nameEntry = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_NAME); });
-    m_timeEntry = Entry(this, [this] { SetSortRole(BORV_SORT_ROLE_ID); });
-    m_ascEntry = Entry(this, [this] { SetSortOrder(Qt::AscendingOrder); });
-    m_descEntry = Entry(this, [this] { SetSortOrder(Qt::DescendingOrder); });
-    m_sortMenu = new BorvRightMenuButton;
-    m_sortMenu->UpdateBtnList({m_nameEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
-    // Ticked as the choices made so far left them, and worded.
-    TickViewRows();
-    RetranslateViewRows();
-    m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
-}
-
-void ArchivingListWidget::TickViewRows()
-{
-    if (!m_statusEntry) {
-        return;
-    }
-    using namespace ArchivingListWidgetFile;
-    m_statusEntry->setChecked(m_tickedCateg == QLatin1String(kStatusCateg));
-    m_typeEntry->setChecked(m_tickedCateg == QLatin1String(kTypeCateg));
-    m_timeEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_ID);
-    m_nameEntry->setChecked(m_sortInfo.GetRole() == BORV_SORT_ROLE_NAME);
-    m_ascEntry->setChecked(m_sortInfo.GetOrder() == Qt::AscendingOrder);
-    m_descEntry->setChecked(m_sortInfo.GetOrder() == Qt::DescendingOrder);
-}
-
-void ArchivingListWidget::RetranslateViewRows()
-{
-    if (!m_statusEntry) {
-        return;
-    }
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    m_typeEntry->setText(StrTable::LoadStr(StrTable::archive_task_type));
-    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
-    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
-    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
-}
-
-void ArchivingListWidget::InitStore()
-{
-    m_store.reset(new BorvWebApiStore);
-    m_store->SetApi(QStringLiteral("BORV.Vantory.Archiving.Pull"), QStringLiteral("ListTask"), 1);
-    m_store->SetBaseParams(Json::Value());
-    m_store->SetStructure(QStringLiteral("task"), QStringLiteral("total"), QStringLiteral("id"));
-    m_store->SetFields(ArchivingListWidgetFile::TaskFields());
-    // Nothing reads the reply a second time: keeping it would copy every record on each recount.
-    m_store->SetDropWebResponse(true);
-    m_store->SetCheckTotalProperty(false);
-    m_store->SetMaxRecords(BorvArchivingInfo::kMaxTasks);
-    m_store->Setup();
-    connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, &ArchivingListWidget::SlotBeforeLoad);
-    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &ArchivingListWidget::SlotLoad);
-}
-
-void ArchivingListWidget::InitCategory()
-{
-    m_category = new BorvCategory(m_container, CATEG_ONE_LAYER);
-    m_category->SetWebApiStore(m_store);
-    m_category->SetDelegate(this);
-    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
-    m_category->SetCheckTotalCount(true);
-    connect(this, &ArchivingListWidget::SigLocalDataCategoryReady, m_category,
-            &BorvCategory::SlotLocalDataCategoryReady);
-    connect(this, &ArchivingListWidget::SigLocalDataRecordReady, m_category,
-            &BorvCategory::SlotLocalDataRecordReady);
-}
-
-void ArchivingListWidget::InitList()
-{
-    m_page = new BorvCategoryPage(m_category, true, false, true);
-    // One page holds every task: the bar shows only their number, and its refresh asks the
-    // server for the tasks again (the rows follow the store's change signals).
-    m_page->SetButtonBarVisible(false);
-    connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [](PAGEBAR_BUTTON button) {
-        BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-        if (button == PAGEBAR_BTN_REFRESH && arch) {
-            arch->SlotLoad();
-        }
-    });
-    m_listView = new BorvMultiSelectListView(m_page);
-    m_model = new QStandardItemModel(this);
-    m_proxy = new QSortFilterProxyModel(this);
-    m_proxy->setSourceModel(m_model);
-    m_proxy->setSortRole(m_sortInfo.GetRole());
-    m_proxy->sort(0, m_sortInfo.GetOrder());
     m_delegate = new ArchivingListDelegate(this);
-    m_delegate->SetIconBorderVisible(false);
-    m_listView->setModel(m_proxy);
-    m_listView->SetItemDelegate(m_delegate);
-    m_listView->SetSelectedBehavior(SLOT(SlotUpdateButtonStatus()), this);
-    m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
-    m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
-    m_listView->SetExpandStatusBackupRole(ARCHIVING_ROLE_ID);
-    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
-    connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this,
-            &ArchivingListWidget::SlotEdit);
+    return m_delegate;
+}
+
+void ArchivingListWidget::InitListExtras()
+{
+    connect(m_delegate, &ArchivingListDelegate::SigServerChangedClicked, this, &ArchivingListWidget::SlotEdit);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
     m_listView->AddContextMenuSeparator();
     m_listView->AddContextMenuItem(StrTable::vtry_common_batch_edit, m_batchEntry);
-    m_page->SetGridWidget(m_listView);
-    m_category->SetContentWidget(m_page);
     InitTabPanel();
+}
+
+void ArchivingListWidget::PageButtonClicked(int button)
+{
+    // The refresh asks the server for the tasks again.
+    BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (button == PAGEBAR_BTN_REFRESH && arch) {
+        arch->SlotLoad();
+    }
 }
 
 void ArchivingListWidget::InitTabPanel()
@@ -432,49 +257,11 @@ void ArchivingListWidget::UpdateTabPanel(bool one)
 BorvHintPanel *ArchivingListWidget::GetEmptyHint()
 {
     if (!m_emptyHint) {
-        m_emptyHint = new BorvHintPanel(m_container);
-        m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+        m_emptyHint = MakeEmptyHint();
         m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
         connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, &ArchivingListWidget::SlotAdd);
-        m_stack->addWidget(m_emptyHint);
     }
     return m_emptyHint;
-}
-
-void ArchivingListWidget::MakeList()
-{
-    if (m_category) {
-        return;
-    }
-    InitCategory();
-    InitList();
-    m_stack->addWidget(m_category);
-    m_category->RetranslateUi();
-    m_page->RetranslateUi();
-    m_listView->RetranslateUi();
-    m_category->SetCurrentCateg(m_tickedCateg);
-    // A list made with its window loaded before anyone followed its mask signals.
-    m_firstLoad = true;
-    m_category->Load(false, false);
-    m_firstLoad = false;
-}
-
-BorvCategory *ArchivingListWidget::GetCategory()
-{
-    MakeList();
-    return m_category;
-}
-
-BorvCategoryPage *ArchivingListWidget::GetCategoryPage()
-{
-    MakeList();
-    return m_page;
-}
-
-BorvMultiSelectListView *ArchivingListWidget::GetListView()
-{
-    MakeList();
-    return m_listView;
 }
 
 ArchivingListDelegate *ArchivingListWidget::GetDelegate()
@@ -483,38 +270,15 @@ ArchivingListDelegate *ArchivingListWidget::GetDelegate()
     return m_delegate;
 }
 
-QStandardItemModel *ArchivingListWidget::GetModel()
-{
-    MakeList();
-    return m_model;
-}
-
-QSortFilterProxyModel *ArchivingListWidget::GetProxyModel()
-{
-    MakeList();
-    return m_proxy;
-}
-
 void ArchivingListWidget::RetranslateUi()
 {
-    m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
-    m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_editMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
     m_editEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
     m_batchEntry->setText(StrTable::LoadStr(StrTable::vtry_common_batch_edit));
-    m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-    m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-    m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
-    RetranslateViewRows();
     if (m_emptyHint) {
         m_emptyHint->SetText(ArchivingListWidgetFile::EmptyHintText());
     }
-    m_filterBar->RetranslateUi();
-    if (m_category) {
-        m_category->RetranslateUi();
-        m_page->RetranslateUi();
-        m_listView->RetranslateUi();
-    }
+    BorvTaskListWidget::RetranslateUi();
 }
 
 void ArchivingListWidget::SetServerClock(std::function<QDateTime()> clock)
@@ -535,17 +299,12 @@ bool ArchivingListWidget::IsFilterTextBarAccepted(const ArchivingTaskData &task,
 
 ArchivingListWidget::TaskKeys ArchivingListWidget::KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache)
 {
-    if (cache) {
-        const auto known = cache->constFind(task.id);
-        if (known != cache->constEnd() && known.value().revision == task.revision) {
-            return known.value();
-        }
-    }
-    const TaskKeys keys{task.revision, ArchivingUtil::GetStsCateg(task.data), JsonIn(task.data, "type", -1)};
-    if (cache) {
-        cache->insert(task.id, keys);
-    }
-    return keys;
+    return KeysOfTask(task, cache, [](const ArchivingTaskData &t) {
+        TaskKeys keys;
+        keys.status = ArchivingUtil::GetStsCateg(t.data);
+        keys.type = JsonIn(t.data, "type", -1);
+        return keys;
+    });
 }
 
 Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
@@ -559,118 +318,62 @@ Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskDa
         if (!IsFilterTextBarAccepted(task, filter)) {
             ++excluded;
         } else if (byStatus) {
-            ++counts[KeysOf(task, cache).categ];
+            ++counts[KeysOf(task, cache).status];
         } else if (ArchivingUtil::IsOneTimeType(KeysOf(task, cache).type)) {
             ++oneTime;
         } else {
             ++other;
         }
     }
-    Json::Value result(Json::objectValue);
     const int all = tasks.size() - excluded;
     if (byStatus) {
-        Json::Value &status = result[ArchivingListWidgetFile::kStatusCateg];
-        status["-1"] = all;
-        for (int categ = 0; categ < 5; ++categ) {
-            status[std::to_string(categ)] = counts[categ];
-        }
-    } else {
-        Json::Value &type = result[ArchivingListWidgetFile::kTypeCateg];
-        type["-1"] = all;
-        type["1"] = oneTime;
-        type["3"] = other;
+        return CountsJson(ArchivingListWidgetFile::kStatusCateg, all,
+                          {{0, counts[0]}, {1, counts[1]}, {2, counts[2]}, {3, counts[3]}, {4, counts[4]}});
     }
-    return result;
+    return CountsJson(ArchivingListWidgetFile::kTypeCateg, all, {{1, oneTime}, {3, other}});
 }
 
 Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
                                                 int entry, const QString &filter, QHash<int, TaskKeys> *cache)
 {
-    Json::Value list(Json::arrayValue);
-    for (const ArchivingTaskData &task : tasks) {
+    Json::Value list = IdRecords(tasks, [&](const ArchivingTaskData &task) {
         if (!IsFilterTextBarAccepted(task, filter)) {
-            continue;
+            return false;
         }
-        bool in = entry == -1;
-        if (!in && byStatus) {
-            in = KeysOf(task, cache).categ == entry;
-        } else if (!in) {
-            const int type = KeysOf(task, cache).type;
-            in = entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
+        if (entry == -1) {
+            return true;
         }
-        if (in) {
-            Json::Value record(Json::objectValue);
-            record["id"] = task.id;
-            list.append(std::move(record));
+        if (byStatus) {
+            return KeysOf(task, cache).status == entry;
         }
-    }
+        const int type = KeysOf(task, cache).type;
+        return entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
+    });
     Json::Value result(Json::objectValue);
     result["task"] = list.empty() ? Json::Value() : std::move(list);
     return result;
 }
 
-bool ArchivingListWidget::IsByStatus() const
-{
-    return m_tickedCateg == QLatin1String(ArchivingListWidgetFile::kStatusCateg);
-}
-
-void ArchivingListWidget::LoadLocalDataCategory(const Json::Value &params)
+bool ArchivingListWidget::HasTasks() const
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
-    emit SigLocalDataCategoryReady(
-        JsonValuePtr(new Json::Value(CountCategories(tasks, IsByStatus(), m_filter, &m_keys))),
-        JsonValuePtr(new Json::Value(params)));
+    return arch && arch->HasArchTask();
 }
 
-void ArchivingListWidget::LoadLocalDataRecord(const Json::Value &params)
+bool ArchivingListWidget::IsRefused() const
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
-    const bool byStatus = IsByStatus();
-    const int entry = JsonIn(params, byStatus ? "status" : "type", -1);
-    emit SigLocalDataRecordReady(
-        JsonValuePtr(new Json::Value(RecordsOfEntry(tasks, byStatus, entry, m_filter, &m_keys))),
-        JsonValuePtr(new Json::Value(params)));
+    return arch && arch->GetListCut().GetState() == ListReplyCut::Refused;
 }
 
-BorvWebApiStoreCallback *ArchivingListWidget::CreateLoadCallback()
+Json::Value ArchivingListWidget::Counts(bool byStatus)
 {
-    auto *callback = new BorvWebApiStoreCallback;
-    connect(callback, &BorvWebApiStoreCallback::SigCallback, this, &ArchivingListWidget::SlotLoadCallback);
-    return callback;
+    return CountCategories(ArchivingListWidgetFile::Tasks(), byStatus, m_filter, &m_keys);
 }
 
-Json::Value ArchivingListWidget::GetFilterParams(const Json::Value &entry)
+Json::Value ArchivingListWidget::Records(bool byStatus, int entry)
 {
-    const std::string categ = JsonIn(entry, "category", "");
-    const int key = QString::fromStdString(JsonIn(entry, "entry", "-1")).toInt();
-    Json::Value params(Json::objectValue);
-    if (categ == ArchivingListWidgetFile::kStatusCateg) {
-        params["status"] = key;
-    } else if (categ == ArchivingListWidgetFile::kTypeCateg) {
-        params["type"] = key;
-    } else {
-        return Json::Value();
-    }
-    return params;
-}
-
-Json::Value ArchivingListWidget::GetJsonCategRule()
-{
-    using ArchivingListWidgetFile::Parse;
-    if (IsByStatus()) {
-        return Parse(R"({"type":"object","required":{"archiving_status":{"type":"object",
-            "required":{"-1":"int","0":"int","1":"int","2":"int","4":"int"}}}})");
-    }
-    return Parse(R"({"type":"object","required":{"archiving_type":{"type":"object",
-        "required":{"-1":"int","1":"int","3":"int"}}}})");
-}
-
-Json::Value ArchivingListWidget::CreateEmptyCateg()
-{
-    return ArchivingListWidgetFile::Parse(
-        R"({"archiving_status":{"-1":0},"archiving_type":{"-1":0},"total":0})");
+    return RecordsOfEntry(ArchivingListWidgetFile::Tasks(), byStatus, entry, m_filter, &m_keys);
 }
 
 BorvCategoryDelegate::CompareFn ArchivingListWidget::GetCompareFunc()
@@ -753,132 +456,29 @@ void ArchivingListWidget::FillItem(QStandardItem *item, const Json::Value &recor
     }
 }
 
-void ArchivingListWidget::SetItemData(QStandardItem *item, const ArchivingTaskData &task)
+QMap<int, QVariant> ArchivingListWidget::RolesOf(const Json::Value &record) const
 {
-    // A row already written from this revision of the task has nothing new to show.
-    const auto known = m_revisions.constFind(task.id);
-    if (known != m_revisions.constEnd() && known.value() == task.revision && m_rows.value(task.id) == item) {
-        return;
-    }
-    m_revisions.insert(task.id, task.revision);
-    SetItemData(item, task.data);
+    return ItemRoles(record, m_clock());
 }
 
-void ArchivingListWidget::SetItemData(QStandardItem *item, const Json::Value &record)
+BorvTaskListWidget::RowFill ArchivingListWidget::RowFiller()
 {
-    QMap<int, QVariant> roles = ItemRoles(record, m_clock());
-    if (item->model()) {
-        // One change signal for the row, none when nothing changed; the expanded flag stays.
-        const QVariant expanded = item->data(BorvListDelegate::kExpandedRole);
-        if (expanded.isValid()) {
-            roles[BorvListDelegate::kExpandedRole] = expanded;
-        }
-        m_model->setItemData(item->index(), roles);
-    } else {
-        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
-            item->setData(it.value(), it.key());
-        }
-    }
-    m_rows.insert(roles.value(ARCHIVING_ROLE_ID).toInt(), item);
-}
-
-void ArchivingListWidget::RebuildRows(const QMap<int, ArchivingTaskData> &tasks, const RecordPtrList &records)
-{
-    // The rows leave the model in one piece and those of listed tasks come back: a row written
-    // from the task's current revision is not written again, and keeps its expanded flag.
-    QHash<int, QStandardItem *> pool;
-    if (m_model->rowCount() > 0) {
-        for (QStandardItem *item : m_model->takeColumn(0)) {
-            if (item) {
-                pool.insert(item->data(ARCHIVING_ROLE_ID).toInt(), item);
-            }
-        }
-        // Taking the column leaves its rows, without a column: back to one empty column.
-        m_model->setRowCount(0);
-        m_model->setColumnCount(1);
-    }
-    m_rows.clear();
-    QList<QStandardItem *> items;
-    items.reserve(records.size());
-    for (const QSharedPointer<Record> &record : records) {
-        const auto task = tasks.constFind(JsonIn(record->data, "id", 0));
+    return [this, tasks = ArchivingListWidgetFile::Tasks()](QStandardItem *item, int taskId) {
+        const auto task = tasks.constFind(taskId);
         if (task == tasks.constEnd()) {
-            continue;
+            return false;
         }
-        QStandardItem *item = pool.take(task.key());
-        if (!item) {
-            item = new QStandardItem;
-            item->setEditable(false);
-            m_revisions.remove(task.key());
-        }
-        m_rows.insert(task.key(), item);
-        SetItemData(item, task.value());
-        items.append(item);
-    }
-    for (auto it = pool.constBegin(); it != pool.constEnd(); ++it) {
-        m_revisions.remove(it.key());
-        delete it.value();
-    }
-    if (!items.isEmpty()) {
-        m_model->invisibleRootItem()->appendRows(items);
-    }
-    m_rebuilt = true;
+        WriteRow(item, taskId, task.value().revision, [this, &task] { return RolesOf(task.value().data); });
+        return true;
+    };
 }
 
-void ArchivingListWidget::SlotBeforeLoad(const BorvWebApiStore *)
+void ArchivingListWidget::AfterLoad()
 {
-    if (m_firstLoad) {
-        return;
-    }
-    emit SigMaskAll();
-}
-
-void ArchivingListWidget::SlotLoadCallback(const RecordPtrList &, bool)
-{
-}
-
-void ArchivingListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &Records)
-{
-    // The records name the tasks of the entry; each row is written from the archiving store's
-    // task (read in place, never copied).
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
-    bool inPlace = Records.size() == m_model->rowCount();
-    if (inPlace) {
-        for (const QSharedPointer<Record> &record : Records) {
-            const int id = JsonIn(record->data, "id", 0);
-            QStandardItem *item = m_rows.value(id);
-            const auto task = tasks.constFind(id);
-            if (!item || task == tasks.constEnd()) {
-                inPlace = false;
-                break;
-            }
-            SetItemData(item, task.value());
-        }
-    }
-    if (!inPlace) {
-        RebuildRows(tasks, Records);
-    }
-    if (m_rebuilt || m_proxy->sortRole() != m_sortInfo.GetRole() ||
-        m_proxy->sortOrder() != m_sortInfo.GetOrder()) {
-        m_proxy->setSortRole(m_sortInfo.GetRole());
-        m_proxy->sort(0, m_sortInfo.GetOrder());
-        m_rebuilt = false;
-    }
-    if (!m_listView->selectionModel()->hasSelection() && m_proxy->rowCount() > 0) {
-        m_listView->setCurrentIndex(m_proxy->index(0, 0));
-    }
-    UpdateEmptyStyle();
-    UpdateCategEmptyStyle();
-    SlotUpdateButtonStatus();
-    if (!m_firstLoad) {
-        emit SigUnmaskAll();
-    }
-    ConnectStore();
     m_speedTimer->start();
 }
 
-void ArchivingListWidget::ConnectStore()
+void ArchivingListWidget::ConnectCache()
 {
     if (m_storeConnected) {
         return;
@@ -889,94 +489,31 @@ void ArchivingListWidget::ConnectStore()
         connect(arch, &BorvArchivingInfo::SigArchivingTaskRemoved, this,
                 &ArchivingListWidget::SlotRemoveTask);
         // A reload after the service came back may remove tasks without a signal per task.
-        connect(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack, this,
-                &ArchivingListWidget::ScheduleRecount);
+        connect(arch, &BorvArchivingInfo::SigLoadArchivingInfoBack, this, [this] { ScheduleRecount(); });
         m_storeConnected = true;
     }
 }
 
 void ArchivingListWidget::SlotUpdateTask(int TaskId, const Json::Value &record)
 {
-    // The store's first task: the list it makes reads it, rewritten below as a list made before
-    // would have written it.
-    MakeList();
-    QStandardItem *item = m_rows.value(TaskId);
-    const bool added = !item;
-    if (added) {
-        item = new QStandardItem;
-        item->setEditable(false);
-    }
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const QMap<int, ArchivingTaskData> tasks = arch ? arch->GetTaskMap() : QMap<int, ArchivingTaskData>();
+    // The row takes the pushed record, marked with the store's revision of the task.
+    const QMap<int, ArchivingTaskData> tasks = ArchivingListWidgetFile::Tasks();
     const auto task = tasks.constFind(TaskId);
-    if (task != tasks.constEnd()) {
-        m_revisions.insert(TaskId, task.value().revision);
-    } else {
-        m_revisions.remove(TaskId);
-    }
-    SetItemData(item, record);
-    if (added) {
-        m_model->appendRow(item);
-    }
-    ScheduleRecount();
+    // A task the store does not hold (revision 0) is written whatever the row held.
+    UpdateRowOf(TaskId, task != tasks.constEnd() ? task.value().revision : 0, [this, &record] { return RolesOf(record); });
 }
 
 void ArchivingListWidget::SlotRemoveTask(int TaskId)
 {
-    QStandardItem *item = m_rows.take(TaskId);
-    m_revisions.remove(TaskId);
-    m_keys.remove(TaskId);
-    if (!item) {
+    if (!RemoveRowOf(TaskId)) {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "Delete know task [%d]", TaskId);
-    } else {
-        m_model->removeRow(item->row());
     }
-    ScheduleRecount();
-}
-
-void ArchivingListWidget::ScheduleRecount()
-{
-    m_recountTimer->start();
 }
 
 void ArchivingListWidget::UpdateCutNote()
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
     m_cutNote->Show(arch ? arch->GetListCut() : ListReplyCut(), arch ? arch->GetTaskMap().size() : 0);
-}
-
-void ArchivingListWidget::UpdateCategoryCount()
-{
-    m_recountTimer->stop();
-    UpdateCutNote();
-    if (!m_category) {
-        // No list yet: the hint stays unless the store holds a task now, which makes and loads one.
-        UpdateEmptyStyle();
-        SlotUpdateButtonStatus();
-        return;
-    }
-    m_category->SetPreSelectedEntryId(
-        QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
-    LoadLocalDataCategory(Json::Value(Json::objectValue));
-    UpdateEmptyStyle();
-    UpdateCategEmptyStyle();
-    SlotUpdateButtonStatus();
-}
-
-void ArchivingListWidget::SlotUpdateFilter(const QString &strFilterText)
-{
-    m_filter = strFilterText;
-    UpdateCategoryCount();
-}
-
-void ArchivingListWidget::SlotToggleExpList(QModelIndex Index)
-{
-    if (!Index.isValid() || !m_proxy) {
-        return;
-    }
-    m_proxy->setData(Index, !Index.data(BorvListDelegate::kExpandedRole).toBool(),
-                     BorvListDelegate::kExpandedRole);
-    m_listView->RelayoutItem();
 }
 
 void ArchivingListWidget::UpdateCurSpeedLimits()
@@ -1007,96 +544,18 @@ void ArchivingListWidget::SlotUpdateSpeedLimit()
 
 // ---- Category, sort and empty styles -------------------------------------------------------------
 
+void ArchivingListWidget::AfterEmptyStyle(bool none)
+{
+    m_viewMenu->setEnabled(!none);
+}
+
 void ArchivingListWidget::SelectAbnormalCateg()
 {
     MakeList();
     m_category->ManualSelectEntry(QStringLiteral("4"));
 }
 
-void ArchivingListWidget::SetCurrentCateg(const QString &categ)
-{
-    m_tickedCateg = categ;
-    TickViewRows();
-    // A list made later loads the category ticked.
-    if (!m_category || m_category->GetCurrentCateg() == categ) {
-        return;
-    }
-    m_category->SetCurrentCateg(categ);
-    m_category->Load(false, false);
-}
-
-void ArchivingListWidget::SetSortRole(int role)
-{
-    if (role == m_sortInfo.GetRole()) {
-        TickViewRows();
-        return;
-    }
-    m_sortInfo = BorvSortInfo(role, m_sortInfo.GetOrder());
-    TickViewRows();
-    if (m_category) {
-        m_category->Load(false, false);
-    }
-    if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
-        info->SetSortInfo(0, ArchivingListWidgetFile::kSortModule, m_sortInfo);
-    }
-}
-
-void ArchivingListWidget::SetSortOrder(Qt::SortOrder order)
-{
-    if (order == m_sortInfo.GetOrder()) {
-        TickViewRows();
-        return;
-    }
-    m_sortInfo = BorvSortInfo(m_sortInfo.GetRole(), order);
-    TickViewRows();
-    if (m_category) {
-        m_category->Load(false, false);
-    }
-    if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {
-        info->SetSortInfo(0, ArchivingListWidgetFile::kSortModule, m_sortInfo);
-    }
-}
-
-bool ArchivingListWidget::IsEmptyHintShown() const
-{
-    return m_emptyHint && m_stack->currentWidget() == m_emptyHint;
-}
-
-void ArchivingListWidget::UpdateEmptyStyle()
-{
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    // A refused load's note says why no task shows: the invitation to add one, or the empty
-    // list's hint, does not stand beside it.
-    const bool refused = arch && arch->GetListCut().GetState() == ListReplyCut::Refused;
-    const bool none = (!arch || !arch->HasArchTask()) && !refused;
-    if (!none) {
-        MakeList();
-    }
-    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
-    m_viewMenu->setEnabled(!none);
-}
-
-void ArchivingListWidget::UpdateCategEmptyStyle()
-{
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const bool refused = arch && arch->GetListCut().GetState() == ListReplyCut::Refused;
-    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0 && !refused);
-    m_page->UpdatePageCount(m_proxy->rowCount());
-}
-
 // ---- Selection and the commands ---------------------------------------------------------------
-
-QList<int> ArchivingListWidget::GetSelectedIds() const
-{
-    QList<int> ids;
-    if (!m_listView || !m_listView->selectionModel()) {
-        return ids;
-    }
-    for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
-        ids.append(index.data(ARCHIVING_ROLE_ID).toInt());
-    }
-    return ids;
-}
 
 bool ArchivingListWidget::SelectTask(int taskId)
 {
@@ -1111,16 +570,6 @@ bool ArchivingListWidget::SelectTask(int taskId)
     const QModelIndex index = m_proxy->mapFromSource(item->index());
     m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     return true;
-}
-
-BorvTickButton *ArchivingListWidget::GetMenuEntry(const QString &name) const
-{
-    m_viewMenu->GetMenu();
-    const QHash<QString, BorvTickButton *> entries{
-        {QStringLiteral("status"), m_statusEntry}, {QStringLiteral("type"), m_typeEntry},
-        {QStringLiteral("name"), m_nameEntry},     {QStringLiteral("time"), m_timeEntry},
-        {QStringLiteral("asc"), m_ascEntry},       {QStringLiteral("desc"), m_descEntry}};
-    return entries.value(name, nullptr);
 }
 
 ArchivingListWidget::CommandStates ArchivingListWidget::CommandRule(const QModelIndexList &rows)
@@ -1188,24 +637,12 @@ bool ArchivingListWidget::IsEnableBtnBatchEdit(int taskId)
 
 Json::Value ArchivingListWidget::CommandParams(const QString &method, const QList<int> &ids, int keepRec)
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (int id : ids) {
-        texts.append(QString::number(id));
-    }
-    Json::Value params(Json::objectValue);
-    params["id"] = texts.join(QLatin1Char(',')).toStdString();
-    if (method == QLatin1String("DeleteTask")) {
-        params["keepRec"] = keepRec;
-    }
-    return params;
+    return CommandParamsOf(method, ids, keepRec, false);
 }
 
 void ArchivingListWidget::SlotUpdateButtonStatus()
 {
-    const QModelIndexList rows = m_listView && m_listView->selectionModel()
-                                     ? m_listView->selectionModel()->selectedIndexes()
-                                     : QModelIndexList();
+    const QModelIndexList rows = SelectedRows();
     const CommandStates states = CommandRule(rows);
     m_deleteBtn->setEnabled(states.del);
     m_editMenu->setEnabled(states.editMenu);
@@ -1283,14 +720,6 @@ void ArchivingListWidget::SlotPreDel()
     if (ids.isEmpty()) {
         return;
     }
-    if (!m_delBox) {
-        m_delBox = BorvRadioMsgWidget::CreateRadioMsgBox(
-            StrTable::LoadStr(StrTable::vtry_common_common_delete), StrTable::LoadStr(StrTable::archive_confirm_del_task),
-            {StrTable::LoadStr(StrTable::archive_del_all_files), StrTable::LoadStr(StrTable::archive_keep_all_files)},
-            this, SLOT(SlotDel()), SLOT(SlotCloseConfDelWin()), nullptr);
-        m_delBox->setMinimumSize(500, 200);
-    }
-    m_delBox->SetCheckedIndex(0);
     QStringList texts;
     for (int id : ids) {
         texts.append(QString::number(id));
@@ -1300,25 +729,11 @@ void ArchivingListWidget::SlotPreDel()
         // Removing tasks already marked deleted also removes what they archived.
         if (BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::time_lapse_del_deleted_task),
                                                            ICON_TYPE_NONE, MSG_BTNS_YES_NO)) {
-            connect(box, SIGNAL(SigYesClicked()), this, SLOT(SlotDel()));
+            connect(box, SIGNAL(SigYesClicked()), this, SLOT(SlotDelAllDeleted()));
         }
         return;
     }
-    OpenModalWin(this, m_delBox);
-}
-
-void ArchivingListWidget::SlotDel()
-{
-    const int keep = m_delBox ? m_delBox->CheckedIndex() : 0;
-    SlotSendWebApi(QStringLiteral("DeleteTask"), keep == 1 ? 1 : 0);
-    SlotCloseConfDelWin();
-}
-
-void ArchivingListWidget::SlotCloseConfDelWin()
-{
-    if (m_delBox) {
-        m_delBox->close();
-    }
+    AskDelete(StrTable::archive_confirm_del_task, StrTable::archive_del_all_files, StrTable::archive_keep_all_files);
 }
 
 void ArchivingListWidget::SlotSendWebApi(const QString &strMethod, int KeepRec)
@@ -1327,11 +742,7 @@ void ArchivingListWidget::SlotSendWebApi(const QString &strMethod, int KeepRec)
     if (ids.isEmpty()) {
         return;
     }
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<ArchivingListWidget>(this, &ArchivingListWidget::SendCmdBack));
-    SendWebApi(QString::fromLatin1(ArchivingListWidgetFile::kApi), strMethod, 1, 0, CommandParams(strMethod, ids, KeepRec),
-               QSharedPointer<Destructible>(new ArchivingListWidgetFile::TaskCmd(strMethod)), callback, nullptr,
-               BorvWebApi::REDIRECT_NONE, false, false);
+    SendTaskCommand(strMethod, 0, CommandParams(strMethod, ids, KeepRec));
 }
 
 void ArchivingListWidget::SendCmdBack(bool success, const Json::Value &data, const Json::Value &,

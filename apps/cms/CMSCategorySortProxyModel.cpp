@@ -1,6 +1,6 @@
 #include "apps/cms/CMSCategorySortProxyModel.h"
 
-#include "apps/cms/CMSServerWidget.h"
+#include "apps/cms/CMSServerListRules.h"
 #include "storeutil/CMSDefs.h"
 
 CMSCategorySortProxyModel::CMSCategorySortProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
@@ -20,6 +20,6 @@ bool CMSCategorySortProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
         return true;
     }
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    return CMSServerWidget::IsServNameIpContainsFilter(index.data(CMS_ROLE_NAME).toString(),
+    return CMSServerListRules::IsServNameIpContainsFilter(index.data(CMS_ROLE_NAME).toString(),
                                                        index.data(CMS_ROLE_IP).toString(), m_filterText);
 }

@@ -16,13 +16,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "widget/itemview/BorvListDelegate.h"
-// The base's inline GetListView needs the view's class.
-#include "widget/itemview/BorvListView.h"
+#include "widget/itemview/BorvTaskCardDelegate.h"
 
 class BorvDevInfo;
 
-class TimeLapseTaskListDelegate : public BorvListDelegate
+class TimeLapseTaskListDelegate : public BorvTaskCardDelegate
 {
     Q_OBJECT
 public:
@@ -49,19 +47,12 @@ public:
     static QStringList GetExpValues(const QModelIndex &index);
     // Bytes in GiB rounded to the nearest tenth, halves upward, with one decimal.
     static QString OccupiedGbText(qint64 bytes);
-    // "/volume2/share/tl" as "tl (Volume 2/share)".
-    static QString StorageText(const QString &path);
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool IsShowExpListBtn(const QModelIndex &index) const override;
-    bool IsShowExpList(const QModelIndex &index) const override;
+    // StorageText: "/volume2/share/tl" as "tl (Volume 2/share)".
 
 protected:
-    void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    int ExpandedHeight(const QModelIndex &) const override { return kExpandedHeight; }
     void DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
-    void DrawDesc(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
-    void DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:

@@ -61,6 +61,7 @@
 #include "apps/cms/DoubleConfirmWin.h"
 #include "apps/cms/EnableCMSWin.h"
 #include "apps/cms/CMSServerDelegate.h"
+#include "apps/cms/CMSServerListRules.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "apps/cms/CMSWindowRules.h"
@@ -124,10 +125,10 @@ public:
         for (const char *text : records) {
             reply["slavecrv"].append(Parse(text));
         }
-        const Json::Value kept = CMSServerWidget::ReadServerList(reply);
+        const Json::Value kept = CMSServerListRules::ReadServerList(reply);
         for (const Json::Value &record : kept["slavecrv"]) {
             auto *item = new QStandardItem;
-            const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(record);
+            const QMap<int, QVariant> roles = CMSServerListRules::ItemRoles(record);
             for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
                 item->setData(it.value(), it.key());
             }
@@ -155,7 +156,7 @@ Json::Value FixtureRecords()
     for (const char *text : kFixture) {
         reply["slavecrv"].append(Parse(text));
     }
-    return CMSServerWidget::ReadServerList(reply)["slavecrv"];
+    return CMSServerListRules::ReadServerList(reply)["slavecrv"];
 }
 
 }  // namespace
@@ -451,18 +452,18 @@ void tst_CMSRules::readerMembers()
         record += QStringLiteral(R"(, "%1": %2)").arg(member, given);
     record += QLatin1Char('}');
     const QByteArray reply = QStringLiteral(R"({"slavecrv": [%1]})").arg(record).toUtf8();
-    const Json::Value read = CMSServerWidget::ReadServerList(Parse(reply.constData()))["slavecrv"][0];
+    const Json::Value read = CMSServerListRules::ReadServerList(Parse(reply.constData()))["slavecrv"][0];
     QCOMPARE(QString::fromStdString(VTRYJson::Write(read[member.toStdString()])), kept);
     QCOMPARE(read["id"].asInt(), 3);
     std::set<std::string> names;
     for (const std::string &name : read.getMemberNames())
         names.insert(name);
-    QCOMPARE(names, CMSServerWidget::RecordFields());
+    QCOMPARE(names, CMSServerListRules::RecordFields());
 }
 
 void tst_CMSRules::readerTypesAndBounds()
 {
-    const Json::Value kept = CMSServerWidget::ReadServerList(Parse(
+    const Json::Value kept = CMSServerListRules::ReadServerList(Parse(
         R"({"slavecrv":[{"id":"7","name":5,"status":true,"enable":1,"failoverServer":-2,"volSpace":931.5,
                          "cookie":"secret","accessToken":"secret"}, 3, null, {"id":9}],"total":"x"})"));
     QCOMPARE(kept["total"].asInt(), 2);
@@ -478,16 +479,16 @@ void tst_CMSRules::readerTypesAndBounds()
     QCOMPARE(kept["slavecrv"][1]["id"].asInt(), 9);
     // Bounded: records, and texts (never cut inside a character).
     Json::Value many(Json::objectValue);
-    for (int i = 0; i < CMSServerWidget::kMaxServers + 50; ++i) {
+    for (int i = 0; i < CMSServerListRules::kMaxServers + 50; ++i) {
         Json::Value record(Json::objectValue);
         record["id"] = i;
         record["name"] = std::string(3000, 'a') + "\xc3\xa9";
         many["slavecrv"].append(record);
     }
-    const Json::Value cut = CMSServerWidget::ReadServerList(many);
-    QCOMPARE(int(cut["slavecrv"].size()), CMSServerWidget::kMaxServers);
-    QVERIFY(cut["slavecrv"][0]["name"].asString().size() <= size_t(CMSServerWidget::kMaxTextBytes));
-    QVERIFY(CMSServerWidget::ReadServerList(Parse("[1,2]"))["slavecrv"].empty());
+    const Json::Value cut = CMSServerListRules::ReadServerList(many);
+    QCOMPARE(int(cut["slavecrv"].size()), CMSServerListRules::kMaxServers);
+    QVERIFY(cut["slavecrv"][0]["name"].asString().size() <= size_t(CMSServerListRules::kMaxTextBytes));
+    QVERIFY(CMSServerListRules::ReadServerList(Parse("[1,2]"))["slavecrv"].empty());
 }
 
 void tst_CMSRules::readListRows_data()
@@ -519,9 +520,9 @@ void tst_CMSRules::readListRows()
     QFETCH(QString, reply);
     QFETCH(QList<int>, withoutRow);
     const Json::Value data = Parse(reply.toUtf8().constData());
-    const QSharedPointer<const CMSServerWidget::ListRead> read =
-        CMSServerWidget::ReadList(data, QSharedPointer<const Json::Value>(), true, QString());
-    QCOMPARE(*read->kept, CMSServerWidget::ReadServerList(data));
+    const QSharedPointer<const CMSServerListRules::ListRead> read =
+        CMSServerListRules::ReadList(data, QSharedPointer<const Json::Value>(), true, QString());
+    QCOMPARE(*read->kept, CMSServerListRules::ReadServerList(data));
     const Json::Value &records = (*read->kept)["slavecrv"];
     QCOMPARE(read->rows.size(), size_t(records.size()));
     for (Json::ArrayIndex i = 0; i < records.size(); ++i) {
@@ -530,17 +531,17 @@ void tst_CMSRules::readListRows()
         if (!read->rowOf.contains(id))
             continue;
         QCOMPARE(read->rowOf.value(id), int(i));
-        QCOMPARE(CMSServerWidget::RolesOfRow(read->rows[i]), CMSServerWidget::ItemRoles(records[i]));
+        QCOMPARE(CMSServerListRules::RolesOfRow(read->rows[i]), CMSServerListRules::ItemRoles(records[i]));
     }
-    QCOMPARE(read->counts, CMSServerWidget::CountCategories(records, true, QString()));
+    QCOMPARE(read->counts, CMSServerListRules::CountCategories(records, true, QString()));
     // Compared with the records kept before.
-    QVERIFY(CMSServerWidget::ReadList(data, read->kept, true, QString())->samePrevious);
-    QVERIFY(!CMSServerWidget::ReadList(Parse(R"({"slavecrv":[]})"), read->kept, true, QString())->samePrevious);
+    QVERIFY(CMSServerListRules::ReadList(data, read->kept, true, QString())->samePrevious);
+    QVERIFY(!CMSServerListRules::ReadList(Parse(R"({"slavecrv":[]})"), read->kept, true, QString())->samePrevious);
 }
 
 void tst_CMSRules::rolesWithDefaults()
 {
-    const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(Json::Value(Json::objectValue));
+    const QMap<int, QVariant> roles = CMSServerListRules::ItemRoles(Json::Value(Json::objectValue));
     QCOMPARE(roles.value(CMS_ROLE_ID).toInt(), 0);
     QCOMPARE(roles.value(CMS_ROLE_NAME).toString(), QString());
     QCOMPARE(roles.value(CMS_ROLE_FAILOVER_PAIR_ID).toInt(), -1);
@@ -549,7 +550,7 @@ void tst_CMSRules::rolesWithDefaults()
     QCOMPARE(roles.value(CMS_ROLE_PKG_STATUS).toInt(), -1);
     QCOMPARE(roles.value(CMS_ROLE_HAS_FAILOVER_SERV).toBool(), false);
     QVERIFY(!roles.contains(CMS_ROLE_COOKIE) && !roles.contains(CMS_ROLE_ACCESS_TOKEN));
-    const QMap<int, QVariant> farlink = CMSServerWidget::ItemRoles(
+    const QMap<int, QVariant> farlink = CMSServerListRules::ItemRoles(
         Parse(R"({"id":4,"name":"Hub","ip":"10.0.0.9","connectType":1,"farlinkId":"hub","failoverServerSts":3,
                  "failoverServer":"20","vtry_version":"10.0"})"));
     QCOMPARE(farlink.value(BORV_SORT_ROLE_IP).toString(), QStringLiteral("1hub"));
@@ -557,8 +558,8 @@ void tst_CMSRules::rolesWithDefaults()
     QCOMPARE(farlink.value(CMS_ROLE_HAS_FAILOVER_SERV).toBool(), true);
     QCOMPARE(farlink.value(BORV_SORT_ROLE_NAME).toString(), QStringLiteral("hub"));
     // Partner ids that are no numbers are skipped; an empty text leaves the role invalid.
-    QCOMPARE(CMSServerWidget::PartnerList(QStringLiteral("20,x,,21")).toList().size(), 2);
-    QVERIFY(!CMSServerWidget::PartnerList(QString()).isValid());
+    QCOMPARE(CMSServerListRules::PartnerList(QStringLiteral("20,x,,21")).toList().size(), 2);
+    QVERIFY(!CMSServerListRules::PartnerList(QString()).isValid());
 }
 
 void tst_CMSRules::countsAndRecords_data()
@@ -593,7 +594,7 @@ void tst_CMSRules::countsAndRecords()
     QFETCH(QString, entry);
     QFETCH(QList<int>, ids);
     const Json::Value records = FixtureRecords();
-    const Json::Value result = CMSServerWidget::CountCategories(records, byStatus, filter);
+    const Json::Value result = CMSServerListRules::CountCategories(records, byStatus, filter);
     const Json::Value &categ = result[byStatus ? "recServ" : "model"];
     QStringList got;
     for (const std::string &key : categ.getMemberNames()) {
@@ -607,7 +608,7 @@ void tst_CMSRules::countsAndRecords()
         params["model"] = entry.toStdString();
     }
     // The filter hides rows in the view; the records of an entry ignore it.
-    const Json::Value listed = CMSServerWidget::RecordsOfEntry(records, byStatus, params, QStringLiteral("name,desc"));
+    const Json::Value listed = CMSServerListRules::RecordsOfEntry(records, byStatus, params, QStringLiteral("name,desc"));
     QList<int> gotIds;
     for (const Json::Value &record : listed["slavecrv"]) {
         gotIds.append(record["id"].asInt());
@@ -615,7 +616,7 @@ void tst_CMSRules::countsAndRecords()
     QCOMPARE(gotIds, ids);
     QCOMPARE(listed["sortInfo"].asString(), std::string("name,desc"));
     // The list's store takes the same records by their places.
-    const Json::Value places = CMSServerWidget::PlacesOfEntry(records, byStatus, params, QStringLiteral("name,desc"));
+    const Json::Value places = CMSServerListRules::PlacesOfEntry(records, byStatus, params, QStringLiteral("name,desc"));
     QCOMPARE(places["slavecrv"].size(), listed["slavecrv"].size());
     for (Json::ArrayIndex i = 0; i < places["slavecrv"].size(); ++i) {
         const Json::Value &place = places["slavecrv"][i];
@@ -630,12 +631,12 @@ void tst_CMSRules::entryOrder()
 {
     QStringList keys{"22", "15", "18", "3", "1", "0", "7"};
     std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
-        return CMSServerWidget::CompareStatusKey(a.toStdString(), b.toStdString());
+        return CMSServerListRules::CompareStatusKey(a.toStdString(), b.toStdString());
     });
     QCOMPARE(keys, (QStringList{"0", "1", "3", "18", "15", "22", "7"}));
-    QVERIFY(CMSServerWidget::CompareModelKey("9 small", " 10 big"));
-    QVERIFY(CMSServerWidget::CompareModelKey("-5", "CRV"));
-    QVERIFY(!CMSServerWidget::CompareModelKey("CRV-920", "CRV-1600"));  // both 0
+    QVERIFY(CMSServerListRules::CompareModelKey("9 small", " 10 big"));
+    QVERIFY(CMSServerListRules::CompareModelKey("-5", "CRV"));
+    QVERIFY(!CMSServerListRules::CompareModelKey("CRV-920", "CRV-1600"));  // both 0
 }
 
 void tst_CMSRules::sortKeys()
@@ -834,14 +835,14 @@ void tst_CMSRules::partnerLookup()
     const CMSServerDelegate::RightText right = CMSServerDelegate::GetTitleRightText(rows.At(0), recServList);
     QStringList names;
     if (recServList) {
-        for (const QVariant &entry : CMSServerWidget::PartnerList(QString::fromStdString(JsonIn(Parse(row.constData()), "failoverServer", ""))).toList()) {
+        for (const QVariant &entry : CMSServerListRules::PartnerList(QString::fromStdString(JsonIn(Parse(row.constData()), "failoverServer", ""))).toList()) {
             names.append(entry.toMap().value(QStringLiteral("Name")).toString());
         }
     } else {
         Json::Value data;
         data["slavecrv"] = Parse(kPartnerServers);
-        const auto index = CMSFailoverServerWidget::ProtectedMap(data);
-        for (const QVariant &entry : CMSFailoverServerWidget::ProtectedList(index, rows.At(0).data(CMS_ROLE_ID).toInt())) {
+        const auto index = CMSServerListRules::ProtectedMap(data);
+        for (const QVariant &entry : CMSServerListRules::ProtectedList(index, rows.At(0).data(CMS_ROLE_ID).toInt())) {
             names.append(entry.toMap().value(QStringLiteral("Name")).toString());
         }
     }
@@ -2606,40 +2607,36 @@ void tst_CMSRules::pickerTarget()
 
 void tst_CMSRules::failoverButtons_data()
 {
-    using Row = CMSFailoverServerWidget::Row;
     QTest::addColumn<QList<int>>("busyEnabledStatus");  // triples per selected row
     QTest::addColumn<QString>("expected");              // enabled buttons, in a fixed order
     QTest::newRow("nothing selected") << QList<int>{} << "";
-    QTest::newRow("standby") << QList<int>{0, 1, 0} << "del edit enableBtn disable";
-    QTest::newRow("failed over") << QList<int>{0, 1, 1} << "del edit enableBtn disable advanced replace";
-    QTest::newRow("restoring") << QList<int>{0, 1, 2} << "del edit enableBtn disable advanced stopRecover";
-    QTest::newRow("manual failover") << QList<int>{0, 1, 4} << "del edit enableBtn disable advanced replace";
-    QTest::newRow("failover ended") << QList<int>{0, 1, 3} << "del edit enableBtn disable";
-    QTest::newRow("one busy") << QList<int>{1, 1, 1} << "del";
-    QTest::newRow("enabled and disabled") << QList<int>{0, 1, 1, 0, 0, 0} << "del enableBtn enable disable";
-    Q_UNUSED(Row{});
+    QTest::newRow("standby") << QList<int>{0, 1, 0} << "delete edit enableBtn disable";
+    QTest::newRow("failed over") << QList<int>{0, 1, 1} << "delete edit enableBtn disable advanced replace";
+    QTest::newRow("restoring") << QList<int>{0, 1, 2} << "delete edit enableBtn disable advanced stopRecover";
+    QTest::newRow("manual failover") << QList<int>{0, 1, 4} << "delete edit enableBtn disable advanced replace";
+    QTest::newRow("failover ended") << QList<int>{0, 1, 3} << "delete edit enableBtn disable";
+    QTest::newRow("one busy") << QList<int>{1, 1, 1} << "delete";
+    QTest::newRow("enabled and disabled") << QList<int>{0, 1, 1, 0, 0, 0} << "delete enableBtn enable disable";
 }
 
 void tst_CMSRules::failoverButtons()
 {
     QFETCH(QList<int>, busyEnabledStatus);
     QFETCH(QString, expected);
-    QList<CMSFailoverServerWidget::Row> rows;
+    QList<CMSServerListRules::FailoverRow> rows;
     for (int i = 0; i + 2 < busyEnabledStatus.size(); i += 3) {
-        CMSFailoverServerWidget::Row row;
+        CMSServerListRules::FailoverRow row;
         row.busy = busyEnabledStatus[i] != 0;
         row.enabled = busyEnabledStatus[i + 1] != 0;
         row.failoverStatus = busyEnabledStatus[i + 2];
         rows.append(row);
     }
-    const CMSFailoverServerWidget::Buttons b = CMSFailoverServerWidget::ButtonsFor(rows);
+    const CMSServerListRules::ActionStates b = CMSServerListRules::FailoverButtonsFor(rows);
     QStringList on;
-    const QList<QPair<const char *, bool>> all{{"del", b.del},         {"edit", b.edit},         {"enableBtn", b.enableBtn},
-                                               {"enable", b.enable},   {"disable", b.disable},   {"advanced", b.advanced},
-                                               {"stopRecover", b.stopRecover}, {"replace", b.replace}};
-    for (const auto &button : all) {
-        if (button.second) {
-            on.append(QString::fromLatin1(button.first));
+    for (const char *name : {"delete", "edit", "enableBtn", "enable", "disable", "advanced", "stopRecover", "replace"}) {
+        QVERIFY2(b.contains(QString::fromLatin1(name)), name);
+        if (b.value(QString::fromLatin1(name))) {
+            on.append(QString::fromLatin1(name));
         }
     }
     QCOMPARE(on.join(QLatin1Char(' ')), expected);
@@ -2671,9 +2668,9 @@ void tst_CMSRules::protectedLists()
     if (!records.isEmpty()) {
         data["slavecrv"] = Parse(records.toUtf8().constData());
     }
-    const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(data);
+    const CMSServerListRules::ProtectedIndex index = CMSServerListRules::ProtectedMap(data);
     QList<int> shown;
-    for (const QVariant &entry : CMSFailoverServerWidget::ProtectedList(index, failoverId)) {
+    for (const QVariant &entry : CMSServerListRules::ProtectedList(index, failoverId)) {
         shown.append(entry.toMap().value(QStringLiteral("Id")).toInt());
         QVERIFY(entry.toMap().contains(QStringLiteral("Name")) && entry.toMap().contains(QStringLiteral("Ip")));
     }
@@ -2684,14 +2681,14 @@ void tst_CMSRules::failoverEntryOrderAndModelCounts()
 {
     QStringList keys{"22", "15", "3", "1", "18", "0"};
     std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
-        return CMSFailoverServerWidget::CompareStatusKey(a.toStdString(), b.toStdString());
+        return CMSServerListRules::CompareFailoverStatusKey(a.toStdString(), b.toStdString());
     });
     QCOMPARE(keys, (QStringList{"0", "18", "1", "3", "15", "22"}));
     // The filter narrows the status counts, never the model counts.
     const Json::Value records = FixtureRecords();
-    const Json::Value status = CMSFailoverServerWidget::CountCategories(records, true, QStringLiteral("alpha"));
+    const Json::Value status = CMSServerListRules::FailoverCountCategories(records, true, QStringLiteral("alpha"));
     QCOMPARE(JsonIn(status["failover"], "-1", 0), 1);
-    const Json::Value model = CMSFailoverServerWidget::CountCategories(records, false, QStringLiteral("alpha"));
+    const Json::Value model = CMSServerListRules::FailoverCountCategories(records, false, QStringLiteral("alpha"));
     QCOMPARE(JsonIn(model["model"], "-1", 0), 8);
     QCOMPARE(JsonIn(model["model"], "CRV-920", 0), 4);
 }

@@ -23,6 +23,7 @@
 #include "apps/actionrule/ActRuleWidget.h"
 #include "apps/camera/editor/intercom/IntercomLogWidget.h"
 #include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSServerListRules.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "apps/intercom/IntercomApp.h"
@@ -424,7 +425,7 @@ void tst_ListCutSim::overLongListSaysSo_data()
         {"archiving tasks", List::Archiving, "BORV.Vantory.Archiving.Pull", "ListTask", "task", "id", bound},
         {"recording folders", List::Storage, "BORV.Vantory.Share", "ListRecShare", "sharelist", "shareId", bound},
         {"central management servers", List::Cms, "BORV.Vantory.CMS.SlavecrvList", "Load", "slavecrv", "id",
-         CMSServerWidget::kMaxServers},
+         CMSServerListRules::kMaxServers},
         {"ptz presets", List::PtzPresets, "BORV.Vantory.PTZ", "ListPreset", "presets", "position",
          PtzReplyReader::kMaxPresets},
         {"ptz patrols", List::PtzPatrols, "BORV.Vantory.PTZ.Patrol", "Enum", "patrol", "id",
@@ -440,7 +441,7 @@ void tst_ListCutSim::overLongListSaysSo_data()
         {"time lapse recordings", List::TimeLapseRecordings, "BORV.Vantory.TimeLapse.Recording", "List", "events",
          "id", TimeLapseRecListWidget::kPageSize, 5000},
         {"failover servers", List::FailoverServers, "BORV.Vantory.CMS.SlavecrvList", "Load", "slavecrv", "id",
-         CMSServerWidget::kMaxServers},
+         CMSServerListRules::kMaxServers},
         {"action rules", List::ActionRules, "BORV.Vantory.ActionRule", "List", "actRule", "id",
          ActRuleListWidget::kMaxRows},
         {"users", List::Users, "BORV.Vantory.UserPrivilege", "Enum", "Account", "id", UserController::kMaxRows},

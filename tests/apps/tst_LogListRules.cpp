@@ -1,6 +1,7 @@
 // The system log's rules without a server: the link part of an event text and whether it is
 // clickable, the request part of a category entry (a day's overlap with the filter's range, a
-// level, a server, the entry for all, an entry of the wrong form), where a pushed record belongs,
+// level, a server, the entry for all, an entry of the wrong form), where a pushed record belongs
+// (in both lists alike when no entry is chosen, or one of another form),
 // the count reply's rule, the entry order, the detail kinds of log type codes, the download
 // size, and the task list reader of the analytics collector. The event log's: its rows and roles
 // from records (missing members), where a pushed event belongs and whether a push reloads the
@@ -45,6 +46,10 @@ private slots:
     void entryParams();
     void recordInEntry_data();
     void recordInEntry();
+    void recordWithoutEntry_data();
+    void recordWithoutEntry();
+    void pushWithoutEntry_data();
+    void pushWithoutEntry();
     void countRule_data();
     void countRule();
     void entryOrder_data();
@@ -174,7 +179,6 @@ void tst_LogListRules::recordInEntry_data()
     QTest::newRow("server") << "server" << R"({"crvId": 3})" << R"({"entry": "3"})" << true;
     QTest::newRow("other server") << "server" << R"({"crvId": 5})" << R"({"entry": "3"})" << false;
     QTest::newRow("all entry") << "log_type" << R"({"type": 3})" << R"({"entry": "-1"})" << true;
-    QTest::newRow("no entry") << "date" << R"({"time": 1000})" << "null" << false;
     QTest::newRow("record not an object") << "date" << "[1000]" << day << false;
 }
 
@@ -185,6 +189,83 @@ void tst_LogListRules::recordInEntry()
     QFETCH(QString, entry);
     QFETCH(bool, inside);
     QCOMPARE(LogListWidget::IsRecordInEntry(ParseJsonOk(record), ParseJsonOk(entry), categ), inside);
+}
+
+// Both lists alike: no entry chosen (the frame's entry null, or of another form) means the page
+// holds every record of the filter, so a new record lies in it; a record without a server is the
+// host's. A record that is no object lies nowhere.
+void tst_LogListRules::recordWithoutEntry_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("categ");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inside");
+    for (const char *list : {"system", "event"}) {
+        const QString time = QLatin1String(list) == QLatin1String("system") ? "time" : "start_time";
+        const QString record = QString(R"({"%1": 1000, "crvId": 3})").arg(time);
+        const auto row = [list](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name)));
+        };
+        row("no entry chosen") << list << "date" << record << "null" << true;
+        row("no entry, by level") << list << "log_type" << record << "null" << true;
+        row("no entry, by server") << list << "server" << record << "null" << true;
+        row("entry an array") << list << "date" << record << "[1]" << true;
+        row("entry a number") << list << "server" << record << "3" << true;
+        row("entry without its key") << list << "date" << record << R"({"from_start": 0, "from_end": 10})" << true;
+        row("record not an object") << list << "date" << "[1000]" << "null" << false;
+        row("record without a server, host entry") << list << "server" << "{}" << R"({"entry": "0"})" << true;
+        row("record without a server, other entry") << list << "server" << "{}" << R"({"entry": "3"})" << false;
+    }
+}
+
+void tst_LogListRules::recordWithoutEntry()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, categ);
+    QFETCH(QString, record);
+    QFETCH(QString, entry);
+    QFETCH(bool, inside);
+    const Json::Value r = ParseJsonOk(record);
+    const Json::Value e = ParseJsonOk(entry);
+    const bool in = list == QLatin1String("system") ? LogListWidget::IsRecordInEntry(r, e, categ)
+                                                     : LogEventLogWidget::IsRecordInEntry(r, e, categ);
+    QCOMPARE(in, inside);
+}
+
+// A pushed record with no entry chosen reloads the page of either list.
+void tst_LogListRules::pushWithoutEntry_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("reload");
+    for (const char *list : {"system", "event"}) {
+        const auto row = [list](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, name)));
+        };
+        row("no entry chosen") << list << "null" << true;
+        row("entry of another form") << list << "[]" << true;
+        row("another day") << list << R"({"entry": "d", "from_start": 5000, "from_end": 6000})" << false;
+    }
+}
+
+void tst_LogListRules::pushWithoutEntry()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    QFETCH(bool, reload);
+    const Json::Value e = ParseJsonOk(entry);
+    if (list == QLatin1String("system")) {
+        bool outside = false;
+        QCOMPARE(LogListWidget::PushTouchesEntry(ParseJsonOk(R"({"log": [[{"time": 1500, "id": 9}]]})"), e,
+                                                 QStringLiteral("date"), outside),
+                 reload);
+        QCOMPARE(outside, !reload);
+    } else {
+        QCOMPARE(LogEventLogWidget::PushTouchesEntry(ParseJsonOk(R"({"eventlog": [[{"start_time": 1500, "id": 9}]]})"),
+                                                     e, QStringLiteral("date")),
+                 reload);
+    }
 }
 
 void tst_LogListRules::countRule_data()

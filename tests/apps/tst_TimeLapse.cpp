@@ -375,9 +375,8 @@ void tst_TimeLapse::detailLines_data()
         << "1.5 (GB)" << "-- days / 100 GB" << "tl (Volume 2/share)";
     QTest::newRow("nothing, both limits as text")
         << R"({"occupiedSize":0,"blLimitByDate":true,"dayLimit":"180","blLimitBySize":true,"sizeLimitGB":"10"})"
-        << "0.0 (GB)" << "180 days / 10 GB" << " (Volume )";
-    QTest::newRow("halves upward") << R"({"occupiedSize":161061274})" << "0.2 (GB)" << "-- days / -- GB"
-                                   << " (Volume )";
+        << "0.0 (GB)" << "180 days / 10 GB" << "";
+    QTest::newRow("halves upward") << R"({"occupiedSize":161061274})" << "0.2 (GB)" << "-- days / -- GB" << "";
 }
 
 void tst_TimeLapse::detailLines()

@@ -19,6 +19,7 @@
 #include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/CMSServerDelegate.h"
+#include "apps/cms/CMSServerListRules.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -51,30 +52,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
         return 0;
     const Json::Value *inner = VTRYJson::FindMember(value, "data");
-    const Json::Value kept = CMSServerWidget::ReadServerList(inner ? *inner : value);
+    const Json::Value kept = CMSServerListRules::ReadServerList(inner ? *inner : value);
     const Json::Value &records = kept["slavecrv"];
-    FuzzSupport::Require(records.isArray() && records.size() <= unsigned(CMSServerWidget::kMaxServers));
+    FuzzSupport::Require(records.isArray() && records.size() <= unsigned(CMSServerListRules::kMaxServers));
 
-    const Json::Value byStatus = CMSServerWidget::CountCategories(records, true, QStringLiteral("1"));
-    const Json::Value all = CMSServerWidget::CountCategories(records, true, QString());
+    const Json::Value byStatus = CMSServerListRules::CountCategories(records, true, QStringLiteral("1"));
+    const Json::Value all = CMSServerListRules::CountCategories(records, true, QString());
     int sum = 0;
     for (const char *key : {"0", "1", "3", "18", "15", "22"}) {
         sum += all["recServ"][key].asInt();
     }
     FuzzSupport::Require(sum == int(records.size()) && all["recServ"]["-1"].asInt() == sum);
     FuzzSupport::Require(byStatus["recServ"]["-1"].asInt() <= sum);
-    CMSServerWidget::CountCategories(records, false, QStringLiteral("a"));
-    const Json::Value failover = CMSFailoverServerWidget::CountCategories(records, true, QString());
+    CMSServerListRules::CountCategories(records, false, QStringLiteral("a"));
+    const Json::Value failover = CMSServerListRules::FailoverCountCategories(records, true, QString());
     FuzzSupport::Require(failover["failover"]["-1"].asInt() == sum);
-    FuzzSupport::Require(CMSFailoverServerWidget::CountCategories(records, false, QStringLiteral("x"))["model"]["-1"].asInt() == sum);
+    FuzzSupport::Require(CMSServerListRules::FailoverCountCategories(records, false, QStringLiteral("x"))["model"]["-1"].asInt() == sum);
     // Protected servers, from the typed records and from the raw ones (members of any type).
     for (const Json::Value *source : {&kept, inner ? inner : &value}) {
-        const CMSFailoverServerWidget::ProtectedIndex index = CMSFailoverServerWidget::ProtectedMap(*source);
+        const CMSServerListRules::ProtectedIndex index = CMSServerListRules::ProtectedMap(*source);
         const Json::Value *raw = VTRYJson::FindMember(*source, "slavecrv");
         const int count = raw && raw->isArray() ? int(raw->size()) : 0;
         FuzzSupport::Require(index.entries.size() <= count);
         for (int id : {1, 5, 20, 2147483647}) {
-            FuzzSupport::Require(CMSFailoverServerWidget::ProtectedList(index, id).size() <= count);
+            FuzzSupport::Require(CMSServerListRules::ProtectedList(index, id).size() <= count);
         }
     }
     // The option and state readers.
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                  CMSInfo::GetInstance()->GetFailoverStatus(), true);
     Json::Value params(Json::objectValue);
     params["status"] = 18;
-    CMSServerWidget::RecordsOfEntry(records, true, params, QStringLiteral("id,asc"));
+    CMSServerListRules::RecordsOfEntry(records, true, params, QStringLiteral("id,asc"));
 
     QStandardItemModel model;
     int shown = 0;
@@ -98,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (shown++ >= 8)
             break;
         auto *item = new QStandardItem;
-        const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(record);
+        const QMap<int, QVariant> roles = CMSServerListRules::ItemRoles(record);
         for (auto it = roles.constBegin(); it != roles.constEnd(); ++it)
             item->setData(it.value(), it.key());
-        item->setData(CMSServerWidget::PartnerList(QString::fromStdString(JsonIn(record, "failoverServer", ""))),
+        item->setData(CMSServerListRules::PartnerList(QString::fromStdString(JsonIn(record, "failoverServer", ""))),
                       CMS_ROLE_FAILOVER_SERV_LIST);
         item->setData(item->data(CMS_ROLE_FAILOVER_SERV_LIST).toList().size(), CMS_ROLE_FAILOVER_SERV_CNT);
         item->setData(shown % 2 == 0, CMS_ROLE_EXPANDED);
