@@ -61,6 +61,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
 from vsim.handlers import camera_list, made_cameras
@@ -163,6 +164,24 @@ def add_camera(state, camera) -> dict:
     if rt["cameras"] is not None:
         rt["cameras"].append(copy.deepcopy(record))
     return copy.deepcopy(record)
+
+
+def _model_camera(state, record, new) -> None:
+    """A camera the server model took in joins the source set; a renamed one keeps its record
+    under its new name."""
+    rt = _runtime(state)
+    for listed in [rt.get("added", [])] + ([rt["cameras"]] if rt["cameras"] is not None else []):
+        for camera in listed:
+            if camera.get("id") == record["id"]:
+                camera["name"] = record["name"]
+                if "folder" in camera:
+                    camera["folder"] = record["name"]
+    if new:
+        add_camera(state, record)
+
+
+server_model.CAMERA_HOOKS.append(_model_camera)
+server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
 def forget_cameras(state):
