@@ -82,10 +82,10 @@ EXTRA_CAMERAS = []
 
 
 def runtime(state) -> dict:
-    """The generated set and its counters (handlers/homemode.py numbers its tasks here too)."""
+    """The generated set and its counters."""
     rt = state.get(KEY)
     if rt is None:
-        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100, "wall": None}
+        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "wall": None}
         state[KEY] = rt
     return rt
 
@@ -681,9 +681,7 @@ def _change_message(state, body):
         if record is None:
             return None
         record.update({k: v for k, v in update.items() if k != "crvId"})
-        rt = _runtime(state)
-        rt["task_id"] += 1
-        return {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": 24}]}}
+        return {"taskqueueUpdate": {"taskqueue": [{"id": server_model.model(state).next_task_id(), "type": 24}]}}
     return None
 
 
