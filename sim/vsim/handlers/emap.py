@@ -456,10 +456,12 @@ async def image_load(ctx):
 
 
 def _records(state, crv_id, kind) -> list:
+    the_model = server_model.model(state)
     if kind == "camera":
-        cameras = state["cameras"]["cameras"]
+        # The host's cameras, and those added in the session (as the model keeps them).
+        cameras = state["cameras"]["cameras"] + [dict(c, ip=c.get("host", "")) for c in the_model.session_cameras()]
         return [c for c in cameras if c.get("ownerCrvId", c.get("owner_crv_id", 0)) == crv_id or crv_id == 0]
-    return [m for m in state["sources"]["iomodules"]["modules"]
+    return [m for m in state["sources"]["iomodules"]["modules"] + the_model.added("iomodule")
             if m.get("owner_crv_id", 0) == crv_id or crv_id == 0]
 
 

@@ -155,11 +155,26 @@ def _count(ctx, method):
     return rt["fail"].reply(method)
 
 
+def _store_enum(ctx):
+    """The source store's call: the source set's modules, then those added in the session (the
+    same records the app lists); None (the source set answers) while none was added."""
+    added = server_model.model(ctx.state).added("iomodule")
+    owner = ctx.param("ownerCrvId")
+    if not added or owner is not None:
+        return None
+    data = copy.deepcopy(sources._data(ctx.state)["iomodules"])  # pylint: disable=protected-access
+    data["modules"] = object_access.filter_records(ctx.user, object_access.IO_MODULES,
+                                                   data.get("modules", []) + [_plain(m, False) for m in added],
+                                                   "owner_crv_id")
+    data["total"] = len(data["modules"])
+    return ctx.ok(data)
+
+
 def _enum(ctx):
     """The list's call ("blLoadPortCurrentStatus" given); None for every other Enum call."""
     flag = ctx.param("blLoadPortCurrentStatus")
     if flag is None:
-        return None
+        return _store_enum(ctx)
     failed = _count(ctx, "Enum")
     if failed is not None:
         return failed

@@ -181,8 +181,7 @@ async def layout_save(ctx):
     if not allowed:
         return ctx.fail(errors.NO_PERMISSION)
     if existing is None:
-        # One id per layout of the server, whatever fixture set holds it.
-        layout_id = server_model.model(ctx.state).new_id("layout")
+        layout_id = max((l.get("id", 0) for l in layouts), default=0) + 1
         existing = {"id": layout_id, "privilege": 3}
         layouts.append(existing)
     group = ctx.param("camGrpId")

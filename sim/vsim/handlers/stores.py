@@ -254,6 +254,12 @@ async def switch_service(state, app_states, service):
     message = None
     if isinstance(service, int) and not isinstance(service, bool) and app_states:
         enabled = bool(next(iter(app_states.values())))
+        # The next sessions' add-on states follow (the server holds one state per add-on).
+        services = _data(state)["session"].get("addonsService", {}).get("serviceInfo")
+        if isinstance(services, list) and 0 <= service < 64:
+            while len(services) <= service:
+                services.append({"blEnabled": False})
+            services[service] = {"blEnabled": enabled}
         message = {"taskqueueUpdate": {"taskqueue": [
             {"id": server_model.model(state).next_task_id(), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
              "param3": "0", "requestFrom": ""}]}}
