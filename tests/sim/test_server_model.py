@@ -8,6 +8,7 @@ import os
 import struct
 import sys
 import zlib
+from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -23,6 +24,7 @@ from vsim.handlers import webapi_path  # noqa: E402
 from vsim.model import check  # noqa: E402
 from vsim.state import State  # noqa: E402
 from rsa_seal import seal  # noqa: E402
+from test_user_privilege import login_bundle  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 
@@ -159,11 +161,15 @@ class ModelTest(AioHTTPTestCase):
         self.assertTrue(reply["success"], reply)
         accounts = (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["Account"]
         self.assertEqual([a["privProfileId"] for a in accounts if a["user"] == "wiz"], [profile["id"]])
-        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "wiz"}))
-        if resp.status == 200:
-            wiz = (await resp.json())["data"]["sid"]
-            seen = await self.call("BORV.Vantory.Camera", "List", 8, sid=wiz, blIncludeIdsHash=True, start=0, limit=0)
-            self.assertEqual([c["name"] for c in seen["data"]["cameras"]], ["Wiz Cam A"])
+        query = urlencode({"api": "BORV.API.Auth", "method": "Login", "version": 6,
+                           webapi_path.CIPHER_KEY: login_bundle("wiz", "Wiz-pass-1")})
+        signed = await (await self.client.get(f"/webapi/auth.cgi?{query}")).json()
+        self.assertTrue(signed["success"], signed)
+        wiz = signed["data"]["sid"]
+        for params in ({"blIncludeIdsHash": True}, {"blFromCamList": True}):
+            seen = await self.call("BORV.Vantory.Camera", "List", 8, sid=wiz, start=0, limit=0, **params)
+            self.assertEqual([(c["id"], c["name"]) for c in seen["data"]["cameras"]], [(cam_id, "Wiz Cam A")],
+                             params)
 
         # The pushes of the adds carry the same ids and names.
         messages = []
