@@ -97,6 +97,12 @@ async def serve(args) -> None:
     import vsim
 
     app = vsim.create_app(args.data, test_mode=args.test_mode)
+    # The fixture files are the seed of one server: say where they disagree (on a copy, so that
+    # the served state starts untouched).
+    from vsim.model import check
+    from vsim.state import State
+    for problem in check.problems(State(args.data)):
+        sys.stderr.write(f"vantory_sim: fixture: {problem}\n")
     if args.user_settings is not None:
         app["vsim"].state.set_user_settings(args.user_settings)
     # No access log: request lines can carry session ids and encrypted credentials.

@@ -86,6 +86,14 @@ class State:
     def names(self):
         return sorted(self._data)
 
+    def fixture_names(self):
+        """The names of the fixture files (the model's seed, vsim/model/seed.py)."""
+        return sorted(self._loaded)
+
+    def fixture(self, name: str):
+        """The data of fixture file name as the state holds it now."""
+        return self._data.get(name)
+
     def user(self, account: str) -> Optional[dict]:
         """The user record of an account name (fixture "users"), or None."""
         for record in self._data.get("users", {}).get("users", []):

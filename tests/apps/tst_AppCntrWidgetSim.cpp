@@ -228,6 +228,10 @@ void tst_AppCntrWidgetSim::init()
     if (QTest::currentTestFailed()) {
         return;
     }
+    // The cases here meet the decoder and transactions add-ons stopped (the default server runs
+    // every add-on).
+    QVERIFY(Control(R"({"service": {"id": 2, "enabled": false}})"));
+    QVERIFY(Control(R"({"service": {"id": 4, "enabled": false}})"));
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);

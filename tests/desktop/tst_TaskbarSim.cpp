@@ -578,7 +578,7 @@ private slots:
         QTest::addColumn<bool>("lastRowInView");
         QTest::addColumn<bool>("belowLastRow");
         QTest::newRow("room below the last row") << 900 << true << true;
-        QTest::newRow("the last row at the panel's foot") << 660 << true << false;
+        QTest::newRow("the last row at the panel's foot") << 760 << true << false;
         QTest::newRow("rows below the panel") << 300 << false << false;
     }
     void mainMenuTipInViewAtFirstOpening()

@@ -97,6 +97,14 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
     Json::Value checks;
     checks["checks"] = 0;
     QVERIFY(!run.SimControl(QStringLiteral("appcenter"), checks).isNull());
+    // The tiles below meet the decoder and transactions add-ons stopped (the default server runs
+    // every add-on).
+    for (int app : {2, 4}) {
+        Json::Value stop;
+        stop["service"]["id"] = app;
+        stop["service"]["enabled"] = false;
+        QVERIFY(!run.SimControl(QStringLiteral("appcenter"), stop).isNull());
+    }
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));

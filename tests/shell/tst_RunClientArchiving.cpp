@@ -28,7 +28,7 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
-const QPoint kArchivingIcon(563, 562);
+const QPoint kArchivingIcon(1019, 562);
 const QPoint kArchivingBadge(584, 582);
 // Places in the archiving window (it opens at a size of its own) from its top left corner: its
 // category tree's "All Status" entry, the first row's name and state text, and the button bar's

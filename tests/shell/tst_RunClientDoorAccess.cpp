@@ -35,7 +35,7 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
-const QPoint kDoorIcon(1019, 426);
+const QPoint kDoorIcon(259, 561);
 // The menu's Snapshot icon, vivid while the menu stands open.
 const QPoint kSnapshotIcon(259, 289);
 // Places in the app window from its top left corner: the third cardholder row (Chen Wei, blocked,

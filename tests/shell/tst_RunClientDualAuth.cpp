@@ -23,7 +23,7 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
-const QPoint kDualAuthIcon(1019, 560);
+const QPoint kDualAuthIcon(563, 697);
 // In the app window: the third row's photo (corp\alice's, a vivid purple), the Add and Edit
 // buttons; the editor's Supervisor tab and Close button.
 const QRect kThirdPhoto(106, 334, 52, 36);

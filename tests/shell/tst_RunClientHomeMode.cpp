@@ -27,7 +27,7 @@ constexpr int kTutorialClicks = 5;
 // its Home Mode icon.
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
-const QPoint kHomeModeIcon(716, 562);
+const QPoint kHomeModeIcon(259, 697);
 // In the app window: the overview's switch.
 const QPoint kSwitch(749, 137);
 const QPoint kQuestionYes(733, 417);

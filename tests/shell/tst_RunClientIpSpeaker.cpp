@@ -34,7 +34,7 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
-const QPoint kIpSpeakerIcon(867, 562);
+const QPoint kIpSpeakerIcon(411, 697);
 // Places in the IP speaker window from its top left corner: the tree's "All Status" and
 // "Disabled" entries, the third row (the Lobby speaker: normal, paired with a camera) by its name,
 // and once that is gone the Parking speaker's play button in its place, the Delete button, the

@@ -26,7 +26,7 @@ constexpr int kSearchTimeoutMs = 180000;
 // OK of the message that ends the search, and the strip the result list takes.
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
-const QPoint kSmartSearchIcon(259, 561);
+const QPoint kSmartSearchIcon(411, 561);
 const QRect kCell(283, 103, 994, 504);
 const QPoint kZoneFrom(481, 204);
 const QPoint kZoneTo(878, 506);

@@ -70,7 +70,7 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
-const QPoint kTransactionsIcon(411, 562);
+const QPoint kTransactionsIcon(563, 562);
 // Places in the window from its top left corner: the first row's expand button, its font colour
 // swatch once open, and its icon (where the play button shows under the pointer).
 const QPoint kFirstRowExpand(755, 150);

@@ -132,7 +132,9 @@ class AppCenterTest(AioHTTPTestCase):
         self.assertTrue((await self.call(API, "List"))["success"])
 
     async def test_operation_waits_for_check_enable_done(self):
-        # Run of the stopped Lumenbox (2, service 3): pending for two "not done" answers.
+        # Run of Lumenbox (2, service 3), stopped first (the default server runs every add-on):
+        # pending for two "not done" answers.
+        self.assertEqual((await self.control({"service": {"id": 2, "enabled": False}}))[0], 200)
         self.assertTrue((await self.call(API, "Operation", id=2, operation=0))["success"])
         self.assertFalse((await self.apps())[2]["service"]["blEnabled"])
         answers = [(await self.call("BORV.Vantory.AddOns", "CheckEnableDone", service=3))["data"]["blDone"]

@@ -188,12 +188,12 @@ void tst_FeatureStoresSim::sourcesLoad()
     QCOMPARE(src->GetCamIdOnRec(5, 8), 1005);
     QVERIFY(src->GetCamInfo(-1, 6, 0, 0).multicast);
     QCOMPARE(src->GetIOPortName(false, 1001, 3, 0), QStringLiteral("DI 4"));
-    // I/O modules and speakers are enabled apps; the transactions app is not: no POS request.
+    // I/O modules, speakers and transactions are enabled apps: every family is asked for.
     QCOMPARE(src->GetAllServerSrc().ioModules.size(), 2);
     QCOMPARE(src->GetIOModuleIdOnHost(3, 7), 22);
     QCOMPARE(src->GetIOPortInfo(true, 21, 0, 0).pairedCamId, 1);
-    QVERIFY(src->GetAllPosInfo().isEmpty());
-    QCOMPARE(static_cast<int>(Entries("BORV.Vantory.Transactions.Device", "Enum").size()), 0);
+    QCOMPARE(src->GetAllPosInfo().size(), 12);
+    QCOMPARE(static_cast<int>(Entries("BORV.Vantory.Transactions.Device", "Enum").size()), 1);
     QCOMPARE(src->GetIpSpeakerInfo(5, 0, 9).id, 42);
     QCOMPARE(src->GetIpSpeakerGrpInfo(51).members.size(), 2);
     // Groups, e-maps and mounts from the preload.
@@ -458,7 +458,7 @@ void tst_FeatureStoresSim::pushUpdates()
     QVERIFY(Change(R"({"kind": "iomodule", "delete": 22})"));
     QTRY_COMPARE_WITH_TIMEOUT(src->GetAllServerSrc().ioModules.size(), 1, kWaitMs);
     QVERIFY(Change(R"({"kind": "pos", "update": {"id": 33, "crv_id": 0, "name": "Till 3"}})"));
-    QTRY_COMPARE_WITH_TIMEOUT(src->GetAllPosInfo().size(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(src->GetAllPosInfo().size(), 13, kWaitMs);
     QVERIFY(Change(R"({"kind": "speaker", "delete": 42})"));
     QTRY_COMPARE_WITH_TIMEOUT(src->GetAllIpSpeakerInfo().size(), 1, kWaitMs);
     QVERIFY(Change(R"({"kind": "speakergroup", "update": {"id": 52, "name": "Yard"}})"));

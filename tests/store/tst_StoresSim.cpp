@@ -225,7 +225,8 @@ void tst_StoresSim::signInOfUserClasses()
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     apps->ImportSessionServiceStatus();
     QVERIFY(apps->IsServiceEnabled(ADDON_SERVICE_CMS));
-    QVERIFY(!apps->IsServiceEnabled(ADDON_SERVICE_LUMENBOX));
+    QVERIFY(apps->IsServiceEnabled(ADDON_SERVICE_LUMENBOX));  // the default server runs every add-on
+    QVERIFY(!apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER));
     QVERIFY(apps->IsServiceEnabled(ADDON_SERVICE_TRANSACTIONS));
     QVERIFY(apps->IsServiceEnabled(ADDON_SERVICE_IPSPEAKER));
 
@@ -312,8 +313,9 @@ void tst_StoresSim::appsNetworkEmapAndSort()
     QVERIFY(apps->LoadAppsStatus() > 0);
     QVERIFY(appsDone.wait(kWaitMs));
     QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(16)));
-    QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(38)));  // "Lumenbox" is the decoder app
-    QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(44)));
+    // The default server runs every add-on: "Lumenbox" is the decoder app, 44 the transactions.
+    QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(38)));
+    QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(44)));
     QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(48)));
 
     BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
@@ -357,7 +359,7 @@ void tst_StoresSim::appsNetworkEmapAndSort()
     QTRY_VERIFY_WITH_TIMEOUT(init.answered && gbl.answered, kWaitMs);
     QVERIFY(init.ok && gbl.ok);
     apps->UpdateAppStatus(init.data);
-    QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(38)));
+    QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(38)));
     QVERIFY(apps->IsAppEnabled(static_cast<BORV_APP>(16)));
     info->LoadSortInfo(gbl.data["sortInfo"]);
     QCOMPARE(info->GetSortInfo(QStringLiteral("cms_server_list")), BorvSortInfo(1467, Qt::DescendingOrder));

@@ -89,6 +89,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim import wire
 from vsim.failures import ControlError, Failures
 from vsim.handlers import sources
@@ -432,6 +433,17 @@ def refusal(rt, server, name):
     return None if code is None else {"success": False, "error": {"code": code}}
 
 
+def _rule_camera(camera) -> dict:
+    """The rule editor's record of a camera of the server model (one added in the session): a
+    plain camera without PTZ, inputs or applications."""
+    return {"id": camera["id"], "name": camera["name"], "ownerCrvId": camera.get("ownerCrvId", 0),
+            "camIdOnRecServer": camera.get("camIdOnRecServer", camera["id"]), "presetNum": 0, "autoPan": 0,
+            "objTrack": False, "DONum": 0, "deviceType": camera.get("deviceType", 1), "isPTZ": False,
+            "enabled": True, "camStatus": 1, "deleted": False, "audioOut": False, "diNum": 0, "doNum": 0,
+            "blSupportAutoPan": False, "blSupportObjTracking": False, "DINum": 0, "multiDI": False,
+            "TDCap": 1, "ADCap": 0, "PDCap": 0, "PDDepend": 0, "application": False, "AppList": []}
+
+
 def _enum_reply(state, crv_id, api, method, params):
     """What server crv_id answers to one enumeration call of the rule editor, or None for calls
     it does not serve here."""
@@ -451,6 +463,9 @@ def _enum_reply(state, crv_id, api, method, params):
             cameras = rt["enum"].get("host_rec_cameras", {}).get(str(owner), [])
         else:
             cameras = []
+        if crv_id == 0:
+            # The cameras added in the session, as the host lists every camera it holds.
+            cameras = cameras + [_rule_camera(c) for c in server_model.model(state).session_cameras(owner)]
         return {"success": True, "data": {"cameras": copy.deepcopy(cameras), "total": len(cameras)}}
     if server is None:
         return None

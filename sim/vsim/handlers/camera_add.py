@@ -17,7 +17,8 @@ own save): "crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec
 "streamingType" integers, "newName", "ip", "vendor", "model", "firmware", "videoMode", "channel",
 "userName", "password", "userDefinePath" texts, "actFromHost" bool, "stream1" an optional
 object; "password" (and a cloud camera's "ip") may arrive encrypted. A member of the wrong form
-fails with 120. The camera joins the camera list (camera_list.py) under a new id and the answer
+fails with 120. The camera joins the server model (vsim/model) under a new id, above every camera
+id the fixtures hold, and so the camera list (camera_list.py), and the answer
 is {"cameras": [the parameters with "id", without "password"]}. Both adds put the camera in the
 source set too (sources.py).
 
@@ -51,8 +52,9 @@ import copy
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
-from vsim.handlers import camera_list, camera_save_all, cms, sources, stream_path
+from vsim.handlers import camera_save_all, cms, stream_path
 
 KEY = "_camera_add"
 LIST_API = "BORV.Vantory.CMS.SlavedsList"
@@ -151,13 +153,14 @@ def _failing(state, method):
 
 
 def _new_id(state) -> int:
-    return max([c.get("id", 0) for c in camera_list._runtime(state)["cameras"]] + [0]) + 1
+    # Above every camera id of every fixture and list (the camera editor's records too).
+    return server_model.model(state).new_id("camera")
 
 
 def _list(state, cam_id, name, host, port, vendor, model):
-    camera = {"id": cam_id, "name": name, "host": host, "port": port, "vendor": vendor, "model": model}
-    camera_list._runtime(state)["cameras"].append(camera)
-    sources.add_camera(state, camera)
+    # The model keeps the camera; its hooks put it in the camera list and the source set.
+    server_model.model(state).add_camera({"id": cam_id, "name": name, "host": host, "port": port,
+                                          "vendor": vendor, "model": model})
     _data(state)["added"].append(cam_id)
 
 

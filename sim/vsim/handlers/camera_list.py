@@ -56,6 +56,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.handlers import made_cameras, object_access, push_channel
 
 KEY = "camera_list"
@@ -101,6 +102,26 @@ def _made(state) -> list:
 
 def cameras(state) -> list:
     return [_full(c) for c in _runtime(state)["cameras"]] + _made(state)
+
+
+_ADDED_MEMBERS = ("id", "name", "host", "port", "vendor", "model")
+
+
+def _model_camera(state, record, new) -> None:
+    """A camera the server model took in (an add wizard's) or renamed joins or changes the list."""
+    listed = _runtime(state)["cameras"]
+    found = next((c for c in listed if c.get("id") == record["id"]), None)
+    if found is None and new:
+        entry = {k: record[k] for k in _ADDED_MEMBERS if k in record}
+        if record.get("ownerCrvId"):
+            entry.update(ownerCrvId=record["ownerCrvId"], camIdOnRecServer=record["camIdOnRecServer"])
+        listed.append(entry)
+    elif found is not None:
+        found["name"] = record["name"]
+
+
+server_model.CAMERA_HOOKS.append(_model_camera)
+server_model.id_source("camera", lambda state: server_model.ids_of(_runtime(state)["cameras"]))
 
 
 def _flag(ctx, name) -> bool:

@@ -50,6 +50,7 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import camera_detail, camera_list, camera_optimization, made_cameras, stream_path, webapi_path
 
@@ -334,6 +335,9 @@ def _update_list_row(state, cam_id, top):
             row.update({k: v for k, v in top.items() if k in ("name", "host", "port", "vendor", "model")})
     if made_cameras.is_made(state, cam_id):
         made_cameras.saved(state, cam_id, top)
+    if isinstance(top.get("name"), str):
+        # One name per camera: the source set, the rule editor and the grants follow.
+        server_model.model(state).rename_camera(cam_id, top["name"])
 
 
 @vsim.api(WIZARD_API, "CamSaveAll")

@@ -40,7 +40,11 @@ and the e-map app show), kept in the session's state:
     "CheckEmapValid" v1  "emapId": "itemStatus" 0 for a map the session may open, 1 for none,
                   2 for one its profile does not grant
 Each change answers {"actionTime": t} (a counter that grows with every change) and pushes the
-type-2 task a server sends for changed maps (param1 the ids, param3 the action time). A map saved
+type-2 task a server sends for changed maps (param1 the ids, param3 the action time; its id the
+next of the server's one task queue, vsim/model), then the "emapUpdate" record push (the saved
+map's list record, or the deleted ids) that the e-map store, the live view's map choices and the
+source tree follow. A new map's id is above every map id of the fixtures ("Load"'s own maps
+too), so that "Load" of a saved map opens that map, with its image and "filesize". A map saved
 with an image serves that image from then on (in "Load" too); the others a plain plan.
 
 Test control (test mode only):
@@ -62,7 +66,6 @@ Test control (test mode only):
 
 import base64
 import copy
-import itertools
 import json
 import os
 import struct
@@ -71,12 +74,12 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 
 KEY = "emap_load"
-_TASK_IDS = itertools.count(9500)
 
 
 def _maps(state) -> list:
@@ -250,8 +253,9 @@ async def load(ctx):
         if include_image:
             plan = record.get("image") if ours else _LIST_PLAN
             if not ours and isinstance(record.get("imgData"), str):
+                # A map saved with an image: the file as it was stored, and its size.
                 element["imageData"] = record["imgData"]
-                element["filesize"] = record.get("filesize", 0)
+                element["filesize"] = len(_image_of(record))
             elif isinstance(plan, dict):
                 picture = _picture(ctx.state, plan)
                 # A map may send bytes past its file ("trailer"): "filesize" still names the file.
@@ -326,7 +330,7 @@ async def _changed(ctx, ids) -> int:
     rt = _runtime(ctx.state)
     rt["actionTime"] += 1
     await push_channel.broadcast({"taskqueueUpdate": {"taskqueue": [
-        {"id": next(_TASK_IDS), "type": 2, "param1": ",".join(str(i) for i in ids), "param2": "",
+        {"id": server_model.model(ctx.state).next_task_id(), "type": 2, "param1": ",".join(str(i) for i in ids), "param2": "",
          "param3": str(rt["actionTime"]), "requestFrom": ""}]}})
     return rt["actionTime"]
 
@@ -378,8 +382,10 @@ async def emap_save(ctx):
     elif record is None:
         return ctx.fail(120)
     if record is None:
-        record = {"id": max([m.get("id", 0) for m in maps] + [0]) + 1}
+        # Above the ids of every map the server holds (those "Load" serves beside the list too).
+        record = {"id": server_model.model(ctx.state).new_id("emap")}
         maps.append(record)
+        server_model.model(ctx.state).add("emap", record)
     record["name"] = name
     record["item"] = [i for i in items["list"] if isinstance(i, dict)]
     record["hideItemName"] = ctx.param("hideItemName", False) is True
@@ -390,7 +396,13 @@ async def emap_save(ctx):
         for key in ("imgWidth", "imgHeight"):
             value = ctx.param(key, 0)
             record[key] = value if isinstance(value, int) and not isinstance(value, bool) else 0
-    return ctx.ok({"actionTime": await _changed(ctx, [record["id"]]), "id": record["id"]})
+    server_model.model(ctx.state).set_name("emap", record["id"], name)
+    action_time = await _changed(ctx, [record["id"]])
+    # The e-map store (and so the live view's map choices and the source tree) follows the
+    # record push, as it does the server's.
+    await push_channel.broadcast({"emapUpdate": {"emapRecord": {"updData": {
+        "total": 1, "data": {"emap": [_list_element(record, False, True)]}}}}})
+    return ctx.ok({"actionTime": action_time, "id": record["id"]})
 
 
 @vsim.api("BORV.Vantory.Emap", "Delete")
@@ -406,7 +418,12 @@ async def emap_delete(ctx):
     if not gone:
         return ctx.fail(418)
     maps[:] = [m for m in maps if m not in gone]
-    return ctx.ok({"actionTime": await _changed(ctx, [m["id"] for m in gone])})
+    for m in gone:
+        server_model.model(ctx.state).forget("emap", m["id"])
+    action_time = await _changed(ctx, [m["id"] for m in gone])
+    await push_channel.broadcast({"emapUpdate": {"emapRecord": {"delData": {
+        "data": [{"id": m["id"]} for m in gone]}}}})
+    return ctx.ok({"actionTime": action_time})
 
 
 @vsim.api("BORV.Vantory.Emap", "CheckEmapValid")
@@ -439,10 +456,12 @@ async def image_load(ctx):
 
 
 def _records(state, crv_id, kind) -> list:
+    the_model = server_model.model(state)
     if kind == "camera":
-        cameras = state["cameras"]["cameras"]
+        # The host's cameras, and those added in the session (as the model keeps them).
+        cameras = state["cameras"]["cameras"] + [dict(c, ip=c.get("host", "")) for c in the_model.session_cameras()]
         return [c for c in cameras if c.get("ownerCrvId", c.get("owner_crv_id", 0)) == crv_id or crv_id == 0]
-    return [m for m in state["sources"]["iomodules"]["modules"]
+    return [m for m in state["sources"]["iomodules"]["modules"] + the_model.added("iomodule")
             if m.get("owner_crv_id", 0) == crv_id or crv_id == 0]
 
 
@@ -490,7 +509,7 @@ async def _ctl_change(request):
     message = None
     if body.get("push"):
         message = {"taskqueueUpdate": {"taskqueue": [
-            {"id": next(_TASK_IDS), "type": 2, "param1": str(body["id"]), "param2": "", "param3": "0",
+            {"id": server_model.model(state).next_task_id(), "type": 2, "param1": str(body["id"]), "param2": "", "param3": "0",
              "requestFrom": ""}]}}
         await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})

@@ -52,6 +52,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import push_channel
 from vsim.handlers import sources
@@ -339,9 +340,7 @@ async def _host(ctx, api, method):
 
 def task_message(state):
     """The push message of a new home-mode task (type 24) of the host."""
-    rt = sources.runtime(state)
-    rt["task_id"] += 1
-    return {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": 24}]}}
+    return {"taskqueueUpdate": {"taskqueue": [{"id": server_model.model(state).next_task_id(), "type": 24}]}}
 
 
 @vsim.api(API, "GetInfo")

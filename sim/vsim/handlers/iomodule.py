@@ -75,6 +75,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
@@ -154,11 +155,26 @@ def _count(ctx, method):
     return rt["fail"].reply(method)
 
 
+def _store_enum(ctx):
+    """The source store's call: the source set's modules, then those added in the session (the
+    same records the app lists); None (the source set answers) while none was added."""
+    added = server_model.model(ctx.state).added("iomodule")
+    owner = ctx.param("ownerCrvId")
+    if not added or owner is not None:
+        return None
+    data = copy.deepcopy(sources._data(ctx.state)["iomodules"])  # pylint: disable=protected-access
+    data["modules"] = object_access.filter_records(ctx.user, object_access.IO_MODULES,
+                                                   data.get("modules", []) + [_plain(m, False) for m in added],
+                                                   "owner_crv_id")
+    data["total"] = len(data["modules"])
+    return ctx.ok(data)
+
+
 def _enum(ctx):
     """The list's call ("blLoadPortCurrentStatus" given); None for every other Enum call."""
     flag = ctx.param("blLoadPortCurrentStatus")
     if flag is None:
-        return None
+        return _store_enum(ctx)
     failed = _count(ctx, "Enum")
     if failed is not None:
         return failed
@@ -168,6 +184,7 @@ def _enum(ctx):
 
 
 sources.FAMILY_OVERRIDES.setdefault((API, "Enum"), []).append(_enum)
+server_model.id_source("iomodule", lambda state: server_model.ids_of(modules(state, False)))
 
 
 def _ids(ctx):
@@ -457,8 +474,8 @@ async def _add(ctx, password):
     if not _pairings_valid(ctx.state, pairing):
         return ctx.fail(INVALID)
     rt = _runtime(ctx.state)
-    known = [m.get("id") for m in modules(ctx.state) if _int(m.get("id")) is not None]
-    module_id = max(known + [GENERATED_FIRST_ID - 1]) + 1
+    # One id per module of the server, whatever fixture or app holds it (the rule editor's too).
+    module_id = server_model.model(ctx.state).new_id("iomodule", GENERATED_FIRST_ID)
     ports = []
     for at, row in enumerate(ctx.param("DIOdata") if isinstance(ctx.param("DIOdata"), list) else []):
         if isinstance(row, dict):
@@ -475,6 +492,7 @@ async def _add(ctx, password):
               "enable_ntp": ctx.param("ntpEnable") is True,
               "time_server": ctx.param("timeServer") if isinstance(ctx.param("timeServer"), str) else ""}
     rt["extra"].append(record)
+    server_model.model(ctx.state).add("iomodule", record)
     call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
     call["password_encrypted"] = True
     rt["saves"].append(call)

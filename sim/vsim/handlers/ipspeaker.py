@@ -78,6 +78,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
@@ -398,15 +399,14 @@ async def save(ctx):
     if any(s.get("name") == fields["name"] for s in speakers(ctx.state) if s.get("id") != speaker_id):
         return ctx.fail(INVALID)
     if record is None:
-        known = [r.get("id") for r in _stored(ctx.state) if isinstance(r, dict) and _is_int(r.get("id"))]
-        speaker_id = max(known + [FIRST_ADDED_ID - 1]) + 1
-        if speaker_id < FIRST_ADDED_ID:
-            speaker_id = FIRST_ADDED_ID
+        # One id per speaker of the server, whatever fixture or app holds it.
+        speaker_id = server_model.model(ctx.state).new_id("speaker", FIRST_ADDED_ID)
         ip, port = _REC_SERVERS.get(crv_id, ("", 0))
         record = {"id": speaker_id, "status": 0, "statusFlags": 0, "enabled": True, "ownerCrvId": crv_id,
                   "idOnRecServer": speaker_id if crv_id else 0, "ownerCrvIp": ip, "ownerCrvPort": port,
                   "liveviewMode": 0, "deleted": False, "updateTime": 1767240000 + speaker_id}
         _stored(ctx.state).append(record)
+        server_model.model(ctx.state).add("speaker", record)
     record.update(fields)
     await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
         "ipSpeakers": [_whole(ctx.state, record)]}}}}})
@@ -423,6 +423,7 @@ def _group_enum(ctx):
 
 
 sources.FAMILY_OVERRIDES.setdefault((GROUP_API, "Enum"), []).append(_group_enum)
+server_model.id_source("speaker", lambda state: server_model.ids_of(_stored(state)))
 
 
 async def push_groups(state, message):

@@ -18,7 +18,9 @@ LayoutSave checks the save form: "id" (-1 for a new layout), "appType", "archId"
 integers, four per cell, or empty; a live-view layout also "emapId" and "interval" as integers.
 A new layout needs operation 26, an existing one operation 25 for an administrator or manager
 and the edit bit (1) of its "privilege" for anybody else (error 105); an unknown id is error 117.
-The record is stored in the list's form (flags as bools, "Channels", "customPosList" cells) and
+The record is stored in the list's form (flags as bools, "Channels", "customPosList" cells; a
+transaction device's channel, "itemType" 5, with "itemIdOnRec", the device's id on its server,
+as the fixture's layouts have it) under a new id of the server model (vsim/model) and
 a default layout takes the mark from the others. LayoutDelete checks "appType", "archId" and
 "idList" (text of comma-separated ids), needs operation 26, refuses the automatic layout (id 0)
 and unknown ids (error 117). After answering, both push "layoutUpdate" with the changed records
@@ -35,6 +37,7 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim import errors
 from vsim.handlers import push_channel
 from vsim.handlers import sources
@@ -88,7 +91,16 @@ def _cells(text: str):
     return [numbers[i:i + 4] for i in range(0, len(numbers), 4)]
 
 
-def _channel(channel: dict) -> dict:
+def _pos_id_on_rec(state, item_id, crv_id) -> int:
+    """The id a transaction device has on its own server (its host id for the host's), as the
+    live view's transaction text asks for it."""
+    for device in sources._data(state).get("pos", {}).get("data", []):  # pylint: disable=protected-access
+        if isinstance(device, dict) and device.get("id") == item_id:
+            return device.get("id_on_rec_server") or item_id if device.get("crv_id", 0) else item_id
+    return item_id
+
+
+def _channel(state, channel: dict) -> dict:
     """A channel of the save form as the list serves it."""
     item_type = channel.get("itemType", -1)
     item_id = channel.get("itemId", 0)
@@ -99,6 +111,8 @@ def _channel(channel: dict) -> dict:
               "regionName": channel.get("regionName", "")}
     if item_type in (2, 5, 7, 8, 9):
         record.update({"itemId": item_id, "id": channel.get("camId", 0)})
+        if item_type == 5:
+            record["itemIdOnRec"] = _pos_id_on_rec(state, item_id, record["crvId"])
     elif item_type == 6:
         record.update({"itemId": item_id, "idOnHost": item_id, "id": item_id})
     else:
@@ -176,7 +190,7 @@ async def layout_save(ctx):
         "isDefault": ctx.param("isDefault") == 1, "isFixAspectRatio": ctx.param("isFixAspectRatio"),
         "customPosList": _cells(ctx.param("customPosList")),
         "Channels": _group_channels(ctx.state, group) if group >= 0
-        else [_channel(c) for c in ctx.param("camList")],
+        else [_channel(ctx.state, c) for c in ctx.param("camList")],
     })
     if ctx.param("appType") == 0:
         existing.update({"emapid": ctx.param("emapId"), "interval": ctx.param("interval")})
@@ -223,3 +237,7 @@ async def _ctl_editor(request):
 
 def routes(app):
     vsim.add_control_route(app, "POST", "layouts/editor", _ctl_editor)
+
+
+server_model.id_source("layout", lambda state: server_model.ids_of(_layouts(state))
+                       + server_model.ids_of(sources._data(state).get("tl_layouts", [])))  # pylint: disable=protected-access

@@ -61,6 +61,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
 from vsim.handlers import camera_list, made_cameras
@@ -81,10 +82,10 @@ EXTRA_CAMERAS = []
 
 
 def runtime(state) -> dict:
-    """The generated set and its counters (handlers/homemode.py numbers its tasks here too)."""
+    """The generated set and its counters."""
     rt = state.get(KEY)
     if rt is None:
-        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100, "wall": None}
+        rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "wall": None}
         state[KEY] = rt
     return rt
 
@@ -163,6 +164,24 @@ def add_camera(state, camera) -> dict:
     if rt["cameras"] is not None:
         rt["cameras"].append(copy.deepcopy(record))
     return copy.deepcopy(record)
+
+
+def _model_camera(state, record, new) -> None:
+    """A camera the server model took in joins the source set; a renamed one keeps its record
+    under its new name."""
+    rt = _runtime(state)
+    for listed in [rt.get("added", [])] + ([rt["cameras"]] if rt["cameras"] is not None else []):
+        for camera in listed:
+            if camera.get("id") == record["id"]:
+                camera["name"] = record["name"]
+                if "folder" in camera:
+                    camera["folder"] = record["name"]
+    if new:
+        add_camera(state, record)
+
+
+server_model.CAMERA_HOOKS.append(_model_camera)
+server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
 def forget_cameras(state):
@@ -662,9 +681,7 @@ def _change_message(state, body):
         if record is None:
             return None
         record.update({k: v for k, v in update.items() if k != "crvId"})
-        rt = _runtime(state)
-        rt["task_id"] += 1
-        return {"taskqueueUpdate": {"taskqueue": [{"id": rt["task_id"], "type": 24}]}}
+        return {"taskqueueUpdate": {"taskqueue": [{"id": server_model.model(state).next_task_id(), "type": 24}]}}
     return None
 
 

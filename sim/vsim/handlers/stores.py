@@ -42,6 +42,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.handlers import dual_auth
 from vsim.handlers import push_channel
 from vsim.handlers import user_options
@@ -49,7 +50,6 @@ from vsim.handlers import user_options
 KEY = "stores"
 _SIDS = itertools.count(1)
 # Ids of pushed event tasks: the client dispatches each task id once.
-_TASK_IDS = itertools.count(9000)
 
 
 def _data(state) -> dict:
@@ -254,8 +254,14 @@ async def switch_service(state, app_states, service):
     message = None
     if isinstance(service, int) and not isinstance(service, bool) and app_states:
         enabled = bool(next(iter(app_states.values())))
+        # The next sessions' add-on states follow (the server holds one state per add-on).
+        services = _data(state)["session"].get("addonsService", {}).get("serviceInfo")
+        if isinstance(services, list) and 0 <= service < 64:
+            while len(services) <= service:
+                services.append({"blEnabled": False})
+            services[service] = {"blEnabled": enabled}
         message = {"taskqueueUpdate": {"taskqueue": [
-            {"id": next(_TASK_IDS), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
+            {"id": server_model.model(state).next_task_id(), "type": 8, "param1": str(service), "param2": "1" if enabled else "0",
              "param3": "0", "requestFrom": ""}]}}
         await push_channel.broadcast(message)
     return message

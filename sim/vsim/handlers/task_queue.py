@@ -35,6 +35,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim.handlers import push_channel
 
 KEY = "task_queue"
@@ -106,9 +107,10 @@ def event_message(state, task_type: int, param1="", param2="", param3="") -> dic
     """Queues one event task, as the host does when a record family changes (3: recording
     servers, param1 their ids; 5: layouts, param1 "update" or "delete", param2 the id, param3
     the server; 15: camera groups, param1 the id), and answers the "taskqueueUpdate" message
-    that carries it. Ids follow the highest queued one, so the client passes it on."""
+    that carries it. Its id is the next of the server's one task queue (vsim/model), above every
+    queued one, so the client passes it on."""
     tasks = _data(state)["tasks"]
-    task = {"id": max((t.get("id", 0) for t in tasks), default=0) + 1, "type": task_type,
+    task = {"id": server_model.model(state).next_task_id(), "type": task_type,
             "param1": str(param1), "param2": str(param2), "param3": str(param3), "requestFrom": ""}
     tasks.append(task)
     return {"taskqueueUpdate": {"taskqueue": [task]}}
@@ -159,3 +161,6 @@ def routes(app):
     vsim.add_control_route(app, "GET", "taskqueue/state", _ctl_state)
 
 
+
+
+server_model.id_source("task", lambda state: server_model.ids_of(_data(state)["tasks"]))

@@ -96,6 +96,7 @@ import struct
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim import wire
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
@@ -223,12 +224,46 @@ def _served_profile(profile, devices) -> dict:
     return record
 
 
+def _with_model_objects(state, record) -> dict:
+    """The profile's camera and I/O module lists as the server holds those objects: a host
+    camera's entry under the camera's one name (the camera list's), and an entry for every camera
+    and I/O module added in the session, with the grant flags the stored entry holds (none for one
+    it holds no entry for)."""
+    from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
+    the_model = server_model.model(state)
+    names = {c["id"]: c.get("name", "") for c in camera_list.cameras(state) if not c.get("ownerCrvId")}
+    cameras = []
+    for entry in record.get(object_access.CAMERAS, []):
+        if isinstance(entry, dict) and entry.get("type") == 0 and entry.get("groupId", 0) == 0 \
+                and entry.get("objId") in names:
+            entry = dict(entry, name=the_model.name_of("camera", entry["objId"], names[entry["objId"]]))
+        cameras.append(entry)
+    for camera in the_model.session_cameras():
+        if not any(isinstance(e, dict) and e.get("type") == 0 and e.get("objId") == camera["id"]
+                   and e.get("groupId", 0) == camera.get("ownerCrvId", 0) for e in cameras):
+            cameras.append({"objId": camera["id"], "type": 0, "name": camera["name"],
+                            "groupId": camera.get("ownerCrvId", 0), "status": 1,
+                            "deviceType": camera.get("deviceType", 1), "liveview": False, "playback": False,
+                            "audio": False, "digitalOut": False, "lens": False})
+    record[object_access.CAMERAS] = cameras
+    modules = list(record.get(object_access.IO_MODULES, []))
+    for module in the_model.added("iomodule"):
+        if not any(isinstance(e, dict) and e.get("type") == 7 and e.get("objId") == module["id"] for e in modules):
+            modules.append({"objId": module["id"], "type": 7, "name": module.get("name", ""),
+                            "groupId": module.get("owner_crv_id", 0), "status": module.get("status", 1),
+                            "access": False})
+    record[object_access.IO_MODULES] = modules
+    return record
+
+
 def _enum_data(rt, syncing=False, state=None) -> dict:
     accounts = [] if rt["empty"] else _accounts(rt)
     profiles = []
     devices = _devices(state) if state is not None else {}
     for p in rt["profiles"]:
         record = _served_profile(p, devices)
+        if state is not None:
+            record = _with_model_objects(state, record)
         record["userNum"] = sum(1 for a in accounts if a["privProfileId"] == p["id"])
         profiles.append(record)
     groups = [] if rt["empty"] else [_with_profile(rt, g) for g in rt["groups"]]
@@ -371,7 +406,7 @@ def _find(rt, name):
 
 @vsim.api(API, "CreateUser")
 async def create_user(ctx):
-    return await _mutate(ctx, _create_user)
+    return await _mutate(ctx, lambda rt, p: _create_user(rt, p, ctx.state))
 
 
 @vsim.api(API, "EditUser")
@@ -462,7 +497,7 @@ def _new_profile(rt, p, fields):
     return new_id
 
 
-def _create_user(rt, p):
+def _create_user(rt, p, state=None):
     name = p.get("userName")
     if not isinstance(name, str) or not name or _find(rt, name):
         return BAD_PARAM
@@ -477,11 +512,13 @@ def _create_user(rt, p):
         if pid == INVALID_SETTINGS:
             return INVALID_SETTINGS
     new_id = max((a["id"] for a in rt["accounts"]), default=0) + 1
-    rt["accounts"].append({"id": new_id, "uid": 9000 + new_id, "user": name, "fullname": p.get("userDesc", ""),
+    rt["accounts"].append(_account := {"id": new_id, "uid": 9000 + new_id, "user": name, "fullname": p.get("userDesc", ""),
                            "lang": p.get("displayLang", "enu"), "status": 1, "expiredDate": "", "authType": 1,
                            "privProfileId": pid, "photoName": p.get("photoName", ""), "photoTmstmp": 0})
     rt["passwords"][name] = p.get("userPwd")
     rt["made"].append(name)
+    if state is not None:
+        server_model.model(state).add("user", dict(_account, name=name))
     _keep_photo(rt, p.get("photoName"))
     return None
 

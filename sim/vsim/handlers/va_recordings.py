@@ -30,7 +30,8 @@ applies to its counts only the changes its counts do not hold yet.
 results' "archived"; "LockFilter" and "UnLockFilter" v1 do it to every result the List
 parameters keep (their "offset" and "limit" ignored); "Delete" v1 removes unlocked results:
 "deleteMethod" 0 those of "idList" when given, else those the List parameters keep, 1 every
-result of the server. Each answers {"count": n}, the results it changed; locked results are
+result of the server (of the host's analytics tasks, those the app lists; results the fixture
+keeps under another task id are not the server's). Each answers {"count": n}, the results it changed; locked results are
 never deleted. As the server does, each then pushes the results it changed to every open push
 socket ("ivaRecordingUpdate" {"event": [records], "reload": false}; deleted ones with
 "markAsDel" true), and so does a label or comment saved to a result (recording_labels.py,
@@ -203,6 +204,11 @@ def _stored(ctx):
     return ctx.state["log_centre"].setdefault("va_recordings", {})
 
 
+def _host_tasks(state) -> list:
+    """The host's analytics tasks (the source store's, as va_tasks.py answers them)."""
+    return state.get("sources", {}).get("iva", {}).get("task", [])
+
+
 def _all_results(ctx):
     return [r for found in _stored(ctx).values() if isinstance(found, list) for r in found if isinstance(r, dict)]
 
@@ -284,7 +290,11 @@ async def delete_results(ctx):
     if ctx.version != 1 or method not in (0, 1):
         return ctx.fail(errors.INVALID_PARAMETER)
     if method == 1:
-        results = _all_results(ctx)
+        # Every result of the server: those of its analytics tasks, the tasks the app lists
+        # (a result kept under an id of no task is none of the server's).
+        tasks = {str(t.get("id")) for t in _host_tasks(ctx.state) if isinstance(t, dict)}
+        results = [r for task, found in _stored(ctx).items() if task in tasks and isinstance(found, list)
+                   for r in found if isinstance(r, dict)]
     elif ctx.param("idList") is not None:
         results = _by_ids(ctx)
     else:

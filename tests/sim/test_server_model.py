@@ -1,0 +1,330 @@
+"""The simulator as one server (vsim/model): what one app adds, every other app lists and loads
+under the same id and name; new ids never meet a fixture's; the event tasks of every family rise
+in one queue; the fixture files agree with each other; the default server runs every add-on."""
+
+import base64
+import json
+import os
+import struct
+import sys
+import zlib
+from urllib.parse import urlencode
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import model as server_model  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+from vsim.model import check  # noqa: E402
+from vsim.state import State  # noqa: E402
+from rsa_seal import seal  # noqa: E402
+from test_user_privilege import login_bundle  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+
+
+def _png(width, height) -> bytes:
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\x00" + b"\x80\x80\x80" * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+class ModelTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version=1, sealed=None, sid=None, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        if sealed:
+            data[webapi_path.CIPHER_KEY] = seal(sealed)
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": sid or self.sid})
+        return await resp.json()
+
+    async def ok(self, api, method, version=1, **params):
+        reply = await self.call(api, method, version, **params)
+        self.assertTrue(reply["success"], (api, method, reply))
+        return reply.get("data")
+
+    async def add_camera(self, name):
+        data = await self.ok("BORV.Vantory.Camera", "Save", 9, sealed={"password": "pw"}, newName=name,
+                             ip="10.7.0.1", port=80, vendor="Korvix", model="KX-320", crvId=0,
+                             stream1={"resolution": "1280x720"})
+        return data["cameras"][0]["id"]
+
+    async def pushes(self, ws, count):
+        return [json.loads((await ws.receive(timeout=10)).data) for _ in range(count)]
+
+    # What the session adds, every list holds ------------------------------------------------------
+    async def camera_names(self, cam_id):
+        """The camera's name in every list and record that holds cameras, by where it was read."""
+        cam = "BORV.Vantory.Camera"
+        found = {}
+        listed = await self.ok(cam, "List", 8, blFromCamList=True, start=0, limit=0)
+        found["camera list"] = [c["name"] for c in listed["cameras"] if c["id"] == cam_id]
+        detail = await self.ok(cam, "GetInfo", 8, cameraIds=str(cam_id))
+        found["camera editor"] = [c["name"] for c in detail["cameras"] if c["id"] == cam_id]
+        source = await self.ok(cam, "List", 8, blIncludeIdsHash=True, start=0, limit=0)
+        found["source list (live view, smart search, source tree)"] = [
+            c["name"] for c in source["cameras"] if c["id"] == cam_id]
+        rules = await self.ok(cam, "List", 1, ownerCrvId=0)
+        found["rule editor"] = [c["name"] for c in rules["cameras"] if c["id"] == cam_id]
+        layout = await self.ok("BORV.Vantory.Layout", "CamEnumAll", 2, crvId=0, enableCrvOnly=False,
+                               onlineCrvOnly=False, incDeleted=False, appType=0)
+        found["layout editor"] = [c["name"] for c in layout["camera"] if c["idOnHost"] == cam_id]
+        emap = await self.ok("BORV.Vantory.Layout", "CamLoad", 1, crvId=0, idList=str(cam_id))
+        found["e-map item"] = [c["name"] for c in emap["camera"] if c["id"] == cam_id]
+        profiles = (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["ProfList"]
+        found["privilege profile"] = sorted({e["name"] for p in profiles for e in p["authCamList"]
+                                             if e.get("type") == 0 and e.get("objId") == cam_id
+                                             and e.get("groupId") == 0})
+        return found
+
+    async def test_what_one_app_adds_every_app_lists_under_one_id_and_name(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        cam_id = await self.add_camera("Wiz Cam A")
+        for where, names in (await self.camera_names(cam_id)).items():
+            self.assertEqual(names, ["Wiz Cam A"], where)
+
+        # A speaker paired with the new camera.
+        speaker = await self.ok("BORV.Vantory.IPSpeaker", "Save", sealed={"password": "pw"}, id=0,
+                                name="Wiz speaker", ip="127.0.0.91", port=80, vendor="Acoustra", model="AC-2",
+                                audioCodec=4, userName="root", crvId=0, actFromHost=False,
+                                isPairedCamEnabled=True, isKeepOutputSetting=False, timeServer="",
+                                audioOutGain="7", pairedCamId=cam_id, liveviewAudioSource=1)
+        speaker_id = speaker["id"]
+        speakers = (await self.ok("BORV.Vantory.IPSpeaker", "Enum"))["ipSpeakers"]
+        self.assertEqual([(s["name"], s["pairedCamId"]) for s in speakers if s["id"] == speaker_id],
+                         [("Wiz speaker", cam_id)])
+        profiles = (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["ProfList"]
+        self.assertEqual({e["name"] for p in profiles for e in p["authIPSpeakerList"]
+                          if e.get("type") == 15 and e.get("objId") == speaker_id}, {"Wiz speaker"})
+
+        # An I/O module with one input and one output.
+        module = await self.ok("BORV.Vantory.IOModule", "Save", sealed={"passWord": "pw"}, ownerCrvId=0, id=0,
+                               name="Wiz IO", ip="10.7.0.2", port=502, vendor="Korvix", model="IO-4",
+                               userName="admin", enabled=True, status=0, actFromHost=False, ntpEnable=False,
+                               timeServer="", DIOdata=[{"idx": 0, "name": "Beam", "type": 3, "keep": False,
+                                                        "normal": 1}], CamPairing=[])
+        module_id = module["id"]
+        modules = (await self.ok("BORV.Vantory.IOModule", "Enum"))["modules"]
+        self.assertEqual([m["name"] for m in modules if m["id"] == module_id], ["Wiz IO"])
+        loaded = await self.ok("BORV.Vantory.Layout", "IOModuleLoad", 1, crvId=0, idList=str(module_id))
+        self.assertEqual([m["name"] for m in loaded["iomodule"] if m["id"] == module_id], ["Wiz IO"])
+        profiles = (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["ProfList"]
+        self.assertEqual({e["name"] for p in profiles for e in p["authIOList"]
+                          if e.get("type") == 7 and e.get("objId") == module_id}, {"Wiz IO"})
+
+        # A map with an image, the camera placed on it.
+        png = _png(64, 48)
+        saved = await self.ok("BORV.Vantory.Emap", "Save", emapIds=-1, name="Wiz floor",
+                              items={"list": [{"type": 0, "id": cam_id, "crvId": 0, "x": 10, "y": 10}]},
+                              hideItemName=False, smallItemSize=False, byteSize=len(png),
+                              imgData=base64.b64encode(png).decode(), imgName="wiz.png", imgWidth=64, imgHeight=48)
+        map_id = saved["id"]
+        listed = (await self.ok("BORV.Vantory.Emap", "List", includeImage=True))["emap"]
+        self.assertEqual([(m["name"], m["filesize"]) for m in listed if m["id"] == map_id], [("Wiz floor", len(png))])
+        loaded = (await self.ok("BORV.Vantory.Emap", "Load", emapIds=str(map_id), includeImage=True,
+                                includeItems=True))["emap"]
+        self.assertEqual([(m["name"], m["filesize"], base64.b64decode(m["imageData"])) for m in loaded],
+                         [("Wiz floor", len(png), png)])
+        self.assertEqual([i["id"] for i in loaded[0]["item"]], [cam_id])
+        preload = (await self.ok("BORV.Vantory.Preload", "GblStorePreload", 1))
+        maps = preload.get("emapData", {}).get("emap", []) if isinstance(preload, dict) else []
+        if maps:
+            self.assertIn(map_id, [m["id"] for m in maps])
+
+        # An account granted the new camera sees it by its name.
+        grant = [{"objId": cam_id, "type": 0, "groupId": 0, "liveview": True, "playback": True}]
+        await self.ok("BORV.Vantory.UserPrivilege", "EditPrivilege", 2, name="Wiz crew", privilege=2, desc="",
+                      authCamList=json.dumps({"data": grant}))
+        profile = next(p for p in (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["ProfList"]
+                       if p["name"] == "Wiz crew")
+        self.assertEqual([(e["name"], e["liveview"]) for e in profile["authCamList"] if e.get("objId") == cam_id],
+                         [("Wiz Cam A", True)])
+        reply = await self.call("BORV.Vantory.UserPrivilege", "CreateUser", 2,
+                                sealed={"userPwd": "Wiz-pass-1", "userConfirmPwd": "Wiz-pass-1"},
+                                privProfileId=profile["id"], userName="wiz", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        accounts = (await self.ok("BORV.Vantory.UserPrivilege", "Enum", 2))["Account"]
+        self.assertEqual([a["privProfileId"] for a in accounts if a["user"] == "wiz"], [profile["id"]])
+        query = urlencode({"api": "BORV.API.Auth", "method": "Login", "version": 6,
+                           webapi_path.CIPHER_KEY: login_bundle("wiz", "Wiz-pass-1")})
+        signed = await (await self.client.get(f"/webapi/auth.cgi?{query}")).json()
+        self.assertTrue(signed["success"], signed)
+        wiz = signed["data"]["sid"]
+        for params in ({"blIncludeIdsHash": True}, {"blFromCamList": True}):
+            seen = await self.call("BORV.Vantory.Camera", "List", 8, sid=wiz, start=0, limit=0, **params)
+            self.assertEqual([(c["id"], c["name"]) for c in seen["data"]["cameras"]], [(cam_id, "Wiz Cam A")],
+                             params)
+
+        # The pushes of the adds carry the same ids and names.
+        messages = []
+        while True:
+            try:
+                messages.append(json.loads((await ws.receive(timeout=0.5)).data))
+            except Exception:  # pylint: disable=broad-except
+                break
+        texts = json.dumps(messages)
+        self.assertIn('"name": "Wiz speaker"', texts)
+        self.assertIn('"name": "Wiz IO"', texts)
+        emap_pushes = [m["emapUpdate"]["emapRecord"]["updData"]["data"]["emap"] for m in messages if "emapUpdate" in m]
+        self.assertEqual([(e[0]["id"], e[0]["name"]) for e in emap_pushes], [(map_id, "Wiz floor")])
+        await ws.close()
+
+    async def test_a_rename_shows_in_every_list(self):
+        cam_id = await self.add_camera("Wiz Cam B")
+        reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
+                                data={"camId": cam_id, "name": "Back yard"})
+        self.assertTrue(reply["success"], reply)
+        for where, names in (await self.camera_names(cam_id)).items():
+            self.assertEqual(names, ["Back yard"], where)
+
+    async def test_new_camera_ids_pass_every_fixture_id(self):
+        """Cameras added up to the fixtures' highest camera id and past it: each opens as
+        itself in the camera editor, and none takes an id any fixture list holds."""
+        state = self.app["vsim"].state
+        held = set(int(k) for k in state["camera_detail"]["cameras"])
+        held |= {c["id"] for c in state["camera_list"]["cameras"]}
+        held |= {c["id"] for c in state["cameras"]["cameras"]}
+        highest = server_model.model(state).highest("camera")
+        self.assertGreaterEqual(highest, max(held))
+        added = []
+        for n in range(max(held) - 19 + 3):  # as many as the camera list would have run into
+            if len(added) > 30:
+                break
+            added.append(await self.add_camera("Wiz %d" % n))
+        self.assertEqual(len(set(added)), len(added))
+        self.assertFalse(set(added) & held)
+        self.assertGreater(min(added), highest)
+        detail = await self.ok("BORV.Vantory.Camera", "GetInfo", 8, cameraIds=", ".join(str(i) for i in added))
+        self.assertEqual([c["name"] for c in detail["cameras"]], ["Wiz %d" % n for n in range(len(added))])
+
+    async def test_other_ids_pass_every_fixture_id(self):
+        state = self.app["vsim"].state
+        the_model = server_model.model(state)
+        for kind in ("iomodule", "speaker", "emap", "layout", "task"):
+            before = the_model.highest(kind)
+            self.assertGreater(the_model.new_id(kind), before, kind)
+        # Maps: above those "Load" serves beside the list (10 to 46), so a saved map opens itself.
+        png = _png(8, 8)
+        ids = []
+        for n in range(12):
+            saved = await self.ok("BORV.Vantory.Emap", "Save", emapIds=-1, name="Map %d" % n, items={"list": []},
+                                  imgData=base64.b64encode(png).decode(), byteSize=len(png), imgName="m.png")
+            ids.append(saved["id"])
+        self.assertGreater(min(ids), max(m["id"] for m in state["emap_load"]["maps"]))
+        loaded = (await self.ok("BORV.Vantory.Emap", "Load", emapIds=",".join(map(str, ids)), includeImage=True))
+        self.assertEqual([(m["name"], m["filesize"]) for m in loaded["emap"]],
+                         [("Map %d" % n, len(png)) for n in range(12)])
+
+    # One task queue -----------------------------------------------------------------------------
+    async def test_event_tasks_of_every_family_rise_in_one_queue(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        png = _png(8, 8)
+        queued = max(t["id"] for t in self.app["vsim"].state["task_queue"]["tasks"])
+        ids = []
+
+        async def tasks_pushed():
+            while True:
+                message = json.loads((await ws.receive(timeout=10)).data)
+                if "taskqueueUpdate" in message:
+                    return [t["id"] for t in message["taskqueueUpdate"]["taskqueue"]]
+
+        await self.ok("BORV.Vantory.Emap", "Save", emapIds=-1, name="Tasks", items={"list": []},
+                      imgData=base64.b64encode(png).decode(), byteSize=len(png), imgName="t.png")
+        ids += await tasks_pushed()
+        resp = await self.client.post("/__sim/sources/change", data=json.dumps(
+            {"kind": "homemode", "update": {"crvId": 0, "on": True}}))
+        self.assertEqual(resp.status, 200)
+        ids += await tasks_pushed()
+        resp = await self.client.post("/__sim/stores/apps", data=json.dumps(
+            {"appsStatus": {"Lumenbox": False}, "service": 3}))
+        self.assertEqual(resp.status, 200)
+        ids += await tasks_pushed()
+        await self.ok("BORV.Vantory.Emap", "Save", emapIds=-1, name="Tasks 2", items={"list": []},
+                      imgData=base64.b64encode(png).decode(), byteSize=len(png), imgName="t.png")
+        ids += await tasks_pushed()
+        self.assertEqual(len(ids), 4)
+        self.assertEqual(ids, sorted(ids))
+        self.assertEqual(len(set(ids)), 4)
+        self.assertGreater(ids[0], queued)
+        await ws.close()
+
+    # Records that other families read ------------------------------------------------------------
+    async def test_a_saved_layout_channel_of_a_transaction_device_names_it_on_its_server(self):
+        state = self.app["vsim"].state
+        devices = state["sources"]["pos"]["data"]
+        host = next(d for d in devices if not d.get("crv_id"))
+        remote = next(d for d in devices if d.get("crv_id") and d.get("id_on_rec_server"))
+        channels = [{"itemType": 5, "location": 0, "itemId": host["id"], "camId": 1, "crvId": 0},
+                    {"itemType": 5, "location": 1, "itemId": remote["id"], "camId": 0, "crvId": remote["crv_id"]}]
+        saved = await self.ok("BORV.Vantory.Layout", "LayoutSave", id=-1, appType=0, archId=0, camGrpId=-1, type=4,
+                              isDefault=0, isFixAspectRatio=0, name="Tills", camList=channels, customPosList="",
+                              emapId=0, interval=10)
+        layout = next(l for l in state["sources"]["layouts"] if l["id"] == saved["id"])
+        self.assertEqual([c["itemIdOnRec"] for c in layout["Channels"]], [host["id"], remote["id_on_rec_server"]])
+
+    async def test_delete_all_results_stays_within_the_tasks_the_app_lists(self):
+        api = "BORV.Vantory.IVA.Recording"
+        listed = [str(t["id"]) for t in (await self.ok("BORV.Vantory.IVA", "ListTask"))["task"]]
+        before = (await self.ok(api, "List", taskIdList=",".join(listed)))["total"]
+        stored = self.app["vsim"].state["log_centre"]["va_recordings"]
+        others = {k: len(v) for k, v in stored.items() if k not in listed and isinstance(v, list)}
+        self.assertTrue(others)
+        unlocked = sum(1 for k in listed for r in stored.get(k, []) if isinstance(stored.get(k), list)
+                       and r.get("archived") is not True)
+        self.assertEqual((await self.ok(api, "Delete", crvId=0, deleteMethod=1))["count"], unlocked)
+        self.assertLessEqual(unlocked, before)
+        self.assertEqual({k: len(v) for k, v in stored.items() if k in others}, others)
+
+    # The default server -------------------------------------------------------------------------
+    async def test_the_default_server_runs_every_add_on_with_records(self):
+        apps = await self.ok("BORV.Vantory.AddOns", "GetAppsStatus")
+        self.assertTrue(all(v not in (False, 0) for v in apps["appsStatus"].values()), apps)
+        session = await (await self.client.get(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Preload&method=GetSession"
+                                               f"&version=1", cookies={"id": self.sid})).text()
+        values = json.loads(session.split("BORV.BQX.Session = ", 1)[1].split(";\n", 1)[0])
+        self.assertIn(values["CRV_MODEL_NAME"], ("NV-DL8", "NV-DL16"))  # the analytics apps
+        services = values["addonsService"]["serviceInfo"]
+        for service in (3, 5, 7, 9):  # decoder devices, doors, transactions, speakers
+            self.assertTrue(services[service]["blEnabled"], service)
+        self.assertTrue((await self.ok("BORV.Vantory.Lumenbox", "Enum"))["LMX"])
+        self.assertTrue((await self.ok("BORV.Vantory.Transactions.Device", "Enum"))["data"])
+        self.assertTrue((await self.ok("BORV.Vantory.IVA", "ListTask"))["task"])
+        # Switched off by the test control: the "add-on off" case.
+        resp = await self.client.post("/__sim/stores/apps", data=json.dumps({"appsStatus": {"Transactions": False}}))
+        self.assertEqual(resp.status, 200)
+        self.assertFalse((await self.ok("BORV.Vantory.AddOns", "GetAppsStatus"))["appsStatus"]["Transactions"])
+
+
+class FixtureTest(AioHTTPTestCase):
+    """The fixture files as the seed of one server: they agree, and a folder that does not is
+    named by the check."""
+
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def test_the_default_fixture_agrees(self):
+        self.assertEqual(check.problems(State(DATA_DIR)), [])
+
+    async def test_a_disagreeing_fixture_is_named(self):
+        state = State(DATA_DIR)
+        state["sources"]["layouts"][1]["Channels"].append({"itemType": 0, "crvId": 0, "idOnHost": 987654})
+        state["camera_list"]["cameras"].append({"id": 987655, "name": "Orphan", "ownerCrvId": 77})
+        found = check.problems(state)
+        self.assertTrue(any("987654" in p for p in found), found)
+        self.assertTrue(any("987655" in p and "77" in p for p in found), found)
