@@ -13,6 +13,7 @@
 #include "apps/client/FirmwareUpdateWizard.h"
 #include "apps/client/RemoteEditWin.h"
 #include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"

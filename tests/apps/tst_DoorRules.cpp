@@ -19,7 +19,7 @@
 
 #include <json/json.h>
 
-#include "apps/camera/batch/CamAttributeTableDelegate.h"
+#include "widget/batch/CamAttributeTableDelegate.h"
 #include "core/DateTimeFormatter.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
