@@ -7,12 +7,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/label/BorvFootnoteLabel.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 
 ArchBatchEditAttributePage::ArchBatchEditAttributePage(int taskId)
     : BorvBatchPage(StrTable::LoadStr(StrTable::camera_attribute_source), true), m_taskId(taskId)

@@ -1,20 +1,15 @@
 #include "apps/archiving/ArchBatchEditAttributeTable.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 
-#include "widget/batch/CamAttributeTableDelegate.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
-#include "widget/itemview/ItemViewUtils.h"
 
 namespace ArchBatchEditAttributeTableFile {
 

@@ -6,12 +6,8 @@
 #include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/label/BorvFootnoteLabel.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 
 ArchBatchEditSelectPage::ArchBatchEditSelectPage(int taskId)
     : BorvBatchPage(StrTable::LoadStr(StrTable::archive_batch_select_title), false), m_taskId(taskId)

@@ -7,7 +7,6 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
-#include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizardPage.h"
 #include "apps/door/DoorCardholder.h"
 #include "strings/StrTable.h"

@@ -6,10 +6,10 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
-#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -21,17 +21,14 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/panel/BorvHintPanel.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/menu/BorvMenuButton.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
-#include "widget/category/BorvCategoryPageBar.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace IpSpeakerBroadcastWidgetFile {
 

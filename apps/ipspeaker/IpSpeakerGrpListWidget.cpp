@@ -29,16 +29,14 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/label/BorvIconType.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/window/WindowLookups.h"
 
 namespace IpSpeakerGrpListWidgetFile {
 

@@ -48,6 +48,16 @@ struct Tree
     std::function<void(bool)> condition;
 };
 
+template <typename Table>
+Tree Wrap(Pressable<Table> *table, std::function<void(bool)> condition)
+{
+    Tree tree;
+    tree.table.reset(table);
+    tree.press = [table](const QModelIndex &source) { table->Press(source); };
+    tree.condition = std::move(condition);
+    return tree;
+}
+
 Tree CameraTree()
 {
     auto *table = new Pressable<CamSelectTable>(nullptr, CamSelectTable::MODE_EDIT, 999);
@@ -65,16 +75,12 @@ Tree CameraTree()
         profile.append(camera);
     }
     table->SlotAddCamera(profile);
-    Tree tree;
-    tree.table.reset(table);
-    tree.press = [table](const QModelIndex &source) { table->Press(source); };
-    tree.condition = [table](bool on) {
+    return Wrap(table, [table](bool on) {
         CamBatchFilterParams params;
         params.useNameFilter = on;
         params.keyword = on ? QStringLiteral("door") : QString();
         table->UpdateBatchFilterParams(params);
-    };
-    return tree;
+    });
 }
 
 Tree CardholderTree()
@@ -86,16 +92,12 @@ Tree CardholderTree()
         holders.append({{DoorCardholder::ID, id++}, {DoorCardholder::NAME, QString::fromLatin1(name)}});
     }
     table->SetDsCardholderData({{0, holders}});
-    Tree tree;
-    tree.table.reset(table);
-    tree.press = [table](const QModelIndex &source) { table->Press(source); };
-    tree.condition = [table](bool on) {
+    return Wrap(table, [table](bool on) {
         CardholderBatchFilterParams params;
         params.blUseKeyword = on;
         params.strKeyword = on ? QStringLiteral("door") : QString();
         table->UpdateBatchFilterParams(params);
-    };
-    return tree;
+    });
 }
 
 int TickOf(const QModelIndex &source)

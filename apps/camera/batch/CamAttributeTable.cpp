@@ -3,11 +3,9 @@
 #include <json/json.h>
 
 #include <QDateTime>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTimeZone>
 
-#include "widget/batch/CamAttributeTableDelegate.h"
 #include "apps/camera/capability/CamDevAdvCap.h"
 #include "apps/camera/capability/CamDeviceCap.h"
 #include "apps/camera/capability/CamOptimizationCap.h"
@@ -26,7 +24,6 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/ItemViewUtils.h"
 

@@ -10,14 +10,10 @@
 #include "player/camera/CamBatchFilterParams.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvFilterButton.h"
 #include "widget/label/BorvFootnoteLabel.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 
 CamCameraSelectPage::CamCameraSelectPage(int goldCamId)
     : BorvBatchPage(StrTable::LoadStr(StrTable::camera_batch_camlist_header), true), m_goldCamId(goldCamId)

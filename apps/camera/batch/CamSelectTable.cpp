@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include <QMap>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 
 #include "apps/camera/batch/CamSelectProxyModel.h"

@@ -2,23 +2,19 @@
 
 #include <json/json.h>
 
-#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QStringList>
 
 #include <functional>
 
-#include "widget/batch/CamAttributeTableDelegate.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/DoorCardholder.h"
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvGroupProxyModel.h"
+#include "widget/batch/CamAttributeTableDelegate.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
-#include "widget/itemview/ItemViewUtils.h"
 
 CardholderAttributeTable::CardholderAttributeTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode,
                                                    const QMap<int, QVariant> &roleMap)

@@ -11,14 +11,10 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 CardholderSelectPage::CardholderSelectPage(const QMap<int, QVariant> &map)

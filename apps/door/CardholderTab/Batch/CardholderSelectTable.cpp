@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -17,9 +16,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/WidgetUtils.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
-#include "widget/itemview/ItemViewUtils.h"
 #include "widget/panel/BorvHintPanel.h"
 
 namespace CardholderSelectTableFile {
