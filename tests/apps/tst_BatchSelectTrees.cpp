@@ -3,6 +3,7 @@
 // them alike. The fixture is one server with its "all" row and three members whose names all
 // hold "door", and a condition ("door") that keeps all three.
 
+#include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -10,19 +11,69 @@
 #include <functional>
 #include <memory>
 
+#include "apps/camera/batch/CamCameraSelectPage.h"
 #include "apps/camera/batch/CamSelectTable.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditFilter.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
 #include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "apps/door/DoorCardholder.h"
 #include "player/camera/CamBatchFilterParams.h"
 #include "player/camera/CamProfileData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/filter/BorvConditionBar.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 
 namespace {
 
 const char *const kMembers[] = {"North door", "South door", "Side door"};
+
+QList<CamProfileData> CameraProfile()
+{
+    QList<CamProfileData> profile;
+    CamProfileData all;
+    all.type = CamProfileData::TYPE_ALL_CAMERAS;
+    all.objId = 0;
+    all.objName = QStringLiteral("All cameras");
+    profile.append(all);
+    int id = 101;
+    for (const char *name : kMembers) {
+        CamProfileData camera;
+        camera.objId = id++;
+        camera.objName = QString::fromLatin1(name);
+        profile.append(camera);
+    }
+    return profile;
+}
+
+QList<QMap<int, QVariant>> Cardholders()
+{
+    QList<QMap<int, QVariant>> holders;
+    int id = 11;
+    for (const char *name : kMembers) {
+        holders.append({{DoorCardholder::ID, id++}, {DoorCardholder::NAME, QString::fromLatin1(name)}});
+    }
+    return holders;
+}
+
+// What the condition bar's count says each time a chip comes into it.
+class ChipWatch : public QObject
+{
+public:
+    explicit ChipWatch(BorvConditionBar *bar) : m_bar(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::ChildAdded) {
+            counts.append(m_bar->GetSummaryLabel()->text());
+        }
+        return false;
+    }
+    QStringList counts;
+
+private:
+    BorvConditionBar *m_bar;
+};
 
 // A tree with its press on a tick reachable, as a click in edit mode reaches it.
 template <typename Table>
@@ -61,20 +112,7 @@ Tree Wrap(Pressable<Table> *table, std::function<void(bool)> condition)
 Tree CameraTree()
 {
     auto *table = new Pressable<CamSelectTable>(nullptr, CamSelectTable::MODE_EDIT, 999);
-    QList<CamProfileData> profile;
-    CamProfileData all;
-    all.type = CamProfileData::TYPE_ALL_CAMERAS;
-    all.objId = 0;
-    all.objName = QStringLiteral("All cameras");
-    profile.append(all);
-    int id = 101;
-    for (const char *name : kMembers) {
-        CamProfileData camera;
-        camera.objId = id++;
-        camera.objName = QString::fromLatin1(name);
-        profile.append(camera);
-    }
-    table->SlotAddCamera(profile);
+    table->SlotAddCamera(CameraProfile());
     return Wrap(table, [table](bool on) {
         CamBatchFilterParams params;
         params.useNameFilter = on;
@@ -86,12 +124,7 @@ Tree CameraTree()
 Tree CardholderTree()
 {
     auto *table = new Pressable<CardholderSelectTable>(nullptr, CardholderSelectTable::MODE_EDIT, 10);
-    QList<QMap<int, QVariant>> holders;
-    int id = 11;
-    for (const char *name : kMembers) {
-        holders.append({{DoorCardholder::ID, id++}, {DoorCardholder::NAME, QString::fromLatin1(name)}});
-    }
-    table->SetDsCardholderData({{0, holders}});
+    table->SetDsCardholderData({{0, Cardholders()}});
     return Wrap(table, [table](bool on) {
         CardholderBatchFilterParams params;
         params.blUseKeyword = on;
@@ -201,6 +234,57 @@ private slots:
             QVERIFY(!table->IsFlattened());
             QCOMPARE(TickOf(allRow()), int(Qt::Checked));
             QVERIFY(!table->isExpanded(shown(allRow())));
+        }
+    }
+
+    // The selection pages' condition bars: the chips of a new condition are fitted beside the
+    // count as it then reads (the count is written first), as every condition bar of the client.
+    void chipsFittedBesideTheCount_data()
+    {
+        QTest::addColumn<bool>("cardholders");
+        QTest::newRow("camera page") << false;
+        QTest::newRow("cardholder page") << true;
+    }
+
+    void chipsFittedBesideTheCount()
+    {
+        QFETCH(bool, cardholders);
+        std::unique_ptr<BorvBatchPage> page;
+        std::function<void()> filter;
+        if (cardholders) {
+            auto *holders = new CardholderSelectPage({{DoorCardholder::ID, 10}});
+            page.reset(holders);
+            holders->GetTable()->SetDsCardholderData({{0, Cardholders()}});
+            filter = [holders] {
+                CardholderBatchFilterParams params;
+                params.blUseKeyword = true;
+                params.strKeyword = QStringLiteral("door");
+                // The chips follow the filter's own conditions, as its OK leaves them.
+                holders->GetFilter()->SetFilterParams(params);
+                holders->SlotFilterUpdateParams(params);
+            };
+        } else {
+            auto *cameras = new CamCameraSelectPage(999);
+            page.reset(cameras);
+            cameras->GetTable()->SlotAddCamera(CameraProfile());
+            filter = [cameras] {
+                CamBatchFilterParams params;
+                params.useNameFilter = true;
+                params.keyword = QStringLiteral("door");
+                cameras->SlotFilterUpdateParams(params);
+            };
+        }
+        page->resize(700, 400);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        BorvConditionBar *bar = page->GetConditionBar();
+        ChipWatch watch(bar);
+        filter();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->GetResultNumber(), 3);
+        QVERIFY(!watch.counts.isEmpty());
+        for (const QString &count : watch.counts) {
+            QCOMPARE(count, bar->GetSummaryLabel()->text());
         }
     }
 };
