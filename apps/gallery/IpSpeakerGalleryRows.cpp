@@ -63,21 +63,21 @@ QPixmap IpSpeakerGalleryRows::Snapshot(const QColor &ground, const QRect &first,
     return QPixmap::fromImage(image);
 }
 
-QWidget *IpSpeakerGalleryRows::MakePage(QWidget *parent, const Page &spec,
+QWidget *IpSpeakerGalleryRows::MakePage(QWidget *parent, const Page &shape,
                                         const std::function<void(BorvListView *)> &fill)
 {
     using IpSpeakerGalleryRowsFile::Hint;
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(spec.caption, page));
+    column->addWidget(new QLabel(shape.caption, page));
     auto *list = new BorvListView(page);
     fill(list);
-    list->setFixedSize(900, spec.listHeight);
+    list->setFixedSize(900, shape.listHeight);
     column->addWidget(list);
-    column->addWidget(new QLabel(spec.withAddCaption, page));
-    column->addWidget(Hint(page, spec.hintWithAdd));
-    column->addWidget(new QLabel(spec.withoutAddCaption, page));
-    column->addWidget(Hint(page, spec.hintWithoutAdd));
+    column->addWidget(new QLabel(shape.withAddCaption, page));
+    column->addWidget(Hint(page, shape.hintWithAdd));
+    column->addWidget(new QLabel(shape.withoutAddCaption, page));
+    column->addWidget(Hint(page, shape.hintWithoutAdd));
     column->addStretch(1);
     return page;
 }

@@ -38,6 +38,7 @@
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/DpiUtils.h"
+#include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"

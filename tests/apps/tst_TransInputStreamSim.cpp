@@ -14,6 +14,7 @@
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/JsonMetaType.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
