@@ -1,20 +1,15 @@
 #include "apps/archiving/ArchBatchEditAttributeTable.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 
-#include "apps/camera/batch/CamAttributeTableDelegate.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
-#include "widget/itemview/ItemViewUtils.h"
 
 namespace ArchBatchEditAttributeTableFile {
 
@@ -35,23 +30,6 @@ const Table::AttrDef kDefs[Table::ATTR_COUNT] = {
 QString Str(StrTable::StringID id)
 {
     return StrTable::LoadStr(id);
-}
-
-QIcon CheckIcon(int off, int offActive, int offDisabled, int on, int onActive, int onDisabled)
-{
-    QIcon icon;
-    const auto add = [&icon](int key, QIcon::Mode mode, QIcon::State state) {
-        icon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(key)), mode, state);
-    };
-    add(off, QIcon::Normal, QIcon::Off);
-    add(off, QIcon::Selected, QIcon::Off);
-    add(offActive, QIcon::Active, QIcon::Off);
-    add(offDisabled, QIcon::Disabled, QIcon::Off);
-    add(on, QIcon::Normal, QIcon::On);
-    add(on, QIcon::Selected, QIcon::On);
-    add(onActive, QIcon::Active, QIcon::On);
-    add(onDisabled, QIcon::Disabled, QIcon::On);
-    return icon;
 }
 
 bool BoolOf(const Json::Value &task, const char *key)
@@ -135,35 +113,13 @@ QString ArchBatchEditAttributeTable::ValueText(ArrtEnum attr, const Json::Value 
 }
 
 ArchBatchEditAttributeTable::ArchBatchEditAttributeTable(QWidget *parent, TABLE_MODE mode, const int &taskId)
-    : BorvGroupTable(parent, mode), m_taskId(taskId)
+    : BorvBatchAttributeTable(parent, mode, false), m_taskId(taskId)
 {
-    using namespace ArchBatchEditAttributeTableFile;
-    using namespace SKIN_BORV_CHECK_BOX;
-    m_editIcon = CheckIcon(CHECKBOX_NORMAL, CHECKBOX_NORMAL_HOVERED, CHECKBOX_NORMAL_DISABLED, CHECKBOX_CHECKED,
-                           CHECKBOX_CHECKED_HOVERED, CHECKBOX_CHECKED_DISABLED);
-    m_previewIcon = CheckIcon(CHECK_NORMAL, CHECK_NORMAL_HOVERED, CHECK_NORMAL_DISABLED, CHECK_CHECKED,
-                              CHECK_CHECKED_HOVERED, CHECK_CHECKED_DISABLED);
-    InitModel();
+    MakeModel();
     SetSortingEnabled(true, Qt::UserRole, {kApplyColumn});
     GetHeaderView()->SetColumnHeaderCheckable(kApplyColumn);
     GetHeaderView()->setSortIndicator(-1, Qt::AscendingOrder);
     UpdateMode();
-}
-
-void ArchBatchEditAttributeTable::InitModel()
-{
-    m_model = new QStandardItemModel(0, 2, this);
-    m_model->setHorizontalHeaderLabels(
-        {StrTable::LoadStr(StrTable::smartsearch_attributes), StrTable::LoadStr(StrTable::vtry_common_common_apply)});
-    m_model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_editIcon, Qt::DecorationRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-    QAbstractItemDelegate *old = itemDelegate();
-    m_pDelegate = new CamAttributeTableDelegate(this);
-    setItemDelegate(m_pDelegate);
-    if (old) {
-        old->deleteLater();
-    }
 }
 
 void ArchBatchEditAttributeTable::InitContent()
@@ -210,23 +166,9 @@ void ArchBatchEditAttributeTable::AddAttribute(const QModelIndex &group, const Q
     if (disabled) {
         nameItem->setForeground(QColor(QStringLiteral("#666666")));
     }
-    auto *apply = new QStandardItem;
-    apply->setData(m_editIcon, Qt::DecorationRole);
+    QStandardItem *apply = MakeApplyCell(!disabled, Qt::UserRole);
     apply->setSizeHint(QSize(22, 22));
-    apply->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    apply->setData(int(Qt::Unchecked), Qt::CheckStateRole);
-    apply->setData(0, Qt::UserRole);
-    Qt::ItemFlags flags = apply->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable;
-    if (disabled) {
-        flags &= ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-    }
-    apply->setFlags(flags);
     parent->appendRow({nameItem, apply});
-}
-
-bool ArchBatchEditAttributeTable::IsNothingChecked()
-{
-    return IsNothingCheckedRecursive(QModelIndex(), kApplyColumn);
 }
 
 bool ArchBatchEditAttributeTable::IsAllAttrGeneral() const
@@ -284,35 +226,11 @@ void ArchBatchEditAttributeTable::ExportToJsonRecursive(Json::Value &attrs, cons
 
 QModelIndex ArchBatchEditAttributeTable::FindAttribute(const QString &key) const
 {
-    const QModelIndexList hits =
-        m_model->match(m_model->index(0, 0), kKeyRole, key, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return hits.isEmpty() ? QModelIndex() : hits.first();
+    return FindKeyRow(kKeyRole, key);
 }
 
-void ArchBatchEditAttributeTable::UpdateMode()
+void ArchBatchEditAttributeTable::ApplyColumnWidths()
 {
-    auto *proxy = static_cast<BorvGroupProxyModel *>(GetProxyModel());
-    switch (m_Mode) {
-        case MODE_EDIT:
-            UpdateCheckIcon(kApplyColumn, m_editIcon);
-            m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_editIcon, Qt::DecorationRole);
-            proxy->SetFilterChecked(false, kApplyColumn);
-            break;
-        case MODE_PREVIEW:
-            UpdateCheckIcon(kApplyColumn, m_previewIcon);
-            m_model->setHeaderData(kApplyColumn, Qt::Horizontal, QIcon(), Qt::DecorationRole);
-            proxy->SetFilterChecked(true, kApplyColumn);
-            break;
-        default:
-            VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_WARNING, "Unhandled mode '%d' in update mode", int(m_Mode));
-            return;
-    }
-    UpdateEmptyStyle();
-}
-
-void ArchBatchEditAttributeTable::resizeEvent(QResizeEvent *event)
-{
-    BorvGroupTable::resizeEvent(event);
     setColumnWidth(0, int(width() * 0.8));
     setColumnWidth(kApplyColumn, int(width() * 0.19));
 }

@@ -12,13 +12,9 @@
 
 #include <json/json.h>
 
-#include <QIcon>
+#include "widget/batch/BorvBatchAttributeTable.h"
 
-#include "widget/itemview/BorvGroupTable.h"
-
-class QStandardItemModel;
-
-class ArchBatchEditAttributeTable : public BorvGroupTable
+class ArchBatchEditAttributeTable : public BorvBatchAttributeTable
 {
     Q_OBJECT
 public:
@@ -47,7 +43,6 @@ public:
     static constexpr int kKeyRole = Qt::UserRole + 1;
     static constexpr int kValueRole = Qt::UserRole + 2;
     static constexpr int kGeneralRole = Qt::UserRole + 3;
-    static constexpr int kApplyColumn = 1;
 
     struct AttrDef
     {
@@ -65,29 +60,19 @@ public:
 
     ArchBatchEditAttributeTable(QWidget *parent, TABLE_MODE mode, const int &taskId);
 
-    QStandardItemModel *GetSourceModel() override { return m_model; }
     void InitContent();
     void AddAttribute(const QModelIndex &group, const QString &name, const bool &scheduledOnly, const QString &key,
                       const QString &valueText, bool forEveryKind);
-    bool IsNothingChecked();
     bool IsAllAttrGeneral() const;
     void Export(Json::Value &params);
     void ExportToJsonRecursive(Json::Value &attrs, const QModelIndex &index);
 
     // The source row of a setting's key (column 0), for tests and the gallery.
     QModelIndex FindAttribute(const QString &key) const;
-    const QIcon &GetEditIcon() const { return m_editIcon; }
-    const QIcon &GetPreviewIcon() const { return m_previewIcon; }
 
 protected:
-    void UpdateMode() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void ApplyColumnWidths() override;
 
 private:
-    void InitModel();
-
     int m_taskId;
-    QStandardItemModel *m_model = nullptr;
-    QIcon m_editIcon;
-    QIcon m_previewIcon;
 };

@@ -1,21 +1,19 @@
 #pragma once
-// The last page of the archiving batch edit wizard: the tasks that receive the chosen settings
-// ("Select the Archiving Tasks to Apply"), over ArchBatchEditSelectTable with its mode menu (edit,
-// preview) and a name filter. Each entry from the attribute page marks the partial ticks anew from
-// the wizard field "IsAllGeneral"; Finish needs one tick. GUI thread only.
+// The last page of the archiving batch edit wizard, on BorvBatchPage (the bar, the mode menu of
+// edit and preview): the tasks that receive the chosen settings ("Select the Archiving Tasks to
+// Apply"), over ArchBatchEditSelectTable with a name filter. Each entry from the attribute page
+// marks the partial ticks anew from the wizard field "IsAllGeneral"; Finish needs one tick. GUI
+// thread only.
 
 #include <json/json.h>
 
-#include "widget/window/BorvWizardPage.h"
+#include "widget/batch/BorvBatchPage.h"
 
 class ArchBatchEditSelectTable;
-class BorvButtonBar;
 class BorvFilterTextBar;
 class BorvFootnoteLabel;
-class BorvMenuButton;
-class BorvTickButton;
 
-class ArchBatchEditSelectPage : public BorvWizardPage
+class ArchBatchEditSelectPage : public BorvBatchPage
 {
     Q_OBJECT
 public:
@@ -28,20 +26,13 @@ public:
 
     ArchBatchEditSelectTable *GetTable() const { return m_table; }
     BorvFilterTextBar *GetFilterBar() const { return m_filter; }
-    BorvTickButton *GetEditButton() const { return m_editBtn; }
-    BorvTickButton *GetPreviewButton() const { return m_previewBtn; }
 
-public slots:
-    void SlotEditMode();
-    void SlotPreviewMode();
+protected:
+    void ApplyMode(bool preview) override;
 
 private:
     int m_taskId;
     bool m_filled = false;
-    BorvButtonBar *m_bar = nullptr;
-    BorvMenuButton *m_modeBtn = nullptr;
-    BorvTickButton *m_editBtn = nullptr;
-    BorvTickButton *m_previewBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     ArchBatchEditSelectTable *m_table = nullptr;
     BorvFootnoteLabel *m_footnote = nullptr;

@@ -5,27 +5,18 @@
 // disabling, configuring, starting), one with a long name, two expanded with their model and
 // audio format; and the empty list's hint with the add link and without it.
 
-#include <QImage>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "IpSpeakerGalleryRows.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
-#include "core/VTRYJson.h"
-#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "widget/itemview/BorvListView.h"
-#include "widget/label/BorvIconType.h"
-#include "widget/panel/BorvHintPanel.h"
 
 namespace IpSpeakerSectionFile {
 
@@ -60,79 +51,44 @@ const char *kSpeakers = R"([
    "status": 2, "enabled": true, "hostname": "speaker-with-a-long-host-name.local", "port": 80}
 ])";
 
-Json::Value Parse(const char *text)
-{
-    Json::Value value;
-    VTRYJson::Parse(text, value);
-    return value;
-}
-
-// The paired cameras: 901 normal, 902 disconnected.
-void SetCameras()
-{
-    GlobalStore::GetSrcList()->UpdateCamList(Parse(R"({"cameras": [
-        {"id": 901, "name": "Lobby camera", "camStatus": 1, "isStatusUnrecognized": false},
-        {"id": 902, "name": "Dock camera", "camStatus": 3, "isStatusUnrecognized": false}]})"),
-                                             false);
-}
-
-// A snapshot as the list keeps it: a picture of the row's icon size.
-QPixmap Snapshot()
-{
-    QImage image(160, 90, QImage::Format_RGB32);
-    image.fill(QColor(40, 110, 90));
-    QPainter painter(&image);
-    painter.fillRect(QRect(20, 50, 60, 30), QColor(230, 200, 80));
-    painter.fillRect(QRect(100, 20, 40, 40), QColor(200, 70, 60));
-    return QPixmap::fromImage(image);
-}
-
 QStandardItemModel *Rows(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
-    for (const Json::Value &record : Parse(kSpeakers)) {
+    for (const Json::Value &record : IpSpeakerGalleryRows::Parse(kSpeakers)) {
         auto *item = new QStandardItem;
         IpSpeakerRules::FillItem(item, record);
         item->setData(QPixmap(), IPSPK_ROLE_SNAPSHOT);
         model->appendRow(item);
     }
-    model->setData(model->index(0, 0), Snapshot(), IPSPK_ROLE_SNAPSHOT);
+    // A snapshot as the list keeps it: a picture of the row's icon size.
+    const QPixmap snapshot = IpSpeakerGalleryRows::Snapshot(QColor(40, 110, 90), QRect(20, 50, 60, 30),
+                                                            QColor(230, 200, 80), QRect(100, 20, 40, 40),
+                                                            QColor(200, 70, 60));
+    model->setData(model->index(0, 0), snapshot, IPSPK_ROLE_SNAPSHOT);
     // The second row's camera is disconnected: its snapshot is not shown.
-    model->setData(model->index(1, 0), Snapshot(), IPSPK_ROLE_SNAPSHOT);
+    model->setData(model->index(1, 0), snapshot, IPSPK_ROLE_SNAPSHOT);
     model->setData(model->index(0, 0), true, IPSPK_ROLE_EXPANDED);
     model->setData(model->index(2, 0), true, IPSPK_ROLE_EXPANDED);
     return model;
 }
 
-QWidget *Hint(QWidget *parent, bool mayAdd)
-{
-    auto *hint = new BorvHintPanel(parent);
-    hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    hint->SetText(IpSpeakerListWidget::HintTextFor(mayAdd));
-    hint->setFixedSize(600, 200);
-    return hint;
-}
-
 QWidget *IpSpeakerPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
-    SetCameras();
-    auto *page = new QWidget(parent);
-    auto *column = new QVBoxLayout(page);
-    column->addWidget(new QLabel(QStringLiteral("Every status and flag; rows 1 and 3 open"), page));
-    auto *list = new BorvListView(page);
-    auto *delegate = new IpSpeakerListDelegate(list);
-    delegate->SetIconBorderVisible(false);
-    list->setModel(Rows(list));
-    list->SetItemDelegate(delegate);
-    list->setFixedSize(900, 19 * 64 + 2 * IpSpeakerListDelegate::kExpandedExtra + 8);
-    column->addWidget(list);
-    column->addWidget(new QLabel(QStringLiteral("No speaker, may add"), page));
-    column->addWidget(Hint(page, true));
-    column->addWidget(new QLabel(QStringLiteral("No speaker, may not add"), page));
-    column->addWidget(Hint(page, false));
-    column->addStretch(1);
-    return page;
+    // The paired cameras: 901 normal, 902 disconnected.
+    IpSpeakerGalleryRows::SetCameras(901, "Lobby camera", 902, "Dock camera");
+    const IpSpeakerGalleryRows::Page page{QStringLiteral("Every status and flag; rows 1 and 3 open"),
+                                          19 * 64 + 2 * IpSpeakerListDelegate::kExpandedExtra + 8,
+                                          IpSpeakerListWidget::HintTextFor(true),
+                                          QStringLiteral("No speaker, may add"),
+                                          IpSpeakerListWidget::HintTextFor(false),
+                                          QStringLiteral("No speaker, may not add")};
+    return IpSpeakerGalleryRows::MakePage(parent, page, [](BorvListView *list) {
+        auto *delegate = new IpSpeakerListDelegate(list);
+        delegate->SetIconBorderVisible(false);
+        list->setModel(Rows(list));
+        list->SetItemDelegate(delegate);
+    });
 }
 
 }  // namespace IpSpeakerSectionFile

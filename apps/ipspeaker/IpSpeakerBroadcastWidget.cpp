@@ -6,10 +6,10 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
-#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -21,41 +21,38 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/panel/BorvHintPanel.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/menu/BorvMenuButton.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
-#include "widget/category/BorvCategoryPageBar.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace IpSpeakerBroadcastWidgetFile {
 
 const char *const kApi = "BORV.Vantory.IPSpeaker.Broadcast";
 const char *const kPatternApi = "BORV.Vantory.AudioPattern";
-const char *const kAddLink = "#Add";
 
 QString HintText(bool manager)
 {
     if (!manager) {
         return StrTable::LoadStr(StrTable::ip_speaker_no_available_broadcasts);
     }
-    return FillHyperText(StrTable::LoadStr(StrTable::ip_speaker_no_broadcast_tip), QString::fromLatin1(kAddLink),
+    return FillHyperText(StrTable::LoadStr(StrTable::ip_speaker_no_broadcast_tip), QStringLiteral("#Add"),
                          GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
                          QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
 }
 
 }  // namespace IpSpeakerBroadcastWidgetFile
 
-IpSpeakerBroadcastWidget::IpSpeakerBroadcastWidget(QWidget *parent) : QWidget(parent)
+IpSpeakerBroadcastWidget::IpSpeakerBroadcastWidget(QWidget *parent)
+    : IpSpeakerHostListTab({IpSpeakerBroadcastWidgetFile::kApi, "ids", IPSPK_BC_ROLE_ID}, parent)
 {
     InitUi();
     InitSignal();
-    m_listPage->setUpdatesEnabled(false);
+    ListPage()->setUpdatesEnabled(false);
     UpdateAdoPatternList();
 }
 
@@ -66,13 +63,8 @@ IpSpeakerBroadcastWidget::~IpSpeakerBroadcastWidget() = default;
 void IpSpeakerBroadcastWidget::InitUi()
 {
     const bool manager = PrivUtils::HasMgrPriv();
-    m_buttonBar = new BorvButtonBar(this);
-    m_addBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
-    m_deleteBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_delete), m_buttonBar);
-    m_editBtn = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_edit), m_buttonBar);
-    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn}) {
-        m_buttonBar->AddButton(button);
-    }
+    m_delegate = new IpSpeakerBroadcastListDelegate(this);
+    InitFrame(m_delegate, false, QStringLiteral("IpSpeakerBroadcastList"));
     m_enableMenu = new BorvMenuButton(m_buttonBar);
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_enableEntry = new QPushButton(StrTable::LoadStr(StrTable::vtry_common_common_enable));
@@ -84,66 +76,20 @@ void IpSpeakerBroadcastWidget::InitUi()
     m_editBtn->setEnabled(false);
     m_enableMenu->setEnabled(false);
 
-    m_listView = new BorvMultiSelectListView(this);
-    m_listView->setObjectName(QStringLiteral("IpSpeakerBroadcastList"));
-    m_model = new QStandardItemModel(this);
-    m_delegate = new IpSpeakerBroadcastListDelegate(this);
-    m_delegate->SetIconBorderVisible(false);
-    m_listView->setModel(m_model);
-    m_listView->SetItemDelegate(m_delegate);
     m_listView->SetExpListBehavior(SLOT(SlotExpandBtnClicked(QModelIndex)), this);
-    m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
-
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_hint->SetText(IpSpeakerBroadcastWidgetFile::HintText(manager));
-
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetPageSize(kPageSize);
-
-    m_listPage = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView, 1);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listPage);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    SetHintText(IpSpeakerBroadcastWidgetFile::HintText(manager));
 }
 
 void IpSpeakerBroadcastWidget::InitSignal()
 {
-    connect(m_addBtn, &QAbstractButton::clicked, this, &IpSpeakerBroadcastWidget::SlotAdd);
-    connect(m_deleteBtn, &QAbstractButton::clicked, this, &IpSpeakerBroadcastWidget::SlotDelete);
-    connect(m_editBtn, &QAbstractButton::clicked, this, &IpSpeakerBroadcastWidget::SlotEdit);
     connect(m_enableEntry, &QAbstractButton::clicked, this, &IpSpeakerBroadcastWidget::SlotEnable);
     connect(m_disableEntry, &QAbstractButton::clicked, this, &IpSpeakerBroadcastWidget::SlotDisable);
-    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &IpSpeakerBroadcastWidget::SlotUpdateBtnStatus);
-    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     connect(m_delegate, &IpSpeakerBroadcastListDelegate::SigTargetLinkClicked, this,
             &IpSpeakerBroadcastWidget::SlotOpenDevicesWin);
-    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
-        if (link == QLatin1String(IpSpeakerBroadcastWidgetFile::kAddLink)) {
-            SlotAdd();
-        }
-    });
-    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotLoadList(); });
     if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
                 &IpSpeakerBroadcastWidget::SlotWebsocketUpdate);
@@ -157,43 +103,22 @@ QString IpSpeakerBroadcastWidget::GetHelpIndex()
 
 // ---- Loading -------------------------------------------------------------------------------------
 
-void IpSpeakerBroadcastWidget::Refresh()
+void IpSpeakerBroadcastWidget::BeforeLoad()
 {
-    SlotLoadList();
-}
-
-void IpSpeakerBroadcastWidget::SlotLoadList()
-{
-    emit SigMaskAll();
-    ++m_loadCount;
     UpdateAdoPatternList();
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IpSpeakerBroadcastWidget>(this, &IpSpeakerBroadcastWidget::LoadListBack));
-    SendWebApi(QString::fromLatin1(IpSpeakerBroadcastWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, Json::Value(),
-               callback);
 }
 
-void IpSpeakerBroadcastWidget::LoadListBack(bool success, const Json::Value &data, const Json::Value &,
-                                            QSharedPointer<Destructible>)
+void IpSpeakerBroadcastWidget::OnListReply(bool success, const Json::Value &data)
 {
-    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "LoadListBack jsonResp:%s", VTRYJson::Write(data).c_str());
-    }
-    if (!success) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "LoadList Failed");
-    } else {
+    if (success) {
         ApplyTasks(data);
     }
-    emit SigUnmaskAll();
-    m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
+    EndLoad();
 }
 
 void IpSpeakerBroadcastWidget::ApplyTasks(const Json::Value &data)
 {
-    m_listView->BackupSelection(IPSPK_BC_ROLE_ID);
-    m_listView->setUpdatesEnabled(false);
-    m_model->removeRows(0, m_model->rowCount());
+    BeginRows();
     m_tasks.clear();
     m_taskCount = 0;
     QList<IpSpeakerBroadcastTask> tasks;
@@ -207,9 +132,7 @@ void IpSpeakerBroadcastWidget::ApplyTasks(const Json::Value &data)
             m_model->appendRow(item);
         }
         m_listView->RestoreSelection();
-        UpdateEmptyStyle();
-        m_pageBar->UpdatePageCount(m_taskCount);
-        SlotUpdateBtnStatus();
+        ShowRows(m_taskCount);
     }
     m_listView->setUpdatesEnabled(true);
 }
@@ -249,21 +172,6 @@ void IpSpeakerBroadcastWidget::UpdateAdoPatternListBack(bool success, const Json
     emit SigAdoPatternUpdateDone();
 }
 
-void IpSpeakerBroadcastWidget::UpdateEmptyStyle()
-{
-    m_stack->setCurrentWidget(m_taskCount > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
-}
-
-bool IpSpeakerBroadcastWidget::IsHintShown() const
-{
-    return m_stack->currentWidget() == m_hint;
-}
-
-QString IpSpeakerBroadcastWidget::GetHintText() const
-{
-    return m_hint->GetText();
-}
-
 QStringList IpSpeakerBroadcastWidget::GetBroadcastNameList() const
 {
     QStringList names;
@@ -291,15 +199,6 @@ QModelIndex IpSpeakerBroadcastWidget::IndexOfId(int id) const
         }
     }
     return QModelIndex();
-}
-
-QList<int> IpSpeakerBroadcastWidget::GetSelectedIds() const
-{
-    QList<int> ids;
-    for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
-        ids.append(index.data(IPSPK_BC_ROLE_ID).toInt());
-    }
-    return ids;
 }
 
 bool IpSpeakerBroadcastWidget::SelectTask(int id)
@@ -425,52 +324,5 @@ void IpSpeakerBroadcastWidget::UpdateStatus(bool enable)
 void IpSpeakerBroadcastWidget::UpdateStatusBack(bool success, const Json::Value &data, const Json::Value &,
                                                 QSharedPointer<Destructible>)
 {
-    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "Update Status Back : jsonResp:%s",
-                 VTRYJson::Write(data).c_str());
-    }
-    if (!success) {
-        emit SigUnmaskAll();
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Update Status Failed");
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
-    }
-    SlotLoadList();
-}
-
-void IpSpeakerBroadcastWidget::SlotDelete()
-{
-    if (!PrivUtils::HasMgrPriv() || GetSelectedIds().isEmpty()) {
-        return;
-    }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::vtry_common_confirm_delete), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-    if (box) {
-        connect(box, &BorvMsgWidget::SigYesClicked, this, &IpSpeakerBroadcastWidget::DoSendDeleteWebApi);
-        m_lastMsg = box;
-    }
-}
-
-void IpSpeakerBroadcastWidget::DoSendDeleteWebApi()
-{
-    emit SigMaskAll();
-    Json::Value params(Json::objectValue);
-    params["ids"] = IpSpeakerBroadcastRules::JoinIds(GetSelectedIds()).toStdString();
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IpSpeakerBroadcastWidget>(this, &IpSpeakerBroadcastWidget::DeleteBack));
-    SendWebApi(QString::fromLatin1(IpSpeakerBroadcastWidgetFile::kApi), QStringLiteral("Delete"), 1, 0, params,
-               callback);
-}
-
-void IpSpeakerBroadcastWidget::DeleteBack(bool success, const Json::Value &data, const Json::Value &,
-                                          QSharedPointer<Destructible>)
-{
-    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "Delete Back: jsonResp:%s", VTRYJson::Write(data).c_str());
-    }
-    if (!success) {
-        emit SigUnmaskAll();
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Delete Failed");
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
-    }
-    SlotLoadList();
+    ChangeBack(success, data, "Update Status Back : ", LOG_LEVEL_NOTICE, "Update Status Failed");
 }

@@ -29,25 +29,23 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/label/BorvIconType.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/BorvIconType.h"
+#include "widget/window/WindowLookups.h"
 
 namespace IpSpeakerGrpListWidgetFile {
 
 const char *const kApi = "BORV.Vantory.IPSpeaker.Group";
-const char *const kAddLink = "#Add";
 
 }  // namespace IpSpeakerGrpListWidgetFile
 
-IpSpeakerGrpListWidget::IpSpeakerGrpListWidget(QWidget *parent) : QWidget(parent)
+IpSpeakerGrpListWidget::IpSpeakerGrpListWidget(QWidget *parent)
+    : IpSpeakerHostListTab({IpSpeakerGrpListWidgetFile::kApi, "grpIds", IPSPK_GRP_ROLE_ID}, parent)
 {
     InitUi();
     RetranslateUi();
@@ -55,7 +53,7 @@ IpSpeakerGrpListWidget::IpSpeakerGrpListWidget(QWidget *parent) : QWidget(parent
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
                 &IpSpeakerGrpListWidget::SlotWebsocketUpdate);
     }
-    m_listPage->setUpdatesEnabled(false);
+    ListPage()->setUpdatesEnabled(false);
     SlotLoadList();
 }
 
@@ -74,65 +72,11 @@ IpSpeakerGrpListWidget::~IpSpeakerGrpListWidget()
 
 void IpSpeakerGrpListWidget::InitUi()
 {
-    const bool manager = IpSpeakerGrpRules::CurrentMayManage();
-    m_buttonBar = new BorvButtonBar(this);
-    m_addBtn = new BorvButton(m_buttonBar);
-    m_deleteBtn = new BorvButton(m_buttonBar);
-    m_editBtn = new BorvButton(m_buttonBar);
-    for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn}) {
-        button->setEnabled(manager);
-        m_buttonBar->AddButton(button);
-    }
-    connect(m_addBtn, &QAbstractButton::clicked, this, &IpSpeakerGrpListWidget::SlotAdd);
-    connect(m_deleteBtn, &QAbstractButton::clicked, this, &IpSpeakerGrpListWidget::SlotDelete);
-    connect(m_editBtn, &QAbstractButton::clicked, this, &IpSpeakerGrpListWidget::SlotEdit);
-
-    m_listView = new BorvMultiSelectListView(this);
-    m_listView->setObjectName(QStringLiteral("IpSpeakerGrpList"));
-    m_model = new QStandardItemModel(this);
     m_delegate = new IpSpeakerGrpListDelegate(this);
-    m_delegate->SetIconBorderVisible(true);
-    m_listView->setModel(m_model);
-    m_listView->SetItemDelegate(m_delegate);
+    InitFrame(m_delegate, true, QStringLiteral("IpSpeakerGrpList"));
     m_listView->SetPlayBehavior(SLOT(SlotPlay(QModelIndex)), this);
-    m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
-    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &IpSpeakerGrpListWidget::SlotUpdateBtnStatus);
-    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
-
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
-        if (link == QLatin1String(IpSpeakerGrpListWidgetFile::kAddLink)) {
-            SlotAdd();
-        }
-    });
-
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetPageSize(kPageSize);
-    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotLoadList(); });
-
-    m_listPage = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView, 1);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listPage);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
 }
 
 void IpSpeakerGrpListWidget::RetranslateUi()
@@ -140,8 +84,8 @@ void IpSpeakerGrpListWidget::RetranslateUi()
     m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    m_hint->SetText(IpSpeakerGrpRules::HintTextFor(IpSpeakerGrpRules::CurrentMayManage()));
-    m_pageBar->RetranslateUi();
+    SetHintText(IpSpeakerGrpRules::HintTextFor(IpSpeakerGrpRules::CurrentMayManage()));
+    GetPageBar()->RetranslateUi();
     m_listView->RetranslateUi();
 }
 
@@ -152,35 +96,16 @@ QString IpSpeakerGrpListWidget::GetHelpIndex()
 
 // ---- Loading -------------------------------------------------------------------------------------
 
-void IpSpeakerGrpListWidget::Refresh()
+void IpSpeakerGrpListWidget::BeforeLoad()
 {
-    SlotLoadList();
-}
-
-void IpSpeakerGrpListWidget::SlotLoadList()
-{
-    emit SigMaskAll();
-    ++m_loadCount;
     ++m_loadsInFlight;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IpSpeakerGrpListWidget>(this, &IpSpeakerGrpListWidget::LoadListBack));
-    SendWebApi(QString::fromLatin1(IpSpeakerGrpListWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, Json::Value(),
-               callback);
 }
 
-void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data, const Json::Value &,
-                                          QSharedPointer<Destructible>)
+void IpSpeakerGrpListWidget::OnListReply(bool success, const Json::Value &data)
 {
-    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "LoadListBack jsonResp:%s", VTRYJson::Write(data).c_str());
-    }
     m_loadsInFlight = qMax(0, m_loadsInFlight - 1);
-    if (!success) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "LoadList Failed");
-    } else {
-        m_listView->BackupSelection(IPSPK_GRP_ROLE_ID);
-        m_listView->setUpdatesEnabled(false);
-        m_model->removeRows(0, m_model->rowCount());
+    if (success) {
+        BeginRows();
         m_itemById.clear();
         m_groupById.clear();
         m_total = 0;
@@ -203,14 +128,10 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
                 m_listView->setCurrentIndex(item ? item->index() : QModelIndex());
                 m_pendingSelect = 0;
             }
-            UpdateEmptyStyle();
-            m_pageBar->UpdatePageCount(m_total);
-            SlotUpdateBtnStatus();
+            ShowRows(m_total);
         }
     }
-    emit SigUnmaskAll();
-    m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
+    EndLoad();
     if (m_hasDeferredPush && m_loadsInFlight == 0) {
         m_hasDeferredPush = false;
         const Json::Value push = std::move(m_deferredPush);
@@ -219,21 +140,6 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
             SlotLoadList();
         }
     }
-}
-
-void IpSpeakerGrpListWidget::UpdateEmptyStyle()
-{
-    m_stack->setCurrentWidget(m_total > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
-}
-
-bool IpSpeakerGrpListWidget::IsHintShown() const
-{
-    return m_stack->currentWidget() == m_hint;
-}
-
-QString IpSpeakerGrpListWidget::GetHintText() const
-{
-    return m_hint->GetText();
 }
 
 void IpSpeakerGrpListWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data)
@@ -330,17 +236,6 @@ QModelIndex IpSpeakerGrpListWidget::IndexOfId(int id) const
     return item ? item->index() : QModelIndex();
 }
 
-QList<int> IpSpeakerGrpListWidget::GetSelectedIds() const
-{
-    QList<int> ids;
-    for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
-        if (index.isValid()) {
-            ids.append(index.data(IPSPK_GRP_ROLE_ID).toInt());
-        }
-    }
-    return ids;
-}
-
 BorvIpSpeakerGrpInfo IpSpeakerGrpListWidget::GetCurInfo() const
 {
     const QList<int> ids = GetSelectedIds();
@@ -410,44 +305,6 @@ void IpSpeakerGrpListWidget::SlotSaveSuccess()
         return;
     }
     m_absorbPush = true;
-    SlotLoadList();
-}
-
-void IpSpeakerGrpListWidget::SlotDelete()
-{
-    if (!IpSpeakerGrpRules::CurrentMayManage() || GetSelectedIds().isEmpty()) {
-        return;
-    }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
-        this, StrTable::LoadStr(StrTable::vtry_common_confirm_delete), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
-    if (box) {
-        connect(box, &BorvMsgWidget::SigYesClicked, this, &IpSpeakerGrpListWidget::DoSendDeleteWebApi);
-        m_lastMsg = box;
-    }
-}
-
-void IpSpeakerGrpListWidget::DoSendDeleteWebApi()
-{
-    emit SigMaskAll();
-    Json::Value params(Json::objectValue);
-    params["grpIds"] = IpSpeakerGrpRules::DeleteIds(GetSelectedIds()).toStdString();
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IpSpeakerGrpListWidget>(this, &IpSpeakerGrpListWidget::DeleteBack));
-    SendWebApi(QString::fromLatin1(IpSpeakerGrpListWidgetFile::kApi), QStringLiteral("Delete"), 1, 0, params,
-               callback);
-}
-
-void IpSpeakerGrpListWidget::DeleteBack(bool success, const Json::Value &data, const Json::Value &,
-                                        QSharedPointer<Destructible>)
-{
-    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "Delete Back: jsonResp:%s", VTRYJson::Write(data).c_str());
-    }
-    if (!success) {
-        emit SigUnmaskAll();
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "Delete Failed");
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
-    }
     SlotLoadList();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The group tab of the IP speaker app: the host's speaker groups as card rows
+// The group tab of the IP speaker app, on IpSpeakerHostListTab (the bar, the rows, the page bar,
+// the hint, the load and the delete): the host's speaker groups as card rows
 // (IpSpeakerGrpListDelegate) with the paired camera's snapshot as the row icon. The button bar
 // adds, deletes and edits groups (a manager only); the row menu repeats Edit and Delete; a row's
 // play button opens the group's preview.
 //
-// Rows come from "BORV.Vantory.IPSpeaker.Group" "Enum" (every group, one request; the page bar
-// shows the total and its buttons reload the same list). The tab loads when it is made, on the
+// Rows come from "BORV.Vantory.IPSpeaker.Group" "Enum". The tab loads when it is made, on the
 // "ipSpeakerGrpUpdate" push, on Refresh (the app window's tab click) and after every delete. A
 // failed load keeps the rows. A save in the group editor reloads on its success reply as well
 // (the push may be lost, or the client on the long-polling fallback), unless the push of the
@@ -24,41 +24,27 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPointer>
-#include <QSharedPointer>
-#include <QWidget>
 
 #include <json/json.h>
 
+#include "apps/ipspeaker/IpSpeakerHostListTab.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
 #include "webapi/WebSocketUtils.h"
-#include "widget/mixin/BorvHelpIndexable.h"
 
-class BorvButton;
-class BorvButtonBar;
-class BorvCategoryPageBar;
-class BorvHintPanel;
-class BorvMsgWidget;
-class BorvMultiSelectListView;
-class Destructible;
 class IpSpeakerGrpEditor;
 class IpSpeakerGrpListDelegate;
 class QNetworkReply;
-class QStackedWidget;
 class QStandardItem;
-class QStandardItemModel;
 
-class IpSpeakerGrpListWidget : public QWidget, public BorvHelpIndexable
+class IpSpeakerGrpListWidget : public IpSpeakerHostListTab
 {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxSnapshotBytes = 4 * 1024 * 1024;
-    static constexpr int kPageSize = 50;
 
     explicit IpSpeakerGrpListWidget(QWidget *parent);
     ~IpSpeakerGrpListWidget() override;
 
-    // Reloads the list (the app window's group tab click).
-    void Refresh();
     // Selects the group now when its row exists; otherwise after the next load.
     void ManualSelect(int groupId);
     QString GetHelpIndex() override;
@@ -66,64 +52,33 @@ public:
     BorvIpSpeakerGrpInfo GetCurInfo() const;
 
     // The parts, for the app window, the tests and the gallery.
-    BorvMultiSelectListView *GetListView() const { return m_listView; }
-    QStandardItemModel *GetModel() const { return m_model; }
     IpSpeakerGrpListDelegate *GetDelegate() const { return m_delegate; }
-    BorvHintPanel *GetHintPanel() const { return m_hint; }
-    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
-    BorvButton *GetAddButton() const { return m_addBtn; }
-    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
-    BorvButton *GetEditButton() const { return m_editBtn; }
-    bool IsHintShown() const;
-    QString GetHintText() const;
     int GetTotal() const { return m_total; }
     QModelIndex IndexOfId(int id) const;
-    QList<int> GetSelectedIds() const;
     int GetPendingSelection() const { return m_pendingSelect; }
     int GetSnapshotRequestCount() const { return m_snapshotReplies.size(); }
-    int GetLoadCount() const { return m_loadCount; }
-    BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
     IpSpeakerGrpEditor *GetLastEditor() const;
 
-signals:
-    void SigMaskAll();
-    void SigUnmaskAll();
-
 public slots:
-    void SlotLoadList();
-    void SlotAdd();
-    void SlotDelete();
-    void SlotEdit();
-    void SlotUpdateBtnStatus();
+    void SlotAdd() override;
+    void SlotEdit() override;
+    void SlotUpdateBtnStatus() override;
     void SlotPlay(QModelIndex Index);
     void SlotLoadSnapshot();
+
+protected:
+    void BeforeLoad() override;
+    void OnListReply(bool success, const Json::Value &data) override;
 
 private:
     void InitUi();
     void RetranslateUi();
-    void LoadListBack(bool success, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
-    void DeleteBack(bool success, const Json::Value &data, const Json::Value &params,
-                    QSharedPointer<Destructible> owner);
-    void DoSendDeleteWebApi();
     void RequestSnapshot(const BorvIpSpeakerGrpInfo &group);
     void SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data);
-    void UpdateEmptyStyle();
     void OpenEditor(const BorvIpSpeakerGrpInfo &group, bool editMode);
     void SlotSaveSuccess();
 
-    BorvButtonBar *m_buttonBar = nullptr;
-    BorvButton *m_addBtn = nullptr;
-    BorvButton *m_deleteBtn = nullptr;
-    BorvButton *m_editBtn = nullptr;
-    BorvMultiSelectListView *m_listView = nullptr;
-    QStandardItemModel *m_model = nullptr;
     IpSpeakerGrpListDelegate *m_delegate = nullptr;
-    BorvHintPanel *m_hint = nullptr;
-    BorvCategoryPageBar *m_pageBar = nullptr;
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QPointer<BorvMsgWidget> m_lastMsg;
     QPointer<IpSpeakerGrpEditor> m_lastEditor;
 
     QHash<int, QStandardItem *> m_itemById;
@@ -131,7 +86,6 @@ private:
     QHash<int, QNetworkReply *> m_snapshotReplies;
     int m_total = 0;
     int m_pendingSelect = 0;
-    int m_loadCount = 0;
     int m_loadsInFlight = 0;
     // An editor's save is under way; a group push came since it was sent; the next push is
     // looked at before it reloads (the saved change's, which the reply's reload shows).

@@ -2,73 +2,45 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "apps/user/GroupAddWizard.h"
-#include "apps/user/GroupEditor.h"
-#include "apps/user/UserAppWidget.h"
-#include "apps/user/UserController.h"
 #include "apps/user/GroupColumnModel.h"
 #include "apps/user/GroupDeleteMsgBox.h"
+#include "apps/user/GroupEditor.h"
 #include "apps/user/GroupProfileSelector.h"
 #include "apps/user/GroupProxyModel.h"
+#include "apps/user/UserController.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvTickButton.h"
-#include "widget/window/WindowLookups.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
 
 namespace GroupListWidgetFile {
 
 constexpr int kBottomSpace = 12;
-constexpr const char *kOverlayStyle = ".BorvHintPanel{background-color: rgba(238, 238, 238, 0.5)}";
-
-BorvTickButton *Tick(QObject *receiver, std::function<void()> action)
-{
-    auto *tick = new BorvTickButton(QString());
-    QObject::connect(tick, &QAbstractButton::clicked, receiver, std::move(action));
-    return tick;
-}
-
-void CheckOnly(const QList<BorvTickButton *> &ticks, int index)
-{
-    for (int i = 0; i < ticks.size(); ++i) {
-        ticks[i]->setChecked(i == index);
-    }
-}
 
 }  // namespace GroupListWidgetFile
 
 GroupListWidget::GroupListWidget(UserAppWidget *app, UserController *controller, QWidget *parent)
-    : QWidget(parent), m_app(app), m_controller(controller)
+    : UserAppListTab(app, controller, parent)
 {
     InitUi();
     InitConnections();
     RetranslateUi();
     SetupController();
-}
-
-GroupListWidget::~GroupListWidget()
-{
-    if (m_domainReqId) {
-        AbortReq(m_domainReqId);
-    }
 }
 
 void GroupListWidget::InitUi()
@@ -83,14 +55,8 @@ void GroupListWidget::InitUi()
     for (BorvButton *button : {m_addBtn, m_deleteBtn, m_editBtn, m_privilegeBtn, m_updateDomainBtn}) {
         m_buttonBar->AddButton(button);
     }
-    // The box yields room to the buttons in a narrow window, up to its standard width.
-    m_filter = new BorvFilterTextBar(m_buttonBar, true, VTYPE_NONE);
-    m_filter->setMaximumWidth(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
-    m_buttonBar->AddRightButton(m_filter);
-    m_sortMenu = new BorvMenuButton(m_buttonBar);
-    m_sortMenu->setFixedWidth(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+    m_filter = AddFilterBox(m_buttonBar, VTYPE_NONE);
+    m_sortMenu = AddViewMenu(m_buttonBar);
     for (int key = 0; key < 3; ++key) {
         m_sortKeyTicks.append(Tick(this, [this, key] { SlotSortKey(key); }));
     }
@@ -101,8 +67,6 @@ void GroupListWidget::InitUi()
     m_sortOrderTicks[0]->setChecked(true);
     m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
                                m_sortOrderTicks[0], m_sortOrderTicks[1]});
-    m_sortMenu->SetDropDownType(1);
-    m_buttonBar->AddRightButton(m_sortMenu);
 
     m_columns = new GroupColumnModel(this);
     m_columns->SetGroupModel(m_controller->GroupModel());
@@ -146,10 +110,7 @@ void GroupListWidget::InitUi()
     layout->addWidget(m_buttonBar);
     layout->addWidget(m_stack, 1);
 
-    m_syncOverlay = new BorvHintPanel(this);
-    m_syncOverlay->SetIcon(ICON_TYPE_NONE);
-    m_syncOverlay->setStyleSheet(QLatin1String(kOverlayStyle));
-    m_syncOverlay->hide();
+    m_syncOverlay = MakeSyncOverlay();
 
     m_table->AddContextMenuItem(StrTable::user_edit_group_info, SLOT(SlotEditSelected()),
                                 [this] { return m_editBtn->isEnabled(); }, this);
@@ -290,7 +251,7 @@ void GroupListWidget::UpdateButtonEnabledStatus()
     m_privilegeBtn->setEnabled(!selected.isEmpty());
     m_editBtn->setEnabled(selected.size() == 1 && selected.first().AuthType() == 1);
     m_updateDomainBtn->setEnabled(m_controller->IsEnableDomain());
-    m_filter->setEnabled(any);
+    SyncFilterBox(m_filter, any);
 }
 
 void GroupListWidget::SlotSelectionChanged()
@@ -309,13 +270,13 @@ void GroupListWidget::SlotFilter(QString text)
 void GroupListWidget::SlotSortKey(int key)
 {
     m_proxy->SetSortKey(GROUP_SORT_KEY(key));
-    GroupListWidgetFile::CheckOnly(m_sortKeyTicks, key);
+    CheckOnly(m_sortKeyTicks, key);
 }
 
 void GroupListWidget::SlotSortOrder(int order)
 {
     m_proxy->SetSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
-    GroupListWidgetFile::CheckOnly(m_sortOrderTicks, order);
+    CheckOnly(m_sortOrderTicks, order);
 }
 
 void GroupListWidget::SlotPageBtnClicked(PAGEBAR_BUTTON button)
@@ -328,23 +289,14 @@ void GroupListWidget::SlotPageBtnClicked(PAGEBAR_BUTTON button)
 
 void GroupListWidget::SlotSetHintPanelVisible(bool visible)
 {
-    m_syncOverlay->setVisible(visible);
-    if (visible) {
-        m_syncOverlay->raise();
-    }
+    ShowSyncOverlay(m_syncOverlay, visible);
 }
 
 // ---- Actions ---------------------------------------------------------------------------------
 
-BorvBaseWindow *GroupListWidget::ModalOwner() const
-{
-    return m_app ? static_cast<BorvBaseWindow *>(m_app) : GetAppWindow(this);
-}
-
 void GroupListWidget::SlotAdd()
 {
-    auto *wizard = new GroupAddWizard(m_controller);
-    wizard->ShowAsModalWindow(ModalOwner());
+    ShowModal(new GroupAddWizard(m_controller));
 }
 
 void GroupListWidget::SlotEditSelected()
@@ -360,13 +312,8 @@ void GroupListWidget::SlotEdit(QModelIndex index)
     if (!index.isValid()) {
         return;
     }
-    const GroupData group(index.sibling(index.row(), GroupColumnModel::COL_NAME).data(UserController::ROLE_RECORD));
-    // A directory group has no editable form: a double click on it does what the disabled
-    // "Edit" does, nothing.
-    if (group.AuthType() != 1) {
-        return;
-    }
-    EditGroup(group.Id());
+    // Whatever its type: a directory group's editor shows its name and description to read.
+    EditGroup(GroupData(index.sibling(index.row(), GroupColumnModel::COL_NAME).data(UserController::ROLE_RECORD)).Id());
 }
 
 void GroupListWidget::EditGroup(int id)
@@ -377,58 +324,25 @@ void GroupListWidget::EditGroup(int id)
     }
     auto *editor = new GroupEditor(m_controller);
     editor->FromData(group);
-    editor->ShowAsModalWindow(ModalOwner());
+    ShowModal(editor);
 }
 
 void GroupListWidget::SlotEditProfile()
 {
-    QList<int> ids;
-    for (const GroupData &group : SelectedGroups()) {
-        ids.append(group.Id());
+    const QList<int> ids = IdsOf(SelectedGroups());
+    if (!ids.isEmpty()) {
+        auto *selector = new GroupProfileSelector(m_controller);
+        selector->SetGroups(ids);
+        ShowModal(selector);
     }
-    if (ids.isEmpty()) {
-        return;
-    }
-    auto *selector = new GroupProfileSelector(m_controller);
-    selector->SetGroups(ids);
-    selector->ShowAsModalWindow(ModalOwner());
 }
 
 void GroupListWidget::SlotDeletePrompt()
 {
     const QList<GroupData> records = SelectedGroups();
-    if (records.isEmpty()) {
-        return;
+    if (!records.isEmpty()) {
+        auto *prompt = new GroupDeleteMsgBox(m_controller, records);
+        connect(prompt, &GroupDeleteMsgBox::SigDeleteGroupDone, this, &GroupListWidget::SlotOperationDone);
+        ShowModal(prompt);
     }
-    auto *prompt = new GroupDeleteMsgBox(m_controller, records);
-    connect(prompt, &GroupDeleteMsgBox::SigDeleteGroupDone, this, &GroupListWidget::SlotOperationDone);
-    prompt->ShowAsModalWindow(ModalOwner());
-}
-
-void GroupListWidget::SlotOperationDone(bool ok)
-{
-    if (ok) {
-        return;
-    }
-    emit SigUnmask();
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
-}
-
-void GroupListWidget::SlotUpdateDomain()
-{
-    emit SigMask();
-    if (m_domainReqId) {
-        AbortReq(m_domainReqId);
-    }
-    m_domainReqId = SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1,
-                               GetAppCrvId(this), Json::Value(),
-                               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<GroupListWidget>(
-                                   this, &GroupListWidget::UpdateDomainBack)));
-}
-
-void GroupListWidget::UpdateDomainBack(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
-{
-    m_domainReqId = 0;
-    m_controller->SlotLoadAfterUpdateDomain();
 }

@@ -9,17 +9,11 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QSharedPointer>
-#include <QWidget>
-
-#include <json/json.h>
 
 #include "apps/user/GroupData.h"
-#include "strings/BorvRetranslateAllChildren.h"
+#include "apps/user/UserAppListTab.h"
 #include "widget/category/BorvCategoryPageBar.h"
-#include "widget/mixin/BorvHelpIndexable.h"
 
-class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
 class BorvFilterTextBar;
@@ -27,7 +21,6 @@ class BorvHintPanel;
 class BorvMenuButton;
 class BorvTable;
 class BorvTickButton;
-class Destructible;
 class GroupColumnModel;
 class GroupProxyModel;
 class QPushButton;
@@ -35,12 +28,11 @@ class QStackedWidget;
 class UserAppWidget;
 class UserController;
 
-class GroupListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
+class GroupListWidget : public UserAppListTab
 {
     Q_OBJECT
 public:
     GroupListWidget(UserAppWidget *app, UserController *controller, QWidget *parent);
-    ~GroupListWidget() override;
 
     QString GetHelpIndex() override;
     void RetranslateUi() override;
@@ -57,24 +49,18 @@ public:
     int GetInnerStackIndex() const;
     QWidget *GetControl(const QString &name) const;
 
-signals:
-    void SigMask();
-    void SigUnmask();
-
 public slots:
     void SlotAdd();
     void SlotDeletePrompt();
     void SlotEditSelected();
     void SlotEdit(QModelIndex index);
     void SlotEditProfile();
-    void SlotUpdateDomain();
     void SlotFilter(QString text);
     void SlotSortKey(int key);
     void SlotSortOrder(int order);
     void SlotPageBtnClicked(PAGEBAR_BUTTON button);
     void SlotSelectionChanged();
     void SlotReload();
-    void SlotOperationDone(bool ok);
     void SlotSetHintPanelVisible(bool visible);
 
 protected:
@@ -87,12 +73,7 @@ private:
     void UpdatePage();
     void UpdateButtonEnabledStatus();
     void EditGroup(int id);
-    BorvBaseWindow *ModalOwner() const;
-    void UpdateDomainBack(bool success, const Json::Value &data, const Json::Value &params,
-                          QSharedPointer<Destructible> owner);
 
-    UserAppWidget *m_app;
-    UserController *m_controller;
     GroupColumnModel *m_columns = nullptr;
     GroupProxyModel *m_proxy = nullptr;
     QList<BorvTickButton *> m_sortKeyTicks;
@@ -113,5 +94,4 @@ private:
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvHintPanel *m_addHint = nullptr;
     BorvHintPanel *m_syncOverlay = nullptr;
-    int m_domainReqId = 0;
 };

@@ -26,50 +26,31 @@
 #include "skin/Skin.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvAppWindow.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/label/ListCutNote.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/menu/BorvRightMenuButton.h"
 #include "widget/button/BorvTickButton.h"
-#include "widget/window/WindowLookups.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/ListCutNote.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvRightMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/window/BorvAppWindow.h"
 
 namespace UserListWidgetFile {
 
 constexpr int kCategoryGap = 13;
-constexpr const char *kOverlayStyle = ".BorvHintPanel{background-color: rgba(238, 238, 238, 0.5)}";
 
 QPushButton *MenuItem(QObject *receiver, std::function<void()> action)
 {
     auto *item = new QPushButton;
     QObject::connect(item, &QAbstractButton::clicked, receiver, std::move(action));
     return item;
-}
-
-BorvTickButton *Tick(QObject *receiver, std::function<void()> action)
-{
-    auto *tick = new BorvTickButton(QString());
-    QObject::connect(tick, &QAbstractButton::clicked, receiver, std::move(action));
-    return tick;
-}
-
-void CheckOnly(const QList<BorvTickButton *> &ticks, int index)
-{
-    for (int i = 0; i < ticks.size(); ++i) {
-        ticks[i]->setChecked(i == index);
-    }
 }
 
 QString AddHintText(StrTable::StringID id, const QString &url)
@@ -84,20 +65,13 @@ QString AddHintText(StrTable::StringID id, const QString &url)
 const char *const UserListWidget::kCategoryKeys[kCategoryTypes] = {"privilege", "status"};
 
 UserListWidget::UserListWidget(UserAppWidget *app, UserController *controller, QWidget *parent)
-    : QWidget(parent), m_app(app), m_controller(controller)
+    : UserAppListTab(app, controller, parent)
 {
     m_counts = QVector<QVector<int>>(kCategoryTypes, QVector<int>(kCategoryEntries, 0));
     InitUi();
     InitConnections();
     RetranslateUi();
     SetupController();
-}
-
-UserListWidget::~UserListWidget()
-{
-    if (m_domainReqId) {
-        AbortReq(m_domainReqId);
-    }
 }
 
 // ---- Building --------------------------------------------------------------------------------
@@ -126,19 +100,11 @@ void UserListWidget::InitUi()
     m_updateDomainBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_updateDomainBtn);
 
-    // The box yields room to the buttons in a narrow window, up to its standard width.
-    m_filter = new BorvFilterTextBar(m_buttonBar, true, VTYPE_NAME);
-    m_filter->setMaximumWidth(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_TEXT_BAR, SKIN_BORV_FILTER_TEXT_BAR::TEXTBAR_WIDTH));
-    m_buttonBar->AddRightButton(m_filter);
-    m_viewMenu = new BorvMenuButton(m_buttonBar);
-    m_viewMenu->setFixedWidth(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::DROP_DOWN_ICON_SUGGESTED_WIDTH));
+    m_filter = AddFilterBox(m_buttonBar, VTYPE_NAME);
+    m_viewMenu = AddViewMenu(m_buttonBar);
     // The category and sort entries are made with the menu, when it is first opened or asked for.
     m_sortKey = USER_ACCOUNT_SORT_CREATE_TIME;
     m_viewMenu->SetLateRows([this] { BuildViewRows(); });
-    m_viewMenu->SetDropDownType(1);
-    m_buttonBar->AddRightButton(m_viewMenu);
 
     m_stack = new QStackedWidget(this);
     auto *listArea = new QWidget(m_stack);
@@ -261,7 +227,6 @@ void UserListWidget::RetranslateReportRows()
 
 void UserListWidget::BuildViewRows()
 {
-    using UserListWidgetFile::Tick;
     for (int type = 0; type < kCategoryTypes; ++type) {
         m_categoryTicks.append(Tick(this, [this, type] { SlotCategoryType(type); }));
     }
@@ -277,9 +242,9 @@ void UserListWidget::BuildViewRows()
     m_sortMenu->UpdateBtnList({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr,
                                m_sortOrderTicks[0], m_sortOrderTicks[1]});
     // The choices made so far, as the ticks would have followed them.
-    UserListWidgetFile::CheckOnly(m_categoryTicks, m_categoryType);
-    UserListWidgetFile::CheckOnly(m_sortKeyTicks, m_sortKey);
-    UserListWidgetFile::CheckOnly(m_sortOrderTicks, m_sortOrder);
+    CheckOnly(m_categoryTicks, m_categoryType);
+    CheckOnly(m_sortKeyTicks, m_sortKey);
+    CheckOnly(m_sortOrderTicks, m_sortOrder);
     RetranslateViewRows();
     m_viewMenu->UpdateBtnList({m_categoryMenu, nullptr, m_sortMenu});
 }
@@ -451,11 +416,7 @@ BorvHintPanel *UserListWidget::GetSyncOverlay() const
 {
     if (!m_syncOverlay) {
         auto *self = const_cast<UserListWidget *>(this);
-        auto *overlay = new BorvHintPanel(self);
-        overlay->SetIcon(ICON_TYPE_NONE);
-        overlay->setStyleSheet(QLatin1String(UserListWidgetFile::kOverlayStyle));
-        overlay->hide();
-        overlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
+        BorvHintPanel *overlay = self->MakeSyncOverlay();
         overlay->setGeometry(rect());
         self->m_syncOverlay = overlay;
     }
@@ -728,10 +689,7 @@ void UserListWidget::UpdateButtonEnabledStatus()
         m_reportAllItem->setEnabled(m_reportAllOn);
     }
     m_reportMenu->setEnabled(m_reportCategoryOn || m_reportAllOn);
-    if (!any) {
-        m_filter->clear();
-    }
-    m_filter->setEnabled(any);
+    SyncFilterBox(m_filter, any);
 }
 
 // ---- Category, sorting, keyword, paging, push -------------------------------------------------
@@ -746,7 +704,7 @@ void UserListWidget::SlotCategoryType(int type)
     SelectEntryManual(type, 0);
     m_sortProxy->SetCategoryType(USER_ACCOUNT_CATEGORY_TYPE(type));
     m_categoryType = type;
-    UserListWidgetFile::CheckOnly(m_categoryTicks, type);
+    CheckOnly(m_categoryTicks, type);
     SetCurrentPage(0);
     UpdatePage();
 }
@@ -766,14 +724,14 @@ void UserListWidget::SlotSortKey(int key)
 {
     m_sortProxy->SetSortKey(USER_ACCOUNT_SORT_KEY(key));
     m_sortKey = key;
-    UserListWidgetFile::CheckOnly(m_sortKeyTicks, key);
+    CheckOnly(m_sortKeyTicks, key);
 }
 
 void UserListWidget::SlotSortOrder(int order)
 {
     m_sortProxy->SetSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_sortOrder = order;
-    UserListWidgetFile::CheckOnly(m_sortOrderTicks, order);
+    CheckOnly(m_sortOrderTicks, order);
 }
 
 void UserListWidget::SlotFilterKeyword(QString text)
@@ -805,11 +763,7 @@ void UserListWidget::SlotSetHintPanelVisible(bool visible)
     if (!visible && !m_syncOverlay) {
         return;
     }
-    BorvHintPanel *overlay = GetSyncOverlay();
-    overlay->setVisible(visible);
-    if (visible) {
-        overlay->raise();
-    }
+    ShowSyncOverlay(GetSyncOverlay(), visible);
 }
 
 void UserListWidget::SlotListSelectionChanged()
@@ -825,15 +779,9 @@ void UserListWidget::SlotExpand(QModelIndex index)
 
 // ---- Account actions -------------------------------------------------------------------------
 
-BorvBaseWindow *UserListWidget::ModalOwner() const
-{
-    return m_app ? static_cast<BorvBaseWindow *>(m_app) : GetAppWindow(this);
-}
-
 void UserListWidget::SlotAdd()
 {
-    auto *wizard = new UserAddWizard(m_controller);
-    wizard->ShowAsModalWindow(ModalOwner());
+    ShowModal(new UserAddWizard(m_controller));
 }
 
 void UserListWidget::SlotDoubleClickItem(QModelIndex index)
@@ -856,21 +804,17 @@ void UserListWidget::EditUser(const QModelIndex &index)
     }
     auto *editor = new UserEditor(m_controller);
     editor->FromData(m_controller->GetUser(index));
-    editor->ShowAsModalWindow(ModalOwner());
+    ShowModal(editor);
 }
 
 void UserListWidget::SlotEditProfile()
 {
-    QList<int> ids;
-    for (const UserData &user : SelectedUsers()) {
-        ids.append(user.Id());
+    const QList<int> ids = IdsOf(SelectedUsers());
+    if (!ids.isEmpty()) {
+        auto *selector = new UserProfileSelector(m_controller);
+        selector->SetUsers(ids);
+        ShowModal(selector);
     }
-    if (ids.isEmpty()) {
-        return;
-    }
-    auto *selector = new UserProfileSelector(m_controller);
-    selector->SetUsers(ids);
-    selector->ShowAsModalWindow(ModalOwner());
 }
 
 void UserListWidget::SlotDeletePrompt()
@@ -885,7 +829,7 @@ void UserListWidget::ShowDeletePrompt(const QList<UserData> &records)
 {
     auto *prompt = new UserDeleteMsgBox(m_controller, records);
     connect(prompt, &UserDeleteMsgBox::SigDeleteUserDone, this, &UserListWidget::SlotOperationDone);
-    prompt->ShowAsModalWindow(ModalOwner());
+    ShowModal(prompt);
 }
 
 void UserListWidget::SlotEnableSelected()
@@ -902,34 +846,6 @@ void UserListWidget::SlotDisableSelected()
     if (!names.isEmpty()) {
         m_controller->DisableUsers(names);
     }
-}
-
-void UserListWidget::SlotOperationDone(bool ok)
-{
-    if (ok) {
-        return;
-    }
-    emit SigUnmask();
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
-}
-
-void UserListWidget::SlotUpdateDomain()
-{
-    emit SigMask();
-    if (m_domainReqId) {
-        AbortReq(m_domainReqId);
-    }
-    m_domainReqId = SendWebApi(QStringLiteral("BORV.Vantory.UserPrivilege"), QStringLiteral("UpdateDomain"), 1,
-                               GetAppCrvId(this), Json::Value(),
-                               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserListWidget>(
-                                   this, &UserListWidget::UpdateDomainBack)));
-}
-
-void UserListWidget::UpdateDomainBack(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
-{
-    m_domainReqId = 0;
-    m_controller->SlotLoadAfterUpdateDomain();
 }
 
 // ---- Reports ---------------------------------------------------------------------------------

@@ -21,12 +21,10 @@
 #include <json/json.h>
 
 #include "apps/user/User.h"
-#include "strings/BorvRetranslateAllChildren.h"
+#include "apps/user/UserAppListTab.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/category/BorvCategoryPageBar.h"
-#include "widget/mixin/BorvHelpIndexable.h"
 
-class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
 class BorvCategoryPage;
@@ -38,7 +36,6 @@ class BorvMenuButton;
 class BorvMultiSelectListView;
 class BorvRightMenuButton;
 class BorvTickButton;
-class Destructible;
 class ListCutNote;
 class QPushButton;
 class QStackedLayout;
@@ -49,7 +46,7 @@ class UserController;
 class UserData;
 class UserListDelegate;
 
-class UserListWidget : public QWidget, public BorvRetranslateAllChildren, public BorvHelpIndexable
+class UserListWidget : public UserAppListTab
 {
     Q_OBJECT
 public:
@@ -60,7 +57,6 @@ public:
     static const char *const kCategoryKeys[kCategoryTypes];
 
     UserListWidget(UserAppWidget *app, UserController *controller, QWidget *parent);
-    ~UserListWidget() override;
 
     void LaunchCustom(const Json::Value &param);
     QString GetHelpIndex() override;
@@ -109,18 +105,12 @@ public:
     bool HasEnableRows() const { return m_enableItem != nullptr; }
     QList<UserData> SelectedUsers() const;
     const UserCustomLaunchParam &GetLaunchParam() const { return m_launch; }
-    int UpdateDomainRequestId() const { return m_domainReqId; }
-
-signals:
-    void SigMask();
-    void SigUnmask();
 
 public slots:
     void SlotAdd();
     void SlotDeletePrompt();
     void SlotEditUser();
     void SlotEditProfile();
-    void SlotUpdateDomain();
     void SlotEnableSelected();
     void SlotDisableSelected();
     void SlotGenCategReport();
@@ -138,7 +128,6 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD command, Json::Value data);
     void SlotLoadingStarted();
     void SlotReload();
-    void SlotOperationDone(bool ok);
     void SlotSetHintPanelVisible(bool visible);
 
 protected:
@@ -183,14 +172,9 @@ private:
     void EditUser(const QModelIndex &index);
     void ShowDeletePrompt(const QList<UserData> &records);
     void DownloadReportForUsers(qint64 sizeKb, const QList<UserData> &users);
-    void UpdateDomainBack(bool success, const Json::Value &data, const Json::Value &params,
-                          QSharedPointer<Destructible> owner);
     QStringList SelectedNames() const;
-    BorvBaseWindow *ModalOwner() const;
     int GetCategTypeFromString(const QString &text) const;
 
-    UserAppWidget *m_app;
-    UserController *m_controller;
     UserCategorySortProxyModel *m_sortProxy = nullptr;
     BorvItemLimitProxyModel *m_pageProxy = nullptr;
     QVector<QVector<int>> m_counts;
@@ -249,5 +233,4 @@ private:
     bool m_addHintShown = true;
     // Between SigLoadStarted and SigLoadDone.
     bool m_loadPending = false;
-    int m_domainReqId = 0;
 };

@@ -62,6 +62,7 @@
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
+#include "apps/door/DoorTickListPage.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -192,6 +193,8 @@ private slots:
     void editorCredentialPage();
     void ruleDoorPage_data();
     void ruleDoorPage();
+    void tickListPagesAgree_data();
+    void tickListPagesAgree();
     void ruleEditorSaves();
     void ruleWizardAdds_data();
     void ruleWizardAdds();
@@ -1058,7 +1061,8 @@ void tst_DoorAppSim::editorKeepsRulesWhenTheListFails()
     QVERIFY(Control(fail));
     editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
     DoorCardholderEditRule *rules = editor->GetRulePage();
-    QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown() && rules->GetHint()->GetText() != QStringLiteral("No matched item"),
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown() && rules->GetHint()->GetText() != QStringLiteral("No matched item") &&
+                                 rules->GetHint()->GetText() != QStringLiteral("Loading..."),
                              kWaitMs);
     QVERIFY(!rules->IsLoaded());
     editor->GetInfoPage()->GetExtensionField()->setText(QStringLiteral("12"));
@@ -1193,6 +1197,61 @@ void tst_DoorAppSim::ruleDoorPage()
     page->SlotToggleEdit(true);
     QCOMPARE(page->GetProxy()->rowCount(), 3);
     delete page;
+}
+
+// The door page of a rule and the rule page of a cardholder answer the same situation alike.
+void tst_DoorAppSim::tickListPagesAgree_data()
+{
+    QTest::addColumn<bool>("rulePage");
+    QTest::addColumn<int>("failCode");  // the list's refusal; 0: the page is looked at while it loads
+    QTest::addColumn<QString>("hint");
+    for (const bool rulePage : {false, true}) {
+        const char *page = rulePage ? "cardholder's rule page" : "rule's door page";
+        QTest::newRow(qPrintable(QStringLiteral("%1: the list on its way").arg(page)))
+            << rulePage << 0 << StrTable::LoadStr(StrTable::vtry_common_common_loading);
+        QTest::newRow(qPrintable(QStringLiteral("%1: the controller not reached").arg(page)))
+            << rulePage << 415 << StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg);
+    }
+}
+
+void tst_DoorAppSim::tickListPagesAgree()
+{
+    QFETCH(bool, rulePage);
+    QFETCH(int, failCode);
+    QFETCH(QString, hint);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    if (failCode) {
+        Json::Value body(Json::objectValue);
+        body["fail"] = rulePage ? "EnumAccessRule" : "ListDoor";
+        body["code"] = failCode;
+        const QString control = rulePage ? QStringLiteral("/__sim/door_access") : QStringLiteral("/__sim/source_tree");
+        QVERIFY(m_sim.Control("POST", control, body)["success"].asBool());
+    }
+    QScopedPointer<DoorTickListPage> page;
+    if (rulePage) {
+        auto *rules = new DoorCardholderEditRule(m_app);
+        page.reset(rules);
+        rules->SetData({{DoorCardholder::ID, 2}, {DoorCardholder::ACSRULE_IDS, QStringLiteral("4,6")}});
+    } else {
+        auto *doors = new DoorAccessRuleEditDoor(m_app);
+        page.reset(doors);
+        doors->SetData({{DoorAccessRule::ID, 4}, {DoorAccessRule::DOOR_IDS, QStringLiteral("101")}});
+    }
+    page->resize(600, 300);
+    page->show();
+    if (failCode) {
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetHint()->GetText(), hint, kWaitMs);
+    } else {
+        QCOMPARE(page->GetHint()->GetText(), hint);
+    }
+    QVERIFY(page->IsHintShown());
+    QVERIFY(!page->IsLoaded());
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->GetModel()->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
 }
 
 void tst_DoorAppSim::ruleEditorSaves()

@@ -62,6 +62,7 @@
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
+#include "apps/ipspeaker/IpSpeakerHostListTab.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
@@ -73,6 +74,7 @@
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -144,6 +146,8 @@ private slots:
     void speakerAddedTestedAndEdited();
     void broadcastTabListsChangesAndDeletes();
     void broadcastAddedAndEdited();
+    void refusedDeleteWritesAnError_data();
+    void refusedDeleteWritesAnError();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -852,6 +856,56 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
     if (editor && editor->GetLastMessage())
         editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+}
+
+
+// The group and broadcast tabs answer a refused delete alike: the server's reason in a box, the
+// rows kept, and an error line in the journal.
+void tst_IpSpeakerListSim::refusedDeleteWritesAnError_data()
+{
+    QTest::addColumn<bool>("groups");
+    QTest::newRow("group tab") << true;
+    QTest::newRow("broadcast tab") << false;
+}
+
+void tst_IpSpeakerListSim::refusedDeleteWritesAnError()
+{
+    QFETCH(bool, groups);
+    QVERIFY(SignInAndOpen("{\"fleet\": true, \"groups\": true}"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    m_window->SetCurTab(groups ? IpSpeakerWidget::kGroupTab : IpSpeakerWidget::kBroadcastTab);
+    IpSpeakerHostListTab *tab = groups ? static_cast<IpSpeakerHostListTab *>(m_window->GetBuiltGrpListWidget())
+                                       : m_window->GetIpSpeakerBroadcastWidget();
+    QVERIFY(tab);
+    const int id = groups ? 51 : 4;
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetModel()->rowCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    const int rows = tab->GetModel()->rowCount();
+    const QModelIndex row = groups ? static_cast<IpSpeakerGrpListWidget *>(tab)->IndexOfId(id)
+                                   : static_cast<IpSpeakerBroadcastWidget *>(tab)->IndexOfId(id);
+    tab->GetListView()->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    QVERIFY(Control(groups ? QStringLiteral("/__sim/ipspeaker") : QStringLiteral("/__sim/ipspeaker_broadcast"),
+                    groups ? R"({"fail": "Group.Delete", "code": 117})" : R"({"fail": "Delete", "code": 117})")
+                ["success"]
+                    .asBool());
+    JournalCapture journal;
+    tab->GetDeleteButton()->click();
+    QVERIFY(tab->GetLastMessage());
+    tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    Json::Value refusal;
+    refusal["success"] = false;
+    refusal["error"]["code"] = 117;
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetLastMessage() &&
+                                 tab->GetLastMessage()->GetMsgLabel()->text().contains(GetErrorMsg(refusal)),
+                             kWaitMs);
+    tab->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetModel()->rowCount(), rows, kWaitMs);
+    bool logged = false;
+    for (const QString &line : journal.Lines()) {
+        logged = logged || (line.contains(QLatin1String("[ipspeaker/error]")) &&
+                            line.contains(QLatin1String("Delete Failed")));
+    }
+    QVERIFY(logged);
 }
 
 QTEST_MAIN(tst_IpSpeakerListSim)

@@ -42,17 +42,18 @@
 #include "apps/user/EditPrivilegeSectionPage.h"
 #include "apps/user/GroupAddWizard.h"
 #include "apps/user/GroupColumnModel.h"
+#include "apps/user/GroupData.h"
 #include "apps/user/GroupDeleteMsgBox.h"
 #include "apps/user/GroupEditor.h"
 #include "apps/user/GroupInfoForm.h"
 #include "apps/user/GroupListWidget.h"
 #include "apps/user/GroupProxyModel.h"
 #include "apps/user/ProfileAddWizard.h"
-#include "apps/user/UserAddWizard.h"
 #include "apps/user/ProfileEditor.h"
 #include "apps/user/ProfileExpandColumnModel.h"
 #include "apps/user/ProfileListWidget.h"
 #include "apps/user/ProfileProxyModel.h"
+#include "apps/user/UserAddWizard.h"
 #include "apps/user/UserAdvancedWidget.h"
 #include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserController.h"
@@ -69,29 +70,16 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/menu/BorvAction.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/menu/BorvContextMenu.h"
-#include "widget/label/BorvElideLabel.h"
-#include "widget/filter/BorvFilterTextBar.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/tab/BorvLeftTabWidget.h"
-#include "widget/input/BorvLineEdit.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvRadioButton.h"
-#include "widget/menu/BorvRightMenu.h"
-#include "widget/menu/BorvRightMenuButton.h"
-#include "widget/label/BorvStatusWidget.h"
 #include "widget/button/BorvTickButton.h"
-#include "widget/window/BorvWizardPage.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
@@ -99,6 +87,19 @@
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTable.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/menu/BorvAction.h"
+#include "widget/menu/BorvContextMenu.h"
+#include "widget/menu/BorvMenu.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/menu/BorvRightMenu.h"
+#include "widget/menu/BorvRightMenuButton.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvWizardPage.h"
 
 Q_DECLARE_METATYPE(Json::Value)
 
@@ -386,6 +387,8 @@ private slots:
     void reports();
     void groupList_data();
     void groupList();
+    void listTabsAgree_data();
+    void listTabsAgree();
     void groupEditPaths_data();
     void groupEditPaths();
     void editorsSayCloseAndSave_data();
@@ -1480,7 +1483,8 @@ void tst_UserApp::groupList_data()
     QTest::addColumn<bool>("doubleClickOpensEditor");
     QTest::newRow("first row current after a load") << QString() << QList<int>{0} << 0
                                                     << QList<bool>{true, true, true} << true;
-    QTest::newRow("directory group") << QString() << QList<int>{2} << 0 << QList<bool>{true, false, true} << false;
+    // "Edit" stays off for a directory group, whose editor only shows it; a double click opens it.
+    QTest::newRow("directory group") << QString() << QList<int>{2} << 0 << QList<bool>{true, false, true} << true;
     QTest::newRow("two groups") << QString() << QList<int>{0, 1} << 0 << QList<bool>{true, false, true} << true;
     QTest::newRow("none selected") << QString() << QList<int>{} << 0 << QList<bool>{false, false, false} << true;
     QTest::newRow("keyword in a description") << "guards" << QList<int>{0} << 0 << QList<bool>{true, true, true}
@@ -1526,6 +1530,67 @@ void tst_UserApp::groupList()
     if (editor) {
         QCOMPARE(editor->GetGroup().Id(), GroupData(table->model()->index(row, 0).data(UserController::ROLE_RECORD)).Id());
     }
+}
+
+// The user and group lists answer the same situation alike.
+void tst_UserApp::listTabsAgree_data()
+{
+    QTest::addColumn<bool>("groups");
+    QTest::addColumn<QString>("situation");
+    for (const bool groups : {false, true}) {
+        const char *tab = groups ? "groups" : "users";
+        QTest::newRow(qPrintable(QStringLiteral("%1: a directory row's double click opens its editor").arg(tab)))
+            << groups << "directory row";
+        QTest::newRow(qPrintable(QStringLiteral("%1: a list left empty empties the disabled filter box").arg(tab)))
+            << groups << "list emptied";
+    }
+}
+
+void tst_UserApp::listTabsAgree()
+{
+    QFETCH(bool, groups);
+    QFETCH(QString, situation);
+    Feed(Reply(Five(), Groups()));
+    const auto openEditors = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            count += (qobject_cast<UserEditor *>(widget) || qobject_cast<GroupEditor *>(widget)) ? 1 : 0;
+        }
+        return count;
+    };
+    if (situation == QLatin1String("directory row")) {
+        if (groups) {
+            const QAbstractItemModel *rows = m_groups->GetTable()->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QModelIndex index = rows->index(row, 0);
+                if (GroupData(index.data(UserController::ROLE_RECORD)).AuthType() != 1) {
+                    m_groups->SlotEdit(index);
+                }
+            }
+        } else {
+            const QAbstractItemModel *rows = m_users->GetPageProxy();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QModelIndex index = rows->index(row, 0);
+                if (m_controller->GetUser(index).AuthType() != 1) {
+                    m_users->SlotDoubleClickItem(index);
+                }
+            }
+        }
+        QCOMPARE(openEditors(), 1);
+        return;
+    }
+    BorvFilterTextBar *filter = groups ? qobject_cast<BorvFilterTextBar *>(m_groups->GetControl(QStringLiteral("filter")))
+                                       : m_users->GetFilterBox();
+    QVERIFY(filter);
+    filter->setText(QStringLiteral("a"));
+    Feed(Reply(Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)));
+    QVERIFY(!filter->isEnabled());
+    // No keyword left behind to hide the records that come next.
+    QCOMPARE(filter->text(), QString());
+    Feed(Reply(Five(), Groups()));
+    QVERIFY(filter->isEnabled());
+    QCOMPARE(groups ? m_groups->GetTable()->model()->rowCount() : m_users->GetSortProxy()->rowCount(),
+             groups ? 3 : 5);
 }
 
 void tst_UserApp::editorsSayCloseAndSave_data()

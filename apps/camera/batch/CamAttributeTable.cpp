@@ -3,11 +3,9 @@
 #include <json/json.h>
 
 #include <QDateTime>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTimeZone>
 
-#include "apps/camera/batch/CamAttributeTableDelegate.h"
 #include "apps/camera/capability/CamDevAdvCap.h"
 #include "apps/camera/capability/CamDeviceCap.h"
 #include "apps/camera/capability/CamOptimizationCap.h"
@@ -26,7 +24,6 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/WidgetUtils.h"
-#include "widget/itemview/BorvGroupProxyModel.h"
 #include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "widget/itemview/ItemViewUtils.h"
 
@@ -40,20 +37,6 @@ QString Str(StrTable::StringID id)
 QString BoolText(bool value)
 {
     return ToString(value);
-}
-
-void AddImages(QIcon &icon, int off, int offActive, int offDisabled, int on, int onActive, int onDisabled)
-{
-    const auto add = [&icon](int key, QIcon::Mode mode, QIcon::State state) {
-        icon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(key)), mode, state);
-    };
-    add(off, QIcon::Selected, QIcon::Off);
-    add(offActive, QIcon::Active, QIcon::Off);
-    add(offDisabled, QIcon::Disabled, QIcon::Off);
-    add(on, QIcon::Normal, QIcon::On);
-    add(on, QIcon::Selected, QIcon::On);
-    add(onActive, QIcon::Active, QIcon::On);
-    add(onDisabled, QIcon::Disabled, QIcon::On);
 }
 
 bool IsRtspCamera(const CamVideoInfo &video)
@@ -76,47 +59,12 @@ QString Present(int checkList, int bit, const QString &value)
 }  // namespace CamAttributeTableFile
 
 CamAttributeTable::CamAttributeTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode, const int &camId)
-    : BorvGroupTable(parent, mode), m_camId(camId)
+    : BorvBatchAttributeTable(parent, mode), m_camId(camId)
 {
-    using namespace SKIN_BORV_CHECK_BOX;
-    m_editIcon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(CHECKBOX_NORMAL)), QIcon::Normal, QIcon::Off);
-    m_previewIcon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(CHECK_NORMAL)), QIcon::Normal, QIcon::Off);
-    ReplaceDelegate();
-    InitIcon();
-    InitModel();
+    MakeModel();
+    setModel(m_model);
     SetupHeader();
     SetSortingEnabled(true, Qt::UserRole, {});
-}
-
-void CamAttributeTable::ReplaceDelegate()
-{
-    QAbstractItemDelegate *old = itemDelegate();
-    m_pDelegate = new CamAttributeTableDelegate(this);
-    setItemDelegate(m_pDelegate);
-    if (old) {
-        old->deleteLater();
-    }
-}
-
-void CamAttributeTable::InitIcon()
-{
-    using namespace SKIN_BORV_CHECK_BOX;
-    CamAttributeTableFile::AddImages(m_editIcon, CHECKBOX_NORMAL, CHECKBOX_NORMAL_HOVERED, CHECKBOX_NORMAL_DISABLED,
-                                     CHECKBOX_CHECKED, CHECKBOX_CHECKED_HOVERED, CHECKBOX_CHECKED_DISABLED);
-    CamAttributeTableFile::AddImages(m_previewIcon, CHECK_NORMAL, CHECK_NORMAL_HOVERED, CHECK_NORMAL_DISABLED,
-                                     CHECK_CHECKED, CHECK_CHECKED_HOVERED, CHECK_CHECKED_DISABLED);
-}
-
-void CamAttributeTable::InitModel()
-{
-    m_model = new QStandardItemModel(0, 2, this);
-    m_model->setHeaderData(0, Qt::Horizontal, StrTable::LoadStr(StrTable::smartsearch_attributes), Qt::EditRole);
-    m_model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, StrTable::LoadStr(StrTable::vtry_common_common_apply),
-                           Qt::EditRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_editIcon, Qt::DecorationRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-    setModel(m_model);
 }
 
 void CamAttributeTable::SetupHeader()
@@ -210,18 +158,7 @@ void CamAttributeTable::AddAttribute(const QModelIndex &group, const QString &na
                           Qt::ForegroundRole);
         nameItem->setData(QString(), kValueRole);
     }
-    auto *apply = new QStandardItem;
-    apply->setData(m_Mode == MODE_PREVIEW ? m_previewIcon : m_editIcon, Qt::DecorationRole);
-    apply->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    apply->setData(int(Qt::Unchecked), Qt::CheckStateRole);
-    apply->setData(0, Qt::UserRole);
-    Qt::ItemFlags flags = apply->flags();
-    if (enabled) {
-        flags |= Qt::ItemIsUserCheckable | Qt::ItemIsEditable;
-    } else {
-        flags &= ~(Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
-    }
-    apply->setFlags(flags);
+    QStandardItem *apply = MakeApplyCell(enabled, Qt::UserRole);
     parent->appendRow({nameItem, apply});
 }
 
@@ -403,11 +340,6 @@ QString CamAttributeTable::GetForceRestartVal(const int &hours, const QString &l
     return QStringLiteral("%1 %2").arg(first, second);
 }
 
-bool CamAttributeTable::IsNothingChecked()
-{
-    return IsNothingCheckedRecursive(QModelIndex(), kApplyColumn);
-}
-
 void CamAttributeTable::ExportToJson(Json::Value &out)
 {
     out["AttrConditionMask"] = Json::Value();
@@ -436,50 +368,5 @@ void CamAttributeTable::ExportMaskRecursive(Json::Value &mask, const QModelIndex
 
 QModelIndex CamAttributeTable::FindAttribute(const QString &key) const
 {
-    const QModelIndexList hits =
-        m_model->match(m_model->index(0, 0), kKeyRole, key, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return hits.isEmpty() ? QModelIndex() : hits.first();
-}
-
-void CamAttributeTable::UpdateMode()
-{
-    auto *proxy = static_cast<BorvGroupProxyModel *>(GetProxyModel());
-    switch (m_Mode) {
-        case MODE_EDIT:
-            UpdateCheckIcon(kApplyColumn, m_editIcon);
-            m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_editIcon, Qt::DecorationRole);
-            proxy->SetFilterChecked(false, kApplyColumn);
-            break;
-        case MODE_PREVIEW:
-            UpdateCheckIcon(kApplyColumn, m_previewIcon);
-            m_model->setHeaderData(kApplyColumn, Qt::Horizontal, QIcon(), Qt::DecorationRole);
-            proxy->SetFilterChecked(true, kApplyColumn);
-            break;
-        default:
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled mode '%d' in update mode", int(m_Mode));
-            return;
-    }
-    UpdateEmptyStyle();
-}
-
-void CamAttributeTable::ApplyColumnWidths()
-{
-    setColumnWidth(0, int(float(width()) * 0.8f));
-    setColumnWidth(kApplyColumn, int(float(width()) * 0.19f));
-}
-
-void CamAttributeTable::showEvent(QShowEvent *event)
-{
-    BorvGroupTable::showEvent(event);
-    if (m_firstShow) {
-        m_firstShow = false;
-        ApplyColumnWidths();
-        GetHeaderView()->setSortIndicator(-1, Qt::AscendingOrder);
-    }
-}
-
-void CamAttributeTable::resizeEvent(QResizeEvent *event)
-{
-    BorvGroupTable::resizeEvent(event);
-    ApplyColumnWidths();
+    return FindKeyRow(kKeyRole, key);
 }

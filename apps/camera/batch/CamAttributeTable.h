@@ -11,17 +11,14 @@
 // camera's settings at the top level of the request (the record writes no password). GUI thread
 // only.
 
-#include <QIcon>
-
 #include <json/forwards.h>
 
-#include "widget/itemview/BorvGroupTable.h"
+#include "widget/batch/BorvBatchAttributeTable.h"
 
 class CamInfo;
 class CameraCapInfo;
-class QStandardItemModel;
 
-class CamAttributeTable : public BorvGroupTable
+class CamAttributeTable : public BorvBatchAttributeTable
 {
     Q_OBJECT
 public:
@@ -29,16 +26,13 @@ public:
     static constexpr int kNameRole = Qt::UserRole;
     static constexpr int kKeyRole = Qt::UserRole + 1;
     static constexpr int kValueRole = Qt::UserRole + 2;
-    static constexpr int kApplyColumn = 1;
 
     CamAttributeTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode, const int &camId);
 
     void Refresh();
-    bool IsNothingChecked();
     void ExportToJson(Json::Value &out);
     CamInfo *GetCamInfo();
     CameraCapInfo *GetCapInfo();
-    QStandardItemModel *GetSourceModel() override { return m_model; }
     void SetupHeader();
 
     // "%1 %2": the restart period ("--" for no hours, else days, "day(s)" and the last restart's
@@ -47,8 +41,6 @@ public:
     static QString GetAttributeName(const QString &name, const bool &sameModel);
     // The source row of an attribute key (column 0); invalid when there is none.
     QModelIndex FindAttribute(const QString &key) const;
-    const QIcon &GetEditIcon() const { return m_editIcon; }
-    const QIcon &GetPreviewIcon() const { return m_previewIcon; }
 
 signals:
     void SigBeforeRefresh();
@@ -57,11 +49,6 @@ signals:
 public slots:
     void SlotCamInfoRefreshed();
     void SlotAddAttributes();
-
-protected:
-    void UpdateMode() override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void AddAttribute(const QModelIndex &group, const QString &name, const bool &sameModel, const bool &enabled,
@@ -72,17 +59,9 @@ private:
     void AddIntercomSetting();
     void AddOptimizationSetting();
     void AddEdgeRecordSetting();
-    void InitModel();
-    void InitIcon();
-    void ReplaceDelegate();
-    void ApplyColumnWidths();
     void ExportMaskRecursive(Json::Value &mask, const QModelIndex &index);
 
     int m_camId;
-    QStandardItemModel *m_model = nullptr;
-    QIcon m_editIcon;
-    QIcon m_previewIcon;
-    bool m_firstShow = true;
     CamInfo *m_camInfo = nullptr;
     CameraCapInfo *m_capInfo = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include <QMap>
-#include <QResizeEvent>
 #include <QStandardItemModel>
 
 #include "apps/camera/batch/CamSelectProxyModel.h"
@@ -27,76 +26,24 @@
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
 
-namespace CamSelectTableFile {
-
-void AddCheckImages(QIcon &icon, int off, int offActive, int offDisabled, int on, int onActive, int onDisabled)
-{
-    const auto add = [&icon](int key, QIcon::Mode mode, QIcon::State state) {
-        icon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(key)), mode, state);
-    };
-    add(off, QIcon::Selected, QIcon::Off);
-    add(offActive, QIcon::Active, QIcon::Off);
-    add(offDisabled, QIcon::Disabled, QIcon::Off);
-    add(on, QIcon::Normal, QIcon::On);
-    add(on, QIcon::Selected, QIcon::On);
-    add(onActive, QIcon::Active, QIcon::On);
-    add(onDisabled, QIcon::Disabled, QIcon::On);
-}
-
-QIcon NormalOff(int key)
-{
-    QIcon icon;
-    icon.addPixmap(LoadSkinPixmap(CheckBoxSkinPath(key)), QIcon::Normal, QIcon::Off);
-    return icon;
-}
-
-}  // namespace CamSelectTableFile
-
 CamSelectTable::CamSelectTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode, const int &goldCamId)
-    : BorvGroupTable(parent, mode), m_goldCamId(goldCamId)
+    : BorvBatchSelectTable(parent, mode, {kTypeRole, PROFILE_CAMERA, PROFILE_ALL_CAMERAS, kCheckSortRole}),
+      m_goldCamId(goldCamId)
 {
-    using namespace SKIN_BORV_CHECK_BOX;
-    m_icons[0] = CamSelectTableFile::NormalOff(CHECKBOX_NORMAL);
-    m_icons[1] = CamSelectTableFile::NormalOff(CHECK_NORMAL);
-    m_icons[2] = CamSelectTableFile::NormalOff(TICKBOX_NORMAL);
-    m_icons[3] = CamSelectTableFile::NormalOff(TICK_NORMAL);
-    InitIcon();
+    m_icons[0] = EditCheckIcon();
+    m_icons[1] = PreviewCheckIcon();
+    m_icons[2] = PartialEditCheckIcon();
+    m_icons[3] = PartialPreviewCheckIcon();
     QAbstractItemDelegate *old = itemDelegate();
     m_pDelegate = new CamSelectTableDelegate(this);
     setItemDelegate(m_pDelegate);
     if (old) {
         old->deleteLater();
     }
-    InitModel();
+    MakeModel(StrTable::vtry_common_cameras, m_icons[0]);
     SetupHeader();
     SetSortingEnabled(false, Qt::UserRole, {});
     GetEmptyWidget()->SetText(StrTable::LoadStr(StrTable::smartsearch_no_camera_available));
-}
-
-void CamSelectTable::InitIcon()
-{
-    using namespace SKIN_BORV_CHECK_BOX;
-    using CamSelectTableFile::AddCheckImages;
-    AddCheckImages(m_icons[0], CHECKBOX_NORMAL, CHECKBOX_NORMAL_HOVERED, CHECKBOX_NORMAL_DISABLED, CHECKBOX_CHECKED,
-                   CHECKBOX_CHECKED_HOVERED, CHECKBOX_CHECKED_DISABLED);
-    AddCheckImages(m_icons[1], CHECK_NORMAL, CHECK_NORMAL_HOVERED, CHECK_NORMAL_DISABLED, CHECK_CHECKED,
-                   CHECK_CHECKED_HOVERED, CHECK_CHECKED_DISABLED);
-    AddCheckImages(m_icons[2], TICKBOX_NORMAL, TICKBOX_NORMAL_HOVERED, TICKBOX_NORMAL_DISABLED, TICKBOX_TICKED,
-                   TICKBOX_TICKED_HOVERED, TICKBOX_TICKED_DISABLED);
-    AddCheckImages(m_icons[3], TICK_NORMAL, TICK_NORMAL_HOVERED, TICK_NORMAL_DISABLED, TICK_TICKED,
-                   TICK_TICKED_HOVERED, TICK_TICKED_DISABLED);
-}
-
-void CamSelectTable::InitModel()
-{
-    m_model = new QStandardItemModel(0, 2, this);
-    m_model->setHeaderData(0, Qt::Horizontal, StrTable::LoadStr(StrTable::vtry_common_cameras), Qt::DisplayRole);
-    m_model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, StrTable::LoadStr(StrTable::vtry_common_common_apply),
-                           Qt::DisplayRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_icons[0], Qt::DecorationRole);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-    setModel(m_model);
 }
 
 void CamSelectTable::SetupHeader()
@@ -192,10 +139,7 @@ void CamSelectTable::SlotAddCamera(QList<CamProfileData> CamList)
     for (const CamProfileData &record : CamList) {
         byServer[record.groupingId].append(record);
     }
-    // Built with the proxy detached: one reset instead of an insertion through the proxy and the
-    // view per row.
-    QSortFilterProxyModel *proxy = GetProxyModel();
-    proxy->setSourceModel(nullptr);
+    BeginFill(false);
     QList<QStandardItem *> expandLater;
     BorvServerList *servers = GlobalStore::GetServerList();
     for (auto it = byServer.cbegin(); it != byServer.cend(); ++it) {
@@ -204,17 +148,7 @@ void CamSelectTable::SlotAddCamera(QList<CamProfileData> CamList)
         QStandardItem *server = m_model->itemFromIndex(group);
         AddCrvCamera(server, it.value(), expandLater);
     }
-    proxy->setSourceModel(m_model);
-    // The reset gave the header its default section sizes.
-    ApplyColumnWidths();
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
-    for (QStandardItem *item : expandLater) {
-        setExpanded(proxy->mapFromSource(item->index()), true);
-    }
-    if (m_model->rowCount() > 0) {
-        setExpanded(proxy->mapFromSource(m_model->index(0, 0)), true);
-    }
-    UpdateEmptyStyle();
+    EndFill(expandLater);
 }
 
 void CamSelectTable::AddCrvCamera(QStandardItem *server, const QList<CamProfileData> &records,
@@ -291,17 +225,11 @@ QStandardItem *CamSelectTable::AddCamera(QStandardItem *parent, const CamProfile
     }
     name->setData(pixmap.value(), Qt::DecorationRole);
     name->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
-    auto *apply = new QStandardItem;
-    apply->setEditable(false);
     QIcon icon;
     int iconType = CHECK_ICON_FULL;
     GetCheckIcon(record.type, record.objId, icon, iconType);
-    apply->setData(icon, Qt::DecorationRole);
+    QStandardItem *apply = MakeApplyCell(icon);
     apply->setData(iconType, kCheckIconTypeRole);
-    apply->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    apply->setData(int(Qt::Unchecked), Qt::CheckStateRole);
-    apply->setData(0, kCheckSortRole);
-    apply->setFlags(apply->flags() | Qt::ItemIsUserCheckable);
     m_model->blockSignals(blocked);
     parent->appendRow({name, apply});
     return name;
@@ -334,232 +262,16 @@ QModelIndex CamSelectTable::FindEntry(int type, int objId) const
     return QModelIndex();
 }
 
-void CamSelectTable::ToggleCheck(QAbstractItemModel *model, QModelIndex index)
+QIcon CamSelectTable::ModeIcon(const QModelIndex &cell) const
 {
-    BorvGroupTable::ToggleCheck(model, index);
-    if (index.column() != kApplyColumn || !(index.flags() & Qt::ItemIsUserCheckable)) {
-        return;
-    }
-    const int state = index.data(Qt::CheckStateRole).toInt();
-    const QModelIndex first = index.sibling(index.row(), 0);
-    if (model->rowCount(first) > 0) {
-        setExpanded(first, state != Qt::Checked);
-        CheckAllRecursive(kApplyColumn, first, state);
-    } else {
-        UpdateCheckRecursive(this->model(), QModelIndex());
-    }
-    GetHeaderView()->UpdateHeaderChecks(QModelIndex(), QModelIndex());
-    viewport()->update();
+    const int iconType = qBound(0, cell.data(kCheckIconTypeRole).toInt(), 1);
+    return m_icons[iconType * 2 + (m_Mode == MODE_PREVIEW ? 1 : 0)];
 }
 
-void CamSelectTable::CheckAllRecursive(int column, const QModelIndex &index, int state)
+bool CamSelectTable::IsFilterInUse() const
 {
-    QAbstractItemModel *view = model();
-    const QModelIndex first = index.sibling(index.row(), 0);
-    for (int row = 0; row < view->rowCount(first); ++row) {
-        CheckAllRecursive(column, view->index(row, 0, first), state);
-    }
-    const QModelIndex cell = index.sibling(index.row(), column);
-    if (!cell.isValid()) {
-        return;
-    }
-    // Written into the source with its signals blocked; one repaint follows.
-    auto *proxy = qobject_cast<QSortFilterProxyModel *>(view);
-    const QModelIndex source = proxy ? proxy->mapToSource(cell) : cell;
-    const bool blocked = m_model->blockSignals(true);
-    m_model->setData(source, state, Qt::CheckStateRole);
-    m_model->setData(source, state, kCheckSortRole);
-    m_model->blockSignals(blocked);
-}
-
-int CamSelectTable::UpdateCheckRecursive(QAbstractItemModel *model, const QModelIndex &index)
-{
-    const QModelIndex first = index.isValid() ? index.sibling(index.row(), 0) : QModelIndex();
-    const int rows = model->rowCount(first);
-    if (rows == 0) {
-        return index.sibling(index.row(), kApplyColumn).data(Qt::CheckStateRole).toInt();
-    }
-    bool all = true;
-    bool anyCheckable = false;
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = model->index(row, 0, first);
-        if (model->rowCount(child) > 0) {
-            UpdateCheckRecursive(model, child);
-        }
-        const QModelIndex cell = child.sibling(row, kApplyColumn);
-        if (cell.isValid() && (cell.flags() & Qt::ItemIsUserCheckable)) {
-            anyCheckable = true;
-            if (cell.data(Qt::CheckStateRole).toInt() != Qt::Checked) {
-                all = false;
-            }
-        }
-    }
-    if (!index.isValid()) {
-        return Qt::Unchecked;
-    }
-    const int state = all && anyCheckable ? Qt::Checked : Qt::Unchecked;
-    const QModelIndex cell = index.sibling(index.row(), kApplyColumn);
-    auto *proxy = qobject_cast<QSortFilterProxyModel *>(model);
-    const QModelIndex source = proxy ? proxy->mapToSource(cell) : cell;
-    if (source.isValid()) {
-        const bool blocked = m_model->blockSignals(true);
-        m_model->setData(source, state, Qt::CheckStateRole);
-        m_model->setData(source, state, kCheckSortRole);
-        m_model->blockSignals(blocked);
-        if (state == Qt::Checked && (source.flags() & Qt::ItemIsUserCheckable) && model == this->model()) {
-            collapse(first);
-        }
-        update(cell);
-    }
-    return state;
-}
-
-void CamSelectTable::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
-{
-    BorvGroupTable::dataChanged(topLeft, bottomRight, roles);
-    if (topLeft != bottomRight || !topLeft.isValid() || topLeft.column() < kApplyColumn ||
-        !(topLeft.flags() & Qt::ItemIsUserCheckable) || topLeft.model() != model()) {
-        return;
-    }
-    const QModelIndex first = topLeft.sibling(topLeft.row(), 0);
-    if (model()->rowCount(first) > 0) {
-        setExpanded(first, topLeft.data(Qt::CheckStateRole).toInt() != Qt::Checked);
-    }
-}
-
-void CamSelectTable::UpdateMode()
-{
-    if (m_Mode != MODE_EDIT && m_Mode != MODE_PREVIEW) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Unhandled mode '%d' in update mode", int(m_Mode));
-        return;
-    }
-    UpdateModeIcons();
-    auto *proxy = static_cast<BorvGroupProxyModel *>(GetProxyModel());
-    if (m_Mode == MODE_EDIT) {
-        // Every row shows before the cameras go back under their node: the node's tick is
-        // recomputed over all its cameras, not over the ticked ones that preview showed.
-        proxy->SetFilterChecked(false, kApplyColumn);
-        UpdateAllCamTree();
-    } else {
-        UpdateAllCamTree();
-        proxy->SetFilterChecked(true, kApplyColumn);
-    }
-    UpdateEmptyStyle();
-}
-
-void CamSelectTable::UpdateModeIcons()
-{
-    const int modeOffset = m_Mode == MODE_PREVIEW ? 1 : 0;
-    const bool blocked = m_model->blockSignals(true);
-    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < m_model->rowCount(parent); ++row) {
-            const QModelIndex item = m_model->index(row, 0, parent);
-            const QModelIndex cell = m_model->index(row, kApplyColumn, parent);
-            if (cell.isValid() && (cell.flags() & Qt::ItemIsUserCheckable)) {
-                const int iconType = qBound(0, cell.data(kCheckIconTypeRole).toInt(), 1);
-                m_model->setData(cell, m_icons[iconType * 2 + modeOffset], Qt::DecorationRole);
-            }
-            walk(item);
-        }
-    };
-    walk(QModelIndex());
-    m_model->blockSignals(blocked);
-    m_model->setHeaderData(kApplyColumn, Qt::Horizontal, m_Mode == MODE_EDIT ? m_icons[0] : QIcon(),
-                           Qt::DecorationRole);
-    viewport()->update();
-}
-
-void CamSelectTable::UpdateAllCamTree()
-{
-    const QModelIndex server = m_model->index(0, 0);
-    const QModelIndex node = m_model->index(0, kApplyColumn, server);
-    if (!node.isValid() || node.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
-        return;
-    }
-    SetAllCamFlatten(m_Mode == MODE_PREVIEW);
-}
-
-void CamSelectTable::SetAllCamFlatten(bool flatten)
-{
-    if (flatten == m_flattened) {
-        return;
-    }
-    m_flattened = flatten;
-    // The rows move with the proxy detached: one reset instead of a removal and an insertion
-    // through the proxy and the view per camera. The expanded state is kept across it.
-    SaveExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-    QSortFilterProxyModel *proxy = GetProxyModel();
-    const bool attached = model() == proxy;
-    if (attached) {
-        proxy->setSourceModel(nullptr);
-    }
-    QList<QStandardItem *> nodes;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *server = m_model->item(row, 0);
-        QStandardItem *node = server ? server->child(0, 0) : nullptr;
-        if (!node) {
-            continue;
-        }
-        if (flatten) {
-            ReparentNormalCam(node, server, 1);
-        } else {
-            ReparentNormalCam(server, node, 0);
-            nodes.append(node);
-        }
-    }
-    if (attached) {
-        proxy->setSourceModel(m_model);
-        ApplyColumnWidths();
-    }
-    RestoreExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-    for (QStandardItem *node : nodes) {
-        UpdateAllCamNodeExpansion(node);
-    }
-}
-
-void CamSelectTable::UpdateAllCamNodeExpansion(QStandardItem *node)
-{
-    QAbstractItemModel *view = model();
-    auto *proxy = qobject_cast<QSortFilterProxyModel *>(view);
-    const QModelIndex mapped = proxy ? proxy->mapFromSource(node->index()) : node->index();
-    if (mapped.isValid()) {
-        UpdateCheckRecursive(view, mapped);
-    }
-    const QModelIndex cell = m_model->index(node->row(), kApplyColumn, node->parent()->index());
-    const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    if (mapped.isValid()) {
-        setExpanded(mapped, !checked);
-    }
-}
-
-void CamSelectTable::ReparentNormalCam(QStandardItem *from, QStandardItem *to, int position)
-{
-    int count = 0;
-    int first = -1;
-    for (int row = 0; row < from->rowCount(); ++row) {
-        QStandardItem *child = from->child(row, 0);
-        if (child && child->data(kTypeRole).isValid() && child->data(kTypeRole).toInt() == PROFILE_CAMERA) {
-            if (first < 0) {
-                first = row;
-            }
-            ++count;
-        }
-    }
-    if (count == 0) {
-        return;
-    }
-    if (to->columnCount() < 2) {
-        to->setColumnCount(2);
-    }
-    // The cameras are one block: taken from its end, so that no row before them shifts.
-    QList<QList<QStandardItem *>> rows;
-    rows.reserve(count);
-    for (int i = first + count - 1; i >= first; --i) {
-        rows.prepend(from->takeRow(i));
-    }
-    for (int i = 0; i < count; ++i) {
-        to->insertRow(position + i, rows.at(i));
-    }
+    const auto *proxy = static_cast<const CamSelectProxyModel *>(m_pProxyModel);
+    return proxy && !proxy->GetBatchFilterParams().IsNoFilter();
 }
 
 void CamSelectTable::UpdateBatchFilterParams(const CamBatchFilterParams &params)
@@ -569,38 +281,12 @@ void CamSelectTable::UpdateBatchFilterParams(const CamBatchFilterParams &params)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Proxy model for cam select table is not CamSelectProxyModel");
         return;
     }
-    if (params.IsNoFilter()) {
-        SaveExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-        proxy->UpdateBatchFilterParams(params);
-        RestoreExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-        SetAllCamFlatten(false);
-    } else {
-        SetAllCamFlatten(true);
-        SaveExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-        proxy->UpdateBatchFilterParams(params);
-        RestoreExpandedStateRecursive(QModelIndex(), BORV_ROLE_GROUP_EXPANDED);
-    }
-    UpdateEmptyStyle();
-    UpdateCheckRecursive(model(), QModelIndex());
-    GetHeaderView()->UpdateHeaderChecks(QModelIndex(), QModelIndex());
+    ApplyFilter(params.IsNoFilter(), [proxy, &params] { proxy->UpdateBatchFilterParams(params); });
 }
 
 int CamSelectTable::GetCamCount() const
 {
-    const QAbstractItemModel *view = model();
-    int count = 0;
-    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < view->rowCount(parent); ++row) {
-            const QModelIndex item = view->index(row, 0, parent);
-            const QVariant type = item.data(kTypeRole);
-            if (type.isValid() && type.toInt() != PROFILE_ALL_CAMERAS) {
-                ++count;
-            }
-            walk(item);
-        }
-    };
-    walk(QModelIndex());
-    return count;
+    return CountShownRows();
 }
 
 bool CamSelectTable::IsNothingChecked()
@@ -668,34 +354,4 @@ void CamSelectTable::SlotExpandAll()
         }
     };
     walk(QModelIndex());
-}
-
-void CamSelectTable::SlotCollapseAll()
-{
-    QAbstractItemModel *view = model();
-    for (int row = 0; row < view->rowCount(); ++row) {
-        collapse(view->index(row, 0));
-    }
-}
-
-void CamSelectTable::ApplyColumnWidths()
-{
-    setColumnWidth(0, int(float(width()) * 0.8f));
-    setColumnWidth(kApplyColumn, int(float(width()) * 0.19f));
-}
-
-void CamSelectTable::resizeEvent(QResizeEvent *event)
-{
-    BorvGroupTable::resizeEvent(event);
-    ApplyColumnWidths();
-}
-
-void CamSelectTable::showEvent(QShowEvent *event)
-{
-    BorvGroupTable::showEvent(event);
-    if (m_firstShow) {
-        m_firstShow = false;
-        ApplyColumnWidths();
-        GetHeaderView()->setSortIndicator(-1, Qt::AscendingOrder);
-    }
 }

@@ -7,11 +7,9 @@
 // firmware differs from the gold camera's gets the tick-box icons: the settings may apply only
 // in part.
 //
-// Ticking an all-cameras node ticks its shown cameras (hidden ones keep their ticks) and
-// collapses it; ticking a camera recomputes the nodes over the shown rows (all ticked: the node
-// is ticked and collapses). Preview mode shows only ticked rows; there, and while a filter is set,
-// the cameras of each server's all-cameras node move up to the server row (flattened) unless the
-// first server's node is ticked. ExportToJson writes the ticked camera ids ("camIdList") and
+// The ticks, the modes and the flattening are BorvBatchSelectTable's, the all-cameras node being
+// the server's "all" row and the cameras its members (camera groups sit beside the node). Expand
+// all leaves a ticked node closed. ExportToJson writes the ticked camera ids ("camIdList") and
 // camera group ids ("camGrpListId") as decimal texts joined with ",". GUI thread only.
 
 #include <QHash>
@@ -22,15 +20,14 @@
 #include <json/forwards.h>
 
 #include "player/camera/CamProfileData.h"
-#include "widget/itemview/BorvGroupTable.h"
+#include "widget/batch/BorvBatchSelectTable.h"
 
 class CamBatchFilterParams;
 class CamSelectProxyModel;
 class ProfileLoader;
 class QStandardItem;
-class QStandardItemModel;
 
-class CamSelectTable : public BorvGroupTable
+class CamSelectTable : public BorvBatchSelectTable
 {
     Q_OBJECT
 public:
@@ -56,7 +53,6 @@ public:
     // Column 1.
     static constexpr int kCheckSortRole = Qt::UserRole;
     static constexpr int kCheckIconTypeRole = Qt::UserRole + 1;
-    static constexpr int kApplyColumn = 1;
 
     CamSelectTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode, const int &goldCamId);
 
@@ -71,10 +67,8 @@ public:
 
     QString GetIconToolTip(const QModelIndex &index) override;
     QString GetTextToolTip(const QModelIndex &index) override;
-    QStandardItemModel *GetSourceModel() override { return m_model; }
     QSortFilterProxyModel *GetProxyModel() override;
     ProfileLoader *GetProfileLoader();
-    bool IsFlattened() const { return m_flattened; }
     const QIcon &GetCheckIcon(int index) const { return m_icons[qBound(0, index, 3)]; }
     // The source row of a profile entry; invalid when not listed.
     QModelIndex FindEntry(int type, int objId) const;
@@ -85,17 +79,12 @@ signals:
 
 public slots:
     void SlotExpandAll();
-    void SlotCollapseAll();
     void SlotAddCamera(QList<CamProfileData> CamList);
     void SlotShowMsgWidget(QString strMsg);
 
 protected:
-    void UpdateMode() override;
-    void ToggleCheck(QAbstractItemModel *model, QModelIndex index) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                     const QVector<int> &roles = QVector<int>()) override;
+    QIcon ModeIcon(const QModelIndex &cell) const override;
+    bool IsFilterInUse() const override;
 
 private:
     struct DeviceRecord
@@ -106,27 +95,14 @@ private:
         bool pocketlens = false;
     };
 
-    void InitIcon();
-    void InitModel();
     void LoadDeviceRecords();
     void AddCrvCamera(QStandardItem *server, const QList<CamProfileData> &records,
                       QList<QStandardItem *> &expandLater);
     QStandardItem *AddCamera(QStandardItem *parent, const CamProfileData &record);
     void GetCheckIcon(int type, int objId, QIcon &icon, int &iconType) const;
-    void CheckAllRecursive(int column, const QModelIndex &index, int state);
-    int UpdateCheckRecursive(QAbstractItemModel *model, const QModelIndex &index);
-    void UpdateModeIcons();
-    void UpdateAllCamTree();
-    void SetAllCamFlatten(bool flatten);
-    void ReparentNormalCam(QStandardItem *from, QStandardItem *to, int position);
-    void UpdateAllCamNodeExpansion(QStandardItem *node);
-    void ApplyColumnWidths();
 
-    bool m_firstShow = true;
     int m_goldCamId;
-    bool m_flattened = false;
     ProfileLoader *m_loader = nullptr;
-    QStandardItemModel *m_model = nullptr;
     QIcon m_icons[4];
     QHash<int, DeviceRecord> m_devices;
     QHash<quint64, QPixmap> m_pixmaps;

@@ -1,53 +1,34 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditDoor.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
 #include "apps/door/DoorAccessRule.h"
-#include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "core/JsonQtModel.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
-#include "widget/button/BorvBaseButton.h"
-#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/window/WindowLookups.h"
 
 DoorAccessRuleEditor::DoorAccessRuleEditor()
+    : DoorRecordEditor(kWidth, kHeight, StrTable::axis_access_controller_edit_access_rule)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     InitUi();
 }
 
 void DoorAccessRuleEditor::InitUi()
 {
-    // As large as the window is meant to be, or as the desktop allows.
-    QSize size(kWidth, kHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
-    }
-    setFixedSize(size);
-    m_tabs = new BorvTabWidget(GetContent());
-    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabs->EnableDirtyCheck(false);
-    GetContentLayout()->addWidget(m_tabs);
-    m_info = new DoorAccessRuleEditInfo(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_device_info));
-    m_door = new DoorAccessRuleEditDoor(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_door, StrTable::LoadStr(StrTable::axis_access_controller_door));
-    m_recurrence = new DoorAccessRuleEditRecurrence(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_recurrence, StrTable::LoadStr(StrTable::axis_access_controller_recurrence));
+    BorvTabWidget *tabs = GetTabs();
+    m_info = new DoorAccessRuleEditInfo(tabs->GetPageParent());
+    tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_device_info));
+    m_door = new DoorAccessRuleEditDoor(tabs->GetPageParent());
+    tabs->AddTab(m_door, StrTable::LoadStr(StrTable::axis_access_controller_door));
+    m_recurrence = new DoorAccessRuleEditRecurrence(tabs->GetPageParent());
+    tabs->AddTab(m_recurrence, StrTable::LoadStr(StrTable::axis_access_controller_recurrence));
     // Up to 100 interval rows of five fields each: built when the tab is first shown, so that the
     // editor opens within a frame.
-    m_tabs->AddLazyTab(
+    tabs->AddLazyTab(
         [this](QWidget *parent) {
             m_oneTime = new DoorAccessRuleEditOneTime(parent);
             if (m_loaded) {
@@ -56,12 +37,7 @@ void DoorAccessRuleEditor::InitUi()
             return m_oneTime;
         },
         StrTable::LoadStr(StrTable::axis_access_controller_one_time));
-    AddRightBtn(BOTTOM_BTN_CLOSE);
-    AddRightBtn(BOTTOM_BTN_SAVE);
-    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &BorvWindow::SigCloseClicked);
-    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this,
-            &DoorAccessRuleEditor::SlotCheckSave);
-    connect(this, &BorvWindow::SigCloseClicked, this, &DoorAccessRuleEditor::SlotCheckClose);
+    AddButtons();
 }
 
 void DoorAccessRuleEditor::SetData(const QModelIndex &index)
@@ -90,38 +66,24 @@ void DoorAccessRuleEditor::SetData(const QMap<int, QVariant> &roleMap)
 
 DoorAccessRuleEditOneTime *DoorAccessRuleEditor::GetOneTimePage()
 {
-    m_tabs->GetPage(kOneTimeTab);
+    GetTabs()->GetPage(kOneTimeTab);
     return m_oneTime;
 }
 
-void DoorAccessRuleEditor::UpdateWindowTitle()
+QString DoorAccessRuleEditor::Name() const
 {
-    const QString title = StrTable::LoadStr(StrTable::axis_access_controller_edit_access_rule) +
-                          QStringLiteral(" - ") + m_roleMap.value(DoorAccessRule::NAME).toString();
-    SetTitle(title);
-    setWindowTitle(title);
+    return m_roleMap.value(DoorAccessRule::NAME).toString();
 }
 
-void DoorAccessRuleEditor::SlotCheckSave(bool)
+bool DoorAccessRuleEditor::RefuseSave()
 {
-    if (m_saving) {
-        return;
+    if (!m_door->CurrentCheckedIds().isEmpty()) {
+        return false;
     }
-    // The first invalid field, on its own tab, takes the focus and is named.
-    if (BorvInvalidField::RefuseSave(m_tabs)) {
-        return;
-    }
-    if (m_door->CurrentCheckedIds().isEmpty()) {
-        m_tabs->setCurrentIndex(kDoorTab);
-        SlotShowWarning(StrTable::LoadStr(StrTable::axis_access_controller_door) + QStringLiteral(": ") +
-                        StrTable::LoadStr(StrTable::vtry_common_select_one));
-        return;
-    }
-    if (!m_tabs->IsDirty()) {
-        SlotShowWarning(STATUS_WARN_NO_CHANGE);
-        return;
-    }
-    Save();
+    GetTabs()->setCurrentIndex(kDoorTab);
+    SlotShowWarning(StrTable::LoadStr(StrTable::axis_access_controller_door) + QStringLiteral(": ") +
+                    StrTable::LoadStr(StrTable::vtry_common_select_one));
+    return true;
 }
 
 void DoorAccessRuleEditor::Save()
@@ -145,42 +107,15 @@ void DoorAccessRuleEditor::Save()
     }
     Json::Value params(Json::objectValue);
     params["data"] = rule;
-    m_saving = true;
-    SlotShowStatus(STATUS_SAVING);
-    SlotMask(false);
-    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("SaveAccessRule"),
-               DoorCardholder::kVersion, GetAppCrvId(this), params,
-               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DoorAccessRuleEditor>(
-                   this, &DoorAccessRuleEditor::SaveCallback)));
+    SendSave("SaveAccessRule", params);
 }
 
 void DoorAccessRuleEditor::SaveCallback(bool ok, const Json::Value &data, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
-    m_saving = false;
-    SlotUnmask();
-    if (ok) {
-        m_tabs->CommitChange();
-        SlotShowSuccess(StrTable::LoadStr(StrTable::vtry_common_setting_applied));
-        UpdateWindowTitle();
-        emit SigSaved();
+    if (FinishSave(ok)) {
         return;
     }
-    SlotClearStatus();
-    const QString text = DoorRules::ErrorCode(data) == DoorRules::kCodeControllerConnection
-                             ? DoorRules::FailureText(data)
-                             : GetErrorMsg(data);
-    m_box = BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
-}
-
-void DoorAccessRuleEditor::SlotCheckClose()
-{
-    if (!m_tabs->IsDirty()) {
-        close();
-        return;
-    }
-    m_box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
-    if (m_box) {
-        connect(m_box.data(), &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
-    }
+    ShowBox(DoorRules::ErrorCode(data) == DoorRules::kCodeControllerConnection ? DoorRules::FailureText(data)
+                                                                               : GetErrorMsg(data));
 }

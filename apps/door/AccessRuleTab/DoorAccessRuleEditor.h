@@ -9,27 +9,24 @@
 // rule as listed, the pages' values in place}, masked with "Saving...". Success commits every
 // page, shows "Setting applied.", follows the name in the title and emits SigSaved; a failure
 // says why in a box and keeps the edits. Close asks first while a page holds a change. Modal
-// over the door-access app, on its server; deleted when closed. GUI thread only.
+// over the door-access app, on its server; deleted when closed (DoorRecordEditor). GUI thread
+// only.
 
 #include <json/json.h>
 
 #include <QMap>
 #include <QModelIndex>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
 
-#include "widget/window/BorvWindow.h"
+#include "apps/door/DoorRecordEditor.h"
 
-class BorvMsgWidget;
-class BorvTabWidget;
-class Destructible;
 class DoorAccessRuleEditDoor;
 class DoorAccessRuleEditInfo;
 class DoorAccessRuleEditOneTime;
 class DoorAccessRuleEditRecurrence;
 
-class DoorAccessRuleEditor : public BorvWindow
+class DoorAccessRuleEditor : public DoorRecordEditor
 {
     Q_OBJECT
 public:
@@ -47,38 +44,28 @@ public:
 
     void SetData(const QModelIndex &index);
     void SetData(const QMap<int, QVariant> &roleMap);
-    void UpdateWindowTitle();
-    void Save();
+    void Save() override;
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
+                      QSharedPointer<Destructible> owner) override;
 
-    BorvTabWidget *GetTabs() const { return m_tabs; }
     DoorAccessRuleEditInfo *GetInfoPage() const { return m_info; }
     DoorAccessRuleEditDoor *GetDoorPage() const { return m_door; }
     DoorAccessRuleEditRecurrence *GetRecurrencePage() const { return m_recurrence; }
     // Built on first request.
     DoorAccessRuleEditOneTime *GetOneTimePage();
     const QMap<int, QVariant> &GetRoleMap() const { return m_roleMap; }
-    bool IsSaving() const { return m_saving; }
-    BorvMsgWidget *GetMessageBox() const { return m_box.data(); }
 
-signals:
-    void SigSaved();
-
-public slots:
-    void SlotCheckClose();
-    void SlotCheckSave(bool checked = false);
+protected:
+    QString Name() const override;
+    bool RefuseSave() override;
 
 private:
     void InitUi();
 
     QMap<int, QVariant> m_roleMap;
-    BorvTabWidget *m_tabs = nullptr;
     DoorAccessRuleEditInfo *m_info = nullptr;
     DoorAccessRuleEditDoor *m_door = nullptr;
     DoorAccessRuleEditRecurrence *m_recurrence = nullptr;
     DoorAccessRuleEditOneTime *m_oneTime = nullptr;
     bool m_loaded = false;
-    bool m_saving = false;
-    QPointer<BorvMsgWidget> m_box;
 };

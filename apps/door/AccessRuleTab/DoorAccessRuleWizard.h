@@ -8,20 +8,15 @@
 // Success emits SigFinished and closes the wizard; a refusal says why in a box and keeps the
 // wizard open on its page with every input (Finish sends the whole rule again). Closing before
 // that sends nothing, asking first while a page holds a change. Modal over the door-access app,
-// on its server; deleted when closed. GUI thread only.
+// on its server; deleted when closed (DoorAddWizard). GUI thread only.
 
 #include <json/json.h>
 
-#include <QPointer>
-#include <QSharedPointer>
+#include "apps/door/DoorAddWizard.h"
 
-#include "widget/window/BorvWizard.h"
-
-class BorvMsgWidget;
-class Destructible;
 class DoorAccessRuleWizardPage;
 
-class DoorAccessRuleWizard : public BorvWizard
+class DoorAccessRuleWizard : public DoorAddWizard
 {
     Q_OBJECT
 public:
@@ -37,20 +32,10 @@ public:
 
     DoorAccessRuleWizard();
 
-    void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
     DoorAccessRuleWizardPage *GetRulePage(int id) const;
-    bool IsSaving() const { return m_saving; }
-    BorvMsgWidget *GetMessageBox() const { return m_box.data(); }
-
-signals:
-    void SigFinished();
 
 protected:
     void CreatePage(int id) override;
     void DoFinish() override;
-
-private:
-    bool m_saving = false;
-    QPointer<BorvMsgWidget> m_box;
+    void ShowRefusal(const Json::Value &data) override;
 };

@@ -1,8 +1,5 @@
 #include "apps/door/CardholderTab/DoorCardholderEditor.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
 #include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRule.h"
@@ -10,13 +7,8 @@
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/button/BorvBaseButton.h"
-#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 namespace DoorCardholderEditorFile {
@@ -32,32 +24,18 @@ bool IsPhotoCommand(const std::string &key)
 }  // namespace DoorCardholderEditorFile
 
 DoorCardholderEditor::DoorCardholderEditor()
+    : DoorRecordEditor(kWidth, kHeight, StrTable::axis_access_controller_edit_card_holder)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    InitUi();
-}
-
-void DoorCardholderEditor::InitUi()
-{
-    // As large as the window is meant to be, or as the desktop allows.
-    QSize size(kWidth, kHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
-    }
-    setFixedSize(size);
     InitContent();
-    InitButton();
+    AddButtons();
 }
 
 void DoorCardholderEditor::InitContent()
 {
-    m_tabs = new BorvTabWidget(GetContent());
-    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabs->EnableDirtyCheck(false);
-    GetContentLayout()->addWidget(m_tabs);
-    m_info = new DoorCardholderEditInfo(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_device_info));
-    m_tabs->AddLazyTab(
+    BorvTabWidget *tabs = GetTabs();
+    m_info = new DoorCardholderEditInfo(tabs->GetPageParent());
+    tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_device_info));
+    tabs->AddLazyTab(
         [this](QWidget *parent) {
             m_credential = new DoorCardholderEditCredential(parent);
             if (m_loaded) {
@@ -67,7 +45,7 @@ void DoorCardholderEditor::InitContent()
             return m_credential;
         },
         StrTable::LoadStr(StrTable::vtry_common_credential));
-    m_tabs->AddLazyTab(
+    tabs->AddLazyTab(
         [this](QWidget *parent) {
             m_rule = new DoorCardholderEditRule(parent);
             if (m_loaded) {
@@ -78,30 +56,16 @@ void DoorCardholderEditor::InitContent()
         StrTable::LoadStr(StrTable::axis_access_controller_access_rule));
 }
 
-void DoorCardholderEditor::InitButton()
-{
-    AddRightBtn(BOTTOM_BTN_CLOSE);
-    AddRightBtn(BOTTOM_BTN_SAVE);
-    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &BorvWindow::SigCloseClicked);
-    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &DoorCardholderEditor::SlotCheckSave);
-    connect(this, &BorvWindow::SigCloseClicked, this, &DoorCardholderEditor::SlotCheckClose);
-}
-
 DoorCardholderEditCredential *DoorCardholderEditor::GetCredentialPage()
 {
-    m_tabs->GetPage(kCredentialTab);
+    GetTabs()->GetPage(kCredentialTab);
     return m_credential;
 }
 
 DoorCardholderEditRule *DoorCardholderEditor::GetRulePage()
 {
-    m_tabs->GetPage(kRuleTab);
+    GetTabs()->GetPage(kRuleTab);
     return m_rule;
-}
-
-BorvMsgWidget *DoorCardholderEditor::GetMessageBox() const
-{
-    return m_box.data();
 }
 
 void DoorCardholderEditor::SetData(const QModelIndex &index)
@@ -129,29 +93,9 @@ void DoorCardholderEditor::SetData(const QModelIndex &index)
     UpdateWindowTitle();
 }
 
-void DoorCardholderEditor::UpdateWindowTitle()
+QString DoorCardholderEditor::Name() const
 {
-    const std::string &nameKey = DoorCardholder::JsonKeyMap().value(DoorCardholder::NAME);
-    const QString title = StrTable::LoadStr(StrTable::axis_access_controller_edit_card_holder) +
-                          QStringLiteral(" - ") + m_record.value(nameKey).toString();
-    SetTitle(title);
-    setWindowTitle(title);
-}
-
-void DoorCardholderEditor::SlotCheckSave(bool)
-{
-    if (m_saving) {
-        return;
-    }
-    // The first invalid field, on its own tab, takes the focus and is named.
-    if (BorvInvalidField::RefuseSave(m_tabs)) {
-        return;
-    }
-    if (!m_tabs->IsDirty()) {
-        SlotShowWarning(STATUS_WARN_NO_CHANGE);
-        return;
-    }
-    Save();
+    return m_record.value(DoorCardholder::JsonKeyMap().value(DoorCardholder::NAME)).toString();
 }
 
 void DoorCardholderEditor::Save()
@@ -169,34 +113,15 @@ void DoorCardholderEditor::Save()
             m_record.insert(pair.first, pair.second);
         }
     }
-    m_saving = true;
-    SlotShowStatus(STATUS_SAVING);
-    SlotMask(false);
-    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("SaveCardHolder"), DoorCardholder::kVersion,
-               GetAppCrvId(this), params,
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<DoorCardholderEditor>(this, &DoorCardholderEditor::SaveCallback)));
-}
-
-void DoorCardholderEditor::ShowBox(const QString &text)
-{
-    m_box = BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
+    SendSave("SaveCardHolder", params);
 }
 
 void DoorCardholderEditor::SaveCallback(bool ok, const Json::Value &data, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
-    m_saving = false;
-    if (ok) {
-        m_tabs->CommitChange();
-        SlotShowSuccess(StrTable::LoadStr(StrTable::vtry_common_setting_applied));
-        UpdateWindowTitle();
-        SlotUnmask();
-        emit SigSaved();
+    if (FinishSave(ok)) {
         return;
     }
-    SlotClearStatus();
-    SlotUnmask();
     if (DoorRules::ErrorCode(data) == DoorCardholderEditorFile::kDuplicateCard) {
         ShowBox(StrTable::LoadStr(StrTable::axis_access_controller_duplicate_card_info));
         m_store->Load(Json::Value(), nullptr);
@@ -204,16 +129,4 @@ void DoorCardholderEditor::SaveCallback(bool ok, const Json::Value &data, const 
         return;
     }
     ShowBox(DoorRules::FailureText(data));
-}
-
-void DoorCardholderEditor::SlotCheckClose()
-{
-    if (!m_tabs->IsDirty()) {
-        close();
-        return;
-    }
-    m_box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
-    if (m_box) {
-        connect(m_box.data(), &BorvMsgWidget::SigYesClicked, this, &QWidget::close);
-    }
 }

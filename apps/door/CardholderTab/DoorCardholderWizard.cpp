@@ -1,13 +1,5 @@
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include "apps/door/AccessRuleTab/DoorAccessRuleEditDoor.h"
-#include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
-#include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
-#include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
-#include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizardPage.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
@@ -20,10 +12,7 @@
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 namespace DoorCardholderWizardFile {
@@ -44,17 +33,8 @@ DoorCardholderWizardPage *CardholderPage(StrTable::StringID title, int nextId, T
 }  // namespace DoorCardholderWizardFile
 
 DoorCardholderWizard::DoorCardholderWizard()
+    : DoorAddWizard(kWidth, kHeight, StrTable::axis_access_controller_add_cardholder)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // As large as the window is meant to be, or as the desktop allows.
-    QSize size(kWidth, kHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
-    }
-    setFixedSize(size);
-    SetWizardTitle(StrTable::LoadStr(StrTable::axis_access_controller_add_cardholder));
-    setWindowTitle(StrTable::LoadStr(StrTable::axis_access_controller_add_cardholder));
-    SetStartId(kInfoPage);
 }
 
 void DoorCardholderWizard::CreatePage(int id)
@@ -84,30 +64,15 @@ void DoorCardholderWizard::CreatePage(int id)
             SetPage(id, CardholderPage(StrTable::axis_access_controller_access_rule, -1, &rule));
             break;
         }
-        case kRuleInfoPage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(
-                            StrTable::vtry_common_device_info, kRuleDoorPage));
-            break;
-        case kRuleDoorPage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(
-                            StrTable::axis_access_controller_door, kRuleRecurrencePage));
-            break;
-        case kRuleRecurrencePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(
-                            StrTable::axis_access_controller_recurrence, kRuleOneTimePage));
-            break;
-        case kRuleOneTimePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(
-                            StrTable::axis_access_controller_one_time, -1));
-            break;
         default:
+            CreateRulePage(id, kRuleInfoPage);
             break;
     }
 }
 
 void DoorCardholderWizard::DoFinish()
 {
-    if (m_saving) {
+    if (IsSaving()) {
         return;
     }
     QVariantMap cardholder = Field(QString::fromLatin1(DoorCardholderWizardPage::szWizardFieldKey)).toMap();
@@ -121,30 +86,11 @@ void DoorCardholderWizard::DoFinish()
     const bool useExisting =
         Field(QString::fromLatin1(SwitchAccessRulePage::szWizardFieldKey), false).toBool();
     const QVariantMap rule = Field(QString::fromLatin1(DoorAccessRuleWizardPage::szWizardFieldKey)).toMap();
-    const Json::Value params = DoorCardholderEditRules::AddParams(cardholder, useExisting, rule);
-    m_saving = true;
-    MaskWithStatus(STATUS_SAVING);
-    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("AddCardHolder"),
-               DoorCardholder::kVersion, GetAppCrvId(this), params,
-               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DoorCardholderWizard>(
-                   this, &DoorCardholderWizard::SaveCallback)));
+    SendNew("AddCardHolder", DoorCardholderEditRules::AddParams(cardholder, useExisting, rule));
 }
 
-void DoorCardholderWizard::ShowBox(const QString &text)
+void DoorCardholderWizard::ShowRefusal(const Json::Value &data)
 {
-    m_box = BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
-}
-
-void DoorCardholderWizard::SaveCallback(bool ok, const Json::Value &data, const Json::Value &,
-                                        QSharedPointer<Destructible>)
-{
-    m_saving = false;
-    UnmaskWithClear();
-    if (ok) {
-        emit SigFinished();
-        SlotClose();
-        return;
-    }
     const int code = DoorRules::ErrorCode(data);
     if (code == DoorRules::kCodeControllerConnection) {
         ShowBox(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg));

@@ -14,27 +14,22 @@
 // (they mark the field) and emits SigRefresh; anything else says the operation failed. On every
 // failure the wizard stays on its page with every input. Closing before that sends nothing,
 // asking first while a page holds a change. Modal over the door-access app, on its server;
-// deleted when closed. Nothing here logs the request or a credential. GUI thread only.
+// deleted when closed (DoorAddWizard). Nothing here logs the request or a credential. GUI thread only.
 
 #include <json/json.h>
 
-#include <QPointer>
 #include <QSharedPointer>
 
-#include "widget/window/BorvWizard.h"
+#include "apps/door/DoorAddWizard.h"
 
-class BorvMsgWidget;
 class BorvWebApiStore;
-class Destructible;
 class DoorCardholderEditCredential;
 class DoorCardholderEditInfo;
 
-class DoorCardholderWizard : public BorvWizard
+class DoorCardholderWizard : public DoorAddWizard
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 825;
-    static constexpr int kHeight = 540;
     enum PAGE : int
     {
         kInfoPage = 0,
@@ -46,31 +41,25 @@ public:
         kRuleRecurrencePage = 6,
         kRuleOneTimePage = 7,
     };
+    static constexpr int kWidth = 825;
+    static constexpr int kHeight = 540;
 
     DoorCardholderWizard();
 
-    void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
-                      QSharedPointer<Destructible> owner);
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     DoorCardholderEditInfo *GetInfoWidget() const { return m_info; }
     DoorCardholderEditCredential *GetCredentialWidget() const { return m_credential; }
-    bool IsSaving() const { return m_saving; }
-    BorvMsgWidget *GetMessageBox() const { return m_box.data(); }
 
 signals:
     void SigRefresh();
-    void SigFinished();
 
 protected:
     void CreatePage(int id) override;
     void DoFinish() override;
+    void ShowRefusal(const Json::Value &data) override;
 
 private:
-    void ShowBox(const QString &text);
-
     QSharedPointer<BorvWebApiStore> m_store;
     DoorCardholderEditInfo *m_info = nullptr;
     DoorCardholderEditCredential *m_credential = nullptr;
-    bool m_saving = false;
-    QPointer<BorvMsgWidget> m_box;
 };

@@ -7,52 +7,36 @@
 // ExportToJson writes "attrConditionMask": the ticked rows' keys in row order joined with ",",
 // whatever the view's sort and filter. Filled once from the role map. GUI thread only.
 
-#include <QIcon>
 #include <QMap>
 #include <QVariant>
 
 #include <json/forwards.h>
 
-#include "widget/itemview/BorvGroupTable.h"
+#include "widget/batch/BorvBatchAttributeTable.h"
 
 class QStandardItem;
-class QStandardItemModel;
 
-class CardholderAttributeTable : public BorvGroupTable
+class CardholderAttributeTable : public BorvBatchAttributeTable
 {
     Q_OBJECT
 public:
     static constexpr int kSortRole = Qt::UserRole + 29;
     static constexpr int kKeyRole = Qt::UserRole + 31;
-    static constexpr int kApplyColumn = 1;
     // Shown whatever the PIN's length.
     static constexpr const char *kPinMask = "******";
 
     CardholderAttributeTable(QWidget *parent, BorvGroupTable::TABLE_MODE mode, const QMap<int, QVariant> &roleMap);
 
-    bool IsNothingChecked();
     void ExportToJson(Json::Value &params);
     // The ticked rows' keys, in row order.
     QStringList CheckedKeys() const;
-    QStandardItemModel *GetSourceModel() override { return m_model; }
     // The source row of a key; invalid when not listed.
     QModelIndex FindKey(const QString &key) const;
 
-protected:
-    void UpdateMode() override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void InitModel();
     void FillModel();
     void AddAttribute(QStandardItem *group, int role, const QString &value);
     QString DateValue(int enableRole, int role) const;
-    void ApplyColumnWidths();
 
     QMap<int, QVariant> m_roleMap;
-    QStandardItemModel *m_model = nullptr;
-    QIcon m_editIcon;
-    QIcon m_previewIcon;
-    bool m_firstShow = true;
 };

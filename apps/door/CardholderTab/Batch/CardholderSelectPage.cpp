@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include <QButtonGroup>
 #include <QVBoxLayout>
 
 #include "apps/door/CardholderTab/Batch/CardholderBatchEditFilter.h"
@@ -12,80 +11,32 @@
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvButtonBar.h"
-#include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
-#include "widget/menu/BorvMenu.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
 CardholderSelectPage::CardholderSelectPage(const QMap<int, QVariant> &map)
-    : m_srcCardholderId(map.value(DoorCardholder::ID).toInt())
+    : BorvBatchPage(StrTable::LoadStr(StrTable::axis_access_controller_cardholder_select_list), true),
+      m_srcCardholderId(map.value(DoorCardholder::ID).toInt())
 {
-    SetPageTitle(StrTable::LoadStr(StrTable::axis_access_controller_cardholder_select_list));
-    InitUi();
-    SetPageContent(m_content);
-}
-
-void CardholderSelectPage::InitUi()
-{
-    m_content = new QWidget;
-    m_layout = new QVBoxLayout(m_content);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    InitButtonBar();
-    m_conditionBar = new BorvConditionBar(m_content);
-    m_conditionBar->hide();
-    m_table = new CardholderSelectTable(m_content, CardholderSelectTable::MODE_EDIT, m_srcCardholderId);
-    connect(m_editBtn, &QAbstractButton::clicked, this, &CardholderSelectPage::SlotEditMode);
-    connect(m_previewBtn, &QAbstractButton::clicked, this, &CardholderSelectPage::SlotPreviewMode);
-    connect(m_expandBtn, &QAbstractButton::clicked, m_table, &CardholderSelectTable::SlotExpandAll);
-    connect(m_collapseBtn, &QAbstractButton::clicked, m_table, &CardholderSelectTable::SlotCollapseAll);
+    BorvFilterButton *filterBtn = MakeFilterButton();
+    m_filter = new CardholderBatchEditFilter(filterBtn);
+    PlaceFilter(filterBtn);
+    m_table = new CardholderSelectTable(Content(), CardholderSelectTable::MODE_EDIT, m_srcCardholderId);
+    SetTable(m_table);
     connect(m_filter, &CardholderBatchEditFilter::SigFilterParamChanged, this,
             &CardholderSelectPage::SlotFilterUpdateParams);
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this,
+    connect(GetConditionBar(), &BorvConditionBar::SigConditionBarClosed, this,
             &CardholderSelectPage::SlotConditionBarClosed);
-    connect(m_conditionBar, &BorvConditionBar::SigButtonClosed, this,
+    connect(GetConditionBar(), &BorvConditionBar::SigButtonClosed, this,
             &CardholderSelectPage::SlotConditionButtonClosed);
-    m_layout->addWidget(m_bar);
-    m_layout->addWidget(m_conditionBar);
-    m_layout->addSpacing(4);
-    m_layout->addWidget(m_table, 1);
-}
-
-void CardholderSelectPage::InitButtonBar()
-{
-    m_bar = new BorvButtonBar(m_content);
-    m_modeBtn = new BorvMenuButton(m_bar);
-    m_filterBtn = new BorvFilterButton(m_bar);
-    BorvMenu *menu = m_modeBtn->GetMenu();
-    m_editBtn = new BorvTickButton(menu);
-    m_previewBtn = new BorvTickButton(menu);
-    m_collapseBtn = new BorvTickButton(menu);
-    m_expandBtn = new BorvTickButton(menu);
-    m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_edit_mode));
-    m_previewBtn->setText(StrTable::LoadStr(StrTable::vtry_common_preview_mode));
-    m_collapseBtn->setText(StrTable::LoadStr(StrTable::vtry_common_collapse_all));
-    m_expandBtn->setText(StrTable::LoadStr(StrTable::vtry_common_expand_all));
-    m_collapseBtn->setCheckable(false);
-    m_expandBtn->setCheckable(false);
-    m_modeBtn->UpdateBtnList({m_editBtn, m_previewBtn, nullptr, m_collapseBtn, m_expandBtn});
-    m_modeBtn->UpdateCycleList({m_editBtn, m_previewBtn});
-    m_modeBtn->SetDropDownType(2);
-    auto *modes = new QButtonGroup(this);
-    modes->setExclusive(true);
-    modes->addButton(m_editBtn);
-    modes->addButton(m_previewBtn);
-    m_editBtn->setChecked(true);
-    m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
-    m_filterBtn->setCheckable(true);
-    m_filterBtn->setMinimumWidth(200);
-    m_filter = new CardholderBatchEditFilter(m_filterBtn);
-    m_bar->AddRightButton(m_filterBtn);
-    m_bar->AddRightButton(m_modeBtn);
+    Layout()->addWidget(Bar());
+    Layout()->addWidget(GetConditionBar());
+    Layout()->addSpacing(4);
+    Layout()->addWidget(m_table, 1);
+    SetPageContent(Content());
 }
 
 int CardholderSelectPage::NextId()
@@ -115,12 +66,7 @@ void CardholderSelectPage::InitializePage()
 
 WIZARD_VALIDATE_RESULT CardholderSelectPage::ValidatePage()
 {
-    if (m_table->IsNothingChecked()) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::axis_access_controller_cardholder_msg_no_select),
-                                  ICON_TYPE_NONE, MSG_BTNS_OK);
-        return VALIDATE_ERROR_SHOWN;
-    }
-    return VALIDATE_PASS;
+    return RefuseUnticked(m_table->IsNothingChecked(), StrTable::axis_access_controller_cardholder_msg_no_select);
 }
 
 void CardholderSelectPage::ExportToJson(Json::Value &request)
@@ -128,16 +74,6 @@ void CardholderSelectPage::ExportToJson(Json::Value &request)
     Json::Value ids;
     m_table->ExportToJson(ids);
     request["applyCardHolderIdList"] = ids;
-}
-
-void CardholderSelectPage::SlotMask()
-{
-    MaskWithStatus(STATUS_LOADING);
-}
-
-void CardholderSelectPage::SlotUnmask()
-{
-    UnmaskWithClear();
 }
 
 void CardholderSelectPage::SlotLoadBack(const BorvWebApiStore *, const RecordPtrList &Records)
@@ -160,55 +96,25 @@ void CardholderSelectPage::SlotLoadBack(const BorvWebApiStore *, const RecordPtr
     UnmaskWithClear();
 }
 
-void CardholderSelectPage::SlotEditMode()
-{
-    m_modeBtn->SetCurrentIconIndex(0);
-    m_modeBtn->update();
-    m_table->SwitchMode(CardholderSelectTable::MODE_EDIT);
-}
-
-void CardholderSelectPage::SlotPreviewMode()
-{
-    m_modeBtn->SetCurrentIconIndex(1);
-    m_modeBtn->update();
-    m_table->SwitchMode(CardholderSelectTable::MODE_PREVIEW);
-}
-
-void CardholderSelectPage::ShowConditionBar()
-{
-    if (!m_conditionBar->isHidden()) {
-        return;
-    }
-    // A hidden bar is left out of the layout: it gets its row's width before chips are measured
-    // against it, or they would all count as overflowing and stay hidden.
-    m_conditionBar->show();
-    m_layout->activate();
-    if (m_conditionBar->width() < m_content->width()) {
-        m_conditionBar->resize(m_content->width(), m_conditionBar->sizeHint().height());
-    }
-}
-
 void CardholderSelectPage::SlotFilterUpdateParams(const CardholderBatchFilterParams &FilterParams)
 {
     m_table->UpdateBatchFilterParams(FilterParams);
-    if (FilterParams.IsNoFilter()) {
-        m_conditionBar->hide();
-        return;
-    }
-    ShowConditionBar();
-    const bool blocked = m_conditionBar->blockSignals(true);
-    m_filter->SetConditionButtons(m_conditionBar);
-    m_conditionBar->blockSignals(blocked);
-    m_conditionBar->SetResultNumber(m_table->GetCardholderCount());
+    ShowConditions(FilterParams.IsNoFilter(), m_table->GetCardholderCount(),
+                   [this](BorvConditionBar *bar) { m_filter->SetConditionButtons(bar); });
 }
 
 void CardholderSelectPage::SlotConditionBarClosed()
 {
     CardholderBatchFilterParams params = m_filter->GetFilterParams();
     params.ResetUseFlags();
+    ApplyParams(params);
+}
+
+void CardholderSelectPage::ApplyParams(const CardholderBatchFilterParams &params)
+{
     m_filter->SetFilterParams(params);
     m_table->UpdateBatchFilterParams(params);
-    m_conditionBar->SetResultNumber(m_table->GetCardholderCount());
+    ShowConditionsLeft(params.IsNoFilter(), m_table->GetCardholderCount());
 }
 
 void CardholderSelectPage::SlotConditionButtonClosed(BorvConditionButton *pClosedButton)
@@ -232,10 +138,5 @@ void CardholderSelectPage::SlotConditionButtonClosed(BorvConditionButton *pClose
         VTRY_LOG(LOG_CATEG_DOOR, LOG_LEVEL_WARNING, "Unhandled condition button close, key = '%s'",
                  qUtf8Printable(key));
     }
-    m_filter->SetFilterParams(params);
-    m_table->UpdateBatchFilterParams(params);
-    m_conditionBar->SetResultNumber(m_table->GetCardholderCount());
-    if (params.IsNoFilter()) {
-        m_conditionBar->hide();
-    }
+    ApplyParams(params);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The last page of the cardholder batch edit ("Select the Cardholders to Apply"): every
+// The last page of the cardholder batch edit ("Select the Cardholders to Apply"), on BorvBatchPage
+// (the bar, the mode menu, the condition bar): every
 // cardholder of the window's server but the source one, loaded once on the first entry (the
 // wizard masked with "Loading..." meanwhile), in the selection table under a bar with the search
 // button (its panel CardholderBatchEditFilter, options built from the loaded cardholders) and the
@@ -15,20 +16,14 @@
 #include <QVariant>
 
 #include "webapi/BorvWebApiStore.h"
-#include "widget/window/BorvWizardPage.h"
+#include "widget/batch/BorvBatchPage.h"
 
-class BorvButtonBar;
-class BorvConditionBar;
 class BorvConditionButton;
-class BorvFilterButton;
-class BorvMenuButton;
-class BorvTickButton;
 class CardholderBatchEditFilter;
 class CardholderBatchFilterParams;
 class CardholderSelectTable;
-class QVBoxLayout;
 
-class CardholderSelectPage : public BorvWizardPage
+class CardholderSelectPage : public BorvBatchPage
 {
     Q_OBJECT
 public:
@@ -42,40 +37,20 @@ public:
 
     CardholderSelectTable *GetTable() const { return m_table; }
     CardholderBatchEditFilter *GetFilter() const { return m_filter; }
-    BorvFilterButton *GetFilterButton() const { return m_filterBtn; }
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
-    BorvMenuButton *GetModeButton() const { return m_modeBtn; }
-    BorvTickButton *GetEditButton() const { return m_editBtn; }
-    BorvTickButton *GetPreviewButton() const { return m_previewBtn; }
 
 public slots:
-    void SlotMask();
-    void SlotUnmask();
-    void SlotEditMode();
-    void SlotPreviewMode();
     void SlotFilterUpdateParams(const CardholderBatchFilterParams &FilterParams);
     void SlotConditionBarClosed();
     void SlotConditionButtonClosed(BorvConditionButton *pClosedButton);
     void SlotLoadBack(const BorvWebApiStore *store, const RecordPtrList &Records);
 
 private:
-    void InitUi();
-    void InitButtonBar();
-    void ShowConditionBar();
+    // The table narrowed by the parameters, the filter keeping them; the bar's count follows.
+    void ApplyParams(const CardholderBatchFilterParams &params);
 
     int m_srcCardholderId = 0;
     bool m_firstInit = true;
     QSharedPointer<BorvWebApiStore> m_store;
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    BorvButtonBar *m_bar = nullptr;
-    BorvMenuButton *m_modeBtn = nullptr;
-    BorvTickButton *m_editBtn = nullptr;
-    BorvTickButton *m_previewBtn = nullptr;
-    BorvTickButton *m_collapseBtn = nullptr;
-    BorvTickButton *m_expandBtn = nullptr;
-    BorvFilterButton *m_filterBtn = nullptr;
     CardholderBatchEditFilter *m_filter = nullptr;
-    BorvConditionBar *m_conditionBar = nullptr;
     CardholderSelectTable *m_table = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "apps/camera/batch/CamAttributeTableDelegate.h"
+#include "widget/batch/CamAttributeTableDelegate.h"
 
 #include <QPainter>
 

@@ -1,8 +1,9 @@
 #pragma once
-// The text painter of an attribute table (the camera and the archiving batch edit): a cell shows
-// its display text and, when the row holds a value (kValueRole, Qt::UserRole + 2), " - " and
-// the value in the skin's current-value colour, on one line. Reads only model roles (display,
-// font, foreground and the value), so any grouped table can install it. GUI thread only.
+// The text painter of the batch edits' attribute tables (BorvBatchAttributeTable: the camera, the
+// cardholder and the archiving batch edit): a cell shows its display text and, when the row
+// holds a value (kValueRole, Qt::UserRole + 2), " - " and the value in the skin's current-value
+// colour, on one line. Reads only model roles (display, font, foreground and the value), so any
+// grouped table can install it. GUI thread only.
 
 #include "widget/itemview/BorvGroupTableDelegate.h"
 
