@@ -18,6 +18,7 @@
 #include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/button/BorvButtonBar.h"

@@ -1,5 +1,6 @@
 #include "widget/keyboard/BorvKbdWindow.h"
 
+#include <QEvent>
 #include <QAbstractButton>
 #include <QMutex>
 #include <QSignalBlocker>
