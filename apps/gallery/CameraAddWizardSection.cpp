@@ -10,9 +10,9 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/addwizard/CompletePage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
-#include "apps/camera/batch/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamServerSelectPage.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "core/VTRYJson.h"

@@ -21,11 +21,11 @@
 #include <json/json.h>
 
 #include "SimSignIn.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/addwizard/CameraAddWizard.h"
 #include "apps/camera/addwizard/CameraInfoPage.h"
 #include "apps/camera/addwizard/CompletePage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
-#include "apps/camera/batch/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamServerSelectPage.h"
 #include "apps/camera/capability/CameraCapInfo.h"
 #include "apps/camera/editor/FullCameraEdit.h"

@@ -2,13 +2,13 @@
 
 #include <QUrl>
 
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/addwizard/CameraInfoPage.h"
 #include "apps/camera/addwizard/CompletePage.h"
 #include "apps/camera/addwizard/DeviceEditPage.h"
 #include "apps/camera/addwizard/RecordEditPage.h"
 #include "apps/camera/addwizard/ScheduleEditPage.h"
 #include "apps/camera/addwizard/VideoEditPage.h"
-#include "apps/camera/batch/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamServerSelectPage.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/QuickCameraEdit.h"

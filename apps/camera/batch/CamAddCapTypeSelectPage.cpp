@@ -1,6 +1,6 @@
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
 
-#include "apps/camera/batch/CamAddModeSelectPage.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "core/JournalSender.h"
 #include "desktop/CmsUtil.h"
 #include "player/camera/CamSearchFilterParams.h"

@@ -2,8 +2,8 @@
 
 #include <json/json.h>
 
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
-#include "apps/camera/batch/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamBatchSearchPage.h"
 #include "apps/camera/batch/CamModelFilterPage.h"
 #include "apps/camera/batch/CamRecordEditPage.h"

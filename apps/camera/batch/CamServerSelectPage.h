@@ -5,7 +5,7 @@
 // a server." and stays. Next, by "setup_mode" (0 quick, 1 full): single-camera wizard 2 or 3,
 // batch wizard 4 or 3; a missing or other mode counts as quick. GUI thread only.
 
-#include "apps/camera/batch/CamAddModeSelectPage.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "widget/window/BorvWizardPage.h"
 

@@ -1,4 +1,4 @@
-#include "apps/camera/batch/CamAddModeSelectPage.h"
+#include "apps/camera/addwizard/CamAddModeSelectPage.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
