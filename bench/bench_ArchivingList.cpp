@@ -21,7 +21,6 @@
 
 #include "BenchRatioReporter.h"
 #include <QItemSelectionModel>
-#include <QSortFilterProxyModel>
 #include "apps/archiving/ArchBatchEditSelectTable.h"
 #include "apps/archiving/ArchivingListDelegate.h"
 #include "apps/archiving/ArchivingListWidget.h"

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>

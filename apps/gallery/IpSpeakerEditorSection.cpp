@@ -18,7 +18,6 @@
 #include "GallerySection.h"
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
-#include <functional>
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageDevice.h"

@@ -26,7 +26,6 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
-#include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/datetime/BorvPairTimeField.h"
 #include "widget/button/MultiSelectModeBtn.h"
 #include "widget/filter/BorvFilterWidget.h"

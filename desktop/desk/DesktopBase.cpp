@@ -19,7 +19,6 @@
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/drag/BorvDragIcon.h"
-#include "desktop/drag/BorvDragIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupWidget.h"
 #include "skin/Skin.h"

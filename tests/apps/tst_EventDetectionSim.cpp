@@ -52,7 +52,6 @@
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/button/BorvButton.h"
-#include "widget/button/BorvCheckBox.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/window/WindowLookups.h"

@@ -43,7 +43,6 @@
 #include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/TransListPage.h"
-#include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransactionWidget.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "widget/window/BorvMsgWidget.h"
