@@ -5,6 +5,7 @@
 #include "media/BlockFifo.h"
 #include "media/Clock.h"
 #include "media/GlobalInfoBase.h"
+#include "media/ModuleBase.h"
 #include "media/ModuleFactory.h"
 
 ESOut::ESOut(GlobalInfoBase *info, bool dropFrame)

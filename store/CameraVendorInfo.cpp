@@ -11,6 +11,7 @@
 #include "core/VTRYJson.h"
 #include "store/VendorOrder.h"
 #include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace CameraVendorInfoFile {

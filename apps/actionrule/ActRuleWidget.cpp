@@ -1,5 +1,6 @@
 #include "apps/actionrule/ActRuleWidget.h"
 
+#include <QStandardItemModel>
 #include <QLayout>
 #include <QStackedWidget>
 

@@ -14,12 +14,13 @@
 
 #include <json/value.h>
 
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizardPage.h"
 
 class BorvElideLabel;
 class BorvFileButton;
 class BorvLineEdit;
-class BorvMsgWidget;
+
 class Destructible;
 
 class FirmwareUploadPage : public BorvWizardPage

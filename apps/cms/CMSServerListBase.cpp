@@ -24,6 +24,7 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/CMSDefs.h"
+#include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"

@@ -13,6 +13,7 @@
 #include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "storeutil/ServerLookupUtils.h"
+#include "storeutil/StatusStrUtils.h"
 
 namespace CMSServerListRulesFile {
 

@@ -13,6 +13,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSDefs.h"
+#include "storeutil/ServerLookupUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"

@@ -13,9 +13,10 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWizard.h"
 
-class BorvMsgWidget;
+
 class Destructible;
 
 class DoorAddWizard : public BorvWizard

@@ -15,9 +15,10 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindow.h"
 
-class BorvMsgWidget;
+
 class BorvTabWidget;
 class Destructible;
 

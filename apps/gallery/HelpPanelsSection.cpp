@@ -3,6 +3,7 @@
 // with hits of two apps, with none, and while a search runs; the tutorial list folded and with a
 // category unfolded (a link text long enough to wrap).
 
+#include <QStandardItemModel>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimeLine>

@@ -4,6 +4,7 @@
 // display step with pairing off; and the question asked for a recording server whose
 // Transactions add-on is off. Two sections: the first steps with the question, the later steps.
 
+#include <QStandardItemModel>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>

@@ -21,13 +21,14 @@
 #include <json/json.h>
 
 #include "widget/mixin/BorvHelpIndexable.h"
+#include "widget/window/BorvMsgWidget.h"
 
 class BorvButton;
 class BorvButtonBar;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvListDelegate;
-class BorvMsgWidget;
+
 class BorvMultiSelectListView;
 class Destructible;
 class QStackedWidget;

@@ -1,5 +1,6 @@
 #include "desktop/desk/DesktopAlertWidget.h"
 
+#include <QResizeEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QRegularExpression>

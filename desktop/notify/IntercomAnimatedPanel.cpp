@@ -1,6 +1,7 @@
 #include "desktop/Privilege.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 
+#include <QPushButton>
 #include <QDateTime>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>

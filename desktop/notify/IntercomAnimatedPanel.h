@@ -8,6 +8,7 @@
 
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 
+#include <QPushButton>
 #include <QSharedPointer>
 
 class Destructible;

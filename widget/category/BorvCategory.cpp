@@ -1,5 +1,9 @@
 #include "widget/category/BorvCategory.h"
 
+#include <QShowEvent>
+#include <QResizeEvent>
+#include <QMoveEvent>
+#include <QHideEvent>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QHBoxLayout>

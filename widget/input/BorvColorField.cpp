@@ -1,4 +1,5 @@
 #include "widget/input/BorvColorField.h"
+#include <QEvent>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"

@@ -1,5 +1,7 @@
 #include "widget/itemview/BorvCategoryHighlighter.h"
 
+#include <QHideEvent>
+#include <QEvent>
 #include <QPainter>
 
 #include "skin/Skin.h"

@@ -1,5 +1,8 @@
 #include "widget/mask/BorvDisableMask.h"
 
+#include <QShowEvent>
+#include <QResizeEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QStyleOption>
 

@@ -1,5 +1,7 @@
 #include "widget/mask/BorvScreenMaskMgr.h"
 
+#include <QDropEvent>
+
 #include "core/JournalSender.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/mask/BorvScreenMask.h"

@@ -15,6 +15,8 @@
 // - Sign-out removes the mask widgets up to SCREEN_MASK_PRIORITY_SESSION (FilterMaskWidget).
 // One instance per process, created at start-up after the main dialog object; GUI thread only.
 
+// Its drop signal carries the event: a connection to it needs the whole type.
+#include <QDropEvent>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -25,7 +27,7 @@
 class BorvAppWindow;
 class BorvLoadingWidget;
 class BorvScreenMask;
-class QDropEvent;
+
 class QWidget;
 
 struct MaskWidgetInfo

@@ -33,6 +33,11 @@ void MaskChnHandler::RegListener(BorvBaseWindow *window)
     }
 }
 
+BorvBaseWindow *MaskChnHandler::GetWindow() const
+{
+    return m_window;
+}
+
 // No separate video output in this client: nothing to move, show, hide or re-assign.
 void MaskChnHandler::UpdateZOrder() {}
 

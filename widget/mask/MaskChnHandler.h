@@ -23,7 +23,7 @@ public:
     // Follows the window: a listener on its content (resize, show, hide), one on the window
     // (move), and the main dialog's screen settings when there is a main dialog. Null does nothing.
     void RegListener(BorvBaseWindow *window);
-    BorvBaseWindow *GetWindow() const { return m_window; }
+    BorvBaseWindow *GetWindow() const;
     int GetZorder() const { return m_zorder; }
 
     void UpdateZOrder();

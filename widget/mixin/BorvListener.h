@@ -4,15 +4,10 @@
 // it. A receiver connected directly may stop the event being reported with
 // SetInterceptEvent(true) (it finds the listener as the signal's sender).
 
+// The events its signals carry: a connection to them needs the whole types.
+#include <QMouseEvent>
 #include <QObject>
 
-class QEvent;
-class QFocusEvent;
-class QHideEvent;
-class QMouseEvent;
-class QMoveEvent;
-class QResizeEvent;
-class QShowEvent;
 class QWidget;
 
 class BorvListener : public QObject

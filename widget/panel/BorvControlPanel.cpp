@@ -1,5 +1,6 @@
 #include "widget/panel/BorvControlPanel.h"
 
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>

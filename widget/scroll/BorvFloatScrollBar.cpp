@@ -1,5 +1,8 @@
 #include "widget/scroll/BorvFloatScrollBar.h"
 
+#include <QShowEvent>
+#include <QResizeEvent>
+#include <QHideEvent>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 

@@ -1,5 +1,6 @@
 #include "widget/window/BorvSingleChkMsgBox.h"
 
+#include <QMouseEvent>
 #include <QGridLayout>
 
 #include "skin/Skin.h"

@@ -41,6 +41,7 @@
 #include "apps/camera/editor/device/DeviceEdit.h"
 #include "apps/camera/editor/device/VideoEdit.h"
 #include "core/JournalSender.h"
+#include "player/camera/CameraUtils.h"
 #include "strings/StrTable.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/window/BorvMsgWidget.h"

@@ -23,10 +23,11 @@
 
 #include "apps/camera/capability/CameraCapInfo.h"
 #include "apps/camera/editor/CamCapSources.h"
+#include "widget/window/BorvMsgWidget.h"
 
 #include <json/forwards.h>
 
-class BorvMsgWidget;
+
 class CamEditPageBuilder;
 class CamEditPageFill;
 class FullCameraEdit;

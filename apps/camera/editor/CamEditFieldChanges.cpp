@@ -22,6 +22,7 @@
 #include "apps/camera/editor/CamEditCapFlow.h"
 #include "apps/camera/editor/CamEditCmdGroups.h"
 #include "apps/camera/editor/CamEditPageBuilder.h"
+#include "apps/camera/editor/CamEditPageFill.h"
 #include "apps/camera/editor/CamEditRules.h"
 #include "apps/camera/editor/CamEditState.h"
 #include "apps/camera/editor/FullCameraEdit.h"

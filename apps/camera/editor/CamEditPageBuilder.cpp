@@ -1,5 +1,6 @@
 #include "apps/camera/editor/CamEditPageBuilder.h"
 
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <utility>
