@@ -1436,7 +1436,7 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
             ScreenPrinter::TakeSnapshot();
         }
         if (WindowMgr *windows = WindowMgr::GetInstance()) {
-            windows->HandleKeyEvent(key);
+            windows->HandleKeyEvent(key, receiver);
         }
     }
 }
