@@ -87,7 +87,7 @@ QString OperatorDocument()
     document["Desktop"]["helpOnLaunch"] = false;
     document["Desktop"]["rememberWindowState"] = true;
     Json::Value live;
-    live["className"] = "LiveviewWidget";
+    live["className"] = "BORV.VTRY.App.Liveview.Instance";
     Json::Value &liveState = live["params"]["windowState"];
     liveState["screenId"] = 0;
     liveState["pageX"] = 0;
@@ -98,7 +98,7 @@ QString OperatorDocument()
     liveState["maximized"] = false;
     liveState["layoutIdx"] = kWallLayoutId;
     Json::Value preview;
-    preview["className"] = "PreviewPlayerWidget";
+    preview["className"] = "BORV.VTRY.App.PreviewPlayer.Instance";
     Json::Value &previewState = preview["params"]["windowState"];
     previewState["screenId"] = 0;
     previewState["pageX"] = 900;
