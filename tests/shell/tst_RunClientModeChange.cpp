@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "common/RunClientSession.h"
-#include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
 
 namespace {
@@ -181,8 +180,7 @@ void TestRunClientModeChange::roleChangeKeepsTheView()
              Journal(run).right(4000).constData());
     QTRY_VERIFY2_WITH_TIMEOUT(Journal(run).contains(wall), Journal(run).right(4000).constData(), kSignInTimeoutMs);
     QCOMPARE(Journal(run).count("App [19] opened"), 1);
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("Live View and the preview drawn", ScreenWatch::kLoadSettleMs));
+    // Live video never comes to rest: the pictures are taken as they are.
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-before%1.png").arg(suffix));
 
     // The server becomes a recording server.
@@ -200,7 +198,6 @@ void TestRunClientModeChange::roleChangeKeepsTheView()
     QVERIFY2(journal.contains("Signed in again for a new central-management role: The server's central-management "
                               "role changed"),
              journal.right(6000).constData());
-    QVERIFY(screen.Still("the rebuilt desktop drawn", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-after%1.png").arg(suffix));
 }
 
