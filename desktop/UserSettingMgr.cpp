@@ -874,6 +874,16 @@ Json::Value UserSettingMgr::GetAppStateParam(BorvAppWindow *window)
     state["height"] = geometry.bottom() - geometry.top() + 1;
     state["minimized"] = window->isHidden();
     state["maximized"] = window->IsMaximized();
+    // What the window shows (Live View's layout and focus cell, the Timeline's layout and day),
+    // which its Restore reads back from the same object; the geometry stays the manager's.
+    const Json::Value shown = window->GetRestoreParam();
+    if (shown.isObject()) {
+        for (const std::string &name : shown.getMemberNames()) {
+            if (!state.isMember(name)) {
+                state[name] = shown[name];
+            }
+        }
+    }
     window->AppendAppParams(state);
     return state;
 }
@@ -899,6 +909,17 @@ void UserSettingMgr::KeepLocalRestoreList()
     for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
         if (BorvAppFactory::HasOwnWindow(window->GetType())) {
             m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
+        }
+    }
+    // The previews are no part of the saved desktop, but a re-sign-in of the same session gives
+    // the operator back what was on the screen: each one that can say what it shows.
+    for (BorvAppWindow *window : windows->RetrieveAppListByType(APP_PREVIEW_PLAYER)) {
+        if (window->GetCrvId() != 0) {
+            continue;
+        }
+        const Json::Value state = GetAppStateParam(window);
+        if (state.isMember("preview")) {
+            m_localRestore << RestoreParam(APP_PREVIEW_PLAYER, state);
         }
     }
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for the next sign-in of [%s]: %d",

@@ -1,11 +1,16 @@
 #include "desktop/WindowMgr.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <climits>
@@ -45,6 +50,21 @@
 #include "widget/window/WindowLookups.h"
 
 namespace WindowMgrFile {
+
+// A widget that keys type into: what is pressed there is text (or its Return), not a shortcut.
+bool TakesTyping(QObject *receiver)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(receiver)) {
+        return !line->isReadOnly();
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(receiver)) {
+        return !text->isReadOnly();
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(receiver)) {
+        return !plain->isReadOnly();
+    }
+    return qobject_cast<QAbstractSpinBox *>(receiver) != nullptr;
+}
 constexpr int kLaunchIntervalMs = 300;
 constexpr int kCascadeStep = 60;
 constexpr int kCascadeMargin = 10;
@@ -153,6 +173,8 @@ public:
     QHash<QWidget *, int> viewZOrder;
     int mouseEvents = 0;
     int keyEvents = 0;
+    // Keys held down that were pressed into a text field.
+    QSet<int> typedKeys;
     // Per screen id: the window the idle tasks were last made for and whether it was full screen.
     QHash<int, QPair<QPointer<BorvAppWindow>, bool>> idleTaskState;
 
@@ -1581,10 +1603,19 @@ int WindowMgr::KeyEventCount() const
     return d->keyEvents;
 }
 
-void WindowMgr::HandleKeyEvent(QKeyEvent *event)
+void WindowMgr::HandleKeyEvent(QKeyEvent *event, QObject *receiver)
 {
     ++d->keyEvents;
-    if (!event || event->type() != QEvent::KeyRelease) {
+    if (!event) {
+        return;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (WindowMgrFile::TakesTyping(receiver)) {
+            d->typedKeys.insert(event->key());
+        }
+        return;
+    }
+    if (event->type() != QEvent::KeyRelease || d->typedKeys.remove(event->key())) {
         return;
     }
     for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {

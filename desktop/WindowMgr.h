@@ -127,7 +127,10 @@ public:
     int GetShowDesktopState() const;
     void SetFullScreenApp(BorvAppWindow *app, bool on) override;
     BorvAppWindow *GetFullScreenApp(ScreenBaseIf *screen) const;
-    void HandleKeyEvent(QKeyEvent *event);
+    // A key's release reaches the top app window's KeyPress; `receiver` is the widget the key
+    // went to: a key pressed into a text field (a search typed and picked with Return) belongs to
+    // the field, and its release is nobody's shortcut.
+    void HandleKeyEvent(QKeyEvent *event, QObject *receiver = nullptr);
     void HandleMouseEvent(QMouseEvent *event);
     // How many mouse and key events the main dialog handed in (diagnostics).
     int MouseEventCount() const;

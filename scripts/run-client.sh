@@ -80,10 +80,8 @@ else
   echo "run-client: the update service did not start; the update check will fail" >&2
 fi
 
-# The web engine of the Gmail sign-in window cannot use its sandbox as root (a container's user).
-if [ "$(id -u)" = 0 ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
+# As root the client runs its web views without the web engine's sandbox by itself (and says so
+# in its journal), as the package's program does.
 if [ -z "${DISPLAY:-}" ]; then
   exec_prefix=(xvfb-run -a -s "-screen 0 1920x1080x24")
 else

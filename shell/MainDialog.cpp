@@ -41,6 +41,7 @@
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/LoginController.h"
 #include "login/RelaySettings.h"
@@ -230,6 +231,12 @@ public:
     QpaHandler *qpaHandler = nullptr;
     IdleTaskScheduler *idleScheduler = nullptr;
     QPointer<BorvMsgWidget> saveFailingBox;
+    // The central-management role of the last sign-in, and whether a silent re-sign-in is under
+    // way: one that lands in another role tells the operator why the desktop was rebuilt.
+    bool roleKnown = false;
+    ReSignInGuard::CmsState role;
+    bool silentReSignIn = false;
+    QPointer<BorvMsgWidget> roleNoticeBox;
     QTimer geometryTimer;
     Qt::WindowStates stateBeforeFullScreen = Qt::WindowNoState;
     QRegion screenRegion;
@@ -885,6 +892,22 @@ void MainDialog::SlotSignInDone()
         connect(userSettings, &UserSettingMgr::SigSaveFailing, this, &MainDialog::SlotUserSettingSaveFailing,
                 Qt::UniqueConnection);
     }
+    const ReSignInGuard::CmsState role = ReSignInGuard::SessionState();
+    const bool roleChanged = d->silentReSignIn && d->roleKnown && !(role == d->role);
+    const ReSignInGuard::CmsState roleBefore = d->role;
+    d->role = role;
+    d->roleKnown = true;
+    d->silentReSignIn = false;
+    if (roleChanged) {
+        const QString notice = ReSignInGuard::ReSignedInMessage(roleBefore, role);
+        VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Signed in again for a new central-management role: %s",
+                 qPrintable(notice));
+        // One box however many re-sign-ins a change of role took.
+        if (d->roleNoticeBox) {
+            d->roleNoticeBox->close();
+        }
+        d->roleNoticeBox = BorvMsgWidget::ShowMsgBox(this, notice, ICON_TYPE_NONE, MSG_BTNS_OK);
+    }
     if (IdleTaskScheduler *idle = d->idleScheduler) {
         // The idle time of the session counts from here.
         idle->RestartIdleTimer();
@@ -1256,6 +1279,7 @@ void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, in
 
 void MainDialog::SlotFakeReSignIn(bool blIgnoreRestoreParame)
 {
+    d->silentReSignIn = true;
     if (LoginController *login = LoginController::GetInstance()) {
         login->FakeResignedIn(blIgnoreRestoreParame);
     }
@@ -1412,7 +1436,7 @@ void MainDialog::HandleEvent(QObject *receiver, QEvent *event)
             ScreenPrinter::TakeSnapshot();
         }
         if (WindowMgr *windows = WindowMgr::GetInstance()) {
-            windows->HandleKeyEvent(key);
+            windows->HandleKeyEvent(key, receiver);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "desktop/ClientSettingsUtils.h"
 #include "media/EngineInit.h"
 #include "platform/SocketCompat.h"
+#include "platform/WebEngineSandbox.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 #include "webapi/BorvNetworkMgr.h"
@@ -49,6 +50,11 @@ int main(int argc, char **argv)
     JournalSender::CreateInstance(QStringLiteral("displayd"));
     // Deleted only now: the sender's own accessor has attached to the configuration above.
     delete firstConfig;
+    // Before any web view: as root the web engine would abort the client at the first one.
+    const WebEngineSandbox::Choice sandbox = WebEngineSandbox::DecideForProcess();
+    if (sandbox != WebEngineSandbox::KEPT) {
+        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_NOTICE, "%s", WebEngineSandbox::JournalText(sandbox));
+    }
 
     QCommandLineParser parser;
     int parseExit = 0;

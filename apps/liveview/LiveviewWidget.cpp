@@ -824,6 +824,8 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
 void LiveviewWidget::SlotDoNewLayoutConfig()
 {
     UpdateCurLayoutView(true, QSet<int>());
+    VTRY_LOG(LOG_CATEG_LIVEVIEW, LOG_LEVEL_NOTICE, "Live View shows layout [%d] in %d cells%s", m_Layouts->CurrentId(),
+             int(m_Views.size()), m_RestorePending ? ", restored" : "");
     if (m_RestorePending) {
         m_RestorePending = false;
         m_PlayerLayoutPanel->SetFocusView(m_FocusIdx, false);

@@ -15,6 +15,8 @@
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 
 namespace ResourceMonitorMiniWidgetLocal {
@@ -136,7 +138,14 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
 void ResourceMonitorMiniWidget::RetranslateUi()
 {
     DesktopMiniWidget::RetranslateUi();
-    SetHeaderTitle(StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor));
+    // The figures are the signed-in server's: a reader must not take them for this computer's.
+    const QString server = GlobalStore::GetGlobalInfo()->GetServName();
+    SetHeaderTitle(server.isEmpty() ? StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor)
+                                    : StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor_of)
+                                          .replace(QStringLiteral("{0}"), server));
+    setToolTip(server.isEmpty() ? QString()
+                                : StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor_server_tip)
+                                      .replace(QStringLiteral("{0}"), server));
 }
 
 void ResourceMonitorMiniWidget::Load()

@@ -113,6 +113,14 @@ QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &ses
         .replace(QStringLiteral("{5}"), QString::number(session.failover));
 }
 
+QString ReSignInGuard::ReSignedInMessage(const CmsState &before, const CmsState &now)
+{
+    using namespace ReSignInGuardFile;
+    return StrTable::LoadStr(StrTable::vtry_client_cms_role_signed_in_again)
+        .replace(QStringLiteral("{0}"), ModeName(before.mode))
+        .replace(QStringLiteral("{1}"), ModeName(now.mode));
+}
+
 ReSignInGuard::CmsState ReSignInGuard::InfoState(const Json::Value &info, const CmsState &session)
 {
     return ReSignInGuardFile::StateIn(info, session, "central_mode", "central_rec_mask_mode",

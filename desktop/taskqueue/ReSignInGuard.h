@@ -86,6 +86,8 @@ public:
     static CmsState InfoState(const Json::Value &info, const CmsState &session);
     // The text that tells the user what disagrees and what to do.
     static QString GiveUpMessage(const CmsState &server, const CmsState &session);
+    // What the operator is told once a re-sign-in for a new role has brought the windows back.
+    static QString ReSignedInMessage(const CmsState &before, const CmsState &now);
 
 signals:
     // Sign out and in again with the same session.

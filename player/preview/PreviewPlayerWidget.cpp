@@ -473,6 +473,94 @@ void PreviewPlayerWidget::LaunchCustom(const Json::Value &launch)
     Play();
 }
 
+// ---- Kept for the next sign-in ----
+
+Json::Value PreviewPlayerWidget::KeptItem(const PreviewPlayerParam &param)
+{
+    // Alert and action-rule previews belong to their event; a tour and an analytics preview of
+    // the analytics app hold state of their opener.
+    if (RegistryOfKind(param.type) != RegistryOfKind(PREVIEW_PLAYER_DEFAULT) || param.isPatrol ||
+        param.type == PREVIEW_PLAYER_PATROL || param.vaTaskData) {
+        return Json::Value();
+    }
+    Json::Value kept(Json::objectValue);
+    kept["kind"] = static_cast<unsigned>(param.type);
+    kept["camServerId"] = param.camServerId;
+    kept["camIdOnHost"] = param.camIdOnHost;
+    kept["camIdOnRec"] = param.camIdOnRec;
+    kept["doorId"] = param.doorId;
+    kept["posServerId"] = param.posServerId;
+    kept["posIdOnHost"] = param.posIdOnHost;
+    kept["posIdOnRec"] = param.posIdOnRec;
+    kept["speakerServerId"] = param.speakerServerId;
+    kept["speakerIdOnHost"] = param.speakerIdOnHost;
+    kept["speakerIdOnRec"] = param.speakerIdOnRec;
+    kept["speakerGrpId"] = param.speakerGrpId;
+    kept["pairedCamEnabled"] = param.pairedCamEnabled;
+    kept["liveviewAudioSource"] = param.liveviewAudioSource;
+    kept["ioModuleId"] = param.ioModuleId;
+    kept["diPortIdx"] = param.diPortIdx;
+    kept["vaTaskId"] = param.vaTaskId;
+    kept["streamProfile"] = param.streamProfile;
+    kept["name"] = param.name.toStdString();
+    return kept;
+}
+
+bool PreviewPlayerWidget::ReadKeptItem(const Json::Value &kept, PreviewPlayerParam *param)
+{
+    if (!kept.isObject()) {
+        return false;
+    }
+    const unsigned kind = JsonIn(kept, "kind", 0u);
+    if (kind > PREVIEW_PLAYER_VA_ALERT ||
+        RegistryOfKind(kind) != RegistryOfKind(PREVIEW_PLAYER_DEFAULT) || kind == PREVIEW_PLAYER_PATROL) {
+        return false;
+    }
+    PreviewPlayerParam read;
+    read.type = static_cast<PREVIEW_PLAYER_TYPE>(kind);
+    read.camServerId = JsonIn(kept, "camServerId", 0u);
+    read.camIdOnHost = JsonIn(kept, "camIdOnHost", 0);
+    read.camIdOnRec = JsonIn(kept, "camIdOnRec", 0);
+    read.doorId = JsonIn(kept, "doorId", 0);
+    read.posServerId = JsonIn(kept, "posServerId", 0u);
+    read.posIdOnHost = JsonIn(kept, "posIdOnHost", 0);
+    read.posIdOnRec = JsonIn(kept, "posIdOnRec", 0u);
+    read.speakerServerId = JsonIn(kept, "speakerServerId", 0u);
+    read.speakerIdOnHost = JsonIn(kept, "speakerIdOnHost", 0);
+    read.speakerIdOnRec = JsonIn(kept, "speakerIdOnRec", 0u);
+    read.speakerGrpId = JsonIn(kept, "speakerGrpId", 0);
+    read.pairedCamEnabled = JsonIn(kept, "pairedCamEnabled", false);
+    read.liveviewAudioSource = JsonIn(kept, "liveviewAudioSource", 0u);
+    read.ioModuleId = JsonIn(kept, "ioModuleId", 0u);
+    read.diPortIdx = JsonIn(kept, "diPortIdx", 0u);
+    read.vaTaskId = JsonIn(kept, "vaTaskId", 0);
+    read.streamProfile = JsonIn(kept, "streamProfile", 1u);
+    // A title is a label, not a document: at most a line's worth of it.
+    read.name = QString::fromStdString(JsonIn(kept, "name", "")).left(256);
+    *param = read;
+    return true;
+}
+
+void PreviewPlayerWidget::AppendAppParams(Json::Value &params)
+{
+    const Json::Value kept = KeptItem(d->param);
+    if (!kept.isNull()) {
+        params["preview"] = kept;
+    }
+}
+
+void PreviewPlayerWidget::Restore(const Json::Value &params)
+{
+    PreviewPlayerParam param;
+    if (!ReadKeptItem(VTRYJson::MemberOrNull(params, "preview"), &param)) {
+        return;
+    }
+    param.appServerId = static_cast<unsigned>(GetCrvId());
+    Init(param);
+    RetranslateUi();
+    Play();
+}
+
 // ---- Playing ----
 
 void PreviewPlayerWidget::Play()

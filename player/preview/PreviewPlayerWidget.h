@@ -105,6 +105,15 @@ public:
     void RetranslateUi() override;
     // A desktop shortcut's launch: {"param": {"camId": n, "title": text}} previews that camera.
     void LaunchCustom(const Json::Value &launch) override;
+    // The item shown, kept with the window's state for the next sign-in ("preview": kind and
+    // ids) by a plain preview without a patrol tour; Restore plays it again from that record
+    // (a record without it leaves the window as it is).
+    void AppendAppParams(Json::Value &params) override;
+    void Restore(const Json::Value &params) override;
+    // The record AppendAppParams writes and the item Restore reads from it (false when the
+    // record names no item a restored window can show).
+    static Json::Value KeptItem(const PreviewPlayerParam &param);
+    static bool ReadKeptItem(const Json::Value &kept, PreviewPlayerParam *param);
     void UpdateViewZOrder(int zorder) override;
     void UpdateViewFocus(bool focus) override;
 

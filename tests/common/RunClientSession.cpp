@@ -140,7 +140,9 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
     }
     // Help would open by itself after the first-run tutorial, over what the tests click: the
     // users have switched that off (shell_tst_ClientSession signs in with it on).
-    env.insert(QStringLiteral("SIM_USER_SETTINGS"), QStringLiteral(R"({"Desktop":{"helpOnLaunch":false}})"));
+    env.insert(QStringLiteral("SIM_USER_SETTINGS"), !m_userSettings.isEmpty()
+                                                          ? m_userSettings
+                                                          : QStringLiteral(R"({"Desktop":{"helpOnLaunch":false}})"));
     // The simulator's camera clips outlive the session's own home: a run after the first finds
     // them made (the user's cache, unless the test's environment names another).
     if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {

@@ -42,6 +42,9 @@ public:
     // Whether the next Start opens the simulator's test control (/__sim/), for a test that
     // looks at what the simulator received.
     void SetSimTestMode(bool on) { m_simTestMode = on; }
+    // The desktop document every user of the next Start begins with (JSON text; Help's opening
+    // after sign-in switched off when not set).
+    void SetUserSettings(const QString &document) { m_userSettings = document; }
     // The simulator's port once the run reported it (0 before).
     int SimPort();
     // One call of a test-control endpoint of the run's simulator ("/__sim/<name>"): a GET, or a
@@ -116,6 +119,7 @@ private:
     QByteArray m_earlier;  // what an earlier start printed, until Output reads it
     QString m_display;
     QString m_simData;
+    QString m_userSettings;
     bool m_simTestMode = false;
     int m_simPort = 0;
     QRect m_desktop;

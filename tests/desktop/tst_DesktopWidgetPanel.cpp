@@ -293,6 +293,30 @@ private slots:
         QCOMPARE(Keys(panel.data()), QStringList{kClients});
     }
 
+    // The monitor's figures are the server's: its title names the signed-in server, and its tip
+    // says they are not this computer's; without a server name the plain title stays.
+    void monitorNamesTheServer_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("signed in") << QStringLiteral("Hall NVR") << QStringLiteral("Resource Monitor of Hall NVR");
+        QTest::newRow("no name") << QString() << QStringLiteral("Resource Monitor");
+    }
+    void monitorNamesTheServer()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, title);
+        const QString before = GlobalStore::GetGlobalInfo()->GetServName();
+        GlobalStore::GetGlobalInfo()->SetServName(server);
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        auto *monitor = panel->FindMiniWidget<ResourceMonitorMiniWidget>();
+        QVERIFY(monitor);
+        QCOMPARE(monitor->GetHeader()->GetTitle(), title);
+        QCOMPARE(monitor->toolTip().contains(server) && !server.isEmpty(), !server.isEmpty());
+        GlobalStore::GetGlobalInfo()->SetServName(before);
+    }
+
     void restore_data()
     {
         QTest::addColumn<QStringList>("modules");

@@ -4,9 +4,14 @@
 // anchor, the alert grid, re-placement after a screen change); stacking, focus, modal chains,
 // show desktop, full screen, video layers and the routing of key releases and mouse presses.
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <QLabel>
+
+#include <memory>
 
 #include "desktop/AppFactory.h"
 #include "desktop/AppUtils.h"
@@ -819,6 +824,49 @@ private slots:
         QVERIFY(!again.isAccepted());
         QCOMPARE(top->keys, QList<int>{Qt::Key_F5});
         delete dialogWin;
+    }
+
+    // A key pressed into a text field (a search picked with Return, a name typed) is the field's:
+    // its release reaches no app, while a key pressed elsewhere still does.
+    void keysTypedIntoAFieldAreNoShortcuts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("routed");
+        QTest::newRow("line edit") << QStringLiteral("line") << false;
+        QTest::newRow("read-only line edit") << QStringLiteral("read-only") << true;
+        QTest::newRow("spin box") << QStringLiteral("spin") << false;
+        QTest::newRow("a button") << QStringLiteral("button") << true;
+    }
+    void keysTypedIntoAFieldAreNoShortcuts()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, routed);
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<ViewWindow>; });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        auto *top = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW));
+        QVERIFY(top);
+        std::unique_ptr<QWidget> receiver;
+        if (field == QStringLiteral("spin")) {
+            receiver.reset(new QSpinBox(top));
+        } else if (field == QStringLiteral("button")) {
+            receiver.reset(new QPushButton(top));
+        } else {
+            auto *line = new QLineEdit(top);
+            line->setReadOnly(field == QStringLiteral("read-only"));
+            receiver.reset(line);
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        desk.windows->HandleKeyEvent(&press, receiver.get());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        desk.windows->HandleKeyEvent(&release, receiver.get());
+        QCOMPARE(top->keys, routed ? QList<int>{Qt::Key_Return} : QList<int>());
+        // The next press and release elsewhere is a shortcut again.
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        desk.windows->HandleKeyEvent(&again, top);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        desk.windows->HandleKeyEvent(&up, top);
+        QCOMPARE(top->keys.size(), routed ? 2 : 1);
     }
 
     // A preview opened from an app belongs to it: raising the app keeps the preview above it (on

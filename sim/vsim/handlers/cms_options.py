@@ -25,12 +25,14 @@ host "CMS Host" (10.0.9.100:5001), locked, its connection limited (status 17).
 
 Test control (test mode only):
     POST /__sim/cms_options {"fail": {"<method>": n}, "code": {"<method>": code}, "samba": bool,
-                             "reachable": "address", "stale_sign_in": bool}
+                             "reachable": "address", "stale_sign_in": bool, "role": 1..3}
                     the next n calls of a method fail with the code (default 117, e.g. 415 or
                     105 for "TestHostCrv"); the file service's state; the address the host
                     answers at; "stale_sign_in" true keeps the sign-in data as they are now while
                     "GetInfo" follows later changes (a server whose answers disagree with its
-                    sign-in data, the client's re-sign-in guard's case), false ends that
+                    sign-in data, the client's re-sign-in guard's case), false ends that;
+                    "role" gives the server a new role as "ApplyOption" does (an administrator's
+                    change elsewhere, which the client meets in its next "GetInfo")
     GET  /__sim/cms_options
                     {"calls": [{"method", "params"}], "samba": bool, "info": the "GetInfo" record,
                      "sign_in": the "cmsSetting" the next sign-in reads}
@@ -119,15 +121,21 @@ async def apply_option(ctx):
     if (not isinstance(mask, bool) or not isinstance(enable, bool) or not _is_int(mode) or mode not in (1, 2, 3)
             or not _is_int(relay) or relay not in (0, 1, 2) or ctx.param("action") != 1):
         return ctx.fail(120)
-    info = _info(ctx.state)
+    info = _new_role(ctx.state, mode)
+    info.update({"central_video_relay_type": relay, "central_rec_mask_mode": mask})
+    return ctx.ok(dict(info))
+
+
+def _new_role(state, mode):
+    """The server takes the role `mode` (1 host, 2 recording server, 3 failover server)."""
+    info = _info(state)
     if info.get("central_mode") != mode:
         # A new role: unpaired until a host takes the server in again (a host is its own host).
         info.update({"central_paired_host_name": "", "central_failover_status": 0, "central_rec_status": 0})
-    info.update({"central_enable": True, "central_mode": mode, "central_video_relay_type": relay,
-                 "central_rec_mask_mode": mask})
+    info.update({"central_enable": True, "central_mode": mode})
     if mode != 1:
-        _rt(ctx.state)["samba"] = True
-    return ctx.ok(dict(info))
+        _rt(state)["samba"] = True
+    return info
 
 
 @vsim.api("BORV.Vantory.CMS", "LockSelf")
@@ -196,6 +204,10 @@ async def _ctl_post(request):
         if not isinstance(body["reachable"], str):
             return web.json_response({"success": False}, status=400)
         rt["reachable"] = body["reachable"]
+    if "role" in body:
+        if not _is_int(body["role"]) or body["role"] not in (1, 2, 3):
+            return web.json_response({"success": False}, status=400)
+        _new_role(request.app["vsim"].state, body["role"])
     if "stale_sign_in" in body:
         if not isinstance(body["stale_sign_in"], bool):
             return web.json_response({"success": False}, status=400)

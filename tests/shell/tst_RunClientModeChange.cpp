@@ -1,0 +1,205 @@
+// The developer run of an operator watching a 64-cell layout in Live View with a camera's
+// preview open beside it, when the server's central-management role changes (here to a recording
+// server, as an administrator's change elsewhere would): the client signs in again by itself,
+// and the desktop it rebuilds holds Live View on the same 64-cell layout and the same preview,
+// with a message box that says what happened and why. At scale 1 and 2; with
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as mode-change-* PNGs there.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include <sstream>
+
+#include "common/RunClientSession.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+// The client reads the server's central-management state once a minute.
+constexpr int kReSignInTimeoutMs = 150000;
+constexpr int kWallLayoutId = 64;
+
+// The fixture folder of the run: the simulator's own, with a 64-cell grid of the two cameras
+// added to the live view's layouts.
+bool MakeFixture(const QString &dir)
+{
+    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
+    for (const QString &name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name)) {
+            return false;
+        }
+    }
+    QFile file(dir + QStringLiteral("/liveview_layouts.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    Json::Value fixture;
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    std::istringstream text(file.readAll().toStdString());
+    file.close();
+    if (!Json::parseFromStream(reader, text, &fixture, &errors)) {
+        return false;
+    }
+    Json::Value wall;
+    wall["id"] = kWallLayoutId;
+    wall["name"] = "Wall of 64";
+    wall["type"] = 64;
+    wall["isDefault"] = false;
+    wall["interval"] = 10;
+    wall["emapid"] = 0;
+    wall["privilege"] = 3;
+    wall["camGrpId"] = -1;
+    wall["customPosList"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 64; ++i) {
+        Json::Value cell;
+        const int camera = 1 + i % 2;
+        cell["itemType"] = 0;
+        cell["location"] = i;
+        cell["idOnHost"] = camera;
+        cell["id"] = camera;
+        cell["crvId"] = 0;
+        cell["crvName"] = "";
+        cell["name"] = camera == 1 ? "Lobby" : "Parking Lot";
+        cell["itemName"] = cell["name"];
+        wall["Channels"].append(cell);
+    }
+    fixture["layouts"].append(wall);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    file.write(QByteArray::fromStdString(Json::writeString(Json::StreamWriterBuilder(), fixture)));
+    return true;
+}
+
+// The operator's desktop at the first sign-in: the tour seen, Help not opened by itself, and the
+// windows of the last session to reopen: Live View maximised on the 64-cell layout, and the
+// preview of camera 1 ("Lobby").
+QString OperatorDocument()
+{
+    Json::Value document;
+    document["TutorialShowed"]["Desktop"] = true;
+    document["Desktop"]["helpOnLaunch"] = false;
+    document["Desktop"]["rememberWindowState"] = true;
+    Json::Value live;
+    live["className"] = "BORV.VTRY.App.Liveview.Instance";
+    Json::Value &liveState = live["params"]["windowState"];
+    liveState["screenId"] = 0;
+    liveState["pageX"] = 0;
+    liveState["pageY"] = 40;
+    liveState["width"] = 900;
+    liveState["height"] = 640;
+    liveState["minimized"] = false;
+    liveState["maximized"] = false;
+    liveState["layoutIdx"] = kWallLayoutId;
+    Json::Value preview;
+    preview["className"] = "BORV.VTRY.App.PreviewPlayer.Instance";
+    Json::Value &previewState = preview["params"]["windowState"];
+    previewState["screenId"] = 0;
+    previewState["pageX"] = 900;
+    previewState["pageY"] = 60;
+    previewState["width"] = 360;
+    previewState["height"] = 300;
+    previewState["minimized"] = false;
+    previewState["maximized"] = false;
+    previewState["preview"]["kind"] = 0;
+    previewState["preview"]["camIdOnHost"] = 1;
+    previewState["preview"]["camIdOnRec"] = 1;
+    previewState["preview"]["name"] = "Lobby";
+    document["Desktop"]["restoreParams"].append(live);
+    document["Desktop"]["restoreParams"].append(preview);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return QString::fromStdString(Json::writeString(writer, document));
+}
+
+QByteArray Journal(const RunClientSession &run)
+{
+    QFile journal(run.Home() + QStringLiteral("/Desktop/vntclient_debug/localdisplay.log"));
+    return journal.open(QIODevice::ReadOnly) ? journal.readAll() : QByteArray();
+}
+
+// The journal after its n-th "Desktop deployed" line (empty before it).
+QByteArray AfterDeploy(const QByteArray &journal, int n)
+{
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        at = journal.indexOf("Desktop deployed: ", at + 1);
+        if (at < 0) {
+            return QByteArray();
+        }
+    }
+    return journal.mid(at);
+}
+
+// The layout of the journal's last "Live View shows layout" line ("" when there is none).
+QByteArray LastLayoutShown(const QByteArray &journal)
+{
+    const int at = journal.lastIndexOf("Live View shows layout [");
+    return at < 0 ? QByteArray() : journal.mid(at, journal.indexOf('\n', at) - at);
+}
+
+}  // namespace
+
+class TestRunClientModeChange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roleChangeKeepsTheView_data();
+    void roleChangeKeepsTheView();
+};
+
+void TestRunClientModeChange::roleChangeKeepsTheView_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientModeChange::roleChangeKeepsTheView()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    QTemporaryDir fixture;
+    QVERIFY(fixture.isValid() && MakeFixture(fixture.path()));
+    RunClientSession run;
+    run.SetSimData(fixture.path());
+    run.SetSimTestMode(true);
+    run.SetUserSettings(OperatorDocument());
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QByteArray wall = QByteArrayLiteral("Live View shows layout [64] in 64 cells");
+    QVERIFY2(QTest::qWaitFor([&] { return AfterDeploy(Journal(run), 1).size() > 0; }, kSignInTimeoutMs),
+             Journal(run).right(4000).constData());
+    QTRY_VERIFY2_WITH_TIMEOUT(Journal(run).contains(wall), Journal(run).right(4000).constData(), kSignInTimeoutMs);
+    QCOMPARE(Journal(run).count("App [19] opened"), 1);
+    // Live video never comes to rest: the pictures are taken as they are.
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-before%1.png").arg(suffix));
+
+    // The server becomes a recording server.
+    Json::Value role;
+    role["role"] = 2;
+    QVERIFY(!run.SimControl(QStringLiteral("cms_options"), role).isNull());
+    QVERIFY2(QTest::qWaitFor([&] { return AfterDeploy(Journal(run), 2).size() > 0; }, kReSignInTimeoutMs),
+             Journal(run).right(6000).constData());
+    // Live View shows the 64 cells again (its last layout the wall), and the preview is back.
+    QTRY_VERIFY2_WITH_TIMEOUT(Journal(run).count(wall) >= 2 && LastLayoutShown(Journal(run)).startsWith(wall) &&
+                                  Journal(run).count("App [19] opened") == 2,
+                              (LastLayoutShown(Journal(run)) + '\n' + Journal(run).right(6000)).constData(),
+                              kSignInTimeoutMs);
+    const QByteArray journal = Journal(run);
+    QVERIFY2(journal.contains("Signed in again for a new central-management role: The server's central-management "
+                              "role changed"),
+             journal.right(6000).constData());
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-after%1.png").arg(suffix));
+}
+
+QTEST_MAIN(TestRunClientModeChange)
+#include "tst_RunClientModeChange.moc"
