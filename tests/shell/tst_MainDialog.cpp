@@ -945,11 +945,16 @@ void TestMainDialog::privilegeChange()
 
 void TestMainDialog::serviceComplete()
 {
+    // The default server runs every add-on: the decoder devices' (app 2, service 3) is stopped
+    // first.
+    Json::Value stop;
+    stop["service"]["id"] = 2;
+    stop["service"]["enabled"] = false;
+    QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/appcenter"), stop).isNull());
     SignIn(QStringLiteral("admin"));
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     TaskQueueMgr *tasks = TaskQueueMgr::GetInstance();
-    // The fixtures: central management on, the decoder-device app off. Another server's report
-    // is ignored.
+    // Central management on, the decoder-device app off. Another server's report is ignored.
     QVERIFY(apps->IsAppEnabled(BORV_APP(16)));
     QVERIFY(!apps->IsAppEnabled(BORV_APP(38)));
     emit tasks->SigServiceComplete(ADDON_SERVICE(2), false, 3);
