@@ -34,7 +34,8 @@ public:
     // The type() of every SrcTreeItem, copies included.
     static constexpr int kType = QTreeWidgetItem::UserType + 0x5354;
 
-    SrcTreeItem() : QTreeWidgetItem(kType) {}
+    SrcTreeItem() : QTreeWidgetItem(kType) { ++s_madeOrDeleted; }
+    ~SrcTreeItem() override;
     // Copies the columns, the flags and the other roles; the children, the tree and the hidden,
     // selected and expanded states stay behind (as QTreeWidgetItem's copy), the type does not.
     SrcTreeItem(const SrcTreeItem &other);
@@ -56,8 +57,12 @@ public:
     bool StoreInt(int column, int value);
     bool StoreText(int column, const QString &text);
     QTreeWidgetItem *clone() const override;
+    // Counts every row made and deleted: a look-up table of rows made when it read N holds no
+    // deleted row while it still reads N (GUI thread only, as the rows).
+    static quint64 MadeOrDeleted() { return s_madeOrDeleted; }
 
 private:
+    static quint64 s_madeOrDeleted;
     enum Kind : quint8
     {
         KIND_NONE = 0,
