@@ -272,14 +272,20 @@ private:
     {
         if (!node->element || !value.isArray())
             return 0;
-        // In index order, without a look-up per element.
-        int index = 0;
-        for (const Json::Value &element : value) {
-            if (Check(node->element, element) != 0) {
-                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate %dth member", index);
-                return -1;
+        // In index order, without a look-up per element. An array made with gaps (elements set
+        // past its end) lacks the elements between: each of them is checked as null, as reading
+        // it by index gives.
+        static const Json::Value missing;
+        Json::ArrayIndex index = 0;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const Json::ArrayIndex at = it.index();
+            for (; index <= at; ++index) {
+                if (Check(node->element, index == at ? *it : missing) != 0) {
+                    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate %dth member",
+                             static_cast<int>(index));
+                    return -1;
+                }
             }
-            ++index;
         }
         return 0;
     }
