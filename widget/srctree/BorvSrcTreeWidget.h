@@ -198,8 +198,10 @@ public:
     QList<QTreeWidgetItem *> GetAllSrcItems() const;
     // The first of GetAllSrcItems that is the item, or null. Found through a table of the rows
     // by id and type, made at the first look-up after rows were made or deleted (a layout's
-    // channels are looked up by the dozen over thousands of rows); each row it gives is checked
-    // to be still where the table found it, and a row it does not know is looked for row by row.
+    // channels are looked up by the dozen over thousands of rows); a row it gives is read only
+    // once it is found still where the table found it (a row taken out of the lists since, which
+    // may be deleted, is never read: the table is made again), and a row it does not know is
+    // looked for row by row.
     QTreeWidgetItem *FirstEqual(const BorvSrcItem &item) const;
     // The status a row shows, by its type.
     static int RowStatus(const QTreeWidgetItem *row);
