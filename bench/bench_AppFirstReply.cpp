@@ -1,7 +1,8 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
 // administrator): each app that lists what the server holds (cameras, users, action rules, logs,
 // add-ons, cardholders, the task queue's messages as the bell's Show All opens them, with their
-// first page asked) opened through the window manager, from the click to the first paint of
+// first page asked; the system window, I/O modules, IP speakers, home mode and client
+// management) opened through the window manager, from the click to the first paint of
 // its window after its first reply was handled, and the longest GUI-thread step on the way and
 // over the whole load (until the window has been quiet for 300 ms); beside a bare window that
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
@@ -21,7 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -35,6 +40,10 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/list/CamListCommands.h"
+#include "apps/camera/list/CamItemRoles.h"
+#include "apps/camera/list/CamListWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
 #include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
@@ -43,6 +52,7 @@
 #include "apps/door/DoorCardholder.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -153,7 +163,7 @@ LongestStep RunUntilSettled()
 
 // `open` is the click's step and returns the window; the rounds run until a paint of that window
 // follows the first reply's handling (SigReqRemoved, after its callback ran).
-Opening TimeOpening(const std::function<QWidget *()> &open, int *replies)
+Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::vector<double> *work = nullptr)
 {
     Opening opening;
     WindowPaintFilter filter;
@@ -176,6 +186,8 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies)
                                              },
                                              &longestMs, &totalMs, &longestCpuMs);
     opening.ms = timer.nsecsElapsed() / 1e6;
+    if (work)
+        work->push_back(ThreadCpuMs() - cpuStart);
     opening.longest.ms = std::max(clickMs, longestMs);
     opening.longest.cpuMs = std::max(clickCpuMs, longestCpuMs);
     qApp->removeEventFilter(&filter);
@@ -244,6 +256,62 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
 }
 
 SimServer *g_sim = nullptr;
+// The camera list's Edit on its first camera: from the click to the first paint of the editor
+// after the first reply it handled (the camera's record), and the GUI-thread work on the way in
+// all (its CPU time summed, "work"), then the longest step until the window is quiet.
+void EditCamera(benchmark::State &state)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    auto *list = qobject_cast<CamListWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    if (!list) {
+        state.SkipWithError("the camera list did not open");
+        return;
+    }
+    list->Show(nullptr);
+    RunUntilSettled();
+    QAbstractItemView *view = list->GetCurrentView();
+    QModelIndex first;
+    for (int row = 0; row < list->GetModel()->rowCount() && !first.isValid(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        if (index.data(CAM_ROLE_STATUS_FLAGS).toInt() != 1 && index.data(CAM_ROLE_STATUS).toInt() != 10)
+            first = index;
+    }
+    if (!view || !first.isValid()) {
+        state.SkipWithError("no camera to edit");
+        return;
+    }
+    const int camId = first.data(CAM_ROLE_ID).toInt();
+    std::vector<Opening> openings;
+    std::vector<double> work;
+    auto open = [&]() -> QWidget * {
+        view->clearSelection();
+        view->selectionModel()->select(first, QItemSelectionModel::Select);
+        view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        list->SlotSelected();
+        list->SlotEditCamSingle();
+        return list->GetCommands()->GetOpenEditor(camId);
+    };
+    auto close = [&]() {
+        if (FullCameraEdit *editor = list->GetCommands()->GetOpenEditor(camId))
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RunUntilSettled();
+    };
+    TimeOpening(open, &g_replies);
+    close();
+    for (auto _ : state) {
+        const Opening opening = TimeOpening(open, &g_replies, &work);
+        state.SetIterationTime(opening.ms / 1000);
+        openings.push_back(opening);
+        close();
+    }
+    windows->CloseApp(list);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Record(state, "edit camera", openings);
+    BenchRatioReporter::SetFigure("edit camera/work", BenchRatioReporter::Median(work));
+}
+
 
 // One click (or a box's Yes) and everything it sets going, until the window is quiet: the longest
 // GUI-thread step, the click's own step included.
@@ -449,6 +517,73 @@ void BareListWindow(benchmark::State &state)
     Record(state, "bare", openings);
 }
 
+// The bare editor: a window of four tabs, the first a form of as many labels, line edits and
+// combo boxes as the camera editor's device page shows, filled from one camera of the camera
+// list asked for when it opens.
+void BareEditorWindow(benchmark::State &state)
+{
+    std::vector<Opening> openings;
+    std::vector<double> work;
+    BorvBaseWindow *window = nullptr;
+    auto open = [&]() -> QWidget * {
+        window = new BorvBaseWindow;
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *tabs = new QTabWidget(content);
+        auto *form = new QWidget;
+        auto *fields = new QFormLayout(form);
+        QList<QPointer<QLineEdit>> edits;
+        for (int i = 0; i < 16; ++i) {
+            auto *edit = new QLineEdit(form);
+            edits.append(edit);
+            fields->addRow(QStringLiteral("Field %1:").arg(i + 1), edit);
+        }
+        for (int i = 0; i < 8; ++i) {
+            auto *box = new QComboBox(form);
+            box->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+            fields->addRow(QStringLiteral("Choice %1:").arg(i + 1), box);
+        }
+        tabs->addTab(form, QStringLiteral("Device"));
+        for (const char *title : {"Video", "Recording", "Advanced"})
+            tabs->addTab(new QWidget, QString::fromLatin1(title));
+        layout->addWidget(tabs);
+        window->AddContent(content);
+        window->resize(1040, 640);
+        window->show();
+        Json::Value params;
+        params["blFromCamList"] = true;
+        params["start"] = 0;
+        params["limit"] = 1;
+        SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(
+                       new FunctionCallback([edits](bool ok, const Json::Value &reply) {
+                           if (!ok || !reply.isObject() || !reply["cameras"].isArray() || reply["cameras"].empty())
+                               return;
+                           const Json::Value &camera = reply["cameras"][0];
+                           const std::vector<std::string> names = camera.getMemberNames();
+                           for (int i = 0; i < edits.size(); ++i) {
+                               if (edits.at(i) && i < int(names.size()))
+                                   edits.at(i)->setText(QString::fromStdString(VTRYJson::ToText(camera[names[i]])));
+                           }
+                       })));
+        return window;
+    };
+    auto close = [&]() {
+        delete window;
+        window = nullptr;
+    };
+    TimeOpening(open, &g_replies);
+    close();
+    for (auto _ : state) {
+        const Opening opening = TimeOpening(open, &g_replies, &work);
+        state.SetIterationTime(opening.ms / 1000);
+        openings.push_back(opening);
+        close();
+    }
+    Record(state, "bare editor", openings);
+    BenchRatioReporter::SetFigure("bare editor/work", BenchRatioReporter::Median(work));
+}
+
 // Every list n records after the fixture's, through the simulator's one size control: complete
 // records, the cameras the same in the source list and the camera list.
 bool GiveRecords(SimServer &sim, int n)
@@ -462,7 +597,9 @@ const std::vector<std::pair<BORV_APP, std::string>> kApps = {
     {APP_CAMERA, "camera list"},   {APP_USER, "users"},
     {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"},
     {APP_APP_CENTER, "application centre"}, {APP_AXIS_ACS_CTRLER, "door access"},
-    {APP_DESKTOP_NOTIFY, "task messages"}};
+    {APP_DESKTOP_NOTIFY, "task messages"}, {APP_SYSTEM, "system"},
+    {APP_IO_MODULE, "I/O modules"}, {APP_IP_SPEAKER, "IP speakers"},
+    {APP_HOME_MODE, "home mode"}, {APP_CLIENT, "client management"}};
 
 }  // namespace
 
@@ -528,6 +665,19 @@ int main(int argc, char **argv)
         loadSteps.push_back({name + " / bare", name + "/loadStep", "bare/loadStep"});
         loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
     }
+    benchmark::RegisterBenchmark("BareEditorWindow", BareEditorWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("EditCamera", EditCamera)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    const std::vector<BenchRatioReporter::FigureRatio> editor = {
+        {"edit camera / bare editor: click to first paint", "edit camera/total", "bare editor/total"},
+        {"  GUI-thread work on the way (CPU)", "edit camera/work", "bare editor/work"},
+        {"  longest GUI-thread step on the way", "edit camera/step", "bare editor/step"},
+        {"  longest step of the whole load", "edit camera/loadStep", "bare editor/loadStep"}};
     std::vector<BenchRatioReporter::FigureRatio> doorClicks;
     for (const char *click : {"block", "unblock", "sort", "search", "delete", "retrieve", "edit"}) {
         const std::string name = click;
@@ -544,6 +694,8 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Longest GUI-thread step on the way (medians of 10)", "ms", steps);
     reporter.AddFigureRatios("Longest GUI-thread step of the whole load, until 300 ms quiet (medians of 10)", "ms",
                              loadSteps);
+    reporter.AddFigureRatios("The camera list's Edit, to the editor's first paint after its first reply (medians of 10)",
+                             "ms", editor);
     reporter.AddFigureRatios("Door-access clicks: longest GUI-thread step until 300 ms quiet, beside the bare "
                              "window's whole load (medians of 10)",
                              "ms", doorClicks);

@@ -1,9 +1,10 @@
 // The camera capability model's costs: parsing the richest capability reply of the simulator's
 // model database (the multi-stream model with two codecs, bitrate lists and constraint rules) into
 // the six records, next to jsoncpp parsing the same text alone; and a new model-database source
-// seeding its cache from 2,000 preloaded capabilities (what a camera editor does when it opens),
-// next to inserting the same vendor, model and firmware keys into a bare QHash. Same run; ratios
-// printed at the end.
+// seeding its cache from 2,000 preloaded capabilities (what a camera editor does when it opens:
+// the list is filed once per preload list and shared by every source after), and the first
+// source over a new list (the filing itself), each next to inserting the same vendor, model and
+// firmware keys into a bare QHash. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -123,6 +124,22 @@ void BM_PreloadCap2000(benchmark::State &state)
 }
 BENCHMARK(BM_PreloadCap2000)->Unit(benchmark::kMicrosecond);
 
+// The first source over a list: it files the list (the filed form dropped before each run, as a
+// change of the list drops it).
+void BM_PreloadCap2000FirstSource(benchmark::State &state)
+{
+    LoadPreload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        GlobalStore::GetCamVendorInfo()->SetFiledPreload(nullptr);
+        state.ResumeTiming();
+        UpnpCapInfo info;
+        info.PreloadCap(GlobalStore::GetCamVendorInfo());
+        benchmark::DoNotOptimize(&info);
+    }
+}
+BENCHMARK(BM_PreloadCap2000FirstSource)->Unit(benchmark::kMicrosecond);
+
 void BM_QHashKeysReference(benchmark::State &state)
 {
     const QList<Keys> keys = LoadPreload();
@@ -146,7 +163,8 @@ int main(int argc, char **argv)
     QCoreApplication::installTranslator(&english);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_ParseCamJsonRichest", "BM_JsoncppParseRichestReference"},
-                                 {"BM_PreloadCap2000", "BM_QHashKeysReference"}});
+                                 {"BM_PreloadCap2000", "BM_QHashKeysReference"},
+                                 {"BM_PreloadCap2000FirstSource", "BM_QHashKeysReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

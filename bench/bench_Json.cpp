@@ -1,8 +1,18 @@
-// JSON helpers on a server reply of about 1 MB: a camera list as the server sends it.
+// JSON helpers on a server reply of about 1 MB: a camera list as the server sends it. The parse
+// of the reply path (VTRYJson::ParseBounded, the quick road) beside the library reader it
+// replaced (jsoncpp's Reader, with the value count it ran after) and beside simdjson read into
+// the same values (a parser that is faster alone, measured as the candidate it was): each builds
+// the same Json::Value tree. Then the bare parsers alone (RapidJSON's and simdjson's own trees),
+// for what building the library's tree costs, and the typed reads, validation and writes.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include <json/json.h>
+#include <rapidjson/document.h>
+#include <simdjson.h>
+
+#include "BenchRatioReporter.h"
 #include "core/VTRYJson.h"
 
 namespace {
@@ -78,6 +88,114 @@ void BM_ParseCameraList(benchmark::State &state)
 }
 BENCHMARK(BM_ParseCameraList)->Unit(benchmark::kMillisecond);
 
+// The reply path: the bounded parse that every web-API reply takes.
+void BM_ParseBoundedCameraList(benchmark::State &state)
+{
+    const std::string &text = CameraListReply();
+    for (auto _ : state) {
+        Json::Value value;
+        benchmark::DoNotOptimize(VTRYJson::ParseBounded(text, value));
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_ParseBoundedCameraList)->Unit(benchmark::kMillisecond);
+
+// What the reply path did before: the value count, then jsoncpp's reader.
+void BM_LibraryReaderCameraList(benchmark::State &state)
+{
+    const std::string &text = CameraListReply();
+    Json::Features features = Json::Features::all();
+    features.strictRoot_ = false;
+    for (auto _ : state) {
+        Json::Value value;
+        benchmark::DoNotOptimize(VTRYJson::CountValues(text.data(), text.data() + text.size()));
+        Json::Reader reader(features);
+        benchmark::DoNotOptimize(reader.parse(text, value, false));
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_LibraryReaderCameraList)->Unit(benchmark::kMillisecond);
+
+Json::Value FromSimdjson(simdjson::dom::element element)
+{
+    switch (element.type()) {
+        case simdjson::dom::element_type::ARRAY: {
+            Json::Value out(Json::arrayValue);
+            for (simdjson::dom::element child : simdjson::dom::array(element))
+                out.append(FromSimdjson(child));
+            return out;
+        }
+        case simdjson::dom::element_type::OBJECT: {
+            Json::Value out(Json::objectValue);
+            for (simdjson::dom::key_value_pair member : simdjson::dom::object(element))
+                *out.demand(member.key.data(), member.key.data() + member.key.size()) = FromSimdjson(member.value);
+            return out;
+        }
+        case simdjson::dom::element_type::INT64: {
+            const int64_t n = int64_t(element);
+            return n > 2147483647 ? Json::Value(Json::UInt64(n)) : Json::Value(Json::Int64(n));
+        }
+        case simdjson::dom::element_type::UINT64:
+            return Json::Value(Json::UInt64(uint64_t(element)));
+        case simdjson::dom::element_type::DOUBLE:
+            return Json::Value(double(element));
+        case simdjson::dom::element_type::STRING: {
+            const std::string_view text(element);
+            return Json::Value(text.data(), text.data() + text.size());
+        }
+        case simdjson::dom::element_type::BOOL:
+            return Json::Value(bool(element));
+        case simdjson::dom::element_type::NULL_VALUE:
+        default:
+            return Json::Value();
+    }
+}
+
+// The candidate: simdjson's tree, then the library's values made from it.
+void BM_SimdjsonToValueCameraList(benchmark::State &state)
+{
+    const std::string &text = CameraListReply();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the reply");
+            return;
+        }
+        Json::Value value = FromSimdjson(root);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_SimdjsonToValueCameraList)->Unit(benchmark::kMillisecond);
+
+// The bare parsers, each into its own tree.
+void BM_RapidJsonDomReference(benchmark::State &state)
+{
+    const std::string &text = CameraListReply();
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_RapidJsonDomReference)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonDomReference(benchmark::State &state)
+{
+    const std::string &text = CameraListReply();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(text).get(root));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_SimdjsonDomReference)->Unit(benchmark::kMillisecond);
+
 // Every camera read member by member, as the camera list model does.
 void BM_TypedReadsCameraList(benchmark::State &state)
 {
@@ -137,4 +255,15 @@ BENCHMARK(BM_WriteRedactedCameraList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    BenchRatioReporter reporter({{"BM_ParseBoundedCameraList", "BM_LibraryReaderCameraList"},
+                                 {"BM_SimdjsonToValueCameraList", "BM_LibraryReaderCameraList"},
+                                 {"BM_ParseBoundedCameraList", "BM_SimdjsonToValueCameraList"},
+                                 {"BM_ParseBoundedCameraList", "BM_RapidJsonDomReference"},
+                                 {"BM_ValidateCameraList", "BM_TypedReadsCameraList"}});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

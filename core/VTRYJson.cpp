@@ -12,6 +12,7 @@
 
 #include "core/JournalSender.h"
 #include "core/JsonMemberIndex.h"
+#include "core/JsonSaxReader.h"
 
 namespace VTRYJsonFile {
 
@@ -488,15 +489,20 @@ size_t CountValues(const char *begin, const char *end, size_t stopAfter)
     return starts > names ? starts - names : 0;
 }
 
-int Parse(const std::string &text, Json::Value &out, bool collectComments)
+}  // namespace VTRYJson
+
+namespace VTRYJsonFile {
+
+// The library's road: the value count, then the library reader.
+int LibraryParse(const std::string &text, Json::Value &out, bool collectComments)
 {
     std::string errors;
     bool ok = false;
     try {
-        if (CountValues(text.data(), text.data() + text.size()) > kMaxValues)
-            errors = VTRYJsonFile::TooManyValues();
+        if (VTRYJson::CountValues(text.data(), text.data() + text.size()) > VTRYJson::kMaxValues)
+            errors = TooManyValues();
         else
-            ok = VTRYJsonFile::RawParse(text, out, collectComments, &errors);
+            ok = RawParse(text, out, collectComments, &errors);
     } catch (const std::exception &e) {
         // The reader throws on nesting deeper than its stack limit.
         errors = e.what();
@@ -506,9 +512,23 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s", errors.c_str());
         return -1;
     }
-    if (!VTRYJsonFile::ReaderKindsMatch())
-        VTRYJsonFile::NormaliseIntegerKinds(out);
+    if (!ReaderKindsMatch())
+        NormaliseIntegerKinds(out);
     return 0;
+}
+
+}  // namespace VTRYJsonFile
+
+namespace VTRYJson {
+
+int Parse(const std::string &text, Json::Value &out, bool collectComments)
+{
+    // Plain JSON takes the quick road; whatever it declines is read the library's way.
+    if (!collectComments && JsonSaxReader::Read(text.data(), text.data() + text.size(), out,
+                                                std::numeric_limits<size_t>::max(),
+                                                nullptr) == JsonSaxReader::Result::Read)
+        return 0;
+    return VTRYJsonFile::LibraryParse(text, out, collectComments);
 }
 
 std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
@@ -530,6 +550,16 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
         *longestCut = 0;
     const char *begin = text.data();
     const char *end = begin + text.size();
+    size_t cut = 0;
+    if (JsonSaxReader::Read(begin, end, out, maxElements, &cut) == JsonSaxReader::Result::Read) {
+        if (longestCut)
+            *longestCut = cut;
+        if (cut > 0 && VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING)) {
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING, "A list of %zu elements read as its first %zu",
+                     cut, maxElements < 1 ? size_t(1) : maxElements);
+        }
+        return 0;
+    }
     if (CountValues(begin, end) > kMaxValues) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s",
                  VTRYJsonFile::TooManyValues().c_str());
@@ -538,14 +568,14 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
     VTRYJsonFile::ElementBound bound(begin, end, maxElements);
     std::string kept;
     if (!bound.Run(kept))
-        return Parse(text, out, false);
+        return VTRYJsonFile::LibraryParse(text, out, false);
     if (longestCut)
         *longestCut = bound.LongestCut();
     if (VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING)) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING, "A list of %zu elements read as its first %zu",
                  bound.LongestCut(), maxElements < 1 ? size_t(1) : maxElements);
     }
-    return Parse(kept, out, false);
+    return VTRYJsonFile::LibraryParse(kept, out, false);
 }
 
 int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,

@@ -145,35 +145,40 @@ Json::Value FillType(Json::Value rule);
 // depth-first walk replaces an earlier one of the same name.
 void ExtractClassMap(const Json::Value &rule, std::map<std::string, Json::Value> &classes);
 
-// Checks values against one rule. The rule is normalised and its classes extracted once, at
-// construction, and so is the test of each of its rules of one built-in scalar type (the
-// worker is not copied: those are found by the address of the worker's own rules).
+// Checks values against one rule. The rule is normalised, its classes extracted and every rule
+// it can reach compiled once, at construction, into a tree of checks: each rule's kinds, its
+// element check, and its required and optional members sorted as the library keeps an object's
+// members, so that an object is checked in one walk of its members beside those lists (no
+// lookup per member). A check is remembered per (rule, value) pair only at a rule with a union
+// or a class in its type, the only places where a validation can meet the same pair again (a
+// union whose alternatives lead to the same rules, or a class typed by itself, which fails);
+// a rule of plain kinds is checked without it. Any thread; the worker is not copied.
 class ValidateWorker
 {
 public:
     ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &builtIns);
+    ~ValidateWorker();
     ValidateWorker(const ValidateWorker &) = delete;
     ValidateWorker &operator=(const ValidateWorker &) = delete;
 
     // 0 when the value satisfies the worker's rule; -1 otherwise (and logged).
     int Validate(const Json::Value &value) const;
-
+    // The same for a (normalised) rule handed from outside, whose classes are the worker's; it is
+    // compiled for this call.
     int Validate(const Json::Value &rule, const Json::Value &value) const;
-    int ValidateBuildInType(const std::string &name, const Json::Value &rule, const Json::Value &value) const;
-    int ValidateClass(const std::string &name, const Json::Value &rule, const Json::Value &value) const;
-    int ValidateObject(const Json::Value &rule, const Json::Value &value) const;
-    int ValidateArray(const Json::Value &rule, const Json::Value &value) const;
+
+    struct Node;
+    struct Compiled;
+    class Run;
 
 private:
-    void KeepScalarTests(const Json::Value &rule);
-    // The scalar test of a rule of this worker, null when the rule is of another type; found
-    // is false for a rule that is not the worker's own.
-    KindTest ScalarTest(const Json::Value &rule, bool &found) const;
+    const Node *Compile(const Json::Value &rule, Compiled &into) const;
 
     Json::Value m_rule;
     BuiltInTypeMap m_builtIns;
     std::map<std::string, Json::Value> m_classes;
-    std::unordered_map<const Json::Value *, KindTest> m_scalarTests;
+    std::unique_ptr<Compiled> m_compiled;
+    const Node *m_root = nullptr;
 };
 
 // Holds the rule for rules and the built-in type table; keep one when validating often.

@@ -1,8 +1,9 @@
 // The JSON validation rule language: normalisation, class extraction, the workers that check
 // a value against one rule, and the rule for rules.
 
+#include <algorithm>
 #include <cstring>
-#include <set>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,54 +56,19 @@ enum class PairState
     Failed
 };
 
+using Pair = std::pair<const void *, const Json::Value *>;
+
 struct PairHash
 {
-    size_t operator()(const std::pair<const Json::Value *, const Json::Value *> &pair) const
+    size_t operator()(const Pair &pair) const
     {
         const std::hash<const void *> hash;
         return hash(pair.first) * 31u ^ hash(pair.second);
     }
 };
 
-using PairMemo = std::unordered_map<std::pair<const Json::Value *, const Json::Value *>, PairState, PairHash>;
-
-// The memo of the validation running on this thread, and the worker it belongs to.
-struct MemoFrame
-{
-    const void *worker = nullptr;
-    PairMemo *memo = nullptr;
-};
-thread_local MemoFrame t_memo;
-
-// Installs a fresh memo for the outermost call of a worker on this thread; nested calls of the
-// same worker share it. The values and rules must not change while it is installed (they do
-// not: validation only reads them).
-class MemoScope
-{
-public:
-    explicit MemoScope(const void *worker)
-    {
-        if (t_memo.worker == worker && t_memo.memo)
-            return;
-        m_saved = t_memo;
-        m_owner = true;
-        t_memo.worker = worker;
-        t_memo.memo = &m_memo;
-    }
-    ~MemoScope()
-    {
-        if (m_owner)
-            t_memo = m_saved;
-    }
-    MemoScope(const MemoScope &) = delete;
-    MemoScope &operator=(const MemoScope &) = delete;
-    PairMemo &Memo() { return *t_memo.memo; }
-
-private:
-    PairMemo m_memo;
-    MemoFrame m_saved;
-    bool m_owner = false;
-};
+// A reference to an entry stays valid while the map grows.
+using PairMemo = std::unordered_map<Pair, PairState, PairHash>;
 
 bool IsWordChar(char c)
 {
@@ -145,27 +111,6 @@ std::string TypeOf(const Json::Value &rule)
     if (!type || !type->isString())
         return std::string();
     return type->asString();
-}
-
-using ScalarTest = bool (*)(const Json::Value &);
-
-// The test of a rule whose type is one built-in scalar type ("int", "bool", "string" ...);
-// null for anything else (unions, objects, arrays, classes, "all", a missing type).
-ScalarTest ScalarTestOf(const Json::Value &rule, const VTRYJson::BuiltInTypeMap &builtIns)
-{
-    if (!rule.isObject())
-        return nullptr;
-    static constexpr char kType[] = "type";
-    const Json::Value *type = rule.find(kType, kType + sizeof kType - 1);
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    if (!type || !type->isString() || !type->getString(&begin, &end) || begin == end)
-        return nullptr;
-    const std::string name(begin, end);
-    if (name == "array" || name == "object" || name.find('|') != std::string::npos)
-        return nullptr;
-    const auto found = builtIns.find(name);
-    return found == builtIns.end() ? nullptr : found->second;
 }
 
 }  // namespace VTRYJsonValidatorFile
@@ -214,42 +159,292 @@ void ExtractClassMap(const Json::Value &rule, std::map<std::string, Json::Value>
 
 // ---- ValidateWorker ----------------------------------------------------------------------
 
+// One rule compiled: the alternatives of its type, then what its array and object alternatives
+// check. Member lists are sorted by name as the library orders an object's members (bytes
+// compared, the shorter first on a tie: std::string's order).
+struct ValidateWorker::Node
+{
+    enum class Kind
+    {
+        Test,    // a built-in scalar type: its test alone
+        Array,   // "array": its test, then the elements
+        Object,  // "object": its test, then the members
+        All,     // "all": anything
+        Class,   // a class: its definition's node
+        Unknown, // a class that is not defined: never passes
+    };
+    struct Alternative
+    {
+        Kind kind;
+        KindTest test;
+        const Node *target;  // the class's node
+        std::string name;    // the unknown class's name, for the journal
+    };
+    struct Member
+    {
+        std::string name;
+        const Node *node;
+    };
+
+    std::vector<Alternative> alternatives;
+    // A rule that is no object (after normalisation) has no type: it never passes.
+    bool typeless = false;
+    std::string typeText;
+    const Node *element = nullptr;
+    std::vector<Member> required;
+    bool hasOptional = false;
+    std::vector<Member> optional;
+    const Node *star = nullptr;
+    // Checked once per value in a validation: a union or a class in the type.
+    bool remembered = false;
+};
+
+// The nodes of the rules compiled, each rule's found by its address.
+struct ValidateWorker::Compiled
+{
+    std::vector<std::unique_ptr<Node>> nodes;
+    std::unordered_map<const Json::Value *, const Node *> byRule;
+};
+
+// One validation: the pairs already checked, made only when a remembered rule is met.
+class ValidateWorker::Run
+{
+public:
+    int Check(const Node *node, const Json::Value &value)
+    {
+        using VTRYJsonValidatorFile::PairState;
+        if (node->typeless)
+            return -1;
+        if (!node->remembered)
+            return Alternatives(node, value);
+        if (!m_memo)
+            m_memo.reset(new VTRYJsonValidatorFile::PairMemo);
+        const auto entry = m_memo->emplace(VTRYJsonValidatorFile::Pair(node, &value), PairState::InProgress);
+        PairState &state = entry.first->second;
+        if (!entry.second) {
+            if (state == PairState::InProgress) {
+                // The same rule entered again for the same value: a class typed by itself,
+                // directly or through other classes, which could only recurse without end.
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule class is typed by itself: %s",
+                         node->typeText.c_str());
+                return -1;
+            }
+            return state == PairState::Passed ? 0 : -1;
+        }
+        const int result = Alternatives(node, value);
+        state = result == 0 ? PairState::Passed : PairState::Failed;
+        return result;
+    }
+
+private:
+    int Alternatives(const Node *node, const Json::Value &value)
+    {
+        for (const Node::Alternative &alternative : node->alternatives) {
+            switch (alternative.kind) {
+                case Node::Kind::All:
+                    return 0;
+                case Node::Kind::Test:
+                    if (alternative.test(value))
+                        return 0;
+                    break;
+                case Node::Kind::Array:
+                    if (alternative.test(value) && CheckArray(node, value) == 0)
+                        return 0;
+                    break;
+                case Node::Kind::Object:
+                    if (alternative.test(value) && CheckObject(node, value) == 0)
+                        return 0;
+                    break;
+                case Node::Kind::Class:
+                    if (Check(alternative.target, value) == 0)
+                        return 0;
+                    break;
+                case Node::Kind::Unknown:
+                    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule contained unknown class: %s",
+                             alternative.name.c_str());
+                    break;
+            }
+        }
+        return -1;
+    }
+
+    int CheckArray(const Node *node, const Json::Value &value)
+    {
+        if (!node->element || !value.isArray())
+            return 0;
+        // In index order, without a look-up per element. An array made with gaps (elements set
+        // past its end) lacks the elements between: each of them is checked as null, as reading
+        // it by index gives.
+        static const Json::Value missing;
+        Json::ArrayIndex index = 0;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const Json::ArrayIndex at = it.index();
+            for (; index <= at; ++index) {
+                if (Check(node->element, index == at ? *it : missing) != 0) {
+                    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate %dth member",
+                             static_cast<int>(index));
+                    return -1;
+                }
+            }
+        }
+        return 0;
+    }
+
+    // Compares a member name with a rule's, in the library's order of members.
+    static int Compare(const char *name, size_t length, const std::string &other)
+    {
+        const size_t common = std::min(length, other.size());
+        const int byBytes = common ? std::memcmp(name, other.data(), common) : 0;
+        if (byBytes != 0)
+            return byBytes;
+        return length < other.size() ? -1 : (length > other.size() ? 1 : 0);
+    }
+
+    // One walk of the value's members (in name order) beside the sorted required and optional
+    // lists: a required member missing fails, each member present is checked by its rule.
+    int CheckObject(const Node *node, const Json::Value &value)
+    {
+        const std::vector<Node::Member> &required = node->required;
+        if (!value.isObject()) {
+            // Null passes the object test: it has no member, so it passes only without required
+            // members.
+            if (required.empty())
+                return 0;
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
+                     required.front().name.c_str());
+            return -1;
+        }
+        const std::vector<Node::Member> &optional = node->optional;
+        const bool checksOthers = node->hasOptional;
+        size_t nextRequired = 0;
+        size_t nextOptional = 0;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const size_t length = static_cast<size_t>(nameEnd - name);
+            int order = 1;
+            while (nextRequired < required.size() &&
+                   (order = Compare(name, length, required[nextRequired].name)) > 0) {
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
+                         required[nextRequired].name.c_str());
+                return -1;
+            }
+            if (nextRequired < required.size() && order == 0) {
+                if (Check(required[nextRequired].node, *it) != 0) {
+                    VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Failed to validate member: %s",
+                             required[nextRequired].name.c_str());
+                    return -1;
+                }
+                ++nextRequired;
+                continue;
+            }
+            if (!checksOthers)
+                continue;
+            order = 1;
+            while (nextOptional < optional.size() && (order = Compare(name, length, optional[nextOptional].name)) > 0)
+                ++nextOptional;
+            const Node *rule = nextOptional < optional.size() && order == 0 ? optional[nextOptional].node : node->star;
+            if (rule && Check(rule, *it) != 0) {
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate member: %s",
+                         std::string(name, length).c_str());
+                return -1;
+            }
+        }
+        if (nextRequired < required.size()) {
+            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
+                     required[nextRequired].name.c_str());
+            return -1;
+        }
+        return 0;
+    }
+
+    std::unique_ptr<VTRYJsonValidatorFile::PairMemo> m_memo;
+};
+
 ValidateWorker::ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &builtIns)
     : m_rule(FillType(rule)), m_builtIns(builtIns)
 {
     ExtractClassMap(m_rule, m_classes);
-    // Every rule a validation can reach: the rule, its elements and members, the classes.
-    KeepScalarTests(m_rule);
-    for (const auto &definition : m_classes)
-        KeepScalarTests(definition.second);
+    m_compiled = std::make_unique<Compiled>();
+    m_root = Compile(m_rule, *m_compiled);
 }
 
-void ValidateWorker::KeepScalarTests(const Json::Value &rule)
+ValidateWorker::~ValidateWorker() = default;
+
+const ValidateWorker::Node *ValidateWorker::Compile(const Json::Value &rule, Compiled &into) const
 {
-    if (!rule.isObject() || m_scalarTests.count(&rule))
-        return;
-    m_scalarTests.emplace(&rule, VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns));
-    if (const Json::Value *element = FindMember(rule, "element"))
-        KeepScalarTests(*element);
-    for (const char *group : {"required", "optional"}) {
-        const Json::Value *members = FindMember(rule, group);
-        if (!members || !members->isObject())
-            continue;
-        for (auto it = members->begin(); it != members->end(); ++it)
-            KeepScalarTests(*it);
+    const auto done = into.byRule.find(&rule);
+    if (done != into.byRule.end())
+        return done->second;
+    into.nodes.push_back(std::make_unique<Node>());
+    Node *node = into.nodes.back().get();
+    // Entered before its parts: a class that names itself finds its node.
+    into.byRule.emplace(&rule, node);
+    if (!rule.isObject()) {
+        node->typeless = true;
+        return node;
     }
+    node->typeText = VTRYJsonValidatorFile::TypeOf(rule);
+    bool hasClass = false;
+    for (const std::string &name : String2StrVector(node->typeText, "|")) {
+        Node::Alternative alternative{Node::Kind::Unknown, nullptr, nullptr, name};
+        const auto builtIn = m_builtIns.find(name);
+        if (name == "all") {
+            alternative.kind = Node::Kind::All;
+        } else if (builtIn != m_builtIns.end()) {
+            alternative.test = builtIn->second;
+            alternative.kind = name == "array" ? Node::Kind::Array
+                                               : (name == "object" ? Node::Kind::Object : Node::Kind::Test);
+        } else {
+            const auto definition = m_classes.find(name);
+            if (definition != m_classes.end()) {
+                alternative.kind = Node::Kind::Class;
+                hasClass = true;
+            }
+        }
+        node->alternatives.push_back(alternative);
+    }
+    node->remembered = hasClass || node->alternatives.size() > 1;
+    // The classes' nodes, once this node is whole enough to be named by them.
+    for (Node::Alternative &alternative : node->alternatives) {
+        if (alternative.kind == Node::Kind::Class)
+            alternative.target = Compile(m_classes.find(alternative.name)->second, into);
+    }
+    if (const Json::Value *element = FindMember(rule, "element"))
+        node->element = Compile(*element, into);
+    if (const Json::Value *required = FindMember(rule, "required")) {
+        if (required->isObject()) {
+            for (auto it = required->begin(); it != required->end(); ++it)
+                node->required.push_back({it.name(), Compile(*it, into)});
+        }
+    }
+    if (const Json::Value *optional = FindMember(rule, "optional")) {
+        node->hasOptional = true;
+        if (optional->isObject()) {
+            for (auto it = optional->begin(); it != optional->end(); ++it)
+                node->optional.push_back({it.name(), Compile(*it, into)});
+            const Json::Value *star = FindMember(*optional, "*");
+            if (star && !star->isNull())
+                node->star = Compile(*star, into);
+        }
+    }
+    const auto byName = [](const Node::Member &a, const Node::Member &b) { return a.name < b.name; };
+    std::sort(node->required.begin(), node->required.end(), byName);
+    std::sort(node->optional.begin(), node->optional.end(), byName);
+    return node;
 }
 
-KindTest ValidateWorker::ScalarTest(const Json::Value &rule, bool &found) const
+int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) const
 {
-    const auto kept = m_scalarTests.find(&rule);
-    found = kept != m_scalarTests.end();
-    return found ? kept->second : nullptr;
+    Compiled compiled;
+    Run run;
+    return run.Check(Compile(rule, compiled), value);
 }
 
 int ValidateWorker::Validate(const Json::Value &value) const
 {
-    if (Validate(m_rule, value) == 0)
+    Run run;
+    if (run.Check(m_root, value) == 0)
         return 0;
     if (VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG3)) {
         // The value may carry credentials; the journal gets it redacted.
@@ -257,141 +452,6 @@ int ValidateWorker::Validate(const Json::Value &value) const
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG3, "Failed to validate: %s", text.c_str());
     }
     return -1;
-}
-
-int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) const
-{
-    using VTRYJsonValidatorFile::PairState;
-    // A rule of one scalar type (most members of most rules) is its type's test: it cannot
-    // recurse, so it needs neither the memo nor the split of a type union.
-    bool kept = false;
-    VTRYJsonValidatorFile::ScalarTest test = ScalarTest(rule, kept);
-    if (!kept)
-        test = VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns);
-    if (test)
-        return test(value) ? 0 : -1;
-    VTRYJsonValidatorFile::MemoScope scope(this);
-    const auto entry = scope.Memo().emplace(std::make_pair(&rule, &value), PairState::InProgress);
-    // A reference stays valid while the map grows; an iterator would not.
-    PairState &state = entry.first->second;
-    if (!entry.second) {
-        if (state == PairState::InProgress) {
-            // The same rule entered again for the same value: a class typed by itself, directly
-            // or through other classes, which could only recurse without end.
-            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule class is typed by itself: %s",
-                     VTRYJsonValidatorFile::TypeOf(rule).c_str());
-            return -1;
-        }
-        return state == PairState::Passed ? 0 : -1;
-    }
-    int result = -1;
-    for (const std::string &name : String2StrVector(VTRYJsonValidatorFile::TypeOf(rule), "|")) {
-        if (name == "all") {
-            result = 0;
-            break;
-        }
-        if (m_builtIns.count(name)) {
-            if (ValidateBuildInType(name, rule, value) == 0) {
-                result = 0;
-                break;
-            }
-        } else if (ValidateClass(name, rule, value) == 0) {
-            result = 0;
-            break;
-        }
-    }
-    state = result == 0 ? PairState::Passed : PairState::Failed;
-    return result;
-}
-
-int ValidateWorker::ValidateBuildInType(const std::string &name, const Json::Value &rule,
-                                        const Json::Value &value) const
-{
-    const auto found = m_builtIns.find(name);
-    if (found == m_builtIns.end() || !found->second(value))
-        return -1;
-    if (name == "array")
-        return ValidateArray(rule, value);
-    if (name == "object")
-        return ValidateObject(rule, value);
-    return 0;
-}
-
-int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &rule,
-                                  const Json::Value &value) const
-{
-    const auto found = m_classes.find(name);
-    if (found == m_classes.end()) {
-        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Rule contained unknown class: %s", name.c_str());
-        return -1;
-    }
-    return Validate(found->second, value);
-}
-
-int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &value) const
-{
-    const Json::Value *optional = FindMember(rule, "optional");
-    // The required names matter only to skip them among the optional ones.
-    const bool keepNames = optional && value.isObject();
-    std::set<std::string> requiredNames;
-    const Json::Value *required = FindMember(rule, "required");
-    if (required && required->isObject()) {
-        // Member order, as getMemberNames gives it, without copying the names.
-        for (auto it = required->begin(); it != required->end(); ++it) {
-            const char *nameEnd = nullptr;
-            const char *name = it.memberName(&nameEnd);
-            const Json::Value *member =
-                value.type() == Json::objectValue ? value.find(name, nameEnd) : nullptr;
-            if (!member) {
-                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s", name);
-                return -1;
-            }
-            if (Validate(*it, *member) != 0) {
-                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Failed to validate member: %s", name);
-                return -1;
-            }
-            if (keepNames)
-                requiredNames.insert(std::string(name, nameEnd));
-        }
-    }
-    if (!optional)
-        return 0;
-    if (!value.isObject())
-        return 0;
-    const Json::Value *star = FindMember(*optional, "*");
-    if (star && star->isNull())
-        star = nullptr;
-    for (const std::string &name : value.getMemberNames()) {
-        if (requiredNames.count(name))
-            continue;
-        const Json::Value *memberRule = FindMember(*optional, name.c_str());
-        if (!memberRule)
-            memberRule = star;
-        if (!memberRule)
-            continue;
-        if (Validate(*memberRule, value[name]) != 0) {
-            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate member: %s", name.c_str());
-            return -1;
-        }
-    }
-    return 0;
-}
-
-int ValidateWorker::ValidateArray(const Json::Value &rule, const Json::Value &value) const
-{
-    const Json::Value *element = FindMember(rule, "element");
-    if (!element)
-        return 0;
-    if (!value.isArray())
-        return 0;
-    for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
-        if (Validate(*element, value[i]) != 0) {
-            VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to validate %dth member",
-                     static_cast<int>(i));
-            return -1;
-        }
-    }
-    return 0;
 }
 
 // ---- Validator -------------------------------------------------------------------------

@@ -17,11 +17,11 @@ PACKAGES=(
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev libavfilter-dev ffmpeg
   # libraries
-  libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev libxext-dev
+  libjsoncpp-dev rapidjson-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev libxext-dev
   # the desktop's Secret Service (QtKeychain over libsecret; the keyring test's private daemon)
   qtkeychain-qt5-dev libsecret-1-0 gnome-keyring dbus-daemon
   # tests and benchmarks
-  libbenchmark-dev libspdlog-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
+  libbenchmark-dev libspdlog-dev libsimdjson-dev xvfb xauth x11-utils imagemagick tinyproxy openssl
   # the Gmail sign-in window's test trusts the simulator's certificate in a private NSS store
   libnss3-tools
   # the OpenGL renderer's tests draw with Mesa's software rasteriser under Xvfb

@@ -90,6 +90,7 @@ QList<Json::Value> CameraVendorInfo::GetPreloadCap() const
 void CameraVendorInfo::AppendCamCap(Json::Value cap)
 {
     m_caps.append(std::make_shared<const Json::Value>(std::move(cap)));
+    m_filed.reset();
 }
 
 void CameraVendorInfo::Reset()
@@ -100,6 +101,7 @@ void CameraVendorInfo::Reset()
     }
     m_loaded = false;
     m_caps.clear();
+    m_filed.reset();
     m_models.clear();
     m_vendors.clear();
 }
@@ -147,6 +149,7 @@ void CameraVendorInfo::TakePreload(bool success, std::shared_ptr<const Json::Val
     for (const Json::Value &cap : caps)
         m_caps.append(CapPtr(data, &cap));
     m_caps += appended;
+    m_filed.reset();
     m_loaded = true;
     ParseVendorModel((*data)["cameraModel"]);
 }

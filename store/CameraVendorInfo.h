@@ -14,7 +14,9 @@
 //
 // The preload reply may hold thousands of capabilities: they are kept as the reply parsed them,
 // without a copy, and handed out shared (GetPreloadCapShared); each stays unchanged while anyone
-// holds it. GUI thread only.
+// holds it. A reader that files the list its own way (the model database's source, by vendor,
+// model and firmware) keeps that form here (SetFiledPreload), so that it is made once per list;
+// every change of the list (a load, an appended capability, Reset) drops it. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -48,6 +50,9 @@ public:
     QList<Json::Value> GetPreloadCap() const;
     // The same without copying them.
     QVector<CapPtr> GetPreloadCapShared() const { return m_caps; }
+    // The list as a reader filed it, null until one did and after any change of the list.
+    std::shared_ptr<const void> GetFiledPreload() const { return m_filed; }
+    void SetFiledPreload(std::shared_ptr<const void> filed) { m_filed = std::move(filed); }
     void AppendCamCap(Json::Value cap);
     // True once a valid preload reply was taken (until Reset).
     bool IsRefreshed() const { return m_loaded; }
@@ -71,6 +76,7 @@ private:
 
     bool m_loaded = false;
     QVector<CapPtr> m_caps;
+    std::shared_ptr<const void> m_filed;
     std::unique_ptr<Json::Value> m_rule;
     QHash<QString, QStringList> m_models;
     QStringList m_vendors;

@@ -1,7 +1,7 @@
 #pragma once
 // The "Information" tab of the system-settings window: what the server reports about itself in
 // four panels (basic information, versions, time, external devices), each a table as high as
-// its rows. Init (the window calls it 300 ms after opening) builds the tab, starts the
+// its rows. Init (the window calls it as it is made) builds the tab, starts the
 // one-second tick and asks "BORV.Vantory.System" "Info" in full (the overview) on the window's
 // server. Until an overview has succeeded the panels stay hidden; a failed overview says so
 // with a "Retry" button, which asks again. From the first success on, every tenth tick asks the

@@ -1,9 +1,7 @@
 #include "apps/system/SystemWidget.h"
 
 #include <QLayout>
-#include <QPointer>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/SysInfoWidget.h"
@@ -17,47 +15,20 @@
 
 namespace SystemWidgetFile {
 
-SystemWidget::Scheduler &SchedulerRef()
-{
-    static SystemWidget::Scheduler scheduler;
-    return scheduler;
-}
-
 const StrTable::StringID kTabTitles[] = {StrTable::vtry_common_device_info, StrTable::camera_storage,
                                          StrTable::lumenbox_network, StrTable::vtry_common_time,
                                          StrTable::firmware_update_firmware_update};
 
 }  // namespace SystemWidgetFile
 
-void SystemWidget::SetScheduler(Scheduler scheduler)
-{
-    SystemWidgetFile::SchedulerRef() = std::move(scheduler);
-}
-
 SystemWidget::SystemWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_SYSTEM, id, screen, WINDOW_MARGIN_NORMAL)
 {
     InitUi();
     RetranslateUi();
-    const Scheduler &scheduler = SystemWidgetFile::SchedulerRef();
-    const QPointer<SystemWidget> self(this);
-    auto first = [self] {
-        if (self) {
-            self->SlotInitFirstTab();
-        }
-    };
-    auto others = [self] {
-        if (self) {
-            self->SlotInitOtherTab();
-        }
-    };
-    if (scheduler) {
-        scheduler(kFirstTabDelayMs, this, first);
-        scheduler(kOtherTabsDelayMs, this, others);
-    } else {
-        QTimer::singleShot(kFirstTabDelayMs, this, first);
-        QTimer::singleShot(kOtherTabsDelayMs, this, others);
-    }
+    // The tab the window opens on loads at once; the others as they are first shown.
+    SlotInitFirstTab();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SystemWidget::SlotInitTab);
 }
 
 SystemWidget::~SystemWidget() = default;
@@ -109,10 +80,32 @@ void SystemWidget::SlotInitFirstTab()
 
 void SystemWidget::SlotInitOtherTab()
 {
-    m_time->Init();
-    m_storage->Init();
-    m_network->Init();
-    m_firmware->Init();
+    for (int index : {TAB_TIME, TAB_STORAGE, TAB_NETWORK, TAB_FIRMWARE})
+        SlotInitTab(index);
+}
+
+void SystemWidget::SlotInitTab(int index)
+{
+    // Each Init builds its tab the first time only.
+    switch (index) {
+        case TAB_INFO:
+            m_info->Init();
+            break;
+        case TAB_STORAGE:
+            m_storage->Init();
+            break;
+        case TAB_NETWORK:
+            m_network->Init();
+            break;
+        case TAB_TIME:
+            m_time->Init();
+            break;
+        case TAB_FIRMWARE:
+            m_firmware->Init();
+            break;
+        default:
+            break;
+    }
 }
 
 void SystemWidget::SlotMaskCurTab(bool blMask)

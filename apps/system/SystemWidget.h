@@ -1,18 +1,14 @@
 #pragma once
 // The system-settings app window (app type 10), titled "System" (another server's name in
 // front): five tabs on the window's server, in this order: "Information", "Storage", "Network",
-// "Time" and "Firmware Upgrade". It does no server work of its own. It creates the tabs, starts
-// their loading on two timers (300 ms after it was made the information tab's Init, after
-// 1000 ms the time, storage, network and firmware tabs' Init, in this order; the storage tab
-// asks the server when first shown), shows its loading mask while the current tab asks for it
-// (a request of a tab that is not the current one is ignored, and so is its unmask), joins the
-// time tab's save and server time to the information tab, and lets the tab widget ask before a
-// tab with unsaved changes is left. Every server gets the same five tabs.
-//
-// The timers are started through a scheduler that tests may replace (SetScheduler), so that
-// they run the steps on their own clock. GUI thread only.
-
-#include <functional>
+// "Time" and "Firmware Upgrade". It does no server work of its own. It creates the tabs and
+// starts the information tab's loading as it is made (its Init builds it and sends its first
+// request, so that the window shows what it is loading at its first paint); each other tab's
+// Init runs when that tab is first shown (the storage tab then asks the server as it shows). It
+// shows its loading mask while the current tab asks for it (a request of a tab that is not the
+// current one is ignored, and so is its unmask), joins the time tab's save and server time to
+// the information tab, and lets the tab widget ask before a tab with unsaved changes is left.
+// Every server gets the same five tabs. GUI thread only.
 
 #include "widget/window/BorvAppWindow.h"
 
@@ -27,9 +23,6 @@ class SystemWidget : public BorvAppWindow
 {
     Q_OBJECT
 public:
-    static constexpr int kFirstTabDelayMs = 300;
-    static constexpr int kOtherTabsDelayMs = 1000;
-
     enum TabIndex
     {
         TAB_INFO = 0,
@@ -38,11 +31,6 @@ public:
         TAB_TIME,
         TAB_FIRMWARE,
     };
-
-    // Runs step on receiver after ms milliseconds (unless receiver is gone by then).
-    using Scheduler = std::function<void(int ms, QObject *receiver, std::function<void()> step)>;
-    // An empty scheduler restores the single-shot timers.
-    static void SetScheduler(Scheduler scheduler);
 
     SystemWidget(int id, ScreenBaseIf *screen);
     ~SystemWidget() override;
@@ -61,7 +49,10 @@ public:
 
 public slots:
     void SlotInitFirstTab();
+    // Every tab but the first initialised now (each is otherwise initialised when first shown).
     void SlotInitOtherTab();
+    // The tab at index initialised, once: the tab widget's page change.
+    void SlotInitTab(int index);
     void SlotMaskCurTab(bool blMask);
     void SlotUnmaskCurTab();
 

@@ -122,6 +122,7 @@ private slots:
     void channelsShareOneCapability();
     void otherFirmwareMisses();
     void fetchedCapabilityReachesTheNextSource();
+    void sourcesOverOneListStayApart();
 
     void userParams_data();
     void userParams();
@@ -401,6 +402,34 @@ void tst_CamCapSources::fetchedCapabilityReachesTheNextSource()
         Keys(QStringLiteral("Korvix"), QStringLiteral("KX-100"), QStringLiteral("default_firmware")));
     QVERIFY(second.IsJsonReady());
     QCOMPARE(JsonIn(second.GetCurrentCameraCap(), "streamCnt", 0), 2);
+}
+
+// Sources made over the same preload list share its filed form until one files an entry of its
+// own: what one fetches or is handed is its own, the other keeps the preloaded capability.
+void tst_CamCapSources::sourcesOverOneListStayApart()
+{
+    Load(QStringLiteral(R"({"cameraModel": [{"vendor": "Korvix", "model_no": "KX-210"}],
+                            "camCap": [{"id": "Korvix KX-210|2.0", "streamCnt": 2},
+                                       {"id": "Korvix KX-100", "streamCnt": 5}]})"));
+    UpnpCapInfo first;
+    first.PreloadCap(nullptr);
+    UpnpCapInfo second;
+    second.PreloadCap(nullptr);
+    const CapRefreshParams kx210 = Keys(QStringLiteral("Korvix"), QStringLiteral("KX-210"), QStringLiteral("2.0"));
+    first.LoadParams(kx210);
+    second.LoadParams(kx210);
+    QCOMPARE(JsonIn(first.GetCurrentCameraCap(), "streamCnt", 0), 2);
+    first.PreloadCap(Reply(QStringLiteral("\"streamCnt\": 9")), QStringLiteral("Korvix"), QStringLiteral("KX-210"),
+                     QStringLiteral("2.0"));
+    QCOMPARE(JsonIn(first.GetCurrentCameraCap(), "streamCnt", 0), 9);
+    QCOMPARE(JsonIn(second.GetCurrentCameraCap(), "streamCnt", 0), 2);
+    // A third source after them still has the list as loaded.
+    UpnpCapInfo third;
+    third.PreloadCap(nullptr);
+    third.LoadParams(kx210);
+    QCOMPARE(JsonIn(third.GetCurrentCameraCap(), "streamCnt", 0), 2);
+    third.LoadParams(Keys(QStringLiteral("Korvix"), QStringLiteral("KX-100"), QString()));
+    QCOMPARE(JsonIn(third.GetCurrentCameraCap(), "streamCnt", 0), 5);
 }
 
 void tst_CamCapSources::userParams_data()

@@ -1,7 +1,7 @@
 // The System app end to end against the simulator, opened through the window manager as the
-// main menu opens it: the five tabs in their order, their loading on the window's two timers run
-// on the test's own clock (the information tab first, the storage tab only once shown, and once
-// only), the information panels from the server's reply, the clock and uptime counting on each
+// main menu opens it: the five tabs in their order, the information tab loading as the window is
+// made and each other tab as it is first shown (the storage tab asking once only), the
+// information panels from the server's reply, the clock and uptime counting on each
 // tick and the periodic load on every tenth, the time tab's save and server time reaching the
 // information tab; a failed first load of either tab told in the tab and retried; storage with
 // no, one, five and many volumes (cards, paging, or the table); the mask kept to the current tab;
@@ -49,13 +49,6 @@ using TestSupport::kWaitMs;
 
 namespace {
 
-struct Step
-{
-    int ms;
-    QPointer<QObject> receiver;
-    std::function<void()> run;
-};
-
 const QDateTime kStart(QDate(2026, 5, 1), QTime(8, 0, 0));
 
 }  // namespace
@@ -84,6 +77,7 @@ private slots:
 
 private:
     SystemWidget *Open(int crvId = 0);
+    // The information tab's one-second tick stopped: it runs on the test's clock only.
     void RunSteps();
     QList<Json::Value> Calls(const char *form);
     void Control(const char *json);
@@ -93,7 +87,6 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<SystemWidget> m_window;
-    QList<Step> m_steps;
     QDateTime m_now = kStart;
 };
 
@@ -103,15 +96,11 @@ void tst_SystemAppSim::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
-    SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
-        m_steps.append({ms, receiver, std::move(run)});
-    });
     SysInfoWidget::SetClock([this] { return m_now; });
 }
 
 void tst_SystemAppSim::cleanupTestCase()
 {
-    SystemWidget::SetScheduler(SystemWidget::Scheduler());
     SysInfoWidget::SetClock(SysInfoWidget::Clock());
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
@@ -123,7 +112,6 @@ void tst_SystemAppSim::init()
     RecSimSession::SignIn(m_sim, "admin", true);
     if (QTest::currentTestFailed())
         return;
-    m_steps.clear();
     m_now = kStart;
     m_dialog = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 30);
     m_dialog->show();
@@ -162,12 +150,6 @@ SystemWidget *tst_SystemAppSim::Open(int crvId)
 
 void tst_SystemAppSim::RunSteps()
 {
-    const QList<Step> steps = m_steps;
-    m_steps.clear();
-    for (const Step &step : steps) {
-        if (step.receiver)
-            step.run();
-    }
     if (m_window && m_window->GetInfoTab()->GetTimer())
         m_window->GetInfoTab()->GetTimer()->stop();
 }
@@ -222,32 +204,30 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
              static_cast<BorvRevertable *>(window->GetFirmwareTab()));
     QVERIFY(tabs->IsDirtyCheckEnabled());
 
-    // Nothing is asked before the timers: 300 ms for the information tab, 1000 ms for the rest.
-    QCOMPARE(m_steps.size(), 2);
-    QCOMPARE(m_steps.at(0).ms, 300);
-    QCOMPARE(m_steps.at(1).ms, 1000);
-    QTest::qWait(50);
-    QVERIFY(Calls("info").isEmpty());
-    QVERIFY(!window->GetInfoTab()->IsBuilt());
-    const QList<Step> steps = m_steps;
-    m_steps.clear();
-    steps.at(0).run();
+    // The information tab is built and asks as the window is made, with no wait; the other
+    // tabs wait until they are first shown.
+    QVERIFY(window->GetInfoTab()->IsBuilt());
     // The information tab's one-second tick, started by the build, runs on the test's clock
     // only: left running, its tenth tick would load again and the counts below would race it.
     QVERIFY(window->GetInfoTab()->GetTimer());
     window->GetInfoTab()->GetTimer()->stop();
-    QVERIFY(window->GetInfoTab()->IsBuilt());
     QVERIFY(!window->GetStorageTab()->IsBuilt());
     QVERIFY(!window->GetTimeTab()->IsInitialised());
+    QVERIFY(!window->GetNetworkTab()->IsInitialised());
+    QVERIFY(!window->GetFirmwareTab()->IsBuilt());
     QVERIFY(WaitOverview(window->GetInfoTab()));
     QCOMPARE(Calls("info").size(), 1);
     QVERIFY(!window->IsMasking());
 
-    steps.at(1).run();
-    QVERIFY(window->GetStorageTab()->IsBuilt());
+    tabs->SetCurrentWidget(window->GetTimeTab());
     QVERIFY(window->GetTimeTab()->IsInitialised());
-    QVERIFY(window->GetNetworkTab()->IsInitialised());
+    QVERIFY(!window->GetStorageTab()->IsBuilt());
+    QVERIFY(!window->GetFirmwareTab()->IsBuilt());
+    QVERIFY(QTest::qWaitFor([window] { return !window->IsMasking(); }, kWaitMs));
+    tabs->SetCurrentWidget(window->GetFirmwareTab());
     QVERIFY(window->GetFirmwareTab()->IsBuilt());
+    QVERIFY(QTest::qWaitFor([window] { return !window->IsMasking(); }, kWaitMs));
+    QVERIFY(!window->GetStorageTab()->IsBuilt());
     QTest::qWait(50);
     QVERIFY(Calls("storage").isEmpty());  // asked when first shown
 

@@ -127,9 +127,6 @@ void tst_SystemFirmwareSim::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
-    SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
-        m_steps.append({ms, receiver, std::move(run)});
-    });
     SysFirmwareWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
         m_polls.append({ms, receiver, std::move(run)});
     });
@@ -137,7 +134,6 @@ void tst_SystemFirmwareSim::initTestCase()
 
 void tst_SystemFirmwareSim::cleanupTestCase()
 {
-    SystemWidget::SetScheduler(SystemWidget::Scheduler());
     SysFirmwareWidget::SetScheduler(SysFirmwareWidget::Scheduler());
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
@@ -182,12 +178,7 @@ SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId)
     window->resize(1200, 800);
     window->Show(nullptr);
     window->GetTabs()->SetCurrentWidget(window->GetFirmwareTab());
-    const QList<Step> steps = m_steps;
-    m_steps.clear();
-    for (const Step &step : steps) {
-        if (step.receiver)
-            step.run();
-    }
+    // The tab loads as it is first shown.
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysFirmwareWidget *tab = window->GetFirmwareTab();

@@ -194,9 +194,6 @@ void tst_SystemNetworkSim::initTestCase()
              qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
-    SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
-        m_steps.append({ms, receiver, std::move(run)});
-    });
     CrvmNetSettingHelper::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
         m_moveSteps.append({ms, receiver, std::move(run)});
     });
@@ -204,7 +201,6 @@ void tst_SystemNetworkSim::initTestCase()
 
 void tst_SystemNetworkSim::cleanupTestCase()
 {
-    SystemWidget::SetScheduler(SystemWidget::Scheduler());
     CrvmNetSettingHelper::SetScheduler(CrvmNetSettingHelper::Scheduler());
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
@@ -256,12 +252,7 @@ SysNetworkWidget *tst_SystemNetworkSim::OpenNetwork(const QSize &size)
         window->resize(size);
     window->Show(nullptr);
     window->GetTabs()->SetCurrentWidget(window->GetNetworkTab());
-    const QList<Step> steps = m_steps;
-    m_steps.clear();
-    for (const Step &step : steps) {
-        if (step.receiver)
-            step.run();
-    }
+    // The tab loads as it is first shown.
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysNetworkWidget *tab = window->GetNetworkTab();

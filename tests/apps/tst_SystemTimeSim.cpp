@@ -122,9 +122,6 @@ void tst_SystemTimeSim::initTestCase()
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
-    SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
-        m_steps.append({ms, receiver, std::move(run)});
-    });
     SysTimeWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
         m_resends.append({ms, receiver, std::move(run)});
     });
@@ -132,7 +129,6 @@ void tst_SystemTimeSim::initTestCase()
 
 void tst_SystemTimeSim::cleanupTestCase()
 {
-    SystemWidget::SetScheduler(SystemWidget::Scheduler());
     SysTimeWidget::SetScheduler(SysTimeWidget::Scheduler());
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
@@ -177,12 +173,7 @@ SysTimeWidget *tst_SystemTimeSim::OpenTime()
     m_window = window;
     window->resize(1200, 800);
     window->Show(nullptr);
-    const QList<Step> steps = m_steps;
-    m_steps.clear();
-    for (const Step &step : steps) {
-        if (step.receiver)
-            step.run();
-    }
+    // The tab loads as it is first shown.
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysTimeWidget *tab = window->GetTimeTab();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/JsonSaxReader.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
@@ -50,6 +51,8 @@ private slots:
     void parseBounded_data();
     void parseBounded();
     void parseBoundedBuildsOnlyTheKeptElements();
+    void quickRoadReadsAsTheLibrary_data();
+    void quickRoadReadsAsTheLibrary();
     void jsonInOnNonObjectContainer_data();
     void jsonInOnNonObjectContainer();
     void apply_data();
@@ -597,6 +600,78 @@ void TestVTRYJson::parseBoundedBuildsOnlyTheKeptElements()
         zeros += ",0";
     zeros += "]";
     QCOMPARE(VTRYJson::ParseBounded(zeros, value), -2);
+}
+
+// The quick road reads what it can exactly as the library reader does (same value, same integer
+// kinds, member by member) and declines the rest, which the library then reads its own way.
+void TestVTRYJson::quickRoadReadsAsTheLibrary_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("record list") << QByteArray(R"({"data": {"cameras": [{"id": 1, "name": "Gate", "on": true,
+        "fov": 92.5, "n": null, "tags": ["a", "b"]}], "total": 1}, "success": true})") << true;
+    QTest::newRow("integer kinds") << QByteArray("[0, 2147483647, 2147483648, 4294967296, 9223372036854775807, "
+                                                 "18446744073709551615, 18446744073709551616, -1, -2147483649, "
+                                                 "-9223372036854775808, -9223372036854775809, -0]") << true;
+    QTest::newRow("doubles") << QByteArray("[1.0, 1e2, -0.0, 0.1, 1.7976931348623157e308, 5e-324, 2.5E-3]") << true;
+    QTest::newRow("escapes and characters") << QByteArray(R"(["a\"b\\c\/d\b\f\n\r\t", "\u00e9\ud83d\ude00", "é"])")
+                                            << true;
+    QTest::newRow("NUL inside a text") << QByteArray(R"({"a\u0000b": "x\u0000y"})") << true;
+    QTest::newRow("duplicate member: the last") << QByteArray(R"({"a": 1, "a": [2]})") << true;
+    QTest::newRow("scalar at top") << QByteArray(" 42 \n") << true;
+    QTest::newRow("empty containers") << QByteArray(R"({"a": {}, "b": [], "c": [[], {}]})") << true;
+    QTest::newRow("line comment") << QByteArray("{\"a\": 1 // x\n}") << false;
+    QTest::newRow("block comment") << QByteArray(R"({/* x */ "a": 1})") << false;
+    QTest::newRow("text after the value") << QByteArray("[1] [2]") << false;
+    QTest::newRow("leading zero") << QByteArray("[01]") << false;
+    QTest::newRow("beyond the largest double") << QByteArray("[1e400]") << false;
+    QTest::newRow("raw line break in a text") << QByteArray("[\"a\nb\"]") << false;
+    QTest::newRow("trailing comma") << QByteArray("[1, 2,]") << false;
+    QTest::newRow("lone high surrogate") << QByteArray(R"(["\ud83d"])") << false;
+    QTest::newRow("NUL after the value") << QByteArray("[1]\0", 4) << false;
+    QTest::newRow("empty text") << QByteArray("") << false;
+    QTest::newRow("deeper than the quick road goes")
+        << QByteArray(int(JsonSaxReader::kMaxDepth) + 1, '[') + QByteArray(int(JsonSaxReader::kMaxDepth) + 1, ']')
+        << false;
+}
+
+void TestVTRYJson::quickRoadReadsAsTheLibrary()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, read);
+    Json::Value quick;
+    const bool wasRead = JsonSaxReader::Read(text.constData(), text.constData() + text.size(), quick,
+                                             VTRYJson::kMaxListElements,
+                                             nullptr) == JsonSaxReader::Result::Read;
+    QCOMPARE(wasRead, read);
+    // Either way the public parse gives what the library's own reader gives.
+    Json::Features features = Json::Features::all();
+    features.strictRoot_ = false;
+    Json::Value library;
+    const std::string whole(text.constData(), size_t(text.size()));
+    const bool libraryOk = Json::Reader(features).parse(whole, library, false);
+    Json::Value parsed;
+    QCOMPARE(VTRYJson::Parse(whole, parsed) == 0, libraryOk);
+    if (!libraryOk)
+        return;
+    QCOMPARE(VTRYJson::Write(parsed), VTRYJson::Write(library));
+    QVERIFY(parsed == library);
+    if (read) {
+        QVERIFY(quick == library);
+        // Equal values may still differ in kind (1 and 1u): every number's kind is the library's.
+        std::function<void(const Json::Value &, const Json::Value &)> sameKinds = [&](const Json::Value &a,
+                                                                                      const Json::Value &b) {
+            QCOMPARE(int(a.type()), int(b.type()));
+            for (Json::ArrayIndex i = 0; a.isArray() && i < a.size(); ++i)
+                sameKinds(a[i], b[i]);
+            if (a.isObject()) {
+                QCOMPARE(a.getMemberNames(), b.getMemberNames());
+                for (const std::string &name : a.getMemberNames())
+                    sameKinds(a[name], b[name]);
+            }
+        };
+        sameKinds(quick, library);
+    }
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()

@@ -20,6 +20,8 @@ private slots:
     void relaxedNotation();
     void validatorIsReusableAndClassesDoNotCarryOver();
     void workerOwnAndGivenRules();
+    void gapsOfAnArrayAreNull_data();
+    void gapsOfAnArrayAreNull();
     void fillTypeNormalisesCopy();
     void extractClassMapLaterDefinitionWins();
     void failureLines_data();
@@ -271,6 +273,40 @@ void TestVTRYJsonValidator::workerOwnAndGivenRules()
     QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"int"})"), ParseJsonOk("3")), 0);
     QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"top"})"), ParseJsonOk(R"({"a":2})")), 0);
     QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"top"})"), ParseJsonOk(R"({"a":true})")), -1);
+}
+
+// An array made with gaps (an element set past its end) has its missing elements checked as
+// null, as reading them by index gives; the rules of the members the walk meets are each run.
+void TestVTRYJsonValidator::gapsOfAnArrayAreNull_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("result");
+    QTest::newRow("object with a required member") << R"({"type":"object","required":{"id":"int"}})" << -1;
+    QTest::newRow("int") << R"({"type":"int"})" << -1;
+    QTest::newRow("object") << R"({"type":"object"})" << 0;
+    QTest::newRow("all") << R"({"type":"all"})" << 0;
+}
+
+void TestVTRYJsonValidator::gapsOfAnArrayAreNull()
+{
+    QFETCH(QString, element);
+    QFETCH(int, result);
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "array";
+    rule["element"] = ParseJsonOk(element);
+    Json::Value gapped(Json::arrayValue);
+    gapped[0] = ParseJsonOk(R"({"id": 1})");
+    gapped[2] = ParseJsonOk(R"({"id": 2})");
+    if (element.contains("\"int\"") && !element.contains("required")) {
+        gapped[0] = 1;
+        gapped[2] = 2;
+    }
+    const VTRYJson::Validator validator;
+    QCOMPARE(validator.Validate(rule, gapped), result);
+    // The same array without its gap passes them all.
+    Json::Value whole = gapped;
+    whole[1] = whole[0];
+    QCOMPARE(validator.Validate(rule, whole), 0);
 }
 
 void TestVTRYJsonValidator::fillTypeNormalisesCopy()

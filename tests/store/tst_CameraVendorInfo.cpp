@@ -50,6 +50,7 @@ private slots:
     void refusedReplies();
     void resetEmptiesTheList();
     void appendedBeforeTheReply();
+    void filedFormGoesWithEveryChange();
 };
 
 void tst_CameraVendorInfo::vendorsAndModels()
@@ -128,6 +129,28 @@ void tst_CameraVendorInfo::appendedBeforeTheReply()
     QCOMPARE(Ids(info.GetPreloadCap()), (QStringList{"Korvix KX-210", "ambrel AM-B2", "Korvix KX-410 PTZ"}));
     info.AppendCamCap(ParseJsonOk(R"({"id": "Korvix KX-100"})"));
     QCOMPARE(info.GetPreloadCap().size(), 4);
+}
+
+// A reader's filed form of the list is kept until the list changes: a load, an appended
+// capability or a reset drops it.
+void tst_CameraVendorInfo::filedFormGoesWithEveryChange()
+{
+    CameraVendorInfo info;
+    QVERIFY(!info.GetFiledPreload());
+    const auto filed = std::make_shared<const int>(1);
+    info.SetFiledPreload(filed);
+    QCOMPARE(info.GetFiledPreload(), std::shared_ptr<const void>(filed));
+    Feed(info, true, QString::fromLatin1(kReply));
+    QVERIFY(!info.GetFiledPreload());
+    info.SetFiledPreload(filed);
+    // A refused reply changes nothing.
+    Feed(info, false, QStringLiteral("{}"));
+    QVERIFY(info.GetFiledPreload());
+    info.AppendCamCap(ParseJsonOk(R"({"id": "Korvix KX-100"})"));
+    QVERIFY(!info.GetFiledPreload());
+    info.SetFiledPreload(filed);
+    info.Reset();
+    QVERIFY(!info.GetFiledPreload());
 }
 
 QTEST_MAIN(tst_CameraVendorInfo)

@@ -10,6 +10,8 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/mask/BorvLoadingMask.h"
+#include "widget/progress/BorvLoadingWidget.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 namespace {
 
@@ -153,6 +155,28 @@ private slots:
         QSignalSpy clicked(&mask, &BorvLoadingMask::SigClicked);
         QTest::mouseClick(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // The box's shadow is painted under it, never a graphics effect that would render the box
+    // and its spinner again at every frame; the transparent style has none.
+    void boxShadowIsPaintedUnderTheBox()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        page.show();
+        BorvLoadingMask mask(&page);
+        mask.Show(true);
+        BorvLoadingWidget *box = mask.LoadingWidget();
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->graphicsEffect());
+        QVERIFY(box->Shadow());
+        QVERIFY(box->Shadow()->isVisible());
+        QCOMPARE(box->Shadow()->parentWidget(), box->parentWidget());
+        QVERIFY(box->Shadow()->geometry().contains(box->geometry()));
+        box->SetStyle(LOADING_WIDGET_STYLE_TRANSPARENT);
+        QVERIFY(!box->Shadow());
+        box->SetStyle(LOADING_WIDGET_STYLE_BOXED);
+        QVERIFY(box->Shadow());
     }
 
     void retranslateReplacesACustomText()

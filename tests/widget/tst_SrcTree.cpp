@@ -34,6 +34,7 @@
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/EmapPlacedItem.h"
+#include "widget/srctree/SrcTreeItem.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
@@ -194,6 +195,7 @@ private slots:
     void rowBuilders_data();
     void rowBuilders();
     void layoutRows();
+    void lookupsFollowRowChanges();
     void oldRowsDeletedOffTheGuiThread_data();
     void oldRowsDeletedOffTheGuiThread();
     void portRowsOutsideEmap();
@@ -663,6 +665,63 @@ void tst_SrcTree::rowBuilders()
     }
     QCOMPARE(row->data(COL_TOOLTIPS, Qt::EditRole).toStringList(), tooltips);
     QCOMPARE(ChildNames(row), children);
+}
+
+// The look-ups go through a table of the rows, made once: whatever happens to the rows after it
+// (an id given to another row, a row made earlier in the order, a row deleted, a reload), each
+// answers the first row of GetAllSrcItems that is the item, as a walk of the rows would.
+void tst_SrcTree::lookupsFollowRowChanges()
+{
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    const auto walked = [tree](const BorvSrcItem &item) -> QTreeWidgetItem * {
+        for (QTreeWidgetItem *row : tree->GetAllSrcItems()) {
+            if (BorvSrcTreeWidget::GetSrcItem(row) == item)
+                return row;
+        }
+        return nullptr;
+    };
+    const BorvSrcItem camera(EMAP_ITEM_CAMERA, 0, 10);
+    QTreeWidgetItem *row = tree->FirstEqual(camera);
+    QVERIFY(row);
+    QCOMPARE(row, walked(camera));
+    // Another row given the camera's id and type, the camera's row another id.
+    QTreeWidgetItem *other = nullptr;
+    for (QTreeWidgetItem *candidate : tree->GetAllSrcItems()) {
+        if (candidate != row && BorvSrcTreeWidget::GetSrcItem(candidate).GetType() == EMAP_ITEM_CAMERA &&
+            BorvSrcTreeWidget::GetSrcItem(candidate) != camera) {
+            other = candidate;
+            break;
+        }
+    }
+    QVERIFY(other);
+    const BorvSrcItem otherItem = BorvSrcTreeWidget::GetSrcItem(other);
+    QVERIFY(tree->FirstEqual(otherItem) == other);
+    row->setData(COL_ITEM_ID, Qt::EditRole, 777);
+    QCOMPARE(tree->FirstEqual(camera), walked(camera));
+    QCOMPARE(tree->FirstEqual(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 777)), walked(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 777)));
+    QVERIFY(tree->FirstEqual(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 777)));
+    row->setData(COL_ITEM_ID, Qt::EditRole, 10);
+    QCOMPARE(tree->FirstEqual(camera), row);
+    // A copy of the camera's row made under the first row of the lists: it comes first now.
+    const QList<QTreeWidgetItem *> all = tree->GetAllSrcItems();
+    QTreeWidgetItem *first = all.first();
+    auto *copy = static_cast<QTreeWidgetItem *>(row->clone());
+    first->insertChild(0, copy);
+    QCOMPARE(tree->FirstEqual(camera), walked(camera));
+    QCOMPARE(tree->FirstEqual(camera), copy);
+    // Deleted again: the table holds no deleted row.
+    delete copy;
+    QCOMPARE(tree->FirstEqual(camera), walked(camera));
+    QCOMPARE(tree->FirstEqual(camera), row);
+    // A reload makes every row anew.
+    panel->LoadSrcList();
+    QVERIFY(tree->FirstEqual(camera));
+    QCOMPARE(tree->FirstEqual(camera), walked(camera));
+    QCOMPARE(tree->FirstEqual(otherItem), walked(otherItem));
+    QCOMPARE(tree->GetItemName(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 999)), QString());
 }
 
 void tst_SrcTree::oldRowsDeletedOffTheGuiThread_data()

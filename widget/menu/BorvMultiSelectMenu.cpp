@@ -1,5 +1,6 @@
 #include "widget/menu/BorvMultiSelectMenu.h"
 
+#include <QButtonGroup>
 #include <QLayout>
 
 #include "skin/Skin.h"
@@ -28,6 +29,12 @@ void BorvMultiSelectMenu::AddMode(int mode, StrTable::StringID id, QString text,
                                   const QString &suffix)
 {
     auto *button = new MultiSelectModeBtn(GetItemColumn(), mode, id);
+    // A group of its own, which leaves the ticks independent: outside any group, every tick or
+    // untick of a button has the toolkit list every button under its parent, and the column
+    // holds every entry (ten thousand cameras make that a second per tick of them all).
+    auto *own = new QButtonGroup(button);
+    own->setExclusive(false);
+    own->addButton(button);
     button->click();
     if (int(id) < 0) {
         button->BorvBaseButton::setText(text);

@@ -10,7 +10,7 @@
 #include "strings/StrTable.h"
 #include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
-#include "widget/shadow/BorvDropShadowEffect.h"
+#include "widget/shadow/BorvWidgetShadow.h"
 
 BorvLoadingWidget::BorvLoadingWidget(QWidget *parent) : QWidget(parent)
 {
@@ -76,11 +76,25 @@ void BorvLoadingWidget::SetStyle(LOADING_WIDGET_STYLE style)
     const bool boxed = style == LOADING_WIDGET_STYLE_BOXED;
     setProperty("LoadingStyle", boxed ? QByteArray("Boxed") : QByteArray("Transparent"));
     RepolishIfPolished(this);
-    if (boxed) {
-        setGraphicsEffect(new BorvDropShadowEffect());
-    } else {
-        setGraphicsEffect(nullptr);
+    m_boxed = boxed;
+    if (!boxed) {
+        delete m_shadow;
+    } else if (isVisible()) {
+        EnsureShadow();
     }
+}
+
+BorvWidgetShadow *BorvLoadingWidget::Shadow() const
+{
+    return m_shadow;
+}
+
+void BorvLoadingWidget::EnsureShadow()
+{
+    // A box without a parent (a window of its own) casts none: its shadow would be a window.
+    if (m_shadow || !parentWidget())
+        return;
+    m_shadow = new BorvWidgetShadow(this);
 }
 
 void BorvLoadingWidget::SetInfoIcon()
@@ -105,6 +119,8 @@ void BorvLoadingWidget::RetranslateUi()
 void BorvLoadingWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_boxed)
+        EnsureShadow();
     if (QMovie *movie = m_iconLabel->movie()) {
         movie->start();
     }

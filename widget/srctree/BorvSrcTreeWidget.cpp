@@ -707,10 +707,9 @@ bool IsItem(const QTreeWidgetItem *row, const BorvSrcItem &item)
 }
 }  // namespace BorvSrcTreeWidgetFile
 
-QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
+QTreeWidgetItem *BorvSrcTreeWidget::FirstEqualRowByRow(const BorvSrcItem &item) const
 {
-    // The rows of GetAllSrcItems in its order, without making the list: a layout asks this for
-    // each of its channels, over a tree of thousands of cameras.
+    // The rows of GetAllSrcItems in its order, without making the list.
     for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
         for (QTreeWidgetItem *row : *list) {
             if (BorvSrcTreeWidgetFile::IsItem(row, item)) {
@@ -726,6 +725,71 @@ QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
     return nullptr;
 }
 
+void BorvSrcTreeWidget::BuildRowIndex() const
+{
+    m_rowIndex.byKey.clear();
+    m_rowIndex.madeOrDeleted = SrcTreeItem::MadeOrDeleted();
+    m_rowIndex.deviceRows = m_deviceRows.size();
+    m_rowIndex.apartRows = m_apartRows.size();
+    const QList<QTreeWidgetItem *> *lists[] = {&m_deviceRows, &m_apartRows};
+    for (int list = 0; list < 2; ++list) {
+        for (int position = 0; position < lists[list]->size(); ++position) {
+            QTreeWidgetItem *row = lists[list]->at(position);
+            m_rowIndex.byKey[qMakePair(IntCol(row, COL_ITEM_ID), IntCol(row, COL_TYPE))].append(
+                {row, list, position, -1});
+            for (int i = 0; i < row->childCount(); ++i) {
+                QTreeWidgetItem *child = row->child(i);
+                m_rowIndex.byKey[qMakePair(IntCol(child, COL_ITEM_ID), IntCol(child, COL_TYPE))].append(
+                    {child, list, position, i});
+            }
+        }
+    }
+}
+
+bool BorvSrcTreeWidget::IsRowIndexCurrent() const
+{
+    // No row made or deleted since (every row of the tree is a SrcTreeItem), and the lists as
+    // long as they were.
+    return m_rowIndex.madeOrDeleted == SrcTreeItem::MadeOrDeleted() &&
+           m_rowIndex.deviceRows == m_deviceRows.size() && m_rowIndex.apartRows == m_apartRows.size();
+}
+
+bool BorvSrcTreeWidget::IsRowStillThere(const RowPlace &place) const
+{
+    const QList<QTreeWidgetItem *> &list = place.list == 0 ? m_deviceRows : m_apartRows;
+    if (place.position >= list.size())
+        return false;
+    QTreeWidgetItem *top = list.at(place.position);
+    if (place.child < 0)
+        return top == place.row;
+    return place.child < top->childCount() && top->child(place.child) == place.row;
+}
+
+QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 || !IsRowIndexCurrent())
+            BuildRowIndex();
+        const auto found = m_rowIndex.byKey.constFind(qMakePair(item.GetItemIdOnHost(), int(item.GetType())));
+        if (found == m_rowIndex.byKey.constEnd())
+            break;
+        bool moved = false;
+        for (const RowPlace &place : *found) {
+            // A row moved since the table was made: the table is made again.
+            if (!IsRowStillThere(place)) {
+                moved = true;
+                break;
+            }
+            if (BorvSrcTreeWidgetFile::IsItem(place.row, item))
+                return place.row;
+        }
+        if (!moved)
+            break;
+    }
+    // A row the table does not know as this item (given its id or type since, or moved in).
+    return FirstEqualRowByRow(item);
+}
+
 int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 {
     const QTreeWidgetItem *row = FirstEqual(item);
@@ -735,40 +799,9 @@ int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 QList<int> BorvSrcTreeWidget::GetItemStatuses(const QList<BorvSrcItem> &items) const
 {
     QList<int> statuses;
-    QVector<bool> found(items.size(), false);
-    // The asked items by id and type, the two cells a row is told apart by first.
-    QMultiHash<QPair<int, int>, int> asked;
-    for (int i = 0; i < items.size(); ++i) {
-        statuses.append(0);
-        asked.insert(qMakePair(items.at(i).GetItemIdOnHost(), items.at(i).GetType()), i);
-    }
-    int left = items.size();
-    // In the order of GetAllSrcItems: the first row that is an item gives its status.
-    const auto visit = [&](const QTreeWidgetItem *row) {
-        const auto range = asked.equal_range(qMakePair(IntCol(row, COL_ITEM_ID), IntCol(row, COL_TYPE)));
-        if (range.first == range.second) {
-            return;
-        }
-        const BorvSrcItem item = GetSrcItem(row);
-        for (auto it = range.first; it != range.second; ++it) {
-            if (!found.at(it.value()) && items.at(it.value()) == item) {
-                found[it.value()] = true;
-                statuses[it.value()] = RowStatus(row);
-                --left;
-            }
-        }
-    };
-    for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
-        for (const QTreeWidgetItem *row : *list) {
-            visit(row);
-            for (int i = 0; i < row->childCount() && left > 0; ++i) {
-                visit(row->child(i));
-            }
-            if (left == 0) {
-                return statuses;
-            }
-        }
-    }
+    statuses.reserve(items.size());
+    for (const BorvSrcItem &item : items)
+        statuses.append(GetItemStatus(item));
     return statuses;
 }
 

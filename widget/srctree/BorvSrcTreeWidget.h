@@ -196,13 +196,18 @@ public:
     // the selection's ranges, not from an index per column of every selected row.
     QList<QTreeWidgetItem *> GetSelectedRows() const;
     QList<QTreeWidgetItem *> GetAllSrcItems() const;
-    // The first of GetAllSrcItems that is the item, or null.
+    // The first of GetAllSrcItems that is the item, or null. Found through a table of the rows
+    // by id and type, made at the first look-up after rows were made or deleted (a layout's
+    // channels are looked up by the dozen over thousands of rows); a row it gives is read only
+    // once it is found still where the table found it (a row taken out of the lists since, which
+    // may be deleted, is never read: the table is made again), and a row it does not know is
+    // looked for row by row.
     QTreeWidgetItem *FirstEqual(const BorvSrcItem &item) const;
     // The status a row shows, by its type.
     static int RowStatus(const QTreeWidgetItem *row);
     int GetItemStatus(const BorvSrcItem &item) const;
-    // GetItemStatus of each item, in the order given, from one walk over the rows (a layout's
-    // channels at once, over a tree of thousands of cameras).
+    // GetItemStatus of each item, in the order given (a layout's channels at once, each found
+    // through FirstEqual's table).
     QList<int> GetItemStatuses(const QList<BorvSrcItem> &items) const;
     QString GetItemName(const BorvSrcItem &item) const;
     int GetItemDeviceType(const BorvSrcItem &item) const;
@@ -423,6 +428,28 @@ private:
     QList<QTreeWidgetItem *> m_categRows[SLOT_COUNT];
     QList<QTreeWidgetItem *> m_deviceRows;
     QList<QTreeWidgetItem *> m_apartRows;
+    // The look-up table of FirstEqual: each row where it was found (its list, its place there,
+    // its place among the children of that list's row, -1 for the row itself), in the order of
+    // GetAllSrcItems, by id and type.
+    struct RowPlace
+    {
+        QTreeWidgetItem *row;
+        int list;
+        int position;
+        int child;
+    };
+    struct RowIndex
+    {
+        quint64 madeOrDeleted = ~quint64(0);
+        int deviceRows = -1;
+        int apartRows = -1;
+        QHash<QPair<int, int>, QVector<RowPlace>> byKey;
+    };
+    void BuildRowIndex() const;
+    bool IsRowIndexCurrent() const;
+    bool IsRowStillThere(const RowPlace &place) const;
+    QTreeWidgetItem *FirstEqualRowByRow(const BorvSrcItem &item) const;
+    mutable RowIndex m_rowIndex;
     QByteArray m_dragScopeId;
     QString m_filterText;
     QString m_foldedFilter;

@@ -1,7 +1,15 @@
 #include "widget/srctree/SrcTreeItem.h"
 
+std::atomic<quint64> SrcTreeItem::s_madeOrDeleted{0};
+
+SrcTreeItem::~SrcTreeItem()
+{
+    s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed);
+}
+
 SrcTreeItem::SrcTreeItem(const SrcTreeItem &other) : QTreeWidgetItem(kType), m_cells(other.m_cells)
 {
+    s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed);
     // QTreeWidgetItem's copy would make a row of its own type; its assignment copies the rest.
     QTreeWidgetItem::operator=(other);
 }

@@ -24,6 +24,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <atomic>
+
 class SrcTreeItem : public QTreeWidgetItem
 {
 public:
@@ -34,7 +36,8 @@ public:
     // The type() of every SrcTreeItem, copies included.
     static constexpr int kType = QTreeWidgetItem::UserType + 0x5354;
 
-    SrcTreeItem() : QTreeWidgetItem(kType) {}
+    SrcTreeItem() : QTreeWidgetItem(kType) { s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed); }
+    ~SrcTreeItem() override;
     // Copies the columns, the flags and the other roles; the children, the tree and the hidden,
     // selected and expanded states stay behind (as QTreeWidgetItem's copy), the type does not.
     SrcTreeItem(const SrcTreeItem &other);
@@ -56,8 +59,13 @@ public:
     bool StoreInt(int column, int value);
     bool StoreText(int column, const QString &text);
     QTreeWidgetItem *clone() const override;
+    // Counts every row made and deleted (the tree deletes its old rows on a pool thread): a
+    // look-up table of rows made when it read N knows of no row made or deleted since while it
+    // still reads N.
+    static quint64 MadeOrDeleted() { return s_madeOrDeleted.load(std::memory_order_relaxed); }
 
 private:
+    static std::atomic<quint64> s_madeOrDeleted;
     enum Kind : quint8
     {
         KIND_NONE = 0,

@@ -180,19 +180,20 @@ void UpnpCapInfo::ParseVendorModelFirmware(const Json::Value &cap, QString &vend
     firmware = bar < 0 ? QString() : rest.mid(bar + 1);
 }
 
-void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
+std::shared_ptr<const UpnpCapInfo::Cache> UpnpCapInfo::KeyedPreload(const CameraVendorInfo &info)
 {
-    CameraVendorInfo *info = GlobalStore::GetCamVendorInfo();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Upnp cap info preloading cap...");
-    const QVector<CameraVendorInfo::CapPtr> caps = info->GetPreloadCapShared();
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap list size = '%d'", caps.size());
-    const QStringList listed = info->GetVendorList();
+    // Filed once per list and kept with it: every camera editor makes a source, and the list
+    // holds thousands of models.
+    if (std::shared_ptr<const void> filed = info.GetFiledPreload())
+        return std::static_pointer_cast<const Cache>(filed);
+    auto keyed = std::make_shared<Cache>();
+    const QStringList listed = info.GetVendorList();
     const QSet<QString> vendors(listed.begin(), listed.end());
     const bool traced = VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2);
     QString vendor;
     QString model;
     QString firmware;
-    for (const CameraVendorInfo::CapPtr &cap : caps) {
+    for (const CameraVendorInfo::CapPtr &cap : info.GetPreloadCapShared()) {
         vendor.clear();
         model.clear();
         firmware.clear();
@@ -208,9 +209,34 @@ void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG2, "vendor = '%s', model = '%s', firmware = '%s'",
                      vendor.toUtf8().constData(), model.toUtf8().constData(), firmware.toUtf8().constData());
         }
-        Entry &entry = m_cache[vendor][model][firmware];
+        Entry &entry = (*keyed)[vendor][model][firmware];
         entry.preloaded = cap;
         entry.reply = Json::Value();
+    }
+    return keyed;
+}
+
+void UpnpCapInfo::PreloadCap(CameraVendorInfo *)
+{
+    CameraVendorInfo *info = GlobalStore::GetCamVendorInfo();
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Upnp cap info preloading cap...");
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Cap list size = '%d'", info->GetPreloadCapShared().size());
+    const std::shared_ptr<const Cache> filed = KeyedPreload(*info);
+    info->SetFiledPreload(filed);
+    const Cache &keyed = *filed;
+    if (m_cache.isEmpty()) {
+        // Shared until this source files an entry of its own.
+        m_cache = keyed;
+        return;
+    }
+    for (auto vendor = keyed.cbegin(); vendor != keyed.cend(); ++vendor) {
+        for (auto model = vendor->cbegin(); model != vendor->cend(); ++model) {
+            for (auto firmware = model->cbegin(); firmware != model->cend(); ++firmware) {
+                Entry &entry = m_cache[vendor.key()][model.key()][firmware.key()];
+                entry.preloaded = firmware->preloaded;
+                entry.reply = Json::Value();
+            }
+        }
     }
 }
 

@@ -74,6 +74,9 @@ private:
         std::shared_ptr<const Json::Value> preloaded;
     };
 
+    using Cache = QHash<QString, QHash<QString, QHash<QString, Entry>>>;
+    // The preload list filed as the cache files it: the form the list keeps (made once per list).
+    static std::shared_ptr<const Cache> KeyedPreload(const CameraVendorInfo &info);
     void SetParams();
 
     AbstractCameraEdit *m_edit = nullptr;
@@ -81,5 +84,5 @@ private:
     QString m_model;
     QString m_firmware;
     QString m_channel;
-    QHash<QString, QHash<QString, QHash<QString, Entry>>> m_cache;
+    Cache m_cache;
 };

@@ -2,12 +2,16 @@
 // rest is the text. A text the whole parse reads is read by the bounded one too, as the same
 // value with every list cut to its first elements, and the longest cut list's length is at
 // least that of the longest list over the bound; no list of a bounded parse is longer than the bound. The text
-// reader's cut is a prefix on a character boundary at most kMaxTextBytes long.
+// reader's cut is a prefix on a character boundary at most kMaxTextBytes long. A text the quick
+// road (JsonSaxReader) reads is read by the library reader too, as the same value.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include <json/json.h>
+
 #include "common/FuzzSupport.h"
+#include "core/JsonSaxReader.h"
 #include "core/VTRYJson.h"
 
 namespace {
@@ -69,6 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(Cut(whole, maxElements, longest) == bounded);
         // A cut list that a later member of the same name replaces still counts.
         FuzzSupport::Require(longest <= longestCut && (longestCut > 0 || bounded == whole));
+    }
+
+    Json::Value quick;
+    if (JsonSaxReader::Read(text.data(), text.data() + text.size(), quick, Json::ArrayIndex(-1), nullptr) ==
+        JsonSaxReader::Result::Read) {
+        Json::Features features = Json::Features::all();
+        features.strictRoot_ = false;
+        Json::Value library;
+        FuzzSupport::Require(Json::Reader(features).parse(text, library, false));
+        FuzzSupport::Require(quick == library);
+        FuzzSupport::Require(quick.type() == library.type());
     }
 
     Json::Value object(Json::objectValue);

@@ -1,0 +1,178 @@
+#include "core/JsonSaxReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+#include <rapidjson/error/error.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include "core/VTRYJson.h"
+
+namespace JsonSaxReaderFile {
+
+// Builds the values as the reader's events come. Every handler returns false to stop the reader,
+// which then reports an error: the caller declines.
+class Builder
+{
+public:
+    Builder(Json::Value &root, size_t maxElements) : m_root(root), m_max(maxElements < 1 ? 1 : maxElements)
+    {
+        m_open.reserve(16);
+    }
+
+    bool Null() { return Scalar(Json::Value()); }
+    bool Bool(bool b) { return Scalar(Json::Value(b)); }
+    bool Int(int i) { return Scalar(Json::Value(static_cast<Json::Int64>(i))); }
+    bool Uint(unsigned u) { return Scalar(Unsigned(u)); }
+    bool Int64(int64_t i) { return Scalar(Json::Value(static_cast<Json::Int64>(i))); }
+    bool Uint64(uint64_t u) { return Scalar(Unsigned(u)); }
+    bool Double(double d) { return Scalar(Json::Value(d)); }
+    bool RawNumber(const char *, rapidjson::SizeType, bool) { return false; }
+    bool String(const char *text, rapidjson::SizeType length, bool)
+    {
+        Json::Value *slot = Slot();
+        if (!Counted())
+            return false;
+        if (slot)
+            *slot = Json::Value(text, text + length);
+        return true;
+    }
+    bool Key(const char *text, rapidjson::SizeType length, bool)
+    {
+        // The reader's text lives only as long as this call.
+        if (m_skipDepth == 0)
+            m_key.assign(text, length);
+        return true;
+    }
+    bool StartObject() { return Open(false); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(true); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    size_t LongestCut() const { return m_longestCut; }
+
+private:
+    struct Container
+    {
+        Json::Value *value;
+        bool array;
+        size_t elements;
+    };
+
+    // The program's integer kinds: signed up to 2147483647, unsigned above.
+    static Json::Value Unsigned(uint64_t u)
+    {
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+            return Json::Value(static_cast<Json::Int64>(u));
+        return Json::Value(static_cast<Json::UInt64>(u));
+    }
+
+    bool Counted() { return ++m_values <= VTRYJson::kMaxValues; }
+
+    // Where the value that starts now goes; null while it is skipped (an element past the bound
+    // of its array, or anything inside one).
+    Json::Value *Slot()
+    {
+        if (m_skipDepth != 0) {
+            // An element of the cut array itself is counted for the note.
+            if (m_open.size() == m_skipDepth)
+                ++m_open.back().elements;
+            return nullptr;
+        }
+        if (m_open.empty())
+            return &m_root;
+        Container &top = m_open.back();
+        if (!top.array)
+            return top.value->demand(m_key.data(), m_key.data() + m_key.size());
+        if (++top.elements > m_max) {
+            m_skipDepth = m_open.size();
+            return nullptr;
+        }
+        return &top.value->append(Json::Value());
+    }
+
+    bool Scalar(Json::Value &&value)
+    {
+        Json::Value *slot = Slot();
+        if (!Counted())
+            return false;
+        if (slot)
+            *slot = std::move(value);
+        return true;
+    }
+
+    bool Open(bool array)
+    {
+        Json::Value *slot = Slot();
+        if (!Counted() || m_open.size() >= JsonSaxReader::kMaxDepth)
+            return false;
+        if (slot)
+            *slot = Json::Value(array ? Json::arrayValue : Json::objectValue);
+        m_open.push_back({slot, array, 0});
+        return true;
+    }
+
+    bool Close()
+    {
+        if (m_open.empty())
+            return false;
+        if (m_skipDepth == m_open.size()) {
+            m_longestCut = std::max(m_longestCut, m_open.back().elements);
+            m_skipDepth = 0;
+        }
+        m_open.pop_back();
+        return true;
+    }
+
+    Json::Value &m_root;
+    const size_t m_max;
+    std::vector<Container> m_open;
+    // The depth of the cut array being skipped (its frame's place in m_open, counted from 1); 0
+    // while nothing is skipped.
+    size_t m_skipDepth = 0;
+    size_t m_values = 0;
+    size_t m_longestCut = 0;
+    std::string m_key;
+};
+
+bool OnlyBlanks(const char *p, const char *end)
+{
+    for (; p < end; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace JsonSaxReaderFile
+
+namespace JsonSaxReader {
+
+Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut)
+{
+    if (longestCut)
+        *longestCut = 0;
+    out = Json::Value();
+    JsonSaxReaderFile::Builder builder(out, maxElements);
+    rapidjson::MemoryStream stream(begin, static_cast<size_t>(end - begin));
+    rapidjson::Reader reader;
+    // Full precision: the library reads numbers with the C library's correctly rounded
+    // conversion, and so must this.
+    constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag;
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+    if (result.IsError())
+        return Result::Declined;
+    // The library ignores what follows the first value; a text with more is read its way.
+    if (!JsonSaxReaderFile::OnlyBlanks(begin + stream.Tell(), end))
+        return Result::Declined;
+    if (longestCut)
+        *longestCut = builder.LongestCut();
+    return Result::Read;
+}
+
+}  // namespace JsonSaxReader

@@ -1,0 +1,35 @@
+#pragma once
+// The quick road of VTRYJson::Parse and ParseBounded: one pass of RapidJSON's event reader over
+// the text, building the library's values (Json::Value) as the events come, with the elements of
+// every array past maxElements skipped while reading (never built, but counted for the longest
+// cut) and every value counted against VTRYJson::kMaxValues.
+//
+// It answers only what it can answer exactly as the library reader would: a text of strict JSON
+// without comments, one value and nothing after it but blanks, no raw control character in a
+// string, nesting well inside the library reader's limit, at most kMaxValues values. Anything else
+// (a comment, trailing text, a number form the library reads its own way, an error, too deep,
+// too many values) is `Declined`, and the caller reads the text the library's way, which then
+// gives its own answer, error or refusal. So a text read here has exactly the value and integer
+// kinds (signed up to 2147483647 and below zero, unsigned above) the library road gives it.
+// Any thread; no state between calls.
+
+#include <cstddef>
+
+#include <json/forwards.h>
+
+namespace JsonSaxReader {
+
+enum class Result
+{
+    Read,
+    Declined,
+};
+
+// Reads [begin, end) into out (unspecified when declined). *longestCut, when given, takes the
+// number of elements the longest cut array held (0 when none was cut).
+Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut);
+
+// The deepest nesting read here (containers inside containers); deeper texts are declined.
+constexpr size_t kMaxDepth = 512;
+
+}  // namespace JsonSaxReader
