@@ -272,4 +272,6 @@ private:
     bool m_skipMask = false;
     bool m_masked = false;
     bool m_loadFailed = false;
+    // The last list was refused as larger than the client reads (its note says so).
+    bool m_listRefused = false;
 };

@@ -602,13 +602,21 @@ void tst_TransAddWizardSim::refusedInputNamed_data()
     QTest::addColumn<int>("field");  // 0 name, 1 address, 2 port
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("fixed");
+    QTest::addColumn<bool>("typed");  // keyed in (else set): every key stays, none is swallowed
 
+    const QString address = QStringLiteral("Please enter an IPv4 address, such as 192.168.1.10.");
+    const QString ports = QStringLiteral("Please enter a value between 1 and 65535.");
     QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0
-                                           << "This name has been used. Please enter another one." << "New till";
-    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << "Invalid format."
-                                             << "10.0.0.25";
-    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2
-                                         << "Please enter a value between 1 and 65535." << "7000";
+                                           << "This name has been used. Please enter another one." << "New till"
+                                           << false;
+    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << address
+                                             << "10.0.0.25" << false;
+    QTest::newRow("a host name typed") << "New till" << "till.local" << "9100" << 1 << address << "10.0.0.25"
+                                       << true;
+    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2 << ports << "7000" << false;
+    // "ab-1" is not turned into 1 unseen: it stays and is refused with the range.
+    QTest::newRow("a port typed with letters") << "New till" << "10.0.0.9" << "ab-1" << 2 << ports << "7000"
+                                               << true;
 }
 
 // Next on the information step goes to the first refused field, names it and says why; nothing
@@ -621,13 +629,22 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QFETCH(int, field);
     QFETCH(QString, why);
     QFETCH(QString, fixed);
+    QFETCH(bool, typed);
 
     AddWizSim::SetCmsHost(false);
     Open();
     TransWizardInfoPage *info = m_wizard->GetInfoPage()->GetContent();
     info->GetNameEdit()->setText(name);
-    info->GetHostEdit()->setText(host);
-    info->GetPortEdit()->setText(port);
+    if (typed) {
+        for (BorvLineEdit *edit : {info->GetHostEdit(), info->GetPortEdit()}) {
+            edit->clear();
+            QTest::keyClicks(edit, edit == info->GetHostEdit() ? host : port);
+        }
+    } else {
+        info->GetHostEdit()->setText(host);
+        info->GetPortEdit()->setText(port);
+    }
+    QCOMPARE(info->GetHostEdit()->text(), host);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetInfoPage());
     QWidget *expected = field == 0 ? info->GetNameEdit() : field == 1 ? info->GetHostEdit() : info->GetPortEdit();

@@ -426,14 +426,14 @@ void tst_TransDefinitionPageSim::inputErrors_data()
     const QString chs = QStringLiteral("GB2312 (") + Text(StrTable::vtry_common_language_chs) + QLatin1Char(')');
     const QString cht = QStringLiteral("BIG-5 (") + Text(StrTable::vtry_common_language_cht) + QLatin1Char(')');
     QTest::newRow("0") << 0 << none << Text(StrTable::vtry_common_error_system) << true << false << "UTF-8";
+    // The two sentences apart; without a suggestion, no empty list.
     QTest::newRow("1 with suggestions")
         << 1 << two
-        << Text(StrTable::transactions_def_encoding_unsupported) +
+        << Text(StrTable::transactions_def_encoding_unsupported) + QStringLiteral(" ") +
                QString(possible).replace(QLatin1String("{0}"), chs + QStringLiteral(", ") + cht)
         << true << false << chs;
-    QTest::newRow("1 without: the hint still follows")
-        << 1 << none << Text(StrTable::transactions_def_encoding_unsupported) + QString(possible).replace("{0}", "")
-        << true << false << "UTF-8";
+    QTest::newRow("1 without: the first sentence alone")
+        << 1 << none << Text(StrTable::transactions_def_encoding_unsupported) << true << false << "UTF-8";
     QTest::newRow("2 without suggestions") << 2 << none << Text(StrTable::transactions_def_check_encoding) << true
                                            << true << "UTF-8";
     QTest::newRow("2 with: asked first") << 2 << two << Text(StrTable::transactions_def_auto_adjust) << false << false
@@ -441,7 +441,7 @@ void tst_TransDefinitionPageSim::inputErrors_data()
     // The server's names are its text, never markup of the box.
     QTest::newRow("1 with a name holding markup")
         << 1 << QStringLiteral(R"([["<b>K</b>&","LANG_JPN"]])")
-        << Text(StrTable::transactions_def_encoding_unsupported) +
+        << Text(StrTable::transactions_def_encoding_unsupported) + QStringLiteral(" ") +
                QString(possible).replace("{0}", "<b>K</b>& (" + Text(StrTable::vtry_common_language_jpn) + ")")
         << true << false << "<b>K</b>& (" + Text(StrTable::vtry_common_language_jpn) + ")";
     QTest::newRow("another code: no message") << 9 << two << QString() << false << false << chs;

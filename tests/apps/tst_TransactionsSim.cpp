@@ -50,6 +50,10 @@
 #include "widget/button/BorvRadioButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/ListCutNote.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "webapi/ListReplyCut.h"
+#include "apps/transactions/Wizard/TransAddWizard.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -422,6 +426,105 @@ private slots:
         QCOMPARE(Page()->GetHintText(), QStringLiteral("The operation failed."));
         // The failed load still gives its mask request back.
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+    }
+
+    // What the device tab shows after each kind of reply: a host without devices (an empty list
+    // the server gave, counts 0) invites to add, a failed load says so, a list the server cut
+    // shows its first rows with the note, and one larger than the client reads shows only its
+    // note (no hint, no invitation). The history tab beside it says the same of its own list.
+    void listStates_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<QString>("hintText");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("note");  // ListReplyCut state, -1: no note
+        const QString add = TransListPage::HintTextFor(true);
+        QTest::newRow("empty host") << "empty" << int(TransListPage::LIST_NO_DEVICE) << true << add << 0 << -1;
+        QTest::newRow("failed") << "failed" << int(TransListPage::LIST_FAILED) << true
+                                << QStringLiteral("The operation failed.") << 0 << -1;
+        QTest::newRow("cut") << "cut" << int(TransListPage::LIST_ROWS) << false << add << 100
+                             << int(ListReplyCut::Cut);
+        QTest::newRow("refused") << "refused" << int(TransListPage::LIST_REFUSED) << false << add << 0
+                                 << int(ListReplyCut::Refused);
+        QTest::newRow("whole") << "whole" << int(TransListPage::LIST_ROWS) << false << add << kDevices << -1;
+    }
+    void listStates()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, state);
+        QFETCH(bool, hint);
+        QFETCH(QString, hintText);
+        QFETCH(int, rows);
+        QFETCH(int, note);
+        Json::Value scripts(Json::arrayValue);
+        const char *api = "BORV.Vantory.Transactions.Device";
+        if (reply == QLatin1String("empty")) {
+            // As a server with no device answers: an empty list and every count 0.
+            Json::Value list(Json::objectValue);
+            list["match"]["api"] = api;
+            list["match"]["method"] = "Enum";
+            list["count"] = 10;
+            list["reply"] = VTRYJsonValue(R"({"success": true, "data": {"data": [], "total": 0}})");
+            scripts.append(list);
+            Json::Value counts = list;
+            counts["match"]["method"] = "CountByCategory";
+            counts["reply"] = VTRYJsonValue(R"({"success": true, "data": {"pos_status":
+                {"-1": 0, "0": 0, "1": 0, "2": 0, "3": 0, "4": 0}, "total": 0}})");
+            scripts.append(counts);
+        } else if (reply == QLatin1String("failed")) {
+            Json::Value list(Json::objectValue);
+            list["match"]["api"] = api;
+            list["match"]["method"] = "Enum";
+            list["count"] = 10;
+            list["reply"] = FailReply(117);
+            scripts.append(list);
+        }
+        QVERIFY(Open(scripts));
+        if (reply == QLatin1String("cut") || reply == QLatin1String("refused")) {
+            Json::Value rule(Json::objectValue);
+            rule["api"] = api;
+            rule["method"] = "Enum";
+            rule["list"] = "data";
+            if (reply == QLatin1String("cut"))
+                rule["count"] = 150;
+            else
+                rule["refuse"] = true;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/longlist"), rule)["success"].asBool());
+            QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
+            Page()->SlotRefreshPage();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading() && !m_window->IsMaskRequestedBy(Page()),
+                                 kWaitMs);
+        QCOMPARE(int(Page()->GetListState()), state);
+        QCOMPARE(Page()->IsHintShown(), hint);
+        if (hint) {
+            QVERIFY(Page()->GetHintPanel()->isVisible());
+            QCOMPARE(Page()->GetHintText(), hintText);
+        } else {
+            QVERIFY(Page()->GetListView()->isVisible() || note == int(ListReplyCut::Refused));
+        }
+        QCOMPARE(Page()->GetModel()->rowCount(), rows);
+        ListCutNote *cutNote = Page()->GetCategoryPage()->GetCutNote();
+        if (note < 0) {
+            QVERIFY(!cutNote || cutNote->isHidden());
+        } else {
+            QVERIFY(cutNote);
+            QVERIFY(cutNote->isVisible());
+            QCOMPARE(int(cutNote->GetCut().GetState()), note);
+            // A refused list invites nothing: no empty hint beside its note.
+            if (note == int(ListReplyCut::Refused)) {
+                BorvHintPanel *empty = Page()->GetCategoryPage()->GetEmptyHint();
+                QVERIFY(!empty || !empty->isVisible());
+            }
+        }
+        if (reply == QLatin1String("empty")) {
+            // The hint's link opens the add wizard.
+            Page()->GetHintPanel()->SigLinkActivated(QStringLiteral("#TRANS_ADD"));
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TransAddWizard *>(Page()->GetLastOpened()), kWaitMs);
+        }
+        m_sim.Control("POST", QStringLiteral("/__sim/longlist"), VTRYJsonValue(R"({"off": true})"));
     }
 
     // A full load started while another is outstanding (the page bar's refresh twice): the first
@@ -1051,7 +1154,7 @@ private:
             flags[deniedOper] = QLatin1Char('1');
             GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
         }
-        if (!script.isNull() && !m_sim.Script(script))
+        if (!script.isNull() && !script.empty() && !m_sim.Script(script))
             return false;
         m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
         m_dialog->show();
