@@ -288,6 +288,8 @@ BorvSrcList::BorvSrcList(QObject *parent) : QObject(parent), d(new Private)
     m_allGroups.subId = 0;
     StorePushLink::Connect(this);
     connect(&d->emap, &BorvEmapInfo::SigEmapUpdated, this, &BorvSrcList::SigEmapUpdated);
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigServiceStatusChanged, this,
+            &BorvSrcList::SlotServiceStatusChanged);
 }
 
 BorvSrcList::~BorvSrcList() = default;
@@ -848,9 +850,44 @@ int BorvSrcList::SendPosWebapi()
         m_ready[READY_POS] = true;
         return 0;
     }
+    return LoadPos();
+}
+
+int BorvSrcList::LoadPos()
+{
     m_ready[READY_POS] = false;
     return Send(REQ_POS, QStringLiteral("BORV.Vantory.Transactions.Device"), QStringLiteral("Enum"), 1,
                 Json::Value(), &BorvSrcList::UpdatePosBack);
+}
+
+void BorvSrcList::DropPos()
+{
+    if (m_reqIds[REQ_POS] > 0) {
+        AbortReq(m_reqIds[REQ_POS]);
+        m_reqIds[REQ_POS] = 0;
+    }
+    m_ready[READY_POS] = true;
+    m_allServers.posDevices.clear();
+    m_localHost.posDevices.clear();
+    for (BorvSrcInfo &set : m_recServers) {
+        set.posDevices.clear();
+    }
+    Changed();
+    emit SigPosListChanged();
+}
+
+void BorvSrcList::SlotServiceStatusChanged(ADDON_SERVICE service, bool enabled)
+{
+    if (service != ADDON_SERVICE_TRANSACTIONS) {
+        return;
+    }
+    // Told before the app's state follows (the main dialog sets the service first): the service's
+    // own word decides.
+    if (enabled) {
+        LoadPos();
+    } else {
+        DropPos();
+    }
 }
 
 int BorvSrcList::SendIpSpeakerWebapi()
@@ -1285,7 +1322,17 @@ void BorvSrcList::UpdatePosBack(bool success, const Json::Value &data, const Jso
     m_reqIds[REQ_POS] = 0;
     m_ready[READY_POS] = true;
     if (success) {
-        UpdatePosList(VTRYJson::MemberOrNull(data, "data"));
+        // The whole list: a device it no longer holds goes.
+        const Json::Value &list = VTRYJson::MemberOrNull(data, "data");
+        if (list.isArray()) {
+            m_allServers.posDevices.clear();
+            m_localHost.posDevices.clear();
+            for (BorvSrcInfo &set : m_recServers) {
+                set.posDevices.clear();
+            }
+        }
+        UpdatePosList(list);
+        emit SigPosListChanged();
     } else {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Load POS info failed");
     }

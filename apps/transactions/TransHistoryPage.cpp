@@ -27,6 +27,7 @@
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
@@ -189,6 +190,14 @@ TransHistoryPage::TransHistoryPage(QWidget *parent) : QWidget(parent)
     m_conditionBar = new BorvConditionBar(this);
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &TransHistoryPage::SlotClearFilterResult);
+    // The devices come (or go) with the Transactions add-on: the rows name theirs anew.
+    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        connect(sources, &BorvSrcList::SigPosListChanged, this, [this] {
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                TransRecord::NameFromSources(m_model->item(row));
+            m_listView->viewport()->update();
+        });
+    }
 
     InitModeBtn();
     InitCategory();

@@ -66,6 +66,7 @@
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "core/VTRYJson.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -561,6 +562,42 @@ private slots:
         Page()->SlotRefreshPage();
         QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
         QVERIFY(!m_window->IsMaskRequested());
+    }
+
+    // The Transactions add-on switched off and on again mid-session (the application centre's
+    // service event): its devices go from the source list and come back at once, and the
+    // history's filter offers them and its rows name them, without a new sign-in.
+    void addOnBringsItsDevices()
+    {
+        QVERIFY(Open());
+        BorvSrcList *sources = GlobalStore::GetSrcList();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
+        QVERIFY(changed.count() > 0 || changed.wait(kWaitMs));
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, false);
+        QVERIFY(sources->GetAllPosInfo().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        history->GetFilter()->SlotUpdatePos();
+        QCOMPARE(history->GetFilter()->GetDeviceList()->GetItemModel()->rowCount(), 0);
+        QVERIFY(Find(history->GetModel(), 1).data(TRANS_ROLE_POS_NAME).toString().isEmpty());
+
+        changed.clear();
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
+        QVERIFY(changed.wait(kWaitMs));
+        QCOMPARE(sources->GetAllPosInfo().size(), kDevices);
+        // The host's four devices in the filter, by name.
+        QStandardItemModel *offered = history->GetFilter()->GetDeviceList()->GetItemModel();
+        QCOMPARE(offered->rowCount(), 4);
+        QCOMPARE(offered->index(0, 1).data().toString(), QStringLiteral("Kiosk"));
+        const QModelIndex row = Find(history->GetModel(), 1);
+        QCOMPARE(row.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 1"));
+        QCOMPARE(row.data(TRANS_ROLE_POS_HOST_ID).toInt(), 31);
+        // The clip is named after it.
+        QVERIFY(TransHistoryPage::ClipDownload(row, TransHistoryPage::SelectedParams({row}))
+                    .m_FileName.startsWith(QStringLiteral("Till 1-")));
     }
 
     void historyListsTransactions()

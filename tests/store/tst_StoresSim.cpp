@@ -2,6 +2,7 @@
 // privileges, time zone and clock, recording-server list, add-on app states, network list,
 // e-map and sort settings; push-driven updates through the push websocket; no secret of a
 // recording server in the journal.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
@@ -12,6 +13,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -70,6 +72,7 @@ private slots:
     void serverListLoadFailureKeepsList();
     void appsNetworkEmapAndSort();
     void pushDrivenUpdates();
+    void posDevicesFollowTheAddOn();
 
 private:
     QString SignIn(const QString &account);
@@ -429,6 +432,33 @@ void tst_StoresSim::pushDrivenUpdates()
     QVERIFY(!journal.Contains(QStringLiteral("crv5-access-token")));
     QVERIFY(!journal.Contains(QStringLiteral("crv5-cookie")));
     QVERIFY(!journal.Contains(sid));
+}
+
+// The Transactions add-on switched on mid-session loads its devices at once, whatever the app
+// states said at sign-in (the main dialog sets the service before the app); switched off, every
+// set drops them. A full list replaces what was held.
+void tst_StoresSim::posDevicesFollowTheAddOn()
+{
+    SignIn(QStringLiteral("admin"));
+    LoadSessionAndUser();
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    QVERIFY(sources->GetAllPosInfo().isEmpty());
+    QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
+    apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
+    QVERIFY(changed.wait(kWaitMs));
+    QCOMPARE(sources->GetAllPosInfo().size(), 12);
+    QCOMPARE(sources->GetPosInfo(0, 31, 0).name, QStringLiteral("Till 1"));
+    QVERIFY(!sources->GetLocalSrc().posDevices.isEmpty());
+    // An unrelated add-on leaves them.
+    apps->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, true);
+    QCOMPARE(sources->GetAllPosInfo().size(), 12);
+    changed.clear();
+    apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(sources->GetAllPosInfo().isEmpty());
+    QVERIFY(sources->GetLocalSrc().posDevices.isEmpty());
+    QCOMPARE(sources->GetPosInfo(0, 31, 0).id, 0);
 }
 
 QTEST_MAIN(tst_StoresSim)
