@@ -132,6 +132,7 @@ private slots:
     void refusedPatternNamed_data();
     void refusedPatternNamed();
     void finishWithInvalidDisplayStep();
+    void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void closeAsksAfterAChange();
     void buttonsTakeAClick_data();
@@ -737,22 +738,56 @@ void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
     QCOMPARE(int(Devices()["calls"].size()), callsBefore);
 }
 
+// A save the server refuses says the server's reason: the text of a code the client knows, else
+// the server's own words (its section and key), else the general failure; the wizard stays with
+// everything typed, and the next Finish sends it again.
+void tst_TransAddWizardSim::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("words");  // the refusal carries the server's section and key
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a name the server holds (419)") << 419 << false
+                                                   << StrTable::LoadStr(StrTable::vtry_common_common_name_repetition);
+    QTest::newRow("no privilege (105)") << 105 << false
+                                        << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("a device gone (418)") << 418 << false << StrTable::LoadStr(StrTable::vtry_common_object_not_exist);
+    QTest::newRow("the server's own words") << 117 << true
+                                            << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("a code without text (120)") << 120 << false << StrTable::LoadStr(StrTable::vtry_common_error_system);
+}
+
 void tst_TransAddWizardSim::failedSaveKeepsEverything()
 {
+    QFETCH(int, code);
+    QFETCH(bool, words);
+    QFETCH(QString, shown);
     AddWizSim::SetCmsHost(false);
     Open();
-    FillInfo(QStringLiteral("Retry till"), POS_CONNECTOR_WEBAPI);
+    // A name of its own per row: each row's second try adds its device.
+    FillInfo(QStringLiteral("Retry till %1%2").arg(code).arg(words ? "w" : ""), POS_CONNECTOR_WEBAPI);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     m_wizard->GetGeneralPage()->GetContent()->GetPairCheckBox()->setChecked(false);
     const Json::Value object = m_wizard->GetObjectJson();
-    Json::Value fail;
-    fail["method"] = "Save";
-    fail["count"] = 1;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+    if (words) {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Transactions.Device";
+        script["match"]["method"] = "Save";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = code;
+        script["reply"]["error"]["errors"]["errinfo"]["sec"] = "vtry_common";
+        script["reply"]["error"]["errors"]["errinfo"]["key"] = "error_privilege_not_enough";
+        QVERIFY(m_sim.Script(script));
+    } else {
+        Json::Value fail;
+        fail["method"] = "Save";
+        fail["count"] = 1;
+        fail["code"] = code;
+        QVERIFY(Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+    }
     QVERIFY(Click(BOTTOM_BTN_FINISH));
     QVERIFY(WaitIdle());
     QTRY_VERIFY_WITH_TIMEOUT(AddWizSim::Box(), kWaitMs);
-    QCOMPARE(AddWizSim::BoxText(AddWizSim::Box()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+    QCOMPARE(AddWizSim::BoxText(AddWizSim::Box()), shown);
     AddWizSim::Answer(AddWizSim::Box(), MSG_BTN_OK);
     QVERIFY(m_wizard);
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());

@@ -343,12 +343,15 @@ void TransWizardDefinitionPage::InitRawData(QWidget *panel)
     // The typed text stays as typed (EnableCheckText off) and is judged: only an encoding the
     // server offers reaches it.
     m_encodingBox->EnableCheckText(false);
+    // The reason is also the editor's "InvalidText": the box puts its own tooltip on its editor,
+    // which would hide the validator's.
     encodingEdit->AddValidator(new BorvLineEditLambdaValidator(
-        [this](const QString &text, QString &message) {
-            if (IsEncodingAccepted(text))
-                return true;
-            message = Text(StrTable::transactions_def_choose_encoding);
-            return false;
+        [this, encodingEdit](const QString &text, QString &message) {
+            const bool accepted = IsEncodingAccepted(text);
+            if (!accepted)
+                message = Text(StrTable::transactions_def_choose_encoding);
+            encodingEdit->setProperty("InvalidText", accepted ? QString() : message);
+            return accepted;
         },
         encodingEdit));
     const QString utf8 = QStringLiteral("UTF-8");
@@ -474,6 +477,9 @@ void TransWizardDefinitionPage::RetranslateUi()
     m_filterTitle->setText(Text(StrTable::transactions_def_filtered_data));
     m_textFilterHint->setText(Text(StrTable::transactions_def_filter_hint));
     m_rawHint->setToolTip(Text(StrTable::transactions_def_raw_hint));
+    // The selector stands in the raw pane's header without a label: a refusal names it so.
+    m_encodingBox->setAccessibleName(Text(StrTable::transactions_def_encoding));
+    m_encodingBox->lineEdit()->setAccessibleName(Text(StrTable::transactions_def_encoding));
     m_clearBtn->setText(Text(StrTable::transactions_def_clear_all));
 }
 
