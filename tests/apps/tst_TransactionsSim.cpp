@@ -71,10 +71,12 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/button/BorvBlueButton.h"
 #include "widget/button/BorvButton.h"
 #include "widget/slider/BorvProgressSlider.h"
 #include "widget/input/BorvComboBox.h"
@@ -598,6 +600,32 @@ private slots:
         // The clip is named after it.
         QVERIFY(TransHistoryPage::ClipDownload(row, TransHistoryPage::SelectedParams({row}))
                     .m_FileName.startsWith(QStringLiteral("Till 1-")));
+    }
+
+    // The search panel's OK with a keyword longer than 64 characters: the panel stays, nothing
+    // is asked, and the keyword takes the focus with its reason beside it (not only a red box).
+    void longKeywordSaysWhy()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        TransHistoryFilter *filter = history->GetFilter();
+        history->GetFilterButton()->click();
+        QTRY_VERIFY(filter->isVisible());
+        filter->SetConditionOn(filter->GetKeywordField(), true);
+        filter->GetKeywordField()->setText(QString(320, QLatin1Char('k')));
+        const int enums = EnumCallsOf("BORV.Vantory.Transactions.Transaction");
+        filter->GetOkButton()->click();
+        QVERIFY(filter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filter->GetKeywordField()));
+        QCOMPARE(ShownReason(filter->GetKeywordField()), QStringLiteral("The maximum length for this field is 64."));
+        QCOMPARE(ShownReasonField(filter->GetKeywordField()), static_cast<QWidget *>(filter->GetKeywordField()));
+        QTest::qWait(0);
+        QCOMPARE(EnumCallsOf("BORV.Vantory.Transactions.Transaction"), enums);
+        filter->GetKeywordField()->setText(QStringLiteral("Coffee"));
+        filter->GetOkButton()->click();
+        QTRY_VERIFY(!filter->isVisible());
     }
 
     void historyListsTransactions()
@@ -1292,6 +1320,16 @@ private:
     {
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
         return state["data"]["snapshots"].get(key.toStdString(), 0).asInt();
+    }
+
+    int EnumCallsOf(const char *api)
+    {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == api && entry["api_method"].asString() == "Enum")
+                ++count;
+        }
+        return count;
     }
 
     int EnumCalls()
