@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <json/json.h>
@@ -70,6 +71,7 @@
 #include "store/BorvSrcList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -626,6 +628,36 @@ private slots:
         filter->GetKeywordField()->setText(QStringLiteral("Coffee"));
         filter->GetOkButton()->click();
         QTRY_VERIFY(!filter->isVisible());
+    }
+
+    // With the server's clock 90 s behind this computer's, the history's counts by day and its
+    // report send the same "timezoneOffset": the zone the times are shown in, the clock
+    // difference left out (the kit's lists add it; a transaction's time is the server's record).
+    void historyOffsetOneRule()
+    {
+        QVERIFY(Open());
+        TimeInfo *time = GlobalStore::GetTimeInfo();
+        time->SetTimeSource(true);
+        time->ParseTimeDiff(QDateTime::currentDateTime()
+                                .toTimeZone(time->GetServerZone())
+                                .addSecs(-90)
+                                .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        QVERIFY(qAbs(time->GetTimeDiff() - 90) <= 1);
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        int counted = -1000;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "CountByCategory")
+                counted = entry["params"]["timezoneOffset"].asInt();
+        }
+        const int zone = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime()) / 60;
+        QCOMPARE(counted, zone);
+        QCOMPARE(TransHistoryPage::ReportDownload(Json::Value(Json::objectValue), 1).m_JsonParams["timezoneOffset"].asInt(),
+                 zone);
+        time->ResetToDefault();
     }
 
     void historyListsTransactions()
