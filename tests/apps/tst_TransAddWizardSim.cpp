@@ -45,6 +45,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -131,6 +132,7 @@ private slots:
     void refusedInputNamed();
     void refusedPatternNamed_data();
     void refusedPatternNamed();
+    void finishWithInvalidDisplayStep_data();
     void finishWithInvalidDisplayStep();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
@@ -715,8 +717,26 @@ void tst_TransAddWizardSim::refusedPatternNamed()
                                               StrTable::LoadStr(StrTable::extlang_fieldblank)));
 }
 
+// Finish on a display step the page refuses: a paired camera not chosen, or a colour the overlay
+// cannot draw ("#12"); the field is named with its rule beside it, nothing is sent.
+void tst_TransAddWizardSim::finishWithInvalidDisplayStep_data()
+{
+    QTest::addColumn<QString>("refused");  // "camera", "font" or "background"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // "<field>: <reason>"
+    const QString color = StrTable::LoadStr(StrTable::transactions_osd_color_format);
+    QTest::newRow("no camera") << "camera" << QString()
+                               << StrTable::LoadStr(StrTable::vtry_common_common_camera) + QStringLiteral(": ") +
+                                      StrTable::LoadStr(StrTable::extlang_fieldblank);
+    QTest::newRow("font color #12") << "font" << "#12" << QStringLiteral("Font color: ") + color;
+    QTest::newRow("background color blank") << "background" << "#" << QStringLiteral("Background color: ") + color;
+}
+
 void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
 {
+    QFETCH(QString, refused);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     AddWizSim::SetCmsHost(false);
     Open();
     FillInfo(QStringLiteral("Display till"), POS_CONNECTOR_WEBAPI);
@@ -725,16 +745,26 @@ void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
     TransWizardGeneralPage *display = m_wizard->GetGeneralPage()->GetContent();
     display->GetPairCheckBox()->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(display->GetCameraCmb()->count() > 0, kWaitMs);
-    display->GetCameraCmb()->setCurrentIndex(-1);
+    QWidget *field = display->GetCameraCmb();
+    if (refused == QLatin1String("camera")) {
+        display->GetCameraCmb()->setCurrentIndex(-1);
+    } else {
+        BorvLineEdit *edit = (refused == QLatin1String("font") ? display->GetFontColorField()
+                                                               : display->GetBgColorField())->GetLineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        field = edit;
+    }
     const int callsBefore = int(Devices()["calls"].size());
     QVERIFY(Click(BOTTOM_BTN_FINISH));
     QVERIFY(m_wizard);
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
     QVERIFY(!m_wizard->IsSaving());
-    QCOMPARE(QApplication::focusWidget(), display->GetCameraCmb());
+    QVERIFY(QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget()->isAncestorOf(field));
     QCOMPARE(AddWizSim::StatusText(m_wizard), GeneralRefusal());
-    QVERIFY2(RefusalNamed(m_wizard, StrTable::LoadStr(StrTable::vtry_common_common_camera)),
-             qPrintable(RefusalShown(m_wizard)));
+    QCOMPARE(RefusalShown(m_wizard), shown);
     QCOMPARE(int(Devices()["calls"].size()), callsBefore);
 }
 

@@ -105,8 +105,13 @@ TransWizardGeneralPage::TransWizardGeneralPage(QWidget *parent)
     // A paired camera must be chosen, and a colour must be one the overlay can draw: each says
     // its rule when refused.
     m_cameraCmb->SetErrorText(StrTable::LoadStr(StrTable::extlang_fieldblank));
-    for (BorvColorField *field : {m_fontColor, m_bgColor})
-        field->GetLineEdit()->SetInvalidToolTip(REASON_FORMAT, StrTable::LoadStr(StrTable::transactions_osd_color_format));
+    // (The box and its editor both say it: a refusal may reveal either.)
+    const QString colorRule = StrTable::LoadStr(StrTable::transactions_osd_color_format);
+    for (BorvColorField *field : {m_fontColor, m_bgColor}) {
+        field->GetLineEdit()->SetInvalidToolTip(REASON_FORMAT, colorRule);
+        field->GetLineEdit()->SetInvalidToolTip(REASON_BLANK, colorRule);
+        field->SetErrorText(colorRule);
+    }
 }
 
 TransWizardGeneralPage::~TransWizardGeneralPage() = default;
