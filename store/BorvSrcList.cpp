@@ -290,6 +290,8 @@ BorvSrcList::BorvSrcList(QObject *parent) : QObject(parent), d(new Private)
     connect(&d->emap, &BorvEmapInfo::SigEmapUpdated, this, &BorvSrcList::SigEmapUpdated);
     connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigServiceStatusChanged, this,
             &BorvSrcList::SlotServiceStatusChanged);
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone, this,
+            &BorvSrcList::SlotAppsStatusLoaded);
 }
 
 BorvSrcList::~BorvSrcList() = default;
@@ -846,11 +848,25 @@ int BorvSrcList::SendCamGrpWebapi()
 
 int BorvSrcList::SendPosWebapi()
 {
-    if (!GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp))) {
+    m_posWanted = GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp));
+    if (!m_posWanted) {
         m_ready[READY_POS] = true;
         return 0;
     }
     return LoadPos();
+}
+
+void BorvSrcList::FollowTransactionsApp(bool on)
+{
+    if (on == m_posWanted) {
+        return;
+    }
+    m_posWanted = on;
+    if (on) {
+        LoadPos();
+    } else {
+        DropPos();
+    }
 }
 
 int BorvSrcList::LoadPos()
@@ -883,11 +899,14 @@ void BorvSrcList::SlotServiceStatusChanged(ADDON_SERVICE service, bool enabled)
     }
     // Told before the app's state follows (the main dialog sets the service first): the service's
     // own word decides.
-    if (enabled) {
-        LoadPos();
-    } else {
-        DropPos();
-    }
+    FollowTransactionsApp(enabled);
+}
+
+void BorvSrcList::SlotAppsStatusLoaded()
+{
+    // The server's service may have been on all along while its app was off (the app is what the
+    // application centre starts): the app's state, loaded again after the change, decides too.
+    FollowTransactionsApp(GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp)));
 }
 
 int BorvSrcList::SendIpSpeakerWebapi()
@@ -1667,6 +1686,7 @@ void BorvSrcList::RetranslateUi()
 
 void BorvSrcList::Reset()
 {
+    m_posWanted = false;
     for (int &id : m_reqIds) {
         if (id > 0) {
             AbortReq(id);

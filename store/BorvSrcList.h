@@ -199,6 +199,9 @@ public slots:
     // An add-on switched on or off mid-session: the Transactions add-on's devices load at once, or
     // go (every set drops them).
     void SlotServiceStatusChanged(ADDON_SERVICE service, bool enabled);
+    // The app states loaded again (the main dialog asks after an add-on's service changed):
+    // the Transactions app switched on or off loads or drops its devices.
+    void SlotAppsStatusLoaded();
 
 private:
     class Private;
@@ -243,6 +246,8 @@ private:
     // "BORV.Vantory.Transactions.Device" "Enum" of every device, whatever the app states say.
     int LoadPos();
     void DropPos();
+    // Loads or drops the POS devices when on differs from what the list follows now.
+    void FollowTransactionsApp(bool on);
     int SendIpSpeakerWebapi();
     int SendIpSpeakerGrpWebapi();
     // Mounts with null parameters when the user may see them, else the flag at once.
@@ -278,6 +283,9 @@ private:
     QMap<int, BorvSrcInfo> m_mounts;
     Json::Value m_mountData;
     bool m_ready[READY_COUNT];
+    // Whether the POS devices are wanted: the Transactions app was on at the last load, or switched on
+    // since.
+    bool m_posWanted = false;
     int m_reqIds[REQ_COUNT];
     quint64 m_idsHash = 0;
     QMap<int, int> m_batchRequests;

@@ -569,28 +569,27 @@ private slots:
     }
 
     // The Transactions add-on switched off and on again mid-session (the application centre's
-    // service event): its devices go from the source list and come back at once, and the
-    // history's filter offers them and its rows name them, without a new sign-in.
+    // service event, as the main dialog passes it on): its devices go from the source list and
+    // come back at once, and the history's filter offers them and its rows name them, without a
+    // new sign-in. (The app's own state loaded again does the same: the store's test.)
     void addOnBringsItsDevices()
     {
         QVERIFY(Open());
         BorvSrcList *sources = GlobalStore::GetSrcList();
         BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
-        TransHistoryPage *history = m_window->GetHistoryPage();
-        QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
         apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
-        QVERIFY(changed.count() > 0 || changed.wait(kWaitMs));
         apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, false);
         QVERIFY(sources->GetAllPosInfo().isEmpty());
+        QPointer<TransHistoryPage> history = m_window->GetHistoryPage();
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
-        history->GetFilter()->SlotUpdatePos();
         QCOMPARE(history->GetFilter()->GetDeviceList()->GetItemModel()->rowCount(), 0);
         QVERIFY(Find(history->GetModel(), 1).data(TRANS_ROLE_POS_NAME).toString().isEmpty());
 
-        changed.clear();
+        QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
         apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
         QVERIFY(changed.wait(kWaitMs));
+        QVERIFY(history);
         QCOMPARE(sources->GetAllPosInfo().size(), kDevices);
         // The host's four devices in the filter, by name.
         QStandardItemModel *offered = history->GetFilter()->GetDeviceList()->GetItemModel();
