@@ -288,6 +288,10 @@ BorvSrcList::BorvSrcList(QObject *parent) : QObject(parent), d(new Private)
     m_allGroups.subId = 0;
     StorePushLink::Connect(this);
     connect(&d->emap, &BorvEmapInfo::SigEmapUpdated, this, &BorvSrcList::SigEmapUpdated);
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigServiceStatusChanged, this,
+            &BorvSrcList::SlotServiceStatusChanged);
+    connect(GlobalStore::GetAppsStatus(), &BorvAppsStatus::SigLoadAppsStatusDone, this,
+            &BorvSrcList::SlotAppsStatusLoaded);
 }
 
 BorvSrcList::~BorvSrcList() = default;
@@ -844,13 +848,65 @@ int BorvSrcList::SendCamGrpWebapi()
 
 int BorvSrcList::SendPosWebapi()
 {
-    if (!GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp))) {
+    m_posWanted = GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp));
+    if (!m_posWanted) {
         m_ready[READY_POS] = true;
         return 0;
     }
+    return LoadPos();
+}
+
+void BorvSrcList::FollowTransactionsApp(bool on)
+{
+    if (on == m_posWanted) {
+        return;
+    }
+    m_posWanted = on;
+    if (on) {
+        LoadPos();
+    } else {
+        DropPos();
+    }
+}
+
+int BorvSrcList::LoadPos()
+{
     m_ready[READY_POS] = false;
     return Send(REQ_POS, QStringLiteral("BORV.Vantory.Transactions.Device"), QStringLiteral("Enum"), 1,
                 Json::Value(), &BorvSrcList::UpdatePosBack);
+}
+
+void BorvSrcList::DropPos()
+{
+    if (m_reqIds[REQ_POS] > 0) {
+        AbortReq(m_reqIds[REQ_POS]);
+        m_reqIds[REQ_POS] = 0;
+    }
+    m_ready[READY_POS] = true;
+    m_allServers.posDevices.clear();
+    m_localHost.posDevices.clear();
+    for (BorvSrcInfo &set : m_recServers) {
+        set.posDevices.clear();
+    }
+    Changed();
+    emit SigPosListChanged();
+}
+
+void BorvSrcList::SlotServiceStatusChanged(ADDON_SERVICE service, bool enabled)
+{
+    if (service != ADDON_SERVICE_TRANSACTIONS) {
+        return;
+    }
+    // Told before the app's state follows (the main dialog sets the service first): the service's
+    // own word decides.
+    FollowTransactionsApp(enabled);
+}
+
+void BorvSrcList::SlotAppsStatusLoaded()
+{
+    // The server's service may have been on all along while its app was off (the app is what the
+    // application centre starts): the app's state, loaded again after the change, decides too.
+    FollowTransactionsApp(GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp)));
 }
 
 int BorvSrcList::SendIpSpeakerWebapi()
@@ -1285,7 +1341,17 @@ void BorvSrcList::UpdatePosBack(bool success, const Json::Value &data, const Jso
     m_reqIds[REQ_POS] = 0;
     m_ready[READY_POS] = true;
     if (success) {
-        UpdatePosList(VTRYJson::MemberOrNull(data, "data"));
+        // The whole list: a device it no longer holds goes.
+        const Json::Value &list = VTRYJson::MemberOrNull(data, "data");
+        if (list.isArray()) {
+            m_allServers.posDevices.clear();
+            m_localHost.posDevices.clear();
+            for (BorvSrcInfo &set : m_recServers) {
+                set.posDevices.clear();
+            }
+        }
+        UpdatePosList(list);
+        emit SigPosListChanged();
     } else {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Load POS info failed");
     }
@@ -1620,6 +1686,7 @@ void BorvSrcList::RetranslateUi()
 
 void BorvSrcList::Reset()
 {
+    m_posWanted = false;
     for (int &id : m_reqIds) {
         if (id > 0) {
             AbortReq(id);

@@ -3,7 +3,8 @@
 // and IP speakers of the signed-in host and of every recording server behind it, the speaker
 // groups, the camera groups and the cameras of mounted recordings; with the e-map cache as a
 // member. Loaded after sign-in (groups, e-maps and mounts from the global data loader's
-// preload, then Preload()), kept current from push messages ("camUpdate", "camGrpUpdate",
+// preload, then Preload()), the POS devices also when the Transactions add-on is switched on (and
+// dropped when it is switched off), kept current from push messages ("camUpdate", "camGrpUpdate",
 // "iomodUpdate", "POSUpdate", "ipSpeakerUpdate", "ipSpeakerGrpUpdate") and from the server
 // list's change reports. A large camera list loads in parallel parts when the session says so;
 // when the parts disagree about the list ("idsHash"), the list loads again.
@@ -29,6 +30,7 @@
 
 #include <memory>
 
+#include "store/BorvAppsStatus.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvSrcInfo.h"
 #include "store/ItemIdentifier.h"
@@ -182,6 +184,8 @@ signals:
     void SigServerSynced(QList<int> ListUpdId, QList<int> ListDelId, QList<int> ListAddId,
                          QList<int> ListStsChangedId);
     void SigSrcListUpdated();
+    // The POS devices were loaded whole, or dropped with the Transactions add-on.
+    void SigPosListChanged();
 
 public slots:
     void SlotUpdateSrcList(QList<int> ListUpdateId, QList<int> ListDelId, QList<int> ListAddId,
@@ -192,6 +196,12 @@ public slots:
     void SlotSyncRecSrc();
     void SlotDeviceRefreshedDone();
     void SlotSrcListReady();
+    // An add-on switched on or off mid-session: the Transactions add-on's devices load at once, or
+    // go (every set drops them).
+    void SlotServiceStatusChanged(ADDON_SERVICE service, bool enabled);
+    // The app states loaded again (the main dialog asks after an add-on's service changed):
+    // the Transactions app switched on or off loads or drops its devices.
+    void SlotAppsStatusLoaded();
 
 private:
     class Private;
@@ -233,6 +243,11 @@ private:
     int SendIOModuleWebapi();
     int SendCamGrpWebapi();
     int SendPosWebapi();
+    // "BORV.Vantory.Transactions.Device" "Enum" of every device, whatever the app states say.
+    int LoadPos();
+    void DropPos();
+    // Loads or drops the POS devices when on differs from what the list follows now.
+    void FollowTransactionsApp(bool on);
     int SendIpSpeakerWebapi();
     int SendIpSpeakerGrpWebapi();
     // Mounts with null parameters when the user may see them, else the flag at once.
@@ -268,6 +283,9 @@ private:
     QMap<int, BorvSrcInfo> m_mounts;
     Json::Value m_mountData;
     bool m_ready[READY_COUNT];
+    // Whether the POS devices are wanted: the Transactions app was on at the last load, or switched on
+    // since.
+    bool m_posWanted = false;
     int m_reqIds[REQ_COUNT];
     quint64 m_idsHash = 0;
     QMap<int, int> m_batchRequests;

@@ -283,6 +283,13 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
             break;
         case LAYOUT_ITEM_POS:
             lv.itemId = JsonIn(item, "itemIdOnRec", 0);
+            if (lv.itemId <= 0) {
+                // A channel the layout editor saved names the device by its id on the host alone
+                // ("itemId"): the cell's own device, by its id on its server.
+                const int onHost = JsonIn(item, "itemId", 0);
+                const int onRec = sources->GetPosIdOnRec(serverId, onHost);
+                lv.itemId = onRec > 0 ? onRec : onHost;
+            }
             break;
         case LAYOUT_ITEM_IVA_TASK: {
             lv.itemId = JsonIn(item, "itemId", 0);

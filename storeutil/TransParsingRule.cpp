@@ -140,7 +140,8 @@ TransParsingRule::SearchRule TransParsingRule::GetCancel() const
 
 bool TransParsingRule::IsValid() const
 {
-    return !GetBegin().pattern.isEmpty() && !GetComplete().pattern.isEmpty() && !GetCancel().pattern.isEmpty();
+    // A device that never cancels has no cancel marker: its transactions still begin and end.
+    return !GetBegin().pattern.isEmpty() && !GetComplete().pattern.isEmpty();
 }
 
 int TransParsingRule::Match(const QString &text, const SearchRule &rule, int &pos, int &len, int n)

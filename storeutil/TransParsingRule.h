@@ -53,7 +53,7 @@ public:
     SearchRule GetBegin() const;
     SearchRule GetComplete() const;
     SearchRule GetCancel() const;
-    // All three marker patterns are non-empty.
+    // The start and end patterns are non-empty (the cancel marker is optional).
     bool IsValid() const;
 
     // Occurrence n (from 0) of the marker in the text: returns its end index, with its start in

@@ -151,9 +151,11 @@ QString TransUtils::GetDateString(const QModelIndex &index)
 
 QString TransUtils::GetDateString(qint64 beginUtc)
 {
+    // The server's record as it was stamped: its clock's moment, not one moved by this computer's
+    // clock difference; "today" is the server's too.
     const TimeInfo *timeInfo = GlobalStore::GetTimeInfo();
-    const QDateTime begin = timeInfo->GetDateTimeFromUtc(beginUtc, true);
-    const QDate today = timeInfo->CurrentDateTime().date();
+    const QDateTime begin = timeInfo->GetDateTimeFromUtc(beginUtc, false);
+    const QDate today = timeInfo->CurrentServerDateTime().date();
     const QString time = DateTimeFormatter::DateTime2TimeSecStr(begin, false);
     if (begin.date() == today)
         return QStringLiteral("%1 %2").arg(StrTable::LoadStr(StrTable::common_today), time);

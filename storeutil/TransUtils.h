@@ -49,8 +49,9 @@ public:
     static QString CtrlToRaw(const QString &text);
 
     // "Today 10:11:12", "Yesterday 23:59:59" or the full date and time of the row's begin time
-    // (kBeginTimeRole), in the zone and on the clock in use. Whole dates are compared, so a
-    // transaction of the same day a year ago shows its date.
+    // (kBeginTimeRole) in the zone in use, as the server stamped it (this computer's clock
+    // difference is not added to a record), "today" being the server's. Whole dates are
+    // compared, so a transaction of the same day a year ago shows its date.
     static QString GetDateString(const QModelIndex &index);
     // The same for a begin time given in UTC seconds.
     static QString GetDateString(qint64 beginUtc);

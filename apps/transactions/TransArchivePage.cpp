@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "apps/transactions/TransTypedField.h"
 #include "apps/transactions/UpperBoundValidator.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -93,6 +94,7 @@ BorvLineEdit *NumberField(QWidget *parent, int max, bool rangeTip)
 {
     auto *field = new BorvLineEdit(parent, VTYPE_NUMBER, false);
     field->SetIntRange(1, max, rangeTip);
+    TransTypedField::KeepTyped(field);
     field->setFixedWidth(Skinned(SKIN_TRANSACTIONS::ARCHIVE_COL_2_W));
     return field;
 }

@@ -58,6 +58,9 @@ TransHistoryFilter::TransHistoryFilter(BorvFilterButton *button) : BorvFilterWid
             }
         });
     }
+    // The devices come (or go) with the Transactions add-on, switched on or off mid-session.
+    if (BorvSrcList *sources = GlobalStore::GetSrcList())
+        connect(sources, &BorvSrcList::SigPosListChanged, this, &TransHistoryFilter::SlotUpdatePos);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigUpdateCrv, this, [this] {
             const int kind = GetFilterSrcType();
@@ -251,7 +254,17 @@ void TransHistoryFilter::SlotUpdateCommittedParams()
 
 void TransHistoryFilter::SlotUpdatePos()
 {
-    const BorvSrcInfo src = GetCurSrcInfo();
+    BorvSrcInfo src = GetCurSrcInfo();
+    // The choice holds a copy of the server's set as it was when the list was filled: its devices
+    // are the source list's now (they come and go with the Transactions add-on).
+    if (const BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        if (src.kind == BorvSrcInfo::KIND_HOST || src.id == 0)
+            src.posDevices = sources->GetLocalSrc().posDevices;
+        else if (src.id > 0)
+            src.posDevices = sources->GetRecSrcMap().value(src.id, BorvSrcInfo()).posDevices;
+        else if (src.id == -1 && src.kind == BorvSrcInfo::KIND_SERVER)
+            src.posDevices = sources->GetAllServerSrc().posDevices;
+    }
     QStandardItemModel *model = m_devices->GetItemModel();
     QHash<int, bool> checked;
     if (src.id == m_lastFilledCrvId) {

@@ -27,6 +27,7 @@
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
@@ -35,6 +36,7 @@
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/window/BorvAppWindow.h"
@@ -188,6 +190,14 @@ TransHistoryPage::TransHistoryPage(QWidget *parent) : QWidget(parent)
     m_conditionBar = new BorvConditionBar(this);
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &TransHistoryPage::SlotClearFilterResult);
+    // The devices come (or go) with the Transactions add-on: the rows name theirs anew.
+    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        connect(sources, &BorvSrcList::SigPosListChanged, this, [this] {
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                TransRecord::NameFromSources(m_model->item(row));
+            m_listView->viewport()->update();
+        });
+    }
 
     InitModeBtn();
     InitCategory();
@@ -556,7 +566,13 @@ Json::Value TransHistoryPage::GetFilterParams(const Json::Value &entry)
             m_lastEntryId = id;
         }
     }
-    return EntryParams(m_category->GetCurrentCateg(), m_filter->GetFilterParams(), entry, m_page->GetCurrentPage());
+    Json::Value params =
+        EntryParams(m_category->GetCurrentCateg(), m_filter->GetFilterParams(), entry, m_page->GetCurrentPage());
+    // One rule for every call of the history (the counts by day too): the zone the times are shown
+    // in, without this computer's clock difference, as the report's "DownloadLog" and the
+    // filter's times.
+    params["timezoneOffset"] = GetTimezoneOffset(false);
+    return params;
 }
 
 bool TransHistoryPage::IsItemOnDisplay(const Json::Value &params, bool onServerLayer, const Json::Value &record)
@@ -661,9 +677,16 @@ void TransHistoryPage::SlotUpdateEnumData(const BorvWebApiStore *, const RecordP
     // rows it stands under (none), not the server chosen in the tree, so that it offers no pages
     // of a list that is not there (as it would after the conditions are closed).
     const bool serverLayer = m_category->GetCurrentCateg() == QLatin1String("server");
+    // A list the server cut, or sent larger than the client reads, says so above the list; a
+    // refused one shows neither the empty hint nor the failure beside its note.
+    const ListReplyCut cut = m_store->GetListCut();
+    m_listRefused = cut.GetState() == ListReplyCut::Refused;
+    if (m_listRefused)
+        m_loadFailed = false;
+    m_page->ShowListCut(cut, RecPtrList.size());
     m_page->UpdatePageCount(serverLayer ? 0 : m_category->GetCurrentEntryCount());
     m_page->SetEmptyStyleMsgId(serverLayer ? StrTable::vtry_common_select_server : StrTable::vtry_common_categ_no_items);
-    m_page->ShowEmptyStyle(serverLayer || m_totalCount <= 0);
+    m_page->ShowEmptyStyle(serverLayer || (m_totalCount <= 0 && !m_listRefused));
     if (m_filterCommitted) {
         UpdateConditionBar();
         m_filterCommitted = false;
@@ -689,8 +712,8 @@ void TransHistoryPage::UpdateEmptyState(int loaded)
     m_hint->SetText((m_loadFailed ? StrTable::LoadStr(StrTable::vtry_common_error_system)
                                   : StrTable::LoadStr(StrTable::transactions_history_empty))
                         .toHtmlEscaped());
-    const bool nothing =
-        m_loadFailed || (m_conditionBar->isHidden() && loaded == 0 && m_category->GetTotalCount() <= 0);
+    const bool nothing = m_loadFailed || (!m_listRefused && m_conditionBar->isHidden() && loaded == 0 &&
+                                          m_category->GetTotalCount() <= 0);
     m_stack->setCurrentWidget(nothing ? static_cast<QWidget *>(m_hint) : static_cast<QWidget *>(m_category));
     m_hint->setVisible(nothing);
 }
@@ -966,8 +989,10 @@ DownloadInfo TransHistoryPage::ClipDownload(const QModelIndex &row, const Json::
 {
     TimeInfo *time = GlobalStore::GetTimeInfo();
     const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    // Named by the server's record as stamped (the clock difference of this computer left out),
+    // as the row shows it.
     const auto text = [time, &format](int seconds) {
-        return time ? time->GetDateTimeString(unsigned(qMax(seconds, 0)), format) : QString();
+        return time ? time->GetDateTimeFromUtc(qMax(seconds, 0), false).toString(format) : QString();
     };
     const QString file = ClipFileName(row.data(TRANS_ROLE_POS_NAME).toString(),
                                       text(row.data(TRANS_ROLE_START_TIME).toInt()),

@@ -15,8 +15,13 @@
 // "More" opens the detail window (one at a time, modal over the app window); a double click, a
 // row's play button and the detail window's Play select the row and play it in the transaction
 // player (TransactionsPlayerWidget). With no transaction at all and no condition the tree gives way to the words "No
-// transactions available for viewing."; a failed load says "The operation failed." there. SigShowMask asks the app window for its mask around every
-// load, a failed one included.
+// transactions available for viewing."; a failed load says "The operation failed." there, and a
+// list the server cut or sent larger than the client reads says so above the list (no hint
+// beside a refused one). Every call sends one "timezoneOffset": the zone the times are shown in,
+// this computer's clock difference left out (rows and clip names show a transaction's times as
+// the server stamped them). The rows name their devices anew when the source list's devices
+// change (the Transactions add-on switched on mid-session). SigShowMask asks the app window for
+// its mask around every load, a failed one included.
 //
 // Actions, each for the selected rows, the chosen entry (under the conditions) or everything the
 // conditions match: Lock and Unlock (operation 55), Delete (56; asked first, the question naming
@@ -272,4 +277,6 @@ private:
     bool m_skipMask = false;
     bool m_masked = false;
     bool m_loadFailed = false;
+    // The last list was refused as larger than the client reads (its note says so).
+    bool m_listRefused = false;
 };

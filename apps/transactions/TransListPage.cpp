@@ -32,6 +32,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
@@ -78,6 +79,9 @@ TransListPage::TransListPage(QWidget *parent) : QWidget(parent)
     m_store->SetBaseParams(base);
     m_store->SetStructure(QStringLiteral("data"), QStringLiteral("total"), QStringLiteral("id"));
     m_store->SetFields(TransListPageFile::Fields());
+    // The reply (without its records) is kept: a successful empty list is told apart from a failed
+    // load by it.
+    m_store->SetDropWebResponse(false);
     m_store->Setup();
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &TransListPage::SlotUpdateEnumData);
 
@@ -286,12 +290,22 @@ void TransListPage::SlotRefreshPage(bool blSilent)
     m_category->Load(blSilent, false);
 }
 
+TransListPage::ListState TransListPage::StateOf(bool replied, bool refused, int records, int categoryTotal)
+{
+    if (refused)
+        return LIST_REFUSED;
+    if (!replied)
+        return LIST_FAILED;
+    return records == 0 && categoryTotal == 0 ? LIST_NO_DEVICE : LIST_ROWS;
+}
+
 void TransListPage::SlotUpdateEnumData(const BorvWebApiStore *store, const RecordPtrList &records)
 {
-    // A failed load (no reply kept) says so in place of the list.
-    m_loadFailed = store && records.isEmpty() && store->GetWebResponse().isNull();
-    m_hint->SetText(m_loadFailed ? StrTable::LoadStr(StrTable::vtry_common_error_system)
-                                 : HintTextFor(CurrentPrivileges().addDelete));
+    // A failed load keeps no reply; a successful one, empty or not, keeps its own.
+    const bool replied = !store || !store->GetWebResponse().isNull();
+    m_listState = StateOf(replied, store && store->IsRefused(), records.size(), m_category->GetTotalCount());
+    m_hint->SetText(m_listState == LIST_FAILED ? StrTable::LoadStr(StrTable::vtry_common_error_system)
+                                               : HintTextFor(CurrentPrivileges().addDelete));
     m_itemById.clear();
     m_model->removeRows(0, m_model->rowCount());
     for (int i = 0; i < records.size(); ++i) {
@@ -299,11 +313,13 @@ void TransListPage::SlotUpdateEnumData(const BorvWebApiStore *store, const Recor
         m_model->setItem(i, 0, item);
         m_itemById.insert(item->data(POS_IDX_ID).toInt(), item);
     }
-    if (m_loadFailed || (records.isEmpty() && m_category->GetTotalCount() == 0)) {
+    m_page->ShowListCut(store ? store->GetListCut() : ListReplyCut(), records.size());
+    if (m_listState == LIST_FAILED || m_listState == LIST_NO_DEVICE) {
         m_stack->setCurrentWidget(m_hint);
     } else {
         m_page->UpdatePageCount(records.size());
-        m_page->ShowEmptyStyle(records.isEmpty());
+        // A refused list's note says why it is empty; the page shows no empty hint beside it.
+        m_page->ShowEmptyStyle(records.isEmpty() && m_listState != LIST_REFUSED);
         m_stack->setCurrentWidget(m_category);
         m_listView->clearSelection();
         QStandardItem *pending = m_itemById.value(m_pendingSelect);

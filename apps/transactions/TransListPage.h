@@ -11,7 +11,8 @@
 // to the app window's server, a refusal is said in the server's words, and every reply reloads.
 // Delete asks first, naming how many devices go, and starts on keeping the recorded files. With
 // no device at all a hint stands in the frame's place (with a link to Add for a user who may
-// add); a failed load says so there. A full load asks its app window for the mask (SigShowMask
+// add); a failed load says so there, and a list the server cut or sent larger than the client
+// reads says so above the list (BorvCategoryPage::ShowListCut; StateOf). A full load asks its app window for the mask (SigShowMask
 // true) and gives it back (false) once the load's rows are in the list, whether it succeeded or
 // not: the frame reports the counts before the chosen entry's rows have come. Add opens the add
 // wizard (TransAddWizard) modal over the app window; the device it saves arrives through the
@@ -88,6 +89,20 @@ public:
     static QString HintTextFor(bool mayAdd);
     // The delete question for count devices.
     static QString DeleteQuestion(int count);
+    // What the page shows after a load: the rows (also a category without any, or a list the
+    // server cut, each with its own note), the add hint of a host that has no device at all, the
+    // failure in place of the list, or a list refused as larger than the client reads (its note
+    // alone: no hint, no invitation to add).
+    enum ListState
+    {
+        LIST_ROWS,
+        LIST_NO_DEVICE,
+        LIST_FAILED,
+        LIST_REFUSED,
+    };
+    // replied: the "Enum" succeeded; refused: it failed as too large; records: the rows it
+    // brought; categoryTotal: the devices the counts gave for every status.
+    static ListState StateOf(bool replied, bool refused, int records, int categoryTotal);
 
     // What a row's play button opens: a POS preview of the paired camera, camera 0 when the
     // camera may not be watched or there is none. False (nothing opened) for a device that is not
@@ -97,7 +112,8 @@ public:
     void ManualSelect(int devId);
     QString GetHelpIndex() override;
     // Whether the last "Enum" failed (the page then says so in place of the list).
-    bool IsLoadFailed() const { return m_loadFailed; }
+    bool IsLoadFailed() const { return m_listState == LIST_FAILED; }
+    ListState GetListState() const { return m_listState; }
 
     // The parts, for the app window, the tests and the gallery.
     BorvCategory *GetCategory() const { return m_category; }
@@ -112,6 +128,7 @@ public:
     QPushButton *GetEnableEntry() const { return m_enableEntry; }
     QPushButton *GetDisableEntry() const { return m_disableEntry; }
     bool IsHintShown() const;
+    BorvHintPanel *GetHintPanel() const { return m_hint; }
     QString GetHintText() const;
     QList<int> GetSelectedIds() const;
     int GetPendingSelection() const { return m_pendingSelect; }
@@ -166,7 +183,7 @@ private:
     QHash<int, QStandardItem *> m_itemById;
     QPointer<QWidget> m_lastOpened;
     int m_pendingSelect = 0;
-    bool m_loadFailed = false;
+    ListState m_listState = LIST_ROWS;
     // A full load's mask request not yet given back.
     bool m_maskAsked = false;
 };

@@ -97,21 +97,6 @@ void TransRecord::CvtJsonValToStdItem(QStandardItem *item, const Json::Value &re
     const long long startOffset = JsonIn(record, "startOffset", 0LL);
     const long long customEndTime = JsonIn(record, "customEndTime", 0LL);
 
-    // Server 0 names its devices by their ids on it; a recording server's by the ids on that server.
-    int posHostId = 0;
-    QString posName;
-    QString cameraName;
-    if (BorvSrcList *srcList = GlobalStore::GetSrcList()) {
-        const BorvPosInfo pos = crvId == 0 ? srcList->GetPosInfo(0, posId, 0) : srcList->GetPosInfo(crvId, 0, posId);
-        posHostId = pos.id;
-        posName = pos.name;
-        const BorvDevInfo camera = crvId == 0 ? srcList->GetCamInfo(0, cameraId, 0, 0)
-                                              : srcList->GetCamInfo(crvId, 0, cameraId, 0);
-        if (camera.id > 0 || camera.idOnRec > 0) {
-            cameraName = camera.name;
-        }
-    }
-
     const std::string snapshot = JsonInWhole(record, "snapshot_medium", kMaxThumbnailChars);
     if (!snapshot.empty()) {
         item->setData(QPixmap::fromImage(ImageFromBase64(snapshot, "JPG")), Qt::DecorationRole);
@@ -119,14 +104,12 @@ void TransRecord::CvtJsonValToStdItem(QStandardItem *item, const Json::Value &re
     item->setData(JsonIn(record, "eventId", 0), TRANS_ROLE_EVENT_ID);
     item->setData(int(REC_SRC_TRANSACTION), TRANS_ROLE_DEV_KIND);
     item->setData(crvId, TRANS_ROLE_CRV_ID);
-    item->setData(posHostId, TRANS_ROLE_POS_HOST_ID);
     item->setData(posId, TRANS_ROLE_POS_ID);
     item->setData(crvId, TRANS_ROLE_REC_CRV_ID);
     item->setData(cameraId, TRANS_ROLE_CAMERA_ID);
     item->setData(0, TRANS_ROLE_MOUNT_ID);
     item->setData(0, TRANS_ROLE_ARCH_ID);
-    item->setData(posName, TRANS_ROLE_POS_NAME);
-    item->setData(cameraName, TRANS_ROLE_CAMERA_NAME);
+    NameFromSources(item);
     item->setData(Str(record, "folder"), TRANS_ROLE_FOLDER);
     item->setData(Str(record, "name"), TRANS_ROLE_FILE_NAME);
     item->setData(ClampToInt(startTime + startOffset), TRANS_ROLE_START_TIME);
@@ -145,7 +128,6 @@ void TransRecord::CvtJsonValToStdItem(QStandardItem *item, const Json::Value &re
     const long long duration = customEndTime - startOffset;
     item->setData(SecToDurationStr(duration > 0 ? ClampToInt(duration) : 0), TRANS_ROLE_DURATION_TEXT);
     item->setData(int(REC_EVENT_TRANSACTION), TRANS_ROLE_REC_KIND);
-    item->setData(cameraName, TRANS_ROLE_DL_CAMERA_NAME);
     item->setData(JsonIn(record, "begin_tmstmp", 0), TRANS_ROLE_BEGIN_TMSTMP);
     item->setData(JsonIn(record, "closing", false), TRANS_ROLE_CLOSING);
     item->setData(QVariant::fromValue(VTRYJson::MemberOrNull(record, "content")), TRANS_ROLE_CONTENT);
@@ -158,4 +140,31 @@ void TransRecord::CvtJsonValToStdItem(QStandardItem *item, const Json::Value &re
     item->setData(ClampToInt(customEndTime), TRANS_ROLE_CUSTOM_END_TIME);
     item->setData(JsonIn(record, "displayMode", 1), TRANS_ROLE_DISPLAY_MODE);
     item->setData(JsonIn(record, "blG726LE", false), TRANS_ROLE_G726_LE);
+}
+
+void TransRecord::NameFromSources(QStandardItem *item)
+{
+    if (!item)
+        return;
+    const int crvId = item->data(TRANS_ROLE_CRV_ID).toInt();
+    const int posId = item->data(TRANS_ROLE_POS_ID).toInt();
+    const int cameraId = item->data(TRANS_ROLE_CAMERA_ID).toInt();
+    // Server 0 names its devices by their ids on it; a recording server's by the ids on that server.
+    int posHostId = 0;
+    QString posName;
+    QString cameraName;
+    if (BorvSrcList *srcList = GlobalStore::GetSrcList()) {
+        const BorvPosInfo pos = crvId == 0 ? srcList->GetPosInfo(0, posId, 0) : srcList->GetPosInfo(crvId, 0, posId);
+        posHostId = pos.id;
+        posName = pos.name;
+        const BorvDevInfo camera = crvId == 0 ? srcList->GetCamInfo(0, cameraId, 0, 0)
+                                              : srcList->GetCamInfo(crvId, 0, cameraId, 0);
+        if (camera.id > 0 || camera.idOnRec > 0) {
+            cameraName = camera.name;
+        }
+    }
+    item->setData(posHostId, TRANS_ROLE_POS_HOST_ID);
+    item->setData(posName, TRANS_ROLE_POS_NAME);
+    item->setData(cameraName, TRANS_ROLE_CAMERA_NAME);
+    item->setData(cameraName, TRANS_ROLE_DL_CAMERA_NAME);
 }

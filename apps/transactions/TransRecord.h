@@ -25,6 +25,10 @@ public:
     // Sets every role the record gives on the item (not the player's: deleted, playing,
     // loading); the thumbnail only when "snapshot_medium" is not empty.
     static void CvtJsonValToStdItem(QStandardItem *item, const Json::Value &record);
+    // The device's host id and name and the camera's names, looked up anew in the global source
+    // list by the item's server, device and camera (the devices it holds may come later than the
+    // rows: the Transactions add-on switched on mid-session).
+    static void NameFromSources(QStandardItem *item);
     // "filesize" in decimal megabytes, rounded half away from zero (0 for what is no number,
     // bounded to the int range).
     static int SizeInMegabytes(double bytes);

@@ -886,10 +886,17 @@ void TestLayoutGridDisplay::dropFromTree()
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!m_grid->GridButton(i)->isCheckable());
     }
-    // What the layout holds is unavailable in the tree.
+    // What the layout holds stays in the tree: one camera may fill another cell.
     BorvSrcTreeWidget *tree = m_form->GetSrcListWidget()->GetTree();
-    QVERIFY(SrcTreeFixture::FindRow(tree, QStringLiteral("Gate"))->isHidden());
+    QVERIFY(!SrcTreeFixture::FindRow(tree, QStringLiteral("Gate"))->isHidden());
     QVERIFY(!SrcTreeFixture::FindRow(tree, QStringLiteral("Attic"))->isHidden());
+    SelectRows({QStringLiteral("Gate")});
+    mime.reset(TreeMime());
+    SendDrop(m_grid.get(), m_grid->GridButton(7)->geometry().center(), mime.get());
+    names = NamesByCell(*m_form);
+    QCOMPARE(names.value(2), QStringLiteral("Gate"));
+    QCOMPARE(names.value(7), QStringLiteral("Gate"));
+    QCOMPARE(m_form->GetChannelList().size(), 5);
 
     // Dropped on the occupied cell 2, a camera replaces its channel.
     SelectRows({QStringLiteral("Attic")});
@@ -897,7 +904,8 @@ void TestLayoutGridDisplay::dropFromTree()
     SendDrop(m_grid.get(), m_grid->GridButton(2)->geometry().center(), mime.get());
     names = NamesByCell(*m_form);
     QCOMPARE(names.value(2), QStringLiteral("Attic"));
-    QCOMPARE(m_form->GetChannelList().size(), 4);
+    QCOMPARE(names.value(7), QStringLiteral("Gate"));
+    QCOMPARE(m_form->GetChannelList().size(), 5);
     // Outside every cell nothing changes.
     SelectRows({QStringLiteral("Gate")});
     mime.reset(TreeMime());
@@ -1019,7 +1027,7 @@ void TestLayoutGridDisplay::dragOutToTree()
     grid->SetDragScopeId(m_form->GetDragScopeId());
     BorvSrcTreeWidget *treeWidget = m_form->GetSrcListWidget()->GetTree();
     QWidget *tree = treeWidget->viewport();
-    QVERIFY(SrcTreeFixture::FindRow(treeWidget, QStringLiteral("Gate"))->isHidden());
+    QVERIFY(!SrcTreeFixture::FindRow(treeWidget, QStringLiteral("Gate"))->isHidden());
     // Dropped elsewhere outside the grid (nowhere in the program): the channel stays.
     grid->DragCell(2, nullptr, QPoint());
     QCOMPARE(m_form->GetChannelList().size(), 2);

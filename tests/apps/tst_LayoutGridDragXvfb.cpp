@@ -108,7 +108,8 @@ void TestLayoutGridDragXvfb::dragsOfTheGrid()
     RealDrag(rowAt, grid->mapToGlobal(grid->GridButton(5)->geometry().center()));
     QTRY_COMPARE_WITH_TIMEOUT(NamesByCell(form).value(5), QStringLiteral("Gate"), 5000);
     QCOMPARE(form.GetChannelList().size(), 1);
-    QVERIFY(gate->isHidden());
+    // Still offered: the same camera may fill another cell.
+    QVERIFY(!gate->isHidden());
 
     // Cell 5 onto cell 10.
     RealDrag(grid->mapToGlobal(grid->GridButton(5)->geometry().center()),
@@ -116,7 +117,7 @@ void TestLayoutGridDragXvfb::dragsOfTheGrid()
     QTRY_COMPARE_WITH_TIMEOUT(NamesByCell(form).value(10), QStringLiteral("Gate"), 5000);
     QVERIFY(!NamesByCell(form).contains(5));
 
-    // Cell 10 back onto the tree: the channel leaves and the row is offered again.
+    // Cell 10 back onto the tree: the channel leaves; the row is offered as before.
     RealDrag(grid->mapToGlobal(grid->GridButton(10)->geometry().center()),
              tree->viewport()->mapToGlobal(QPoint(tree->viewport()->width() / 2, 20)));
     QTRY_VERIFY_WITH_TIMEOUT(form.GetChannelList().isEmpty(), 5000);

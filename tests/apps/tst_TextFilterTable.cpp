@@ -1,10 +1,10 @@
 // The parsing-rule table of the data definition page: the quoted replacement typed after "Mark as
 // text", the action editor writing the rule back (a change told once, the same choice told not at
-// all), an empty text entry keeping the cell, the first empty pattern refused with its editor
-// opened, focused and named after its column and rule (a marker's regular expression that does
-// not compile likewise, with why; an open editor the operator emptied refused as it stands, its
-// cell keeping the text), delete buttons on text rules only, and the dirty state following the
-// rule's JSON.
+// all), an entry written back as typed (an empty one too: the cancel marker may be emptied, no
+// cancel pattern), the first empty required pattern refused with its editor opened, focused and
+// named after its column and rule, saying why (a marker's regular expression that does not
+// compile likewise; an open editor the operator emptied refused as it stands), delete buttons on
+// text rules only, and the dirty state following the rule's JSON.
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -39,7 +39,8 @@ private slots:
     void quotedReplacement();
     void actionWrittenBack_data();
     void actionWrittenBack();
-    void emptyTextKeepsTheCell();
+    void entryWrittenAsTyped_data();
+    void entryWrittenAsTyped();
     void firstEmptyPatternRefused();
     void refusalNamesTheCell_data();
     void refusalNamesTheCell();
@@ -115,23 +116,54 @@ void tst_TextFilterTable::actionWrittenBack()
     QCOMPARE(table.IsDirty(), told);
 }
 
-void tst_TextFilterTable::emptyTextKeepsTheCell()
+void tst_TextFilterTable::entryWrittenAsTyped_data()
 {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<bool>("valid");  // the table passes with it
+    QTest::newRow("cancel emptied: no cancel marker") << 2 << QString() << QString() << true;
+    QTest::newRow("start emptied") << 0 << QString() << QString() << false;
+    QTest::newRow("end emptied") << 1 << QString() << QString() << false;
+    QTest::newRow("a text rule's find text emptied") << 3 << QString() << QString() << false;
+    // Typed in the control-character notation, kept raw.
+    QTest::newRow("cancel in the notation") << 2 << QStringLiteral("<ETX>") << QStringLiteral("\x03") << true;
+}
+
+// What is typed is what the cell holds: an empty entry empties it (a device without a cancel
+// marker), and an emptied required cell is refused rather than its old text kept unseen.
+void tst_TextFilterTable::entryWrittenAsTyped()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, raw);
+    QFETCH(bool, valid);
     TextFilterTable table;
+    table.resize(800, 400);
+    table.show();
     table.SetParsingRule(QString::fromUtf8(kRule));
-    const QModelIndex text = table.GetModel()->index(2, 0);
+    const QModelIndex text = table.GetModel()->index(row, 0);
     QWidget parent;
     BorvLineEdit *edit = table.GetDelegate()->CreateLineEdit(&parent);
+    table.GetDelegate()->setEditorData(edit, text);
     QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
-    edit->setText(QString());
-    table.GetDelegate()->setModelData(edit, table.GetModel(), text);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(table.GetParsingRule().GetCancel().pattern, QStringLiteral("VOID"));
-    // Typed in the control-character notation, kept raw.
-    edit->setText(QStringLiteral("<ETX>"));
+    edit->setText(typed);
     table.GetDelegate()->setModelData(edit, table.GetModel(), text);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(table.GetParsingRule().GetCancel().pattern, QStringLiteral("\x03"));
+    QCOMPARE(text.data(TransParsingRule::kRawRole).toString(), raw);
+    QCOMPARE(text.data(Qt::DisplayRole).toString(), typed);
+    QVERIFY(table.IsDirty());
+    QCOMPARE(table.ValidateValue(), valid);
+    if (row == 2) {
+        QCOMPARE(table.GetParsingRule().GetCancel().pattern, raw);
+        // The rule without a cancel marker still splits the device's text into transactions.
+        QCOMPARE(table.GetParsingRule().SplitBegin(QStringLiteral("\x02" "a TOTAL\r\n\x02" "b")).size(), 2);
+    }
+    if (!valid) {
+        auto *editor = qobject_cast<BorvLineEdit *>(table.GetInvalidField());
+        QVERIFY(editor);
+        QCOMPARE(editor->toolTip(), StrTable::LoadStr(StrTable::extlang_fieldblank));
+    }
 }
 
 void tst_TextFilterTable::firstEmptyPatternRefused()
@@ -163,10 +195,15 @@ void tst_TextFilterTable::refusalNamesTheCell_data()
         << QString() << false << 0 << "String used as Start of transaction" << false;
     QTest::newRow("start set: the end pattern") << R"({"begin": {"pattern": "\u0002", "match_type": 1}})" << false
                                                 << 1 << "String used as End of transaction" << false;
-    QTest::newRow("a regular-expression cancel pattern")
+    // No cancel marker is a rule of its own (a device that never cancels), not a refusal.
+    QTest::newRow("an empty cancel pattern")
         << R"({"begin": {"pattern": "A", "match_type": 1}, "complete": {"pattern": "B", "match_type": 2},
               "cancel": {"pattern": "", "match_type": 2}})"
-        << false << 2 << "Regular Expression used as Canceling of transaction" << false;
+        << false << -1 << QString() << false;
+    QTest::newRow("a cancel expression that does not compile")
+        << R"({"begin": {"pattern": "A", "match_type": 1}, "complete": {"pattern": "B"},
+              "cancel": {"pattern": "[", "match_type": 2}})"
+        << false << 2 << "Regular Expression used as Canceling of transaction" << true;
     QTest::newRow("a text rule added last") << full << true << 5 << R"(Mark as text(""))" << false;
     QTest::newRow("an empty find text among the rules")
         << R"({"begin": {"pattern": "A"}, "complete": {"pattern": "B"}, "cancel": {"pattern": "C"},
@@ -242,13 +279,15 @@ void tst_TextFilterTable::emptiedEditorRefused_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("the cancel marker emptied") << 2 << QString() << true;
+    QTest::newRow("the end marker emptied") << 1 << QString() << true;
+    QTest::newRow("the cancel marker emptied: none") << 2 << QString() << false;
     QTest::newRow("a text rule's find text emptied") << 4 << QString() << true;
     QTest::newRow("the start marker retyped") << 0 << QStringLiteral("<STX>") << false;
 }
 
-// The operator empties a filled cell's open editor: the cell keeps its text, and the refusal
-// names that editor, left empty, instead of the old text going to the server.
+// The operator empties a filled cell's open editor: a required cell is refused as it stands, the
+// refusal naming that editor, left empty (its cell is written when the editor closes); the cancel
+// marker's passes empty.
 void tst_TextFilterTable::emptiedEditorRefused()
 {
     QFETCH(int, row);

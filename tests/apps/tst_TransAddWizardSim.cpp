@@ -45,6 +45,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -131,7 +132,9 @@ private slots:
     void refusedInputNamed();
     void refusedPatternNamed_data();
     void refusedPatternNamed();
+    void finishWithInvalidDisplayStep_data();
     void finishWithInvalidDisplayStep();
+    void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void closeAsksAfterAChange();
     void buttonsTakeAClick_data();
@@ -602,13 +605,21 @@ void tst_TransAddWizardSim::refusedInputNamed_data()
     QTest::addColumn<int>("field");  // 0 name, 1 address, 2 port
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("fixed");
+    QTest::addColumn<bool>("typed");  // keyed in (else set): every key stays, none is swallowed
 
+    const QString address = QStringLiteral("Please enter an IPv4 address, such as 192.168.1.10.");
+    const QString ports = QStringLiteral("Please enter a value between 1 and 65535.");
     QTest::newRow("a name the server has") << "Till 1" << "10.0.0.9" << "9100" << 0
-                                           << "This name has been used. Please enter another one." << "New till";
-    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << "Invalid format."
-                                             << "10.0.0.25";
-    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2
-                                         << "Please enter a value between 1 and 65535." << "7000";
+                                           << "This name has been used. Please enter another one." << "New till"
+                                           << false;
+    QTest::newRow("an address out of range") << "New till" << "10.0.0.256" << "9100" << 1 << address
+                                             << "10.0.0.25" << false;
+    QTest::newRow("a host name typed") << "New till" << "till.local" << "9100" << 1 << address << "10.0.0.25"
+                                       << true;
+    QTest::newRow("a port out of range") << "New till" << "10.0.0.9" << "70000" << 2 << ports << "7000" << false;
+    // "ab-1" is not turned into 1 unseen: it stays and is refused with the range.
+    QTest::newRow("a port typed with letters") << "New till" << "10.0.0.9" << "ab-1" << 2 << ports << "7000"
+                                               << true;
 }
 
 // Next on the information step goes to the first refused field, names it and says why; nothing
@@ -621,13 +632,22 @@ void tst_TransAddWizardSim::refusedInputNamed()
     QFETCH(int, field);
     QFETCH(QString, why);
     QFETCH(QString, fixed);
+    QFETCH(bool, typed);
 
     AddWizSim::SetCmsHost(false);
     Open();
     TransWizardInfoPage *info = m_wizard->GetInfoPage()->GetContent();
     info->GetNameEdit()->setText(name);
-    info->GetHostEdit()->setText(host);
-    info->GetPortEdit()->setText(port);
+    if (typed) {
+        for (BorvLineEdit *edit : {info->GetHostEdit(), info->GetPortEdit()}) {
+            edit->clear();
+            QTest::keyClicks(edit, edit == info->GetHostEdit() ? host : port);
+        }
+    } else {
+        info->GetHostEdit()->setText(host);
+        info->GetPortEdit()->setText(port);
+    }
+    QCOMPARE(info->GetHostEdit()->text(), host);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetInfoPage());
     QWidget *expected = field == 0 ? info->GetNameEdit() : field == 1 ? info->GetHostEdit() : info->GetPortEdit();
@@ -697,8 +717,26 @@ void tst_TransAddWizardSim::refusedPatternNamed()
                                               StrTable::LoadStr(StrTable::extlang_fieldblank)));
 }
 
+// Finish on a display step the page refuses: a paired camera not chosen, or a colour the overlay
+// cannot draw ("#12"); the field is named with its rule beside it, nothing is sent.
+void tst_TransAddWizardSim::finishWithInvalidDisplayStep_data()
+{
+    QTest::addColumn<QString>("refused");  // "camera", "font" or "background"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // "<field>: <reason>"
+    const QString color = StrTable::LoadStr(StrTable::transactions_osd_color_format);
+    QTest::newRow("no camera") << "camera" << QString()
+                               << StrTable::LoadStr(StrTable::vtry_common_common_camera) + QStringLiteral(": ") +
+                                      StrTable::LoadStr(StrTable::extlang_fieldblank);
+    QTest::newRow("font color #12") << "font" << "#12" << QStringLiteral("Font color: ") + color;
+    QTest::newRow("background color blank") << "background" << "#" << QStringLiteral("Background color: ") + color;
+}
+
 void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
 {
+    QFETCH(QString, refused);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     AddWizSim::SetCmsHost(false);
     Open();
     FillInfo(QStringLiteral("Display till"), POS_CONNECTOR_WEBAPI);
@@ -707,35 +745,79 @@ void tst_TransAddWizardSim::finishWithInvalidDisplayStep()
     TransWizardGeneralPage *display = m_wizard->GetGeneralPage()->GetContent();
     display->GetPairCheckBox()->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(display->GetCameraCmb()->count() > 0, kWaitMs);
-    display->GetCameraCmb()->setCurrentIndex(-1);
+    QWidget *field = display->GetCameraCmb();
+    if (refused == QLatin1String("camera")) {
+        display->GetCameraCmb()->setCurrentIndex(-1);
+    } else {
+        BorvLineEdit *edit = (refused == QLatin1String("font") ? display->GetFontColorField()
+                                                               : display->GetBgColorField())->GetLineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        field = edit;
+    }
     const int callsBefore = int(Devices()["calls"].size());
     QVERIFY(Click(BOTTOM_BTN_FINISH));
     QVERIFY(m_wizard);
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());
     QVERIFY(!m_wizard->IsSaving());
-    QCOMPARE(QApplication::focusWidget(), display->GetCameraCmb());
+    QVERIFY(QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget()->isAncestorOf(field));
     QCOMPARE(AddWizSim::StatusText(m_wizard), GeneralRefusal());
-    QVERIFY2(RefusalNamed(m_wizard, StrTable::LoadStr(StrTable::vtry_common_common_camera)),
-             qPrintable(RefusalShown(m_wizard)));
+    QCOMPARE(RefusalShown(m_wizard), shown);
     QCOMPARE(int(Devices()["calls"].size()), callsBefore);
+}
+
+// A save the server refuses says the server's reason: the text of a code the client knows, else
+// the server's own words (its section and key), else the general failure; the wizard stays with
+// everything typed, and the next Finish sends it again.
+void tst_TransAddWizardSim::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("words");  // the refusal carries the server's section and key
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a name the server holds (419)") << 419 << false
+                                                   << StrTable::LoadStr(StrTable::vtry_common_common_name_repetition);
+    QTest::newRow("no privilege (105)") << 105 << false
+                                        << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("a device gone (418)") << 418 << false << StrTable::LoadStr(StrTable::vtry_common_object_not_exist);
+    QTest::newRow("the server's own words") << 117 << true
+                                            << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("a code without text (120)") << 120 << false << StrTable::LoadStr(StrTable::vtry_common_error_system);
 }
 
 void tst_TransAddWizardSim::failedSaveKeepsEverything()
 {
+    QFETCH(int, code);
+    QFETCH(bool, words);
+    QFETCH(QString, shown);
     AddWizSim::SetCmsHost(false);
     Open();
-    FillInfo(QStringLiteral("Retry till"), POS_CONNECTOR_WEBAPI);
+    // A name of its own per row: each row's second try adds its device.
+    FillInfo(QStringLiteral("Retry till %1%2").arg(code).arg(words ? "w" : ""), POS_CONNECTOR_WEBAPI);
     QVERIFY(Click(BOTTOM_BTN_NEXT));
     m_wizard->GetGeneralPage()->GetContent()->GetPairCheckBox()->setChecked(false);
     const Json::Value object = m_wizard->GetObjectJson();
-    Json::Value fail;
-    fail["method"] = "Save";
-    fail["count"] = 1;
-    QVERIFY(Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+    if (words) {
+        Json::Value script;
+        script["match"]["api"] = "BORV.Vantory.Transactions.Device";
+        script["match"]["method"] = "Save";
+        script["reply"]["success"] = false;
+        script["reply"]["error"]["code"] = code;
+        script["reply"]["error"]["errors"]["errinfo"]["sec"] = "vtry_common";
+        script["reply"]["error"]["errors"]["errinfo"]["key"] = "error_privilege_not_enough";
+        QVERIFY(m_sim.Script(script));
+    } else {
+        Json::Value fail;
+        fail["method"] = "Save";
+        fail["count"] = 1;
+        fail["code"] = code;
+        QVERIFY(Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+    }
     QVERIFY(Click(BOTTOM_BTN_FINISH));
     QVERIFY(WaitIdle());
     QTRY_VERIFY_WITH_TIMEOUT(AddWizSim::Box(), kWaitMs);
-    QCOMPARE(AddWizSim::BoxText(AddWizSim::Box()), StrTable::LoadStr(StrTable::vtry_common_error_system));
+    QCOMPARE(AddWizSim::BoxText(AddWizSim::Box()), shown);
     AddWizSim::Answer(AddWizSim::Box(), MSG_BTN_OK);
     QVERIFY(m_wizard);
     QCOMPARE(m_wizard->CurrentPage(), m_wizard->GetGeneralPage());

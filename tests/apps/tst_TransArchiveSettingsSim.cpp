@@ -369,10 +369,20 @@ void tst_TransArchiveSettingsSim::invalidInputRefused_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
-    QTest::newRow("video days above log days") << "video" << "60" << "Keep corresponding video clips within (days)";
-    QTest::newRow("log days out of range") << "log" << "1001" << "Keep logs within (days)";
-    QTest::newRow("size out of range") << "size" << "2049" << "Limit log and video clip size up to (GB)";
-    QTest::newRow("archive folder missing") << "path" << "" << "Archive destination";
+    QTest::addColumn<QString>("reason");  // beside the field
+    QTest::addColumn<bool>("typed");      // keyed in: every key stays, none is swallowed
+    const QString days = QStringLiteral("Please enter a value between 1 and 1000.");
+    QTest::newRow("video days above log days")
+        << "video" << "60" << "Keep corresponding video clips within (days)"
+        << StrTable::LoadStr(StrTable::liveview_alert_adv_rec_over_log) << false;
+    QTest::newRow("log days out of range") << "log" << "1001" << "Keep logs within (days)" << days << false;
+    QTest::newRow("log days typed ab-1") << "log" << "ab-1" << "Keep logs within (days)" << days << true;
+    QTest::newRow("video days typed 1e3") << "video" << "1e3" << "Keep corresponding video clips within (days)"
+                                          << days << true;
+    QTest::newRow("size out of range") << "size" << "2049" << "Limit log and video clip size up to (GB)"
+                                       << QStringLiteral("Please enter a value between 1 and 2048.") << false;
+    QTest::newRow("archive folder missing") << "path" << "" << "Archive destination"
+                                            << StrTable::LoadStr(StrTable::extlang_fieldblank) << false;
 }
 
 void tst_TransArchiveSettingsSim::invalidInputRefused()
@@ -380,6 +390,8 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, typed);
     TransArchivePage *page = OpenArchive();
     QVERIFY(page);
     BorvLineEdit *edit = nullptr;
@@ -397,7 +409,13 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     } else {
         edit = page->GetArchivePathEdit();
     }
-    edit->setText(text);
+    if (typed) {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->setText(text);
+    }
+    QCOMPARE(edit->text(), text);
     QVERIFY(page->IsDirty());
     page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->pressed();
     // Refused: nothing sent, the field named and focused, the edits kept, the tree locked.
@@ -407,6 +425,7 @@ void tst_TransArchiveSettingsSim::invalidInputRefused()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
     QCOMPARE(page->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
     QVERIFY2(RefusalNamed(page, name), qPrintable(RefusalShown(page)));
+    QCOMPARE(RefusalShown(page), name + QStringLiteral(": ") + reason);
     QCOMPARE(edit->text(), text);
     QVERIFY(page->IsLocked());
     QTest::qWait(0);

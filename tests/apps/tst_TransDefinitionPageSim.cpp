@@ -118,6 +118,8 @@ private slots:
     void inputErrors_data();
     void inputErrors();
     void collectAndSuggestion();
+    void encodingChoice_data();
+    void encodingChoice();
 
 private:
     Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/transactions_raw/state"))["data"]; }
@@ -426,14 +428,14 @@ void tst_TransDefinitionPageSim::inputErrors_data()
     const QString chs = QStringLiteral("GB2312 (") + Text(StrTable::vtry_common_language_chs) + QLatin1Char(')');
     const QString cht = QStringLiteral("BIG-5 (") + Text(StrTable::vtry_common_language_cht) + QLatin1Char(')');
     QTest::newRow("0") << 0 << none << Text(StrTable::vtry_common_error_system) << true << false << "UTF-8";
+    // The two sentences apart; without a suggestion, no empty list.
     QTest::newRow("1 with suggestions")
         << 1 << two
-        << Text(StrTable::transactions_def_encoding_unsupported) +
+        << Text(StrTable::transactions_def_encoding_unsupported) + QStringLiteral(" ") +
                QString(possible).replace(QLatin1String("{0}"), chs + QStringLiteral(", ") + cht)
         << true << false << chs;
-    QTest::newRow("1 without: the hint still follows")
-        << 1 << none << Text(StrTable::transactions_def_encoding_unsupported) + QString(possible).replace("{0}", "")
-        << true << false << "UTF-8";
+    QTest::newRow("1 without: the first sentence alone")
+        << 1 << none << Text(StrTable::transactions_def_encoding_unsupported) << true << false << "UTF-8";
     QTest::newRow("2 without suggestions") << 2 << none << Text(StrTable::transactions_def_check_encoding) << true
                                            << true << "UTF-8";
     QTest::newRow("2 with: asked first") << 2 << two << Text(StrTable::transactions_def_auto_adjust) << false << false
@@ -441,7 +443,7 @@ void tst_TransDefinitionPageSim::inputErrors_data()
     // The server's names are its text, never markup of the box.
     QTest::newRow("1 with a name holding markup")
         << 1 << QStringLiteral(R"([["<b>K</b>&","LANG_JPN"]])")
-        << Text(StrTable::transactions_def_encoding_unsupported) +
+        << Text(StrTable::transactions_def_encoding_unsupported) + QStringLiteral(" ") +
                QString(possible).replace("{0}", "<b>K</b>& (" + Text(StrTable::vtry_common_language_jpn) + ")")
         << true << false << "<b>K</b>& (" + Text(StrTable::vtry_common_language_jpn) + ")";
     QTest::newRow("another code: no message") << 9 << two << QString() << false << false << chs;
@@ -536,6 +538,66 @@ void tst_TransDefinitionPageSim::collectAndSuggestion()
     QVERIFY(disconnected.wait(kWaitMs));
     QCOMPARE(page.GetCollectSwitch()->GetStatus(), PLAY_BTN_STOPPED);
     QCOMPARE(int(State()["connections"].size()), 0);
+}
+
+// Only an encoding the server offers is taken: an item's text or its bare name; anything else
+// typed is refused on the field with its reason, and switching the collection on sends nothing
+// (no "FOO-99" reaches the device). Before the list has come, the device's own encoding stands.
+void tst_TransDefinitionPageSim::encodingChoice_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("written");
+    const QString big5 = QStringLiteral("BIG-5 (") + Text(StrTable::vtry_common_language_cht) + QLatin1Char(')');
+    QTest::newRow("a listed name") << "Shift_JIS" << true << "Shift_JIS";
+    QTest::newRow("an item's text") << big5 << true << "BIG-5";
+    QTest::newRow("a name of its own") << "FOO-99" << false << "";
+    QTest::newRow("another case") << "utf-8" << false << "";
+    QTest::newRow("blank") << "" << false << "";
+}
+
+void tst_TransDefinitionPageSim::encodingChoice()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, written);
+    TransWizardDefinitionPage page(nullptr);
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(ListLoaded(page));
+    TransInputStreamClient client(&page, 0);
+    Wire(page, client);
+    auto *edit = qobject_cast<BorvLineEdit *>(page.GetEncodingBox()->lineEdit());
+    QVERIFY(edit);
+    edit->clear();
+    // Keyed in where the test's keyboard has the characters.
+    bool ascii = true;
+    for (const QChar c : typed)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(edit, typed);
+    else
+        edit->setText(typed);
+    QCOMPARE(page.ValidateValue(), accepted);
+    QCOMPARE(page.IsEncodingAccepted(typed), accepted);
+    if (accepted) {
+        Json::Value device(Json::objectValue);
+        page.FillParams(device);
+        QCOMPARE(QString::fromStdString(device["encoding"].asString()), written);
+        QVERIFY(!page.GetInvalidField());
+        return;
+    }
+    QCOMPARE(page.GetInvalidField(), static_cast<QWidget *>(edit));
+    QVERIFY(!edit->IsLegal());
+    const QString reason = typed.isEmpty() ? Text(StrTable::extlang_fieldblank)
+                                           : Text(StrTable::transactions_def_choose_encoding);
+    QCOMPARE(NamedReason(edit), Text(StrTable::transactions_def_encoding) + QStringLiteral(": ") + reason);
+    // The collection is not opened with it.
+    QSignalSpy asked(&page, &TransWizardDefinitionPage::SigConnectBtnClicked);
+    page.GetCollectSwitch()->click();
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(page.GetCollectSwitch()->GetStatus(), PLAY_BTN_STOPPED);
+    QVERIFY(!Called("ConnectAnonymousDevice"));
 }
 
 QTEST_MAIN(tst_TransDefinitionPageSim)

@@ -35,7 +35,9 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvColorField.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -332,9 +334,21 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fixed");
-    QTest::newRow("port out of range") << 0 << "70000" << "Port" << "9101";
-    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address" << "10.0.0.30";
-    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)" << "10";
+    QTest::addColumn<QString>("reason");  // beside the field
+    QTest::addColumn<bool>("typed");      // keyed in: every key stays
+    const QString color = StrTable::LoadStr(StrTable::transactions_osd_color_format);
+    QTest::newRow("port out of range") << 0 << "70000" << "Port" << "9101"
+                                       << "Please enter a value between 1 and 65535." << false;
+    QTest::newRow("address out of range") << 1 << "10.0.0.300" << "IP address" << "10.0.0.30"
+                                          << "Please enter an IPv4 address, such as 192.168.1.10." << false;
+    QTest::newRow("keep time of 0") << 2 << "0" << "Retain for (seconds)" << "10"
+                                    << "Please enter a value between 1 and 600." << false;
+    QTest::newRow("keep time typed ab-1") << 2 << "ab-1" << "Retain for (seconds)" << "10"
+                                          << "Please enter a value between 1 and 600." << true;
+    QTest::newRow("font color #12") << 3 << "#12" << "Font color" << "#00FF00" << color << true;
+    QTest::newRow("background color #ggg") << 4 << "#ggg" << "Background color" << "#000000" << color << false;
+    QTest::newRow("encoding typed freely") << 5 << "FOO-99" << "Encoding" << "UTF-8"
+                                           << StrTable::LoadStr(StrTable::transactions_def_choose_encoding) << true;
 }
 
 void tst_TransEditWindowSim::refusedSaveNamesTheField()
@@ -343,25 +357,59 @@ void tst_TransEditWindowSim::refusedSaveNamesTheField()
     QFETCH(QString, value);
     QFETCH(QString, name);
     QFETCH(QString, fixed);
+    QFETCH(QString, reason);
+    QFETCH(bool, typed);
     TransEditWindow *window = Open(31);
     QVERIFY(window);
+    // The server's encodings have come: only they are offered.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetDefinitionPage()->GetEncodingReqId(), 0, kWaitMs);
     // Refused from another tab: the field's own tab opens.
     window->GetTabs()->SetCurrentWidget(window->GetEventPage());
-    BorvLineEdit *field = page == 0   ? window->GetInfoPage()->GetPortEdit()
-                          : page == 1 ? window->GetInfoPage()->GetHostEdit()
-                                      : window->GetAdvancedPage()->GetKeepEdit();
-    QWidget *tab = page == 2 ? static_cast<QWidget *>(window->GetAdvancedPage()) : window->GetInfoPage();
-    field->setText(value);
+    BorvLineEdit *field = nullptr;
+    QWidget *tab = window->GetInfoPage();
+    switch (page) {
+    case 0:
+        field = window->GetInfoPage()->GetPortEdit();
+        break;
+    case 1:
+        field = window->GetInfoPage()->GetHostEdit();
+        break;
+    case 2:
+        field = window->GetAdvancedPage()->GetKeepEdit();
+        tab = window->GetAdvancedPage();
+        break;
+    case 3:
+    case 4:
+        field = (page == 3 ? window->GetGeneralPage()->GetFontColorField()
+                           : window->GetGeneralPage()->GetBgColorField())->GetLineEdit();
+        tab = window->GetGeneralPage();
+        break;
+    default:
+        field = qobject_cast<BorvLineEdit *>(window->GetDefinitionPage()->GetEncodingBox()->lineEdit());
+        tab = window->GetDefinitionPage();
+        break;
+    }
+    QVERIFY(field);
+    if (typed) {
+        field->clear();
+        QTest::keyClicks(field, value);
+    } else {
+        field->setText(value);
+    }
+    QCOMPARE(field->text(), value);
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(window->GetMaskCount(), 0);
     QCOMPARE(window->GetTabs()->GetPage(window->GetTabs()->currentIndex()), tab);
     QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(window->GetStatusText(), GeneralRefusal());
     QVERIFY2(RefusalNamed(window, name), qPrintable(RefusalShown(window)));
+    QCOMPARE(RefusalShown(window), name + QStringLiteral(": ") + reason);
     QCOMPARE(Stored(31)["port"].asInt(), 9100);
+    QCOMPARE(Stored(31)["osd_fontcolor"].asString() == "#12", false);
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"].size(), 0u);
     // Still wrong after an edit: the refusal stays; corrected, it goes, whatever tab is shown next.
     QTest::keyClick(field, Qt::Key_End);
-    QTest::keyClick(field, Qt::Key_0);
+    QTest::keyClick(field, page >= 3 ? Qt::Key_X : Qt::Key_0);
     QCOMPARE(window->GetStatusText(), GeneralRefusal());
     field->selectAll();
     QTest::keyClicks(field, fixed);

@@ -2,16 +2,19 @@
 // connect polls at once and then 3 s after each answer, the text growing a line a poll; clear,
 // pause and resume act on the server's connection; the encoding errors reach the page with their
 // codes and suggestions and end the polling; a disconnect while idle, while connecting, confirmed
-// or by destruction closes what the server opened; the text handed on is cut at a NUL and kept to
-// its tail.
+// or by destruction closes what the server opened; the text handed on is kept to its tail, every
+// byte of it (a NUL too: the raw pane spells it out and goes on), a byte that is no UTF-8 shown as
+// U+FFFD.
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "SimSignIn.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
+#include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/JsonMetaType.h"
@@ -30,6 +33,9 @@ private slots:
     void init();
     void tailText_data();
     void tailText();
+    void rawText_data();
+    void rawText();
+    void nulPaddingKeepsTheStream();
     void pollsGrowClearPauseResume();
     void dataErrors_data();
     void dataErrors();
@@ -93,7 +99,6 @@ void tst_TransInputStreamSim::tailText_data()
     QTest::addColumn<int>("cut");
     const QByteArray tail(TransInputStreamClient::kTailBytes - 1, 'x');
     QTest::newRow("short") << QByteArray("\x02" "Coffee\r\n") << QStringLiteral("\x02" "Coffee\r\n") << 0;
-    QTest::newRow("cut at its first NUL") << QByteArray("Bagel\0Void", 10) << QStringLiteral("Bagel") << 0;
     QTest::newRow("only the tail") << QByteArray("abc") + tail + "y" << QString::fromLatin1(tail + "y") << 3;
     // The tail would begin inside the two bytes of "é": it begins after them.
     QTest::newRow("not inside a character") << QByteArray("a\xc3\xa9") + tail << QString::fromLatin1(tail) << 3;
@@ -107,6 +112,64 @@ void tst_TransInputStreamSim::tailText()
     long long cutBytes = -1;
     QCOMPARE(TransInputStreamClient::TailText(text.constData(), text.constData() + text.size(), &cutBytes), handedOn);
     QCOMPARE(cutBytes, (long long)cut);
+}
+
+// What the server sent, as the raw pane shows it: every control character in its notation, the
+// text around it whole; bytes that are no UTF-8 and a U+FFFD sent as such both as U+FFFD.
+void tst_TransInputStreamSim::rawText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("handedOn");
+    QTest::addColumn<QString>("pane");
+    const QString replacement(QChar(0xFFFD));
+    QTest::newRow("NUL inside") << QByteArray("Bagel\0Void", 10) << QString::fromUtf8("Bagel\0Void", 10)
+                                << QStringLiteral("Bagel<NUL>Void");
+    QTest::newRow("NUL padding") << QByteArray("TOTAL\0\0\0\r\nNext", 14) << QString::fromUtf8("TOTAL\0\0\0\r\nNext", 14)
+                                 << QStringLiteral("TOTAL<NUL><NUL><NUL><CR><LF>Next");
+    QTest::newRow("leading NUL") << QByteArray("\0Coffee", 7) << QString::fromUtf8("\0Coffee", 7)
+                                 << QStringLiteral("<NUL>Coffee");
+    QTest::newRow("BEL") << QByteArray("Drawer\x07open") << QStringLiteral("Drawer\x07open")
+                         << QStringLiteral("Drawer<BEL>open");
+    QTest::newRow("ESC sequence") << QByteArray("\x1b[1mBOLD\x1b[0m") << QStringLiteral("\x1b[1mBOLD\x1b[0m")
+                                  << QStringLiteral("<ESC>[1mBOLD<ESC>[0m");
+    QTest::newRow("DEL") << QByteArray("A\x7f" "B") << QStringLiteral("A\x7f" "B") << QStringLiteral("A<DEL>B");
+    QTest::newRow("byte 0xFF") << QByteArray("A\xff" "B") << QStringLiteral("A") + replacement + QStringLiteral("B")
+                               << QStringLiteral("A") + replacement + QStringLiteral("B");
+    QTest::newRow("U+FFFD sent") << QByteArray("A\xef\xbf\xbd" "B")
+                                 << QStringLiteral("A") + replacement + QStringLiteral("B")
+                                 << QStringLiteral("A") + replacement + QStringLiteral("B");
+    QTest::newRow("markup stays text") << QByteArray("<b>&amp;\0", 9) << QString::fromUtf8("<b>&amp;\0", 9)
+                                       << QStringLiteral("<b>&amp;<NUL>");
+}
+
+void tst_TransInputStreamSim::rawText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, handedOn);
+    QFETCH(QString, pane);
+    long long cutBytes = -1;
+    const QString text = TransInputStreamClient::TailText(bytes.constData(), bytes.constData() + bytes.size(), &cutBytes);
+    QCOMPARE(text, handedOn);
+    QCOMPARE(cutBytes, 0LL);
+    QTextDocument shown;
+    shown.setHtml(TransWizardDefinitionPage::UpdateDisplayStyle(text, QStringLiteral("red"), false));
+    QCOMPARE(shown.toPlainText(), pane);
+}
+
+// A receipt printer that pads its lines with NULs: the text after the padding reaches the page
+// with every later poll, as the server collected it.
+void tst_TransInputStreamSim::nulPaddingKeepsTheStream()
+{
+    Json::Value device(Json::objectValue);
+    device["lines"].append(std::string("\x02" "STORE 12\0\0\0\r\n", 14));
+    device["lines"].append("TOTAL 5.50\r\n");
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions_raw/device"), device)["success"].asBool());
+    TransInputStreamClient client(nullptr, 0);
+    QSignalSpy raw(&client, &TransInputStreamClient::SigRawData);
+    QVERIFY(ConnectClient(client, raw));
+    emit client.GetPollTimer()->timeout({});
+    QVERIFY(raw.wait(kWaitMs));
+    QCOMPARE(raw.last().at(0).toString(), QString::fromUtf8("\x02" "STORE 12\0\0\0\r\nTOTAL 5.50\r\n", 26));
 }
 
 void tst_TransInputStreamSim::pollsGrowClearPauseResume()

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTimeZone>
 #include <QtTest>
 
 #include "apps/transactions/TransListDelegate.h"
@@ -27,6 +28,9 @@
 #include "core/JsonMetaType.h"
 #include "desktop/download/DownloadInfo.h"
 #include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
+#include "storeutil/TransUtils.h"
 #include "skin/Skin.h"
 #include "widget/datetime/ServerClock.h"
 #include "strings/StrTable.h"
@@ -902,6 +906,55 @@ private slots:
         QVERIFY(DownloadInfo::IsPlainFileName(got));
         QCOMPARE(DownloadInfo::CleanFileName(got), got);
     }
+    // A transaction's times are the server's record: with the server's clock 90 s behind this
+    // computer's, or ahead of it, a receipt stamped 10:00:00 shows 10:00:00 and its clip is named
+    // by 10:00:00 and its end; the report and the counts by day send the zone's own offset, the
+    // clock difference left out.
+    void recordTimesAsStamped_data()
+    {
+        QTest::addColumn<int>("serverBehind");  // seconds the server's clock is behind this computer's
+        QTest::newRow("server 90 s behind") << 90;
+        QTest::newRow("server 90 s ahead") << -90;
+        QTest::newRow("same clock") << 0;
+        QTest::newRow("server a day behind") << 86400;
+    }
+    void recordTimesAsStamped()
+    {
+        QFETCH(int, serverBehind);
+        TimeInfo *time = GlobalStore::GetTimeInfo();
+        QVERIFY(time);
+        struct Restore
+        {
+            TimeInfo *time;
+            ~Restore()
+            {
+                TimeInfo::SetClock(nullptr);
+                time->ResetToDefault();
+            }
+        } restore{time};
+        static const QDateTime now(QDate(2026, 3, 10), QTime(12, 0, 0), Qt::LocalTime);
+        TimeInfo::SetClock([] { return now.toMSecsSinceEpoch(); });
+        time->SetTimeSource(true);
+        time->ParseTimeDiff(now.addSecs(-serverBehind).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        QCOMPARE(time->GetTimeDiff(), serverBehind);
+        // Stamped by the server at 10:00:00 of its day, its clip to 10:01:02.
+        const QDateTime stamped(now.addSecs(-serverBehind).date(), QTime(10, 0, 0), Qt::LocalTime);
+        const qint64 begin = stamped.toSecsSinceEpoch();
+        QStandardItemModel model;
+        model.appendRow(TransItem(QStringLiteral(R"({"id": 1, "crvId": 0, "pos_id": 31, "transaction_id": 5,
+            "begin_tmstmp": %1, "end_tmstmp": %2, "eventId": 9, "startTime": %1, "startOffset": 0,
+            "customEndTime": 62})").arg(begin).arg(begin + 62)));
+        const QModelIndex row = model.index(0, 0);
+        model.setData(row, QStringLiteral("Till 1"), TRANS_ROLE_POS_NAME);
+        QCOMPARE(TransUtils::GetDateString(row), QStringLiteral("Today 10:00:00"));
+        const QString day = stamped.date().toString(QStringLiteral("yyyyMMdd"));
+        const DownloadInfo clip = TransHistoryPage::ClipDownload(row, TransHistoryPage::SelectedParams({row}));
+        QCOMPARE(clip.m_FileName, QStringLiteral("Till 1-%1-100000-100102.zip").arg(day));
+        const int zone = QTimeZone::systemTimeZone().offsetFromUtc(now) / 60;
+        const DownloadInfo report = TransHistoryPage::ReportDownload(TransHistoryPage::SelectedParams({row}), 1);
+        QCOMPARE(report.m_JsonParams["timezoneOffset"].asInt(), zone);
+    }
+
     // The player's text at each second played: "content" lines by their times in display mode 2,
     // all at once otherwise; going back clears and starts again. Steps are "+n" (n lines added)
     // and "c" (cleared), one per elapsed second asked, joined by blanks.

@@ -155,6 +155,9 @@ void tst_TransWizardAdvancedPage::validate_data()
     QTest::newRow("instruction given") << "10" << 2 << "CLEAR" << "";
     QTest::newRow("instruction not needed") << "10" << 1 << "" << "";
     QTest::newRow("both refused, keep first") << "0" << 2 << "" << keepName;
+    // Keyed in, every key stays: "ab-1" is refused, never saved as 1.
+    QTest::newRow("keep typed with letters") << "ab-1" << 0 << "" << keepName;
+    QTest::newRow("keep typed negative") << "-5" << 0 << "" << keepName;
 }
 
 void tst_TransWizardAdvancedPage::validate()
@@ -165,7 +168,9 @@ void tst_TransWizardAdvancedPage::validate()
     QFETCH(QString, refused);
 
     TransWizardAdvancedPage page;
-    page.GetKeepEdit()->setText(keep);
+    page.GetKeepEdit()->clear();
+    QTest::keyClicks(page.GetKeepEdit(), keep);
+    QCOMPARE(page.GetKeepEdit()->text(), keep);
     page.GetClearMethodCmb()->SelectByData(trigger, -1);
     page.GetInstructionEdit()->setText(instruction);
     QCOMPARE(page.Validate(), refused.isEmpty());
@@ -177,6 +182,10 @@ void tst_TransWizardAdvancedPage::validate()
         QCOMPARE(BorvInvalidField::FirstField(&page), page.GetInvalidField());
         QVERIFY2(NamedReason(page.GetInvalidField()).startsWith(refused + QStringLiteral(": ")),
                  qPrintable(NamedReason(page.GetInvalidField())));
+        // The keep time says its range, whatever was wrong with it.
+        if (page.GetInvalidField() == page.GetKeepEdit())
+            QCOMPARE(BorvInvalidField::ReasonOf(page.GetKeepEdit()),
+                     QStringLiteral("Please enter a value between 1 and 600."));
     }
 }
 

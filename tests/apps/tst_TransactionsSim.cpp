@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <json/json.h>
@@ -49,6 +50,10 @@
 #include "widget/button/BorvRadioButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/label/ListCutNote.h"
+#include "widget/panel/BorvHintPanel.h"
+#include "webapi/ListReplyCut.h"
+#include "apps/transactions/Wizard/TransAddWizard.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -61,14 +66,18 @@
 #include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "core/VTRYJson.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/button/BorvBlueButton.h"
 #include "widget/button/BorvButton.h"
 #include "widget/slider/BorvProgressSlider.h"
 #include "widget/input/BorvComboBox.h"
@@ -423,6 +432,105 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
     }
 
+    // What the device tab shows after each kind of reply: a host without devices (an empty list
+    // the server gave, counts 0) invites to add, a failed load says so, a list the server cut
+    // shows its first rows with the note, and one larger than the client reads shows only its
+    // note (no hint, no invitation). The history tab beside it says the same of its own list.
+    void listStates_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<QString>("hintText");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("note");  // ListReplyCut state, -1: no note
+        const QString add = TransListPage::HintTextFor(true);
+        QTest::newRow("empty host") << "empty" << int(TransListPage::LIST_NO_DEVICE) << true << add << 0 << -1;
+        QTest::newRow("failed") << "failed" << int(TransListPage::LIST_FAILED) << true
+                                << QStringLiteral("The operation failed.") << 0 << -1;
+        QTest::newRow("cut") << "cut" << int(TransListPage::LIST_ROWS) << false << add << 100
+                             << int(ListReplyCut::Cut);
+        QTest::newRow("refused") << "refused" << int(TransListPage::LIST_REFUSED) << false << add << 0
+                                 << int(ListReplyCut::Refused);
+        QTest::newRow("whole") << "whole" << int(TransListPage::LIST_ROWS) << false << add << kDevices << -1;
+    }
+    void listStates()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, state);
+        QFETCH(bool, hint);
+        QFETCH(QString, hintText);
+        QFETCH(int, rows);
+        QFETCH(int, note);
+        Json::Value scripts(Json::arrayValue);
+        const char *api = "BORV.Vantory.Transactions.Device";
+        if (reply == QLatin1String("empty")) {
+            // As a server with no device answers: an empty list and every count 0.
+            Json::Value list(Json::objectValue);
+            list["match"]["api"] = api;
+            list["match"]["method"] = "Enum";
+            list["count"] = 10;
+            list["reply"] = VTRYJsonValue(R"({"success": true, "data": {"data": [], "total": 0}})");
+            scripts.append(list);
+            Json::Value counts = list;
+            counts["match"]["method"] = "CountByCategory";
+            counts["reply"] = VTRYJsonValue(R"({"success": true, "data": {"pos_status":
+                {"-1": 0, "0": 0, "1": 0, "2": 0, "3": 0, "4": 0}, "total": 0}})");
+            scripts.append(counts);
+        } else if (reply == QLatin1String("failed")) {
+            Json::Value list(Json::objectValue);
+            list["match"]["api"] = api;
+            list["match"]["method"] = "Enum";
+            list["count"] = 10;
+            list["reply"] = FailReply(117);
+            scripts.append(list);
+        }
+        QVERIFY(Open(scripts));
+        if (reply == QLatin1String("cut") || reply == QLatin1String("refused")) {
+            Json::Value rule(Json::objectValue);
+            rule["api"] = api;
+            rule["method"] = "Enum";
+            rule["list"] = "data";
+            if (reply == QLatin1String("cut"))
+                rule["count"] = 150;
+            else
+                rule["refuse"] = true;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/longlist"), rule)["success"].asBool());
+            QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
+            Page()->SlotRefreshPage();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading() && !m_window->IsMaskRequestedBy(Page()),
+                                 kWaitMs);
+        QCOMPARE(int(Page()->GetListState()), state);
+        QCOMPARE(Page()->IsHintShown(), hint);
+        if (hint) {
+            QVERIFY(Page()->GetHintPanel()->isVisible());
+            QCOMPARE(Page()->GetHintText(), hintText);
+        } else {
+            QVERIFY(Page()->GetListView()->isVisible() || note == int(ListReplyCut::Refused));
+        }
+        QCOMPARE(Page()->GetModel()->rowCount(), rows);
+        ListCutNote *cutNote = Page()->GetCategoryPage()->GetCutNote();
+        if (note < 0) {
+            QVERIFY(!cutNote || cutNote->isHidden());
+        } else {
+            QVERIFY(cutNote);
+            QVERIFY(cutNote->isVisible());
+            QCOMPARE(int(cutNote->GetCut().GetState()), note);
+            // A refused list invites nothing: no empty hint beside its note.
+            if (note == int(ListReplyCut::Refused)) {
+                BorvHintPanel *empty = Page()->GetCategoryPage()->GetEmptyHint();
+                QVERIFY(!empty || !empty->isVisible());
+            }
+        }
+        if (reply == QLatin1String("empty")) {
+            // The hint's link opens the add wizard.
+            Page()->GetHintPanel()->SigLinkActivated(QStringLiteral("#TRANS_ADD"));
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TransAddWizard *>(Page()->GetLastOpened()), kWaitMs);
+        }
+        m_sim.Control("POST", QStringLiteral("/__sim/longlist"), VTRYJsonValue(R"({"off": true})"));
+    }
+
     // A full load started while another is outstanding (the page bar's refresh twice): the first
     // is dropped, and the mask lifts when the last has ended.
     void overlappingLoadsLiftTheMask()
@@ -457,6 +565,97 @@ private slots:
         Page()->SlotRefreshPage();
         QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
         QVERIFY(!m_window->IsMaskRequested());
+    }
+
+    // The Transactions add-on switched off and on again mid-session (the application centre's
+    // service event, as the main dialog passes it on): its devices go from the source list and
+    // come back at once, and the history's filter offers them and its rows name them, without a
+    // new sign-in. (The app's own state loaded again does the same: the store's test.)
+    void addOnBringsItsDevices()
+    {
+        QVERIFY(Open());
+        BorvSrcList *sources = GlobalStore::GetSrcList();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, false);
+        QVERIFY(sources->GetAllPosInfo().isEmpty());
+        QPointer<TransHistoryPage> history = m_window->GetHistoryPage();
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(history->GetFilter()->GetDeviceList()->GetItemModel()->rowCount(), 0);
+        QVERIFY(Find(history->GetModel(), 1).data(TRANS_ROLE_POS_NAME).toString().isEmpty());
+
+        QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);
+        QVERIFY(changed.wait(kWaitMs));
+        QVERIFY(history);
+        QCOMPARE(sources->GetAllPosInfo().size(), kDevices);
+        // The host's four devices in the filter, by name.
+        QStandardItemModel *offered = history->GetFilter()->GetDeviceList()->GetItemModel();
+        QCOMPARE(offered->rowCount(), 4);
+        QCOMPARE(offered->index(0, 1).data().toString(), QStringLiteral("Kiosk"));
+        const QModelIndex row = Find(history->GetModel(), 1);
+        QCOMPARE(row.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 1"));
+        QCOMPARE(row.data(TRANS_ROLE_POS_HOST_ID).toInt(), 31);
+        // The clip is named after it.
+        QVERIFY(TransHistoryPage::ClipDownload(row, TransHistoryPage::SelectedParams({row}))
+                    .m_FileName.startsWith(QStringLiteral("Till 1-")));
+    }
+
+    // The search panel's OK with a keyword longer than 64 characters: the panel stays, nothing
+    // is asked, and the keyword takes the focus with its reason beside it (not only a red box).
+    void longKeywordSaysWhy()
+    {
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        TransHistoryFilter *filter = history->GetFilter();
+        history->GetFilterButton()->click();
+        QTRY_VERIFY(filter->isVisible());
+        filter->SetConditionOn(filter->GetKeywordField(), true);
+        filter->GetKeywordField()->setText(QString(320, QLatin1Char('k')));
+        const int enums = EnumCallsOf("BORV.Vantory.Transactions.Transaction");
+        filter->GetOkButton()->click();
+        QVERIFY(filter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filter->GetKeywordField()));
+        QCOMPARE(ShownReason(filter->GetKeywordField()), QStringLiteral("The maximum length for this field is 64."));
+        QCOMPARE(ShownReasonField(filter->GetKeywordField()), static_cast<QWidget *>(filter->GetKeywordField()));
+        QTest::qWait(0);
+        QCOMPARE(EnumCallsOf("BORV.Vantory.Transactions.Transaction"), enums);
+        filter->GetKeywordField()->setText(QStringLiteral("Coffee"));
+        filter->GetOkButton()->click();
+        QTRY_VERIFY(!filter->isVisible());
+    }
+
+    // With the server's clock 90 s behind this computer's, the history's counts by day and its
+    // report send the same "timezoneOffset": the zone the times are shown in, the clock
+    // difference left out (the kit's lists add it; a transaction's time is the server's record).
+    void historyOffsetOneRule()
+    {
+        QVERIFY(Open());
+        TimeInfo *time = GlobalStore::GetTimeInfo();
+        time->SetTimeSource(true);
+        time->ParseTimeDiff(QDateTime::currentDateTime()
+                                .toTimeZone(time->GetServerZone())
+                                .addSecs(-90)
+                                .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        QVERIFY(qAbs(time->GetTimeDiff() - 90) <= 1);
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(), kWaitMs);
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!history->GetCategory()->IsLoading(), kWaitMs);
+        int counted = -1000;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "CountByCategory")
+                counted = entry["params"]["timezoneOffset"].asInt();
+        }
+        const int zone = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime()) / 60;
+        QCOMPARE(counted, zone);
+        QCOMPARE(TransHistoryPage::ReportDownload(Json::Value(Json::objectValue), 1).m_JsonParams["timezoneOffset"].asInt(),
+                 zone);
+        time->ResetToDefault();
     }
 
     void historyListsTransactions()
@@ -1050,7 +1249,7 @@ private:
             flags[deniedOper] = QLatin1Char('1');
             GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
         }
-        if (!script.isNull() && !m_sim.Script(script))
+        if (!script.isNull() && !script.empty() && !m_sim.Script(script))
             return false;
         m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
         m_dialog->show();
@@ -1151,6 +1350,16 @@ private:
     {
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
         return state["data"]["snapshots"].get(key.toStdString(), 0).asInt();
+    }
+
+    int EnumCallsOf(const char *api)
+    {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == api && entry["api_method"].asString() == "Enum")
+                ++count;
+        }
+        return count;
     }
 
     int EnumCalls()

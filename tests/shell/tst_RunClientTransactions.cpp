@@ -19,8 +19,8 @@
 // walks half of the editor's later tabs: at scale 1 the Data Definition tab (the raw pane showing
 // the device's text as it grows, collection paused, resumed and cleared as the server's raw
 // connection shows; a text rule added, edited, saved, deleted and saved, as the server's rule
-// shows; an end marker's regular expression that does not compile and an emptied cancel marker
-// refused on Save and named, the server's rule unchanged), at scale 2 a port out of range refused
+// shows; an end marker's regular expression that does not compile and an emptied end marker
+// refused on Save and named, the server's rule unchanged, then saved without a cancel marker), at scale 2 a port out of range refused
 // and named, the Display tab's transparency changed (the preview's text box opaque) and moved
 // back (the preview as before), the Event tab's events added, edited and deleted, an expression
 // that does not compile refused and named and the set saved (the events the server received),
@@ -670,17 +670,19 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the expression refused"));
         shot("definition-expression-refused");
         // Mended (the refusal left the end marker's editor open, and the press opens it anew as
-        // it was: the mended text is what shows); the cancel marker emptied is refused and named
-        // in turn.
+        // it was: the mended text is what shows); the end marker emptied is refused and named in
+        // turn (a transaction must end).
         QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
         QVERIFY(typed(keys({"End", "BackSpace"}), "the end marker's bracket removed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kCancelMarkerText)), "the cancel marker's text editor"));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the cancel marker emptied"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the end marker emptied"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the empty marker refused"));
         shot("definition-empty-refused");
         QCOMPARE(storedTill()["pos_parsing_rule"], ruleBefore);
-        // Given its text back, the rule saves: the edited text rule and the end expression stored.
-        QVERIFY(typed([&] { return typeShifted({"v", "o", "i", "d"}); }, "the cancel marker's text typed"));
+        // Given its text back, and the cancel marker emptied (a till that never cancels), the
+        // rule saves: the edited text rule, the end expression and no cancel marker stored.
+        QVERIFY(typed([&] { return typeShifted({"t", "o", "t", "a", "l"}); }, "the end marker's text typed"));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kCancelMarkerText)), "the cancel marker's text editor"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the cancel marker emptied"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the rule saved"));
         auto storedFinds = [&storedTill] {
             QStringList finds;
@@ -693,7 +695,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const Json::Value rule = storedTill()["pos_parsing_rule"];
         QCOMPARE(rule["complete"]["match_type"].asInt(), 2);
         QCOMPARE(QString::fromStdString(rule["complete"]["pattern"].asString()), QStringLiteral("TOTAL"));
-        QCOMPARE(QString::fromStdString(rule["cancel"]["pattern"].asString()), QStringLiteral("VOID"));
+        QCOMPARE(QString::fromStdString(rule["cancel"]["pattern"].asString()), QString());
         shot("definition-saved");
         // The rule deleted and saved: the server's rule has the two text rules it had.
         QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleDelete)), "the rule deleted"));

@@ -2,6 +2,7 @@
 // privileges, time zone and clock, recording-server list, add-on app states, network list,
 // e-map and sort settings; push-driven updates through the push websocket; no secret of a
 // recording server in the journal.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
@@ -12,6 +13,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -70,6 +72,8 @@ private slots:
     void serverListLoadFailureKeepsList();
     void appsNetworkEmapAndSort();
     void pushDrivenUpdates();
+    void posDevicesFollowTheAddOn_data();
+    void posDevicesFollowTheAddOn();
 
 private:
     QString SignIn(const QString &account);
@@ -431,6 +435,63 @@ void tst_StoresSim::pushDrivenUpdates()
     QVERIFY(!journal.Contains(QStringLiteral("crv5-access-token")));
     QVERIFY(!journal.Contains(QStringLiteral("crv5-cookie")));
     QVERIFY(!journal.Contains(sid));
+}
+
+// The Transactions add-on switched on mid-session loads its devices at once, whatever the app
+// states said at sign-in: told by its service's change (the main dialog sets the service before
+// the app), or, its service on all along, by the app states loaded again with the app on; switched
+// off, every set drops them. A full list replaces what was held.
+void tst_StoresSim::posDevicesFollowTheAddOn_data()
+{
+    QTest::addColumn<bool>("byService");
+    QTest::newRow("its service switched") << true;
+    QTest::newRow("its app switched, the service on all along") << false;
+}
+
+void tst_StoresSim::posDevicesFollowTheAddOn()
+{
+    QFETCH(bool, byService);
+    SignIn(QStringLiteral("admin"));
+    LoadSessionAndUser();
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    QSignalSpy appsDone(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+    QVERIFY(apps->LoadAppsStatus() > 0);
+    QVERIFY(appsDone.wait(kWaitMs));
+    QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(44)));
+    QVERIFY(sources->GetAllPosInfo().isEmpty());
+    QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
+    const auto switchTo = [&](bool on) {
+        if (byService) {
+            // Its service's change is told at once; the app follows (the main dialog's order).
+            apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, on);
+            apps->SetAppEnabled(static_cast<BORV_APP>(44), on);
+        } else {
+            apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, true);  // no change: no word of it
+            apps->SetAppEnabled(static_cast<BORV_APP>(44), on);
+            apps->NotifySignInDone();  // as the app states loaded again
+        }
+    };
+    if (byService) {
+        apps->SetServiceStatus(ADDON_SERVICE_TRANSACTIONS, false);
+    }
+    switchTo(true);
+    QVERIFY(changed.wait(kWaitMs));
+    QCOMPARE(sources->GetAllPosInfo().size(), 12);
+    QCOMPARE(sources->GetPosInfo(0, 31, 0).name, QStringLiteral("Till 1"));
+    QVERIFY(!sources->GetLocalSrc().posDevices.isEmpty());
+    // An unrelated add-on, or the same state told again, leaves them (and loads nothing more).
+    changed.clear();
+    apps->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, true);
+    apps->NotifySignInDone();
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(sources->GetAllPosInfo().size(), 12);
+    switchTo(false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(sources->GetAllPosInfo().isEmpty());
+    QVERIFY(sources->GetLocalSrc().posDevices.isEmpty());
+    QCOMPARE(sources->GetPosInfo(0, 31, 0).id, 0);
 }
 
 QTEST_MAIN(tst_StoresSim)

@@ -9,6 +9,7 @@
 #include "storeutil/ChannelUtils.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "webapi/Destructible.h"
 
 namespace {
 Json::Value ParseJson(const char *text)
@@ -465,6 +466,37 @@ private slots:
         QVERIFY(m.audioOut);
         QCOMPARE(m.serverAddress, QString("192.0.2.10"));
         QCOMPARE(m.itemType, LAYOUT_ITEM_CAMERA);
+    }
+
+    // A POS cell names its device by the id on the device's server: "itemIdOnRec" as the
+    // server's layouts carry it, else "itemId" (the host's id, as the layout editor saves it),
+    // turned into the id on the recording server through the source list.
+    void posCellDevice_data()
+    {
+        QTest::addColumn<int>("serverId");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("device");
+        QTest::newRow("host, as the server stores it") << 0 << R"({"itemType": 5, "itemId": 31, "itemIdOnRec": 31})" << 31;
+        QTest::newRow("host, saved by the editor") << 0 << R"({"itemType": 5, "itemId": 31})" << 31;
+        QTest::newRow("recording server, as stored") << 3 << R"({"itemType": 5, "itemId": 32, "itemIdOnRec": 2})"
+                                                     << 2;
+        QTest::newRow("recording server, saved by the editor") << 3 << R"({"itemType": 5, "itemId": 32})" << 2;
+        QTest::newRow("unknown device: its own id") << 3 << R"({"itemType": 5, "itemId": 99})" << 99;
+        QTest::newRow("id of another kind") << 0 << R"({"itemType": 5, "itemId": "31"})" << 0;
+    }
+    void posCellDevice()
+    {
+        QFETCH(int, serverId);
+        QFETCH(QString, item);
+        QFETCH(int, device);
+        GlobalStore::GetSrcList()->UpdatePosBack(
+            true, ParseJson(R"({"data": [{"id": 31, "crv_id": 0, "name": "Till 1"},
+                                         {"id": 32, "crv_id": 3, "id_on_rec_server": 2, "name": "Till 2"}]})"),
+            Json::Value(), QSharedPointer<Destructible>());
+        sMediaInfo m;
+        FillMediaInfoByJson(serverId, m, ParseJson(item.toUtf8().constData()));
+        QCOMPARE(m.itemType, LAYOUT_ITEM_POS);
+        QCOMPARE(m.lvInfo.itemId, device);
     }
 
     void speakerGroupPairedReturnsEarly()

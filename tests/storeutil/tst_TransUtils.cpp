@@ -165,7 +165,8 @@ private slots:
         QStandardItemModel model(1, 1);
         model.setData(model.index(0, 0), uint(begin.toSecsSinceEpoch()), TransUtils::kBeginTimeRole);
         const QString text = TransUtils::GetDateString(model.index(0, 0));
-        const QDateTime shown = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(begin.toSecsSinceEpoch(), true);
+        // As the server stamped it: the clock difference is not added to a record.
+        const QDateTime shown = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(begin.toSecsSinceEpoch(), false);
         if (word.isEmpty())
             QCOMPARE(text, DateTimeFormatter::DateTime2DateTimeSecStr(shown, false));
         else
@@ -214,8 +215,11 @@ private slots:
         QTest::newRow("two") << valid << "xxB1yyB2zz" << QStringList{"B1yy", "B2zz"};
         QTest::newRow("one") << valid << "xB1" << QStringList{"B1"};
         QTest::newRow("none") << valid << "xyz" << QStringList{};
+        // A device without a cancel marker still has its transactions split.
         QTest::newRow("no cancel") << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}})" << "xxB1yyB2zz"
-                                   << QStringList{};
+                                   << QStringList{"B1yy", "B2zz"};
+        QTest::newRow("no end") << R"({"begin": {"pattern": "B"}, "cancel": {"pattern": "C"}})" << "xxB1yyB2zz"
+                                << QStringList{};
         QTest::newRow("expression")
             << R"({"begin": {"pattern": "#[0-9]", "match_type": 2}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"
             << "a#1b#2c" << QStringList{"#1b", "#2c"};

@@ -324,7 +324,8 @@ void BorvCategory::Load(bool blSilent, const bool &blOnlyUpdateCount)
     m_countParam = params;
     params["offset"] = 0;
     params["limit"] = 0;
-    if (m_store->GetApi() != QLatin1String("BORV.Vantory.Recording")) {
+    // A delegate that names its own offset rule (in its filter) keeps it.
+    if (m_store->GetApi() != QLatin1String("BORV.Vantory.Recording") && !params.isMember("timezoneOffset")) {
         params["timezoneOffset"] = GetTimezoneOffset(true);
     }
     if (m_delegate->IsFromLocalData()) {

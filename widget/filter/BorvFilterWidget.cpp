@@ -17,6 +17,7 @@
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/filter/BorvVarNameConditionData.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvUnderMouse.h"
 #include "widget/interface/ScreenBaseIf.h"
@@ -464,7 +465,20 @@ void BorvFilterWidget::SlotShowHide()
 
 void BorvFilterWidget::SlotProcFilter()
 {
-    if (!IsFilterValid() || (m_applyCheck && !m_applyCheck())) {
+    if (!IsFilterValid()) {
+        // Refused at OK: the first refused field takes the focus and says why beside it (a red
+        // box alone tells neither the length nor the form it wants).
+        for (const FilterComponentSet &set : qAsConst(m_sets)) {
+            auto *box = qobject_cast<BorvCheckBox *>(set.header);
+            auto *edit = qobject_cast<BorvLineEdit *>(set.widget);
+            if (box && box->isChecked() && edit && !edit->IsLegal()) {
+                BorvInvalidField::Reveal(edit);
+                break;
+            }
+        }
+        return;
+    }
+    if (m_applyCheck && !m_applyCheck()) {
         return;
     }
     ProcCommitChange();

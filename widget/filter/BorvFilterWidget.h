@@ -4,7 +4,8 @@
 // "OK" and a "Cancel" button.
 //
 // Contract: the rows are edited freely; only "OK" commits them, and only while every ticked
-// line-edit condition validates (else the panel stays open and nothing is emitted). Every way
+// line-edit condition validates (else the panel stays open, nothing is emitted, and the first
+// refused field takes the focus with its reason beside it). Every way
 // of closing the panel reverts uncommitted edits, so the rows show the committed values
 // whenever the panel is closed. The owner rebuilds its request JSON from the rows on
 // SigUpdateCommittedParams (after "OK", Reset and a closed condition button) and keeps it with

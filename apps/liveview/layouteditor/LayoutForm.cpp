@@ -692,11 +692,9 @@ void LayoutForm::FilterSrcList()
         if (d->camGrpId >= 0) {
             items.append(BorvSrcItem(EMAP_ITEM_CAM_GROUP, 0, d->camGrpId));
         }
-    } else {
-        for (const LayoutInfo::ChannelElement &channel : qAsConst(d->channels)) {
-            items.append(LayoutSrcItemUtils::GetSrcItem(channel));
-        }
     }
+    // Any other layout keeps every source in the tree: one camera or device may fill several
+    // cells (the live view shows each), as the server's layouts hold them.
     d->srcTree->SetListFilter(items);
 }
 

@@ -16,9 +16,10 @@
 // not support shows the not-supported panel and leaves everything as it was. A type button
 // empties the cells. GetJsonData writes the layout into the parameters of the save call. An
 // interval the form does not offer is offered as one more choice, so that such a layout opens
-// unchanged and is saved with its own interval. The source tree marks every source already
-// used as unavailable (FilterSrcList). Drags between the form's widgets carry the form's own
-// scope id.
+// unchanged and is saved with its own interval. The source tree keeps every camera and device
+// of a plain layout available however often it is placed (one source may fill several cells);
+// a sequence's layouts and a camera-group layout's group are marked unavailable (FilterSrcList).
+// Drags between the form's widgets carry the form's own scope id.
 //
 // Previews. While the preview is on the displays show, instead of texts, a snapshot of the
 // camera behind each cell (fetched once per camera and kept until ResetStatus), the picture of

@@ -4,6 +4,7 @@
 
 #include "apps/transactions/Wizard/TextFilterTableDelegate.h"
 #include "core/JournalSender.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -114,18 +115,18 @@ bool TextFilterTable::ValidateValue()
             VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Cannot find item");
             continue;
         }
-        const QString pattern = item->data(TransParsingRule::kRawRole).toString();
-        // An open editor the operator emptied keeps its cell's text (an empty entry never clears a
-        // cell), yet shows an empty, marked field: saving would send the old text as if the empty
-        // one had been taken. It is refused as it stands (opened anew, it would show the old text).
+        // An open editor's text is what the cell is about to hold (it is written back when the
+        // editor closes): that is what is judged.
         auto *open = qobject_cast<BorvLineEdit *>(indexWidget(item->index()));
-        if (open && open->text().isEmpty()) {
-            open->Validate();
+        const QString pattern =
+            open ? TransUtils::CtrlToRaw(open->text()) : item->data(TransParsingRule::kRawRole).toString();
+        const bool optional = TextFilterTableDelegate::IsOptionalPattern(item->index());
+        if (open && (open->Validate() != REASON_NONE)) {
             m_invalidField = open;
             return false;
         }
         // A marker's regular expression that does not compile would reach the server as if valid.
-        if (pattern.isEmpty() || TextFilterTableDelegate::IsInvalidExpression(item->index(), pattern)) {
+        if ((pattern.isEmpty() && !optional) || TextFilterTableDelegate::IsInvalidExpression(item->index(), pattern)) {
             SlotChangeItemEditor(item->index());
             m_invalidField = indexWidget(item->index());
             return false;

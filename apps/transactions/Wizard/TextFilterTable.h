@@ -1,7 +1,8 @@
 #pragma once
 // The parsing rule of a POS device as an editable table on the data definition page: rows 0 to 2
 // hold the start, end and cancel patterns with their match type, every further row a text rule
-// (a line break, ignored, or text replaced) with a delete button. A click on a text or action
+// (a line break, ignored, or text replaced) with a delete button. The start and end patterns and
+// every text to find are required; the cancel pattern may be emptied (no cancel marker). A click on a text or action
 // cell opens its editor (the open one is committed and closed first); edits go straight into the
 // model, and every change of the rule is told by SigRuleChanged. The rule reads back as JSON or as
 // a TransParsingRule; IsDirty compares it with the rule last committed. GUI thread only.

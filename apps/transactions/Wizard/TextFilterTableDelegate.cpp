@@ -141,6 +141,11 @@ void TextFilterTableDelegate::NameCellEditor(BorvLineEdit *edit, const QModelInd
     }
 }
 
+bool TextFilterTableDelegate::IsOptionalPattern(const QModelIndex &index)
+{
+    return index.isValid() && TextFilterTableDelegateFile::Key(index) == QLatin1String("cancel");
+}
+
 bool TextFilterTableDelegate::IsInvalidExpression(const QModelIndex &index, const QString &pattern)
 {
     using namespace TextFilterTableDelegateFile;
@@ -166,6 +171,9 @@ void TextFilterTableDelegate::setEditorData(QWidget *editor, const QModelIndex &
                 },
                 edit));
         }
+        // The cancel marker may be left empty (a device that never cancels); every other pattern
+        // and text to find is required.
+        edit->SetAllowBlank(IsOptionalPattern(index));
         edit->setText(index.data(Qt::DisplayRole).toString());
         edit->Validate();
     } else if (auto *combo = qobject_cast<BorvComboBox *>(editor)) {
@@ -181,8 +189,10 @@ void TextFilterTableDelegate::setModelData(QWidget *editor, QAbstractItemModel *
         auto *edit = qobject_cast<BorvLineEdit *>(editor);
         if (!edit)
             return;
+        // What the operator typed is what the cell holds, an empty entry too: the table refuses an
+        // empty required pattern (ValidateValue) rather than keeping the old one unseen.
         const QString old = index.data(TransParsingRule::kRawRole).toString();
-        const QString text = edit->text().isEmpty() ? index.data(Qt::DisplayRole).toString() : edit->text();
+        const QString text = edit->text();
         const QString raw = TransUtils::CtrlToRaw(text);
         model->setData(index, text, Qt::DisplayRole);
         model->setData(index, raw, TransParsingRule::kRawRole);

@@ -1,6 +1,7 @@
 #pragma once
 // The cells of the parsing-rule table (TextFilterTable): a line edit for the pattern or the text
-// to find (column 0; an empty entry keeps the cell's text), a choice of action (column 1: the two
+// to find (column 0; it holds what is typed, an empty entry too: the cancel marker may be empty,
+// every other cell is required), a choice of action (column 1: the two
 // match types of a start, end or cancel row; line break, ignored or text with its quoted
 // replacement for a text rule), and the delete button of text-rule rows (column 2). Writing an
 // editor back stores the raw text beside the shown notation and emits SigRuleChanged only when
@@ -52,6 +53,9 @@ public:
     // the text of the row's rowColumn cell (the rule's action, the event's name), as the page's
     // status line shows it; whatever the editor's last check gave as reason goes with it.
     static void NameCellEditor(BorvLineEdit *edit, const QModelIndex &index, int rowColumn);
+    // Whether the pattern of index's row may be empty: only the cancel marker's (a device that
+    // never cancels a transaction has none).
+    static bool IsOptionalPattern(const QModelIndex &index);
     // Whether the start, end or cancel pattern of index's row is a regular expression that does
     // not compile (pattern: the raw text; a text rule's find text is plain and never one).
     static bool IsInvalidExpression(const QModelIndex &index, const QString &pattern);

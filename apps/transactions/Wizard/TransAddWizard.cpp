@@ -17,6 +17,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvBottomBar.h"
@@ -98,7 +99,9 @@ void TransAddWizard::DoFinish()
         return;
     }
     if (m_generalPage->ValidatePage() == VALIDATE_INVALID) {
-        QWidget *field = BorvInvalidField::FirstField(m_generalPage);
+        QWidget *field = m_generalPage->GetContent()->GetInvalidField();
+        if (!field)
+            field = BorvInvalidField::FirstField(m_generalPage);
         if (field) {
             BorvInvalidField::Reveal(field);
             GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(field), BorvStatusWidget::kStatusShowMs);
@@ -119,14 +122,16 @@ void TransAddWizard::DoFinish()
                              nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
-void TransAddWizard::SaveBack(bool ok, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
+void TransAddWizard::SaveBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
     m_saveReqId = 0;
     UnmaskWithClear();
     emit SigClearStatus();
     if (!ok) {
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        // The server's reason: the text of its code (a name already used, a privilege missing),
+        // else its own words, else the general failure; the steps keep everything.
+        VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Add transaction device failed");
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     SlotClose();

@@ -402,8 +402,10 @@ bool TransEditWindow::RefuseInvalidPage()
         field = m_infoPage->GetInvalidField();
     } else if (IsDefinitionTabShown() && !GetDefinitionPage()->ValidateValue()) {
         page = m_definitionPage;
+        field = m_definitionPage->GetInvalidField();
     } else if (!GetGeneralPage()->Validate()) {
         page = m_generalPage;
+        field = m_generalPage->GetInvalidField();
     } else if (!GetAdvancedPage()->Validate()) {
         page = m_advancedPage;
         field = m_advancedPage->GetInvalidField();

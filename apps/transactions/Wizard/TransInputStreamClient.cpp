@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstring>
-
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -112,9 +110,8 @@ TransInputStreamClient::~TransInputStreamClient()
 
 QString TransInputStreamClient::TailText(const char *begin, const char *end, long long *cutBytes)
 {
-    const void *nul = std::memchr(begin, '\0', size_t(end - begin));
-    if (nul)
-        end = static_cast<const char *>(nul);
+    // Every byte counts, a NUL too: receipt printers pad with NULs, and the pane spells every
+    // control character out (<NUL>) as it does the others.
     const char *from = begin;
     if (end - begin > kTailBytes) {
         from = end - kTailBytes;

@@ -40,7 +40,8 @@ public:
     long long GetCutBytes() const { return m_cutBytes; }
     // The poll timer, for tests to run its timeout.
     QTimer *GetPollTimer() { return &m_pollTimer; }
-    // The text the server sent, as it is handed on: cut at its first NUL, then its tail.
+    // The text the server sent, as it is handed on: its tail, NULs and every other byte kept (a
+    // byte that is no UTF-8 becomes U+FFFD).
     static QString TailText(const char *begin, const char *end, long long *cutBytes);
     // What a data reply (its data, or the whole reply of a failure) carries.
     struct DataReply

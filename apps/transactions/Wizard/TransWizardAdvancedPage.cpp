@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransTypedField.h"
 #include "apps/transactions/Wizard/ClearMethodMultiSelectField.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -108,6 +109,7 @@ void TransWizardAdvancedPage::InitOsdSetting()
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(2, 1);
     m_keepEdit->SetIntRange(kKeepMin, kKeepMax, true);
+    TransTypedField::KeepTyped(m_keepEdit);
     m_keepEdit->setText(QStringLiteral("10"));
     m_clearCmb->addItem(StrTable::LoadStr(StrTable::vtry_common_common_none), 0);
     m_clearCmb->addItem(StrTable::LoadStr(StrTable::transactions_adv_clear_next), 1);

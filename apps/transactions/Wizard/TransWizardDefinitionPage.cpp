@@ -23,7 +23,9 @@
 #include "webapi/Destructible.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvEditableComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/input/BorvLineEditLambdaValidator.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
 #include "widget/scroll/BorvScrollArea.h"
@@ -336,8 +338,22 @@ void TransWizardDefinitionPage::InitRawData(QWidget *panel)
     m_encodingBox->setMinimumWidth(150);
     m_encodingBox->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_encodingBox->setEditable(true);
-    m_encodingBox->setLineEdit(new BorvLineEdit(m_encodingBox, VTYPE_NONE, false, -1));
+    auto *encodingEdit = new BorvLineEdit(m_encodingBox, VTYPE_NONE, false, -1);
+    m_encodingBox->setLineEdit(encodingEdit);
+    // The typed text stays as typed (EnableCheckText off) and is judged: only an encoding the
+    // server offers reaches it.
     m_encodingBox->EnableCheckText(false);
+    // The reason is also the editor's "InvalidText": the box puts its own tooltip on its editor,
+    // which would hide the validator's.
+    encodingEdit->AddValidator(new BorvLineEditLambdaValidator(
+        [this, encodingEdit](const QString &text, QString &message) {
+            const bool accepted = IsEncodingAccepted(text);
+            if (!accepted)
+                message = Text(StrTable::transactions_def_choose_encoding);
+            encodingEdit->setProperty("InvalidText", accepted ? QString() : message);
+            return accepted;
+        },
+        encodingEdit));
     const QString utf8 = QStringLiteral("UTF-8");
     const QString big5 = QStringLiteral("BIG-5");
     const QString big5Text = big5 + GetEncodeSubDesc(QStringLiteral("LANG_CHT"));
@@ -461,6 +477,9 @@ void TransWizardDefinitionPage::RetranslateUi()
     m_filterTitle->setText(Text(StrTable::transactions_def_filtered_data));
     m_textFilterHint->setText(Text(StrTable::transactions_def_filter_hint));
     m_rawHint->setToolTip(Text(StrTable::transactions_def_raw_hint));
+    // The selector stands in the raw pane's header without a label: a refusal names it so.
+    m_encodingBox->setAccessibleName(Text(StrTable::transactions_def_encoding));
+    m_encodingBox->lineEdit()->setAccessibleName(Text(StrTable::transactions_def_encoding));
     m_clearBtn->setText(Text(StrTable::transactions_def_clear_all));
 }
 
@@ -489,6 +508,8 @@ void TransWizardDefinitionPage::GetEncodingListBack(bool ok, const Json::Value &
     m_encodingBox->clear();
     m_encodingMap.clear();
     AddEncodingsAtTop(ReadEncodings(VTRYJson::MemberOrNull(data, "encoding")));
+    // A list without an encoding judges nothing: the device's own still stands.
+    m_encodingListCame = m_encodingBox->count() > 0;
     const int found = m_encodingBox->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0)
         m_encodingBox->setCurrentIndex(found);
@@ -520,15 +541,54 @@ void TransWizardDefinitionPage::AddEncodingsAtTop(const QList<QPair<QString, QSt
     }
 }
 
+QList<QPair<QString, QString>> TransWizardDefinitionPage::OfferedEncodings() const
+{
+    QList<QPair<QString, QString>> offered;
+    for (int i = 0; i < m_encodingBox->count(); ++i)
+        offered.append(qMakePair(m_encodingBox->itemText(i), m_encodingBox->itemData(i, Qt::UserRole).toString()));
+    return offered;
+}
+
+QString TransWizardDefinitionPage::OfferedEncoding(const QList<QPair<QString, QString>> &offered, const QString &text)
+{
+    // An item's text ("BIG-5 (繁體中文)") or its bare name ("BIG-5"), exactly as the server lists it.
+    for (const auto &item : offered) {
+        if (!text.isEmpty() && (item.first == text || item.second == text))
+            return item.second;
+    }
+    return QString();
+}
+
+bool TransWizardDefinitionPage::IsEncodingAccepted(const QString &text) const
+{
+    if (!OfferedEncoding(OfferedEncodings(), text).isEmpty())
+        return true;
+    // Until the server's list has come (or when it could not be had), the device's own encoding
+    // stands: there is nothing to judge it by.
+    return !m_encodingListCame && !text.isEmpty() && text == m_loadedEncoding;
+}
+
+QString TransWizardDefinitionPage::CurrentEncoding() const
+{
+    const QString text = m_encodingBox->currentText();
+    const QString offered = OfferedEncoding(OfferedEncodings(), text);
+    return offered.isEmpty() ? text : offered;
+}
+
+bool TransWizardDefinitionPage::ValidateEncoding()
+{
+    auto *edit = qobject_cast<BorvLineEdit *>(m_encodingBox->lineEdit());
+    return !edit || edit->Validate() == REASON_NONE;
+}
+
 void TransWizardDefinitionPage::SlotUpdateEncode()
 {
     if (!m_inputStream)
         return;
-    const QString text = m_encodingBox->currentText();
-    if (m_encodingBox->findData(text, Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        m_inputStream->SlotSetEncode(m_encodingBox->currentData(Qt::UserRole).toString());
-    else
-        m_inputStream->SlotSetEncode(text);
+    // A name the server does not offer is never sent: the field says why instead.
+    if (!IsEncodingAccepted(m_encodingBox->currentText()))
+        return;
+    m_inputStream->SlotSetEncode(CurrentEncoding());
 }
 
 void TransWizardDefinitionPage::SetCurEncodeIllegal()
@@ -557,7 +617,7 @@ void TransWizardDefinitionPage::SetInputStream(TransInputStreamClient *client)
             [this] { m_collectSwitch->SetStatus(PLAY_BTN_STOPPED); });
     SlotUpdateEncode();
     connect(m_collectSwitch, &InputStreamButton::SigConnectClicked, this,
-            &TransWizardDefinitionPage::SigConnectBtnClicked);
+            &TransWizardDefinitionPage::AskConnection);
     connect(m_collectSwitch, &InputStreamButton::SigPauseClicked, client, &TransInputStreamClient::SlotPause);
     connect(m_collectSwitch, &InputStreamButton::SigResumeClicked, client, &TransInputStreamClient::SlotResume);
     connect(m_clearBtn, &QAbstractButton::clicked, this, [this] {
@@ -573,6 +633,20 @@ void TransWizardDefinitionPage::SetInputStream(TransInputStreamClient *client)
 void TransWizardDefinitionPage::StartConnection()
 {
     m_collectSwitch->SetOn(true);
+    AskConnection();
+}
+
+void TransWizardDefinitionPage::AskConnection()
+{
+    // An encoding the server does not offer would only come back refused: the field says why,
+    // and nothing is opened.
+    if (!ValidateEncoding()) {
+        m_collectSwitch->SetStatus(PLAY_BTN_STOPPED);
+        QWidget *field = m_encodingBox->lineEdit();
+        BorvInvalidField::Reveal(field);
+        BorvInvalidField::ShowStatus(this, BorvInvalidField::Message(field));
+        return;
+    }
     emit SigConnectBtnClicked();
 }
 
@@ -596,8 +670,10 @@ void TransWizardDefinitionPage::SlotHandleInputError(int ErrorCode, Json::Value 
     // The box shows rich text: the server's names are escaped.
     for (const auto &entry : suggested)
         texts.append((entry.first + GetEncodeSubDesc(entry.second)).toHtmlEscaped());
-    const QString hint =
-        Text(StrTable::transactions_def_possible_encodings).replace(QLatin1String("{0}"), texts.join(QStringLiteral(", ")));
+    // Without a suggestion there is no list to offer: the sentence goes with it.
+    const QString hint = texts.isEmpty() ? QString()
+                                         : QStringLiteral(" ") + Text(StrTable::transactions_def_possible_encodings)
+                                                                     .replace(QLatin1String("{0}"), texts.join(QStringLiteral(", ")));
     AddEncodingsAtTop(suggested);
     switch (ErrorCode) {
     case 0:
@@ -647,6 +723,7 @@ void TransWizardDefinitionPage::InitItem(const QModelIndex &index)
     QString encoding = index.isValid() ? index.data(POS_IDX_ENCODING).toString() : QString();
     if (encoding.isEmpty())
         encoding = QStringLiteral("UTF-8");
+    m_loadedEncoding = encoding;
     m_encodingBox->setCurrentText(encoding);
     m_table->SetParsingRule(index.isValid() ? index.data(POS_IDX_PARSING_RULE).toString() : QString());
     CommitChange();
@@ -654,19 +731,24 @@ void TransWizardDefinitionPage::InitItem(const QModelIndex &index)
 
 void TransWizardDefinitionPage::FillParams(Json::Value &device)
 {
-    const QString text = m_encodingBox->currentText();
-    device["encoding"] = m_encodingMap.value(text, text).toStdString();
+    device["encoding"] = CurrentEncoding().toStdString();
     device["pos_parsing_rule"] = m_table->GetJsonParsingRule();
 }
 
 bool TransWizardDefinitionPage::ValidateValue()
 {
+    m_invalidEncoding = !ValidateEncoding();
+    if (m_invalidEncoding) {
+        // The rule is still looked at: its editors show what is wrong there too.
+        m_table->ValidateValue();
+        return false;
+    }
     return m_table->ValidateValue();
 }
 
 QWidget *TransWizardDefinitionPage::GetInvalidField() const
 {
-    return m_table->GetInvalidField();
+    return m_invalidEncoding ? m_encodingBox->lineEdit() : m_table->GetInvalidField();
 }
 
 bool TransWizardDefinitionPage::IsDirty()

@@ -8,7 +8,8 @@
 // after the text rules as plain text, a counter and previous/next step through the transactions.
 // Only the client's capped tail is ever rendered; the pane says so when the text was cut. The
 // encoding selector offers the server's encodings ("GetEncodingList") and takes its suggestions
-// when the server cannot decode the text. Filled from a device list row (InitItem), read back
+// when the server cannot decode the text; a name it does not offer is refused with its reason
+// (never sent to the device). Filled from a device list row (InitItem), read back
 // into a device record (FillParams). GUI thread only.
 
 #include <QLabel>
@@ -107,6 +108,9 @@ public:
     static constexpr int kRawPaneChars = 4096;
     static constexpr int kRawPaneLead = 512;
     static QList<QPair<QString, QString>> ReadEncodings(const Json::Value &list);
+    // The encoding name the text chooses among the offered (item text, name) pairs: an item's
+    // text or its bare name, exactly; empty when it names none.
+    static QString OfferedEncoding(const QList<QPair<QString, QString>> &offered, const QString &text);
     // " (language)" for the four language ids with a suffix, else empty.
     static QString GetEncodeSubDesc(const QString &language);
     // Each character in order: a control character as its notation in colour (with a blank
@@ -118,10 +122,15 @@ public:
     void SetInputStream(TransInputStreamClient *client);
     void InitItem(const QModelIndex &index);
     void FillParams(Json::Value &device);
+    // The encoding (one the server offers; the device's own until the list has come), then the
+    // parsing rule.
     bool ValidateValue();
-    // The pattern editor the last ValidateValue refused (null when it passed), as the other
-    // device pages tell theirs.
+    // The field the last ValidateValue refused (the encoding's editor or a pattern editor; null
+    // when it passed), as the other device pages tell theirs.
     QWidget *GetInvalidField() const;
+    // Whether text is an encoding the page accepts (see ValidateValue), and the one chosen now.
+    bool IsEncodingAccepted(const QString &text) const;
+    QString CurrentEncoding() const;
     void StartConnection();
     void StopConnection();
     void RetranslateUi();
@@ -175,6 +184,10 @@ private:
     void GetEncodingListBack(bool ok, const Json::Value &data, const Json::Value &params,
                              QSharedPointer<Destructible> owner);
     void AddEncodingsAtTop(const QList<QPair<QString, QString>> &list);
+    QList<QPair<QString, QString>> OfferedEncodings() const;
+    bool ValidateEncoding();
+    // The collect switch, or the wizard entering the step: connects unless the encoding is refused.
+    void AskConnection();
     void SetCurEncodeIllegal();
     void ShowMessage(const QString &text, bool yesNo);
     void UpdateSegementList();
@@ -216,4 +229,7 @@ private:
     QPointer<BorvMsgWidget> m_lastMessage;
     int m_encodingReqId = 0;
     bool m_encodingWired = false;
+    bool m_encodingListCame = false;
+    bool m_invalidEncoding = false;
+    QString m_loadedEncoding = QStringLiteral("UTF-8");
 };

@@ -27,6 +27,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvColorField.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
 #include "widget/label/BorvWrapLabel.h"
@@ -101,6 +102,16 @@ TransWizardGeneralPage::TransWizardGeneralPage(QWidget *parent)
     RetranslateUi();
     m_committedStream = -1;
     m_committedCamId = 0;
+    // A paired camera must be chosen, and a colour must be one the overlay can draw: each says
+    // its rule when refused.
+    m_cameraCmb->SetErrorText(StrTable::LoadStr(StrTable::extlang_fieldblank));
+    // (The box and its editor both say it: a refusal may reveal either.)
+    const QString colorRule = StrTable::LoadStr(StrTable::transactions_osd_color_format);
+    for (BorvColorField *field : {m_fontColor, m_bgColor}) {
+        field->GetLineEdit()->SetInvalidToolTip(REASON_FORMAT, colorRule);
+        field->GetLineEdit()->SetInvalidToolTip(REASON_BLANK, colorRule);
+        field->SetErrorText(colorRule);
+    }
 }
 
 TransWizardGeneralPage::~TransWizardGeneralPage() = default;
@@ -562,16 +573,23 @@ void TransWizardGeneralPage::FillParams(Json::Value &object) const
 
 bool TransWizardGeneralPage::Validate()
 {
-    if (!m_pairCheck->isChecked()) {
+    m_invalidField.clear();
+    if (m_pairCheck->isChecked()) {
+        const bool legal = m_cameraCmb->currentIndex() >= 0;
+        m_cameraCmb->SetStatus(legal);
+        if (!legal)
+            m_invalidField = m_cameraCmb;
+    }
+    // A colour the overlay cannot read ("#12") would be saved as it stands.
+    for (BorvColorField *field : {m_fontColor, m_bgColor}) {
+        if (field->Validate() != REASON_NONE && !m_invalidField)
+            m_invalidField = field->GetLineEdit();
+    }
+    if (!m_invalidField)
         return true;
-    }
-    const bool legal = m_cameraCmb->currentIndex() >= 0;
-    m_cameraCmb->SetStatus(legal);
     // As on the other device pages, the refused field takes the focus (the editor window's Save).
-    if (!legal) {
-        m_cameraCmb->setFocus(Qt::OtherFocusReason);
-    }
-    return legal;
+    m_invalidField->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TransWizardGeneralPage::Reset() {}

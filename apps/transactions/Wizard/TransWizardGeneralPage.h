@@ -4,11 +4,12 @@
 // (position, alignment, font colour, size and style, background colour and transparency). A
 // preview draws sample receipt text, as plain text through the live overlay, over the paired
 // camera's snapshot. The editor window loads it from a device row (InitItem), the add wizard
-// binds it to a server (InitPairedCamRelatedWidget); both Validate before saving and take the
-// page's keys with FillParams. A stream list reply for a camera no longer chosen is dropped.
+// binds it to a server (InitPairedCamRelatedWidget); both Validate before saving (a paired
+// camera chosen, colours the overlay can read) and take the page's keys with FillParams. A stream list reply for a camera no longer chosen is dropped.
 // GUI thread only.
 
 #include <QImage>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
@@ -48,9 +49,12 @@ public:
     void InitPairedCamRelatedWidget(int crvId);
     void InitItem(const QModelIndex &index);
     void FillParams(Json::Value &object) const;
+    // The paired camera (when pairing is on), then both colours; the first refused field takes
+    // the focus and is kept (GetInvalidField).
     bool Validate();
     // The name the editor's pages share for Validate.
     bool ValidateValue() { return Validate(); }
+    QWidget *GetInvalidField() const { return m_invalidField.data(); }
 
     int GetPairedCrvId() const;
     int GetPairedCamIdOnRec() const;
@@ -138,4 +142,5 @@ private:
 
     int m_committedCamId = 0;
     int m_committedStream = -1;
+    QPointer<QWidget> m_invalidField;
 };

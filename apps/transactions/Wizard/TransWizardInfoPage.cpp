@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransTypedField.h"
 #include "skin/Skin.h"
 #include "store/BorvPosInfo.h"
 #include "store/BorvServerList.h"
@@ -85,6 +86,9 @@ TransWizardInfoPage::TransWizardInfoPage(QWidget *parent)
     qRegisterMetaType<POS_CONNECTOR>("POS_CONNECTOR");
     InitUi();
     RetranslateUi();
+    // The address and port keep what is typed and say their rule when refused.
+    TransTypedField::KeepTyped(m_host, StrTable::LoadStr(StrTable::transactions_info_host_format));
+    TransTypedField::KeepTyped(m_port);
 }
 
 TransWizardInfoPage::~TransWizardInfoPage() = default;

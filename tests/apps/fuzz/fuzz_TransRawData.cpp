@@ -1,6 +1,7 @@
 // A POS device's raw data replies ("BORV.Vantory.Transactions.Device" "GetAnonymousDeviceData"), as
 // a success's data and as a failure's whole reply, through the raw input stream's reader: a text
-// member is handed on as at most its tail, never holding a NUL, and with no error; anything else
+// member is handed on as at most its tail (a NUL kept; the raw pane shows it spelled out, never
+// as the character) and with no error; anything else
 // gives an error code and a list of suggestions that is an array. Members of another type read as
 // their defaults and nothing may throw. The encodings of "GetEncodingList" and of the suggestions
 // are read by the data definition page: bounded in number, each a non-empty name.
@@ -26,8 +27,11 @@ void Read(bool ok, const Json::Value &data)
     if (reply.hasText) {
         Require(ok);
         Require(reply.errorCode == 0 && reply.suggested.empty());
-        Require(reply.text.toUtf8().size() <= TransInputStreamClient::kTailBytes);
-        Require(!reply.text.contains(QChar(0)));
+        // No more characters than the tail had bytes (a byte that is no UTF-8 is one U+FFFD).
+        Require(reply.text.size() <= TransInputStreamClient::kTailBytes);
+        if (reply.text.size() <= 4096)
+            Require(!TransWizardDefinitionPage::UpdateDisplayStyle(reply.text, QStringLiteral("red"), false)
+                         .contains(QChar(0)));
         Require(reply.cutBytes >= 0);
     } else {
         Require(reply.text.isEmpty() && reply.cutBytes == 0);
