@@ -16,8 +16,8 @@
 // note hidden with it), or null.
 inline BorvFieldReason *ShownReasonNote(const QWidget *inWindow)
 {
-    BorvFieldReason *note = inWindow ? BorvFieldReason::Of(inWindow->window()) : nullptr;
-    if (!note || (!note->isVisible() && inWindow->window()->isVisible())) {
+    BorvFieldReason *note = inWindow ? BorvFieldReason::Of(inWindow) : nullptr;
+    if (!note || (!note->isVisible() && inWindow->isVisible())) {
         return nullptr;
     }
     return note;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "widget/window/BorvBaseWindow.h"
+
 namespace BorvFieldReasonFile {
 
 // The notes that show, one per window; a handful at most.
@@ -42,6 +44,18 @@ const char *const kChangeSignals[] = {
     "SigActivated()",             // the kit's multi-select field
 };
 
+// The window a note belongs to: the nearest base window (an app window or dialog of the
+// desktop, all inside the one main window), else the top-level window.
+QWidget *FrameOf(const QWidget *widget)
+{
+    for (const QWidget *level = widget; level; level = level->parentWidget()) {
+        if (qobject_cast<const BorvBaseWindow *>(level)) {
+            return const_cast<QWidget *>(level);
+        }
+    }
+    return widget ? widget->window() : nullptr;
+}
+
 }  // namespace BorvFieldReasonFile
 
 void BorvFieldReason::Show(QWidget *field, const QString &text)
@@ -50,14 +64,14 @@ void BorvFieldReason::Show(QWidget *field, const QString &text)
     if (!field || text.trimmed().isEmpty()) {
         return;
     }
-    QWidget *window = field->window();
-    if (!window || window == field) {
+    QWidget *frame = FrameOf(field);
+    if (!frame || frame == field) {
         return;
     }
     // The note lives in the page a scroll area moves (it scrolls with the field and is part of
-    // the page's picture), else in the window.
-    QWidget *host = window;
-    for (QWidget *level = field->parentWidget(); level && level != window; level = level->parentWidget()) {
+    // the page's picture), else in the field's window: never above another window.
+    QWidget *host = frame;
+    for (QWidget *level = field->parentWidget(); level && level != frame; level = level->parentWidget()) {
         QWidget *viewport = level->parentWidget();
         auto *scroll = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
         if (scroll && scroll->widget() == level) {
@@ -65,7 +79,7 @@ void BorvFieldReason::Show(QWidget *field, const QString &text)
             break;
         }
     }
-    if (BorvFieldReason *shown = Of(window)) {
+    if (BorvFieldReason *shown = Of(frame)) {
         if (shown->m_field == field && shown->text() == text) {
             shown->Place();
             return;
@@ -89,11 +103,12 @@ void BorvFieldReason::Clear(const QWidget *field)
     }
 }
 
-BorvFieldReason *BorvFieldReason::Of(const QWidget *window)
+BorvFieldReason *BorvFieldReason::Of(const QWidget *widget)
 {
     using namespace BorvFieldReasonFile;
+    const QWidget *frame = FrameOf(widget);
     for (BorvFieldReason *note : Notes()) {
-        if (note->window() == window) {
+        if (FrameOf(note) == frame) {
             return note;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Why a refused field was refused, in sight without a hover: a small note in the look of the
 // kit's red tooltips, just below the field (above it where the window has no room below),
-// inside the field's window (inside the page of a scroll area that holds the field, so that it
-// scrolls with it). The refusal rule (BorvInvalidField::Reveal) shows it on the field
+// inside the field's window, the nearest base window (inside the page of a scroll area that holds
+// the field, so that it scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal) shows it on the field
 // it takes the user to; the note then stays until the field changes (its text, choice or value
 // is edited, or it turns legal again), the field hides (its tab is left) or goes, or another
 // note is shown in the same window: one note per window. It takes no input: clicks reach what
@@ -23,8 +23,9 @@ public:
     static void Show(QWidget *field, const QString &text);
     // The note of field, if one shows; called by the kit's fields when they turn legal.
     static void Clear(const QWidget *field);
-    // The note shown in window (a top-level window), or null (tests and galleries).
-    static BorvFieldReason *Of(const QWidget *window);
+    // The note shown in the window of widget (its nearest base window, else its top-level
+    // window), or null (tests and galleries).
+    static BorvFieldReason *Of(const QWidget *widget);
 
     QWidget *GetField() const { return m_field; }
 
