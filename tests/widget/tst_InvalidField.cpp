@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
+#include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
@@ -517,6 +518,20 @@ private slots:
                                                          .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                                          .arg(fieldRect.x()).arg(fieldRect.y())
                                                          .arg(fieldRect.width()).arg(fieldRect.height())));
+    }
+
+    // An editable combo box refuses through its line edit: the reason is the edit's own.
+    void editableComboGivesItsEditorsReason()
+    {
+        QWidget page;
+        auto *combo = new BorvEditableComboBox(&page);
+        auto *edit = new BorvLineEdit(combo, VTYPE_PORT, false);
+        combo->setLineEdit(edit);
+        edit->setText(QStringLiteral("70000"));
+        QVERIFY(edit->Validate() != REASON_NONE);
+        QVERIFY(!combo->IsLegal());
+        QCOMPARE(BorvInvalidField::ReasonOf(combo),
+                 StrTable::LoadStr(StrTable::event_detection_enter_value_between).replace("{0}", "1").replace("{1}", "65535"));
     }
 
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes

@@ -20,6 +20,7 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldReason.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/mixin/BorvLockable.h"
@@ -275,6 +276,11 @@ QString BorvInvalidField::ReasonOf(const QWidget *field)
     }
     auto *combo = qobject_cast<const BorvComboBox *>(field);
     QString tip = combo ? combo->GetErrorText() : field->toolTip();
+    // An editable combo box refuses through its line edit, whose check says why.
+    auto *editor = combo ? qobject_cast<const BorvLineEdit *>(combo->lineEdit()) : nullptr;
+    if (editor && !editor->IsLegal() && !editor->toolTip().isEmpty()) {
+        tip = editor->toolTip();
+    }
     if (Qt::mightBeRichText(tip)) {
         tip = QTextDocumentFragment::fromHtml(tip).toPlainText();
     }
