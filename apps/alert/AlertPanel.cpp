@@ -23,6 +23,7 @@
 #include "apps/alert/AlertUtils.h"
 #include "apps/recording_player/PairedCamRecLauncher.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "core/BoundedImage.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
@@ -119,13 +120,12 @@ QPixmap DecodeSnapshot(const Json::Value &rec, const QSize &size)
         return QPixmap();
     }
     QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(begin, static_cast<int>(end - begin)));
+    if (BoundedImage::Check(bytes, kMaxSnapshotPixels, "jpeg") != BoundedImage::Decoded) {
+        return QPixmap();
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "JPG");
-    const QSize full = reader.size();
-    if (!full.isValid() || static_cast<qint64>(full.width()) * full.height() > kMaxSnapshotPixels) {
-        return QPixmap();
-    }
     reader.setQuality(100);
     reader.setScaledSize(size);
     QImage image;

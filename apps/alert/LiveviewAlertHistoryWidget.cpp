@@ -1,6 +1,5 @@
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/PairedCamRecLauncher.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "core/BoundedImage.h"
 #include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -532,9 +532,7 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
 
     const QByteArray jpeg = QByteArray::fromBase64(TextOf(rec, "snapshot_medium").toLatin1());
     QImage snapshot;
-    if (!jpeg.isEmpty()) {
-        snapshot.loadFromData(jpeg, "JPG");
-    }
+    BoundedImage::Decode(jpeg, BoundedImage::kDefaultMaxPixels, snapshot, "jpeg");
     const bool playable = !snapshot.isNull() && playCamId > 0;
     if (playable) {
         item->setData(QPixmap::fromImage(snapshot), Qt::DecorationRole);

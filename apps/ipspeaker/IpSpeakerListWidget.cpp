@@ -15,6 +15,7 @@
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -329,7 +330,8 @@ void IpSpeakerListWidget::SlotLoadSnapshot()
     }
     m_snapshotReplies.remove(id);
     if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
-        QImage image = QImage::fromData(reply->read(kMaxSnapshotBytes));
+        QImage image;
+        BoundedImage::Decode(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, image);
         QStandardItem *item = m_itemById.value(id);
         if (!image.isNull() && item) {
             const Skin *skin = GetSkinInstance();

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "core/BoundedImage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
@@ -685,7 +686,8 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     }
     QImage snapshot;
     const QByteArray jpeg = QByteArray::fromBase64(text("snapshot_medium").toLatin1());
-    const bool decoded = !jpeg.isEmpty() && snapshot.loadFromData(jpeg, "JPG");
+    const bool decoded =
+        BoundedImage::Decode(jpeg, BoundedImage::kDefaultMaxPixels, snapshot, "jpeg") == BoundedImage::Decoded;
     if (decoded) {
         AvoidColorKey(snapshot);
     }
