@@ -79,7 +79,8 @@ bool ReaderKindsMatch()
 const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
                                     "sessionid", "cookie",  "secret",    "key",      "deviceid",
                                     "device_id", "otp_code", "otpcode", "dual_auth", "didcode",
-                                    "pinnumber"};
+                                    "pinnumber", "card_raw", "cardraw", "card_num", "cardnum",
+                                    "facility_code", "facilitycode"};
 // The trusted-device id of a sign-in reply and a door cardholder's PIN ("pin"); matched whole
 // ("did" and "pin" are parts of many words).
 const char *const kWholeSecretNames[] = {"did", "pin"};

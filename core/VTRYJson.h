@@ -76,7 +76,8 @@ std::string Write(const Json::Value &value, bool compact = true);
 
 // Compact text of the value in which the value of every member, at any depth, whose name
 // contains password, passwd, pwd, token, sid, sessionid, cookie, secret, key, deviceid,
-// device_id, otp_code, otpcode, dual_auth, didcode or pinnumber, ends with pass ("camPass",
+// device_id, otp_code, otpcode, dual_auth, didcode, pinnumber or a door card's card_raw,
+// card_num or facility_code (also without the "_"), ends with pass ("camPass",
 // "defPass"), or is "did" or "pin" (in any letter case), is the string "***". Use
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
 // escapes decoded. Within the other strings, the password of a URL is hidden
