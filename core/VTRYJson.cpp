@@ -512,6 +512,16 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
     return 0;
 }
 
+std::string Utf8Prefix(const Json::Value &text, size_t maxBytes)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (text.type() != Json::stringValue || !text.getString(&begin, &end) || !begin) {
+        return std::string();
+    }
+    return Utf8Prefix(begin, end, maxBytes);
+}
+
 std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
 {
     size_t length = static_cast<size_t>(end - begin);
@@ -757,6 +767,11 @@ double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
 {
     return VTRYJsonFile::StringOf(VTRYJson::FindMember(object, key), defaultValue);
+}
+
+std::string JsonText(const Json::Value &value, const char *defaultValue)
+{
+    return VTRYJsonFile::StringOf(&value, defaultValue);
 }
 
 // The readers of an index of members, the same as those of the object.

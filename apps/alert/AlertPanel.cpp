@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -563,7 +564,7 @@ void AlertPanel::SetItemData(QStandardItem *item, const Json::Value &rec)
     item->setData(JsonIn(rec, "blFileDel", false), ROLE_FILE_DELETED);
     item->setData(playable, ROLE_PLAYABLE);
     item->setData(GetFormatedDateTime(startTime, false, true, true, false), ROLE_START_TEXT);
-    item->setData(SecToDurationStr(stopTime - startTime), ROLE_DURATION_TEXT);
+    item->setData(SecToDurationStr(int(qBound<qint64>(INT_MIN, qint64(stopTime) - startTime, INT_MAX))), ROLE_DURATION_TEXT);
     item->setData(Str(rec, "event_type"), ROLE_EVENT_TYPE);
     item->setData(GetAlertRecordTexts(rec, idOnHost).join(QLatin1Char('\n')), ROLE_EVENT_TEXTS);
     item->setData(1, ROLE_REC_EVENT);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cmath>
 
 #include "apps/alert/AlertController.h"
@@ -593,7 +594,7 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
     item->setData(JsonIn(rec, "blFileDel", false), REC_ROLE_MARK_AS_DEL);
     item->setData(playable, REC_ROLE_PLAYABLE);
     item->setData(GetFormatedDateTime(startTime, false, true, true, false), REC_ROLE_START_TEXT);
-    item->setData(SecToDurationStr(stopTime - startTime), REC_ROLE_DURATION_TEXT);
+    item->setData(SecToDurationStr(int(qBound<qint64>(INT_MIN, qint64(stopTime) - startTime, INT_MAX))), REC_ROLE_DURATION_TEXT);
     item->setData(sizeFormat, REC_ROLE_TITLE_RIGHT_FORMAT);
     item->setData(names.join(QStringLiteral(", ")), REC_ROLE_SERVER_NAME);
     item->setData(QStringLiteral("%1"), REC_ROLE_DESC_RIGHT_FORMAT);
