@@ -393,6 +393,8 @@ void DoorCardholderListTab::LoadCallback(const BorvWebApiStore *, const RecordPt
     for (const QSharedPointer<Record> &record : records) {
         m_model->appendRow(DoorCardholder::JsonToItem(record->data));
     }
+    // A list cut or refused says so above the list (a refused one shows no row under its counts).
+    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     if (m_filterChanged) {
         UpdateConditionBar();
         m_filterChanged = false;
