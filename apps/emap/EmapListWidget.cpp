@@ -372,6 +372,13 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
                             ? cut.Note(0).toHtmlEscaped()
                             : StrTable::LoadStr(StrTable::emap_list_load_failed)
                                   .replace(QStringLiteral("{0}"), GetErrorMsg(reply).toHtmlEscaped());
+        const bool refused = cut.GetState() == ListReplyCut::Refused;
+        if (refused && m_total > 0) {
+            // None of the server's list is shown: the rows of an earlier load go too.
+            m_model->removeRows(0, m_model->rowCount());
+            m_total = 0;
+            UpdateButtonsForTotal();
+        }
         if (m_total == 0) {
             UpdateHints();
             m_stack->setCurrentWidget(m_emptyHint);

@@ -19,6 +19,7 @@
 #include "apps/appcenter/AppCntrOpRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "widget/window/BorvMsgWidget.h"
 #include "webapi/Destructible.h"
 
 namespace {
@@ -84,13 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(app == APPLICATION_NONE || AppCntrOpRules::HandlesUpdate(app));
 
     // The address answer of a download button.
-    QWidget window;
-    auto *button = new AppCntrDLWinDownloadButton(&window);
+    static QWidget *window = new QWidget;
+    static AppCntrDLWinDownloadButton *button = new AppCntrDLWinDownloadButton(window);
     const Json::Value &member = VTRYJson::MemberOrNull(value, "data");
-    for (const Json::Value *answer : {&value, &member}) {
+    const Json::Value *answers[] = {&value, &member};
+    for (const Json::Value *answer : answers) {
         button->QueryResultBack(true, *answer, Json::Value(), QSharedPointer<Destructible>());
         button->QueryResultBack(false, *answer, Json::Value(), QSharedPointer<Destructible>());
         Require(button->GetPendingReq() == 0);
     }
+    // The boxes the answers opened go with the input (one button serves every input).
+    qDeleteAll(window->findChildren<BorvMsgWidget *>());
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "apps/system/AuthUploadWin.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
 #include "webapi/Destructible.h"
 
 namespace {
@@ -26,7 +27,12 @@ using FuzzSupport::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzSupport::GuiApp();
+    static const bool ui = [] {
+        FuzzSupport::GuiApp();
+        UiEnvironment::Init(false);
+        return true;
+    }();
+    (void)ui;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const QString refusal = AuthUploadWin::RefusalText(true, bytes);
     Require(refusal.isEmpty() == (!bytes.isEmpty() && bytes.size() <= AuthUploadWin::kMaxFileBytes));
