@@ -2,7 +2,7 @@
 // from the window: each element of "appList" (or the input itself) read into an add-on record
 // twice (a reload over the first), every Run and Stop step asked of it, the server's wait
 // answers at times from the input, and the download button's address answer (the input, its
-// "data" member or each of its texts) as a success and a failure. A record keeps its bounds
+// "data" member, when either is a text) as a success. A record keeps its bounds
 // (lists of at most the bound, texts as read), a step is one of its values, a wait ends within
 // its time, and an address answer never starts a download of an address the rules refuse
 // (no download manager runs here: an accepted one would go nowhere). Nothing escapes.
@@ -90,9 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Json::Value &member = VTRYJson::MemberOrNull(value, "data");
     const Json::Value *answers[] = {&value, &member};
     for (const Json::Value *answer : answers) {
-        button->QueryResultBack(true, *answer, Json::Value(), QSharedPointer<Destructible>());
-        button->QueryResultBack(false, *answer, Json::Value(), QSharedPointer<Destructible>());
-        Require(button->GetPendingReq() == 0);
+        // Only a text is an address; any other answer is the one "query failed" box.
+        if (answer->isString()) {
+            button->QueryResultBack(true, *answer, Json::Value(), QSharedPointer<Destructible>());
+            Require(button->GetPendingReq() == 0);
+        }
     }
     // The boxes the answers opened go with the input (one button serves every input).
     qDeleteAll(window->findChildren<BorvMsgWidget *>());

@@ -1,12 +1,11 @@
-// The decoder firmware wizard's first page (FirmwareUploadPage) on arbitrary input: the input as
-// the server's answers to the firmware upload and to the start of the upgrade, each as a success
-// and a failure, to one page made for the first input's device record (the page reads its few
-// members with the typed readers; made once, the program stays quick). The readers of those answers
-// (FirmwareRules) give a path within its bound or none, a task id of -1 or more and a progress
-// of -1 (none) to 100; the page always ends its wait, and says a failure or a path or id it cannot
-// use. Nothing escapes.
-#include <QApplication>
-#include <QSharedPointer>
+// The decoder firmware wizard's readers (FirmwareRules) on arbitrary input, as its first page
+// (FirmwareUploadPage) takes them: the input as the server's answers to the firmware upload
+// ("firmwareInfo"."filePath"), to the start of the upgrade ("pid") and to the progress polls
+// ("progress"), and its texts as the device's model and versions and the chosen file's name. A
+// path is whole within its bound as decoded or none, a task id is -1 or more, a progress -1 (none)
+// to 100, a file's check one of its verdicts with the words the page says of it. The page itself
+// only shows boxes around these answers.
+#include <QCoreApplication>
 
 #include <json/json.h>
 
@@ -14,11 +13,8 @@
 #include <cstdint>
 
 #include "apps/client/FirmwareRules.h"
-#include "apps/client/FirmwareUploadPage.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
-#include "webapi/Destructible.h"
 
 namespace {
 
@@ -28,7 +24,7 @@ using FuzzSupport::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzSupport::GuiApp();
+    FuzzSupport::App();
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
         return 0;
@@ -38,18 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(FirmwareRules::TaskId(value) >= -1);
     const int progress = FirmwareRules::Progress(value);
     Require(progress >= -1 && progress <= 100);
-    static QWidget *parent = new QWidget;
-    static FirmwareUploadPage *page = new FirmwareUploadPage(parent, value, 7, JsonIn(value, "crvId", 0));
-    for (bool success : {true, false}) {
-        page->UploadBack(success, value, Json::Value(), QSharedPointer<Destructible>());
-        Require(!page->IsBusy());
-        page->StartBack(success, value, Json::Value(), QSharedPointer<Destructible>());
-        Require(!page->IsBusy());
+    const QString model = QString::fromStdString(JsonIn(value, "client_model", ""));
+    const QString version = QString::fromStdString(JsonIn(value, "client_version", ""));
+    const QString minimum = QString::fromStdString(JsonIn(value, "min_version", ""));
+    Require(FirmwareRules::BuildOf(version) >= 0);
+    const QString name = FirmwareRules::FileName(path.isEmpty() ? QString::fromStdString(JsonIn(value, "file", "")) : path);
+    Require(!name.contains(QLatin1Char('/')));
+    const FirmwareRules::Check check = FirmwareRules::CheckFile(name, model, minimum, version);
+    Require(check.verdict >= FirmwareRules::FILE_WRONG_EXTENSION && check.verdict <= FirmwareRules::FILE_NOT_OLDER);
+    const bool accepted = check.verdict == FirmwareRules::FILE_OLDER || check.verdict == FirmwareRules::FILE_NOT_OLDER;
+    Require(!accepted || FirmwareRules::RefusalText(check).isEmpty());
+    if (accepted) {
+        FirmwareRules::StartQuestion(check);
     }
-    // The boxes the answers opened go with the input.
-    qDeleteAll(parent->findChildren<BorvMsgWidget *>());
-    qDeleteAll(page->findChildren<BorvMsgWidget *>());
-    page->GetModel();
-    page->GetMinVersion();
     return 0;
 }
