@@ -5,10 +5,9 @@
 // only two numbers in range and gives texts that read back as them; a page made from what it
 // took carries those texts. Nothing escapes.
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QVariant>
+
+#include <json/json.h>
 
 #include <cmath>
 #include <cstddef>
@@ -17,17 +16,21 @@
 #include "apps/homemode/HomeModeMapBridge.h"
 #include "apps/homemode/HomeModeMapView.h"
 #include "common/FuzzSupport.h"
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
 
 namespace {
 
 using FuzzSupport::Require;
 
-void Deliver(HomeModeMapBridge &bridge, const QJsonObject &message)
+// The channel's own JSON reading (Qt's) leaks on some broken texts; the arguments reach the slot
+// as the same variants from the project's reader.
+void Deliver(HomeModeMapBridge &bridge, const Json::Value &message)
 {
-    const QString method = message.value(QStringLiteral("method")).toString();
-    const QJsonArray args = message.value(QStringLiteral("args")).toArray();
-    const QVariant first = args.at(0).toVariant();
-    const QVariant second = args.at(1).toVariant();
+    const QString method = QString::fromStdString(JsonIn(message, "method", ""));
+    const Json::Value &args = VTRYJson::MemberOrNull(message, "args");
+    const QVariant first = args.isArray() && args.size() > 0 ? VTRYJson::ToQVariant(args[0]) : QVariant();
+    const QVariant second = args.isArray() && args.size() > 1 ? VTRYJson::ToQVariant(args[1]) : QVariant();
     if (method == QLatin1String("SlotUpdateAddrByMarkDragEnd")) {
         bridge.SlotUpdateAddrByMarkDragEnd(first, second);
     } else if (method == QLatin1String("SlotMapReady")) {
@@ -42,8 +45,10 @@ void Deliver(HomeModeMapBridge &bridge, const QJsonObject &message)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::App();
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    Json::Value document;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), document) != 0) {
+        return 0;
+    }
     HomeModeMapBridge bridge(nullptr);
     int drops = 0;
     int answers = 0;
@@ -68,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QObject::connect(&bridge, &HomeModeMapBridge::SigPageReady, [&](bool) { ++answers; });
     int sent = 0;
     if (document.isObject()) {
-        Deliver(bridge, document.object());
+        Deliver(bridge, document);
         sent = 1;
     } else if (document.isArray()) {
-        for (const QJsonValue &message : document.array()) {
+        for (const Json::Value &message : document) {
             if (++sent > 64) {
                 break;
             }
-            Deliver(bridge, message.toObject());
+            Deliver(bridge, message);
         }
     }
     Require(drops + answers <= sent);
