@@ -31,8 +31,9 @@ class HelpWebPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    // How long after the user's click or key a page may still open a window.
-    static constexpr qint64 kUserGestureMs = 1000;
+    // How long after the user's click or key a page may still open a window (the browsers' own
+    // transient activation lasts as long: a busy machine may take seconds to hand the click on).
+    static constexpr qint64 kUserGestureMs = 5000;
 
     HelpWebPage(QWebEngineProfile *profile, QObject *parent);
     ~HelpWebPage() override;

@@ -444,7 +444,12 @@ private slots:
         QCOMPARE(help.asked.contains("/script-ran"), scripts);
         // The next page of the help host: whatever the first one set going has gone by then.
         QVERIFY(Load(view.get(), QUrl(QStringLiteral("http://127.0.0.1:%1/next.html").arg(help.Port()))));
-        QVERIFY(!Load(view.get(), QUrl(QStringLiteral("http://127.0.0.1:%1/redirect.html").arg(help.Port()))));
+        // A redirect to the other host fails the load (an end the engine still owed the page before
+        // may come first).
+        QSignalSpy loaded(view.get(), &HelpWebView::SigLoaded);
+        view->LoadUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/redirect.html").arg(help.Port())), true);
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() && !loaded.last().first().toBool(); }, kWaitMs));
+        QVERIFY(help.asked.contains("/redirect.html"));
         QVERIFY(!view->IsPageShown());
         QCOMPARE(other.connections, 0);
         QCOMPARE(m_catcher.urls, QList<QUrl>());
