@@ -80,7 +80,8 @@ bool ReaderKindsMatch()
 const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
                                     "sessionid", "cookie",  "secret",    "key",      "deviceid",
                                     "device_id", "otp_code", "otpcode", "dual_auth", "didcode",
-                                    "pinnumber"};
+                                    "pinnumber", "card_raw", "cardraw", "card_num", "cardnum",
+                                    "facility_code", "facilitycode"};
 // The trusted-device id of a sign-in reply and a door cardholder's PIN ("pin"); matched whole
 // ("did" and "pin" are parts of many words).
 const char *const kWholeSecretNames[] = {"did", "pin"};
@@ -531,6 +532,16 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
     return VTRYJsonFile::LibraryParse(text, out, collectComments);
 }
 
+std::string Utf8Prefix(const Json::Value &text, size_t maxBytes)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (text.type() != Json::stringValue || !text.getString(&begin, &end) || !begin) {
+        return std::string();
+    }
+    return Utf8Prefix(begin, end, maxBytes);
+}
+
 std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
 {
     size_t length = static_cast<size_t>(end - begin);
@@ -786,6 +797,11 @@ double JsonIn(const Json::Value &object, const char *key, double defaultValue)
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue)
 {
     return VTRYJsonFile::StringOf(VTRYJson::FindMember(object, key), defaultValue);
+}
+
+std::string JsonText(const Json::Value &value, const char *defaultValue)
+{
+    return VTRYJsonFile::StringOf(&value, defaultValue);
 }
 
 // The readers of an index of members, the same as those of the object.

@@ -45,6 +45,8 @@ constexpr size_t kMaxListElements = 20000;
 // The first bytes of [begin, end), at most maxBytes of them, never ending inside a UTF-8
 // sequence (a text that is no UTF-8 is cut at maxBytes at worst three bytes earlier).
 std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes);
+// The same of a string value, read in place (never copied whole): empty for any other value.
+std::string Utf8Prefix(const Json::Value &text, size_t maxBytes);
 
 // Parses text in the permissive mode ("//" and block comments allowed, any value at the top).
 // Returns 0 on success, -1 on failure (logged with the reader's list of errors); on failure
@@ -76,7 +78,8 @@ std::string Write(const Json::Value &value, bool compact = true);
 
 // Compact text of the value in which the value of every member, at any depth, whose name
 // contains password, passwd, pwd, token, sid, sessionid, cookie, secret, key, deviceid,
-// device_id, otp_code, otpcode, dual_auth, didcode or pinnumber, ends with pass ("camPass",
+// device_id, otp_code, otpcode, dual_auth, didcode, pinnumber or a door card's card_raw,
+// card_num or facility_code (also without the "_"), ends with pass ("camPass",
 // "defPass"), or is "did" or "pin" (in any letter case), is the string "***". Use
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
 // escapes decoded. Within the other strings, the password of a URL is hidden
@@ -227,6 +230,10 @@ unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int def
 unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue);
 double JsonIn(const Json::Value &object, const char *key, double defaultValue);
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue);
+// The same text reader for a value that is itself the text (an element of a list, a reply that
+// is one string): at most its first VTRYJson::kMaxTextBytes bytes, or the default when the
+// value is no string.
+std::string JsonText(const Json::Value &value, const char *defaultValue = "");
 // A string member that must be whole to be of use (a picture, a key, a file's text): the
 // member when it is a string of at most maxBytes bytes, otherwise (missing, of another kind
 // or longer) the empty text.

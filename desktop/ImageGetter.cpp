@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
@@ -48,7 +49,7 @@ void ImageGetter::SlotLoadImage()
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "Load default wallpaper request error: %s",
                  qPrintable(reply->errorString()));
     } else {
-        image.loadFromData(reply->readAll());
+        BoundedImage::Decode(reply->readAll(), BoundedImage::kDefaultMaxPixels, image);
     }
     m_reply = nullptr;
     reply->deleteLater();

@@ -147,6 +147,8 @@ stage_begin layers
 /usr/bin/python3 scripts/check_layers.py
 # The README and docs/ name only classes, files and options that exist.
 /usr/bin/python3 scripts/check-docs.py
+# Server texts and pictures are read through the bounded readers.
+/usr/bin/python3 scripts/check_outside_reads.py
 stage_end
 
 stage_begin build

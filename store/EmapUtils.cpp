@@ -1,10 +1,9 @@
 #include "store/EmapUtils.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallback.h"
@@ -377,21 +376,15 @@ bool EmapUtils::LoadEmapImage(QImage &image, const Json::Value &emapRecord)
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Failed to open image file");
         return false;
     }
-    QByteArray bytes = DecodeBounded(text, fileSize);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        return false;
-    }
-    if (static_cast<qint64>(size.width()) * size.height() > kMaxImagePixels) {
+    const QByteArray bytes = DecodeBounded(text, fileSize);
+    QImage decoded;
+    QSize size;
+    const BoundedImage::Result result = BoundedImage::Decode(bytes, kMaxImagePixels, decoded, nullptr, &size);
+    if (result == BoundedImage::TooLarge) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Emap image of %d x %d pixels refused", size.width(),
                  size.height());
-        return false;
     }
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull()) {
+    if (result != BoundedImage::Decoded) {
         return false;
     }
     image = decoded;

@@ -5,9 +5,10 @@
 // of its reply (the map's attributes, its image and its item records).
 //
 // Everything a server sends is read through typed members: a member of another type reads as
-// its default; the image is decoded only up to "filesize" bytes, and only when its declared
-// size is within kMaxImagePixels; at most kMaxItems records are read. A value outside a mapping
-// table is written to the journal (category "emap") and mapped to that table's default.
+// its default; the image is decoded only up to "filesize" bytes, and only when the picture its
+// decoder allocates is within kMaxImagePixels and what the bytes can hold (BoundedImage); at
+// most kMaxItems records are read. A value outside a mapping table is written to the journal
+// (category "emap") and mapped to that table's default.
 // Stateless; any thread (ParseEmapData and LoadEmapImage make QImages, which any thread may).
 
 #include <QList>
@@ -132,9 +133,11 @@ public:
     static bool ParseEmapData(const Json::Value &data, QImage &image, QList<Json::Value> &items, bool &hideItemName,
                               bool &smallItemSize);
     // The image of one map record: "imageData", Base64 of the file, of which at most "filesize"
-    // bytes are used (the format read from the bytes). False, logged, when "filesize" is 0 or
-    // less or above kMaxImageBytes, when there is no "imageData" or when the image declares
-    // more than kMaxImagePixels; false without a line when the bytes are no image. The image
+    // bytes are used (the format read from the bytes: PNG, JPEG, GIF or BMP). False, logged,
+    // when "filesize" is 0 or less or above kMaxImageBytes, when there is no "imageData" or
+    // when the picture the decoder would allocate (a GIF's whole screen, not its first frame)
+    // is above kMaxImagePixels or above what the bytes can hold (BoundedImage); false without
+    // a line when the bytes are no image. The image
     // keeps its pixel size and format; on false it is left as it was.
     static bool LoadEmapImage(QImage &image, const Json::Value &emapRecord);
     // Appends "itemTotal" records (at most kMaxItems) taken from the record's "item" array in

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "core/BoundedImage.h"
 #include "core/DpiUtils.h"
 #include "core/ImageFileRead.h"
 #include "core/JournalSender.h"
@@ -290,9 +291,7 @@ QImage ImageFromBase64(const std::string &text, const char *format)
 {
     const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(text));
     QImage image;
-    if (bytes.isEmpty() || !image.loadFromData(bytes, format)) {
-        return QImage();
-    }
+    BoundedImage::Decode(bytes, BoundedImage::kDefaultMaxPixels, image, format);
     return image;
 }
 

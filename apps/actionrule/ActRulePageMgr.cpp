@@ -86,6 +86,15 @@ Json::ArrayIndex Bounded(const Json::Value &array)
     return std::min<Json::ArrayIndex>(array.size(), ActRulePageMgr::kMaxRecords);
 }
 
+// The id of a door, controller or access-rule record that can be listed: an object with an
+// integer "id" of 0 or more and a name. Any other record is left out; filed under its default
+// id it would show as a nameless entry, or as the placeholder -1 that stands for "none".
+bool ListableId(const Json::Value &record, int &id)
+{
+    id = JsonIn(record, "id", -1);
+    return id >= 0 && !JsonIn(record, "name", "").empty();
+}
+
 // The lens actions of an action list: camera actions 5 to 8.
 bool IsLensAction(const Json::Value &action)
 {
@@ -545,8 +554,9 @@ void ActRulePageMgr::AcsCtrlerBack(bool ok, const Json::Value &data, const Json:
     const Json::ArrayIndex count = std::min<Json::ArrayIndex>(total > 0 ? Json::ArrayIndex(total) : 0, ActRulePageMgrFile::Bounded(list));
     bool filed = false;
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        if (list[i].isObject()) {
-            m_acsCtrlers[h][JsonIn(list[i], "id", 0)] = list[i];
+        int id = 0;
+        if (ActRulePageMgrFile::ListableId(list[i], id)) {
+            m_acsCtrlers[h][id] = list[i];
             filed = true;
         }
     }
@@ -562,8 +572,9 @@ void ActRulePageMgr::DoorBack(bool ok, const Json::Value &data, const Json::Valu
     bool filed = false;
     if (ok && data.isArray()) {
         for (Json::ArrayIndex i = 0; i < ActRulePageMgrFile::Bounded(data); ++i) {
-            if (data[i].isObject()) {
-                m_doors[h][JsonIn(data[i], "id", 0)] = data[i];
+            int id = 0;
+            if (ActRulePageMgrFile::ListableId(data[i], id)) {
+                m_doors[h][id] = data[i];
                 filed = true;
             }
         }
@@ -583,8 +594,9 @@ void ActRulePageMgr::AcsRuleBack(bool ok, const Json::Value &data, const Json::V
     bool filed = false;
     const Json::Value &list = ok ? ActRulePageMgrFile::ArrayOf(data, "data") : ActRulePageMgrFile::ArrayOf(Json::Value(), "data");
     for (Json::ArrayIndex i = 0; i < ActRulePageMgrFile::Bounded(list); ++i) {
-        if (list[i].isObject()) {
-            m_acsRules[h][JsonIn(list[i], "id", 0)] = list[i];
+        int id = 0;
+        if (ActRulePageMgrFile::ListableId(list[i], id)) {
+            m_acsRules[h][id] = list[i];
             filed = true;
         }
     }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -23,6 +24,7 @@
 #include "apps/alert/AlertUtils.h"
 #include "apps/recording_player/PairedCamRecLauncher.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "core/BoundedImage.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
@@ -119,13 +121,12 @@ QPixmap DecodeSnapshot(const Json::Value &rec, const QSize &size)
         return QPixmap();
     }
     QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(begin, static_cast<int>(end - begin)));
+    if (BoundedImage::Check(bytes, kMaxSnapshotPixels, "jpeg") != BoundedImage::Decoded) {
+        return QPixmap();
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "JPG");
-    const QSize full = reader.size();
-    if (!full.isValid() || static_cast<qint64>(full.width()) * full.height() > kMaxSnapshotPixels) {
-        return QPixmap();
-    }
     reader.setQuality(100);
     reader.setScaledSize(size);
     QImage image;
@@ -563,7 +564,7 @@ void AlertPanel::SetItemData(QStandardItem *item, const Json::Value &rec)
     item->setData(JsonIn(rec, "blFileDel", false), ROLE_FILE_DELETED);
     item->setData(playable, ROLE_PLAYABLE);
     item->setData(GetFormatedDateTime(startTime, false, true, true, false), ROLE_START_TEXT);
-    item->setData(SecToDurationStr(stopTime - startTime), ROLE_DURATION_TEXT);
+    item->setData(SecToDurationStr(int(qBound<qint64>(INT_MIN, qint64(stopTime) - startTime, INT_MAX))), ROLE_DURATION_TEXT);
     item->setData(Str(rec, "event_type"), ROLE_EVENT_TYPE);
     item->setData(GetAlertRecordTexts(rec, idOnHost).join(QLatin1Char('\n')), ROLE_EVENT_TEXTS);
     item->setData(1, ROLE_REC_EVENT);

@@ -1,6 +1,5 @@
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cmath>
 
 #include "apps/alert/AlertController.h"
@@ -18,6 +18,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/PairedCamRecLauncher.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "core/BoundedImage.h"
 #include "core/TextBitwiseUtil.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -532,9 +533,7 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
 
     const QByteArray jpeg = QByteArray::fromBase64(TextOf(rec, "snapshot_medium").toLatin1());
     QImage snapshot;
-    if (!jpeg.isEmpty()) {
-        snapshot.loadFromData(jpeg, "JPG");
-    }
+    BoundedImage::Decode(jpeg, BoundedImage::kDefaultMaxPixels, snapshot, "jpeg");
     const bool playable = !snapshot.isNull() && playCamId > 0;
     if (playable) {
         item->setData(QPixmap::fromImage(snapshot), Qt::DecorationRole);
@@ -595,7 +594,7 @@ void LiveviewAlertHistoryWidget::SetItemData(QStandardItem *item, const Json::Va
     item->setData(JsonIn(rec, "blFileDel", false), REC_ROLE_MARK_AS_DEL);
     item->setData(playable, REC_ROLE_PLAYABLE);
     item->setData(GetFormatedDateTime(startTime, false, true, true, false), REC_ROLE_START_TEXT);
-    item->setData(SecToDurationStr(stopTime - startTime), REC_ROLE_DURATION_TEXT);
+    item->setData(SecToDurationStr(int(qBound<qint64>(INT_MIN, qint64(stopTime) - startTime, INT_MAX))), REC_ROLE_DURATION_TEXT);
     item->setData(sizeFormat, REC_ROLE_TITLE_RIGHT_FORMAT);
     item->setData(names.join(QStringLiteral(", ")), REC_ROLE_SERVER_NAME);
     item->setData(QStringLiteral("%1"), REC_ROLE_DESC_RIGHT_FORMAT);

@@ -9,6 +9,7 @@
 #include "apps/appcenter/AppCntrDownloadRules.h"
 #include "apps/appcenter/ClientDownloadMsgBox.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ImageGetter.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -123,7 +124,7 @@ void AppCntrDLWinDownloadButton::QueryResultBack(bool success, const Json::Value
         Tell(StrTable::LoadStr(StrTable::appcenter_dl_query_failed));
         return;
     }
-    AddDownloadTask(QString::fromStdString(data.asString()));
+    AddDownloadTask(QString::fromStdString(JsonText(data)));
 }
 
 void AppCntrDLWinDownloadButton::ShortUrlRequest(const QString &url)

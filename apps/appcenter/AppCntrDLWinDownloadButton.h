@@ -34,6 +34,11 @@ public:
     QLabel *GetDescLabel() const { return m_desc; }
     int GetPendingReq() const { return m_reqId; }
 
+    // The server's answer to the address query (public for the fuzz program and tests): a text
+    // that is an accepted address is downloaded, anything else is said.
+    void QueryResultBack(bool success, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+
 public slots:
     void SlotDownload();
     void SlotQueryFile(bool bl32Bits);
@@ -42,8 +47,6 @@ public slots:
 private:
     void OpenClientDownloadMsgBox();
     void ShortUrlRequest(const QString &url);
-    void QueryResultBack(bool success, const Json::Value &data, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
     void AddDownloadTask(const QString &url);
     void Tell(const QString &text);
 

@@ -132,8 +132,9 @@ void AppCntrItemStatus::ApplyJson(const Json::Value &item)
     if (shots.isArray()) {
         const Json::ArrayIndex count = std::min<Json::ArrayIndex>(shots.size(), kMaxListItems);
         for (Json::ArrayIndex i = 0; i < count; ++i) {
-            if (shots[i].isString() && !shots[i].asString().empty()) {
-                m_screenshots << QString::fromStdString(shots[i].asString());
+            const std::string shot = JsonText(shots[i]);
+            if (!shot.empty()) {
+                m_screenshots << QString::fromStdString(shot);
             }
         }
     }

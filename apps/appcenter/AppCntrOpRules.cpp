@@ -31,8 +31,9 @@ AppCntrOpRules::WAIT_STEP AppCntrOpRules::WaitStep(bool success, bool done, qint
     if (done) {
         return WAIT_DONE;
     }
-    // A clock that went back counts as no time passed.
-    return nowMs - startMs >= kWaitMs ? WAIT_TIMED_OUT : WAIT_AGAIN;
+    // A clock that went back counts as no time passed; the difference is taken without overflow.
+    const bool over = nowMs > startMs && quint64(nowMs) - quint64(startMs) >= quint64(kWaitMs);
+    return over ? WAIT_TIMED_OUT : WAIT_AGAIN;
 }
 
 bool AppCntrOpRules::HandlesUpdate(APPLICATION app)

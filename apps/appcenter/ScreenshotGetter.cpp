@@ -2,10 +2,9 @@
 
 #include <limits>
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkReply>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
@@ -39,15 +38,9 @@ int ScreenshotGetter::GetImage(const QString &url)
 
 QImage ScreenshotGetter::Decode(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels) {
-        return QImage();
-    }
-    return reader.read();
+    QImage image;
+    BoundedImage::Decode(bytes, kMaxPixels, image);
+    return image;
 }
 
 void ScreenshotGetter::SlotNetworkReady()

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include "core/TextBound.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 
@@ -96,8 +97,10 @@ QString FirmwareRules::StartQuestion(const Check &check)
 
 QString FirmwareRules::UploadedPath(const Json::Value &data)
 {
-    return QString::fromStdString(
+    // Whole as decoded too: bytes that are no UTF-8 become three bytes each.
+    const QString path = QString::fromStdString(
         JsonInWhole(VTRYJson::MemberOrNull(data, "firmwareInfo"), "filePath", kMaxPathBytes));
+    return size_t(TextBound::Utf8Bytes(path)) <= kMaxPathBytes ? path : QString();
 }
 
 int FirmwareRules::TaskId(const Json::Value &data)

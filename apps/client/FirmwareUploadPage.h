@@ -41,16 +41,18 @@ public:
     BorvMsgWidget *GetBox() const { return m_box; }
     bool IsBusy() const { return m_reqId != 0; }
 
+    // The replies of the upload and of the start (public for tests and the fuzz program).
+    void UploadBack(bool success, const Json::Value &data, const Json::Value &params,
+                    QSharedPointer<Destructible>);
+    void StartBack(bool success, const Json::Value &data, const Json::Value &params,
+                   QSharedPointer<Destructible>);
+
 public slots:
     void SlotFileSelected(const QString &path);
     void SlotUploadFile();
     void StartUpdate();
 
 private:
-    void UploadBack(bool success, const Json::Value &data, const Json::Value &params,
-                    QSharedPointer<Destructible>);
-    void StartBack(bool success, const Json::Value &data, const Json::Value &params,
-                   QSharedPointer<Destructible>);
     void ShowBox(const QString &text);
     void ClearFile();
 

@@ -1,14 +1,14 @@
 #include "apps/emap/EmapEditorWidget.h"
 
 #include <QDragEnterEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "platform/CpuAway.h"
@@ -53,30 +53,17 @@ QString LabelStyle()
 
 EmapEditorWidget::IMAGE_FILE_RESULT EmapEditorWidget::ReadImageFile(const QString &path, ImageFile &out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return IMAGE_FILE_UNREADABLE;
-    }
-    if (file.size() > kMaxImageBytes) {
-        return IMAGE_FILE_TOO_LARGE;
-    }
-    // The header's size first: a small file may declare a picture that would not fit in memory.
-    QImageReader header(&file);
-    const QSize declared = header.size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels) {
-        return IMAGE_FILE_TOO_LARGE;
-    }
-    file.seek(0);
-    const QByteArray bytes = file.read(kMaxImageBytes + 1);
-    if (bytes.size() > kMaxImageBytes) {
-        return IMAGE_FILE_TOO_LARGE;
-    }
+    // The picture the decoder will allocate is checked before it is decoded: a small file may
+    // declare one that would not fit in memory (a GIF's screen far larger than its frame).
     QImage image;
-    if (!image.loadFromData(bytes) || image.isNull()) {
-        return IMAGE_FILE_NOT_IMAGE;
-    }
-    if (qint64(image.width()) * image.height() > kMaxImagePixels) {
+    QByteArray bytes;
+    switch (BoundedImage::DecodeFile(path, kMaxImageBytes, kMaxImagePixels, image, &bytes)) {
+    case BoundedImage::Decoded:
+        break;
+    case BoundedImage::TooLarge:
         return IMAGE_FILE_TOO_LARGE;
+    case BoundedImage::NotImage:
+        return QFileInfo(path).isReadable() ? IMAGE_FILE_NOT_IMAGE : IMAGE_FILE_UNREADABLE;
     }
     out.fileName = path.split(QLatin1Char('/')).last();
     out.bytes = bytes;

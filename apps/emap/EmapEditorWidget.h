@@ -8,9 +8,9 @@
 // editor per map, reused while open) and feeds it the map's names, id, title, image and items.
 // The window is masked until the source list has loaded and, in edit mode, the map's image has
 // come, in either order. A chosen image file is bounded before anything is read into memory or
-// sent (kMaxImageBytes, and kMaxImagePixels by its header): a larger one, or one that does not
-// decode, is refused with a message and changes nothing. The file is read, decoded and scaled
-// for the map on a pool thread; meanwhile the file label says "Loading..." and the window stays
+// sent (kMaxImageBytes, and kMaxImagePixels of the picture its decoder allocates, checked before
+// decoding, BoundedImage): a larger one, or one that does not decode, is refused with a message
+// and changes nothing. The file is read, decoded and scaled for the map on a pool thread; meanwhile the file label says "Loading..." and the window stays
 // usable; a newer choice wins over one still loading, and a window closed meanwhile drops the
 // read. Save refuses an invalid name (warning
 // in the bottom bar), an add without image (message) and a save while a chosen image still

@@ -29,6 +29,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiInfo.h"
 #include "widget/button/BorvButton.h"
@@ -364,9 +365,20 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
     m_listReqId = 0;
     if (!ok) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "WebApi error.");
-        // Said in words: on the hint page when there is no row to keep, else in a box.
-        m_failureText = StrTable::LoadStr(StrTable::emap_list_load_failed)
-                            .replace(QStringLiteral("{0}"), GetErrorMsg(reply).toHtmlEscaped());
+        // Said in words: on the hint page when there is no row to keep, else in a box. A reply
+        // larger than the client reads is said as every list says it.
+        const ListReplyCut cut = ListReplyCut::OfDelivering(ok);
+        m_failureText = cut.GetState() == ListReplyCut::Refused
+                            ? cut.Note(0).toHtmlEscaped()
+                            : StrTable::LoadStr(StrTable::emap_list_load_failed)
+                                  .replace(QStringLiteral("{0}"), GetErrorMsg(reply).toHtmlEscaped());
+        const bool refused = cut.GetState() == ListReplyCut::Refused;
+        if (refused && m_total > 0) {
+            // None of the server's list is shown: the rows of an earlier load go too.
+            m_model->removeRows(0, m_model->rowCount());
+            m_total = 0;
+            UpdateButtonsForTotal();
+        }
         if (m_total == 0) {
             UpdateHints();
             m_stack->setCurrentWidget(m_emptyHint);

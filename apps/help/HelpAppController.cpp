@@ -408,9 +408,8 @@ QUrl HelpAppController::CreateOnlineUrl(const QVariantMap &node) const
         query << QStringLiteral("%1=%2").arg(it.key(),
                                              QString::fromLatin1(it.value().toUtf8().toPercentEncoding()));
     }
-    return QUrl(QStringLiteral("%1%2?").arg(m_onlineBaseUrl, QStringLiteral("cgi/knowledgebase")) +
-                    query.join(QLatin1Char('&')),
-                QUrl::TolerantMode);
+    return HelpReplies::OnlineAddress(m_onlineBaseUrl,
+                                      QStringLiteral("cgi/knowledgebase?") + query.join(QLatin1Char('&')));
 }
 
 void HelpAppController::SlotShowPage(QVariantMap const &Data, bool blForceRefresh)

@@ -94,7 +94,7 @@ void HelpHowToWidget::Retry()
 {
     if (m_state == STATE_PAGE_FAILED && m_webView) {
         ShowState(STATE_LOADING);
-        m_webView->LoadUrl(m_webView->CurrentUrl(), true);
+        m_webView->LoadUrl(m_webView->RetryUrl(), true);
         return;
     }
     ShowState(STATE_LOADING);

@@ -69,6 +69,23 @@ QVariantMap HelpReplies::ReadIndex(const Json::Value &data)
     return out;
 }
 
+QUrl HelpReplies::OnlineAddress(const QString &base, const QString &relative)
+{
+    QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        return QUrl();
+    }
+    // Joined as text, "https://kb.exa" and "cgi/..." would make the host "kb.exacgi".
+    if (!url.path().endsWith(QLatin1Char('/'))) {
+        url.setPath(url.path() + QLatin1Char('/'));
+    }
+    url.setQuery(QString());
+    url.setFragment(QString());
+    const QUrl joined = url.resolved(QUrl(relative, QUrl::TolerantMode));
+    return joined.host() == url.host() && joined.scheme() == url.scheme() ? joined : QUrl();
+}
+
 QVariantList HelpReplies::ReadHits(const Json::Value &data)
 {
     QVariantList hits;

@@ -5,6 +5,7 @@
 // are bounded in depth and in nodes, hits in count, every text in bytes. The knowledge base's
 // address ("onlineURL") is kept only when it is an http or https address. Stateless.
 
+#include <QUrl>
 #include <QVariant>
 
 #include <json/json.h>
@@ -27,6 +28,12 @@ QVariantList ReadTree(const Json::Value &nodes);
 // An index reply's data: "online" (bool, false when missing), "onlineURL" (text, empty unless an
 // http or https address) and "tree" (ReadTree).
 QVariantMap ReadIndex(const Json::Value &data);
+
+// The knowledge base's page `relative` (a path with its query, "cgi/knowledgebase?...") below
+// the address `base` (ReadIndex's "onlineURL"): always on base's host, whether or not base ends
+// with "/" ("https://kb.example" and "https://kb.example/" give the same page). An empty URL
+// when base is no http or https address with a host.
+QUrl OnlineAddress(const QString &base, const QString &relative);
 
 // A search reply's data: the hits of "items" in order, each with its text members ("id",
 // "owner", "title", "link", "topic" and any other of text, number or boolean kind, numbers and

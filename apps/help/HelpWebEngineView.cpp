@@ -1,5 +1,7 @@
 #include "apps/help/HelpWebEngineView.h"
 
+#include <QChildEvent>
+#include <QEvent>
 #include <QQuickWindow>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -59,9 +61,15 @@ HelpWebEngineView::HelpWebEngineView(QWidget *parent) : HelpWebView(parent)
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new HelpWebPage(m_profile, m_view);
-    m_page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    // The help articles need no script of their own: a server's page runs none (the feedback
+    // frame's style above runs in the application's own world).
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     m_view->setPage(m_page);
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) { LoadFinished(ok); });
+    // The user's clicks and keys reach the engine's own child widget: watched for the page's
+    // rule that only they may open a window.
+    m_view->installEventFilter(this);
+    connect(m_view, &QWebEngineView::loadFinished, this,
+            [this](bool ok) { LoadFinished(ok, m_page->LastNavigation()); });
     SetPageWidget(m_view);
 }
 
@@ -75,7 +83,31 @@ HelpWebEngineView::~HelpWebEngineView()
 
 void HelpWebEngineView::Load(const QUrl &url)
 {
+    m_page->AllowHost(url);
     m_view->load(url);
+}
+
+bool HelpWebEngineView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == m_view) {
+                QObject *child = static_cast<QChildEvent *>(event)->child();
+                if (child->isWidgetType()) {
+                    child->installEventFilter(this);
+                }
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+            if (m_page) {
+                m_page->NoteUserInput();
+            }
+            break;
+        default:
+            break;
+    }
+    return HelpWebView::eventFilter(watched, event);
 }
 
 void HelpWebEngineView::ApplyZoom(double factor)

@@ -2,9 +2,11 @@
 // The help page view's web engine: the module libvantory_apps_helpview.so, which the client
 // loads when the first help window is made (HelpWebView::Create). The engine draws with Qt
 // Quick's raster back end and its software compositor, in an off-the-record profile (no cookie,
-// cache or history of the help stays on disk). A page that asks for a new window opens in the
-// desktop's browser; the feedback frame ("iframeFeedback") gets a style without its vertical
-// scroll bar. GUI thread only.
+// cache or history of the help stays on disk). The page (HelpWebPage) runs no script of the
+// server's, reaches only the hosts the view was asked to load from and opens a window only for
+// the user's click, in the desktop's browser; the view tells it of the user's clicks and keys.
+// The feedback frame ("iframeFeedback") gets a style without its vertical scroll bar. GUI
+// thread only.
 
 #include "apps/help/HelpWebView.h"
 
@@ -30,6 +32,7 @@ public:
 
 protected:
     void Load(const QUrl &url) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void ApplyZoom(double factor) override;
 
 private:

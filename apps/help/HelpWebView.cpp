@@ -151,12 +151,13 @@ void HelpWebView::SetZoomFactor(double factor)
     ApplyZoom(factor);
 }
 
-void HelpWebView::LoadFinished(bool ok)
+void HelpWebView::LoadFinished(bool ok, const QUrl &url)
 {
     if (m_resetArmed) {
         m_resetArmed = false;
         ClearHistory();
     }
+    m_failedUrl = ok ? QUrl() : url;
     // A navigation inside a page keeps what is shown; a load that replaced an unfinished one
     // (which ends first, failed) still shows its page.
     if (!m_loading) {
@@ -165,6 +166,12 @@ void HelpWebView::LoadFinished(bool ok)
             ApplyZoom(m_zoom);
         }
         emit SigNavigated(ok);
+        if (!ok) {
+            // A page reached by a link (from a host whose certificate is refused, say) failed:
+            // said as a failed load is, with its retry.
+            ShowPage(false);
+            emit SigLoaded(false);
+        }
         return;
     }
     m_loading = false;

@@ -50,11 +50,16 @@ public:
     virtual QUrl CurrentUrl() const = 0;
     // A page has loaded since the last LoadUrl (the background is no longer shown).
     bool IsPageShown() const { return m_pageShown; }
+    // What a retry loads: the page whose load failed last (one reached by a link from a page
+    // shown as well as one of LoadUrl), else the current page.
+    QUrl RetryUrl() const { return m_failedUrl.isValid() ? m_failedUrl : CurrentUrl(); }
 
     QSize sizeHint() const override { return QSize(555, 600); }
 
 signals:
-    // The page of the last LoadUrl finished loading.
+    // The page of the last LoadUrl finished loading; or a page reached without it (a link of a
+    // page shown, back or forward) failed to load, which then shows no more than the background
+    // (never the engine's error page), as a failed LoadUrl does.
     void SigLoaded(bool ok);
     // A page loaded without LoadUrl: the view went back or forward (or within its page).
     void SigNavigated(bool ok);
@@ -66,8 +71,8 @@ protected:
     virtual void ApplyZoom(double factor) = 0;
     // The engine's view, covered by the background while no page is shown.
     void SetPageWidget(QWidget *page);
-    // Every finished load of the view's own main frame.
-    void LoadFinished(bool ok);
+    // Every finished load of the view's own main frame, with the address it was for.
+    void LoadFinished(bool ok, const QUrl &url = QUrl());
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -76,6 +81,7 @@ private:
 
     QWidget *m_page = nullptr;
     QWidget *m_cover = nullptr;
+    QUrl m_failedUrl;
     bool m_pageShown = false;
     bool m_loading = false;
     bool m_resetArmed = false;

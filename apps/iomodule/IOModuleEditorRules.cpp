@@ -7,6 +7,7 @@
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "core/JsonQtModel.h"
+#include "core/TextBound.h"
 #include "core/VTRYJson.h"
 
 namespace IOModuleEditorRulesFile {
@@ -27,9 +28,9 @@ QString Text(const Json::Value &record, const char *name, const char *fallback)
     if (!member || !member->isString()) {
         return QString::fromLatin1(fallback);
     }
-    const std::string text = member->asString();
-    const size_t bound = IOModuleEditorRules::kMaxSearchTextBytes;
-    return QString::fromStdString(VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), bound));
+    // Bounded as decoded: bytes that are no UTF-8 become three bytes each.
+    const int bound = IOModuleEditorRules::kMaxSearchTextBytes;
+    return TextBound::FromUtf8(VTRYJson::Utf8Prefix(*member, size_t(bound)), bound);
 }
 
 int Number(const Json::Value &record, const char *name)

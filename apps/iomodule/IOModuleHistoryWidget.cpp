@@ -358,8 +358,8 @@ void IOModuleHistoryWidget::ApplyEntryParams(const Json::Value &entry, Json::Val
     if (!category.isString() || !name.isString() || !(count.isInt() && !count.isBool())) {
         return;
     }
-    const std::string key = category.asString();
-    const std::string value = name.asString();
+    const std::string key = JsonText(category);
+    const std::string value = JsonText(name);
     if (value == "-1") {
         return;
     }

@@ -47,9 +47,9 @@ const Member kMembers[] = {
     {"time_server", KIND_TEXT},
 };
 
-std::string Cut(const std::string &text)
+std::string Cut(const Json::Value &text)
 {
-    return VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), IOModuleReader::kMaxTextBytes);
+    return VTRYJson::Utf8Prefix(text, IOModuleReader::kMaxTextBytes);
 }
 
 bool IsInt(const Json::Value &value)
@@ -78,12 +78,12 @@ void Copy(const Json::Value &from, Json::Value &to, const char *name, Kind kind)
         break;
     case KIND_TEXT:
         if (member->isString()) {
-            to[name] = Cut(member->asString());
+            to[name] = Cut(*member);
         }
         break;
     case KIND_PLAIN:
         if (member->isString()) {
-            to[name] = Cut(member->asString());
+            to[name] = Cut(*member);
         } else if (!member->isObject() && !member->isArray()) {
             to[name] = *member;
         }

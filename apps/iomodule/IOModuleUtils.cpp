@@ -13,7 +13,8 @@ namespace IOModuleUtilsFile {
 enum MEMBER_KIND
 {
     KIND_INT,
-    KIND_TEXT,
+    KIND_TEXT,     // a name: its first 64 KB at most
+    KIND_PICTURE,  // a Base64 snapshot, whole up to the snapshot bound, else none
 };
 
 struct RoleMember
@@ -32,7 +33,7 @@ const RoleMember kHuRoles[] = {
     {IOMOD_HIST_ROLE_TIMESTAMP, "timestamp", KIND_INT},
     {IOMOD_HIST_ROLE_ID, "id", KIND_INT},
     {IOMOD_HIST_ROLE_SERVER_ID, "crvId", KIND_INT},
-    {IOMOD_HIST_ROLE_SNAPSHOT, "snapshot_medium", KIND_TEXT},
+    {IOMOD_HIST_ROLE_SNAPSHOT, "snapshot_medium", KIND_PICTURE},
     {IOMOD_HIST_ROLE_PAIRED_CAM_SERVER_ID, "pairedCamCrvId", KIND_INT},
     {IOMOD_HIST_ROLE_PAIRED_CAM_ID, "pairedCamId", KIND_INT},
     {IOMOD_HIST_ROLE_PAIRED_CAM_ID_ON_REC, "pairedCamIdOnRec", KIND_INT},
@@ -41,13 +42,19 @@ const RoleMember kHuRoles[] = {
 QVariant HuMemberValue(const Json::Value &record, const RoleMember &entry)
 {
     const Json::Value &value = VTRYJson::MemberOrNull(record, entry.member);
+    if (entry.kind == KIND_PICTURE) {
+        if (!value.isString()) {
+            return QVariant();
+        }
+        return QString::fromStdString(JsonInWhole(record, entry.member, size_t(IntercomUtils::kMaxSnapshotChars)));
+    }
     if (entry.kind == KIND_TEXT) {
-        return value.isString() ? QVariant(QString::fromStdString(value.asString())) : QVariant();
+        return value.isString() ? QVariant(QString::fromStdString(JsonText(value))) : QVariant();
     }
     // The record id may come as decimal text too.
     if (value.isString() && entry.role == IOMOD_HIST_ROLE_ID) {
         bool ok = false;
-        const qlonglong id = QString::fromStdString(value.asString()).toLongLong(&ok);
+        const qlonglong id = QString::fromStdString(JsonText(value)).left(32).toLongLong(&ok);
         return ok ? QVariant(id) : QVariant();
     }
     const bool integer = value.type() == Json::intValue || value.type() == Json::uintValue;

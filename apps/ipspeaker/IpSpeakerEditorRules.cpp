@@ -1,22 +1,16 @@
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "core/TextBound.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 
 namespace IpSpeakerEditorRulesFile {
 
+// Bounded as decoded: bytes that are no UTF-8 become three bytes each.
 QString Text(const Json::Value &object, const char *key)
 {
-    std::string text = JsonIn(object, key, "");
-    if (text.size() > IpSpeakerRules::kMaxTextBytes) {
-        size_t cut = IpSpeakerRules::kMaxTextBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        text.resize(cut);
-    }
-    return QString::fromUtf8(text.data(), int(text.size()));
+    return TextBound::FromUtf8(JsonIn(object, key, ""), int(IpSpeakerRules::kMaxTextBytes));
 }
 
 void CopyMembers(Json::Value &into, const Json::Value &from)

@@ -16,6 +16,7 @@
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -211,7 +212,8 @@ void IpSpeakerGrpListWidget::SlotLoadSnapshot()
     const int id = found.key();
     m_snapshotReplies.erase(found);
     if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
-        QImage image = QImage::fromData(reply->read(kMaxSnapshotBytes));
+        QImage image;
+        BoundedImage::Decode(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, image);
         QStandardItem *item = m_itemById.value(id);
         if (!image.isNull() && item) {
             const Skin *skin = GetSkinInstance();

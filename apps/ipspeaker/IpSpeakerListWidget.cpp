@@ -15,6 +15,7 @@
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -25,6 +26,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
@@ -65,6 +67,10 @@ IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
 
     InitButtonBar();
     InitListArea();
+    connect(m_category, &BorvCategory::SigCountRefused, this, [this] {
+        ShowRefused();
+        emit SigUnmaskAll();
+    });
     InitContextMenu();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -228,9 +234,13 @@ void IpSpeakerListWidget::SlotLoad(const BorvWebApiStore *store, RecordPtrList R
 {
     // A failed load (no reply kept) changes no row.
     m_loadFailed = store && Records.isEmpty() && store->GetWebResponse().isNull();
+    const ListReplyCut cut = store ? store->GetListCut() : ListReplyCut();
+    m_loadRefused = m_loadFailed && cut.GetState() == ListReplyCut::Refused;
     if (m_loadFailed) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "Load IP speaker list failed.");
-        if (m_everLoaded) {
+        if (m_loadRefused) {
+            ShowRefused();
+        } else if (m_everLoaded) {
             ShowMessage(BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system),
                                                   ICON_TYPE_NONE, MSG_BTNS_OK));
         }
@@ -264,9 +274,23 @@ void IpSpeakerListWidget::SlotLoad(const BorvWebApiStore *store, RecordPtrList R
     SlotUpdateBtnStatus();
     UpdateHint();
     m_page->UpdatePageCount(m_model->rowCount());
+    m_page->ShowListCut(cut, m_model->rowCount());
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     setUpdatesEnabled(true);
     emit SigUnmaskAll();
+}
+
+void IpSpeakerListWidget::ShowRefused()
+{
+    // None of the server's list is shown, and the note above the list (or the list's place,
+    // before any was shown) says why.
+    m_loadFailed = true;
+    m_loadRefused = true;
+    RebuildModel(RecordPtrList());
+    m_page->UpdatePageCount(0);
+    m_page->ShowListCut(ListReplyCut::RefusedList(), 0);
+    SlotUpdateBtnStatus();
+    UpdateHint();
 }
 
 void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records)
@@ -329,7 +353,8 @@ void IpSpeakerListWidget::SlotLoadSnapshot()
     }
     m_snapshotReplies.remove(id);
     if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
-        QImage image = QImage::fromData(reply->read(kMaxSnapshotBytes));
+        QImage image;
+        BoundedImage::Decode(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, image);
         QStandardItem *item = m_itemById.value(id);
         if (!image.isNull() && item) {
             const Skin *skin = GetSkinInstance();
@@ -400,7 +425,8 @@ void IpSpeakerListWidget::UpdateHint()
 {
     m_hint->SetText(HintTextFor(IpSpeakerRules::CurrentPrivileges().addDelete));
     if (!m_everLoaded && m_loadFailed) {
-        m_hint->SetText(StrTable::LoadStr(StrTable::vtry_common_error_system));
+        m_hint->SetText(m_loadRefused ? ListReplyCut::RefusedList().Note(0)
+                                      : StrTable::LoadStr(StrTable::vtry_common_error_system));
     }
     const bool none = m_everLoaded ? m_category->GetTotalCount() == 0 : m_loadFailed;
     m_stack->setCurrentWidget(none ? static_cast<QWidget *>(m_hint) : m_category);

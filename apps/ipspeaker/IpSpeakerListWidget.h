@@ -143,6 +143,7 @@ private:
     void CommandBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
     void RebuildModel(const RecordPtrList &records);
+    void ShowRefused();
     // Fills an item from a record; false (nothing set) when the record is not in the loaded entry.
     bool SetItemData(QStandardItem *item, const Json::Value &record);
     void UpdateHint();
@@ -178,4 +179,6 @@ private:
     Json::Value m_wizardRecord;
     bool m_everLoaded = false;
     bool m_loadFailed = false;
+    // The last load's reply was larger than the client reads: no row is shown, and the note says so.
+    bool m_loadRefused = false;
 };

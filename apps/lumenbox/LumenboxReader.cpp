@@ -34,9 +34,9 @@ bool IsInt(const Json::Value &value)
     return value.isInt() && !value.isBool();
 }
 
-std::string Cut(const std::string &text, size_t bytes)
+std::string Cut(const Json::Value &text, size_t bytes)
 {
-    return VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), bytes);
+    return VTRYJson::Utf8Prefix(text, bytes);
 }
 
 QString Text(const Json::Value &object, const char *key)
@@ -45,7 +45,7 @@ QString Text(const Json::Value &object, const char *key)
     if (!member || !member->isString()) {
         return QString();
     }
-    return QString::fromStdString(Cut(member->asString(), LumenboxReader::kMaxTextBytes));
+    return QString::fromStdString(Cut(*member, LumenboxReader::kMaxTextBytes));
 }
 
 }  // namespace LumenboxReaderFile
@@ -77,7 +77,7 @@ Json::Value LumenboxReader::ReadDevice(const Json::Value &record)
                 break;
             case KIND_TEXT:
                 if (member->isString()) {
-                    out[m.name] = Cut(member->asString(), kMaxTextBytes);
+                    out[m.name] = Cut(*member, kMaxTextBytes);
                 }
                 break;
         }

@@ -80,6 +80,8 @@ QString FileNamePart(QString text)
 {
     text.replace(QLatin1Char('/'), QLatin1Char('_'));
     text.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    // A server's name may hold control characters (a NUL among them), which no file name takes.
+    text.remove(QRegularExpression(QStringLiteral("[\\x{0}-\\x{1f}\\x{7f}]")));
     return text;
 }
 

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QModelIndex>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "apps/snapshot/SnapshotListWidget.h"
 #include "apps/snapshot/SnapshotRules.h"
 #include "apps/snapshot/SnapshotSetting.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -542,13 +542,9 @@ bool SnapshotEditorWidget::LoadLocalImage()
     if (!info.isFile() || info.size() > kMaxLocalFileBytes || !DownloadInfo::IsInFolder(folder, path)) {
         return false;
     }
-    QImageReader reader(path, "JPG");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > SnapshotRules::kMaxPicturePixels) {
-        return false;
-    }
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) {
+    if (BoundedImage::DecodeFile(path, kMaxLocalFileBytes, SnapshotRules::kMaxPicturePixels, picture) !=
+        BoundedImage::Decoded) {
         return false;
     }
     SetContent(&picture, m_camName, m_timeText);

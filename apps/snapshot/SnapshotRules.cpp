@@ -1,14 +1,13 @@
 #include "apps/snapshot/SnapshotRules.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QStringList>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "core/BoundedImage.h"
 #include "core/VTRYJson.h"
 #include "desktop/download/DownloadInfo.h"
 #include "strings/StrTable.h"
@@ -107,19 +106,10 @@ QImage SnapshotRules::DecodePicture(const std::string &base64)
     if (!bytes || !bytes.decoded.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) {
         return QImage();
     }
-    QBuffer buffer;
-    buffer.setData(bytes.decoded);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "JPG");
-    // The header's size first: a picture announcing millions of pixels is not decoded at all.
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
-        return QImage();
-    }
+    // The header's size first: a picture announcing millions of pixels, or more than its bytes
+    // hold, is not decoded at all.
     QImage image;
-    if (!reader.read(&image)) {
-        return QImage();
-    }
+    BoundedImage::Decode(bytes.decoded, kMaxPicturePixels, image, "jpeg");
     return image;
 }
 

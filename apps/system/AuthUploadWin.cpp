@@ -79,7 +79,9 @@ AuthUploadWin::~AuthUploadWin()
 QByteArray AuthUploadWin::FileDisposition(const QString &uploadType, const QString &fileName)
 {
     auto quoted = [](QString text) {
-        return text.replace(QLatin1Char('"'), QStringLiteral("%22"))
+        // A backslash would escape the closing quote for a reader of quoted strings.
+        return text.replace(QLatin1Char('\\'), QStringLiteral("%5C"))
+            .replace(QLatin1Char('"'), QStringLiteral("%22"))
             .replace(QLatin1Char('\r'), QStringLiteral("%0D"))
             .replace(QLatin1Char('\n'), QStringLiteral("%0A"));
     };

@@ -42,7 +42,8 @@ public:
     ~AuthUploadWin() override;
 
     // The Content-Disposition of the file part: the upload type as its name and the file name
-    // with double quotes, CR and LF percent-escaped, so it stays one quoted parameter.
+    // with backslashes, double quotes, CR and LF percent-escaped, so it stays one quoted
+    // parameter.
     static QByteArray FileDisposition(const QString &uploadType, const QString &fileName);
     // The multipart body of an upload (its three parts in order).
     static QHttpMultiPart *MakeBody(const QString &ifname, const QString &uploadType, const QString &fileName,
@@ -61,6 +62,12 @@ public:
     QLabel *GetRefusalLabel() const { return m_refusalLabel; }
     bool IsUploading() const { return m_reqId >= 0; }
 
+    // The replies of the upload and of the read after it (public for tests and the fuzz program).
+    void UploadFileBack(bool ok, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    void AuthGetCallBack(bool ok, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+
 signals:
     void SigUploadDone(Json::Value jsonResp);
 
@@ -76,10 +83,6 @@ private:
                                             QSharedPointer<Destructible>));
     void SendGetWebapi();
     void ShowRefusal(const QString &text);
-    void UploadFileBack(bool ok, const Json::Value &data, const Json::Value &params,
-                        QSharedPointer<Destructible> owner);
-    void AuthGetCallBack(bool ok, const Json::Value &data, const Json::Value &params,
-                         QSharedPointer<Destructible> owner);
 
     NetSettingHelper *m_helper;
     QString m_ifname;

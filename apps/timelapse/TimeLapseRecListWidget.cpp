@@ -17,6 +17,7 @@
 #include "apps/recording/RecUtils.h"
 #include "apps/timelapse/TimeLapseFilter.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -667,7 +668,8 @@ void TimeLapseRecListWidget::FillItem(QStandardItem *item, const Json::Value &re
         const std::string text = JsonInWhole(record, "snapshot_medium", size_t(kMaxThumbnailChars));
         if (!text.empty() && text.size() <= size_t(kMaxThumbnailChars)) {
             QImage image;
-            if (image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(text)), "JPG")) {
+            if (BoundedImage::Decode(QByteArray::fromBase64(QByteArray::fromStdString(text)),
+                                     BoundedImage::kDefaultMaxPixels, image, "jpeg") == BoundedImage::Decoded) {
                 item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
             }
         }

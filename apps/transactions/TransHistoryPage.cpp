@@ -74,7 +74,7 @@ std::string TextOf(const Json::Value &object, const char *key, const std::string
     if (!member)
         return fallback;
     if (member->isString())
-        return member->asString();
+        return JsonText(*member);
     if (member->isIntegral() && !member->isBool())
         return std::to_string(member->asLargestInt());
     return fallback;

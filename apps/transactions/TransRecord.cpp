@@ -31,7 +31,7 @@ int IntOrDigits(const Json::Value &record, const char *key)
 {
     const Json::Value &value = VTRYJson::MemberOrNull(record, key);
     if (value.isString()) {
-        return QString::fromStdString(value.asString()).toInt();
+        return QString::fromStdString(VTRYJson::Utf8Prefix(value, 32)).toInt();
     }
     return JsonIn(record, key, 0);
 }

@@ -4,11 +4,13 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFutureWatcher>
+#include <QImage>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "apps/user/UserPhotoDownloader.h"
+#include "core/BoundedImage.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 
@@ -226,8 +228,9 @@ void UserPhotoManager::SlotReleaseFuture(const QString &key)
     std::lock_guard<std::recursive_mutex> locker(m_Mutex);
     const QByteArray bytes = m_ByteArrayCache.take(StoreKey(key));
     QPixmap picture;
-    if (!bytes.isEmpty()) {
-        picture.loadFromData(bytes);
+    QImage image;
+    if (BoundedImage::Decode(bytes, BoundedImage::kDefaultMaxPixels, image) == BoundedImage::Decoded) {
+        picture = QPixmap::fromImage(image);
     }
     if (picture.isNull()) {
         m_failedAt.insert(key, m_clock());

@@ -17,6 +17,7 @@
 #include "apps/videoanalytics/VAPeopleCountingReportTable.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/TextBound.h"
 #include "core/VTRYJson.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -169,7 +170,7 @@ bool VAPeopleCountingReportWin::ReadNoRecordDays(const Json::Value &data, QList<
         if (!entry.isString()) {
             continue;
         }
-        const QDate date = QDate::fromString(QString::fromStdString(entry.asString()).left(10),
+        const QDate date = QDate::fromString(QString::fromStdString(VTRYJson::Utf8Prefix(entry, 10)),
                                              QStringLiteral("MM/dd/yyyy"));
         if (date.isValid()) {
             days->append(date);
@@ -181,7 +182,9 @@ bool VAPeopleCountingReportWin::ReadNoRecordDays(const Json::Value &data, QList<
 QString VAPeopleCountingReportWin::ReadUploadFileName(const Json::Value &data)
 {
     const std::string name = JsonInWhole(data, "filename", kMaxFileNameBytes);
-    return QString::fromStdString(name);
+    // Whole as decoded too: bytes that are no UTF-8 become three bytes each.
+    const QString text = QString::fromStdString(name);
+    return TextBound::Utf8Bytes(text) <= kMaxFileNameBytes ? text : QString();
 }
 
 QByteArray VAPeopleCountingReportWin::ImageDataUrl(const QByteArray &png)

@@ -12,13 +12,12 @@
 
 namespace VATaskRulesFile {
 
+// A text member through the bounded reader (a 30 MB name costs its first 64 KB, not 30 MB in
+// every copy the rows make).
 QString Utf8(const Json::Value &task, const char *key, const QString &fallback = QString())
 {
-    if (!task.isObject()) {
-        return fallback;
-    }
-    const Json::Value &value = task[key];
-    return value.isString() ? QString::fromStdString(value.asString()) : fallback;
+    const Json::Value *value = VTRYJson::FindMember(task, key);
+    return value && value->isString() ? QString::fromStdString(JsonIn(task, key, "")) : fallback;
 }
 
 QString Sensitivity(const Json::Value &task, const char *level, const char *custom)

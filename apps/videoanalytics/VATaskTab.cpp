@@ -329,6 +329,10 @@ void VATaskTab::UpdateCategEmptyStyle()
     const bool empty = m_model->rowCount() == 0;
     // No task because the list could not be read: said in words, not as an empty server.
     const bool failed = empty && m_loadFailed;
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    const ListReplyCut cut = tasks ? tasks->GetListCut() : ListReplyCut();
+    m_failHint->SetText(cut.GetState() == ListReplyCut::Refused ? cut.Note(0)
+                                                                 : StrTable::LoadStr(StrTable::vtry_common_error_system));
     m_failHint->setVisible(failed);
     if (m_noPrivHint) {
         m_noPrivHint->setVisible(!failed);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/BoundedImage.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -204,7 +205,9 @@ void ShortcutIcon::LoadIconCallback()
                  static_cast<int>(reply->error()));
         return;
     }
-    SetIconFromCustomImage(QImage::fromData(reply->readAll()));
+    QImage image;
+    BoundedImage::Decode(reply->readAll(), BoundedImage::kDefaultMaxPixels, image);
+    SetIconFromCustomImage(image);
 }
 
 void ShortcutIcon::SetIconFromCustomImage(const QImage &image)

@@ -1,4 +1,5 @@
 #include "desktop/Privilege.h"
+#include "core/BoundedImage.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 
 #include <QPushButton>
@@ -152,7 +153,7 @@ void IntercomAnimatedPanel::SlotGetCamSnapshotDone()
         return;
     }
     QImage image;
-    if (!image.loadFromData(reply->readAll())) {
+    if (BoundedImage::Decode(reply->readAll(), BoundedImage::kDefaultMaxPixels, image) != BoundedImage::Decoded) {
         return;
     }
     const QSize size = IntercomAnimatedPanelFile::kSnapshotSize;

@@ -1360,6 +1360,22 @@ void tst_ActRule::replyFilingDevices()
     QCOMPARE(Pairs(mgr.GetAcsRuleNameIdList(0)), QStringLiteral("Staff:4"));
     QVERIFY(mgr.GetAcsRuleNameIdList(5).isEmpty());
 
+    // Records without an id or a name are left out of every list, never shown as a nameless
+    // entry or as the "none" placeholder; with nothing else the list holds the placeholder.
+    const char *const kUnlisted = R"([{"id\u00ff\u00ffname": "Main controller"}, {"name": "No id"},
+        {"id": 8}, {"id": "9", "name": "Text id"}, {"id": -1, "name": "Minus"}, {"id": 10, "name": ""}])";
+    const QByteArray controllers = QByteArray(R"({"total": 6, "data": )") + kUnlisted + "}";
+    const QByteArray rules = QByteArray(R"({"data": )") + kUnlisted + "}";
+    mgr.AcsCtrlerBack(true, Parse(controllers.constData()), Json::Value(), Owner(7));
+    mgr.DoorBack(true, Parse(kUnlisted), Json::Value(), Owner(7));
+    mgr.AcsRuleBack(true, Parse(rules.constData()), Json::Value(), Owner(7));
+    QVERIFY(mgr.HasAcsCtrlerCap(7) && mgr.HasDoorCap(7));
+    QCOMPARE(Pairs(mgr.GetAcsCtrlerNameIdList(7)), QString());
+    QCOMPARE(Pairs(mgr.GetDoorNameIdList(7)), QString());
+    QCOMPARE(Pairs(mgr.GetAcsRuleNameIdList(7)), QString());
+    mgr.DoorBack(true, Parse(R"([{"name": "No id"}, {"id": 0, "name": "Lobby"}])"), Json::Value(), Owner(8));
+    QCOMPARE(Pairs(mgr.GetDoorNameIdList(8)), QStringLiteral("Lobby:0"));
+
     // Transaction devices: each reply replaces the cache; filed by server with its id there.
     mgr.PosBack(true, Parse(R"({"data": [{"id": 2, "crv_id": 0, "name": "Till"},
                                           {"id": 20, "crv_id": 3, "id_on_rec_server": 5, "name": "Dock till"}]})"),

@@ -101,6 +101,7 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/label/ListCutNote.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
@@ -173,6 +174,7 @@ private slots:
 
     void appOpensFromTheMenuOnItsCardholders();
     void appPagesSortsAndSearches();
+    void refusedListSaysSo();
     void appDeletesBlocksAndUnblocks();
     void appRetrievesFromTheControllers_data();
     void appRetrievesFromTheControllers();
@@ -465,6 +467,32 @@ void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
     Cardholders()->SlotAdd();
     QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorCardholderWizard>().size(), 1, kWaitMs);
     Windows<DoorCardholderWizard>().first()->SlotClose();
+}
+
+// Counts and a list larger than the client reads: the list shows none of its rows and says so
+// above the list in the words every list uses, with no box over it.
+void tst_DoorAppSim::refusedListSaysSo()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() > 0, kWaitMs);
+    Json::Value hostile;
+    QCOMPARE(VTRYJson::Parse(R"({"oversize_every": 1, "oversize_mb": 33, "deep_every": 0, "mutate": 0,
+                                  "push_interval_ms": 3600000})",
+                             hostile),
+             0);
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), hostile)["success"].asBool());
+    Cardholders()->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_BTN_REFRESH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetCategoryPage()->GetCutNote() &&
+                                 Cardholders()->GetCategoryPage()->GetCutNote()->isVisibleTo(Cardholders()),
+                             60000);
+    QCOMPARE(Cardholders()->GetCategoryPage()->GetCutNote()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::list_refused_note));
+    QCOMPARE(Cardholders()->GetModel()->rowCount(), 0);
+    Json::Value off(Json::objectValue);
+    off["off"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), off)["success"].asBool());
 }
 
 void tst_DoorAppSim::appPagesSortsAndSearches()

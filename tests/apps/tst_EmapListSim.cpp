@@ -24,6 +24,7 @@
 #include "apps/emap/EmapListWidget.h"
 #include "apps/emap/EmapSortProxyModel.h"
 #include "apps/emap/EmapWidget.h"
+#include "common/HostileImages.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
@@ -217,6 +218,7 @@ private slots:
     void emptyHintByRights_data();
     void emptyHintByRights();
     void failedListSaysSo();
+    void refusedListSaysSo();
 
     void readImageFile_data();
     void readImageFile();
@@ -673,6 +675,29 @@ void tst_EmapListSim::failedListSaysSo()
     QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
 }
 
+// A list larger than the client reads: none of it is shown, the rows of an earlier load go too,
+// and the list's place says so in the words every list uses.
+void tst_EmapListSim::refusedListSaysSo()
+{
+    EmapWidget *app = OpenApp();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    Json::Value hostile;
+    QCOMPARE(VTRYJson::Parse(R"({"oversize_every": 1, "oversize_mb": 33, "deep_every": 0, "mutate": 0,
+                                  "push_interval_ms": 3600000})",
+                             hostile),
+             0);
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), hostile)["success"].asBool());
+    list->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetFailureText().isEmpty() && !list->IsLoading(), 60000);
+    QCOMPARE(list->GetTotal(), 0);
+    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    QCOMPARE(list->GetEmptyHint()->GetText(), StrTable::LoadStr(StrTable::list_refused_note));
+    Json::Value off(Json::objectValue);
+    off["off"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/hostile"), off)["success"].asBool());
+}
+
 // ---- the editor ----------------------------------------------------------------------------------
 
 void tst_EmapListSim::readImageFile_data()
@@ -684,6 +709,8 @@ void tst_EmapListSim::readImageFile_data()
     QTest::newRow("no picture") << "text" << int(EmapEditorWidget::IMAGE_FILE_NOT_IMAGE);
     QTest::newRow("a header declaring 60000 x 60000") << "huge" << int(EmapEditorWidget::IMAGE_FILE_TOO_LARGE);
     QTest::newRow("a file past the byte bound") << "long" << int(EmapEditorWidget::IMAGE_FILE_TOO_LARGE);
+    // A small frame on a screen the decoder would allocate whole: refused before it is decoded.
+    QTest::newRow("a GIF frame on a 16383x16383 screen") << "gif" << int(EmapEditorWidget::IMAGE_FILE_TOO_LARGE);
 }
 
 void tst_EmapListSim::readImageFile()
@@ -696,6 +723,11 @@ void tst_EmapListSim::readImageFile()
         path = WritePng(dir, QStringLiteral("plan.png"), QSize(64, 48));
     } else if (kind == QLatin1String("huge")) {
         path = WritePng(dir, QStringLiteral("huge.png"), QSize(60000, 60000), true);
+    } else if (kind == QLatin1String("gif")) {
+        path = dir.filePath(QStringLiteral("plan.gif"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HostileImages::Gif(16383, 16383, 8, 6));
     } else if (kind != QLatin1String("missing")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

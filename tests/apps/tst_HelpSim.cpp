@@ -27,6 +27,7 @@
 #include "apps/help/HelpAppWidget.h"
 #include "apps/help/HelpHowToWidget.h"
 #include "apps/help/HelpPortalWidget.h"
+#include "apps/help/HelpReplies.h"
 #include "apps/help/LinkButton.h"
 #include "apps/help/PortalButton.h"
 #include "apps/help/PortalTitleLabel.h"
@@ -359,6 +360,32 @@ private slots:
         }
         node.insert(QStringLiteral("link"), link);
         QCOMPARE(controller.CreateUrl(node).toString(QUrl::FullyEncoded), expected);
+    }
+
+    void onlineAddresses_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("expected");
+        const QString page = QStringLiteral("cgi/knowledgebase?action=findHelpFile&link=a%2Fb");
+        QTest::newRow("with its slash") << "https://kb.exa/" << "https://kb.exa/" + page;
+        QTest::newRow("without a slash: the same host") << "https://kb.exa" << "https://kb.exa/" + page;
+        QTest::newRow("a folder without a slash") << "https://kb.exa/help" << "https://kb.exa/help/" + page;
+        QTest::newRow("a port") << "http://127.0.0.1:5000/kb/" << "http://127.0.0.1:5000/kb/" + page;
+        QTest::newRow("a query of its own is dropped") << "https://kb.exa/kb/?x=1" << "https://kb.exa/kb/" + page;
+        QTest::newRow("no address") << "" << "";
+        QTest::newRow("another scheme") << "file:///etc/" << "";
+        QTest::newRow("no host") << "https:///kb/" << "";
+    }
+
+    void onlineAddresses()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, expected);
+        const QUrl url = HelpReplies::OnlineAddress(
+            base, QStringLiteral("cgi/knowledgebase?action=findHelpFile&link=a%2Fb"));
+        QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
+        // A reference that would leave the host gives nothing.
+        QVERIFY(HelpReplies::OnlineAddress(base, QStringLiteral("//evil.example/x")).isEmpty());
     }
 
     void hostileKnowledgeBaseAddressIsNotUsed()

@@ -17,8 +17,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -78,7 +82,8 @@ QVariant RunScript(HelpWebEngineView *view, const QString &script)
         bool done = false;
     };
     const auto answer = std::make_shared<Answer>();
-    view->GetView()->page()->runJavaScript(script, [answer](const QVariant &v) {
+    // In the application's own world: the pages themselves run no script.
+    view->GetView()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant &v) {
         answer->value = v;
         answer->done = true;
     });
@@ -99,6 +104,61 @@ public:
 
 public slots:
     void Open(const QUrl &url) { urls << url; }
+};
+
+// A plain HTTP host of the test's own: answers the paths it holds (a page, or a redirect) and
+// keeps every path asked for; the other host of the hostile pages counts what reached it.
+class TestHost : public QObject
+{
+    Q_OBJECT
+public:
+    QMap<QByteArray, QByteArray> pages;
+    QMap<QByteArray, QByteArray> redirects;
+    QList<QByteArray> asked;
+    int connections = 0;
+
+    bool Listen(const QHostAddress &address)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &TestHost::Accept);
+        return m_server.listen(address);
+    }
+    quint16 Port() const { return m_server.serverPort(); }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++connections;
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void Answer(QTcpSocket *socket)
+    {
+        QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n")) {
+            return;
+        }
+        const QByteArray path = request.split(' ').value(1);
+        asked << path;
+        QByteArray head;
+        QByteArray body;
+        if (redirects.contains(path)) {
+            head = "HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path) + "\r\n";
+        } else if (pages.contains(path)) {
+            body = pages.value(path);
+            head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
+        } else {
+            head = "HTTP/1.1 404 Not Found\r\n";
+        }
+        socket->write(head + "Content-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
 };
 
 class TestHelpWebViewXvfb : public QObject
@@ -335,6 +395,95 @@ private slots:
         for (QWidget *window : QApplication::topLevelWidgets()) {
             QVERIFY(window == view.get() || window == m_main || !window->isVisible());
         }
+    }
+
+    // A help server's page that tries to reach another host (localhost is another host than the
+    // help host 127.0.0.1) every way a page can: an image, a frame, a style sheet and a script
+    // from there, a refresh and a redirect to there, and scripts that open a window, fetch,
+    // send a request and move the page. Nothing reaches the other host and nothing opens: the
+    // page runs no script of its own, and with scripts let on (a page of the knowledge base,
+    // say) the window, the fetches and the moves are refused all the same.
+    void hostilePageReachesNoOtherHost_data()
+    {
+        QTest::addColumn<bool>("scripts");
+        QTest::newRow("as shipped") << false;
+        QTest::newRow("scripts let on") << true;
+    }
+
+    void hostilePageReachesNoOtherHost()
+    {
+        QFETCH(bool, scripts);
+        TestHost help;
+        TestHost other;
+        QVERIFY(help.Listen(QHostAddress::LocalHost));
+        QVERIFY(other.Listen(QHostAddress::Any));
+        const QByteArray away = "http://localhost:" + QByteArray::number(other.Port());
+        help.pages["/hostile.html"] =
+            "<!DOCTYPE html><html><head><title>Hostile</title>"
+            "<meta http-equiv='refresh' content='0;url=" + away + "/refresh'>"
+            "<link rel='stylesheet' href='" + away + "/style.css'>"
+            "<script src='" + away + "/script.js'></script></head><body><h1>Hostile</h1>"
+            "<img src='" + away + "/image.png'><iframe src='" + away + "/frame.html'></iframe>"
+            "<script>window.open('" + away + "/popup');fetch('" + away + "/fetch');"
+            "var x=new XMLHttpRequest();x.open('GET','" + away + "/xhr');x.send();"
+            "new Image().src='" + away + "/beacon';location.href='" + away + "/moved';"
+            "window.open('/same-host-popup');new Image().src='/script-ran';</script>"
+            "<img src='/done.png'></body></html>";
+        help.pages["/next.html"] = "<!DOCTYPE html><html><head><title>Next</title></head><body>Next</body></html>";
+        help.redirects["/redirect.html"] = away + "/redirected";
+        m_catcher.urls.clear();
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        view->GetView()->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scripts);
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/hostile.html").arg(help.Port()));
+        view->LoadUrl(page, true);
+        // The page's last requests: its last image, and the script's own last one when scripts run.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return help.asked.contains("/done.png") && (!scripts || help.asked.contains("/script-ran")); },
+            kWaitMs));
+        QCOMPARE(help.asked.contains("/script-ran"), scripts);
+        // The next page of the help host: whatever the first one set going has gone by then.
+        QVERIFY(Load(view.get(), QUrl(QStringLiteral("http://127.0.0.1:%1/next.html").arg(help.Port()))));
+        // A redirect to the other host fails the load (an end the engine still owed the page before
+        // may come first).
+        QSignalSpy loaded(view.get(), &HelpWebView::SigLoaded);
+        view->LoadUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/redirect.html").arg(help.Port())), true);
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() && !loaded.last().first().toBool(); }, kWaitMs));
+        QVERIFY(help.asked.contains("/redirect.html"));
+        QVERIFY(!view->IsPageShown());
+        QCOMPARE(other.connections, 0);
+        QCOMPARE(m_catcher.urls, QList<QUrl>());
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            QVERIFY(window == view.get() || window == m_main || !window->isVisible());
+        }
+    }
+
+    // A link of a page shown to a page whose certificate is refused (the signed-in host's HTTPS
+    // port, nothing accepted): the view says the page could not be loaded, never with the
+    // engine's error page, and a retry asks for that page again.
+    void linkToARefusedCertificateFails()
+    {
+        Accept(QString(), QSslCertificate());
+        TestHost help;
+        QVERIFY(help.Listen(QHostAddress::LocalHost));
+        const QUrl refused = Page(QStringLiteral("https"), QStringLiteral("127.0.0.1"),
+                                  QStringLiteral("vtryc_desktop.html"));
+        help.pages["/links.html"] = "<!DOCTYPE html><html><head><title>Links</title></head><body>"
+                                    "<a id='refused' href='" + refused.toEncoded() +
+                                    "' style='display:block;width:300px;height:60px'>Secure page</a></body></html>";
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(Load(view.get(), QUrl(QStringLiteral("http://127.0.0.1:%1/links.html").arg(help.Port()))));
+        QVERIFY(view->IsPageShown());
+        QSignalSpy loaded(view.get(), &HelpWebView::SigLoaded);
+        QWidget *target = view->GetView()->focusProxy();
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        QVERIFY(loaded.wait(kWaitMs));
+        QCOMPARE(loaded.first().first().toBool(), false);
+        QVERIFY(!view->IsPageShown());
+        QVERIFY(IsEven(view.get(), QColor(QStringLiteral("#EEEEEE")).rgb()));
+        QCOMPARE(view->RetryUrl(), refused);
     }
 
     void zoomKeptOverALoad()

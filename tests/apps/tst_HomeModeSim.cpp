@@ -149,6 +149,8 @@ private slots:
     void scheduleSaves_data();
     void scheduleSaves();
     void bottomBarPerTab();
+    void longMemberTouchesNothing_data();
+    void longMemberTouchesNothing();
     void locationRequests_data();
     void locationRequests();
     void overviewAddress();
@@ -840,6 +842,45 @@ void tst_HomeModeSim::bottomBarPerTab()
 
 // The map service's requests: the endpoint setting (only a bare web address), the key kept
 // protected in the store, every value URL-encoded.
+// A server's record with one text member of 30 MB: every page shows what it can of it and holds
+// no change, so that nothing asks before the window closes and no Save writes a cut value back.
+void tst_HomeModeSim::longMemberTouchesNothing_data()
+{
+    QTest::addColumn<QString>("member");
+    for (const char *member : {"mode_schedule", "rec_schedule", "stream_profile", "cameras", "io_modules",
+                               "actrules", "wifi_ssid", "notify_event_list", "rec_sch_custom_det_app_list"}) {
+        QTest::newRow(member) << QString::fromLatin1(member);
+    }
+}
+
+void tst_HomeModeSim::longMemberTouchesNothing()
+{
+    QFETCH(QString, member);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
+    Json::Value record = home->GetJson(0);
+    QVERIFY(record.isObject());
+    const std::string key = member.toStdString();
+    std::string big = record[key].isString() ? record[key].asString() : std::string("1");
+    while (big.size() < 30u * 1024 * 1024) {
+        big += big;
+    }
+    record[key] = big;
+    home->LoadCallback(true, record, Json::Value(), QSharedPointer<Destructible>());
+    // Every page made after the reply and shown, then the reply once more over the pages made.
+    for (int round = 0; round < 2; ++round) {
+        ClickTab(app->GetProfile());
+        for (int i = 0; i < app->GetProfile()->count(); ++i) {
+            app->GetProfile()->setCurrentIndex(i);
+        }
+        ClickTab(app->GetSchedule());
+        ClickTab(app->GetOverview());
+        QVERIFY2(!app->IsDirty(), qPrintable(member));
+        home->LoadCallback(true, record, Json::Value(), QSharedPointer<Destructible>());
+    }
+}
+
 void tst_HomeModeSim::locationRequests_data()
 {
     QTest::addColumn<QString>("endpoint");

@@ -93,6 +93,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -104,6 +105,7 @@
 #include "widget/button/BorvIconButton.h"
 #include "widget/button/BorvImgToggleButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/datetime/BorvDateField.h"
 #include "widget/datetime/BorvTimeField.h"
@@ -114,6 +116,7 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/label/ListCutNote.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -137,6 +140,7 @@ private slots:
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
     void emptyAndFailedSaid();
+    void refusedListSaid();
     void previewsCloseWithTheAddOn();
     void previewOfUnlistedSpeakerSaysSo();
     void previewPlaysTheSpeakersSound();
@@ -440,6 +444,25 @@ void tst_IpSpeakerListSim::emptyAndFailedSaid()
     QVERIFY(list->IsHintShown());
     QVERIFY(!list->GetHintText().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+}
+
+void tst_IpSpeakerListSim::refusedListSaid()
+{
+    // A list larger than the client reads (every reply of 33 MiB from here on): no row of it is
+    // shown and the list says why in the words every list uses, with no box over it.
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && Rows() > 0, kWaitMs);
+    Control(QStringLiteral("/__sim/hostile"),
+            R"({"oversize_every": 1, "oversize_mb": 33, "deep_every": 0, "mutate": 0, "push_interval_ms": 3600000})");
+    list->GetCategory()->Refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsLoadFailed() && !m_window->IsMasking(), 60000);
+    QCOMPARE(Rows(), 0);
+    ListCutNote *note = list->GetCategoryPage()->GetCutNote();
+    QVERIFY(note && note->isVisibleTo(list));
+    QCOMPARE(note->GetCompleteText(), StrTable::LoadStr(StrTable::list_refused_note));
+    QVERIFY(!Message());
+    Control(QStringLiteral("/__sim/hostile"), R"({"off": true})");
 }
 
 void tst_IpSpeakerListSim::previewsCloseWithTheAddOn()

@@ -21,6 +21,7 @@
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
+#include "common/HostileImages.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
@@ -408,6 +409,11 @@ void TestLayoutGridDisplay::decodeEmapPreview_data()
     QTest::newRow("image data a number") << QByteArray(R"({"emap": [{"imageData": 5, "filesize": 9}]})") << QSize();
     QTest::newRow("emap an object") << QByteArray(R"({"emap": {"imageData": "AAAA", "filesize": 3}})") << QSize();
     QTest::newRow("no emap") << QByteArray(R"({"total": 1})") << QSize();
+    const QByteArray gif = HostileImages::Gif(16383, 16383, 8, 6);
+    QTest::newRow("a small frame on a huge screen")
+        << QByteArray(R"({"emap": [{"imageData": ")") + gif.toBase64() + R"(", "filesize": )" +
+               QByteArray::number(gif.size()) + "}]}"
+        << QSize();
     QTest::newRow("not a picture") << QByteArray(R"({"emap": [{"imageData": "bm90IGFuIGltYWdl", "filesize": 12}]})")
                                    << QSize();
 }

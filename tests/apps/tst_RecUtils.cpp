@@ -367,6 +367,8 @@ void tst_RecUtils::downloadName_data()
     // Names and extensions come from the server: neither may lead out of the download folder.
     QTest::newRow("separators in the name") << "../a/b\\c" << "" << 0 << ".._a_b_c - 20240101 - 080000.mp4";
     QTest::newRow("a format that is no plain extension") << "clip" << "/../x" << 0 << "clip - 20240101 - 080000.mp4";
+    QTest::newRow("control characters in the name")
+        << QString::fromUtf8("gate\0\0lane\ttwo", 14) << "" << 0 << "gatelanetwo - 20240101 - 080000.mp4";
 }
 
 void tst_RecUtils::downloadName()

@@ -2581,4 +2581,7 @@ void tst_SystemRules::certUploadBody()
              QByteArray("form-data; name=\"ca_cert\"; filename=\"a%22b%0D%0Ac.pem\""));
     QCOMPARE(AuthUploadWin::FileDisposition(QStringLiteral("key"), QStringLiteral("client.key")),
              QByteArray("form-data; name=\"key\"; filename=\"client.key\""));
+    // A backslash at the end would escape the closing quote.
+    QCOMPARE(AuthUploadWin::FileDisposition(QStringLiteral("key"), QStringLiteral("c:\\keys\\")),
+             QByteArray("form-data; name=\"key\"; filename=\"c:%5Ckeys%5C\""));
 }

@@ -567,6 +567,17 @@ void TestVATaskRows::rowOfHostileRecord()
     QStandardItem notObject;
     VATaskRules::FillItem(&notObject, Parse("[1, 2]"), 0);
     QCOMPARE(notObject.data(VA_ROLE_TASK_ID).toInt(), 0);
+
+    // A 30 MB name is kept as its first 64 KB: the row (and each copy the list makes of it)
+    // costs that, not 30 MB, and so does every other text of the record.
+    Json::Value big(Json::objectValue);
+    big["id"] = 3;
+    big["name"] = std::string(30 * 1024 * 1024, 'n');
+    big["schedule"] = std::string(30 * 1024 * 1024, '1');
+    QStandardItem bigItem;
+    VATaskRules::FillItem(&bigItem, big, 0);
+    QCOMPARE(bigItem.data(VA_ROLE_TASK_NAME).toString().size(), int(VTRYJson::kMaxTextBytes));
+    QVERIFY(bigItem.data(VA_ROLE_SCHEDULE).toString().size() <= int(VTRYJson::kMaxTextBytes));
 }
 
 void TestVATaskRows::streamText_data()

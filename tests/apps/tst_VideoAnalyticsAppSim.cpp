@@ -146,6 +146,7 @@ private slots:
     void countLinkShowsResults();
     void selectBeforeFirstLoad();
     void failedLoadAndViewerUnmask();
+    void refusedTaskListSaysSo();
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
     void mergeCountingGroups();
@@ -534,6 +535,23 @@ void tst_VideoAnalyticsAppSim::selectBeforeFirstLoad()
     edit->close();
     m_window->ManualSelect(999);
     QVERIFY(Tab()->GetSelectedTaskIds().isEmpty());
+}
+
+// A task list larger than the client reads: none of it is shown, and the list's place says so in
+// the words every list uses instead of "The operation failed.".
+void tst_VideoAnalyticsAppSim::refusedTaskListSaysSo()
+{
+    QVERIFY(SignIn());
+    QVERIFY(Control(QStringLiteral("/__sim/hostile"), R"({"oversize_every": 1, "oversize_mb": 33, "deep_every": 0,
+                                                         "mutate": 0, "push_interval_ms": 3600000})")["success"]
+                .asBool());
+    QVERIFY(Open());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->IsFirstRefreshDone(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(Tab()->GetCurrentPage(), int(VATaskTab::kEmptyPage), kWaitMs);
+    QVERIFY(Tab()->GetFailHint()->isVisibleTo(Tab()));
+    QCOMPARE(Tab()->GetFailHint()->GetText(), StrTable::LoadStr(StrTable::list_refused_note));
+    QCOMPARE(Tab()->GetModel()->rowCount(), 0);
+    QVERIFY(Control(QStringLiteral("/__sim/hostile"), R"({"off": true})")["success"].asBool());
 }
 
 void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()

@@ -280,13 +280,16 @@ void TestVTRYJson::secretMemberNames_data()
         "access_token", "refresh_token", "refreshToken", "deviceToken", "evtWebhookToken",
         "ciphertoken", "BorvToken", "camClientSecret", "client_secret", "cookie", "SessionCookie",
         "DualAuthCookie", "vnt_dual_auth", "otpCode", "otp_code", "sid", "sessionId", "did",
-        "didCode", "archDidCode", "deviceId", "device_id", "pin", "PIN", "pinNumber"};
+        "didCode", "archDidCode", "deviceId", "device_id", "pin", "PIN", "pinNumber",
+        // A door cardholder's card (enough to clone a badge) and the card a reader read last.
+        "card_raw", "card_num", "facility_code", "cardRaw", "cardNum", "facilityCode", "last_card_num"};
     for (const char *name : secrets) {
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     }
     // Names that only look like one: the secret words inside other words are not taken for them.
     const char *const plain[] = {"name", "user", "defUser", "camUserName", "candidate", "pined",
-                                 "spinSpeed", "passage", "passThrough", "Stopping", "groupingId"};
+                                 "spinSpeed", "passage", "passThrough", "Stopping", "groupingId",
+                                 "card_holder", "cardholder_id", "facility", "blocked"};
     for (const char *name : plain) {
         QTest::newRow(name) << QString::fromLatin1(name) << false;
     }

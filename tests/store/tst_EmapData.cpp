@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QtTest>
 
+#include "common/HostileImages.h"
 #include "common/JournalCapture.h"
+#include "common/PeakMemory.h"
 #include "core/VTRYJson.h"
 #include "store/EmapUtils.h"
 
@@ -176,6 +178,21 @@ void TestEmapData::hugeImageRefused()
     QVERIFY(!EmapUtils::LoadEmapImage(image, Record(file)));
     QCOMPARE(image.size(), QSize(3, 3));
     QCOMPARE(LinesWith(m_journal, QStringLiteral("Emap image of 100000 x 100000 pixels refused")), 1);
+
+    // A 47-byte GIF whose 8x6 frame lies on a 16383x16383 screen: the decoder would fill the
+    // whole screen (a gigabyte), so the screen is what counts; a PNG and a JPEG whose headers
+    // declare a picture their bytes cannot hold are refused too, and none of them costs memory.
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::PeakKiB();
+    const QByteArray gif = HostileImages::Gif(16383, 16383, 8, 6);
+    QVERIFY(gif.size() < 64);
+    QVERIFY(!EmapUtils::LoadEmapImage(image, Record(gif)));
+    QCOMPARE(LinesWith(m_journal, QStringLiteral("Emap image of 16383 x 16383 pixels refused")), 1);
+    QVERIFY(!EmapUtils::LoadEmapImage(image, Record(HostileImages::PngHeaderOnly(8000, 8000))));
+    QVERIFY(!EmapUtils::LoadEmapImage(image, Record(HostileImages::JpegRaised(8000, 8000))));
+    QCOMPARE(LinesWith(m_journal, QStringLiteral("Emap image of 8000 x 8000 pixels refused")), 2);
+    QCOMPARE(image.size(), QSize(3, 3));
+    QVERIFY(PeakMemory::PeakKiB() - before < 100 * 1024);
 
     // A size above the byte bound is refused without decoding anything.
     Json::Value record = Record(File(4, 4));

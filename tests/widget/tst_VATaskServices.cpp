@@ -355,6 +355,9 @@ void TestVATaskServices::resultItem_data()
                        {"288", false}, {"340", false}, {"325", QVariantMap()}};
     QTest::newRow("sizes in MiB, rounded down")
         << R"({"event_size_bytes": 3145727})" << QVariantMap{{"279", 2}, {"288", true}};
+    // A server's times as far apart as they go: the duration is taken without overflow.
+    QTest::newRow("times at the ends of their range")
+        << R"({"startTime": -2147483648, "stopTime": 2147483647})" << QVariantMap{{"290", "596523:14:07"}};
 }
 
 // A result recording record as a list item: its roles, sizes in MiB, the task's display bits.

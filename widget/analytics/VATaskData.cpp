@@ -74,6 +74,11 @@ void VATaskData::RefreshBack(bool ok, const Json::Value &data, const Json::Value
 {
     m_ready = true;
     m_refreshReqId = 0;
+    m_listCut = ListReplyCut::OfDelivering(ok);
+    if (m_listCut.GetState() == ListReplyCut::Refused) {
+        m_taskMap.clear();
+        m_enabledCount = 0;
+    }
     if (ok) {
         if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG)) {
             VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::WriteRedacted(data).c_str());

@@ -5,7 +5,8 @@
 // the cache ready, emits SigRefreshDone(success) and restarts the five-minute reload (counted
 // from the last reply, paused while a request is pending). A success replaces the map with the
 // reply's task objects by "id" (at most kMaxTasks; an element that is not an object is skipped);
-// a failure keeps the previous map. The server's push of a task change (command 28 carrying
+// a failure keeps the previous map, but for a reply refused as larger than the client reads,
+// which empties it (GetListCut says so: none of the server's list is shown). The server's push of a task change (command 28 carrying
 // "videoAnalyticsTaskRecord") reloads and emits SigDoRefresh. Construction sends nothing: the
 // owner calls Refresh once after connecting. Timers run on VAClock. GUI thread only.
 
@@ -19,6 +20,7 @@
 
 #include <json/json.h>
 
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebSocketUtils.h"
 
 class Destructible;
@@ -35,6 +37,8 @@ public:
 
     void Refresh();
     bool IsReady() const { return m_ready; }
+    // What the last reply's list kept: whole, or refused as too large (the map then empty).
+    ListReplyCut GetListCut() const { return m_listCut; }
     int GetCrvId() const { return m_crvId; }
     // Callers must not keep iterators across a reload.
     const QMap<int, Json::Value> &GetMap() const { return m_taskMap; }
@@ -71,6 +75,7 @@ private:
     void StopTimer();
 
     bool m_ready = false;
+    ListReplyCut m_listCut;
     int m_crvId = 0;
     int m_refreshReqId = 0;
     int m_enabledCount = 0;

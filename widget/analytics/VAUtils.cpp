@@ -8,8 +8,10 @@
 
 #include <json/json.h>
 
+#include <climits>
 #include <cmath>
 
+#include "core/BoundedImage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
@@ -658,7 +660,7 @@ QMap<QString, QVariant> VAUtils::GetSystemLabelAttrMap(const Json::Value &attr)
     }
     for (auto it = attr.begin(); it != attr.end(); ++it) {
         map.insert(QString::fromStdString(it.name()),
-                   QString::fromStdString(it->isString() ? it->asString() : ""));
+                   QString::fromStdString(JsonText(*it)));
     }
     return map;
 }
@@ -685,7 +687,8 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     }
     QImage snapshot;
     const QByteArray jpeg = QByteArray::fromBase64(text("snapshot_medium").toLatin1());
-    const bool decoded = !jpeg.isEmpty() && snapshot.loadFromData(jpeg, "JPG");
+    const bool decoded =
+        BoundedImage::Decode(jpeg, BoundedImage::kDefaultMaxPixels, snapshot, "jpeg") == BoundedImage::Decoded;
     if (decoded) {
         AvoidColorKey(snapshot);
     }
@@ -737,7 +740,7 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     item->setData(flag("closing"), 285);
     item->setData(bytes > 0, 288);
     item->setData(GetFormatedDateTime(startTime, false, true, false, false), 289);
-    item->setData(SecToDurationStr(stopTime - startTime), 290);
+    item->setData(SecToDurationStr(int(qBound<qint64>(INT_MIN, qint64(stopTime) - startTime, INT_MAX))), 290);
     item->setData(4, 302);
     item->setData(taskId, 318);
     item->setData(!text("audio_format").isEmpty(), 282);

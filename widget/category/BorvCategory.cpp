@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -24,6 +25,7 @@
 #include "storeutil/TimeStrUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/category/BorvAutoUpdateDelegate.h"
@@ -379,12 +381,21 @@ void BorvCategory::CountBack(bool success, const Json::Value &data, const Json::
     const bool silent = silentHolder && silentHolder->GetValue().toBool();
 
     if (!success) {
-        // A failed request says nothing about the counts: keep the tree the user sees.
-        const QString message = GetErrorMsg(data);
+        // A failed request says nothing about the counts: keep the tree the user sees. A reply
+        // larger than the client reads is the list's to say (its note), not a box's.
+        const ListReplyCut cut = ListReplyCut::OfDelivering(false);
+        const bool refused = cut.GetState() == ListReplyCut::Refused;
+        const QString message = refused ? cut.Note(0) : GetErrorMsg(data);
         VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_ERROR, "Failed to load categ data: [%s]",
                  VTRYJson::Write(data).c_str());
         m_categLoading = false;
-        if (!silent) {
+        if (refused) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&BorvCategory::SigCountRefused))) {
+                emit SigCountRefused();
+            } else if (!silent) {
+                BorvMsgWidget::ShowMsgBox(this, message, ICON_TYPE_NONE, MSG_BTNS_OK);
+            }
+        } else if (!silent) {
             BorvMsgWidget::ShowErrorMsgBox(this, data);
         }
         emit SigCountFailed(message);

@@ -131,6 +131,10 @@ signals:
     void SigStoreLoaded();
     // A count request failed; the tree was kept and the error shown (message as shown).
     void SigCountFailed(QString strMessage);
+    // The count's reply was larger than the client reads (before SigCountFailed). An app that
+    // connects to it says so on its list (ListReplyCut's note) and no box is shown; otherwise the
+    // box says it in the same words.
+    void SigCountRefused();
     // A count reply was applied to the tree, a silent one too (SigLoad follows only loud ones).
     void SigCountsApplied();
 

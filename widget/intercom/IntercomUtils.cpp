@@ -1,10 +1,9 @@
 #include "widget/intercom/IntercomUtils.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 #include <QStandardItem>
 
+#include "core/BoundedImage.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 
@@ -90,12 +89,13 @@ QImage IntercomUtils::DecodeSnapshot(const QString &base64)
     if (bytes.isEmpty()) {
         return QImage();
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "JPG");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSnapshotSide || size.height() > kMaxSnapshotSide) {
+    const qint64 maxPixels = qint64(kMaxSnapshotSide) * kMaxSnapshotSide;
+    QSize size;
+    if (BoundedImage::Check(bytes, maxPixels, "jpeg", &size) != BoundedImage::Decoded ||
+        size.width() > kMaxSnapshotSide || size.height() > kMaxSnapshotSide) {
         return QImage();
     }
-    return reader.read();
+    QImage image;
+    BoundedImage::Decode(bytes, maxPixels, image, "jpeg");
+    return image;
 }

@@ -1,10 +1,8 @@
 #include "apps/camera/detection/EventDetectionMotion.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -22,6 +20,7 @@
 #include "apps/camera/detection/mdarea/MDAreaSelectMask.h"
 #include "apps/camera/detection/mdarea/RectangleMDAreaWindow.h"
 #include "apps/camera/detection/EventDetectionSave.h"
+#include "core/BoundedImage.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -668,15 +667,13 @@ bool EventDetectionMotion::DecodeSnapshot(const QByteArray &body, QImage &image)
     image = QImage();
     if (body.isEmpty() || body.size() > kMaxSnapshotBytes)
         return false;
-    QByteArray copy = body;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSnapshotSide || size.height() > kMaxSnapshotSide)
+    const qint64 maxPixels = qint64(kMaxSnapshotSide) * kMaxSnapshotSide;
+    QSize size;
+    if (BoundedImage::Check(body, maxPixels, nullptr, &size) != BoundedImage::Decoded ||
+        size.width() > kMaxSnapshotSide || size.height() > kMaxSnapshotSide)
         return false;
     // A picture whose data break off may leave a part decoded: the failure gives no image.
-    if (!reader.read(&image) || image.isNull()) {
+    if (BoundedImage::Decode(body, maxPixels, image) != BoundedImage::Decoded) {
         image = QImage();
         return false;
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "apps/camera/list/CamItemRoles.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "storeutil/CamStatusUtils.h"
@@ -105,8 +106,8 @@ void CameraController::SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkE
         return;
     const int devId = holder->GetId();
     m_pending.remove(devId);
-    QImage image = QImage::fromData(data);
-    if (image.isNull()) {
+    QImage image;
+    if (BoundedImage::Decode(data, BoundedImage::kDefaultMaxPixels, image) != BoundedImage::Decoded) {
         m_failedAt.insert(devId, m_clock());
         return;
     }

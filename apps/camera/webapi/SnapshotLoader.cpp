@@ -1,13 +1,12 @@
 #include "apps/camera/webapi/SnapshotLoader.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 
 #include <json/json.h>
 
 #include "apps/camera/record/CamInfo.h"
 #include "apps/camera/webapi/CamProbeLog.h"
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
@@ -21,17 +20,12 @@ namespace SnapshotLoaderFile {
 const qint64 kMaxPixels = 8192LL * 8192LL;
 
 // The picture of the bytes in the given format (null: the format the data shows); null when they
-// hold none or claim more than kMaxPixels.
+// hold none or claim more than kMaxPixels or than they can hold (BoundedImage).
 QImage Decode(const QByteArray &bytes, const char *format)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
-        return QImage();
-    return reader.read();
+    QImage image;
+    BoundedImage::Decode(bytes, kMaxPixels, image, format);
+    return image;
 }
 
 // The format name QImage knows for a MIME type ("image/jpeg" -> "JPEG"); null to let it detect.

@@ -1,8 +1,10 @@
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "apps/user/UserPhotoManager.h"
+#include "core/BoundedImage.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -11,6 +13,18 @@
 #include "widget/window/WindowLookups.h"
 
 const ImageSource BorvPhotoWidget::DEFAULT_IMAGE(IMAGE_SOURCE_DEFAULT, QString(), 0);
+
+namespace BorvPhotoWidgetFile {
+
+// A picked photo, bounded by the picture its decoder allocates before it is decoded.
+QPixmap LocalPixmap(const QString &path)
+{
+    QImage image;
+    BoundedImage::DecodeFile(path, 20 * 1024 * 1024, BoundedImage::kDefaultMaxPixels, image);
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace BorvPhotoWidgetFile
 
 BorvPhotoWidget::BorvPhotoWidget(QWidget *parent) : QLabel(parent)
 {
@@ -37,8 +51,8 @@ void BorvPhotoWidget::SetRemotePhoto(const QString &name, long long timestamp)
 
 bool BorvPhotoWidget::SetLocalPhoto(const QString &path)
 {
-    QPixmap picture;
-    if (!picture.load(path) || picture.isNull()) {
+    const QPixmap picture = BorvPhotoWidgetFile::LocalPixmap(path);
+    if (picture.isNull()) {
         BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::emap_failed_read_image_attr), ICON_TYPE_NONE,
                                   MSG_BTNS_OK);
         return false;
@@ -66,7 +80,7 @@ void BorvPhotoWidget::ReloadPhoto()
         break;
     }
     case IMAGE_SOURCE_LOCAL:
-        m_pixmap = QPixmap(m_current.Text());
+        m_pixmap = BorvPhotoWidgetFile::LocalPixmap(m_current.Text());
         break;
     case IMAGE_SOURCE_DEFAULT:
         m_pixmap = QPixmap(DpiUtils::GetImageDprReplacedPath(m_defaultPath, 0));
@@ -77,7 +91,7 @@ void BorvPhotoWidget::ReloadPhoto()
 
 QPixmap BorvPhotoWidget::GetLocalPixmap() const
 {
-    return m_current.Type() == IMAGE_SOURCE_LOCAL ? QPixmap(m_current.Text()) : QPixmap();
+    return m_current.Type() == IMAGE_SOURCE_LOCAL ? BorvPhotoWidgetFile::LocalPixmap(m_current.Text()) : QPixmap();
 }
 
 bool BorvPhotoWidget::IsDeletePhoto() const

@@ -26,6 +26,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/ListReplyCut.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/button/BorvBaseButton.h"
@@ -290,6 +291,14 @@ void DoorCardholderListTab::InitConnections()
     });
     connect(m_list, &BorvListView::SigSelected, this, &DoorCardholderListTab::SlotUpdateButtonStatus);
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &DoorCardholderListTab::LoadCallback);
+    // Counts larger than the client reads: no row is shown under them, and the note says why.
+    connect(m_category, &BorvCategory::SigCountRefused, this, [this] {
+        m_model->clear();
+        m_page->ShowListCut(ListReplyCut::RefusedList(), 0);
+        m_page->UpdatePageCount(0);
+        SlotUpdateButtonStatus();
+        emit SigUnmask();
+    });
     connect(m_addBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotAdd);
     connect(m_deleteBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotDelete);
     connect(m_editBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotEdit);
@@ -393,6 +402,8 @@ void DoorCardholderListTab::LoadCallback(const BorvWebApiStore *, const RecordPt
     for (const QSharedPointer<Record> &record : records) {
         m_model->appendRow(DoorCardholder::JsonToItem(record->data));
     }
+    // A list cut or refused says so above the list (a refused one shows no row under its counts).
+    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     if (m_filterChanged) {
         UpdateConditionBar();
         m_filterChanged = false;

@@ -16,6 +16,7 @@
 
 #include <json/json.h>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
@@ -31,6 +32,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
+#include "store/EmapUtils.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/LayoutUtils.h"
@@ -1077,8 +1079,11 @@ void LayoutForm::SlotGetCamPreviewSnapshotDone(QByteArray body, QNetworkReply::N
                  QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
         return;
     }
-    // A body that is no image stores a null image, which counts as missing.
-    d->camPreviews[channel.crvId][channel.camId] = QImage::fromData(body);
+    // A body that is no image (or declares more than a snapshot) stores a null image, which
+    // counts as missing.
+    QImage preview;
+    BoundedImage::Decode(body, BoundedImage::kDefaultMaxPixels, preview);
+    d->camPreviews[channel.crvId][channel.camId] = preview;
     d->curDisplay->UpdateLayoutAndText();
 }
 
@@ -1144,7 +1149,9 @@ QImage LayoutForm::DecodeEmapPreview(const Json::Value &data, int side)
         return QImage();
     }
     decoded.truncate(qMin(length, size));
-    QImage image = QImage::fromData(decoded);
+    // Bounded by the picture its decoder allocates, as the map's own cell bounds it.
+    QImage image;
+    BoundedImage::Decode(decoded, EmapUtils::kMaxImagePixels, image);
     if (image.isNull() || side <= 0) {
         return image.isNull() ? QImage() : image;
     }

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/JsonMetaType.h"
+#include "core/VTRYJson.h"
 #include "widget/window/BorvWizardPage.h"
 
 void EmitJsonField(BorvWizardPage *page, const Json::Value &value)
@@ -23,7 +24,7 @@ void EmitJsonField(BorvWizardPage *page, const Json::Value &value)
         } else if (member.isInt()) {
             variant = member.asInt();
         } else if (member.isString()) {
-            variant = QString::fromStdString(member.asString());
+            variant = QString::fromStdString(JsonText(member));
         } else {
             variant = QVariant::fromValue(member);
         }

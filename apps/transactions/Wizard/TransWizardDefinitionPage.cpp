@@ -41,6 +41,18 @@ const char kPanelStyle[] = "BorvScrollArea {background-color: #F2F4F5;}";
 const char kGridStyle[] = "#GridWidget{background-color: #E3E6E8;}";
 constexpr int kMaxNameBytes = 64;
 
+// The text of a string value of at most kMaxNameBytes bytes, copied only when it is within
+// them; false for any other value.
+bool WholeText(const Json::Value &value, std::string &out)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end) || !begin || end - begin > kMaxNameBytes)
+        return false;
+    out.assign(begin, end);
+    return true;
+}
+
 QString Font(const QString &colour, const QString &html)
 {
     return QStringLiteral("<font color=%1>%2</font>").arg(colour, html);
@@ -198,9 +210,9 @@ QList<QPair<QString, QString>> TransWizardDefinitionPage::ReadEncodings(const Js
         const Json::Value &entry = list[i];
         if (!entry.isArray() || entry.size() < 2 || !entry[0].isString() || !entry[1].isString())
             continue;
-        const std::string name = entry[0].asString();
-        const std::string language = entry[1].asString();
-        if (name.empty() || name.size() > size_t(kMaxNameBytes) || language.size() > size_t(kMaxNameBytes))
+        std::string name;
+        std::string language;
+        if (!WholeText(entry[0], name) || !WholeText(entry[1], language) || name.empty())
             continue;
         out.append(qMakePair(QString::fromStdString(name), QString::fromStdString(language)));
     }

@@ -67,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString base = index.value(QStringLiteral("onlineURL")).toString();
     const QUrl baseUrl(base);
     Require(base.isEmpty() || baseUrl.scheme() == QLatin1String("https") || baseUrl.scheme() == QLatin1String("http"));
+    // The knowledge base's pages stay on its host, whatever the address ends with.
+    const QUrl page = HelpReplies::OnlineAddress(base, QStringLiteral("cgi/knowledgebase?action=findHelpFile"));
+    Require(base.isEmpty() ||
+            (page.host() == baseUrl.host() && page.path().endsWith(QStringLiteral("/cgi/knowledgebase"))));
     Require(RequireNodes(index.value(QStringLiteral("tree")).toList(), 0) <= HelpReplies::kMaxNodes);
     // As a tutorial tree: every category's links are its entries, in order, with their ids.
     const QVariantList tree = index.value(QStringLiteral("tree")).toList();
