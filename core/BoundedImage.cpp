@@ -34,6 +34,13 @@ qint64 PixelsPerByte(const QByteArray &format)
     return 0;
 }
 
+// A drawing rather than a picture: it is drawn at the size it declares, so only the caller's
+// pixel bound applies (its bytes hold no count of pixels).
+bool IsVector(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz";
+}
+
 // The logical screen of a GIF ("GIF87a" or "GIF89a", then width and height, little-endian):
 // what the decoder allocates and fills, whatever its frames hold.
 QSize GifScreen(const QByteArray &bytes)
@@ -65,7 +72,7 @@ QSize BoundedImage::AllocatedSize(const QByteArray &bytes, const char *format, Q
         reader.setAutoDetectImageFormat(false);
     }
     const QByteArray found = Normalised(reader.format().constData());
-    if (PixelsPerByte(found) == 0 || (!wanted.isEmpty() && found != wanted)) {
+    if ((PixelsPerByte(found) == 0 && !IsVector(found)) || (!wanted.isEmpty() && found != wanted)) {
         return QSize();
     }
     QSize size = reader.size();
@@ -97,7 +104,7 @@ BoundedImage::Result BoundedImage::Check(const QByteArray &bytes, qint64 maxPixe
         return NotImage;
     }
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > maxPixels || pixels > qint64(bytes.size()) * PixelsPerByte(found)) {
+    if (pixels > maxPixels || (!IsVector(found) && pixels > qint64(bytes.size()) * PixelsPerByte(found))) {
         return TooLarge;
     }
     return Decoded;

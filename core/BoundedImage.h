@@ -17,8 +17,9 @@
 //     code stands for; a JPEG kJpegPixelsPerByte, one bit for each 8x8 block of one channel;
 //     a BMP kBmpPixelsPerByte, a run of 255 in two bytes). A truncated file whose header
 //     declares a large picture otherwise has the decoder allocate it whole and fill the rest.
-// Only PNG, JPEG, GIF and BMP are read; any other format (found from the bytes, or named by
-// the caller and not matching them) is NotImage. Nothing is logged here: the caller says what the
+// Only PNG, JPEG, GIF, BMP and SVG drawings (drawn at the size they declare: the pixel bound
+// alone applies) are read; any other format (found from the bytes, or named by the caller and
+// not matching them) is NotImage. Nothing is logged here: the caller says what the
 // picture was. Stateless; any thread.
 
 #include <QtGlobal>
@@ -46,7 +47,7 @@ public:
     static constexpr qint64 kBmpPixelsPerByte = 128;
 
     // The pixel size the decoder allocates for these bytes and the format found ("png",
-    // "jpeg", "gif" or "bmp"); an invalid size when the header is unreadable or of another
+    // "jpeg", "gif", "bmp" or "svg"); an invalid size when the header is unreadable or of another
     // format. format, when given, is the only format tried ("jpg" names "jpeg").
     static QSize AllocatedSize(const QByteArray &bytes, const char *format = nullptr,
                                QByteArray *foundFormat = nullptr);

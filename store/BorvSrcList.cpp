@@ -848,6 +848,7 @@ int BorvSrcList::SendCamGrpWebapi()
 
 int BorvSrcList::SendPosWebapi()
 {
+    m_posLoadStarted = true;
     m_posWanted = GlobalStore::GetAppsStatus()->IsAppEnabled(static_cast<BORV_APP>(kTransactionsApp));
     if (!m_posWanted) {
         m_ready[READY_POS] = true;
@@ -858,7 +859,7 @@ int BorvSrcList::SendPosWebapi()
 
 void BorvSrcList::FollowTransactionsApp(bool on)
 {
-    if (on == m_posWanted) {
+    if (!m_posLoadStarted || on == m_posWanted) {
         return;
     }
     m_posWanted = on;
@@ -1687,6 +1688,7 @@ void BorvSrcList::RetranslateUi()
 void BorvSrcList::Reset()
 {
     m_posWanted = false;
+    m_posLoadStarted = false;
     for (int &id : m_reqIds) {
         if (id > 0) {
             AbortReq(id);

@@ -284,8 +284,10 @@ private:
     Json::Value m_mountData;
     bool m_ready[READY_COUNT];
     // Whether the POS devices are wanted: the Transactions app was on at the last load, or switched on
-    // since.
+    // since. Until the first load of the devices' family asked, an add-on change decides nothing (the
+    // load reads the app's state itself).
     bool m_posWanted = false;
+    bool m_posLoadStarted = false;
     int m_reqIds[REQ_COUNT];
     quint64 m_idsHash = 0;
     QMap<int, int> m_batchRequests;

@@ -71,8 +71,13 @@ void tst_BoundedImage::decode_data()
                                  << QSize(64, 48);
     QTest::newRow("png named as jpeg") << Written(Pattern(64, 48), "png") << QByteArray("jpeg") << kMapPixels
                                        << notImage << QSize();
+    // A drawing is drawn at the size it declares: a map drawn in SVG shows, one declaring a huge
+    // canvas is refused before it is drawn.
     QTest::newRow("svg") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>")
-                         << QByteArray() << kMapPixels << notImage << QSize();
+                         << QByteArray() << kMapPixels << decoded << QSize(10, 10);
+    QTest::newRow("svg declaring 100000x100000")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>") << QByteArray()
+        << kMapPixels << refused << QSize(100000, 100000);
     QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QByteArray() << kMapPixels << notImage
                           << QSize();
     QTest::newRow("empty") << QByteArray() << QByteArray() << kMapPixels << notImage << QSize();

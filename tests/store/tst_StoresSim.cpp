@@ -451,6 +451,12 @@ void tst_StoresSim::posDevicesFollowTheAddOn_data()
 void tst_StoresSim::posDevicesFollowTheAddOn()
 {
     QFETCH(bool, byService);
+    // The default server runs every add-on: the Transactions one (app 4 of the application centre)
+    // is stopped before the sign-in.
+    Json::Value stop;
+    stop["service"]["id"] = 4;
+    stop["service"]["enabled"] = false;
+    QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/appcenter"), stop).isNull());
     SignIn(QStringLiteral("admin"));
     LoadSessionAndUser();
     BorvSrcList *sources = GlobalStore::GetSrcList();
@@ -459,6 +465,9 @@ void tst_StoresSim::posDevicesFollowTheAddOn()
     QVERIFY(apps->LoadAppsStatus() > 0);
     QVERIFY(appsDone.wait(kWaitMs));
     QVERIFY(!apps->IsAppEnabled(static_cast<BORV_APP>(44)));
+    // The sign-in's load of the sources, with the app off: no device asked for (what follows is the
+    // add-on's change after it).
+    QVERIFY(!sources->Preload().isEmpty());
     QVERIFY(sources->GetAllPosInfo().isEmpty());
     QSignalSpy changed(sources, &BorvSrcList::SigPosListChanged);
     const auto switchTo = [&](bool on) {
