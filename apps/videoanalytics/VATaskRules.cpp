@@ -200,16 +200,24 @@ QStringList GroupsLeftTooSmall(const QMap<int, Json::Value> &groups, const QStri
 {
     QStringList names;
     for (const Json::Value &group : groups) {
-        QStringList tasks =
-            VATaskRulesFile::Utf8(group, "task_ids").split(QLatin1Char(','), Qt::KeepEmptyParts);
+        // An empty member text is no member: "" split is one empty part.
+        QStringList tasks = VATaskRulesFile::Utf8(group, "task_ids").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const int before = tasks.size();
         for (const QString &id : ids) {
             tasks.removeAll(id);
         }
-        if (tasks.size() < 2) {
+        // Only a group that loses a member here goes with the delete; one already short is the
+        // server's to mend and no reason to ask about this task.
+        if (tasks.size() < before && tasks.size() < 2) {
             names.append(VATaskRulesFile::Utf8(group, "name"));
         }
     }
     return names;
+}
+
+QString NamesForReading(const QStringList &names)
+{
+    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace VATaskRules

@@ -745,23 +745,40 @@ void TestVATaskRows::shortcutLaunchedWhileLoading()
     QVERIFY(rows.view.selectionModel()->selectedRows().isEmpty());
 }
 
-// The merge-counting groups a delete leaves with fewer than two tasks, named before the delete.
+// The merge-counting groups a delete leaves with fewer than two tasks, named before the delete:
+// only those that lose a member here, over groups of 0, 1, 2 and 3 members with and without it.
 void TestVATaskRows::groupsLeftTooSmall_data()
 {
     QTest::addColumn<QString>("groups");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("asked");
     const QString groups = QStringLiteral(R"([{"id": 1, "name": "Pair", "task_ids": "71,72"},
         {"id": 2, "name": "Three", "task_ids": "72,73,74"}, {"id": 3, "name": "Other", "task_ids": "75,76"}])");
-    QTest::newRow("one of a pair: the pair") << groups << QStringList{"71"} << QStringList{"Pair"};
-    QTest::newRow("both of a pair: the pair") << groups << QStringList{"71", "72"} << QStringList{"Pair"};
-    QTest::newRow("one of three: nothing") << groups << QStringList{"73"} << QStringList{};
+    const QString sizes = QStringLiteral(R"([{"id": 1, "name": "Empty", "task_ids": ""},
+        {"id": 2, "name": "Alone", "task_ids": "80"}, {"id": 3, "name": "Entrances", "task_ids": "81,82"},
+        {"id": 4, "name": "Lobby", "task_ids": "83,84,85"}])");
+    QTest::newRow("0 to 3 members, none with the task") << sizes << QStringList{"90"} << QStringList{} << QString();
+    QTest::newRow("1 member, with the task") << sizes << QStringList{"80"} << QStringList{"Alone"}
+                                             << QStringLiteral("Alone");
+    QTest::newRow("2 members, with the task") << sizes << QStringList{"82"} << QStringList{"Entrances"}
+                                              << QStringLiteral("Entrances");
+    QTest::newRow("3 members, with the task") << sizes << QStringList{"84"} << QStringList{} << QString();
+    QTest::newRow("3 members, two of them") << sizes << QStringList{"83", "85"} << QStringList{"Lobby"}
+                                            << QStringLiteral("Lobby");
+    QTest::newRow("2 and 3 members, each losing two")
+        << sizes << QStringList{"81", "82", "83", "84"} << QStringList{"Entrances", "Lobby"}
+        << QStringLiteral("Entrances, Lobby");
+    QTest::newRow("one of a pair: the pair") << groups << QStringList{"71"} << QStringList{"Pair"}
+                                             << QStringLiteral("Pair");
+    QTest::newRow("both of a pair: the pair") << groups << QStringList{"71", "72"} << QStringList{"Pair"}
+                                              << QStringLiteral("Pair");
     QTest::newRow("two of three and one of a pair") << groups << QStringList{"72", "73"}
-                                                    << QStringList{"Pair", "Three"};
-    QTest::newRow("a task in no group") << groups << QStringList{"77"} << QStringList{};
-    QTest::newRow("a group without a task list is short already")
+                                                    << QStringList{"Pair", "Three"} << QStringLiteral("Pair, Three");
+    QTest::newRow("a task in no group") << groups << QStringList{"77"} << QStringList{} << QString();
+    QTest::newRow("groups without a task list lose nobody")
         << QStringLiteral(R"([{"id": 2, "name": "Entrances"}, {"id": 4, "name": 5, "task_ids": 7}])")
-        << QStringList{"77"} << QStringList{"Entrances", ""};
+        << QStringList{"77"} << QStringList{} << QString();
 }
 
 void TestVATaskRows::groupsLeftTooSmall()
@@ -773,7 +790,10 @@ void TestVATaskRows::groupsLeftTooSmall()
     for (const Json::Value &group : ParseJsonOk(groups)) {
         map.insert(JsonIn(group, "id", 0), group);
     }
-    QCOMPARE(VATaskRules::GroupsLeftTooSmall(map, deleted), named);
+    const QStringList names = VATaskRules::GroupsLeftTooSmall(map, deleted);
+    QCOMPARE(names, named);
+    QFETCH(QString, asked);
+    QCOMPARE(VATaskRules::NamesForReading(names), asked);
 }
 
 // A refused command shows the server's text; only the limit's "{0}" is the limit.
