@@ -448,32 +448,43 @@ void VAParamPage::SlotPrepareSimulator()
     auto *qvaLoader = new VARecordingLoader(this);
     auto *collector = new SignalCollector(this);
     // Only a task enabled now is the adjuster's to enable again when it gives the slot back.
-    auto *acquire = new VASimulatorTaskAcquire(this, m_taskId, crvId, tasks && tasks->GetTaskEnabledValue(m_taskId));
+    const bool enabledBefore = tasks && tasks->GetTaskEnabledValue(m_taskId);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    camLoader->LoadRecordByCamId(crvId, sources ? sources->GetCamIdOnHost(crvId, m_cameraId) : m_cameraId);
-    qvaLoader->LoadRecordByVATaskId(crvId, m_taskId, tasks);
-    acquire->Acquire();
     collector->AddSignal(SIGNAL(SigLoadDone()), camLoader);
     collector->AddSignal(SIGNAL(SigLoadDone()), qvaLoader);
-    collector->AddSignal(SIGNAL(SigAcquireDone()), acquire);
     emit SigMask(true);
-    connect(collector, &SignalCollector::SigAllFinished, this,
+    connect(collector, &SignalCollector::SigAllFinished, this, [this, camLoader, qvaLoader, crvId, enabledBefore]() {
+        ReserveSimulator(camLoader, qvaLoader, crvId, enabledBefore);
+    });
+    camLoader->LoadRecordByCamId(crvId, sources ? sources->GetCamIdOnHost(crvId, m_cameraId) : m_cameraId);
+    qvaLoader->LoadRecordByVATaskId(crvId, m_taskId, tasks);
+}
+
+void VAParamPage::ReserveSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader, int crvId,
+                                   bool enabledBefore)
+{
+    // Reserving disables the running task (its analysis, alerts and recording stop): only
+    // worth it when there is a recording to play.
+    if (camLoader->IsEmpty() && qvaLoader->IsEmpty()) {
+        emit SigUnmask();
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::video_analytics_simulator_no_recording_error),
+                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        camLoader->deleteLater();
+        qvaLoader->deleteLater();
+        return;
+    }
+    auto *acquire = new VASimulatorTaskAcquire(this, m_taskId, crvId, enabledBefore);
+    connect(acquire, &VASimulatorTaskAcquire::SigAcquireDone, this,
             [this, camLoader, qvaLoader, acquire]() { OpenSimulator(camLoader, qvaLoader, acquire); });
+    acquire->Acquire();
 }
 
 void VAParamPage::OpenSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader,
                                 VASimulatorTaskAcquire *acquire)
 {
     emit SigUnmask();
-    QString message;
-    if (camLoader->IsEmpty() && qvaLoader->IsEmpty()) {
-        message = StrTable::LoadStr(StrTable::video_analytics_simulator_no_recording_error);
-    }
     if (!acquire->IsAcquired()) {
-        message = acquire->GetErrorMsg();
-    }
-    if (!message.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, message, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(this, acquire->GetErrorMsg(), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
         camLoader->deleteLater();
         qvaLoader->deleteLater();
         acquire->deleteLater();

@@ -5,7 +5,8 @@
 // the video reaches them, stopped, applied back into the page (which makes the edit window
 // dirty), closed releasing the reservation; buffering that never passes the threshold gives up
 // on the analytics clock; a refused "Add" says why and keeps the recording; the refusals before
-// anything opens (the slot busy, no recordings, a disabled task, another client adjusting it).
+// anything opens (the slot busy, no recordings: the task never disabled, a disabled task, another
+// client adjusting it).
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -466,12 +467,13 @@ void tst_VASimulatorSim::refusedBeforeOpening_data()
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<int>("message");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("acquired");
+    QTest::addColumn<bool>("reserved");
     // The slot held by another client: the server's refusal, the task enabled again.
-    QTest::newRow("busy") << 71 << QStringLiteral("hold") << -1 << true << false;
-    // No recordings of the camera nor of the task: given back.
+    QTest::newRow("busy") << 71 << QStringLiteral("hold") << -1 << true << true;
+    // No recordings of the camera nor of the task: nothing to adjust, so the running task is
+    // neither disabled nor reserved.
     QTest::newRow("no recordings") << 72 << QString() << int(StrTable::video_analytics_simulator_no_recording_error)
-                                   << true << true;
+                                   << true << false;
     QTest::newRow("disabled task") << 71 << QStringLiteral(R"({"id": 71, "enable": false})")
                                    << int(StrTable::video_analytics_simulator_task_disabled_error) << false << false;
     QTest::newRow("adjusted elsewhere") << 71 << QStringLiteral(R"({"id": 71, "transientSts": 3})")
@@ -484,7 +486,7 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     QFETCH(QString, setUp);
     QFETCH(int, message);
     QFETCH(bool, asked);
-    QFETCH(bool, acquired);
+    QFETCH(bool, reserved);
     const VATaskData *tasks = VAUtils::GetAppStore(Tab());
     if (setUp == QLatin1String("hold")) {
         Control(QStringLiteral("/__sim/va_simulator/hold"), R"({"crvId": 0, "id": 71})");
@@ -500,6 +502,7 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     VAParamPage *page = edit->GetParamPage();
     QSignalSpy opened(page, &VAParamPage::SigSimulatorOpened);
     const int callsBefore = SimulatorCalls().size();
+    const int requestsBefore = int(m_sim.Log().size());
     emit page->GetForm()->SigOpenSimulator();
     if (asked) {
         QCOMPARE(AnswerYes(), StrTable::LoadStr(StrTable::video_analytics_open_simulator_warning));
@@ -515,13 +518,23 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     }
     QCOMPARE(opened.size(), 0);
     QVERIFY(m_dialog->findChildren<VASimulator *>().isEmpty());
-    if (!asked) {
-        // Refused on the client: nothing was asked of the server.
+    // Whether the task was disabled for the adjuster: its command went out, in a compound or not.
+    const Json::Value log = m_sim.Log();
+    bool disabled = false;
+    for (Json::ArrayIndex i = Json::ArrayIndex(requestsBefore); i < log.size(); ++i) {
+        disabled = disabled || VTRYJson::Write(log[i]["params"]).find("DisableTask") != std::string::npos ||
+                   log[i]["api_method"].asString() == "DisableTask";
+    }
+    QCOMPARE(disabled, reserved);
+    if (!reserved) {
+        // Nothing was asked of the server's adjuster.
         QCOMPARE(SimulatorCalls().size(), callsBefore);
+        QVERIFY(SimState()["slots"].empty());
     } else {
+        // Refused by the server: the task enabled again as before.
         QVERIFY(SimulatorCalls().size() > callsBefore);
-        // Whatever was reserved is given back and the task enabled as before.
-        QTRY_VERIFY_WITH_TIMEOUT(!acquired || SimState()["slots"].empty(), kWaitMs);
+    }
+    if (asked) {
         QTRY_VERIFY_WITH_TIMEOUT(SimState()["tasks"]["0"][std::to_string(taskId)]["enable"].asBool(), kWaitMs);
     }
     if (!setUp.isEmpty() && setUp != QLatin1String("hold")) {
