@@ -100,7 +100,10 @@ private slots:
     void framePastOnTheCycle();
     void leadAcrossTheWrap_data();
     void leadAcrossTheWrap();
+    void previewStart_data();
+    void previewStart();
     void previewApplyAndClose();
+    void previewNearTheEnd();
     void bufferingGivesUp();
     void refusedAddSaysWhy();
     void shortRecordingNotPreviewed_data();
@@ -294,6 +297,29 @@ void tst_VASimulatorSim::leadAcrossTheWrap()
     QCOMPARE(VASimulator::LeadFrameId(playMs), threshold);
 }
 
+// A preview starts where it was paused while the results' lead fits before the recording's end,
+// else from the start: the 10 s recording paused at 0:07, 0:08 and 0:09.
+void tst_VASimulatorSim::previewStart_data()
+{
+    QTest::addColumn<qint64>("pausedMs");
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<qint64>("startMs");
+    QTest::newRow("at the start") << qint64(0) << qint64(10000) << qint64(0);
+    QTest::newRow("0:07 of 10 s: the lead ends at the end") << qint64(7000) << qint64(10000) << qint64(7000);
+    QTest::newRow("0:08 of 10 s") << qint64(8000) << qint64(10000) << qint64(0);
+    QTest::newRow("0:09 of 10 s") << qint64(9000) << qint64(10000) << qint64(0);
+    QTest::newRow("inside a long one") << qint64(125400) << qint64(300000) << qint64(125400);
+    QTest::newRow("no time yet") << qint64(-1) << qint64(10000) << qint64(0);
+}
+
+void tst_VASimulatorSim::previewStart()
+{
+    QFETCH(qint64, pausedMs);
+    QFETCH(qint64, lengthMs);
+    QFETCH(qint64, startMs);
+    QCOMPARE(VASimulator::PreviewStartMs(pausedMs, lengthMs), startMs);
+}
+
 // ---- Against the simulator ----
 
 void tst_VASimulatorSim::previewApplyAndClose()
@@ -380,6 +406,25 @@ void tst_VASimulatorSim::previewApplyAndClose()
     state = SimState();
     QCOMPARE(state["tasks"]["0"]["71"]["transientSts"].asInt(), 0);
     QVERIFY(state["tasks"]["0"]["71"]["enable"].asBool());
+}
+
+// Playback reaching the recording's end stops the preview and says so.
+void tst_VASimulatorSim::previewNearTheEnd()
+{
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    adjuster->GetPreviewButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!adjuster->IsBuffering() && !adjuster->IsMasking(), kWaitMs);
+    QCOMPARE(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING));
+    emit adjuster->GetCtrler()->SigPlayDone();
+    QVERIFY(adjuster->IsEditing());
+    QVERIFY(!adjuster->GetResultChannel());
+    QCOMPARE(Shown(ShownMsgBox()), StrTable::LoadStr(StrTable::video_analytics_simulator_preview_ended));
+    QTRY_VERIFY_WITH_TIMEOUT(!SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
 }
 
 void tst_VASimulatorSim::bufferingGivesUp()
