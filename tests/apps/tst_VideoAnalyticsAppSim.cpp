@@ -96,6 +96,8 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvConditionButton.h"
+#include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -344,16 +346,10 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
     QVERIFY(SignInAndOpen());
     QVERIFY(WaitUnmasked());
     QVERIFY(Select({72}));
-    // The host's group "Entrances" lists fewer than two tasks: it is named first.
+    // The host's group "Entrances" holds no task, 72 among none: no group question, the delete
+    // question at once.
     Tab()->GetDeleteButton()->click();
-    QVERIFY(Tab()->GetLastMessage());
-    QVERIFY2(Shown(Tab()->GetLastMessage()).contains(QStringLiteral("Merge Counting Task Entrances")),
-             qPrintable(Shown(Tab()->GetLastMessage())));
-    // No: nothing sent.
-    emit Tab()->GetLastMessage()->SigNoClicked();
-    QCOMPARE(Tab()->GetLastKeepDialog(), nullptr);
-    Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
+    QCOMPARE(Tab()->GetLastMessage(), nullptr);
     KeepRecordDialog *keep = Tab()->GetLastKeepDialog();
     QVERIFY(keep);
     keep->GetKeepChoice()->setChecked(true);
@@ -370,7 +366,7 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
             !Tab()->GetResetEntry()->isEnabled());
     // Deleting it again asks the plain question and removes its results.
     Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
+    QVERIFY(Tab()->GetLastMessage());
     QCOMPARE(Shown(Tab()->GetLastMessage()),
              QStringLiteral(
                  "Deleting the selected tasks will also remove the corresponding detection results. Are you "
@@ -382,7 +378,6 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
     // Removing the results of task 71: the first row is selected.
     QVERIFY(Select({71}));
     Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
     keep = Tab()->GetLastKeepDialog();
     QVERIFY(keep);
     keep->GetRemoveChoice()->setChecked(true);
@@ -511,6 +506,13 @@ void tst_VideoAnalyticsAppSim::countLinkShowsResults()
     QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), 31000);
     QCOMPARE(JsonIn(results->GetFilter()->GetFilterParams(), "taskIdList", ""), std::string("71"));
     QVERIFY(results->GetConditionBar()->isVisibleTo(results));
+    // The chips say what the list shows: the day and the task by its name.
+    const QList<BorvConditionButton *> chips = results->GetConditionBar()->GetConditionButtons();
+    QCOMPARE(chips.size(), 3);
+    auto *task = qobject_cast<BorvKeyMultiConditionButton *>(chips.last());
+    QVERIFY(task);
+    QCOMPARE(task->GetConditionKey(), StrTable::LoadStr(StrTable::video_analytics_task));
+    QCOMPARE(task->GetValueList(), QStringList{QStringLiteral("Door count")});
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31000]})")["success"].asBool());
     emit m_window->GetHistoryTab()->SigSwitchToTask();
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));

@@ -355,6 +355,13 @@ void TestVATaskServices::resultItem_data()
                        {"288", false}, {"340", false}, {"325", QVariantMap()}};
     QTest::newRow("sizes in MiB, rounded down")
         << R"({"event_size_bytes": 3145727})" << QVariantMap{{"279", 2}, {"288", true}};
+    // A pushed record without its task's name and type: the cache's task gives them.
+    QTest::newRow("name and type from the task")
+        << R"({"id": 12, "taskId": 3})" << QVariantMap{{"336", "Gate count"}, {"269", "Gate count"},
+                                                        {"303", "Gate count"}, {"348", 6}};
+    QTest::newRow("the record's own name and type first")
+        << R"({"id": 12, "taskId": 3, "taskName": "Old gate", "analyze_type": 1})"
+        << QVariantMap{{"336", "Old gate"}, {"348", 1}};
 }
 
 // A result recording record as a list item: its roles, sizes in MiB, the task's display bits.
@@ -363,7 +370,9 @@ void TestVATaskServices::resultItem()
     QFETCH(QString, record);
     QFETCH(QVariantMap, roles);
     VATaskData tasks(nullptr, 5);
-    tasks.RefreshBack(true, J(R"({"task": [{"id": 3, "people_display_info": 13}]})"), Json::Value(), nullptr);
+    tasks.RefreshBack(true, J(R"({"task": [{"id": 3, "people_display_info": 13, "name": "Gate count",
+                                            "analyze_type": 6}]})"),
+                      Json::Value(), nullptr);
     QStandardItem item;
     VAUtils::SetRecItemData(&item, J(record.toUtf8().constData()), 5, &tasks);
     for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
