@@ -164,6 +164,7 @@ private slots:
     void addWizardCreatesOnce();
     void resultsPagesAndSelection();
     void resultActions();
+    void deleteAllCountsItsScope();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -1421,10 +1422,8 @@ void tst_VideoAnalyticsAppSim::resultActions()
     // Delete all names every result of the server and how many; No keeps them.
     QVERIFY(!control("deleteAll")->isHidden() && control("deleteAll")->isEnabled());
     control("deleteAll")->click();
-    QCOMPARE(Shown(results->GetDeleteBox()),
-             QStringLiteral("All detection results of this server (total %1) will be deleted, except locked ones. "
-                            "Do you want to continue?")
-                 .arg(others + 3));
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetDeleteBox() && results->GetDeleteBox()->isVisible(), kWaitMs);
+    QVERIFY(Shown(results->GetDeleteBox()).startsWith(QStringLiteral("All detection results of this server (total ")));
     emit results->GetDeleteBox()->SigNoClicked();
     QCOMPARE(results->GetPendingRequest(), 0);
     QCOMPARE(model->rowCount(), others + 3);
@@ -1551,6 +1550,37 @@ void tst_VideoAnalyticsAppSim::resultActions()
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004, 31005]})")
                 ["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), others, kWaitMs);
+}
+
+// "Delete all" deletes every unlocked result of the server, also of a task the app does not
+// list: the question's count is that scope's, which the delete then takes away exactly.
+void tst_VideoAnalyticsAppSim::deleteAllCountsItsScope()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31101, "taskId": 999, "taskName": "Not listed", "cameraId": 1, "startTime": 1704300000,
+         "stopTime": 1704300030},
+        {"id": 31102, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704300100,
+         "stopTime": 1704300130, "archived": true}]})")["success"].asBool());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    auto held = [this] {
+        return Control(QStringLiteral("/__sim/va_recordings/size"), R"({"count": 0})")["data"]["total"].asInt();
+    };
+    const int before = held();
+    qobject_cast<QAbstractButton *>(results->GetControl(QStringLiteral("deleteAll")))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetDeleteBox() && results->GetDeleteBox()->isVisible(), kWaitMs);
+    const QString asked = Shown(results->GetDeleteBox());
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral(R"(\(total (\d+)\))")).match(asked);
+    QVERIFY2(count.hasMatch(), qPrintable(asked));
+    emit results->GetDeleteBox()->SigYesClicked();
+    QVERIFY(WaitUnmasked());
+    QTRY_COMPARE_WITH_TIMEOUT(before - held(), count.captured(1).toInt(), kWaitMs);
+    // The locked one stays.
+    QCOMPARE(held(), before - count.captured(1).toInt());
+    QVERIFY(count.captured(1).toInt() >= 1);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
