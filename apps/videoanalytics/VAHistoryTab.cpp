@@ -150,7 +150,7 @@ void VAHistoryTab::InitRecStore()
     Json::Value base(Json::objectValue);
     base["blIncludeSnapshot"] = true;
     base["limit"] = VHT::kPageSize;
-    base["timezone"] = GetTimezoneOffset(true);
+    base["timezone"] = VAUtils::ZoneOffsetMinutes();
     m_store->SetBaseParams(base);
     m_store->SetStructure(QStringLiteral("events"), QStringLiteral("total"), QStringLiteral("id"));
     m_store->SetFields(std::set<std::string>{
@@ -1213,7 +1213,7 @@ void VAHistoryTab::SlotDeleteAll()
     Json::Value params(Json::objectValue);
     params["crvId"] = 0;
     params["locked"] = VHT::kUnlockedOnly;
-    params["timezone"] = GetTimezoneOffset(true);
+    params["timezone"] = VAUtils::ZoneOffsetMinutes();
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<VAHistoryTab>(this, &VAHistoryTab::DeleteAllCountBack));
     m_pendingReq = SendWebApi(QString::fromLatin1(VHT::kResultApi), QStringLiteral("CountByCategory"), 1,

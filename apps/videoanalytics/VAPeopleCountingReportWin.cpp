@@ -214,7 +214,7 @@ void VAPeopleCountingReportWin::FillDownloadParam(Json::Value &params, const QSt
                                                   int exportFileType) const
 {
     params = ReportParams(SelectedIds(), CurrentValue(m_interval), CurrentValue(m_unit), m_dateField->GetDate(),
-                          GetTimezoneOffset(false));
+                          VAUtils::ZoneOffsetMinutes());
     params["peopleMode"] = CurrentValue(m_peopleMode);
     params["filename"] = filename.toStdString();
     params["exportFileType"] = exportFileType;
@@ -479,7 +479,7 @@ void VAPeopleCountingReportWin::GetReportData()
         return;
     }
     const Json::Value params = ReportParams(SelectedIds(), CurrentValue(m_interval), CurrentValue(m_unit),
-                                            m_dateField->GetDate(), GetTimezoneOffset(false));
+                                            m_dateField->GetDate(), VAUtils::ZoneOffsetMinutes());
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "GetReport %s", qPrintable(VPRW::Compact(params)));
     Send(QStringLiteral("GetReport"), params, &VAPeopleCountingReportWin::GetReportDataBack);
 }
@@ -521,7 +521,7 @@ void VAPeopleCountingReportWin::GetNoRecordDate()
     }
     const BorvDatePicker *picker = m_dateField->GetDatePicker();
     const Json::Value params =
-        NoRecordParams(SelectedIds(), picker->GetShownYear(), picker->GetShownMonth(), GetTimezoneOffset(false));
+        NoRecordParams(SelectedIds(), picker->GetShownYear(), picker->GetShownMonth(), VAUtils::ZoneOffsetMinutes());
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "GetNoRecordDate %s", qPrintable(VPRW::Compact(params)));
     Send(QStringLiteral("GetNoRecordDate"), params, &VAPeopleCountingReportWin::GetNoRecordDateBack);
 }

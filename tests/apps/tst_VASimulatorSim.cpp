@@ -8,6 +8,7 @@
 // anything opens (the slot busy, no recordings: the task never disabled, a disabled task, another
 // client adjusting it).
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -46,6 +47,7 @@
 #include "player/osd/VASettingForm.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -113,6 +115,7 @@ private slots:
     void columnsApartAtTheLeastSize();
     void objectSizeOverTheRecording_data();
     void objectSizeOverTheRecording();
+    void oneZoneOffsetForBothLists();
 
 private:
     Json::Value Control(const QString &path, const char *json)
@@ -589,6 +592,44 @@ void tst_VASimulatorSim::refusedBeforeOpening()
                                      JsonIn(tasks->GetMap().value(71), "transientSts", 0) == 0,
                                  kWaitMs);
     }
+}
+
+// The adjuster's two recording lists split days alike: the camera's ("Recording" "List") and the
+// task's ("IVA.Recording" "List") carry one zone offset, also with a client clock two hours off
+// the server's.
+void tst_VASimulatorSim::oneZoneOffsetForBothLists()
+{
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const bool clientTime = time->IsUseClientTime();
+    time->SetTimeSource(true);
+    time->ParseTimeDiff(QDateTime::fromMSecsSinceEpoch(TimeInfo::ClockMs() - 2 * 3600 * 1000, time->GetServerZone())
+                            .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    auto restore = qScopeGuard([time, clientTime] {
+        time->ParseTimeDiff(QDateTime::fromMSecsSinceEpoch(TimeInfo::ClockMs(), time->GetServerZone())
+                                .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        time->SetTimeSource(clientTime);
+    });
+    QVERIFY(time->GetTimeDiff() != 0);
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    const int before = int(m_sim.Log().size());
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    const Json::Value log = m_sim.Log();
+    QList<int> offsets;
+    for (Json::ArrayIndex i = Json::ArrayIndex(before); i < log.size(); ++i) {
+        const Json::Value &params = log[i]["params"];
+        if (log[i]["api_method"].asString() != "List") {
+            continue;
+        }
+        if (log[i]["api"].asString() == "BORV.Vantory.Recording") {
+            offsets << params["timezoneOffset"].asInt();
+        } else if (log[i]["api"].asString() == "BORV.Vantory.IVA.Recording") {
+            offsets << params["timezone"].asInt();
+        }
+    }
+    QCOMPARE(offsets.size(), 2);
+    QCOMPARE(offsets[0], offsets[1]);
 }
 
 // The object-size button opens the editor over the adjuster's recording and its value comes back

@@ -766,6 +766,11 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     }
 }
 
+int VAUtils::ZoneOffsetMinutes()
+{
+    return GetTimezoneOffset(true);
+}
+
 int VAUtils::LoadQvaRecording(QWidget *parent, int crvId, int taskId, long long endTime, int pairedCamId,
                               QSharedPointer<BorvWebApiCallback> callback)
 {
