@@ -127,6 +127,7 @@ void VAArchiveSettingsTab::InitUi()
     m_storageLabel = new BorvElideLabel(record);
     m_storageCmb = new BorvComboBox(record);
     m_storageCmb->SetEmptyText(QString());
+    m_storageCmb->SetErrorText(StrTable::LoadStr(StrTable::extlang_fieldblank));
     m_migrating = new BorvSyncingWidget(record, nullptr);
     m_location = new BorvElideLabel(record);
     m_location->setTextFormat(Qt::RichText);
@@ -380,9 +381,11 @@ void VAArchiveSettingsTab::UpdateStorageLimit()
         m_limitEdit->SetValidateOnFocusOut(true);
         m_limitEdit->Validate();
     } else {
-        m_limitEdit->RemoveIntRange();
-        m_limitEdit->SetLegal(false);
-        m_limitEdit->SetValidateOnFocusOut(false);
+        // No folder chosen: the folder is what is missing (its own reason says so); the size
+        // keeps only its own range rather than turning red without a word.
+        m_limitEdit->SetIntRange(1, kMaxLimitGb, false);
+        m_limitEdit->SetValidateOnFocusOut(true);
+        m_limitEdit->Validate();
     }
 }
 

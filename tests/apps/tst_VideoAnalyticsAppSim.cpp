@@ -857,7 +857,18 @@ void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
                 .asBool());
     QVERIFY(Open());
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kArchiveTab), kWaitMs);
-    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->currentIndex(), -1);
+    arch = m_window->GetArchiveTab();
+    QCOMPARE(arch->GetStorageCmb()->currentIndex(), -1);
+    // The folder is what is missing: the size keeps its own state (not red for nothing), and a
+    // Save names the folder with its reason.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(arch->GetLimitEdit()->property("Legal").toBool());
+    arch->GetDaysEdit()->setText(QStringLiteral("44"));
+    arch->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(!m_window->IsMasking());
+    QCOMPARE(ShownReasonField(arch), arch->GetStorageCmb());
+    QCOMPARE(ShownReason(arch), StrTable::LoadStr(StrTable::extlang_fieldblank));
+    QCOMPARE(arch->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
 }
 
 // A task the system added for a camera's motion detection is not enabled, disabled or deleted
