@@ -14,6 +14,7 @@
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VASimulator.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
+#include "apps/videoanalytics/VATaskRules.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
@@ -336,6 +337,7 @@ void VAParamPage::UpdateBtnPreview()
     m_btnPreview->setChecked(!m_editMode);
     if (!m_editMode) {
         m_btnPreview->setEnabled(true);
+        m_btnPreview->setToolTip(QString());
         return;
     }
     const VATaskData *tasks = VAUtils::GetAppStore(this);
@@ -348,7 +350,24 @@ void VAParamPage::UpdateBtnPreview()
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG,
              "TaskId[%d], CamNormal[%d], ScheduleOn[%d], Enable[%d], ReadTaskLimit[%d]", m_taskId, int(m_camNormal),
              int(scheduleOn), int(enabled), tasks->IsReachTaskMaxLimit() ? 0 : 1);
-    m_btnPreview->setEnabled(m_camNormal && scheduleOn && (enabled || !tasks->IsReachTaskMaxLimit()));
+    const QString reason = PreviewHeldReason(m_camNormal, scheduleOn, enabled, tasks->IsReachTaskMaxLimit());
+    m_btnPreview->setEnabled(reason.isEmpty());
+    // A disabled button says what holds it (tooltips show on disabled buttons too).
+    m_btnPreview->setToolTip(reason);
+}
+
+QString VAParamPage::PreviewHeldReason(bool cameraNormal, bool scheduleOn, bool taskEnabled, bool limitReached)
+{
+    if (!cameraNormal) {
+        return StrTable::LoadStr(StrTable::video_analytics_preview_needs_camera);
+    }
+    if (!scheduleOn) {
+        return StrTable::LoadStr(StrTable::video_analytics_preview_needs_schedule);
+    }
+    if (!taskEnabled && limitReached) {
+        return VATaskRules::GetMaxTaskMsgString();
+    }
+    return QString();
 }
 
 void VAParamPage::UpdateViewZOrder(int zOrder)

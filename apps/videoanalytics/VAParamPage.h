@@ -16,6 +16,7 @@
 // GUI thread only.
 
 #include <QSet>
+#include <QString>
 #include <QWidget>
 
 #include <json/json.h>
@@ -70,6 +71,10 @@ public:
     void ToggleAnlysViewMode();
     bool IsEditMode() const { return m_editMode; }
     void UpdateBtnPreview();
+    // What holds "Save and Preview" off, in the order it is checked: the camera not connected,
+    // the task outside its schedule, a disabled task with the active-task limit reached; empty
+    // when nothing does.
+    static QString PreviewHeldReason(bool cameraNormal, bool scheduleOn, bool taskEnabled, bool limitReached);
     void UpdateViewZOrder(int zOrder);
     void UpdateViewFocus(bool focus);
 

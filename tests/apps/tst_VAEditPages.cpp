@@ -277,6 +277,35 @@ private slots:
     }
     void cleanup() { DropMsgBoxes(); }
 
+    // "Save and Preview" held off says by what, first condition first; free, it says nothing.
+    void previewHeldReason_data()
+    {
+        QTest::addColumn<bool>("cameraNormal");
+        QTest::addColumn<bool>("scheduleOn");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("limitReached");
+        QTest::addColumn<QString>("reason");
+        const QString camera = StrTable::LoadStr(StrTable::video_analytics_preview_needs_camera);
+        const QString schedule = StrTable::LoadStr(StrTable::video_analytics_preview_needs_schedule);
+        QTest::newRow("free") << true << true << true << true << QString();
+        QTest::newRow("disabled under the limit") << true << true << false << false << QString();
+        QTest::newRow("camera not connected") << false << false << false << true << camera;
+        QTest::newRow("off schedule") << true << false << true << false << schedule;
+        QTest::newRow("disabled, the limit reached")
+            << true << true << false << true
+            << QStringLiteral("Neuravue currently supports 4 active tasks. To add or enable tasks, please disable "
+                              "active tasks first.");
+    }
+    void previewHeldReason()
+    {
+        QFETCH(bool, cameraNormal);
+        QFETCH(bool, scheduleOn);
+        QFETCH(bool, enabled);
+        QFETCH(bool, limitReached);
+        QFETCH(QString, reason);
+        QCOMPARE(VAParamPage::PreviewHeldReason(cameraNormal, scheduleOn, enabled, limitReached), reason);
+    }
+
     // Records into the form and back: every member written, whatever the period; values no
     // choice holds and members of another type read as their defaults (0, written as 0).
     void groupFormRecords_data()
@@ -856,13 +885,22 @@ private slots:
         QTest::addColumn<QString>("limit");
         QTest::addColumn<QString>("days");
         QTest::addColumn<bool>("legal");
-        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true;
-        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false;
-        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true;
-        QTest::newRow("share without a quota, limit off") << "/volume1/cifs_rec" << false << "10" << "90" << false;
-        QTest::newRow("no share") << "" << false << "10" << "90" << false;
-        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false;
-        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false;
+        // The refused field and its reason as the user reads them.
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true << QString();
+        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false
+                                        << QStringLiteral("Please enter a value between 1 and 2.");
+        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true << QString();
+        QTest::newRow("share without a quota, limit off")
+            << "/volume1/cifs_rec" << false << "10" << "90" << false
+            << StrTable::LoadStr(StrTable::video_analytics_archive_storage_no_size);
+        // No share: the storage refuses (the size is not at fault).
+        QTest::newRow("no share") << "" << false << "10" << "90" << false
+                                  << StrTable::LoadStr(StrTable::extlang_fieldblank);
+        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false
+                                << QStringLiteral("Please enter a value between 1 and 1000.");
+        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false
+                                   << QStringLiteral("Please enter a value between 1 and 1000.");
     }
     void archiveValidity()
     {
@@ -871,6 +909,7 @@ private slots:
         QFETCH(QString, limit);
         QFETCH(QString, days);
         QFETCH(bool, legal);
+        QFETCH(QString, refusal);
         ArchiveTab f;
         f.Shares();
         f.tab->GetStorageCmb()->SelectByData(share, -1);
@@ -879,6 +918,7 @@ private slots:
         f.tab->GetDaysEdit()->setText(days);
         const int sent = f.tab->GetRequestCount();
         f.tab->Save();
+        QCOMPARE(ShownReason(f.tab), refusal);
         f.tab->GetDaysEdit()->Validate();
         if (f.tab->GetLimitEdit()->isEnabled()) {
             f.tab->GetLimitEdit()->Validate();
@@ -886,7 +926,7 @@ private slots:
         QCOMPARE(f.tab->IsLegal(), legal);
         QCOMPARE(f.tab->GetRequestCount() > sent, legal);
         if (!legal) {
-            QVERIFY(!f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+            QCOMPARE(f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
         }
     }
 
