@@ -378,6 +378,18 @@ void TestVATaskRows::cameraNameLink()
     rows.delegate->HandleCustomBtn(QEvent::MouseButtonRelease, index, QPoint(link.left() - 3, link.center().y()));
     QCOMPARE(clicked.count(), 1);
     QVERIFY(!rows.delegate->IsShowHandCursor());
+    // A camera the client does not hold (another server's): "--" and no link.
+    QStandardItem *foreign = TaskItem(75);
+    foreign->setData(3, VA_ROLE_CRV_ID);
+    foreign->setData(404, VA_ROLE_CAM_ID_ON_HOST);
+    const QModelIndex other = rows.Add(foreign);
+    rows.Paint(other);
+    QVERIFY(!rows.delegate->GetCameraNameRect(other).isValid());
+    const QPoint end(column.right() - 4, rows.delegate->GetTitleRightRect(rows.Option(other), other).center().y());
+    rows.delegate->HandleCustomBtn(QEvent::MouseMove, other, end);
+    QVERIFY(!rows.delegate->IsShowHandCursor());
+    rows.delegate->HandleCustomBtn(QEvent::MouseButtonRelease, other, end);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestVATaskRows::openRowLines_data()
