@@ -33,6 +33,7 @@
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvToggleButton.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/analytics/VATaskData.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/window/WindowLookups.h"
@@ -204,7 +205,29 @@ void VAParamPage::ResetOption()
 
 bool VAParamPage::IsValid()
 {
-    return m_form->IsValid();
+    // A zone that crosses itself has no inside a server can analyse. The picture the zones lie
+    // on takes no focus and hides under the video, so the refusal goes to the zone field of the
+    // form beside it (count, else mode, else type: what the task shows), with the reason; the
+    // mark of the last check goes first, so that the form checks its own rules alone.
+    BorvComboBox *field = nullptr;
+    for (BorvComboBox *combo :
+         {m_form->GetRegionCountCombo(), m_form->GetRegionModeCombo(), m_form->GetRegionTypeCombo()}) {
+        if (combo && combo->property("InvalidText").isValid()) {
+            combo->setProperty("InvalidText", QVariant());
+            combo->ValidateValue();
+        }
+        if (!field && combo && combo->isVisibleTo(m_form) && combo->isEnabled()) {
+            field = combo;
+        }
+    }
+    const bool form = m_form->IsValid();
+    const BorvOsdVideoAnalysisPanel *overlay = GetOverlay();
+    const QString zones = overlay ? overlay->ZonesRefusal() : QString();
+    if (field && !zones.isEmpty()) {
+        field->setProperty("InvalidText", zones);
+        field->SetLegal(false);
+    }
+    return form && zones.isEmpty();
 }
 
 bool VAParamPage::IsSavable()

@@ -574,6 +574,19 @@ void BorvOsdVideoAnalysisPanel::UpdateBoundingBox(const Json::Value &item)
     m_boundingBox->AddBoundingBox(item);
 }
 
+// ---- checks -------------------------------------------------------------------------------
+
+QString BorvOsdVideoAnalysisPanel::ZonesRefusal() const
+{
+    const bool regions = m_mode == VA_PANEL_MODE_EDIT_MULTI_REGION || m_mode == VA_PANEL_MODE_VIEW_MULTI_REGION;
+    const int crossed = regions ? m_multiRegion->FirstCrossedZone() : -1;
+    if (crossed < 0) {
+        return QString();
+    }
+    return StrTable::LoadStr(StrTable::video_analytics_zone_crosses_itself)
+        .replace(QStringLiteral("{0}"), QString::number(crossed + 1));
+}
+
 // ---- visibility -------------------------------------------------------------------------
 
 void BorvOsdVideoAnalysisPanel::UpdateVibilityByZoom(bool visible)

@@ -114,6 +114,10 @@ public:
     bool IsReconnecting() const { return m_reconnecting; }
     static QString ReconnectingText();
 
+    // Why the task's zones cannot be saved (a zone of a region task that crosses itself), or
+    // empty when they can.
+    QString ZonesRefusal() const;
+
     void UpdateVibilityByZoom(bool visible);
     void UpdateVibilityByShow(bool visible);
     bool IsShownByView() const { return m_showVisible; }

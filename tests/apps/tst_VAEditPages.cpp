@@ -35,6 +35,7 @@
 #include "apps/videoanalytics/VASettingPage.h"
 #include "core/VTRYJson.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvBaseView.h"
@@ -1563,6 +1564,45 @@ private slots:
         page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "leave_night_hour": 99, "enter_night_min": -4})")));
         QCOMPARE(page.Export()["leave_night_hour"].asInt(), 23);
         QCOMPARE(page.Export()["enter_night_min"].asInt(), 0);
+    }
+
+    // A zone that crosses itself is refused on the Parameters tab: the general status, the zone
+    // named with its reason beside it, nothing to save; moved back into shape, the task saves.
+    void crossedZoneRefused()
+    {
+        const QString zone = QStringLiteral("0.1000,0.1000,0.9000,0.1000,0.9000,0.9000,0.1000,0.9000");
+        const QString bowTie = QStringLiteral("0.1000,0.1000,0.9000,0.9000,0.9000,0.1000,0.1000,0.9000");
+        Json::Value task = Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 2, "enable": true, "deleted": false, "stream_profile": 0,
+            "det_region": "%1;%2;%1", "schedule": "%3"})")
+                                     .arg(zone, bowTie, QString(336, QLatin1Char('1'))));
+        AppFixture app;
+        auto *window = new VAEditWindow(task);
+        QPointer<VAEditWindow> guard(window);
+        window->SetApp(&app.window);
+        window->show();
+        QTRY_VERIFY(window->IsReady());
+        BorvOsdVideoAnalysisPanel *overlay = window->GetParamPage()->GetOverlay();
+        QVERIFY(overlay);
+        QCOMPARE(overlay->GetMultiRegionElement()->FirstCrossedZone(), 1);
+        QVERIFY(!window->CanSave(true));
+        QCOMPARE(window->GetTabs()->currentWidget(), window->GetTabs()->GetPage(2));
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        // Beside the form's zone field (the picture takes no focus), which names it.
+        VASettingForm *form = window->GetParamPage()->GetForm();
+        QWidget *field = ShownReasonField(window);
+        QVERIFY(field == form->GetRegionCountCombo() || field == form->GetRegionModeCombo() ||
+                field == form->GetRegionTypeCombo());
+        QVERIFY(!BorvInvalidField::NameOf(field).isEmpty());
+        QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::video_analytics_zone_crosses_itself)
+                                          .replace(QStringLiteral("{0}"), QStringLiteral("2")));
+        // A single zone: the crossed second zone is not drawn and not in the way.
+        QCOMPARE(field, form->GetRegionModeCombo());
+        form->GetRegionModeCombo()->SelectByData(1, -1);
+        QCOMPARE(overlay->GetMultiRegionElement()->FirstCrossedZone(), -1);
+        QVERIFY(window->CanSave(true));
+        window->close();
+        delete guard.data();
     }
 
     // The edit window's tabs and what it saves: a task of the camera app has no Schedule tab but
