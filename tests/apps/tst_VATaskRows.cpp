@@ -559,6 +559,16 @@ void TestVATaskRows::rowOfTaskRecord()
     QCOMPARE((QList<int>{host.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), host.data(VA_ROLE_CAM_ID_ON_REC).toInt()}),
              (QList<int>{1, 1}));
     QCOMPARE(host.data(VA_ROLE_STREAM_TEXT).toString(), QString());  // camera 1 lists no stream
+
+    // A host task of a recording server's camera ("owner_crv_id" 5, camera 9 there) finds that
+    // camera by its id on the server: its host id for the link and the snapshot.
+    QStandardItem remote;
+    VATaskRules::FillItem(&remote, Parse(R"({"id": 72, "name": "Yard", "analyze_type": 3, "camera_id": 9,
+        "owner_crv_id": 5, "stream_profile": 1})"),
+                          0);
+    QCOMPARE((QList<int>{remote.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), remote.data(VA_ROLE_CAM_ID_ON_REC).toInt()}),
+             (QList<int>{1005, 9}));
+    QCOMPARE(remote.data(VA_ROLE_CAM_VENDOR).toString(), QStringLiteral("Korvix"));
 }
 
 // Members of other types than they should be are missing values: the defaults.
