@@ -1226,8 +1226,8 @@ void VAHistoryTab::DeleteAllCountBack(bool ok, const Json::Value &data, const Js
 {
     m_pendingReq = 0;
     emit SigUnmaskAll();
-    const int total = JsonIn(data, "total", -1);
-    if (!ok || total < 0) {
+    const int total = ok ? VAResultRules::DeleteAllCount(data) : -1;
+    if (total < 0) {
         m_lastMessage = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
