@@ -118,6 +118,7 @@ void VAWebSocketHandler::SlotConnected()
             Qt::UniqueConnection);
     VAClock::Instance()->Cancel(m_keepAliveId);
     ScheduleKeepAlive();
+    emit SigConnectionChanged(true);
 }
 
 void VAWebSocketHandler::SlotDisconnected()
@@ -126,6 +127,7 @@ void VAWebSocketHandler::SlotDisconnected()
         return;
     }
     DropSocket();
+    emit SigConnectionChanged(false);
     if (m_reopenId > 0) {
         return;
     }

@@ -11,7 +11,9 @@
 // frames are not read. "keepAlive" goes out every kKeepAliveMs while the socket is connected. A
 // lost or refused socket is opened anew after kFirstRetryMs, the delay doubling up to
 // kLastRetryMs and starting again at kFirstRetryMs once a socket has connected. Timers run on
-// VAClock. The journal gets the address, never the session. GUI thread only.
+// VAClock. SigConnectionChanged tells the clients each connect and each loss, so that they can
+// say that results are on their way back. The journal gets the address, never the session.
+// GUI thread only.
 
 #include <QObject>
 #include <QString>
@@ -47,6 +49,8 @@ public:
 
 signals:
     void SigNewMsg(const Json::Value &message);
+    // true once the socket connected, false when it was lost or refused (a reopening follows).
+    void SigConnectionChanged(bool connected);
 
 public slots:
     void SlotConnected();

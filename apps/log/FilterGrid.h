@@ -17,7 +17,7 @@
 
 #include <functional>
 
-#include "widget/filter/BorvConditionData.h"
+#include "widget/filter/BorvVarNameConditionData.h"
 #include "widget/mixin/BorvRevertable.h"
 
 class FilterGridDelegate;
@@ -30,7 +30,7 @@ struct FilterGridData
     bool checked = false;
 };
 
-class FilterGrid : public QTableView, public BorvRevertable, public BorvConditionData
+class FilterGrid : public QTableView, public BorvRevertable, public BorvVarNameConditionData
 {
     Q_OBJECT
 public:
@@ -48,10 +48,11 @@ public:
     QString GetValueStr() const;
     QStandardItemModel *GetModel() const { return m_model; }
 
-    // BorvConditionData
+    // BorvVarNameConditionData: the filter panel's condition button reads these (a plain
+    // condition base would leave the button blank).
     bool IsDeviceFilter() const override { return true; }
-    QString GetConditionName() const;
-    QStringList GetConditionValue() const;
+    QString GetConditionName() const override;
+    QStringList GetConditionValue() const override;
 
     // BorvRevertable
     void Reset() override;

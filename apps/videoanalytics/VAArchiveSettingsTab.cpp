@@ -127,6 +127,7 @@ void VAArchiveSettingsTab::InitUi()
     m_storageLabel = new BorvElideLabel(record);
     m_storageCmb = new BorvComboBox(record);
     m_storageCmb->SetEmptyText(QString());
+    m_storageCmb->SetErrorText(StrTable::LoadStr(StrTable::extlang_fieldblank));
     m_migrating = new BorvSyncingWidget(record, nullptr);
     m_location = new BorvElideLabel(record);
     m_location->setTextFormat(Qt::RichText);
@@ -374,13 +375,23 @@ void VAArchiveSettingsTab::UpdateSharePath()
 
 void VAArchiveSettingsTab::UpdateStorageLimit()
 {
-    const int quota = m_shares ? m_shares->GetShareVolSize(m_storageCmb->currentIndex()) : 0;
+    const bool chosen = m_storageCmb->currentIndex() >= 0;
+    const int quota = m_shares && chosen ? m_shares->GetShareVolSize(m_storageCmb->currentIndex()) : 0;
+    m_limitEdit->setProperty("InvalidText", QVariant());
     if (quota > 0) {
         m_limitEdit->SetIntRange(1, quota, false);
         m_limitEdit->SetValidateOnFocusOut(true);
         m_limitEdit->Validate();
+    } else if (!chosen) {
+        // No folder chosen: the folder is what is missing (its own reason says so); the size
+        // keeps only its own range rather than turning red without a word.
+        m_limitEdit->SetIntRange(1, kMaxLimitGb, false);
+        m_limitEdit->SetValidateOnFocusOut(true);
+        m_limitEdit->Validate();
     } else {
+        // A folder whose size is unknown bounds no limit: refused, and the field says why.
         m_limitEdit->RemoveIntRange();
+        m_limitEdit->setProperty("InvalidText", StrTable::LoadStr(StrTable::video_analytics_archive_storage_no_size));
         m_limitEdit->SetLegal(false);
         m_limitEdit->SetValidateOnFocusOut(false);
     }

@@ -67,6 +67,8 @@ constexpr int kRoleBytes = 344;
 constexpr int kRoleRecId = 256;
 const char kTaskLink[] = "#VA_TASK";
 const char kResultApi[] = "BORV.Vantory.IVA.Recording";
+// "locked" 1 of a count or list: the results that are not locked.
+constexpr int kUnlockedOnly = 1;
 constexpr int kRoleClosing = 343;
 constexpr int kRoleShown = 352;
 constexpr int kLoadingStepMs = 100;
@@ -148,7 +150,7 @@ void VAHistoryTab::InitRecStore()
     Json::Value base(Json::objectValue);
     base["blIncludeSnapshot"] = true;
     base["limit"] = VHT::kPageSize;
-    base["timezone"] = GetTimezoneOffset(true);
+    base["timezone"] = VAUtils::ZoneOffsetMinutes();
     m_store->SetBaseParams(base);
     m_store->SetStructure(QStringLiteral("events"), QStringLiteral("total"), QStringLiteral("id"));
     m_store->SetFields(std::set<std::string>{
@@ -1200,9 +1202,37 @@ void VAHistoryTab::SlotDeleteFiltered()
 
 void VAHistoryTab::SlotDeleteAll()
 {
-    // Every result of the server goes, not only the shown ones: the question says so and how many.
+    // Every unlocked result of the server goes, also those of tasks this list does not show:
+    // the question names that count, asked of the server for that scope (the list's own total
+    // counts only its tasks and the locked results too).
+    if (m_pendingReq != 0) {
+        AbortReq(m_pendingReq);
+        m_pendingReq = 0;
+    }
+    emit SigMaskAll();
+    Json::Value params(Json::objectValue);
+    params["crvId"] = 0;
+    params["locked"] = VHT::kUnlockedOnly;
+    params["timezone"] = VAUtils::ZoneOffsetMinutes();
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<VAHistoryTab>(this, &VAHistoryTab::DeleteAllCountBack));
+    m_pendingReq = SendWebApi(QString::fromLatin1(VHT::kResultApi), QStringLiteral("CountByCategory"), 1,
+                              GetAppCrvId(this), params, QSharedPointer<Destructible>(), callback, nullptr,
+                              BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void VAHistoryTab::DeleteAllCountBack(bool ok, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    m_pendingReq = 0;
+    emit SigUnmaskAll();
+    const int total = ok ? VAResultRules::DeleteAllCount(data) : -1;
+    if (total < 0) {
+        m_lastMessage = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+        return;
+    }
     SetDeleteMsgBox(StrTable::LoadStr(StrTable::video_analytics_result_delete_all)
-                        .replace(QLatin1String("{0}"), QString::number(m_totalCount)),
+                        .replace(QLatin1String("{0}"), QString::number(total)),
                     QStringLiteral("DeleteAll"));
 }
 

@@ -16,7 +16,8 @@
 // Actions: play, download (one result as a clip, several after a question naming their size),
 // the remark and label button, lock and unlock of the selection or of the current entry, delete
 // of the selection, of the entry or of every result of the server (each after its question; the
-// last names its count). One action request at a time: a new one aborts the one pending; a
+// last names the count of what it deletes, the server's unlocked results of every task, asked
+// with "CountByCategory" first). One action request at a time: a new one aborts the one pending; a
 // success reloads the counts and the page (the selection kept by id), a refusal shows the
 // server's text and unmasks. The buttons follow the selection, the filter and the user's rights
 // (VAResultRules::ComputeButtons). The list view's and the tree's context menus hold the same
@@ -210,6 +211,9 @@ private:
     void UpdateLoadingTimer(bool restart);
     void ReloadForPush();
     void Callback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> holder);
+    // The count "Delete all" names: the server's unlocked results, whatever task they belong to.
+    void DeleteAllCountBack(bool ok, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> holder);
 
     QStandardItemModel *m_model = nullptr;
     BorvSimpleFilterModel *m_proxy = nullptr;

@@ -14,6 +14,7 @@
 #include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VASimulator.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
+#include "apps/videoanalytics/VATaskRules.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
@@ -32,6 +33,7 @@
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvToggleButton.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/analytics/VATaskData.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/window/WindowLookups.h"
@@ -203,7 +205,29 @@ void VAParamPage::ResetOption()
 
 bool VAParamPage::IsValid()
 {
-    return m_form->IsValid();
+    // A zone that crosses itself has no inside a server can analyse. The picture the zones lie
+    // on takes no focus and hides under the video, so the refusal goes to the zone field of the
+    // form beside it (count, else mode, else type: what the task shows), with the reason; the
+    // mark of the last check goes first, so that the form checks its own rules alone.
+    BorvComboBox *field = nullptr;
+    for (BorvComboBox *combo :
+         {m_form->GetRegionCountCombo(), m_form->GetRegionModeCombo(), m_form->GetRegionTypeCombo()}) {
+        if (combo && combo->property("InvalidText").isValid()) {
+            combo->setProperty("InvalidText", QVariant());
+            combo->ValidateValue();
+        }
+        if (!field && combo && combo->isVisibleTo(m_form) && combo->isEnabled()) {
+            field = combo;
+        }
+    }
+    const bool form = m_form->IsValid();
+    const BorvOsdVideoAnalysisPanel *overlay = GetOverlay();
+    const QString zones = overlay ? overlay->ZonesRefusal() : QString();
+    if (field && !zones.isEmpty()) {
+        field->setProperty("InvalidText", zones);
+        field->SetLegal(false);
+    }
+    return form && zones.isEmpty();
 }
 
 bool VAParamPage::IsSavable()
@@ -336,6 +360,7 @@ void VAParamPage::UpdateBtnPreview()
     m_btnPreview->setChecked(!m_editMode);
     if (!m_editMode) {
         m_btnPreview->setEnabled(true);
+        m_btnPreview->setToolTip(QString());
         return;
     }
     const VATaskData *tasks = VAUtils::GetAppStore(this);
@@ -348,7 +373,24 @@ void VAParamPage::UpdateBtnPreview()
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG,
              "TaskId[%d], CamNormal[%d], ScheduleOn[%d], Enable[%d], ReadTaskLimit[%d]", m_taskId, int(m_camNormal),
              int(scheduleOn), int(enabled), tasks->IsReachTaskMaxLimit() ? 0 : 1);
-    m_btnPreview->setEnabled(m_camNormal && scheduleOn && (enabled || !tasks->IsReachTaskMaxLimit()));
+    const QString reason = PreviewHeldReason(m_camNormal, scheduleOn, enabled, tasks->IsReachTaskMaxLimit());
+    m_btnPreview->setEnabled(reason.isEmpty());
+    // A disabled button says what holds it (tooltips show on disabled buttons too).
+    m_btnPreview->setToolTip(reason);
+}
+
+QString VAParamPage::PreviewHeldReason(bool cameraNormal, bool scheduleOn, bool taskEnabled, bool limitReached)
+{
+    if (!cameraNormal) {
+        return StrTable::LoadStr(StrTable::video_analytics_preview_needs_camera);
+    }
+    if (!scheduleOn) {
+        return StrTable::LoadStr(StrTable::video_analytics_preview_needs_schedule);
+    }
+    if (!taskEnabled && limitReached) {
+        return VATaskRules::GetMaxTaskMsgString();
+    }
+    return QString();
 }
 
 void VAParamPage::UpdateViewZOrder(int zOrder)
@@ -448,32 +490,43 @@ void VAParamPage::SlotPrepareSimulator()
     auto *qvaLoader = new VARecordingLoader(this);
     auto *collector = new SignalCollector(this);
     // Only a task enabled now is the adjuster's to enable again when it gives the slot back.
-    auto *acquire = new VASimulatorTaskAcquire(this, m_taskId, crvId, tasks && tasks->GetTaskEnabledValue(m_taskId));
+    const bool enabledBefore = tasks && tasks->GetTaskEnabledValue(m_taskId);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    camLoader->LoadRecordByCamId(crvId, sources ? sources->GetCamIdOnHost(crvId, m_cameraId) : m_cameraId);
-    qvaLoader->LoadRecordByVATaskId(crvId, m_taskId, tasks);
-    acquire->Acquire();
     collector->AddSignal(SIGNAL(SigLoadDone()), camLoader);
     collector->AddSignal(SIGNAL(SigLoadDone()), qvaLoader);
-    collector->AddSignal(SIGNAL(SigAcquireDone()), acquire);
     emit SigMask(true);
-    connect(collector, &SignalCollector::SigAllFinished, this,
+    connect(collector, &SignalCollector::SigAllFinished, this, [this, camLoader, qvaLoader, crvId, enabledBefore]() {
+        ReserveSimulator(camLoader, qvaLoader, crvId, enabledBefore);
+    });
+    camLoader->LoadRecordByCamId(crvId, sources ? sources->GetCamIdOnHost(crvId, m_cameraId) : m_cameraId);
+    qvaLoader->LoadRecordByVATaskId(crvId, m_taskId, tasks);
+}
+
+void VAParamPage::ReserveSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader, int crvId,
+                                   bool enabledBefore)
+{
+    // Reserving disables the running task (its analysis, alerts and recording stop): only
+    // worth it when there is a recording to play.
+    if (camLoader->IsEmpty() && qvaLoader->IsEmpty()) {
+        emit SigUnmask();
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::video_analytics_simulator_no_recording_error),
+                                  ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        camLoader->deleteLater();
+        qvaLoader->deleteLater();
+        return;
+    }
+    auto *acquire = new VASimulatorTaskAcquire(this, m_taskId, crvId, enabledBefore);
+    connect(acquire, &VASimulatorTaskAcquire::SigAcquireDone, this,
             [this, camLoader, qvaLoader, acquire]() { OpenSimulator(camLoader, qvaLoader, acquire); });
+    acquire->Acquire();
 }
 
 void VAParamPage::OpenSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader,
                                 VASimulatorTaskAcquire *acquire)
 {
     emit SigUnmask();
-    QString message;
-    if (camLoader->IsEmpty() && qvaLoader->IsEmpty()) {
-        message = StrTable::LoadStr(StrTable::video_analytics_simulator_no_recording_error);
-    }
     if (!acquire->IsAcquired()) {
-        message = acquire->GetErrorMsg();
-    }
-    if (!message.isEmpty()) {
-        BorvMsgWidget::ShowMsgBox(this, message, ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        BorvMsgWidget::ShowMsgBox(this, acquire->GetErrorMsg(), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
         camLoader->deleteLater();
         qvaLoader->deleteLater();
         acquire->deleteLater();

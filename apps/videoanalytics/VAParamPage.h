@@ -8,13 +8,15 @@
 // is refused. The camera's record ("Camera" "List" v8) is loaded once per camera id; its status
 // comes from the camera status manager while the page lives. The form's object-size buttons open
 // the object-size editor over the camera's live video. The form's adjuster button (for an enabled
-// task no other client adjusts) loads the camera's and the task's recordings and reserves the
-// server's adjuster at once, and opens the adjuster when all three have answered: not without
-// recordings or without the reservation (the reason said, everything given back). Settings
+// task no other client adjusts) loads the camera's and the task's recordings first; only when
+// there is one to play does it reserve the server's adjuster (which disables the task), and it
+// opens the adjuster once the reservation answered: not without recordings (nothing reserved)
+// or without the reservation (the reason said, everything given back). Settings
 // applied there come back uncommitted, so the page's window holds them as changes to save.
 // GUI thread only.
 
 #include <QSet>
+#include <QString>
 #include <QWidget>
 
 #include <json/json.h>
@@ -69,6 +71,10 @@ public:
     void ToggleAnlysViewMode();
     bool IsEditMode() const { return m_editMode; }
     void UpdateBtnPreview();
+    // What holds "Save and Preview" off, in the order it is checked: the camera not connected,
+    // the task outside its schedule, a disabled task with the active-task limit reached; empty
+    // when nothing does.
+    static QString PreviewHeldReason(bool cameraNormal, bool scheduleOn, bool taskEnabled, bool limitReached);
     void UpdateViewZOrder(int zOrder);
     void UpdateViewFocus(bool focus);
 
@@ -105,7 +111,9 @@ private:
     void PlayCam();
     void RegisterCamStatusMgr();
     void UnregisterCamStatusMgr();
-    // The preparing's completion: opens the adjuster, or says why not and gives all back.
+    // The recordings are in: reserves the adjuster when there is one to play, else says why.
+    void ReserveSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader, int crvId, bool enabledBefore);
+    // The reservation answered: opens the adjuster, or says why not and gives all back.
     void OpenSimulator(VARecordingLoader *camLoader, VARecordingLoader *qvaLoader, VASimulatorTaskAcquire *acquire);
 
     bool m_wizard = false;

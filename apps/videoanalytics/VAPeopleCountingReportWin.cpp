@@ -1,6 +1,7 @@
 #include "apps/videoanalytics/VAPeopleCountingReportWin.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -216,7 +217,7 @@ void VAPeopleCountingReportWin::FillDownloadParam(Json::Value &params, const QSt
                                                   int exportFileType) const
 {
     params = ReportParams(SelectedIds(), CurrentValue(m_interval), CurrentValue(m_unit), m_dateField->GetDate(),
-                          GetTimezoneOffset(false));
+                          VAUtils::ZoneOffsetMinutes());
     params["peopleMode"] = CurrentValue(m_peopleMode);
     params["filename"] = filename.toStdString();
     params["exportFileType"] = exportFileType;
@@ -387,9 +388,12 @@ void VAPeopleCountingReportWin::InitDisplayFldSet(QWidget *panel)
     }
     m_display = VPRW::MakeFieldSet(panel, StrTable::vtry_common_display, {m_reportType, m_interval, m_unit, m_peopleMode});
 
-    connect(m_interval, &QComboBox::currentTextChanged, this, &VAPeopleCountingReportWin::ReloadIntervalUnit);
+    // One report per change of interval: the unit list follows it without asking on its own.
+    connect(m_interval, &QComboBox::currentTextChanged, this, [this] {
+        ReloadIntervalUnit();
+        GetReportData();
+    });
     connect(m_reportType, &QComboBox::currentTextChanged, this, &VAPeopleCountingReportWin::UpdateReportType);
-    connect(m_interval, &QComboBox::currentTextChanged, this, &VAPeopleCountingReportWin::GetReportData);
     connect(m_unit, &QComboBox::currentTextChanged, this, &VAPeopleCountingReportWin::GetReportData);
     connect(m_peopleMode, &QComboBox::currentTextChanged, this, &VAPeopleCountingReportWin::UpdatePeopleMode);
 }
@@ -410,16 +414,10 @@ void VAPeopleCountingReportWin::ReloadIntervalUnit()
     if (m_unit->model() == list) {
         return;
     }
-    // A new list makes its first entry current: the unit's text changes and asks for the report.
-    const QString before = m_unit->currentText();
-    {
-        const QSignalBlocker blocker(m_unit);
-        m_unit->setModel(list);
-        m_unit->setCurrentIndex(0);
-    }
-    if (m_unit->currentText() != before) {
-        GetReportData();
-    }
+    // A new list makes its first entry current; the interval's change asks for the report.
+    const QSignalBlocker blocker(m_unit);
+    m_unit->setModel(list);
+    m_unit->setCurrentIndex(0);
 }
 
 void VAPeopleCountingReportWin::UpdateReportType()
@@ -484,7 +482,7 @@ void VAPeopleCountingReportWin::GetReportData()
         return;
     }
     const Json::Value params = ReportParams(SelectedIds(), CurrentValue(m_interval), CurrentValue(m_unit),
-                                            m_dateField->GetDate(), GetTimezoneOffset(false));
+                                            m_dateField->GetDate(), VAUtils::ZoneOffsetMinutes());
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "GetReport %s", qPrintable(VPRW::Compact(params)));
     Send(QStringLiteral("GetReport"), params, &VAPeopleCountingReportWin::GetReportDataBack);
 }
@@ -492,6 +490,8 @@ void VAPeopleCountingReportWin::GetReportData()
 void VAPeopleCountingReportWin::GetReportDataBack(bool ok, const Json::Value &data, const Json::Value &,
                                                   QSharedPointer<Destructible>)
 {
+    // Export saves the report shown: there is none to save after a failure.
+    m_export->setEnabled(ok && m_taskCount > 0);
     if (!ok) {
         VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_WARNING, "Failed to get report.");
         // Numbers of an older report would read as this one's: both views go empty and the
@@ -524,7 +524,7 @@ void VAPeopleCountingReportWin::GetNoRecordDate()
     }
     const BorvDatePicker *picker = m_dateField->GetDatePicker();
     const Json::Value params =
-        NoRecordParams(SelectedIds(), picker->GetShownYear(), picker->GetShownMonth(), GetTimezoneOffset(false));
+        NoRecordParams(SelectedIds(), picker->GetShownYear(), picker->GetShownMonth(), VAUtils::ZoneOffsetMinutes());
     VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "GetNoRecordDate %s", qPrintable(VPRW::Compact(params)));
     Send(QStringLiteral("GetNoRecordDate"), params, &VAPeopleCountingReportWin::GetNoRecordDateBack);
 }
@@ -583,9 +583,31 @@ void VAPeopleCountingReportWin::ExportXlsx()
     InsertDownload(ExportFileName(QDateTime::currentDateTime(), false), params);
 }
 
+QString VAPeopleCountingReportWin::ExportCaption(const QStringList &tasks, const QString &date, const QString &interval,
+                                                const QString &unit, const QString &peopleMode)
+{
+    return QStringList{tasks.join(QStringLiteral(", ")), date, interval + QStringLiteral(", ") + unit, peopleMode}
+        .join(QStringLiteral("  |  "));
+}
+
+QString VAPeopleCountingReportWin::GetExportCaption() const
+{
+    return ExportCaption(m_taskField->GetSelectedModesStrList(), m_dateField->text(), m_interval->currentText(),
+                         m_unit->currentText(), m_peopleMode->currentText());
+}
+
 QImage VAPeopleCountingReportWin::PaintExportImage()
 {
-    QImage image(m_canvas->size(), QImage::Format_ARGB32);
+    // A saved page is read away from this window: a line above the chart says which tasks, day,
+    // interval and count it shows.
+    const QString caption = GetExportCaption();
+    QFont font = m_canvas->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int margin = 8;
+    const int band = metrics.height() + 2 * margin;
+    const int width = std::max(m_canvas->width(), metrics.horizontalAdvance(caption) + 2 * margin);
+    QImage image(width, m_canvas->height() + band, QImage::Format_ARGB32);
     // A page shows the picture on white: a transparent one would take the page's colour.
     image.fill(Qt::white);
     if (CurrentValue(m_reportType) != kReportTypeChart) {
@@ -595,6 +617,11 @@ QImage VAPeopleCountingReportWin::PaintExportImage()
         m_canvas->SetPeopleMode(CurrentValue(m_peopleMode));
     }
     QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(margin, margin, width - 2 * margin, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption);
+    painter.translate(0, band);
     m_canvas->Paint(painter);
     return image;
 }

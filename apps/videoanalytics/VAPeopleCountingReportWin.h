@@ -6,12 +6,14 @@
 // (VAPeopleCountingReportTable); the calendar marks the days without data ("GetNoRecordDate",
 // asked for each month the picker shows); Export saves the report through the download manager
 // as the server's workbook, or as the server's page made around the chart's picture (uploaded
-// first with "UploadReportImgData", then downloaded with the "filename" the server answered).
+// first with "UploadReportImgData", then downloaded with the "filename" the server answered);
+// the picture carries a caption naming the tasks, day, interval, unit and count it shows.
 //
 // Contract: nothing is built or asked before the first show; then the calendar, then the report.
 // A change of tasks (when their menu closes with another selection), date, calendar month,
-// interval, unit or report type asks again; the people mode only repaints. A failed report
-// clears chart and table to an empty state whose chart says so, until the next success. The
+// interval, unit or report type asks again, once; the people mode only repaints. A failed report
+// clears chart and table to an empty state whose chart says so and turns Export off, until the
+// next success. The
 // picture sent is bounded (kMaxImageDataBytes); the server's "filename" is only ever a parameter
 // of the download, never a local path: the local names are "qva_report_<local time>.xlsx" and
 // ".html". Replies are outside input: members of another kind read as defaults, bins and days
@@ -25,6 +27,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <json/json.h>
 
@@ -102,8 +105,12 @@ public:
     int GetRequestCount(const QString &method) const;
     // The parameters of the last request of a method.
     Json::Value GetLastParams(const QString &method) const;
-    // The PNG of the chart the page export sends (as ExportHtml paints it).
+    // The PNG of the chart the page export sends (as ExportHtml paints it), under its caption.
     QImage PaintExportImage();
+    // The caption of an exported picture: "<tasks>  |  <day>  |  <interval>, <unit>  |  <count>".
+    static QString ExportCaption(const QStringList &tasks, const QString &date, const QString &interval,
+                                 const QString &unit, const QString &peopleMode);
+    QString GetExportCaption() const;
 
 public slots:
     void SlotConfirmDownload(const QString &strFileType);

@@ -92,6 +92,12 @@ Json::Value VAResultRules::ActionParams(const QString &action, const QString &id
     return params;
 }
 
+int VAResultRules::DeleteAllCount(const Json::Value &data)
+{
+    const int total = JsonIn(data, "total", -1);
+    return total < 0 ? -1 : total;
+}
+
 VAResultRules::DownloadSize VAResultRules::SumDownloadSize(const QList<qint64> &bytes)
 {
     DownloadSize out;

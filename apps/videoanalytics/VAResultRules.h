@@ -77,6 +77,9 @@ public:
         bool unknown = false;
     };
     static DownloadSize SumDownloadSize(const QList<qint64> &bytes);
+    // The count "Delete all" names from a "CountByCategory" reply's data: its "total", or -1
+    // when the reply has none (or one of another type, or below 0).
+    static int DeleteAllCount(const Json::Value &data);
 
     // A result row's download: a clip of the result (with its range) or the whole file.
     static DownloadInfo Description(const QModelIndex &index, bool withRange);

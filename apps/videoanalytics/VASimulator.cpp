@@ -437,7 +437,7 @@ void VASimulator::UpdateMode(bool simulate)
     }
     if (simulate) {
         m_editing = false;
-        disconnect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotSimulateDone);
+        disconnect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotPreviewReachedEnd);
         m_btnPreview->setText(StrTable::LoadStr(StrTable::camera_camera_stop_preview));
         AddSimulation();
     } else {
@@ -463,10 +463,18 @@ void VASimulator::AddSimulation()
     m_simulatedMedia = media;
     BorvPlayer *player = m_view->GetPlayer();
     const qint64 playMs = player ? player->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) : 0;
+    const qint64 lengthMs = (qint64(media.recInfo.stopTime) - media.recInfo.startTime) * 1000;
+    m_previewStartMs = PreviewStartMs(playMs, lengthMs);
+    if (m_previewStartMs != playMs) {
+        // Too near the end for the results' lead: the preview runs from the recording's start.
+        m_ctrler->SeekRec(int(m_previewStartMs));
+        m_ctrler->SlotPause();
+        m_simulatedMedia.recInfo.seekMs = int(m_previewStartMs);
+    }
     Json::Value params = Export();
     params["eventId"] = media.recInfo.recordingId;
     params["recEvtType"] = media.recInfo.recEvtType;
-    params["startTime"] = Json::Int64(playMs / 1000);
+    params["startTime"] = Json::Int64(m_previewStartMs / 1000);
     if (m_addReqId != 0) {
         AbortReq(m_addReqId);
     }
@@ -499,8 +507,7 @@ void VASimulator::AddSimulateDone(bool success, const Json::Value &data, const J
     if (overlay) {
         overlay->UpdateVAElementVisibility(AnalyzeType(), false);
     }
-    BorvPlayer *player = m_view->GetPlayer();
-    m_threshold = LeadFrameId(player ? player->GetPlayerCurrentTime(UTIL_GetCurrentTimeMS()) : 0);
+    m_threshold = LeadFrameId(m_previewStartMs);
     m_channel = new VAWebSocketHandler(CrvId(), JsonIn(m_task, "id", 0),
                                        QLatin1String(VASimulatorFile::kResultQuery));
     if (overlay) {
@@ -513,7 +520,12 @@ void VASimulator::AddSimulateDone(bool success, const Json::Value &data, const J
         m_timeoutId = 0;
         BufferingTimedOut();
     });
-    connect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotSimulateDone, Qt::UniqueConnection);
+    connect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotPreviewReachedEnd, Qt::UniqueConnection);
+}
+
+qint64 VASimulator::PreviewStartMs(qint64 pausedMs, qint64 lengthMs)
+{
+    return pausedMs >= 0 && pausedMs + kLeadMs <= lengthMs ? pausedMs : 0;
 }
 
 int VASimulator::LeadFrameId(qint64 playMs)
@@ -571,10 +583,18 @@ void VASimulator::BufferingTimedOut()
 
 void VASimulator::SlotSimulateDone()
 {
-    disconnect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotSimulateDone);
+    disconnect(m_ctrler, &PlayBackCtrler::SigPlayDone, this, &VASimulator::SlotPreviewReachedEnd);
     UpdateMode(false);
     PlayMedia(m_simulatedMedia);
     new PauseAfterPlayHandle(this, m_view, m_ctrler, m_simulatedMedia.recInfo.seekMs);
+}
+
+void VASimulator::SlotPreviewReachedEnd()
+{
+    SlotSimulateDone();
+    // Said, so that a preview that stops by itself is not taken for a fault.
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::video_analytics_simulator_preview_ended),
+                              ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
 void VASimulator::StopSimulation()

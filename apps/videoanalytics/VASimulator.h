@@ -11,9 +11,11 @@
 // kLeadMs past the paused position (frame ids wrap at VAUtils' cycle, so the comparison runs on
 // the cycle), so that results are drawn in step with the frames as they play. No such frame
 // within kBufferingTimeoutMs (on VAClock) ends the simulation with a message, back to editing;
-// a refused "Add" shows the server's text. Playback ending, Preview unchecked or another
-// recording chosen end the simulation ("Remove"), reload the recording and pause it where the
-// simulation began. A recording of 9 s or less is not played and cannot be previewed.
+// a refused "Add" shows the server's text. A preview starts where playback was paused when the
+// lead still lies inside the recording, else from the recording's start (a server's engine
+// stops at the recording's end, so results would never run that far ahead). Playback ending
+// (which is said), Preview unchecked or another recording chosen end the simulation ("Remove"),
+// reload the recording and pause it where the simulation began. A recording of 9 s or less is not played and cannot be previewed.
 //
 // Apply (when anything changed) emits SigChangeSetting with the adjusted task and closes; the
 // window saves nothing on the server. Close asks while a simulation runs and when changes were
@@ -74,6 +76,9 @@ public:
     static bool IsFramePast(int frameId, int threshold);
     // The frame id kLeadMs past a play time in ms, on the cycle.
     static int LeadFrameId(qint64 playMs);
+    // Where a preview paused at pausedMs of a recording lengthMs long starts (ms): there when the
+    // lead fits before the end, else at 0.
+    static qint64 PreviewStartMs(qint64 pausedMs, qint64 lengthMs);
 
     bool IsEditing() const { return m_editing; }
     bool IsBuffering() const { return m_buffering; }
@@ -109,6 +114,8 @@ public slots:
     void SlotBtnPreviewClicked(bool blEditMode);
     void SlotPlayFromList(QModelIndex Index);
     void SlotSimulateDone();
+    // Playback reached the recording's end during a preview.
+    void SlotPreviewReachedEnd();
     void SlotOpenObjectSizeEditWindow(int FldSetIdx);
     void SlotPlayListBtnToggled(bool blChecked);
     void SlotCheckRecordTime(QModelIndex Index);
@@ -144,6 +151,7 @@ private:
     bool m_editing = true;
     bool m_buffering = false;
     int m_threshold = 0;
+    qint64 m_previewStartMs = 0;
     int m_addReqId = 0;
     int m_timeoutId = 0;
     QWidget *m_content = nullptr;

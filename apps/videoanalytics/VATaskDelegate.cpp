@@ -414,6 +414,15 @@ void VATaskDelegate::DrawTitleRight(QPainter *painter, const QRect &rect, const 
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, VATaskDelegateFile::FontSize());
+    const QString known = VATaskDelegateFile::Camera(index).name;
+    if (known.isEmpty()) {
+        // A camera this client does not hold (on a server it does not list): nothing to open,
+        // so no link, the "--" in plain text.
+        painter->setPen(VATaskDelegateFile::GeneralColour(SKIN_GENERAL::SECONDARY_TEXT_COLOR));
+        DrawText(painter, rect, QString(), Qt::AlignRight);
+        m_cameraRects.remove(index);
+        return;
+    }
     SetPainterFontUnderline(painter, true);
     painter->setPen(VATaskDelegateFile::GeneralColour(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
     const QString name = VATaskDelegateFile::Camera(index).name;

@@ -102,13 +102,15 @@ void FillItem(QStandardItem *item, const Json::Value &task, int crvId)
     item->setData(JsonIn(task, "owner_app", 0), VA_ROLE_OWNER_APP);
     const int profile = JsonIn(task, "stream_profile", 1);
     item->setData(profile, VA_ROLE_STREAM_PROFILE);
-    // The camera as the sources store holds it: by host id for the host, else by its id on the
-    // recording server.
+    // The camera as the sources store holds it: by host id for the host's own camera, else by
+    // its id on the recording server that owns it (a host lists tasks of its recording servers'
+    // cameras too, "owner_crv_id" naming the server; "camera_id" is that server's id).
     const int cameraId = JsonIn(task, "camera_id", 0);
+    const int owner = crvId != 0 ? crvId : JsonIn(task, "owner_crv_id", 0);
     BorvDevInfo camera;
     if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
         camera =
-            crvId == 0 ? sources->GetCamInfo(0, cameraId, 0, 0) : sources->GetCamInfo(crvId, 0, cameraId, 0);
+            owner == 0 ? sources->GetCamInfo(0, cameraId, 0, 0) : sources->GetCamInfo(owner, 0, cameraId, 0);
     }
     item->setData(camera.id, VA_ROLE_CAM_ID_ON_HOST);
     item->setData(camera.idOnRec, VA_ROLE_CAM_ID_ON_REC);
@@ -199,16 +201,24 @@ QStringList GroupsLeftTooSmall(const QMap<int, Json::Value> &groups, const QStri
 {
     QStringList names;
     for (const Json::Value &group : groups) {
-        QStringList tasks =
-            VATaskRulesFile::Utf8(group, "task_ids").split(QLatin1Char(','), Qt::KeepEmptyParts);
+        // An empty member text is no member: "" split is one empty part.
+        QStringList tasks = VATaskRulesFile::Utf8(group, "task_ids").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const int before = tasks.size();
         for (const QString &id : ids) {
             tasks.removeAll(id);
         }
-        if (tasks.size() < 2) {
+        // Only a group that loses a member here goes with the delete; one already short is the
+        // server's to mend and no reason to ask about this task.
+        if (tasks.size() < before && tasks.size() < 2) {
             names.append(VATaskRulesFile::Utf8(group, "name"));
         }
     }
     return names;
+}
+
+QString NamesForReading(const QStringList &names)
+{
+    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace VATaskRules

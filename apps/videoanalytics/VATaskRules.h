@@ -68,8 +68,11 @@ QString GetMaxTaskMsgString();
 // The text of a refused task command or save: the server's error text, with the limit's "{0}"
 // filled only for the limit's code (another text's "{0}" is not the limit).
 QString ActionErrorText(const Json::Value &reply);
-// The names of the merge-counting groups (in the map's order) that deleting the tasks `ids`
-// (decimal texts) leaves with fewer than two tasks.
+// The names of the merge-counting groups (in the map's order) that lose a member when the tasks
+// `ids` (decimal texts) are deleted and keep fewer than two; a group none of them is in is not
+// named, whatever its size.
 QStringList GroupsLeftTooSmall(const QMap<int, Json::Value> &groups, const QStringList &ids);
+// Names as a person reads a list of them in a sentence: "Entrances, Lobby".
+QString NamesForReading(const QStringList &names);
 
 }  // namespace VATaskRules

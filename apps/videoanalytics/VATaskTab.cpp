@@ -628,7 +628,7 @@ void VATaskTab::SlotPreDelete()
     }
     BorvMsgWidget *box =
         AskQuestion(StrTable::LoadStr(StrTable::video_analytics_confirm_del_merged_counting_name_alert)
-                        .replace(QStringLiteral("{0}"), names.join(QLatin1Char(',')).toHtmlEscaped()));
+                        .replace(QStringLiteral("{0}"), VATaskRules::NamesForReading(names).toHtmlEscaped()));
     if (box) {
         connect(box, &BorvMsgWidget::SigYesClicked, this, [this] { SlotDelete(true); });
     }

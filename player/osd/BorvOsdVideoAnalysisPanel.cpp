@@ -23,6 +23,8 @@
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvViewUtils.h"
+#include "strings/StrTable.h"
+#include "widget/analytics/VAClock.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/mixin/BorvSignalBlocker.h"
 
@@ -279,14 +281,86 @@ void BorvOsdVideoAnalysisPanel::StartWebSocket()
     VAWebSocketHandler *handler = notifier->RegisterResultHandler(this, GetCrvCameraIdPair());
     connect(handler, &VAWebSocketHandler::SigNewMsg, this, &BorvOsdVideoAnalysisPanel::SlotWebSocketUpdate,
             Qt::UniqueConnection);
+    connect(handler, &VAWebSocketHandler::SigConnectionChanged, this,
+            &BorvOsdVideoAnalysisPanel::SlotStreamConnectionChanged, Qt::UniqueConnection);
     m_live = true;
+    // A shared stream may be lost already, its reopening pending.
+    SetReconnecting(!handler->IsConnected() && handler->IsReopenPending());
+    ArmStaleCheck();
     m_resultTimer->start();
+}
+
+void BorvOsdVideoAnalysisPanel::ArmStaleCheck()
+{
+    VAClock *clock = VAClock::Instance();
+    clock->Cancel(m_staleCheckId);
+    m_staleCheckId = clock->Schedule(this, kStaleMs, [this] {
+        m_staleCheckId = 0;
+        if (!m_live) {
+            return;
+        }
+        m_stale = true;
+        m_FrameReulstList.clear();
+        UpdateOsdInfo(VAResult());
+        update();
+    });
+}
+
+void BorvOsdVideoAnalysisPanel::CancelStaleCheck()
+{
+    VAClock::Instance()->Cancel(m_staleCheckId);
+    m_staleCheckId = 0;
+}
+
+void BorvOsdVideoAnalysisPanel::ClearStale()
+{
+    m_stale = false;
+}
+
+void BorvOsdVideoAnalysisPanel::SlotStreamConnectionChanged(bool connected)
+{
+    if (!m_live) {
+        return;
+    }
+    SetReconnecting(!connected);
+    if (!connected) {
+        // Nothing can come while the stream is down: the boxes go now, not after the gap.
+        CancelStaleCheck();
+        m_stale = true;
+        m_FrameReulstList.clear();
+        UpdateOsdInfo(VAResult());
+    } else {
+        ArmStaleCheck();
+    }
+    update();
+}
+
+void BorvOsdVideoAnalysisPanel::SetReconnecting(bool reconnecting)
+{
+    if (reconnecting == m_reconnecting) {
+        return;
+    }
+    m_reconnecting = reconnecting;
+    if (reconnecting) {
+        // The note shows although no element does.
+        setUpdatesEnabled(true);
+        CheckOsdPainting();
+    }
+    update();
+}
+
+QString BorvOsdVideoAnalysisPanel::ReconnectingText()
+{
+    return StrTable::LoadStr(StrTable::video_analytics_results_reconnecting);
 }
 
 void BorvOsdVideoAnalysisPanel::SlotStopWebSocket()
 {
     m_FrameReulstList.clear();
     UpdateOsdInfo(VAResult());
+    CancelStaleCheck();
+    ClearStale();
+    SetReconnecting(false);
     if (!m_live) {
         return;
     }
@@ -305,6 +379,10 @@ void BorvOsdVideoAnalysisPanel::SlotWebSocketUpdate(const Json::Value &message)
     if (JsonIn(message, "taskId", 0) != m_taskId || JsonIn(message, "taskId", 1) != m_taskId) {
         return;
     }
+    // A frame of the task, played or not, says the stream is alive.
+    ClearStale();
+    SetReconnecting(false);
+    ArmStaleCheck();
     const VideoClock *clock = m_clock;
     BorvOsdVideoAnalysisPanel_cpp::PlayerClock playerClock(m_osd);
     if (!clock) {
@@ -496,6 +574,19 @@ void BorvOsdVideoAnalysisPanel::UpdateBoundingBox(const Json::Value &item)
     m_boundingBox->AddBoundingBox(item);
 }
 
+// ---- checks -------------------------------------------------------------------------------
+
+QString BorvOsdVideoAnalysisPanel::ZonesRefusal() const
+{
+    const bool regions = m_mode == VA_PANEL_MODE_EDIT_MULTI_REGION || m_mode == VA_PANEL_MODE_VIEW_MULTI_REGION;
+    const int crossed = regions ? m_multiRegion->FirstCrossedZone() : -1;
+    if (crossed < 0) {
+        return QString();
+    }
+    return StrTable::LoadStr(StrTable::video_analytics_zone_crosses_itself)
+        .replace(QStringLiteral("{0}"), QString::number(crossed + 1));
+}
+
 // ---- visibility -------------------------------------------------------------------------
 
 void BorvOsdVideoAnalysisPanel::UpdateVibilityByZoom(bool visible)
@@ -637,7 +728,7 @@ void BorvOsdVideoAnalysisPanel::wheelEvent(QWheelEvent *event)
 
 bool BorvOsdVideoAnalysisPanel::NothingShows() const
 {
-    return std::none_of(m_elements.begin(), m_elements.end(),
+    return !m_reconnecting && std::none_of(m_elements.begin(), m_elements.end(),
                         [](VAElementBase *element) { return element->IsVisible(); });
 }
 
@@ -673,5 +764,17 @@ void BorvOsdVideoAnalysisPanel::paintEvent(QPaintEvent *event)
         if (element->IsVisible()) {
             element->Paint(painter);
         }
+    }
+    if (m_reconnecting) {
+        // Top left over the video, on a dark plate so that it reads on any picture.
+        const int margin = 8;
+        const QString text = ReconnectingText();
+        const QRect bounds = painter.fontMetrics().boundingRect(text).adjusted(-margin / 2, -margin / 4, margin / 2,
+                                                                                margin / 4);
+        QRect plate(QPoint(margin, margin), bounds.size());
+        plate = plate.intersected(rect());
+        painter.fillRect(plate, QColor(0, 0, 0, 160));
+        painter.setPen(Qt::white);
+        painter.drawText(plate, Qt::AlignCenter | Qt::TextSingleLine, text);
     }
 }

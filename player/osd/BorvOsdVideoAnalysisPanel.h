@@ -17,6 +17,10 @@
 // and replayed on seeks. Each extraction takes the frame id of the video's presentation time
 // (VAUtils::GetFrameId) and shows every result up to it; a jump back, or ahead by more than
 // 2000 ms, skips what lies more than 2000 ms before it. Live results are dropped once shown.
+// A live box is never left over a picture it no longer belongs to: kStaleMs without a frame of
+// the task (on VAClock) clears the boxes and lights, and while the result stream is lost (its
+// reopening pending) the boxes go at once and the panel says "Analytics results are
+// reconnecting…" until the stream is back.
 //
 // Time and status come from the OSD panel's player, or from a clock a test installs. GUI thread.
 
@@ -51,6 +55,8 @@ class BorvOsdVideoAnalysisPanel : public QWidget, public BorvOsdFeatureBase
 public:
     static constexpr int kExtractIntervalMs = 33;
     static constexpr int kMaxJumpMs = 2000;
+    // The gap without results after which live boxes are taken off the picture.
+    static constexpr int kStaleMs = 1500;
 
     // What the panel reads of its player.
     class VideoClock
@@ -102,6 +108,15 @@ public:
     int GetQueueSize() const { return m_FrameReulstList.size(); }
     const QList<VAResult> &GetQueue() const { return m_FrameReulstList; }
     bool IsResultTimerActive() const;
+    // Live results stopped: no frame for kStaleMs, or the stream lost.
+    bool IsResultStale() const { return m_stale; }
+    // The stream is lost and being opened again; the note is painted over the video.
+    bool IsReconnecting() const { return m_reconnecting; }
+    static QString ReconnectingText();
+
+    // Why the task's zones cannot be saved (a zone of a region task that crosses itself), or
+    // empty when they can.
+    QString ZonesRefusal() const;
 
     void UpdateVibilityByZoom(bool visible);
     void UpdateVibilityByShow(bool visible);
@@ -157,6 +172,12 @@ private:
     void ApplyCursor(CURSOR_TYPE type);
     void SyntheticMove();
     void LogResultCycle(const VAResult &result) const;
+    // (Re)starts the gap's count after a frame of the task.
+    void ArmStaleCheck();
+    void CancelStaleCheck();
+    void ClearStale();
+    void SlotStreamConnectionChanged(bool connected);
+    void SetReconnecting(bool reconnecting);
 
     VAElementPeopleCount *m_peopleCount;
     VAElementMuitiRegion *m_multiRegion;
@@ -179,6 +200,9 @@ private:
     int m_startFrameId = 0;
     int m_lastFrameId = 0;
     bool m_live = false;
+    bool m_stale = false;
+    bool m_reconnecting = false;
+    int m_staleCheckId = 0;
     bool m_zoomVisible = true;
     bool m_showVisible = true;
 };

@@ -95,6 +95,16 @@ QVector<QVector<QPointF>> VAElementMuitiRegion::GetRegions() const
     return {m_zones[0], m_zones[1], m_zones[2]};
 }
 
+int VAElementMuitiRegion::FirstCrossedZone() const
+{
+    for (int z = 0; z < kZones; ++z) {
+        if (IsCounted(z) && !IsSimplePolygon(m_zones[z])) {
+            return z;
+        }
+    }
+    return -1;
+}
+
 void VAElementMuitiRegion::UpdateStdPoint()
 {
     const QVector<QVector<QPointF>> &defaults = DefaultRegions(m_md);

@@ -93,6 +93,8 @@ public:
     const QVector<QPointF> &GetZone(int zone) const { return m_zones[zone]; }
     const QVector<QPointF> &GetPixelZone(int zone) const { return m_pxZones[zone]; }
     QVector<QVector<QPointF>> GetRegions() const;
+    // The first counted zone whose edges cross (not a simple polygon), or -1.
+    int FirstCrossedZone() const;
     int GetPressedZone() const { return m_pressedZone; }
     int GetHoveredZone() const { return m_hoveredZone; }
 

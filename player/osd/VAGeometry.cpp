@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/JournalSender.h"
@@ -138,6 +139,78 @@ void SetPolygon(QVector<QPointF> &px, QVector<QPointF> &std, const QPointF &delt
             std[i] = GetStdPointFromPixel(q, size);
         }
     }
+}
+
+namespace VAGeometry_cpp {
+
+// The sign of the turn a-b-c: 1 left, -1 right, 0 in line.
+int Turn(const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    const double cross = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    return cross > 1e-9 ? 1 : (cross < -1e-9 ? -1 : 0);
+}
+
+bool OnSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    return std::min(a.x(), b.x()) - 1e-9 <= p.x() && p.x() <= std::max(a.x(), b.x()) + 1e-9 &&
+           std::min(a.y(), b.y()) - 1e-9 <= p.y() && p.y() <= std::max(a.y(), b.y()) + 1e-9;
+}
+
+// Whether segments a1-a2 and b1-b2 have a point in common (crossing or touching).
+bool SegmentsMeet(const QPointF &a1, const QPointF &a2, const QPointF &b1, const QPointF &b2)
+{
+    const int t1 = Turn(a1, a2, b1);
+    const int t2 = Turn(a1, a2, b2);
+    const int t3 = Turn(b1, b2, a1);
+    const int t4 = Turn(b1, b2, a2);
+    if (t1 != t2 && t3 != t4 && t1 != 0 && t2 != 0 && t3 != 0 && t4 != 0) {
+        return true;
+    }
+    return (t1 == 0 && OnSegment(a1, a2, b1)) || (t2 == 0 && OnSegment(a1, a2, b2)) ||
+           (t3 == 0 && OnSegment(b1, b2, a1)) || (t4 == 0 && OnSegment(b1, b2, a2));
+}
+
+}  // namespace VAGeometry_cpp
+
+bool IsSimplePolygon(const QVector<QPointF> &points)
+{
+    using VAGeometry_cpp::SegmentsMeet;
+    using VAGeometry_cpp::Turn;
+    const int n = points.size();
+    if (n < 3) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (VAGeometry::IsSamePoint(points[i], points[j])) {
+                return false;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const QPointF &a1 = points[i];
+        const QPointF &a2 = points[(i + 1) % n];
+        for (int j = i + 1; j < n; ++j) {
+            const QPointF &b1 = points[j];
+            const QPointF &b2 = points[(j + 1) % n];
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            if (!neighbours) {
+                if (SegmentsMeet(a1, a2, b1, b2)) {
+                    return false;
+                }
+                continue;
+            }
+            // Neighbours share one vertex; they may not run back over each other.
+            const QPointF &shared = j == i + 1 ? a2 : a1;
+            const QPointF &mine = j == i + 1 ? a1 : a2;
+            const QPointF &theirs = j == i + 1 ? b2 : b1;
+            if (Turn(mine, shared, theirs) == 0 &&
+                QPointF::dotProduct(mine - shared, theirs - shared) > 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool IsVertexOverlap(const QVector<QPointF> &px, int idx, bool closed)

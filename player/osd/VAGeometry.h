@@ -68,6 +68,10 @@ QPointF ProjectPoint(const QPointF &a, const QPointF &b, const QPointF &p, bool 
 // Where the segments cross (touching ends count), or the invalid point for parallel segments
 // and for segments that only share b1 with an end of a.
 QPointF GetInterectPoint(const QPointF &a1, const QPointF &a2, const QPointF &b1, const QPointF &b2);
+// Whether the closed polygon is simple: at least three vertices, no two vertices on one place,
+// no two edges that cross or touch apart from neighbours sharing their vertex (and those not
+// folding back over each other).
+bool IsSimplePolygon(const QVector<QPointF> &points);
 // The edges in vertex order without the two that touch skipIdx (-1 keeps all).
 QVector<QLineF> GetLines(const QVector<QPointF> &px, int skipIdx, bool closed);
 // Margins that keep every vertex of a shape dragged from grab 3 px inside the panel.

@@ -170,6 +170,16 @@ void VASettingForm::InitUi()
     row = AddBasicRow(body, &m_streamLbl, &m_streamInfo);
     m_streamCmb = new BorvComboBox(row);
     row->layout()->addWidget(m_streamCmb);
+    // Each row's label names its field, above it rather than beside it: a refusal names the
+    // field by its label.
+    m_regionTypeLbl->setBuddy(m_regionTypeCmb);
+    m_regionCountLbl->setBuddy(m_regionCountCmb);
+    m_regionModeLbl->setBuddy(m_regionModeCmb);
+    m_peopleModeLbl->setBuddy(m_peopleModeCmb);
+    m_resetLbl->setBuddy(m_periodCmb);
+    m_fenceDirLbl->setBuddy(m_fenceDirCmb);
+    m_displayLbl->setBuddy(m_displayMsf);
+    m_streamLbl->setBuddy(m_streamCmb);
     bodyLayout->addStretch(1);
     InitFldset(m_basic, body, true);
     // Rows show and hide with the analyze type: the panel's height follows its content's size

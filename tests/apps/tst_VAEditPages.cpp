@@ -35,6 +35,7 @@
 #include "apps/videoanalytics/VASettingPage.h"
 #include "core/VTRYJson.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvBaseView.h"
@@ -276,6 +277,35 @@ private slots:
                                                  true);
     }
     void cleanup() { DropMsgBoxes(); }
+
+    // "Save and Preview" held off says by what, first condition first; free, it says nothing.
+    void previewHeldReason_data()
+    {
+        QTest::addColumn<bool>("cameraNormal");
+        QTest::addColumn<bool>("scheduleOn");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("limitReached");
+        QTest::addColumn<QString>("reason");
+        const QString camera = StrTable::LoadStr(StrTable::video_analytics_preview_needs_camera);
+        const QString schedule = StrTable::LoadStr(StrTable::video_analytics_preview_needs_schedule);
+        QTest::newRow("free") << true << true << true << true << QString();
+        QTest::newRow("disabled under the limit") << true << true << false << false << QString();
+        QTest::newRow("camera not connected") << false << false << false << true << camera;
+        QTest::newRow("off schedule") << true << false << true << false << schedule;
+        QTest::newRow("disabled, the limit reached")
+            << true << true << false << true
+            << QStringLiteral("Neuravue currently supports 4 active tasks. To add or enable tasks, please disable "
+                              "active tasks first.");
+    }
+    void previewHeldReason()
+    {
+        QFETCH(bool, cameraNormal);
+        QFETCH(bool, scheduleOn);
+        QFETCH(bool, enabled);
+        QFETCH(bool, limitReached);
+        QFETCH(QString, reason);
+        QCOMPARE(VAParamPage::PreviewHeldReason(cameraNormal, scheduleOn, enabled, limitReached), reason);
+    }
 
     // Records into the form and back: every member written, whatever the period; values no
     // choice holds and members of another type read as their defaults (0, written as 0).
@@ -856,13 +886,22 @@ private slots:
         QTest::addColumn<QString>("limit");
         QTest::addColumn<QString>("days");
         QTest::addColumn<bool>("legal");
-        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true;
-        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false;
-        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true;
-        QTest::newRow("share without a quota, limit off") << "/volume1/cifs_rec" << false << "10" << "90" << false;
-        QTest::newRow("no share") << "" << false << "10" << "90" << false;
-        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false;
-        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false;
+        // The refused field and its reason as the user reads them.
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within the quota") << "/volume1/wardex" << true << "500" << "1000" << true << QString();
+        QTest::newRow("past the quota") << "/volume2/small" << true << "3" << "90" << false
+                                        << QStringLiteral("Please enter a value between 1 and 2.");
+        QTest::newRow("quota truncated") << "/volume2/small" << true << "2" << "1" << true << QString();
+        QTest::newRow("share without a quota, limit off")
+            << "/volume1/cifs_rec" << false << "10" << "90" << false
+            << StrTable::LoadStr(StrTable::video_analytics_archive_storage_no_size);
+        // No share: the storage refuses (the size is not at fault).
+        QTest::newRow("no share") << "" << false << "10" << "90" << false
+                                  << StrTable::LoadStr(StrTable::extlang_fieldblank);
+        QTest::newRow("days 0") << "/volume1/wardex" << false << "10" << "0" << false
+                                << QStringLiteral("Please enter a value between 1 and 1000.");
+        QTest::newRow("days 1001") << "/volume1/wardex" << false << "10" << "1001" << false
+                                   << QStringLiteral("Please enter a value between 1 and 1000.");
     }
     void archiveValidity()
     {
@@ -871,6 +910,7 @@ private slots:
         QFETCH(QString, limit);
         QFETCH(QString, days);
         QFETCH(bool, legal);
+        QFETCH(QString, refusal);
         ArchiveTab f;
         f.Shares();
         f.tab->GetStorageCmb()->SelectByData(share, -1);
@@ -879,6 +919,7 @@ private slots:
         f.tab->GetDaysEdit()->setText(days);
         const int sent = f.tab->GetRequestCount();
         f.tab->Save();
+        QCOMPARE(ShownReason(f.tab), refusal);
         f.tab->GetDaysEdit()->Validate();
         if (f.tab->GetLimitEdit()->isEnabled()) {
             f.tab->GetLimitEdit()->Validate();
@@ -886,7 +927,7 @@ private slots:
         QCOMPARE(f.tab->IsLegal(), legal);
         QCOMPARE(f.tab->GetRequestCount() > sent, legal);
         if (!legal) {
-            QVERIFY(!f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().isEmpty());
+            QCOMPARE(f.tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
         }
     }
 
@@ -1523,6 +1564,45 @@ private slots:
         page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "leave_night_hour": 99, "enter_night_min": -4})")));
         QCOMPARE(page.Export()["leave_night_hour"].asInt(), 23);
         QCOMPARE(page.Export()["enter_night_min"].asInt(), 0);
+    }
+
+    // A zone that crosses itself is refused on the Parameters tab: the general status, the zone
+    // named with its reason beside it, nothing to save; moved back into shape, the task saves.
+    void crossedZoneRefused()
+    {
+        const QString zone = QStringLiteral("0.1000,0.1000,0.9000,0.1000,0.9000,0.9000,0.1000,0.9000");
+        const QString bowTie = QStringLiteral("0.1000,0.1000,0.9000,0.9000,0.9000,0.1000,0.1000,0.9000");
+        Json::Value task = Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 2, "enable": true, "deleted": false, "stream_profile": 0,
+            "det_region": "%1;%2;%1", "schedule": "%3"})")
+                                     .arg(zone, bowTie, QString(336, QLatin1Char('1'))));
+        AppFixture app;
+        auto *window = new VAEditWindow(task);
+        QPointer<VAEditWindow> guard(window);
+        window->SetApp(&app.window);
+        window->show();
+        QTRY_VERIFY(window->IsReady());
+        BorvOsdVideoAnalysisPanel *overlay = window->GetParamPage()->GetOverlay();
+        QVERIFY(overlay);
+        QCOMPARE(overlay->GetMultiRegionElement()->FirstCrossedZone(), 1);
+        QVERIFY(!window->CanSave(true));
+        QCOMPARE(window->GetTabs()->currentWidget(), window->GetTabs()->GetPage(2));
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        // Beside the form's zone field (the picture takes no focus), which names it.
+        VASettingForm *form = window->GetParamPage()->GetForm();
+        QWidget *field = ShownReasonField(window);
+        QVERIFY(field == form->GetRegionCountCombo() || field == form->GetRegionModeCombo() ||
+                field == form->GetRegionTypeCombo());
+        QVERIFY(!BorvInvalidField::NameOf(field).isEmpty());
+        QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::video_analytics_zone_crosses_itself)
+                                          .replace(QStringLiteral("{0}"), QStringLiteral("2")));
+        // A single zone: the crossed second zone is not drawn and not in the way.
+        QCOMPARE(field, form->GetRegionModeCombo());
+        form->GetRegionModeCombo()->SelectByData(1, -1);
+        QCOMPARE(overlay->GetMultiRegionElement()->FirstCrossedZone(), -1);
+        QVERIFY(window->CanSave(true));
+        window->close();
+        delete guard.data();
     }
 
     // The edit window's tabs and what it saves: a task of the camera app has no Schedule tab but

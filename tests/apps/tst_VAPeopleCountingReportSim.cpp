@@ -210,8 +210,10 @@ void tst_VAPeopleCountingReportSim::periodsFailureAndCalendar()
     QCOMPARE(JsonIn(first, "timestamp", 0LL), VAPeopleCountingReportWin::DayTimestamp(ServerClock::Today()));
     QCOMPARE(Calls("GetNoRecordDate").size(), 1);
 
-    // A month by days: the unit list follows the interval.
+    // A month by days: the unit list follows the interval, and one report is asked.
+    const int beforeMonth = Calls("GetReport").size();
     report->GetIntervalCombo()->setCurrentIndex(1);
+    QCOMPARE(report->GetRequestCount(QStringLiteral("GetReport")), beforeMonth + 1);
     QCOMPARE(report->GetUnitCombo()->GetCurrentData().toInt(), 3);
     QCOMPARE(report->GetUnitCombo()->count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(chart->GetRecords().size(), ServerClock::Today().daysInMonth(), kWaitMs);
@@ -219,6 +221,7 @@ void tst_VAPeopleCountingReportSim::periodsFailureAndCalendar()
     // A year by months, as a table.
     report->GetIntervalCombo()->setCurrentIndex(2);
     QTRY_COMPARE_WITH_TIMEOUT(chart->GetRecords().size(), 12, kWaitMs);
+    QCOMPARE(Calls("GetReport").size(), beforeMonth + 2);
     const int requests = Calls("GetReport").size();
     report->GetPeopleModeCombo()->setCurrentIndex(1);
     QCOMPARE(chart->GetPeopleMode(), 1);
@@ -237,10 +240,13 @@ void tst_VAPeopleCountingReportSim::periodsFailureAndCalendar()
     QVERIFY(chart->GetBars(0).isEmpty());
     QCOMPARE(report->GetTable()->GetModel()->rowCount(), 0);
     QVERIFY(report->GetLastReport().isNull());
+    // Nothing shown, nothing to export.
+    QVERIFY(!report->GetExportButton()->isEnabled());
     report->GetUnitCombo()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(report->GetStack()->currentWidget(), report->GetTable(), kWaitMs);
     QCOMPARE(report->GetTable()->GetModel()->rowCount(), 4);
     QVERIFY(chart->GetErrorNote().isEmpty());
+    QVERIFY(report->GetExportButton()->isEnabled());
 
     // The calendar: days the server lists (the days to come) cannot be picked, the others can.
     BorvDatePicker *picker = report->GetDateField()->GetDatePicker();
@@ -296,6 +302,14 @@ void tst_VAPeopleCountingReportSim::exports()
     QCOMPARE(JsonIn(page, "peopleMode", -1), 2);
     QCOMPARE(JsonIn(book, "peopleMode", -1), 0);
     QVERIFY(Exported(QStringLiteral("html")).contains("data:image/png;base64,iVBOR"));
+    // The picture says what it shows: both tasks, the day, the interval and unit, the count.
+    const QString caption = report->GetExportCaption();
+    for (const QString &part : {QStringLiteral("Yard intrusion"), QStringLiteral("Lobby count"),
+                                report->GetDateField()->text(), report->GetIntervalCombo()->currentText(),
+                                report->GetUnitCombo()->currentText(), report->GetPeopleModeCombo()->currentText()}) {
+        QVERIFY2(!part.isEmpty() && caption.contains(part), qPrintable(caption + QStringLiteral(" / ") + part));
+    }
+    QVERIFY(report->PaintExportImage().height() > report->GetCanvas()->height());
 }
 
 QTEST_MAIN(tst_VAPeopleCountingReportSim)

@@ -5,8 +5,10 @@
 // the video reaches them, stopped, applied back into the page (which makes the edit window
 // dirty), closed releasing the reservation; buffering that never passes the threshold gives up
 // on the analytics clock; a refused "Add" says why and keeps the recording; the refusals before
-// anything opens (the slot busy, no recordings, a disabled task, another client adjusting it).
+// anything opens (the slot busy, no recordings: the task never disabled, a disabled task, another
+// client adjusting it).
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -45,6 +47,7 @@
 #include "player/osd/VASettingForm.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -99,7 +102,10 @@ private slots:
     void framePastOnTheCycle();
     void leadAcrossTheWrap_data();
     void leadAcrossTheWrap();
+    void previewStart_data();
+    void previewStart();
     void previewApplyAndClose();
+    void previewNearTheEnd();
     void bufferingGivesUp();
     void refusedAddSaysWhy();
     void shortRecordingNotPreviewed_data();
@@ -109,6 +115,7 @@ private slots:
     void columnsApartAtTheLeastSize();
     void objectSizeOverTheRecording_data();
     void objectSizeOverTheRecording();
+    void oneZoneOffsetForBothLists();
 
 private:
     Json::Value Control(const QString &path, const char *json)
@@ -293,6 +300,29 @@ void tst_VASimulatorSim::leadAcrossTheWrap()
     QCOMPARE(VASimulator::LeadFrameId(playMs), threshold);
 }
 
+// A preview starts where it was paused while the results' lead fits before the recording's end,
+// else from the start: the 10 s recording paused at 0:07, 0:08 and 0:09.
+void tst_VASimulatorSim::previewStart_data()
+{
+    QTest::addColumn<qint64>("pausedMs");
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<qint64>("startMs");
+    QTest::newRow("at the start") << qint64(0) << qint64(10000) << qint64(0);
+    QTest::newRow("0:07 of 10 s: the lead ends at the end") << qint64(7000) << qint64(10000) << qint64(7000);
+    QTest::newRow("0:08 of 10 s") << qint64(8000) << qint64(10000) << qint64(0);
+    QTest::newRow("0:09 of 10 s") << qint64(9000) << qint64(10000) << qint64(0);
+    QTest::newRow("inside a long one") << qint64(125400) << qint64(300000) << qint64(125400);
+    QTest::newRow("no time yet") << qint64(-1) << qint64(10000) << qint64(0);
+}
+
+void tst_VASimulatorSim::previewStart()
+{
+    QFETCH(qint64, pausedMs);
+    QFETCH(qint64, lengthMs);
+    QFETCH(qint64, startMs);
+    QCOMPARE(VASimulator::PreviewStartMs(pausedMs, lengthMs), startMs);
+}
+
 // ---- Against the simulator ----
 
 void tst_VASimulatorSim::previewApplyAndClose()
@@ -381,6 +411,25 @@ void tst_VASimulatorSim::previewApplyAndClose()
     QVERIFY(state["tasks"]["0"]["71"]["enable"].asBool());
 }
 
+// Playback reaching the recording's end stops the preview and says so.
+void tst_VASimulatorSim::previewNearTheEnd()
+{
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    QTRY_COMPARE_WITH_TIMEOUT(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING), kWaitMs);
+    adjuster->GetPreviewButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!adjuster->IsBuffering() && !adjuster->IsMasking(), kWaitMs);
+    QCOMPARE(adjuster->GetCtrler()->GetStatus(), int(PlayBackControlPanel::RP_STATUS_PLAYING));
+    emit adjuster->GetCtrler()->SigPlayDone();
+    QVERIFY(adjuster->IsEditing());
+    QVERIFY(!adjuster->GetResultChannel());
+    QCOMPARE(Shown(ShownMsgBox()), StrTable::LoadStr(StrTable::video_analytics_simulator_preview_ended));
+    QTRY_VERIFY_WITH_TIMEOUT(!SimState()["slots"]["0"]["simulating"].asBool(), kWaitMs);
+}
+
 void tst_VASimulatorSim::bufferingGivesUp()
 {
     VAEditWindow *edit = Edit(71);
@@ -466,12 +515,13 @@ void tst_VASimulatorSim::refusedBeforeOpening_data()
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<int>("message");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("acquired");
+    QTest::addColumn<bool>("reserved");
     // The slot held by another client: the server's refusal, the task enabled again.
-    QTest::newRow("busy") << 71 << QStringLiteral("hold") << -1 << true << false;
-    // No recordings of the camera nor of the task: given back.
+    QTest::newRow("busy") << 71 << QStringLiteral("hold") << -1 << true << true;
+    // No recordings of the camera nor of the task: nothing to adjust, so the running task is
+    // neither disabled nor reserved.
     QTest::newRow("no recordings") << 72 << QString() << int(StrTable::video_analytics_simulator_no_recording_error)
-                                   << true << true;
+                                   << true << false;
     QTest::newRow("disabled task") << 71 << QStringLiteral(R"({"id": 71, "enable": false})")
                                    << int(StrTable::video_analytics_simulator_task_disabled_error) << false << false;
     QTest::newRow("adjusted elsewhere") << 71 << QStringLiteral(R"({"id": 71, "transientSts": 3})")
@@ -484,7 +534,7 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     QFETCH(QString, setUp);
     QFETCH(int, message);
     QFETCH(bool, asked);
-    QFETCH(bool, acquired);
+    QFETCH(bool, reserved);
     const VATaskData *tasks = VAUtils::GetAppStore(Tab());
     if (setUp == QLatin1String("hold")) {
         Control(QStringLiteral("/__sim/va_simulator/hold"), R"({"crvId": 0, "id": 71})");
@@ -500,6 +550,7 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     VAParamPage *page = edit->GetParamPage();
     QSignalSpy opened(page, &VAParamPage::SigSimulatorOpened);
     const int callsBefore = SimulatorCalls().size();
+    const int requestsBefore = int(m_sim.Log().size());
     emit page->GetForm()->SigOpenSimulator();
     if (asked) {
         QCOMPARE(AnswerYes(), StrTable::LoadStr(StrTable::video_analytics_open_simulator_warning));
@@ -515,13 +566,23 @@ void tst_VASimulatorSim::refusedBeforeOpening()
     }
     QCOMPARE(opened.size(), 0);
     QVERIFY(m_dialog->findChildren<VASimulator *>().isEmpty());
-    if (!asked) {
-        // Refused on the client: nothing was asked of the server.
+    // Whether the task was disabled for the adjuster: its command went out, in a compound or not.
+    const Json::Value log = m_sim.Log();
+    bool disabled = false;
+    for (Json::ArrayIndex i = Json::ArrayIndex(requestsBefore); i < log.size(); ++i) {
+        disabled = disabled || VTRYJson::Write(log[i]["params"]).find("DisableTask") != std::string::npos ||
+                   log[i]["api_method"].asString() == "DisableTask";
+    }
+    QCOMPARE(disabled, reserved);
+    if (!reserved) {
+        // Nothing was asked of the server's adjuster.
         QCOMPARE(SimulatorCalls().size(), callsBefore);
+        QVERIFY(SimState()["slots"].empty());
     } else {
+        // Refused by the server: the task enabled again as before.
         QVERIFY(SimulatorCalls().size() > callsBefore);
-        // Whatever was reserved is given back and the task enabled as before.
-        QTRY_VERIFY_WITH_TIMEOUT(!acquired || SimState()["slots"].empty(), kWaitMs);
+    }
+    if (asked) {
         QTRY_VERIFY_WITH_TIMEOUT(SimState()["tasks"]["0"][std::to_string(taskId)]["enable"].asBool(), kWaitMs);
     }
     if (!setUp.isEmpty() && setUp != QLatin1String("hold")) {
@@ -531,6 +592,44 @@ void tst_VASimulatorSim::refusedBeforeOpening()
                                      JsonIn(tasks->GetMap().value(71), "transientSts", 0) == 0,
                                  kWaitMs);
     }
+}
+
+// The adjuster's two recording lists split days alike: the camera's ("Recording" "List") and the
+// task's ("IVA.Recording" "List") carry one zone offset, also with a client clock two hours off
+// the server's.
+void tst_VASimulatorSim::oneZoneOffsetForBothLists()
+{
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const bool clientTime = time->IsUseClientTime();
+    time->SetTimeSource(true);
+    time->ParseTimeDiff(QDateTime::fromMSecsSinceEpoch(TimeInfo::ClockMs() - 2 * 3600 * 1000, time->GetServerZone())
+                            .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    auto restore = qScopeGuard([time, clientTime] {
+        time->ParseTimeDiff(QDateTime::fromMSecsSinceEpoch(TimeInfo::ClockMs(), time->GetServerZone())
+                                .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        time->SetTimeSource(clientTime);
+    });
+    QVERIFY(time->GetTimeDiff() != 0);
+    VAEditWindow *edit = Edit(71);
+    QVERIFY(edit);
+    const int before = int(m_sim.Log().size());
+    QPointer<VASimulator> adjuster = OpenAdjuster(edit);
+    QVERIFY(adjuster);
+    const Json::Value log = m_sim.Log();
+    QList<int> offsets;
+    for (Json::ArrayIndex i = Json::ArrayIndex(before); i < log.size(); ++i) {
+        const Json::Value &params = log[i]["params"];
+        if (log[i]["api_method"].asString() != "List") {
+            continue;
+        }
+        if (log[i]["api"].asString() == "BORV.Vantory.Recording") {
+            offsets << params["timezoneOffset"].asInt();
+        } else if (log[i]["api"].asString() == "BORV.Vantory.IVA.Recording") {
+            offsets << params["timezone"].asInt();
+        }
+    }
+    QCOMPARE(offsets.size(), 2);
+    QCOMPARE(offsets[0], offsets[1]);
 }
 
 // The object-size button opens the editor over the adjuster's recording and its value comes back

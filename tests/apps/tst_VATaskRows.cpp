@@ -378,6 +378,18 @@ void TestVATaskRows::cameraNameLink()
     rows.delegate->HandleCustomBtn(QEvent::MouseButtonRelease, index, QPoint(link.left() - 3, link.center().y()));
     QCOMPARE(clicked.count(), 1);
     QVERIFY(!rows.delegate->IsShowHandCursor());
+    // A camera the client does not hold (another server's): "--" and no link.
+    QStandardItem *foreign = TaskItem(75);
+    foreign->setData(3, VA_ROLE_CRV_ID);
+    foreign->setData(404, VA_ROLE_CAM_ID_ON_HOST);
+    const QModelIndex other = rows.Add(foreign);
+    rows.Paint(other);
+    QVERIFY(!rows.delegate->GetCameraNameRect(other).isValid());
+    const QPoint end(column.right() - 4, rows.delegate->GetTitleRightRect(rows.Option(other), other).center().y());
+    rows.delegate->HandleCustomBtn(QEvent::MouseMove, other, end);
+    QVERIFY(!rows.delegate->IsShowHandCursor());
+    rows.delegate->HandleCustomBtn(QEvent::MouseButtonRelease, other, end);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestVATaskRows::openRowLines_data()
@@ -547,6 +559,16 @@ void TestVATaskRows::rowOfTaskRecord()
     QCOMPARE((QList<int>{host.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), host.data(VA_ROLE_CAM_ID_ON_REC).toInt()}),
              (QList<int>{1, 1}));
     QCOMPARE(host.data(VA_ROLE_STREAM_TEXT).toString(), QString());  // camera 1 lists no stream
+
+    // A host task of a recording server's camera ("owner_crv_id" 5, camera 9 there) finds that
+    // camera by its id on the server: its host id for the link and the snapshot.
+    QStandardItem remote;
+    VATaskRules::FillItem(&remote, Parse(R"({"id": 72, "name": "Yard", "analyze_type": 3, "camera_id": 9,
+        "owner_crv_id": 5, "stream_profile": 1})"),
+                          0);
+    QCOMPARE((QList<int>{remote.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), remote.data(VA_ROLE_CAM_ID_ON_REC).toInt()}),
+             (QList<int>{1005, 9}));
+    QCOMPARE(remote.data(VA_ROLE_CAM_VENDOR).toString(), QStringLiteral("Korvix"));
 }
 
 // Members of other types than they should be are missing values: the defaults.
@@ -756,23 +778,40 @@ void TestVATaskRows::shortcutLaunchedWhileLoading()
     QVERIFY(rows.view.selectionModel()->selectedRows().isEmpty());
 }
 
-// The merge-counting groups a delete leaves with fewer than two tasks, named before the delete.
+// The merge-counting groups a delete leaves with fewer than two tasks, named before the delete:
+// only those that lose a member here, over groups of 0, 1, 2 and 3 members with and without it.
 void TestVATaskRows::groupsLeftTooSmall_data()
 {
     QTest::addColumn<QString>("groups");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("asked");
     const QString groups = QStringLiteral(R"([{"id": 1, "name": "Pair", "task_ids": "71,72"},
         {"id": 2, "name": "Three", "task_ids": "72,73,74"}, {"id": 3, "name": "Other", "task_ids": "75,76"}])");
-    QTest::newRow("one of a pair: the pair") << groups << QStringList{"71"} << QStringList{"Pair"};
-    QTest::newRow("both of a pair: the pair") << groups << QStringList{"71", "72"} << QStringList{"Pair"};
-    QTest::newRow("one of three: nothing") << groups << QStringList{"73"} << QStringList{};
+    const QString sizes = QStringLiteral(R"([{"id": 1, "name": "Empty", "task_ids": ""},
+        {"id": 2, "name": "Alone", "task_ids": "80"}, {"id": 3, "name": "Entrances", "task_ids": "81,82"},
+        {"id": 4, "name": "Lobby", "task_ids": "83,84,85"}])");
+    QTest::newRow("0 to 3 members, none with the task") << sizes << QStringList{"90"} << QStringList{} << QString();
+    QTest::newRow("1 member, with the task") << sizes << QStringList{"80"} << QStringList{"Alone"}
+                                             << QStringLiteral("Alone");
+    QTest::newRow("2 members, with the task") << sizes << QStringList{"82"} << QStringList{"Entrances"}
+                                              << QStringLiteral("Entrances");
+    QTest::newRow("3 members, with the task") << sizes << QStringList{"84"} << QStringList{} << QString();
+    QTest::newRow("3 members, two of them") << sizes << QStringList{"83", "85"} << QStringList{"Lobby"}
+                                            << QStringLiteral("Lobby");
+    QTest::newRow("2 and 3 members, each losing two")
+        << sizes << QStringList{"81", "82", "83", "84"} << QStringList{"Entrances", "Lobby"}
+        << QStringLiteral("Entrances, Lobby");
+    QTest::newRow("one of a pair: the pair") << groups << QStringList{"71"} << QStringList{"Pair"}
+                                             << QStringLiteral("Pair");
+    QTest::newRow("both of a pair: the pair") << groups << QStringList{"71", "72"} << QStringList{"Pair"}
+                                              << QStringLiteral("Pair");
     QTest::newRow("two of three and one of a pair") << groups << QStringList{"72", "73"}
-                                                    << QStringList{"Pair", "Three"};
-    QTest::newRow("a task in no group") << groups << QStringList{"77"} << QStringList{};
-    QTest::newRow("a group without a task list is short already")
+                                                    << QStringList{"Pair", "Three"} << QStringLiteral("Pair, Three");
+    QTest::newRow("a task in no group") << groups << QStringList{"77"} << QStringList{} << QString();
+    QTest::newRow("groups without a task list lose nobody")
         << QStringLiteral(R"([{"id": 2, "name": "Entrances"}, {"id": 4, "name": 5, "task_ids": 7}])")
-        << QStringList{"77"} << QStringList{"Entrances", ""};
+        << QStringList{"77"} << QStringList{} << QString();
 }
 
 void TestVATaskRows::groupsLeftTooSmall()
@@ -784,7 +823,10 @@ void TestVATaskRows::groupsLeftTooSmall()
     for (const Json::Value &group : ParseJsonOk(groups)) {
         map.insert(JsonIn(group, "id", 0), group);
     }
-    QCOMPARE(VATaskRules::GroupsLeftTooSmall(map, deleted), named);
+    const QStringList names = VATaskRules::GroupsLeftTooSmall(map, deleted);
+    QCOMPARE(names, named);
+    QFETCH(QString, asked);
+    QCOMPARE(VATaskRules::NamesForReading(names), asked);
 }
 
 // A refused command shows the server's text; only the limit's "{0}" is the limit.

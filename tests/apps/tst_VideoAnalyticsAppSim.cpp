@@ -96,6 +96,8 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvConditionButton.h"
+#include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -163,6 +165,7 @@ private slots:
     void addWizardCreatesOnce();
     void resultsPagesAndSelection();
     void resultActions();
+    void deleteAllCountsItsScope();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -345,16 +348,10 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
     QVERIFY(SignInAndOpen());
     QVERIFY(WaitUnmasked());
     QVERIFY(Select({72}));
-    // The host's group "Entrances" lists fewer than two tasks: it is named first.
+    // The host's group "Entrances" holds no task, 72 among none: no group question, the delete
+    // question at once.
     Tab()->GetDeleteButton()->click();
-    QVERIFY(Tab()->GetLastMessage());
-    QVERIFY2(Shown(Tab()->GetLastMessage()).contains(QStringLiteral("Merge Counting Task Entrances")),
-             qPrintable(Shown(Tab()->GetLastMessage())));
-    // No: nothing sent.
-    emit Tab()->GetLastMessage()->SigNoClicked();
-    QCOMPARE(Tab()->GetLastKeepDialog(), nullptr);
-    Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
+    QCOMPARE(Tab()->GetLastMessage(), nullptr);
     KeepRecordDialog *keep = Tab()->GetLastKeepDialog();
     QVERIFY(keep);
     keep->GetKeepChoice()->setChecked(true);
@@ -371,7 +368,7 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
             !Tab()->GetResetEntry()->isEnabled());
     // Deleting it again asks the plain question and removes its results.
     Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
+    QVERIFY(Tab()->GetLastMessage());
     QCOMPARE(Shown(Tab()->GetLastMessage()),
              QStringLiteral(
                  "Deleting the selected tasks will also remove the corresponding detection results. Are you "
@@ -383,7 +380,6 @@ void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
     // Removing the results of task 71: the first row is selected.
     QVERIFY(Select({71}));
     Tab()->GetDeleteButton()->click();
-    emit Tab()->GetLastMessage()->SigYesClicked();
     keep = Tab()->GetLastKeepDialog();
     QVERIFY(keep);
     keep->GetRemoveChoice()->setChecked(true);
@@ -512,6 +508,13 @@ void tst_VideoAnalyticsAppSim::countLinkShowsResults()
     QCOMPARE(results->GetModel()->index(0, 0).data(332).toInt(), 31000);
     QCOMPARE(JsonIn(results->GetFilter()->GetFilterParams(), "taskIdList", ""), std::string("71"));
     QVERIFY(results->GetConditionBar()->isVisibleTo(results));
+    // The chips say what the list shows: the day and the task by its name.
+    const QList<BorvConditionButton *> chips = results->GetConditionBar()->GetConditionButtons();
+    QCOMPARE(chips.size(), 3);
+    auto *task = qobject_cast<BorvKeyMultiConditionButton *>(chips.last());
+    QVERIFY(task);
+    QCOMPARE(task->GetConditionKey(), StrTable::LoadStr(StrTable::video_analytics_task));
+    QCOMPARE(task->GetValueList(), QStringList{QStringLiteral("Door count")});
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31000]})")["success"].asBool());
     emit m_window->GetHistoryTab()->SigSwitchToTask();
     QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
@@ -872,7 +875,18 @@ void tst_VideoAnalyticsAppSim::archiveSettingsSavedAndMigrated()
                 .asBool());
     QVERIFY(Open());
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kArchiveTab), kWaitMs);
-    QCOMPARE(m_window->GetArchiveTab()->GetStorageCmb()->currentIndex(), -1);
+    arch = m_window->GetArchiveTab();
+    QCOMPARE(arch->GetStorageCmb()->currentIndex(), -1);
+    // The folder is what is missing: the size keeps its own state (not red for nothing), and a
+    // Save names the folder with its reason.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(arch->GetLimitEdit()->property("Legal").toBool());
+    arch->GetDaysEdit()->setText(QStringLiteral("44"));
+    arch->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(!m_window->IsMasking());
+    QCOMPARE(ShownReasonField(arch), arch->GetStorageCmb());
+    QCOMPARE(ShownReason(arch), StrTable::LoadStr(StrTable::extlang_fieldblank));
+    QCOMPARE(arch->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
 }
 
 // A task the system added for a camera's motion detection is not enabled, disabled or deleted
@@ -1437,10 +1451,8 @@ void tst_VideoAnalyticsAppSim::resultActions()
     // Delete all names every result of the server and how many; No keeps them.
     QVERIFY(!control("deleteAll")->isHidden() && control("deleteAll")->isEnabled());
     control("deleteAll")->click();
-    QCOMPARE(Shown(results->GetDeleteBox()),
-             QStringLiteral("All detection results of this server (total %1) will be deleted, except locked ones. "
-                            "Do you want to continue?")
-                 .arg(others + 3));
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetDeleteBox() && results->GetDeleteBox()->isVisible(), kWaitMs);
+    QVERIFY(Shown(results->GetDeleteBox()).startsWith(QStringLiteral("All detection results of this server (total ")));
     emit results->GetDeleteBox()->SigNoClicked();
     QCOMPARE(results->GetPendingRequest(), 0);
     QCOMPARE(model->rowCount(), others + 3);
@@ -1567,6 +1579,37 @@ void tst_VideoAnalyticsAppSim::resultActions()
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"deleted": [31001, 31002, 31004, 31005]})")
                 ["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(results->GetCategory()->GetTotalCount(), others, kWaitMs);
+}
+
+// "Delete all" deletes every unlocked result of the server, also of a task the app does not
+// list: the question's count is that scope's, which the delete then takes away exactly.
+void tst_VideoAnalyticsAppSim::deleteAllCountsItsScope()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"), R"({"new": [
+        {"id": 31101, "taskId": 999, "taskName": "Not listed", "cameraId": 1, "startTime": 1704300000,
+         "stopTime": 1704300030},
+        {"id": 31102, "taskId": 72, "taskName": "Yard", "cameraId": 1, "startTime": 1704300100,
+         "stopTime": 1704300130, "archived": true}]})")["success"].asBool());
+    m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    VAHistoryTab *results = m_window->GetHistoryTab();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > 0 && !m_window->IsMasking(), kWaitMs);
+    auto held = [this] {
+        return Control(QStringLiteral("/__sim/va_recordings/size"), R"({"count": 0})")["data"]["total"].asInt();
+    };
+    const int before = held();
+    qobject_cast<QAbstractButton *>(results->GetControl(QStringLiteral("deleteAll")))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(results->GetDeleteBox() && results->GetDeleteBox()->isVisible(), kWaitMs);
+    const QString asked = Shown(results->GetDeleteBox());
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral(R"(\(total (\d+)\))")).match(asked);
+    QVERIFY2(count.hasMatch(), qPrintable(asked));
+    emit results->GetDeleteBox()->SigYesClicked();
+    QVERIFY(WaitUnmasked());
+    QTRY_COMPARE_WITH_TIMEOUT(before - held(), count.captured(1).toInt(), kWaitMs);
+    // The locked one stays.
+    QCOMPARE(held(), before - count.captured(1).toInt());
+    QVERIFY(count.captured(1).toInt() >= 1);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

@@ -162,6 +162,30 @@ private slots:
         QCOMPARE(GetInterectPoint(a1, a2, b1, b2), expected);
     }
 
+    // Zones a server can analyse are simple polygons: no edge crosses or touches another.
+    void simplePolygon_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::addColumn<bool>("simple");
+        QTest::newRow("square") << QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}, {0, 10}} << true;
+        QTest::newRow("concave") << QVector<QPointF>{{0, 0}, {10, 0}, {5, 3}, {10, 10}, {0, 10}} << true;
+        QTest::newRow("triangle") << QVector<QPointF>{{0, 0}, {10, 0}, {5, 8}} << true;
+        QTest::newRow("bow tie") << QVector<QPointF>{{0, 0}, {10, 10}, {10, 0}, {0, 10}} << false;
+        QTest::newRow("a vertex on another edge") << QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}
+                                                  << false;
+        QTest::newRow("two vertices on one place") << QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}, {10, 0}} << false;
+        QTest::newRow("folding back") << QVector<QPointF>{{0, 0}, {10, 0}, {5, 0}, {5, 10}} << false;
+        QTest::newRow("a line") << QVector<QPointF>{{0, 0}, {10, 0}} << false;
+        QTest::newRow("five points, last edge crossing the second")
+            << QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}, {12, 5}, {-2, 5}} << false;
+    }
+    void simplePolygon()
+    {
+        QFETCH(QVector<QPointF>, points);
+        QFETCH(bool, simple);
+        QCOMPARE(IsSimplePolygon(points), simple);
+    }
+
     void project()
     {
         QCOMPARE(ProjectPoint(QPointF(2, 2), QPointF(2, 2), QPointF(9, 9), true), QPointF(2, 2));

@@ -3,13 +3,16 @@
 // errors, revert and dirty), its counters and counter panel (texts per mode, highlights by
 // frame id, sizes, corners and room), and the overlay panel (modes per analyze type, live
 // queueing with late and backward frames and jumps, recorded insertion, the synthetic first
-// count, seeking back, the message filter, the live registration).
+// count, seeking back, the message filter, the live registration, live boxes taken off after a
+// gap without results).
 
 #include <QtTest>
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
+#include "common/ManualVAClock.h"
 #include "core/VTRYJson.h"
 #include "desktop/VAWebSocketHandler.h"
 #include "desktop/VAWebSocketNotifier.h"
@@ -605,6 +608,41 @@ private slots:
         QCOMPARE(spy.count(), 2);  // 4100 and 5900 shown, one count change each
         QCOMPARE(live.panel.GetPeopleCountElement()->GetPeopleIn(), 5900);
         QCOMPARE(QueuedIds(live.panel), (QList<int>{6100}));
+    }
+
+    // A live box stays only while frames of its task keep coming: kStaleMs after the last one
+    // (on the analytics clock) it is taken off, and the next frame brings the overlay back.
+    void liveBoxGoesAfterAGap()
+    {
+        ManualVAClock vaClock;
+        VAClock::SetInstance(&vaClock);
+        auto restore = qScopeGuard([] { VAClock::SetInstance(nullptr); });
+        LivePanel live;
+        const QString box = QStringLiteral(R"([{"type": 0, "x": 0.1, "y": 0.1, "width": 0.2, "height": 0.2, "colorId": 1}])");
+        VAElementBoundingBox *boxes = live.panel.GetBoundingBoxElement();
+        live.clock.pts = 1000;
+        live.panel.SlotWebSocketUpdate(Frame(5, 1000, box));
+        live.panel.SlotExtractLastResult();
+        QCOMPARE(boxes->GetBoxes().size(), 1);
+        vaClock.Advance(BorvOsdVideoAnalysisPanel::kStaleMs - 1);
+        live.panel.SlotWebSocketUpdate(Frame(5, 1040, box));
+        vaClock.Advance(BorvOsdVideoAnalysisPanel::kStaleMs - 1);
+        // Another task's frame keeps nothing alive.
+        live.panel.SlotWebSocketUpdate(Frame(6, 1080, box));
+        QCOMPARE(boxes->GetBoxes().size(), 1);
+        QVERIFY(!live.panel.IsResultStale());
+        vaClock.Advance(1);
+        QVERIFY(live.panel.IsResultStale());
+        QVERIFY(boxes->GetBoxes().isEmpty() && !boxes->IsActive());
+        QCOMPARE(live.panel.GetQueueSize(), 0);
+        // Connected but silent: no reconnecting note.
+        QVERIFY(!live.panel.IsReconnecting());
+        live.clock.pts = 5000;
+        live.panel.SlotWebSocketUpdate(Frame(5, 5000, box));
+        live.panel.SlotExtractLastResult();
+        QVERIFY(!live.panel.IsResultStale());
+        QCOMPARE(boxes->GetBoxes().size(), 1);
+        live.panel.SlotStopWebSocket();
     }
 
     void recordedInsertionAndSynthetic()

@@ -155,6 +155,35 @@ private slots:
         panel.SlotStopWebSocket();
     }
 
+    // The result socket dropped: the box goes at once (not when the stream is back), the overlay
+    // says that results are reconnecting, and both end when the reopened stream brings frames.
+    void boxGoesWhileResultsReconnect()
+    {
+        ManualVAClock vaClock;
+        VAClock::SetInstance(&vaClock);
+        auto restore = qScopeGuard([] { VAClock::SetInstance(nullptr); });
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 83);
+        VAElementBoundingBox *boxes = panel.GetBoundingBoxElement();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes->GetBoxes().isEmpty(), kWaitMs);
+        QVERIFY(!panel.IsReconnecting());
+        QCOMPARE(m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue))
+                     ["data"]["dropped"].asInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.IsReconnecting(), kWaitMs);
+        QVERIFY(boxes->GetBoxes().isEmpty() && !boxes->IsActive());
+        QVERIFY(panel.IsResultStale());
+        // Painted although no box is: the note is what the picture shows.
+        panel.show();
+        QVERIFY(panel.updatesEnabled());
+        // The reopening (on the analytics clock) brings frames and the box back.
+        vaClock.Advance(VAWebSocketHandler::kFirstRetryMs);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["opened"].asInt(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsReconnecting() && !boxes->GetBoxes().isEmpty(), kWaitMs);
+        QVERIFY(!panel.IsResultStale());
+        panel.SlotStopWebSocket();
+    }
+
     void otherTasksAndUnknownItemsLeftOut()
     {
         JournalCapture journal;

@@ -1,7 +1,8 @@
 """The parameter adjuster's reservation: one slot per server taken by a compound of "DisableTask"
 and "Acquire" and given back by "Remove" with "blRelease" and "EnableTask", on the host and
 through the redirect on recording server 3; the slot held elsewhere refused with 549; "Add" and
-"KeepAlive" only on a held slot; a lease that ends gives the slot back and enables the task."""
+"KeepAlive" only on a held slot; a lease that ends gives the slot back and enables the task; the
+engine's frames end with the recording the simulation plays."""
 
 import asyncio
 import json
@@ -152,6 +153,29 @@ class VASimulatorTest(AioHTTPTestCase):
         self.assertLess(loop.time() - began, 2.0)
         self.assertEqual(ids, list(range(20000, ids[-1] + 1, 40)))
         await ws.close()
+
+    async def test_frames_end_with_the_recording(self):
+        from vsim.handlers import recording_list, va_results, va_simulator
+        state = self.app["vsim"].state
+        rec = recording_list.runtime(state)["events"][0]
+        length = rec["stopTime"] - rec["startTime"]
+        self.assertEqual(va_simulator.recording_length(state, rec["id"], 0), length)
+        self.assertIsNone(va_simulator.recording_length(state, 5, 0))
+        self.assertTrue((await self.acquire(72))["data"]["result"][1]["success"])
+        added = await self.simulator("Add", id=72, eventId=rec["id"], recEvtType=0, startTime=length - 1)
+        self.assertTrue(added["success"])
+        self.assertEqual((await self.state())["slots"]["0"]["simulating"], True)
+        slot = va_simulator._runtime(state)["slots"][0]  # pylint: disable=protected-access
+        self.assertEqual(slot["length_s"], length)
+        # One second was left: frames up to its end, then none however long the engine runs.
+        start = length - 1
+        self.assertEqual(va_results.simulation_positions(None, 5000, start, length), list(range(0, 1001, 40)))
+        self.assertEqual(va_results.simulation_positions(1000, 9000, start, length), [])
+        # Started past the end: nothing at all.
+        self.assertEqual(va_results.simulation_positions(None, 5000, length + 2, length), [])
+        # An unknown recording runs on; a burst stays within 250 frames.
+        self.assertEqual(va_results.simulation_positions(None, 200, start, None), [0, 40, 80, 120, 160, 200])
+        self.assertEqual(len(va_results.simulation_positions(0, 100000, 0, None)), 250)
 
 
 if __name__ == "__main__":

@@ -358,6 +358,13 @@ void TestVATaskServices::resultItem_data()
     // A server's times as far apart as they go: the duration is taken without overflow.
     QTest::newRow("times at the ends of their range")
         << R"({"startTime": -2147483648, "stopTime": 2147483647})" << QVariantMap{{"290", "596523:14:07"}};
+    // A pushed record without its task's name and type: the cache's task gives them.
+    QTest::newRow("name and type from the task")
+        << R"({"id": 12, "taskId": 3})" << QVariantMap{{"336", "Gate count"}, {"269", "Gate count"},
+                                                        {"303", "Gate count"}, {"348", 6}};
+    QTest::newRow("the record's own name and type first")
+        << R"({"id": 12, "taskId": 3, "taskName": "Old gate", "analyze_type": 1})"
+        << QVariantMap{{"336", "Old gate"}, {"348", 1}};
 }
 
 // A result recording record as a list item: its roles, sizes in MiB, the task's display bits.
@@ -366,7 +373,9 @@ void TestVATaskServices::resultItem()
     QFETCH(QString, record);
     QFETCH(QVariantMap, roles);
     VATaskData tasks(nullptr, 5);
-    tasks.RefreshBack(true, J(R"({"task": [{"id": 3, "people_display_info": 13}]})"), Json::Value(), nullptr);
+    tasks.RefreshBack(true, J(R"({"task": [{"id": 3, "people_display_info": 13, "name": "Gate count",
+                                            "analyze_type": 6}]})"),
+                      Json::Value(), nullptr);
     QStandardItem item;
     VAUtils::SetRecItemData(&item, J(record.toUtf8().constData()), 5, &tasks);
     for (auto it = roles.cbegin(); it != roles.cend(); ++it) {

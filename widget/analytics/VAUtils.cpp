@@ -679,7 +679,21 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     const int startTime = integer("startTime");
     const int stopTime = integer("stopTime");
     const qint64 bytes = JsonIn(rec, "event_size_bytes", qint64(0));
-    const QString taskName = text("taskName");
+    // A pushed or stored record may leave out its task's name and type: the app's own task
+    // record holds them.
+    const Json::Value *ownTask = nullptr;
+    if (tasks) {
+        const auto found = tasks->GetMap().constFind(taskId);
+        ownTask = found == tasks->GetMap().constEnd() ? nullptr : &*found;
+    }
+    QString taskName = text("taskName");
+    if (taskName.isEmpty() && ownTask) {
+        taskName = QString::fromStdString(JsonIn(*ownTask, "name", ""));
+    }
+    int analyzeType = JsonIn(rec, "analyze_type", -1);
+    if (analyzeType < 0) {
+        analyzeType = ownTask ? JsonIn(*ownTask, "analyze_type", 0) : 0;
+    }
     const QString path = text("path");
     QString cameraName;
     if (const BorvSrcList *src = GlobalStore::GetSrcList()) {
@@ -711,7 +725,7 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     if (decoded) {
         item->setData(QPixmap::fromImage(snapshot), Qt::DecorationRole);
     }
-    item->setData(integer("analyze_type"), 348);
+    item->setData(analyzeType, 348);
     item->setData(integer("blIVAEvt"), 349);
     item->setData(flag("deleted"), 350);
     item->setData(id, 256);
@@ -751,9 +765,13 @@ void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int cr
     item->setData(taskName, 303);
     item->setData(flag("FromEventLog"), 330);
     if (tasks) {
-        const auto task = tasks->GetMap().constFind(taskId);
-        item->setData(task == tasks->GetMap().constEnd() ? 0 : JsonIn(*task, "people_display_info", 0), 327);
+        item->setData(ownTask ? JsonIn(*ownTask, "people_display_info", 0) : 0, 327);
     }
+}
+
+int VAUtils::ZoneOffsetMinutes()
+{
+    return GetTimezoneOffset(true);
 }
 
 int VAUtils::LoadQvaRecording(QWidget *parent, int crvId, int taskId, long long endTime, int pairedCamId,

@@ -242,8 +242,14 @@ bool IsGroupAddable(QWidget *widget);
 int GetFrameId(long long value);
 // Fills a list item from one result recording record (the results history's and the event
 // log's rows: roles 332-350 and the recording list delegate's 256-303, the snapshot as the
-// decoration when it decodes); with a task cache also role 327, the task's display bits.
+// decoration when it decodes); with a task cache also role 327, the task's display bits, and
+// the task's name and analyze type where the record leaves them out.
 void SetRecItemData(QStandardItem *item, const Json::Value &rec, int crvId, VATaskData *tasks);
+// The zone offset in minutes every analytics request sends ("timezone", "timezoneOffset"), the
+// one the category counts of the kit send too: the zone in use now with the clock difference
+// the client's times are shown with, so that the server splits days as the user reads them and
+// every list, count and report splits them alike.
+int ZoneOffsetMinutes();
 // Every member of a label attribute object as text (a member of another type as empty text);
 // empty for anything but an object.
 QMap<QString, QVariant> GetSystemLabelAttrMap(const Json::Value &attr);

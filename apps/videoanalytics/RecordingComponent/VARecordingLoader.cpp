@@ -40,7 +40,7 @@ void VARecordingLoader::LoadRecordByCamId(int serverId, int cameraId)
     params["cameraIds"] = std::to_string(cameraId);
     params["blIncludeSnapshot"] = true;
     params["blonline_crv_only"] = true;
-    params["timezoneOffset"] = GetTimezoneOffset(false);
+    params["timezoneOffset"] = VAUtils::ZoneOffsetMinutes();
     params["limit"] = kLimit;
     m_reqId = SendWebApi(QStringLiteral("BORV.Vantory.Recording"), QStringLiteral("List"), 5, 0, params,
                          QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<VARecordingLoader>(
@@ -57,7 +57,7 @@ void VARecordingLoader::LoadRecordByVATaskId(int serverId, int taskId, VATaskDat
     Json::Value params(Json::objectValue);
     params["blIncludeSnapshot"] = true;
     params["limit"] = kLimit;
-    params["timezone"] = GetTimezoneOffset(true);
+    params["timezone"] = VAUtils::ZoneOffsetMinutes();
     params["taskIdList"] = std::to_string(taskId);
     m_reqId =
         SendWebApi(QStringLiteral("BORV.Vantory.IVA.Recording"), QStringLiteral("List"), 1, serverId, params,

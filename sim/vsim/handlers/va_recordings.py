@@ -19,7 +19,8 @@ code 117; a task without any gets {"events": []}. Answers {"events": [...], "tot
 record with its "video_type", "imgWidth" and "imgHeight" (3, H.264, 1920 x 1080 when the
 fixture leaves them out).
 
-"CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored):
+"CountByCategory" v1 counts the results the List parameters keep ("offset" and "limit" ignored;
+without "taskIdList" the results of every task the server holds, as "Delete all" removes them):
 {"date": {"-1": n, "yyyy/MM/dd": {"-1": n, "am": a, "pm": p}}, "iva_analyze_type": {"-1": n,
 "<type>": n}, "iva_task": {"-1": n, "<task id>-<task name>": n}, "total": n, "recCntTmstmp": t};
 days and halves by the start time in the zone "timezone" names (minutes east of UTC, default 0).
@@ -217,6 +218,11 @@ def _kept(ctx):
     """The results the List parameters keep, or None when they are malformed."""
     tasks = ctx.param("taskIdList")
     end_time = _int(ctx.param("endTime", 0))
+    stored = _stored(ctx)
+    if tasks is None:
+        # Without a task list: the results of every task of the server, those of tasks the
+        # client does not list among them (the scope of "Delete" with "deleteMethod" 1).
+        tasks = ",".join(stored.keys())
     if isinstance(tasks, int) and not isinstance(tasks, bool):
         tasks = str(tasks)  # the wire decodes a text that looks like a number
     if not isinstance(tasks, str) or end_time is None:
@@ -224,7 +230,6 @@ def _kept(ctx):
     keep = _filter(ctx)
     if keep is None:
         return None
-    stored = _stored(ctx)
     events = []
     for task in dict.fromkeys(t.strip() for t in tasks.split(",")):
         found = stored.get(task, [])

@@ -28,7 +28,10 @@ taskIdList=T" carries the results of the simulation running on server R's adjust
 (va_simulator.py), which the socket's session must hold with a simulation added ("Add"), else
 HTTP 404. Its frames come every 40 ms from the socket's opening; the frame id follows the played
 recording: the simulation's "startTime" in ms plus the time since the opening, modulo 268435455
-(a "startTime" just before a multiple of it crosses the wrap). The items are those of the task's
+(a "startTime" just before a multiple of it crosses the wrap), and the frames end with the
+recording: none lies past its length (the socket stays open, sending nothing more), so a
+simulation started less than the client's lead before the end never reaches it, as on a server.
+The items are those of the task's
 analyze type (the simulation's settings over the stored task). While the socket is open it keeps
 the slot's lease alive, as the server's engine does.
 
@@ -213,11 +216,11 @@ async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> No
         settings = slot["settings"] or {}
         task = dict(va_simulator.task_record(sim.state, server, task_id) or {})
         task.update(settings)
-        # One frame per 40 ms of the recording analysed since the last turn (at most a burst of
-        # 250: a fast engine's backlog, not an unbounded one).
-        first = 0 if sent_at is None else sent_at + 40
-        last = elapsed - elapsed % 40
-        for position in range(max(first, last - 40 * 249), last + 1, 40):
+        positions = simulation_positions(sent_at, elapsed, int(settings.get("startTime", 0)),
+                                         slot.get("length_s"))
+        if not positions:
+            continue
+        for position in positions:
             frame_id = (int(settings.get("startTime", 0)) * 1000 + position) % CYCLE
             items = [] if script.get("simulator_empty") else _items(task, position, previous, script)
             previous = position
@@ -225,7 +228,20 @@ async def _run_simulation(sim, ws, server: int, holder: str, task_id: int) -> No
             data["sent"] += 1
             data["last_frame_id"] = frame_id
             await ws.send_bytes(json.dumps(message).encode("utf-8"))
-        sent_at = last
+        sent_at = positions[-1]
+
+
+def simulation_positions(sent_at, elapsed, start_s, length_s):
+    """The positions (ms since the simulation's start) of the adjuster's next frames: one per 40 ms
+    of the recording analysed since the last frame sent (sent_at, None before the first), at most
+    a burst of 250 (a fast engine's backlog, not an unbounded one), none past the recording's end
+    when its length (s) is known."""
+    first = 0 if sent_at is None else sent_at + 40
+    last = elapsed - elapsed % 40
+    if isinstance(length_s, int):
+        end = (length_s - start_s) * 1000
+        last = min(last, end - end % 40)
+    return list(range(max(first, last - 40 * 249), last + 1, 40))
 
 
 async def socket(request):

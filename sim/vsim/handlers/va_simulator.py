@@ -50,6 +50,8 @@ IN_USE = 549
 LEASE_S = 30.0
 ELSEWHERE = "another client"
 ADJUSTING = va_tasks.ADJUSTING
+# "recEvtType" of an analytics result's recording; other types are camera recordings.
+IVA_EVENT = 4
 
 
 def _runtime(state) -> dict:
@@ -142,7 +144,27 @@ def run(state, crv_id, holder, method, params, now=None):
         return {"success": False, "error": {"code": va_tasks.INVALID}}, changed
     slot["simulating"] = True
     slot["settings"] = {k: copy.deepcopy(v) for k, v in params.items() if k != "id"}
+    # The engine analyses the recording from "startTime" to its end, as a server's does.
+    slot["length_s"] = recording_length(state, params.get("eventId"), params.get("recEvtType"))
     return {"success": True}, changed
+
+
+def recording_length(state, event_id, rec_evt_type):
+    """The length in seconds of the recording a simulation plays: a camera recording (event type
+    0, recording_list.py's records) or an analytics result (event type 4, va_recordings.py's);
+    None when the server holds no such recording."""
+    from vsim.handlers import recording_list, va_recordings
+    if not _is_int(event_id):
+        return None
+    if rec_evt_type == IVA_EVENT:
+        media = va_recordings.media_of(state, event_id)
+        return None if media is None else max(0, media[2] - media[1])
+    for rec in recording_list.runtime(state).get("events", []):
+        if isinstance(rec, dict) and rec.get("id") == event_id:
+            start, stop = rec.get("startTime"), rec.get("stopTime")
+            if _is_int(start) and _is_int(stop):
+                return max(0, stop - start)
+    return None
 
 
 def simulation(state, crv_id, holder, task_id):

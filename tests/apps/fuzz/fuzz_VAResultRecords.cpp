@@ -2,7 +2,7 @@
 // made into a result row and its texts and painting asked, and judged against filters. A record
 // passes an empty filter and one whose only condition is its own task; a row's texts are never
 // empty where the row always shows one (the duration), a deleted task's name says so, and
-// "Locked" wins over "Triggering".
+// "Locked" wins over "Triggering"; the count of a "Delete all" question is read from any reply.
 #include <json/json.h>
 
 #include <QImage>
@@ -15,6 +15,7 @@
 #include "apps/videoanalytics/VAHistoryDelegate.h"
 #include "apps/videoanalytics/VAHistoryFilter.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
+#include "apps/videoanalytics/VAResultRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -123,5 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Check(value);
     Check(VTRYJson::MemberOrNull(value, "data"));
+    // The count the "Delete all" question names: never below -1.
+    Require(VAResultRules::DeleteAllCount(VTRYJson::MemberOrNull(value, "data")) >= -1);
     return 0;
 }
