@@ -82,8 +82,9 @@ DesktopTutorialMgr::DesktopTutorialMgr(TutorialTaskbarIf *taskbar, TutorialDeskt
     }
     InitWidget();
     SetupEventTracking();
-    if (QAbstractButton *menu = m_taskbar->GetMainMenuButton()) {
-        connect(menu, &QAbstractButton::toggled, this, &DesktopTutorialMgr::OnMainMenuToggled);
+    m_menuButton = m_taskbar->GetMainMenuButton();
+    if (m_menuButton) {
+        connect(m_menuButton, &QAbstractButton::toggled, this, &DesktopTutorialMgr::OnMainMenuToggled);
     }
     m_step = 1;
     UpdateUi();
@@ -232,8 +233,7 @@ void DesktopTutorialMgr::SetupEventTracking()
 
 bool DesktopTutorialMgr::IsMainMenuShown() const
 {
-    const QAbstractButton *menu = m_taskbar ? m_taskbar->GetMainMenuButton() : nullptr;
-    return menu && menu->isChecked();
+    return m_menuButton && m_menuButton->isChecked();
 }
 
 void DesktopTutorialMgr::OnMainMenuToggled(bool shown)
@@ -306,7 +306,7 @@ void DesktopTutorialMgr::UpdateUi()
             return;
         }
         // The lit button takes its own click: the mask leaves it free (its glow stands over it).
-        if (m_taskbar->GetMainMenuButton()) {
+        if (m_menuButton) {
             m_taskbarMask->setMask(QRegion(m_taskbarMask->rect()).subtracted(QRegion(button)));
         }
         m_taskbarMask->show();

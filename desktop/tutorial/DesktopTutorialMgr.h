@@ -21,6 +21,7 @@
 #include "desktop/BorvAppDefs.h"
 
 class BorvListener;
+class QAbstractButton;
 class DesktopTutorialLabel;
 class TaskbarGlowWidget;
 class TutorialDesktopIf;
@@ -66,6 +67,9 @@ private:
 
     int m_step = 0;
     TutorialTaskbarIf *m_taskbar = nullptr;
+    // The taskbar's main-menu button (watched from the application's event filter, which may
+    // outlive a taskbar that goes first).
+    QPointer<QAbstractButton> m_menuButton;
     TutorialDesktopIf *m_desktop = nullptr;
     QPointer<BorvListener> m_taskbarListener;
     QPointer<BorvListener> m_desktopListener;
