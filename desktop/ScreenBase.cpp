@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <json/json.h>
+
 #include "core/DpiUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
@@ -203,6 +205,10 @@ void ScreenBase::LaunchHelpApp()
     BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);
     if (auto *app = qobject_cast<BorvAppWindow *>(help)) {
         windows->ShowApp(app);
+        // It says that it opened by itself, and where that is switched off.
+        Json::Value launch;
+        launch["param"]["openedAtSignIn"] = true;
+        app->LaunchCustom(launch);
     } else if (help) {
         windows->ShowWin(help);
     }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -126,6 +128,14 @@ QString SessionOwner()
     const CrvConnectionInfo server = info->GetConnectionInfo().connection;
     return QStringLiteral("%1:%2|%3").arg(server.host).arg(server.port).arg(info->GetUserName());
 }
+// Where a window stands among its parent's children: higher is nearer the top (a raise moves
+// it to the end).
+int StackIndex(const QWidget *window)
+{
+    const QWidget *parent = window ? window->parentWidget() : nullptr;
+    return parent ? int(parent->children().indexOf(const_cast<QWidget *>(window))) : 0;
+}
+
 }  // namespace UserSettingMgrFile
 
 using namespace UserSettingMgrFile;
@@ -906,9 +916,12 @@ void UserSettingMgr::KeepLocalRestoreList()
     if (!windows) {
         return;
     }
+    // The windows as they stand on the screen, top-most first: the deployment reopens the first
+    // one last, on top, so that a preview over a full-window Live View comes back over it.
+    QList<QPair<BorvAppWindow *, RestoreParam>> kept;
     for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
         if (BorvAppFactory::HasOwnWindow(window->GetType())) {
-            m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
+            kept.append({window, RestoreParam(window->GetType(), GetAppStateParam(window))});
         }
     }
     // The previews are no part of the saved desktop, but a re-sign-in of the same session gives
@@ -919,8 +932,14 @@ void UserSettingMgr::KeepLocalRestoreList()
         }
         const Json::Value state = GetAppStateParam(window);
         if (state.isMember("preview")) {
-            m_localRestore << RestoreParam(APP_PREVIEW_PLAYER, state);
+            kept.append({window, RestoreParam(APP_PREVIEW_PLAYER, state)});
         }
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) {
+        return UserSettingMgrFile::StackIndex(a.first) > UserSettingMgrFile::StackIndex(b.first);
+    });
+    for (const auto &entry : kept) {
+        m_localRestore << entry.second;
     }
     VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for the next sign-in of [%s]: %d",
              qPrintable(m_localRestoreOwner), int(m_localRestore.size()));

@@ -1,6 +1,7 @@
 #include "apps/help/HelpAppWidget.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "apps/help/HelpWebView.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/UserSettingMgr.h"
@@ -235,6 +237,7 @@ void HelpAppWidget::BuildOptionsMenu()
     m_launchButtons[1] = Tick(StrTable::camera_keep_alive_off, this, [this] {
         Check(m_launchButtons, 1);
         SetShowHelpAppOnLaunch(false);
+        ShowLaunchNote(false);
     });
     auto *source = new BorvRightMenuButton;
     source->setText(StrTable::LoadStr(StrTable::helpbrowser_help_source));
@@ -300,6 +303,41 @@ void HelpAppWidget::ResetDefault()
     ChangeFontSize(HelpAppWidgetFile::g_keptFontLevel);
     GotoPage(m_portal, true);
     m_searchBox->hide();
+}
+
+void HelpAppWidget::LaunchCustom(const Json::Value &launch)
+{
+    const Json::Value &param = VTRYJson::MemberOrNull(launch, "param");
+    if (JsonIn(param, "openedAtSignIn", false)) {
+        ShowLaunchNote(true);
+    }
+}
+
+void HelpAppWidget::ShowLaunchNote(bool shown)
+{
+    if (!shown) {
+        if (m_launchNote) {
+            m_launchNote->hide();
+        }
+        return;
+    }
+    if (!m_launchNote) {
+        m_launchNote = new QLabel(GetContent());
+        // Its look is the application style sheet's, by this name.
+        m_launchNote->setObjectName(QStringLiteral("HelpLaunchNote"));
+        m_launchNote->setWordWrap(true);
+        GetContentLayout()->insertWidget(GetContentLayout()->indexOf(m_bar) + 1, m_launchNote);
+    }
+    // Where the switch is, by the names the menus and the options window show.
+    auto str = [](StrTable::StringID id) { return StrTable::LoadStr(static_cast<int>(id)); };
+    m_launchNote->setText(str(StrTable::helpbrowser_launch_note)
+                              .replace(QStringLiteral("{0}"), str(StrTable::helpbrowser_options))
+                              .replace(QStringLiteral("{1}"), str(StrTable::helpbrowser_launch))
+                              .replace(QStringLiteral("{2}"), str(StrTable::camera_keep_alive_off))
+                              .replace(QStringLiteral("{3}"), str(StrTable::vtry_common_user_setting))
+                              .replace(QStringLiteral("{4}"), str(StrTable::options_preferences))
+                              .replace(QStringLiteral("{5}"), str(StrTable::options_pref_no_help)));
+    m_launchNote->show();
 }
 
 void HelpAppWidget::RetryIndex()

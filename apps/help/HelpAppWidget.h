@@ -11,7 +11,9 @@
 // opened later until the user signs out (the main dialog's SigSignOut; a silent re-sign-in keeps
 // them, as it keeps the windows).
 // A window header's help button opens the how-to page at its topic (SlotHowTo, LoadPageById);
-// the main menu, a shortcut and the opening after sign-in show the portal. GUI thread only.
+// the main menu, a shortcut and the opening after sign-in show the portal. Opened by itself after
+// a sign-in (LaunchCustom {"param": {"openedAtSignIn": true}}), the window says so under its
+// button bar and where that is switched off, until the user switches it off. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -30,7 +32,12 @@ class HelpHowToWidget;
 class HelpPortalWidget;
 class HelpSearchPanel;
 class HelpTutorialWidget;
+class QLabel;
 class QStackedWidget;
+
+namespace Json {
+class Value;
+}
 
 class HelpAppWidget : public BorvAppWindow
 {
@@ -50,6 +57,7 @@ public:
     void ResetDefault() override;
     QString GetHelpIndex() override;
     QSize GetOpeningSize(const QRect &desktop) override;
+    void LaunchCustom(const Json::Value &launch) override;
 
     // The help buttons reach it by name (HelpUtils sits below the apps).
     Q_INVOKABLE void LoadPageById(QString const &id);
@@ -88,6 +96,8 @@ public:
     BorvTickButton *GetSourceButton(int key) const { return m_sourceButtons.value(key); }
     BorvTickButton *GetFontButton(int key) const { return m_fontButtons.value(key); }
     BorvTickButton *GetLaunchButton(int key) const { return m_launchButtons.value(key); }
+    // The note of a window that opened by itself after sign-in (null until it first shows).
+    QLabel *GetLaunchNote() const { return m_launchNote; }
 
 public slots:
     void SlotHowTo();
@@ -120,6 +130,7 @@ private:
     bool IsIndexReady() const;
     void StepTo(int position, bool back);
     void RetryIndex();
+    void ShowLaunchNote(bool shown);
 
     int m_source = SOURCE_OFFLINE;
     bool m_homePending = false;
@@ -138,6 +149,7 @@ private:
     BorvFilterTextBar *m_searchBox = nullptr;
     HelpSearchPanel *m_searchPanel = nullptr;
     QStackedWidget *m_stack = nullptr;
+    QLabel *m_launchNote = nullptr;
     HelpPortalWidget *m_portal = nullptr;
     HelpTutorialWidget *m_tutorials = nullptr;
     HelpHowToWidget *m_howTo = nullptr;

@@ -83,9 +83,11 @@ void PtzAppPreset::InitUi()
     form->setObjectName(QStringLiteral("ControlWidget"));
     form->setAttribute(Qt::WA_StyledBackground, true);
     form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The form's own labels only: the video cell below it draws its mask word in a label too,
+    // which keeps the cells' light text on their dark background.
     form->setStyleSheet(QStringLiteral("QWidget#ControlWidget{background-color: ") +
                         skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::WIDGET_GRAY_BG_COLOR).name() +
-                        QStringLiteral(";}QLabel{color: ") +
+                        QStringLiteral(";}QWidget#ControlWidget > QLabel{color: ") +
                         skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
                         QStringLiteral("; font-size: ") +
                         QString::number(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL)) +

@@ -17,6 +17,7 @@
 #include "core/JournalSender.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "player/BorvPlayer.h"
+#include "player/BorvPlayerDefs.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
 #include "store/ServerLinkState.h"
@@ -130,7 +131,7 @@ qint64 TlPlaybackController::NoneTime() const
 void TlPlaybackController::SetStatus(TIMELINE_STATUS status)
 {
     m_Status = status;
-    m_Panel->ShowStatus(status, m_SyncInfo.blSyncMode);
+    m_Panel->ShowStatus(status, m_SyncInfo.blSyncMode, m_blHeldForLink);
     if (status == TL_STATUS_STOPPED) {
         m_Timeline->HideSlider();
     }
@@ -150,15 +151,38 @@ void TlPlaybackController::UpdateGotoBtnStatus()
     m_Seek->EnableButtons(ready, ready && m_Cells->IsSmartSearchable(focus));
 }
 
+void TlPlaybackController::HoldForServerLink(bool held)
+{
+    m_blHeldForLink = held;
+    SetStatus(m_Status);
+    // The cells that stood on their last pictures say why, as live view's do; the word goes
+    // with the first picture of the stream that plays on, or with the link back where none
+    // plays on.
+    for (TlViewData &data : m_Cells->Channels()) {
+        BorvPlayer *player = data.player;
+        if (!player) {
+            continue;
+        }
+        if (held && TlPlaybackControllerFile::IsOpen(player)) {
+            player->ShowMask(MASK_CAM_DISCONNECTED);
+        } else if (!held && player->IsMasked() && player->GetMaskHintType() == MASK_CAM_DISCONNECTED) {
+            player->HideMask();
+        }
+    }
+}
+
 void TlPlaybackController::OnServerLinkChanged(bool windowActive)
 {
     if (!m_blHeldForLink || IsServerLinkDown()) {
         return;
     }
-    m_blHeldForLink = false;
-    if (m_Status != TL_STATUS_PLAYING || !windowActive) {
+    const bool playsOn = m_Status == TL_STATUS_PLAYING && windowActive;
+    if (!playsOn) {
+        HoldForServerLink(false);
         return;
     }
+    m_blHeldForLink = false;
+    SetStatus(m_Status);
     // Every channel plays on from where it stood when the server went away.
     VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "Server reachable again: playback goes on");
     if (m_SyncInfo.blSyncMode) {
@@ -1003,7 +1027,10 @@ void TlPlaybackController::PlaybackTick()
     // A server that went away ends every stream: no recording ended, nothing is chained or
     // asked; the playback goes on from here when the link is back.
     if (IsServerLinkDown()) {
-        m_blHeldForLink = true;
+        if (!m_blHeldForLink) {
+            VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "Server unreachable: playback held");
+            HoldForServerLink(true);
+        }
         UpdatePlayerTimeText();
         return;
     }

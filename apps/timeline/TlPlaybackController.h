@@ -16,8 +16,9 @@
 //   it stops and asks whether to play again (CheckNeedShowMsgBox).
 // - A stream that ends because the server went away is not the end of a recording: while the
 //   server's link (ServerLinkState) is down the tick holds the playback where it is and asks
-//   nothing, the status staying "playing" (IsHeldForServerLink), and when the link is back every
-//   channel plays on from where it stood (OnServerLinkChanged); a stream that ends before its
+//   nothing, the status staying "playing" (IsHeldForServerLink) while the buttons show it
+//   standing still and its cells say "Disconnected"; when the link is back every channel plays
+//   on from where it stood (OnServerLinkChanged); a stream that ends before its
 //   recording does is reported to the link monitor and waits for its verdict
 //   (kBrokenStreamHoldMs) before it counts as ended.
 // - In sync mode all players pace against one clock reference (wall ms, media ms), taken when a
@@ -181,6 +182,8 @@ public:
 
 private:
     void OnPlayVideoDone();
+    // Held (or no more): the buttons and the cells show it.
+    void HoldForServerLink(bool held);
     // Every player takes the clock reference as it is now.
     void BroadcastSyncInfo();
     // The same target for every channel of the layout.

@@ -136,7 +136,8 @@ QPushButton *TlPlaybackPanel::GetButton(int which)
     if (!TlPlaybackPanelFile::IsMadeAtOnce(which)) {
         // The skips are never shown; pause and the directions while playing.
         const bool shown =
-            which != BTN_SEEK_BACKWARD && which != BTN_SEEK_FORWARD && m_ShownStatus == TL_STATUS_PLAYING;
+            which != BTN_SEEK_BACKWARD && which != BTN_SEEK_FORWARD && m_ShownStatus == TL_STATUS_PLAYING &&
+            !m_blShownHeld;
         button->setVisible(shown);
     }
     return button;
@@ -248,14 +249,16 @@ void TlPlaybackPanel::Reset(bool sync, bool reverse)
     m_SyncBtn->blockSignals(syncWas);
 }
 
-void TlPlaybackPanel::ShowStatus(TIMELINE_STATUS status, bool sync)
+void TlPlaybackPanel::ShowStatus(TIMELINE_STATUS status, bool sync, bool held)
 {
     m_ShownStatus = status;
+    m_blShownHeld = held && status == TL_STATUS_PLAYING;
     QLayout *column = layout();
     if (column) {
         column->setEnabled(false);
     }
-    const bool playing = status == TL_STATUS_PLAYING;
+    // Held, nothing moves: the buttons show a playback standing still.
+    const bool playing = status == TL_STATUS_PLAYING && !m_blShownHeld;
     const bool paused = status == TL_STATUS_PAUSED;
     // Made when first shown.
     for (int i : {BTN_PAUSE, BTN_REVERSE, BTN_FORWARD}) {
@@ -270,6 +273,7 @@ void TlPlaybackPanel::ShowStatus(TIMELINE_STATUS status, bool sync)
     }
     m_Buttons[BTN_PREV_FRAME]->setEnabled(paused);
     m_Buttons[BTN_NEXT_FRAME]->setEnabled(paused);
+    m_Buttons[BTN_PLAY]->setEnabled(!m_blShownHeld);
     const bool recButtons = playing && !sync;
     m_Buttons[BTN_PREV_REC]->setEnabled(recButtons);
     m_Buttons[BTN_NEXT_REC]->setEnabled(recButtons);
@@ -286,7 +290,7 @@ void TlPlaybackPanel::ShowSyncMode(bool sync)
 {
     m_SyncBtn->setToolTip(
         StrTable::LoadStr(sync ? StrTable::event_non_sync_mode : StrTable::event_switch_to_sync_mode));
-    if (m_ShownStatus == TL_STATUS_PLAYING) {
+    if (m_ShownStatus == TL_STATUS_PLAYING && !m_blShownHeld) {
         m_Buttons[BTN_PREV_REC]->setEnabled(!sync);
         m_Buttons[BTN_NEXT_REC]->setEnabled(!sync);
     }

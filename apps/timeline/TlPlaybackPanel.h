@@ -5,7 +5,9 @@
 //
 // The buttons follow the status they are shown (ShowStatus): playing shows pause and the two
 // directions, else play and the frame steps (enabled while paused); the previous and next
-// recording buttons are enabled only while playing out of sync mode. The buttons the stopped
+// recording buttons are enabled only while playing out of sync mode. Playing held while the
+// server cannot be reached shows what stands still: play (disabled, as nothing can play until
+// the server answers) and the frame steps, disabled too. The buttons the stopped
 // window does not show (pause, the directions, the ten-second skips) and the live-mode toggle
 // are made when first shown or asked for, in their places and with the state they would have
 // had. A click on a playback button is SigClicked(which); the panel itself plays nothing.
@@ -48,7 +50,8 @@ public:
     // As a reset window shows it: the picker at the server's today with no day enabled, the
     // toggles and the rate at their defaults (the sync toggle quietly).
     void Reset(bool sync, bool reverse);
-    void ShowStatus(TIMELINE_STATUS status, bool sync);
+    // held: playing, but standing still until the server can be reached again.
+    void ShowStatus(TIMELINE_STATUS status, bool sync, bool held = false);
     // The sync toggle's tip, and the recording steps while playing.
     void ShowSyncMode(bool sync);
     // The checked states of the direction buttons and the live-mode toggle, kept for the ones
@@ -84,6 +87,7 @@ private:
     bool m_blLiveModeChecked = false;
     // What ShowStatus was told last: the buttons made later show it too.
     TIMELINE_STATUS m_ShownStatus = TL_STATUS_STOPPED;
+    bool m_blShownHeld = false;
     BorvToggleButton *m_SyncBtn = nullptr;
     BorvToggleButton *m_LiveModeBtn = nullptr;
     RatePanelWidget *m_RatePanel = nullptr;

@@ -85,6 +85,25 @@ void DesktopWidgetBtn::RestoreUserSetting()
              homeMode);
     if ((!minimized || homeMode) && !isChecked()) {
         click();
+        // Reopened at sign-in, unasked, it takes its place on the desktop under the windows the
+        // sign-in opened (Live View, the restored ones): it never covers their controls.
+        StackUnderAppWindows();
+    }
+}
+
+void DesktopWidgetBtn::StackUnderAppWindows()
+{
+    QWidget *panel = m_panel.data();
+    QWidget *parent = panel ? panel->parentWidget() : nullptr;
+    if (!parent || panel->isHidden()) {
+        return;
+    }
+    for (QObject *child : parent->children()) {  // bottom first
+        auto *window = qobject_cast<BorvAppWindow *>(child);
+        if (window && window != panel && window->isVisible()) {
+            panel->stackUnder(window);
+            return;
+        }
     }
 }
 

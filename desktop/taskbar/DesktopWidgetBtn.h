@@ -2,7 +2,8 @@
 // The mini-widget panel button: checked shows the panel (made on first use through the window
 // manager on this screen), unchecked minimises it; the button follows the panel's own showing,
 // hiding and closing, and a click on the taskbar's resource monitor opens it. After sign-in the
-// panel reopens unless it was left minimised (always in home mode). GUI thread only.
+// panel reopens unless it was left minimised (always in home mode), under the app windows already
+// open: unasked, it never comes over them. GUI thread only.
 
 #include <QPointer>
 
@@ -28,6 +29,9 @@ public slots:
     void SlotPanelDestroyed();
 
 private:
+    // The shown panel goes right under the lowest app window shown beside it.
+    void StackUnderAppWindows();
+
     ScreenBaseIf *m_screen = nullptr;
     QPointer<BorvAppWindow> m_panel;
     BorvListener *m_listener = nullptr;

@@ -130,6 +130,11 @@ QRect TaskbarBase::GetMainMenuBtnRect() const
     return QRect(m_mainMenuBtn->mapTo(const_cast<TaskbarBase *>(this), QPoint(0, 0)), m_mainMenuBtn->size());
 }
 
+QAbstractButton *TaskbarBase::GetMainMenuButton() const
+{
+    return m_mainMenuBtn;
+}
+
 bool TaskbarBase::IsFullScreenChecked() const
 {
     return m_buttonPanel->IsFullScreenChecked();

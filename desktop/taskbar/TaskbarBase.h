@@ -50,6 +50,7 @@ public:
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     QWidget *AsTaskbarWidget() override { return this; }
     QRect GetMainMenuBtnRect() const override;
+    QAbstractButton *GetMainMenuButton() const override;
     MainMenuBtn *GetMainMenuBtn() const { return m_mainMenuBtn; }
     ShowDesktopBtn *GetShowDesktopBtn() const { return m_showDesktopBtn; }
     TaskbarBtnPanel *GetButtonPanel() const { return m_buttonPanel; }

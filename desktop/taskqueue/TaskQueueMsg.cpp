@@ -20,6 +20,26 @@ qint64 Int(const Json::Value &value, qint64 def)
 }
 }  // namespace TaskQueueMsgFile
 
+QString TaskQueueMsg::UnknownText(const QString &logKey, const QStringList &params)
+{
+    QStringList named;
+    for (const QString &part : QStringList{logKey} + params) {
+        if (!part.trimmed().isEmpty()) {
+            named << part.trimmed();
+        }
+    }
+    if (named.isEmpty()) {
+        return StrTable::LoadStr(StrTable::taskqueue_unknown_message);
+    }
+    // A line's worth of what the server sent.
+    constexpr int kMostChars = 200;
+    QString details = named.join(QStringLiteral(", "));
+    if (details.size() > kMostChars) {
+        details = details.left(kMostChars - 1) + QChar(0x2026);
+    }
+    return StrTable::LoadStr(StrTable::taskqueue_unknown_message_detail).replace(QStringLiteral("{0}"), details);
+}
+
 TaskQueueMsg TaskQueueMsg::FromJson(const Json::Value &message)
 {
     using namespace TaskQueueMsgFile;
@@ -47,7 +67,7 @@ QString TaskQueueMsg::ContentText() const
     }
     const int id = StrTable::LookupStrID(QStringLiteral("vtry_log_") + logKey);
     if (id < 0) {
-        return prefix;
+        return prefix + UnknownText(logKey, {params[0], params[1], params[2]});
     }
     // One pass over the template, so that a parameter holding "{1}" is not expanded again.
     const QString pattern = StrTable::LoadStr(id);

@@ -8,6 +8,7 @@
 // Any thread for the value type; ContentText reads the global stores (GUI thread).
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace Json {
@@ -41,9 +42,14 @@ public:
 
     TaskQueueMsgKey Key() const { return {id, time}; }
     // The message's text: "[server] " on a central-management host, then the string-table text
-    // of "vtry_log_" + logKey with "{0}".."{2}" replaced by the expanded parameters; only the
-    // prefix when the key is unknown. Plain text: parameters come from the server.
+    // of "vtry_log_" + logKey with "{0}".."{2}" replaced by the expanded parameters. A key this
+    // client has no text for (a newer server's, say) still says something: that the server sent
+    // a message this version cannot show, with its key and parameters (UnknownText). Plain text:
+    // parameters come from the server.
     QString ContentText() const;
+    // The words of a message whose key has no text here: the key and the parameters that are
+    // not empty, cut to a line's worth.
+    static QString UnknownText(const QString &logKey, const QStringList &params);
 
     qint64 id = 0;
     qint64 time = 0;

@@ -1,9 +1,11 @@
 #include "desktop/tutorial/DesktopTutorialMgr.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include "core/JournalSender.h"
@@ -80,6 +82,10 @@ DesktopTutorialMgr::DesktopTutorialMgr(TutorialTaskbarIf *taskbar, TutorialDeskt
     }
     InitWidget();
     SetupEventTracking();
+    m_menuButton = m_taskbar->GetMainMenuButton();
+    if (m_menuButton) {
+        connect(m_menuButton, &QAbstractButton::toggled, this, &DesktopTutorialMgr::OnMainMenuToggled);
+    }
     m_step = 1;
     UpdateUi();
     // Escape, dialogs and windows opened from a click end it, wherever they happen.
@@ -98,6 +104,11 @@ bool DesktopTutorialMgr::eventFilter(QObject *watched, QEvent *event)
                 VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Desktop tutorial left with Escape");
                 Finish();
                 return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+                m_pressedOverMenu = IsMainMenuShown();
             }
             break;
         case QEvent::MouseButtonRelease:
@@ -209,7 +220,48 @@ void DesktopTutorialMgr::SetupEventTracking()
     // The listeners report releases of the watched widget itself; presses on the masks reach
     // the taskbar and the desktop as their parents.
     for (BorvListener *listener : {m_taskbarListener.data(), m_desktopListener.data()}) {
-        connect(listener, &BorvListener::SigMouseLeftReleased, this, [this] { NextStep(); });
+        connect(listener, &BorvListener::SigMouseLeftReleased, this, [this] {
+            if (m_pressedOverMenu) {
+                // The click that closed the main menu: step 2 has just shown.
+                m_pressedOverMenu = false;
+                return;
+            }
+            NextStep();
+        });
+    }
+}
+
+bool DesktopTutorialMgr::IsMainMenuShown() const
+{
+    return m_menuButton && m_menuButton->isChecked();
+}
+
+void DesktopTutorialMgr::OnMainMenuToggled(bool shown)
+{
+    if (m_done || m_step != 1) {
+        return;
+    }
+    if (shown) {
+        VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO, "Desktop tutorial: the main menu opened from step 1");
+        // The menu is what step 1 points at: nothing of the tutorial stands over it.
+        HideWidgets();
+        return;
+    }
+    // A press outside the menu closes it before its release arrives.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+        m_pressedOverMenu = true;
+    }
+    NextStep();
+}
+
+void DesktopTutorialMgr::HideWidgets()
+{
+    for (QWidget *widget :
+         {m_taskbarMask.data(), m_desktopMask.data(), static_cast<QWidget *>(m_mainMenuGlow.data()),
+          m_appGlow.data(), static_cast<QWidget *>(m_callout.data())}) {
+        if (widget) {
+            widget->hide();
+        }
     }
 }
 
@@ -248,6 +300,15 @@ void DesktopTutorialMgr::UpdateUi()
     const BORV_APP app = GetCurStepAppType();
     if (m_step == 1) {
         const QRect button = m_taskbar->GetMainMenuBtnRect();
+        if (IsMainMenuShown()) {
+            // Opened from this step: the tutorial waits for it to close.
+            HideWidgets();
+            return;
+        }
+        // The lit button takes its own click: the mask leaves it free (its glow stands over it).
+        if (m_menuButton) {
+            m_taskbarMask->setMask(QRegion(m_taskbarMask->rect()).subtracted(QRegion(button)));
+        }
         m_taskbarMask->show();
         m_taskbarMask->raise();
         m_desktopMask->show();
@@ -277,6 +338,7 @@ void DesktopTutorialMgr::UpdateUi()
         Destory();
         return;
     }
+    m_taskbarMask->clearMask();
     m_taskbarMask->show();
     m_taskbarMask->raise();
     m_desktopMask->show();

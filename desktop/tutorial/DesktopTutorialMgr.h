@@ -2,7 +2,10 @@
 // Walks a user through the desktop once: the taskbar and the desktop are dimmed by masks, the
 // current target (the main-menu button at step 1, then the shortcuts of live view, timeline,
 // camera list and video analytics) is lit by a glow above the masks and explained by a callout.
-// Any left click released on the taskbar or the desktop moves on one step.
+// Any left click released on the taskbar or the desktop moves on one step. At step 1 the lit
+// main-menu button itself takes its click (the taskbar's mask leaves it free): the main menu opens,
+// the tutorial steps aside while it shows, and step 2 follows once it closes (the click that
+// closes it moves nothing on).
 //
 // Contract: the tutorial starts at step 1 on construction. It ends on the click after step 5,
 // or after step 4 when the desktop has no video-analytics shortcut (steps 2 to 4 show even
@@ -18,6 +21,7 @@
 #include "desktop/BorvAppDefs.h"
 
 class BorvListener;
+class QAbstractButton;
 class DesktopTutorialLabel;
 class TaskbarGlowWidget;
 class TutorialDesktopIf;
@@ -56,9 +60,16 @@ private:
     void InitWidget();
     void SetupEventTracking();
     void UpdateUi();
+    // The main menu opened from step 1 (checked) or closed again.
+    void OnMainMenuToggled(bool shown);
+    bool IsMainMenuShown() const;
+    void HideWidgets();
 
     int m_step = 0;
     TutorialTaskbarIf *m_taskbar = nullptr;
+    // The taskbar's main-menu button (watched from the application's event filter, which may
+    // outlive a taskbar that goes first).
+    QPointer<QAbstractButton> m_menuButton;
     TutorialDesktopIf *m_desktop = nullptr;
     QPointer<BorvListener> m_taskbarListener;
     QPointer<BorvListener> m_desktopListener;
@@ -71,4 +82,7 @@ private:
     // A left button was released somewhere since the tutorial began (windows that open after
     // that were asked for).
     bool m_clicked = false;
+    // The left button went down while the main menu showed: its release closes the menu, it
+    // moves nothing on.
+    bool m_pressedOverMenu = false;
 };

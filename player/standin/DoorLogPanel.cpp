@@ -3,13 +3,30 @@
 #include <QStandardItemModel>
 
 #include "core/JournalSender.h"
+#include "store/ServerLinkState.h"
+#include "storeutil/standin/DoorUtils.h"
 #include "widget/button/BorvFlatButton.h"
+#include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"
 
 DoorLogPanel::DoorLogPanel(QWidget *parent, PANEL_TYPE type) : BorvLogPanel(parent, type)
 {
     InitUi();
     ShowEmptyStyle(true);
+    connect(ServerLinkState::GetInstance(), &ServerLinkState::SigLinkChanged, this,
+            &DoorLogPanel::SlotFollowServerLink);
+    SlotFollowServerLink();
+}
+
+void DoorLogPanel::SlotFollowServerLink()
+{
+    BreathingLight *light = GetStatusLight();
+    if (ServerLinkState::GetInstance()->GetState() != ServerLinkState::STATE_ONLINE) {
+        light->UpdateStatus(DOOR_STATUS_DISCONNECTED);
+    } else {
+        light->UpdateStyle(BREATHING_LIGHT_NORMAL);
+        light->setToolTip(QString());
+    }
 }
 
 void DoorLogPanel::EnableLock(int operationPriv)

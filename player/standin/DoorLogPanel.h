@@ -5,7 +5,9 @@
 // delegate and runs the lock, unlock and access commands. Until then it is the bare side panel: EnableLock enables the three door
 // buttons by the permitted operations (0x1 lock, 0x2 unlock, 0x4 access), StartPolling only keeps
 // the door id it is given (no request is sent), ResetPanel forgets it and empties the panel, and
-// the buttons do nothing. GUI thread only.
+// the buttons do nothing. Its status light follows the link to the server the door is reached
+// through: while the server cannot be reached the door's state is not known, and the light says
+// "Disconnected" (Error) as the cells beside it do, instead of the normal look. GUI thread only.
 
 #include "widget/logpanel/BorvLogPanel.h"
 
@@ -26,6 +28,9 @@ public slots:
     void SlotOperation();
     void SlotOpenLogWindow();
     void SlotPlayRec();
+
+private slots:
+    void SlotFollowServerLink();
 
 private:
     int m_doorId = 0;

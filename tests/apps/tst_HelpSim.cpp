@@ -13,6 +13,7 @@
 // history, its Options menu (source, font size, opening after sign-in saved for the user), the
 // source and size kept for a window opened again until sign-out, both search boxes, and the
 // portal's links.
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -63,6 +64,7 @@
 #include "widget/button/BorvTickButton.h"
 #include "widget/WidgetUtils.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/menu/BorvMenuButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -1222,6 +1224,45 @@ private slots:
         window = MakeWindow();
         QVERIFY(window->GetLaunchButton(key)->isChecked());
         QVERIFY(!window->GetLaunchButton(1 - key)->isChecked());
+        delete window;
+        UserSettingMgr::FreeInstance();
+    }
+
+    // Opened by itself after a sign-in, the window says so and where that is switched off, in
+    // the words of its own menu and of the options window; switched off here, the note goes. A
+    // window the user opens says nothing of it.
+    void openedAtSignInSaysWhereTheSwitchIs_data()
+    {
+        QTest::addColumn<bool>("atSignIn");
+        QTest::newRow("opened by itself after sign-in") << true;
+        QTest::newRow("opened by the user") << false;
+    }
+
+    void openedAtSignInSaysWhereTheSwitchIs()
+    {
+        QFETCH(bool, atSignIn);
+        UserSettingMgr::CreateInstance();
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->show();
+        Json::Value launch;
+        if (atSignIn) {
+            launch["param"]["openedAtSignIn"] = true;
+        }
+        window->LaunchCustom(launch);
+        QLabel *note = window->GetLaunchNote();
+        QCOMPARE(note && note->isVisible(), atSignIn);
+        if (atSignIn) {
+            QCOMPARE(note->text(),
+                     QStringLiteral("Help opens by itself after every sign-in. To stop that, choose Help options > "
+                                    "Open help > Off above, or tick \"Do not automatically launch Vantory Help at "
+                                    "every login\" in Personal > Preferences."));
+            // Under the button bar, above the pages.
+            QVERIFY(note->geometry().top() >= window->GetOptionsButton()->mapTo(window->GetContent(), QPoint(0, 0)).y());
+            window->GetLaunchButton(1)->click();
+            QVERIFY(note->isHidden());
+            QVERIFY(!UserSettingMgr::GetInstance()->IsShowHelpAppOnLaunch());
+        }
         delete window;
         UserSettingMgr::FreeInstance();
     }

@@ -22,6 +22,9 @@
 #include "apps/ptz/PtzAppPreset.h"
 #include "apps/ptz/PtzReplyReader.h"
 #include "core/VTRYJson.h"
+#include "player/BorvPlayer.h"
+#include "player/view/BorvBaseView.h"
+#include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvButton.h"
@@ -31,6 +34,7 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/label/BorvElideLabel.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -108,6 +112,8 @@ private slots:
     void tabsByPresetNum_data();
     void tabsByPresetNum();
     void speedAndStayTimeItems();
+    void cellMaskReadable_data();
+    void cellMaskReadable();
     void presetListHomeFirst_data();
     void presetListHomeFirst();
     void firstFreePosition_data();
@@ -234,6 +240,52 @@ void tst_PtzApp::tabsByPresetNum()
     // The camera has sound; the window plays video only.
     QVERIFY(!window->GetCamMediaInfo()->hasAudio);
     QCOMPARE(window->GetPresetPage() != nullptr, presetNum > 0);
+}
+
+// The video cell of each page says what keeps it empty in the cells' own light text on their dark
+// background; the page's form labels keep their dark text.
+void tst_PtzApp::cellMaskReadable_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<int>("hint");
+    QTest::newRow("preset page, no signal") << false << int(MASK_NO_SIGNAL);
+    QTest::newRow("preset page, reconnecting") << false << int(MASK_RECONNECTING);
+    QTest::newRow("advanced page, no signal") << true << int(MASK_NO_SIGNAL);
+}
+
+void tst_PtzApp::cellMaskReadable()
+{
+    QFETCH(bool, advanced);
+    QFETCH(int, hint);
+    PtzAppPreset *presets = LoadedPresets();
+    QVERIFY(presets);
+    if (advanced) {
+        m_window->GetTabs()->setCurrentWidget(m_window->GetAdvancedPage());
+        m_window->GetAdvancedPage()->LoadSpeedBack(true, Json::Value(Json::objectValue), Json::Value(), {});
+    }
+    QCoreApplication::processEvents();
+    BorvPlayer *player = m_window->GetView() ? m_window->GetView()->GetPlayer() : nullptr;
+    QVERIFY(player);
+    QWidget *page = advanced ? static_cast<QWidget *>(m_window->GetAdvancedPage()) : presets;
+    QVERIFY2(page->isAncestorOf(player), "the cell is on the page shown");
+    player->ShowMask(MASK_HINT_TYPE(hint));
+    BorvElideLabel *mask = player->GetMaskLabel();
+    QVERIFY(mask->isVisible());
+    mask->ensurePolished();
+    // The cells' mask text (the style sheet's #DADEE0), never a form's dark label colour.
+    QCOMPARE(mask->palette().color(QPalette::WindowText).name(), QStringLiteral("#dadee0"));
+    if (!advanced) {
+        QLabel *name = nullptr;
+        for (QLabel *label : presets->findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("Name:")) {
+                name = label;
+            }
+        }
+        QVERIFY(name);
+        name->ensurePolished();
+        QCOMPARE(name->palette().color(QPalette::WindowText),
+                 GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    }
 }
 
 void tst_PtzApp::speedAndStayTimeItems()

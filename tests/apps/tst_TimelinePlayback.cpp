@@ -35,6 +35,7 @@
 #include "media/BorvMpeg4Player.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
+#include "player/BorvPlayerDefs.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
@@ -958,10 +959,24 @@ void TestTimelinePlayback::lostServerAsksNothing()
     QVERIFY(MessageBoxes().isEmpty());
     QCOMPARE(int(w->GetStatus()), int(TL_STATUS_PLAYING));
     QCOMPARE(w->GetViewDataList()[0].curTime, stood);
+    // What the operator sees: the cells say why they stand still, and the buttons show a playback
+    // standing still (play, which cannot play until the server answers), not a pause button.
+    BorvPlayer *player = w->GetViewDataList()[0].player;
+    QVERIFY(player);
+    QVERIFY(player->IsMasked());
+    QCOMPARE(int(player->GetMaskHintType()), int(MASK_CAM_DISCONNECTED));
+    QVERIFY(!w->GetPlaybackButton(TimelineWidget::BTN_PAUSE)->isVisibleTo(w));
+    QVERIFY(w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->isVisibleTo(w));
+    QVERIFY(!w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->isEnabled());
+    QVERIFY(!w->GetPlaybackButton(TimelineWidget::BTN_NEXT_FRAME)->isEnabled());
     FakeEngine::FailPlays() = false;
     const int seeks = w->GetSeekLog().size();
     link->SetOnline();
     QVERIFY(Settled());
+    QVERIFY(w->GetPlaybackButton(TimelineWidget::BTN_PAUSE)->isVisibleTo(w));
+    QVERIFY(!w->GetPlaybackButton(TimelineWidget::BTN_PLAY)->isVisibleTo(w));
+    player = w->GetViewDataList()[0].player;
+    QVERIFY(player && (!player->IsMasked() || player->GetMaskHintType() != MASK_CAM_DISCONNECTED));
     QCOMPARE(w->GetSeekLog().size(), seeks + 1);
     QVERIFY(w->GetSeekLog().last().contains(0));
     QCOMPARE(w->GetSeekLog().last().value(0).seekTime, stood);

@@ -3,6 +3,7 @@
 // targets, the shortcut raised above the mask, masks that follow resizes, and the manager
 // removing its widgets and itself when done.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -97,6 +98,40 @@ private slots:
         // Nothing of the tutorial is left on the desktop but the icons.
         QCOMPARE(w.desktop->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
                  apps.size());
+    }
+
+    // Step 1 points at the main-menu button: a click there opens the menu (the mask leaves the
+    // button free), the tutorial steps aside while the menu shows, and step 2 follows when it
+    // closes; the click that closes it moves nothing on.
+    void mainMenuOpensFromStepOne()
+    {
+        TutorialWindow w(kAllApps);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto *tutorial = new DesktopTutorialMgr(w.taskbar, w.desktop);
+        QAbstractButton *menu = w.taskbar->GetMainMenuButton();
+        const QPoint centre = w.taskbar->GetMainMenuBtnRect().center();
+        QCOMPARE(w.window.childAt(w.taskbar->mapTo(&w.window, centre)), static_cast<QWidget *>(menu));
+        // Around the button the taskbar stays dimmed.
+        QCOMPARE(w.window.childAt(w.taskbar->mapTo(&w.window, QPoint(300, 20))), tutorial->GetTaskbarMask());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rect().center());
+        QVERIFY(menu->isChecked());
+        QCOMPARE(tutorial->GetStep(), 1);
+        QVERIFY(!tutorial->GetTaskbarMask()->isVisible());
+        QVERIFY(!tutorial->GetDesktopMask()->isVisible());
+        QVERIFY(!tutorial->GetCallout()->isVisible());
+        QVERIFY(!tutorial->GetMainMenuGlow()->isVisible());
+        // A click on the desktop closes the menu on its press.
+        QTest::mousePress(w.desktop, Qt::LeftButton, {}, QPoint(600, 500));
+        menu->setChecked(false);
+        QTest::mouseRelease(w.desktop, Qt::LeftButton, {}, QPoint(600, 500));
+        QCOMPARE(tutorial->GetStep(), 2);
+        QVERIFY(tutorial->GetDesktopMask()->isVisible());
+        QCOMPARE(tutorial->GetCallout()->GetTitle(), QStringLiteral("Step 2: Live View"));
+        // From step 2 on the whole taskbar is dimmed, and clicks move on as before.
+        QCOMPARE(w.window.childAt(w.taskbar->mapTo(&w.window, centre)), tutorial->GetTaskbarMask());
+        QTest::mouseClick(tutorial->GetDesktopMask(), Qt::LeftButton, {}, QPoint(600, 500));
+        QCOMPARE(tutorial->GetStep(), 3);
+        tutorial->Destory();
     }
 
     void rightClicksDoNotAdvance()

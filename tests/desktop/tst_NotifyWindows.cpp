@@ -645,9 +645,14 @@ private slots:
         QTest::newRow("markup stays text")
             << QByteArray(R"({"logKey": "msg_cam_setting_change", "param1": "<b>x</b>"})")
             << "Settings of [<b>x</b>] for camera [] were changed to [].";
-        QTest::newRow("unknown key") << QByteArray(R"({"logKey": "no_such_text", "param1": "x"})") << "";
-        QTest::newRow("no key") << QByteArray(R"({"param1": "x"})") << "";
-        QTest::newRow("key not text") << QByteArray(R"({"logKey": 5})") << "";
+        // A message the client has no text for is never a bare row.
+        QTest::newRow("unknown key")
+            << QByteArray(R"({"logKey": "no_such_text", "param1": "x"})")
+            << "The server sent a message that this version of the client cannot show: no_such_text, x.";
+        QTest::newRow("no key") << QByteArray(R"({"param1": "x"})")
+                                << "The server sent a message that this version of the client cannot show: x.";
+        QTest::newRow("key not text") << QByteArray(R"({"logKey": 5})")
+                                      << "The server sent a message that this version of the client cannot show.";
     }
     void messageText()
     {

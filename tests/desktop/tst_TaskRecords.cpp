@@ -80,7 +80,12 @@ private slots:
         QTest::newRow("placeholder in a parameter")
             << "msg_cam_setting_change" << QStringList{"{1}", "b", "{0}"}
             << "Settings of [{1}] for camera [b] were changed to [{0}].";
-        QTest::newRow("unknown key") << "no_such_text" << QStringList{"a", "", ""} << "";
+        // A key this client has no text for (a newer server's) still says something.
+        QTest::newRow("unknown key")
+            << "no_such_text" << QStringList{"a", "", ""}
+            << "The server sent a message that this version of the client cannot show: no_such_text, a.";
+        QTest::newRow("nothing known")
+            << "" << QStringList{"", " ", ""} << "The server sent a message that this version of the client cannot show.";
     }
     void contentText()
     {

@@ -309,6 +309,37 @@ private slots:
         BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     }
 
+    // Reopened at sign-in, unasked, the panel stands on the desktop under the windows the
+    // sign-in opened, so that it covers none of their controls; opened by its button later it
+    // comes to the front as any window.
+    void widgetPanelReopensUnderTheOpenWindows()
+    {
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, []() {
+            return new PlaceholderAppFactory(APP_DESKTOP_WIDGET_PANEL);
+        });
+        BorvAppFactory::RegisterFactory(APP_EMAP, []() { return new PlaceholderAppFactory(APP_EMAP); });
+        {
+            Desk desk;
+            BorvAppWindow *map = desk.Open(APP_EMAP);
+            QVERIFY(map);
+            map->resize(1200, 600);
+            desk.taskbar->RestoreMiniWidget();
+            const QList<BorvAppWindow *> panels = desk.windows->RetrieveAppListByType(APP_DESKTOP_WIDGET_PANEL);
+            QCOMPARE(panels.size(), 1);
+            BorvAppWindow *panel = panels.first();
+            QVERIFY(panel->isVisible());
+            QCOMPARE(panel->parentWidget(), map->parentWidget());
+            const QObjectList &order = map->parentWidget()->children();  // bottom first
+            QVERIFY2(order.indexOf(panel) < order.indexOf(map), "the panel came over the open window");
+            // The map's close button is the map's to click.
+            const QPoint close = map->mapTo(map->parentWidget(), QPoint(map->width() - 10, 10));
+            QWidget *top = map->parentWidget()->childAt(close);
+            QVERIFY(top == map || map->isAncestorOf(top));
+        }
+        BorvAppFactory::RegisterFactory(APP_EMAP, nullptr);
+        BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
+    }
+
     // The mini widget of the widget panel starts the measuring; minimised, the taskbar's monitor
     // shows the server's figures and the rates of the interface chosen in it, one request at a
     // time at the worker's pace. A failing server leaves the last figures while the polling goes

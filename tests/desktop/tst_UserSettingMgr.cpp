@@ -738,6 +738,62 @@ private slots:
         BorvScreenMaskMgr::FreeInstance();
     }
 
+    // The windows a silent re-sign-in reopens stand as they stood: the one on top (a preview
+    // over a full-window Live View, say) comes back on top, whichever opened first.
+    void silentReSignInKeepsTheStacking_data()
+    {
+        QTest::addColumn<bool>("firstOnTop");
+        QTest::newRow("the window opened first on top") << true;
+        QTest::newRow("the window opened last on top") << false;
+    }
+    void silentReSignInKeepsTheStacking()
+    {
+        QFETCH(bool, firstOnTop);
+        const OwnWindows own({APP_EVENT, APP_CAMERA});
+        FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+        info->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        info->SetUserName(QStringLiteral("operator"));
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        const char *document = R"({"Desktop":{"rememberWindowState":false}})";
+        Mgr()->SetUserSetting(Parse(document));
+        BorvBaseWindow *first = windows->CreateApp(dialog.GetScreen(0), APP_EVENT, 0, nullptr);
+        BorvBaseWindow *last = windows->CreateApp(dialog.GetScreen(0), APP_CAMERA, 0, nullptr);
+        QVERIFY(first && last);
+        for (BorvBaseWindow *window : {first, last}) {
+            window->setGeometry(QRect(40, 30, 420, 310));
+            window->show();
+        }
+        (firstOnTop ? first : last)->raise();
+        const BORV_APP top = firstOnTop ? APP_EVENT : APP_CAMERA;
+        const BORV_APP below = firstOnTop ? APP_CAMERA : APP_EVENT;
+        Mgr()->KeepLocalRestoreList();
+        windows->TryLocalRestoreParamOnNextSignIn();
+        windows->NotifySignOut();
+        Mgr()->NotifySignOut(false);
+        QTRY_VERIFY(windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS).isEmpty());
+        Mgr()->SetUserSetting(Parse(document));
+        windows->DeployDefWinow();
+        windows->SlotActivatePendingApp();
+        QTRY_VERIFY_WITH_TIMEOUT(windows->GetPendingApps().isEmpty(), kWaitMs);
+        QCOMPARE(windows->RetrieveAppListByType(top).size(), 1);
+        QCOMPARE(windows->RetrieveAppListByType(below).size(), 1);
+        QWidget *topWindow = windows->RetrieveAppListByType(top).first();
+        QWidget *belowWindow = windows->RetrieveAppListByType(below).first();
+        QCOMPARE(topWindow->parentWidget(), belowWindow->parentWidget());
+        const QObjectList &order = topWindow->parentWidget()->children();  // bottom first
+        QVERIFY2(order.indexOf(topWindow) > order.indexOf(belowWindow), "the top window came back below");
+        QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        windows->CloseAllApp({});
+        QTRY_VERIFY(windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS).isEmpty());
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+
     void restoreListUntouchedWhenNotRemembered()
     {
         Mgr()->SetUserSetting(Parse(R"({"Desktop":{"restoreParams":[{"className":"x"}]}})"));

@@ -21,6 +21,7 @@
 #include "player/view/BorvPlayerInfoBar.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/ServerLinkState.h"
 #include "storeutil/LayoutChnConf.h"
 #include "widget/button/BorvFlatButton.h"
 #include "widget/logpanel/BreathingLight.h"
@@ -78,6 +79,8 @@ private slots:
     void foldAndExpandWidths();
     void intercomTakesOwnCameraStatusOnly();
     void stopResetsPanel();
+    void doorLightFollowsServerLink_data();
+    void doorLightFollowsServerLink();
 };
 
 void TestDoorIntercomViews::initTestCase()
@@ -233,6 +236,39 @@ void TestDoorIntercomViews::stopResetsPanel()
     intercomView->StopVideo();
     QCOMPARE(intercomView->GetLogPanel()->GetCameraId(), 0);
     QCOMPARE(intercomView->GetLogPanel()->GetTitleBar()->GetTitle(), QString());
+}
+
+void TestDoorIntercomViews::doorLightFollowsServerLink_data()
+{
+    QTest::addColumn<bool>("lostFirst");
+    QTest::newRow("lost while shown") << false;
+    QTest::newRow("made while lost") << true;
+}
+
+// While the server cannot be reached the door's state is not known: its light says so with the
+// cells beside it, and comes back when the server answers again.
+void TestDoorIntercomViews::doorLightFollowsServerLink()
+{
+    QFETCH(bool, lostFirst);
+    ServerLinkState *link = ServerLinkState::GetInstance();
+    link->Reset();
+    if (lostFirst) {
+        link->SetLost(ServerLinkState::Clock(), 1, ServerLinkState::Clock() + 1000, false);
+    }
+    std::unique_ptr<BorvBaseView> base(BorvBaseView::CreateView(VIEW_TYPE_DOOR, nullptr));
+    auto *view = qobject_cast<BorvDoorView *>(base.get());
+    view->PlayVideo(Item(LAYOUT_ITEM_DOOR, 101, 0));
+    BreathingLight *light = view->GetLogPanel()->GetStatusLight();
+    if (!lostFirst) {
+        QCOMPARE(light->GetStatusText(), QStringLiteral("Normal"));
+        link->SetLost(ServerLinkState::Clock(), 1, ServerLinkState::Clock() + 1000, false);
+    }
+    QCOMPARE(light->GetStatusText(), QStringLiteral("Error"));
+    QVERIFY2(light->toolTip().contains(QStringLiteral("Disconnected")), qPrintable(light->toolTip()));
+    link->SetOnline();
+    QCOMPARE(light->GetStatusText(), QStringLiteral("Normal"));
+    QVERIFY(light->toolTip().isEmpty());
+    link->Reset();
 }
 
 QTEST_MAIN(TestDoorIntercomViews)

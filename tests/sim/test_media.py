@@ -121,6 +121,8 @@ class MediaTest(AioHTTPTestCase):
             ("live H.264", "id=1&profile=1&stmSrc=0&method=MixStream", 1, "H264"),
             ("live H.265", "id=2&profile=1&stmSrc=0&method=MixStream", 2, "H265"),
             ("live, listed camera", "id=15&profile=2&stmSrc=0&method=MixStream", 15, "H264"),
+            ("live, a user-defined stream of the camera list", "id=16&profile=1&stmSrc=0&method=MixStream", 16,
+             "H264"),
             ("live, recording server through the host", "crvId=3&id=1001&profile=1&stmSrc=0", 4, "H264"),
             ("recorded", "id=1501&stmSrc=1&start=30&method=MixStream", 1, "H264"),
             ("recorded MJPEG fisheye", f"id={self.recording_of(3)}&stmSrc=1&start=0", 3, "JPEG"),

@@ -1,7 +1,7 @@
 // The words over a window while its server is out of reach: what the strip says in each state
 // of the link (lost and waiting, trying, expired), that it counts down with the clock, covers
-// the top of its host across the host's width, and goes when the link is back. Also that every
-// app window carries one.
+// the top of a host without a layout across the host's width, and goes when the link is back.
+// Also that every app window carries one, above its content rather than over it.
 #include <QtTest>
 
 #include "common/KitTestEnv.h"
@@ -97,17 +97,27 @@ private slots:
         QVERIFY(banner.isHidden());
     }
 
-    // Every app window says it over its content, whatever the app.
+    // Every app window says it above its content, whatever the app, and covers none of it (the
+    // top row's cell titles of a grid); back online the content has its room again.
     void everyAppWindowCarriesOne()
     {
         BorvAppWindow window(BORV_APP(9), 0);  // any app
         window.resize(800, 600);
         window.show();
+        QWidget *content = window.GetContent();
+        QTRY_VERIFY(content->height() > 0);
+        const QRect whole = content->geometry();
         ServerLinkState::GetInstance()->SetLost(1, 0, 2000, false);
         auto *banner = window.findChild<ServerLinkBanner *>();
         QVERIFY(banner);
         QTRY_VERIFY(banner->isVisible());
         QVERIFY(banner->text().contains(QStringLiteral("Lobby NVR")));
+        QTRY_VERIFY(content->geometry().top() >= banner->geometry().bottom());
+        QVERIFY2(!banner->geometry().intersects(content->geometry()), "the strip covers the window's content");
+        QCOMPARE(banner->width(), content->width());
+        ServerLinkState::GetInstance()->SetOnline();
+        QVERIFY(banner->isHidden());
+        QTRY_COMPARE(content->geometry().top(), whole.top());
     }
 };
 

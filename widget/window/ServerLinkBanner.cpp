@@ -1,5 +1,6 @@
 #include "widget/window/ServerLinkBanner.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 
 #include "store/BorvGlobalInfo.h"
@@ -21,7 +22,13 @@ ServerLinkBanner::ServerLinkBanner(QWidget *host, int serverId)
     connect(ServerLinkState::GetInstance(), &ServerLinkState::SigLinkChanged, this,
             &ServerLinkBanner::SlotUpdate);
     if (m_host) {
-        m_host->installEventFilter(this);
+        auto *column = qobject_cast<QBoxLayout *>(m_host->layout());
+        if (column && column->direction() == QBoxLayout::TopToBottom) {
+            column->insertWidget(0, this);
+            m_inLayout = true;
+        } else {
+            m_host->installEventFilter(this);
+        }
     }
     SlotUpdate();
 }
@@ -88,7 +95,7 @@ void ServerLinkBanner::SlotUpdate()
 
 void ServerLinkBanner::Place()
 {
-    if (!m_host) {
+    if (!m_host || m_inLayout) {
         return;
     }
     const int width = m_host->width();

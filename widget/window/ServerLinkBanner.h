@@ -1,9 +1,11 @@
 #pragma once
 // A strip across the top of a window (or of the desktop) that says in words that the server is
 // out of reach, since when, and when the client tries again, or that the session has expired;
-// hidden while the link is online. It follows ServerLinkState, counts down once a second while
-// it shows, and stands over the top of its host without changing the host's layout (the host's
-// contents are stale while it shows). GUI thread only.
+// hidden while the link is online. It follows ServerLinkState and counts down once a second while
+// it shows. In a host laid out top to bottom (an app window's body) it takes its room at the top
+// of the host's layout, so that it covers nothing of what the window shows (the top row of a
+// grid's cell titles, say); over any other host (the desktop) it stands over the host's top
+// without changing the host's layout. GUI thread only.
 
 #include <QLabel>
 #include <QTimer>
@@ -31,5 +33,7 @@ private:
 
     QWidget *m_host;
     int m_serverId;
+    // Laid out at the top of the host's layout rather than placed over it.
+    bool m_inLayout = false;
     QTimer m_tick;
 };

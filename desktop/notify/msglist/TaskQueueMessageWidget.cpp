@@ -13,6 +13,7 @@
 #include "desktop/taskqueue/TaskBaseInfo.h"
 #include "desktop/taskqueue/TaskQueueDelegate.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/taskqueue/TaskQueueMsg.h"
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "storeutil/ServerLookupUtils.h"
@@ -211,10 +212,12 @@ void TaskQueueMessageWidget::SlotLoadCallback(const RecordPtrList &, bool)
 
 QString TaskQueueMessageWidget::MessageText(const Json::Value &record)
 {
-    const int id = StrTable::LookupStrID(QStringLiteral("vtry_log_") +
-                                         TaskQueueMessageWidgetFile::Member(record, "logKey"));
+    const QString logKey = TaskQueueMessageWidgetFile::Member(record, "logKey");
+    const int id = StrTable::LookupStrID(QStringLiteral("vtry_log_") + logKey);
     if (id < 0) {
-        return QString();
+        return TaskQueueMsg::UnknownText(logKey, {TaskQueueMessageWidgetFile::Member(record, "param1"),
+                                                  TaskQueueMessageWidgetFile::Member(record, "param2"),
+                                                  TaskQueueMessageWidgetFile::Member(record, "param3")});
     }
     QString text = StrTable::LoadStr(id);
     text.replace(QStringLiteral("{0}"),

@@ -7,7 +7,10 @@ codec, size and frame rate the camera announces:
         a fisheye picture with "fisheyeParam";
     other cameras of the camera list (sources.py): "camVideoType" ("H.264", "H.265", "MJPEG")
         and their "stm_info", else the list's default profiles (1280x720, 640x360, 320x180 at
-        10 fps).
+        10 fps);
+    host cameras that only the camera list app's fixture holds (camera_list.py, its user-defined
+        streams, cloud and plain cameras 16 to 19): their "GetInfo" record (camera_detail.py),
+        as for the host cameras above; they stream while enabled and not deleted.
 A camera on a recording server is found by that server's id and its id there (as a stream
 through the host names it), or by its id on the host. A recording plays and downloads the
 clip of its camera's profile nearest 640x360 in size; a recording of a camera the fixture does
@@ -118,11 +121,33 @@ def _listed(state) -> dict:
     return {c["id"]: c for c in sources.all_cameras(state)}
 
 
+def _list_app_entries(state, known) -> list:
+    """The host cameras of the camera list app's fixture that neither data/cameras.json nor the
+    source list holds (known: the ids of those)."""
+    from vsim.handlers import camera_list
+    return [e for e in camera_list.cameras(state)
+            if isinstance(e.get("id"), int) and e["id"] not in known and not e.get("ownerCrvId")]
+
+
+def _list_app_camera(state, entry: dict) -> Camera:
+    # What a player reads of it is its GetInfo record; camera_detail.py imports this module's
+    # neighbours, so it is taken when first needed.
+    from vsim.handlers import camera_detail
+    records = camera_detail.records(state, [entry["id"]])
+    record = records[0] if records else {}
+    return Camera(entry["id"], record.get("name", entry.get("name", "Camera %d" % entry["id"])),
+                  _RECORD_TYPES.get(record.get("type", entry.get("type")), "h264"),
+                  _profiles(record.get("stm_info", entry.get("stm_info"))), record.get("defLiveProfile", 1),
+                  streams=entry.get("enabled", True) and not entry.get("deleted", False)
+                  and not record.get("deleted", False))
+
+
 def cameras(state) -> List[Camera]:
     host = {c["id"]: c for c in state["cameras"]["cameras"]}
     listed = _listed(state)
     out = [_host_camera(state, c, listed) for c in host.values()]
     out += [_listed_camera(r) for r in listed.values() if r["id"] not in host]
+    out += [_list_app_camera(state, e) for e in _list_app_entries(state, set(host) | set(listed))]
     return out
 
 
@@ -143,6 +168,11 @@ def camera(state, cam_id, crv=0) -> Optional[Camera]:
     for record in listed:
         if record["id"] == cam_id and (crv == 0 or record.get("ownerCrvId", 0) == crv):
             return _listed_camera(record)
+    if crv == 0:
+        known = set(host) | {r["id"] for r in listed}
+        for entry in _list_app_entries(state, known):
+            if entry["id"] == cam_id:
+                return _list_app_camera(state, entry)
     return None
 
 

@@ -16,9 +16,12 @@ public:
     explicit FakeTutorialTaskbar(QWidget *parent) : QWidget(parent), m_menu(new QPushButton(this))
     {
         m_menu->setGeometry(12, 8, 90, 40);
+        // Checked while its menu shows, as the taskbar's.
+        m_menu->setCheckable(true);
     }
     QWidget *AsTaskbarWidget() override { return this; }
     QRect GetMainMenuBtnRect() const override { return m_menu->geometry(); }
+    QAbstractButton *GetMainMenuButton() const override { return m_menu; }
 
 private:
     QPushButton *m_menu;
