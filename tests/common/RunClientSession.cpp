@@ -417,7 +417,7 @@ bool RunClientSession::PressMainMenuResult(const ScreenWatch &screen, int settle
         qWarning("the main menu stayed open after its result was pressed");
         return false;
     }
-    return screen.Still("the app opened from the main menu", settleMs);
+    return settleMs <= 0 || screen.Still("the app opened from the main menu", settleMs);
 }
 
 bool RunClientSession::Type(const QString &text)

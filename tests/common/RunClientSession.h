@@ -94,8 +94,8 @@ public:
     static QPoint MainMenuResult();
     // Presses the search's result, once more when the press only closed the menu's one-time tip
     // (a click on it goes no further): true once the menu has gone and the screen stood still for
-    // settleMs (the app's window is open, or its loading shows); false, with a warning, when the
-    // menu stayed open.
+    // settleMs (the app's window is open, or its loading shows; with settleMs 0 at once, for a
+    // window that plays video and never rests); false, with a warning, when the menu stayed open.
     bool PressMainMenuResult(const ScreenWatch &screen, int settleMs = kMenuSettleMs);
     static constexpr int kMenuSettleMs = 1000;
     // Types text (letters, digits, spaces and ".:/-"; capitals as small letters) into the
