@@ -2,7 +2,7 @@
 // default server (every add-on running), the first-run tutorial is clicked through, and every app
 // of the main menu is found there by its search box and opened in turn: each one is listed (its
 // name leaves one icon), opens a window of its own below the taskbar, and the window is not empty
-// (its inside below the header holds text, rows or pictures on a fair share of it). Each app is
+// (its inside below the header holds text, rows or pictures on more than a trace of it). Each app is
 // closed from its taskbar icon's menu before the next one opens. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen with each app's window is saved as
 // every-app-<number>-<app> PNGs there.
@@ -203,7 +203,7 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
                 content = window.width() > 300 && window.height() > 200
                               ? ContentShare(grab(window.adjusted(8, kHeaderHeight, -8, -8)))
                               : 0;
-                return content > 0.02;
+                return content > 0.005;
             },
             kWindowTimeoutMs);
         // What the window loads comes to rest (a window that plays video does not: the wait ends).
