@@ -427,8 +427,12 @@ bool RunClientSession::Type(const QString &text)
         if (c == QLatin1Char(':')) {
             ok = XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("colon") &&
                  XvfbDisplay::SetKey("Shift_L", false);
+        } else if (c.isUpper() && c.unicode() < 128) {
+            ok = XvfbDisplay::SetKey("Shift_L", true) &&
+                 XvfbDisplay::PressKey(QString(c.toLower()).toLatin1().constData()) &&
+                 XvfbDisplay::SetKey("Shift_L", false);
         } else if (c.isLetterOrNumber() && c.unicode() < 128) {
-            ok = XvfbDisplay::PressKey(QString(c.toLower()).toLatin1().constData());
+            ok = XvfbDisplay::PressKey(QString(c).toLatin1().constData());
         } else {
             const char *key = c == QLatin1Char(' ')   ? "space"
                               : c == QLatin1Char('.') ? "period"

@@ -98,7 +98,7 @@ public:
     // window that plays video and never rests); false, with a warning, when the menu stayed open.
     bool PressMainMenuResult(const ScreenWatch &screen, int settleMs = kMenuSettleMs);
     static constexpr int kMenuSettleMs = 1000;
-    // Types text (letters, digits, spaces and ".:/-"; capitals as small letters) into the
+    // Types text (letters, digits, spaces and ".:/-"; capitals with the shift key held) into the
     // field that has the keyboard focus.
     static bool Type(const QString &text);
 

@@ -294,8 +294,8 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("User")));
     QVERIFY(screen.After(press(kUserAdd), "the add-user wizard", ScreenWatch::kLoadSettleMs));
     QVERIFY(XvfbDisplay::Click(at(kUserName)) && RunClientSession::Type(QStringLiteral("wizcam")));
-    QVERIFY(XvfbDisplay::Click(at(kPassword)) && RunClientSession::Type(QStringLiteral("gate-watch-7")));
-    QVERIFY(XvfbDisplay::Click(at(kConfirm)) && RunClientSession::Type(QStringLiteral("gate-watch-7")));
+    QVERIFY(XvfbDisplay::Click(at(kPassword)) && RunClientSession::Type(QStringLiteral("Gate-watch-7")));
+    QVERIFY(XvfbDisplay::Click(at(kConfirm)) && RunClientSession::Type(QStringLiteral("Gate-watch-7")));
     QVERIFY(screen.After(press(kWizardNext), "the profile step", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kNewProfile), "a new profile chosen"));
     for (const char *step : {"the profile's information", "its servers", "its cameras"}) {
@@ -338,7 +338,7 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
                XvfbDisplay::SetKey("Control_L", false) && RunClientSession::Type(text);
     };
     QVERIFY(field(kLoginAccount, QStringLiteral("wizcam")));
-    QVERIFY(field(kLoginPassword, QStringLiteral("gate-watch-7")));
+    QVERIFY(field(kLoginPassword, QStringLiteral("Gate-watch-7")));
     QVERIFY(XvfbDisplay::PressKey("Return"));
     QTRY_VERIFY_WITH_TIMEOUT(DesktopShown(xvfb.Display()), kSignInTimeoutMs);
     QVERIFY(screen.Still("the account's desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
