@@ -945,11 +945,14 @@ void TestMainDialog::privilegeChange()
 
 void TestMainDialog::serviceComplete()
 {
+    // The default server runs every add-on: the decoder devices' is stopped for this sign-in.
+    Json::Value stopped;
+    stopped["appsStatus"]["Lumenbox"] = false;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/apps"), stopped)["success"].asBool());
     SignIn(QStringLiteral("admin"));
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     TaskQueueMgr *tasks = TaskQueueMgr::GetInstance();
-    // The fixtures: central management on, the decoder-device app off. Another server's report
-    // is ignored.
+    // Central management on, the decoder-device app off. Another server's report is ignored.
     QVERIFY(apps->IsAppEnabled(BORV_APP(16)));
     QVERIFY(!apps->IsAppEnabled(BORV_APP(38)));
     emit tasks->SigServiceComplete(ADDON_SERVICE(2), false, 3);
