@@ -10,12 +10,17 @@
 #                               run all the same; SIM_SECOND_ADDRESS=127.0.0.2 has it answer
 #                               there too, the address a network save may move it to;
 #                               SIM_USER_SETTINGS='{"Desktop":{"helpOnLaunch":false}}' is the
-#                               desktop document every user starts with)
+#                               desktop document every user starts with; the documents users
+#                               save are kept in SIM_STATE_DIR/user-settings.json, by default
+#                               under $XDG_STATE_HOME/vantory-sim, and signed in to at the next
+#                               run, so the first-run tour is met once; SIM_STATE_DIR= keeps
+#                               them for this run only, as the tests do)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 PORT=${PORT:-5000}
 SIM_DATA=${SIM_DATA:-sim/data}
+SIM_STATE_DIR=${SIM_STATE_DIR-${XDG_STATE_HOME:-$HOME/.local/state}/vantory-sim}
 
 if [ "${NO_BUILD:-0}" != 1 ]; then
   scripts/install-deps.sh
@@ -32,6 +37,7 @@ SIM_ARGS=(--port "$PORT" --data "$SIM_DATA")
 if [ "${SIM_TEST_MODE:-0}" = 1 ]; then SIM_ARGS+=(--test-mode); fi
 if [ -n "${SIM_SECOND_ADDRESS:-}" ]; then SIM_ARGS+=(--second-address "$SIM_SECOND_ADDRESS"); fi
 if [ -n "${SIM_USER_SETTINGS:-}" ]; then SIM_ARGS+=(--user-settings "$SIM_USER_SETTINGS"); fi
+if [ -n "$SIM_STATE_DIR" ]; then SIM_ARGS+=(--user-settings-file "$SIM_STATE_DIR/user-settings.json"); fi
 /usr/bin/python3 sim/vantory_sim.py "${SIM_ARGS[@]}" >"$SIM_OUT" &
 SIM_PID=$!
 trap 'kill $SIM_PID 2>/dev/null || true; rm -f "$SIM_OUT"' EXIT

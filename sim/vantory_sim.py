@@ -3,7 +3,7 @@
 
     /usr/bin/python3 sim/vantory_sim.py --port 5000 [--test-mode] [--data DIR]
         [--https-port PORT [--tls-cert PEM --tls-key PEM]] [--second-address 127.0.0.2]
-        [--user-settings JSON]
+        [--user-settings JSON] [--user-settings-file PATH]
 
 Listens on 127.0.0.1 only. Once listening it prints one line "LISTENING <port>" to stdout
 (with --port 0 the port is a free one picked by the system). --test-mode adds the test-control
@@ -13,7 +13,10 @@ certificate made at start-up unless --tls-cert/--tls-key name one) and then prin
 loopback address on the same port, sharing the state (the address a server moves to after a
 network change), and then prints "LISTENING_SECOND <address> <port>". --user-settings gives
 every user without one of the fixture's own that desktop document instead of an empty one (as
-after a sign-out that saved it). See sim/README.md.
+after a sign-out that saved it). --user-settings-file keeps the users' saved desktop documents
+in that file between runs (read at start, written at every save), so that a user signs in again
+to the desktop left last time; a document kept there comes before --user-settings. See
+sim/README.md.
 """
 
 import argparse
@@ -65,6 +68,8 @@ def parse_args(argv):
     parser.add_argument("--tls-key", default=None, help="PEM private key of the HTTPS port")
     parser.add_argument("--user-settings", default=None,
                         help="the desktop document (JSON object) every user starts with")
+    parser.add_argument("--user-settings-file", default=None,
+                        help="keep the users' saved desktop documents in this file between runs")
     parser.add_argument("--second-address", default=None,
                         help="also listen on this loopback address (127.0.0.2 to 127.255.255.254), same port")
     args = parser.parse_args(argv)
@@ -105,6 +110,8 @@ async def serve(args) -> None:
         sys.stderr.write(f"vantory_sim: fixture: {problem}\n")
     if args.user_settings is not None:
         app["vsim"].state.set_user_settings(args.user_settings)
+    if args.user_settings_file:
+        app["vsim"].state.keep_user_settings_in(args.user_settings_file)
     # No access log: request lines can carry session ids and encrypted credentials.
     runner = web.AppRunner(app, access_log=None, handle_signals=False)
     await runner.setup()

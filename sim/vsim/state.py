@@ -3,12 +3,17 @@
 Every file DATA/<name>.json becomes state[<name>] (a plain JSON value that handlers read and
 change in place). reset() reloads all files, so a test starts from the same data every time.
 Runtime-only parts that no file holds (signed-in sessions) are kept beside the data and are
-cleared by reset() too.
+cleared by reset() too. The users' saved desktop documents may outlive the run in a file of
+their own (keep_user_settings_in), as a server keeps them: a reset brings back the last saved.
 """
 
 import json
 import os
+import tempfile
 from typing import Dict, Optional
+
+# The largest file of kept desktop documents read back (a developer's few accounts need far less).
+KEPT_SETTINGS_MAX_BYTES = 8 * 1024 * 1024
 
 
 class FixtureError(Exception):
@@ -25,6 +30,10 @@ class State:
         # The desktop document every user starts with (None: an empty one, as at a first
         # sign-in); kept over resets.
         self._user_settings: Optional[dict] = None
+        # The file that keeps the users' saved desktop documents between runs (None: kept for
+        # this run only) and the documents it held for this data folder, by account.
+        self._settings_file: Optional[str] = None
+        self._kept_settings: Dict[str, dict] = {}
         self.load()
 
     def load(self) -> None:
@@ -64,11 +73,60 @@ class State:
         self._user_settings = document
         self._seed_users()
 
-    def _seed_users(self) -> None:
-        if self._user_settings is None:
+    def keep_user_settings_in(self, path: str) -> None:
+        """The users' desktop documents are kept in the file at path, as a server keeps them in
+        its database: those it holds for this data folder replace the starting ones now (and
+        after every reset), and every save of a document (keep_user_settings) writes it there.
+        A missing, oversized or unreadable file holds nothing; it is written anew at the next
+        save. The file holds {"folders": {<data folder>: {<account>: <document>}}}."""
+        self._settings_file = os.path.abspath(path)
+        self._kept_settings = {}
+        folders = self._read_settings_file().get("folders")
+        kept = folders.get(self.data_dir) if isinstance(folders, dict) else None
+        if isinstance(kept, dict):
+            self._kept_settings = {k: v for k, v in kept.items() if isinstance(k, str) and isinstance(v, dict)}
+        self._seed_users()
+
+    def _read_settings_file(self) -> dict:
+        try:
+            if os.path.getsize(self._settings_file) > KEPT_SETTINGS_MAX_BYTES:
+                return {}
+            with open(self._settings_file, encoding="utf-8") as f:
+                document = json.load(f)
+        except (OSError, ValueError):
+            return {}
+        return document if isinstance(document, dict) else {}
+
+    def keep_user_settings(self) -> None:
+        """Writes every user's desktop document to the settings file (when one is kept), beside
+        what it holds for other data folders; a write that fails keeps the documents in memory."""
+        if self._settings_file is None:
             return
+        self._kept_settings = {
+            record["name"]: json.loads(json.dumps(record["personalSettings"]))
+            for record in self._data.get("users", {}).get("users", [])
+            if isinstance(record.get("name"), str) and isinstance(record.get("personalSettings"), dict)}
+        document = self._read_settings_file()
+        folders = document.get("folders") if isinstance(document.get("folders"), dict) else {}
+        folders[self.data_dir] = self._kept_settings
+        folder = os.path.dirname(self._settings_file)
+        temporary = None
+        try:
+            os.makedirs(folder, mode=0o700, exist_ok=True)
+            handle, temporary = tempfile.mkstemp(prefix=".user-settings-", dir=folder)
+            with os.fdopen(handle, "w", encoding="utf-8") as f:
+                json.dump({"folders": folders}, f)
+            os.replace(temporary, self._settings_file)
+        except OSError:
+            if temporary is not None and os.path.exists(temporary):
+                os.unlink(temporary)
+
+    def _seed_users(self) -> None:
         for record in self._data.get("users", {}).get("users", []):
-            if "personalSettings" not in record:
+            kept = self._kept_settings.get(record.get("name"))
+            if kept is not None:
+                record["personalSettings"] = json.loads(json.dumps(kept))
+            elif self._user_settings is not None and "personalSettings" not in record:
                 record["personalSettings"] = json.loads(json.dumps(self._user_settings))
 
     def __getitem__(self, name: str):

@@ -893,7 +893,7 @@ void tst_ActRuleAppSim::editorLoadsAndSaves()
     QCOMPARE(cams.first()["blServerChecked"].asBool(), true);
     QCOMPARE(CallsOf("BORV.Vantory.AudioPattern", "List", 0).size(), 1);
     QCOMPARE(Pairs(mgr->GetCamNameIdList(0, ACTRULE_PAGE_ACTION)),
-             QStringLiteral("Lobby Entrance:1,Parking <East>:2,Loading Bay:3"));
+             QStringLiteral("Lobby:1,Parking Lot:2,Loading Dock:3"));
     QVERIFY(mgr->HasPresetCap(0, 1));
     QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Switched-off webhook"));
     QCOMPARE(mgr->GetMultiRuleId(), 4);
@@ -1247,7 +1247,7 @@ void tst_ActRuleAppSim::actionFieldSetsOnCentralManagementHost()
     camera->GetCombo(ActionFieldSet::ROW_SERVER)->SelectByData(5, -1);
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetExistingMessageBox() && editor->GetExistingMessageBox()->isVisible(), kWaitMs);
     QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_SERVER)->currentData().toInt(), 0);
-    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Lobby Entrance"));
+    QCOMPARE(camera->GetCombo(ActionFieldSet::ROW_CAM)->currentText(), QStringLiteral("Lobby"));
     DropMsgBoxes();
     // Server 3 again: its cameras are cached, no new request.
     const int before = CallsOf("BORV.Vantory.Camera", "List", 0).size();
@@ -1747,11 +1747,11 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
     QTest::addColumn<bool>("capParsed");
     // Presets, auto pan, audio output; no object tracking; not an intercom. Its record counts an
     // output ("DONum" 1), but the camera list gives it none to switch: no output action.
-    QTest::newRow("Lobby Entrance") << 0 << 1 << "3,13,4,5,6,7,9,1,2,21" << true;
+    QTest::newRow("Lobby") << 0 << 1 << "3,13,4,5,6,7,9,1,2,21" << true;
     // Object tracking, no auto pan, no audio output, no output.
     QTest::newRow("Hall PTZ") << 0 << 4 << "3,13,4,5,6,8,1,2,21" << true;
     // An intercom without presets (and, as the Lobby camera, no listed output).
-    QTest::newRow("Loading Bay") << 0 << 3 << "3,13,4,9,1,2,17,21" << true;
+    QTest::newRow("Loading Dock") << 0 << 3 << "3,13,4,9,1,2,17,21" << true;
     // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered
     // but the output actions, as no output is listed.
     QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;

@@ -425,10 +425,23 @@ void tst_UserControllerSim::changes()
         case 5:
             QVERIFY(m_controller->IsProfileNameExisted(QStringLiteral("Night desk")));
             break;
-        case 6:
+        case 6: {
             QCOMPARE(m_controller->GetProfileById(3).Desc(), QStringLiteral("Every camera"));
-            QCOMPARE(m_controller->GetProfileById(3).AuthData(Privilege::SECTION_CAMERA).size(), 1);
+            // The edit kept the profile's one grant (camera 1); the server lists its other
+            // cameras too, granted nothing.
+            const QVariantList cameras = m_controller->GetProfileById(3).AuthData(Privilege::SECTION_CAMERA);
+            QList<int> granted;
+            for (const QVariant &camera : cameras) {
+                const QVariantMap entry = camera.toMap();
+                if (entry.value(QStringLiteral("liveview")).toBool() ||
+                    entry.value(QStringLiteral("playback")).toBool()) {
+                    granted << entry.value(QStringLiteral("objId")).toInt();
+                }
+            }
+            QCOMPARE(granted, QList<int>{1});
+            QVERIFY(cameras.size() > 1);
             break;
+        }
         case 7:
             QCOMPARE(m_controller->GetProfileById(3).Id(), -1);
             break;

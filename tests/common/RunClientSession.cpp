@@ -71,6 +71,30 @@ bool Named(const Json::Value &call, const QString &name)
 
 }  // namespace RunClientSessionCalls
 
+namespace RunClientSessionMenu {
+
+// Places in the main dialog at scale 1: the main menu button; the taskbar's search box, 250
+// pixels wide and 10 from the dialog's right edge (a strip of its inside, clear of the typed text
+// and its clear button); the icons of the menu's first two cells, where a search's results start.
+const QPoint kMenuButton(66, 19);
+const QRect kSearchStrip(-205, 13, 80, 12);
+const QRect kFirstIcon(235, 129, 48, 48);
+const QRect kSecondIcon(387, 129, 48, 48);
+
+// Whether a cell shows an icon: the menu's panel is nearly black, every icon lighter.
+bool HoldsIcon(const QImage &cell)
+{
+    return !cell.isNull() && RunClientSession::DarkShare(cell, 80) < 0.5;
+}
+
+// Whether the search box shows (light), which it does exactly while the menu is open.
+bool SearchShown(const QImage &strip)
+{
+    return !strip.isNull() && RunClientSession::DarkShare(strip, 150) < 0.5;
+}
+
+}  // namespace RunClientSessionMenu
+
 RunClientSession::~RunClientSession()
 {
     if (m_group <= 0) {
@@ -127,10 +151,13 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
                               const std::function<void()> &loginSeen)
 {
     m_simPort = 0;
+    m_scale = scale;
     QProcessEnvironment env = XvfbDisplay::ProgramEnvironment(display, m_home.path());
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     env.insert(QStringLiteral("NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("PORT"), QStringLiteral("0"));
+    // A test starts from the fixture's desktop documents: none kept from an earlier run.
+    env.insert(QStringLiteral("SIM_STATE_DIR"), QString());
     env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("VANTORY_BINARY_DIR"));
     if (!m_simData.isEmpty()) {
         env.insert(QStringLiteral("SIM_DATA"), m_simData);
@@ -313,6 +340,114 @@ QByteArray RunClientSession::Output()
     m_earlier.clear();
     NoteSimPort(output);
     return output;
+}
+
+bool RunClientSession::OpenFromMainMenu(const ScreenWatch &screen, const QString &name, const QString &shot,
+                                        int settleMs)
+{
+    if (!FindInMainMenu(screen, name)) {
+        return false;
+    }
+    if (!shot.isEmpty()) {
+        Screenshot(m_display, shot);
+    }
+    return PressMainMenuResult(screen, settleMs);
+}
+
+QRect RunClientSession::MenuSearchStrip() const
+{
+    return QRect(QPoint(m_desktop.width() / m_scale, 0) + RunClientSessionMenu::kSearchStrip.topLeft(),
+                 RunClientSessionMenu::kSearchStrip.size());
+}
+
+QImage RunClientSession::GrabDialog(const QRect &rect) const
+{
+    return XvfbDisplay::Grab(m_display, QRect(m_desktop.topLeft() + rect.topLeft() * m_scale, rect.size() * m_scale));
+}
+
+bool RunClientSession::FindInMainMenu(const ScreenWatch &screen, const QString &name)
+{
+    using namespace RunClientSessionMenu;
+    auto at = [&](const QPoint &point) { return m_desktop.topLeft() + point * m_scale; };
+    const QRect strip = MenuSearchStrip();
+    auto warn = [&](const char *step) {
+        qWarning("the main menu's %s: %s", qPrintable(name), step);
+        return false;
+    };
+    if (SearchShown(GrabDialog(strip))) {
+        return warn("the menu was open already");
+    }
+    // The menu slides open with the search box on the taskbar; a busy client may drop the press.
+    for (int attempt = 0; attempt < 3 && !SearchShown(GrabDialog(strip)); ++attempt) {
+        if (!Press(at(kMenuButton))) {
+            return warn("the menu button could not be pressed");
+        }
+        QTest::qWaitFor([&] { return SearchShown(GrabDialog(strip)); }, 20000);
+    }
+    if (!SearchShown(GrabDialog(strip)) || !screen.Still("the main menu drawn")) {
+        return warn("the menu did not open");
+    }
+    const QImage before = screen.Grab();
+    if (!XvfbDisplay::Click(at(strip.center())) || !Type(name.toLower())) {
+        return warn("the name could not be typed");
+    }
+    // The result stands where the first icon of the menu stood, alone.
+    auto alone = [&] { return HoldsIcon(GrabDialog(kFirstIcon)) && !HoldsIcon(GrabDialog(kSecondIcon)); };
+    if (!QTest::qWaitFor(alone, 20000) || !screen.Shown(before, "the menu's search result") || !alone()) {
+        return warn(HoldsIcon(GrabDialog(kFirstIcon)) ? "the name matches more than one app" : "the name matches no app");
+    }
+    return true;
+}
+
+QPoint RunClientSession::MainMenuResult()
+{
+    return RunClientSessionMenu::kFirstIcon.center();
+}
+
+bool RunClientSession::PressMainMenuResult(const ScreenWatch &screen, int settleMs)
+{
+    using namespace RunClientSessionMenu;
+    const QRect strip = MenuSearchStrip();
+    for (int attempt = 0; attempt < 3 && SearchShown(GrabDialog(strip)); ++attempt) {
+        if (!Press(m_desktop.topLeft() + MainMenuResult() * m_scale)) {
+            qWarning("the main menu's result could not be pressed");
+            return false;
+        }
+        QTest::qWaitFor([&] { return !SearchShown(GrabDialog(strip)); }, 5000);
+    }
+    if (SearchShown(GrabDialog(strip))) {
+        qWarning("the main menu stayed open after its result was pressed");
+        return false;
+    }
+    return settleMs <= 0 || screen.Still("the app opened from the main menu", settleMs);
+}
+
+bool RunClientSession::Type(const QString &text)
+{
+    for (const QChar c : text) {
+        bool ok = true;
+        if (c == QLatin1Char(':')) {
+            ok = XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("colon") &&
+                 XvfbDisplay::SetKey("Shift_L", false);
+        } else if (c.isUpper() && c.unicode() < 128) {
+            ok = XvfbDisplay::SetKey("Shift_L", true) &&
+                 XvfbDisplay::PressKey(QString(c.toLower()).toLatin1().constData()) &&
+                 XvfbDisplay::SetKey("Shift_L", false);
+        } else if (c.isLetterOrNumber() && c.unicode() < 128) {
+            ok = XvfbDisplay::PressKey(QString(c).toLatin1().constData());
+        } else {
+            const char *key = c == QLatin1Char(' ')   ? "space"
+                              : c == QLatin1Char('.') ? "period"
+                              : c == QLatin1Char('/') ? "slash"
+                              : c == QLatin1Char('-') ? "minus"
+                                                      : nullptr;
+            ok = key && XvfbDisplay::PressKey(key);
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RunClientSession::ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const

@@ -81,6 +81,30 @@ public:
     // What the run printed so far (read once: later calls give what came since).
     QByteArray Output();
 
+    // Opens the main menu's app named name as a user finds one among many: FindInMainMenu, then
+    // PressMainMenuResult. With shot, the screen with the search's result is saved under that
+    // name (see Screenshot).
+    bool OpenFromMainMenu(const ScreenWatch &screen, const QString &name, const QString &shot = QString(),
+                          int settleMs = kMenuSettleMs);
+    // Opens the main menu (its button) and gives its search box (the taskbar's filter, which
+    // takes what is typed while the menu is open) the name: true once the one icon left stands
+    // at MainMenuResult and the screen stood still. name is the text under the icon, or a part
+    // of it that no other app's name holds (the filter ignores case): letters, digits, spaces,
+    // "/", "-" and ".". screen watches the whole display. False, with a warning that names the
+    // step, when the menu did not open or the name left no icon or more than one.
+    bool FindInMainMenu(const ScreenWatch &screen, const QString &name);
+    // The place of the search's one result in the main dialog at scale 1 (its icon's centre).
+    static QPoint MainMenuResult();
+    // Presses the search's result, once more when the press only closed the menu's one-time tip
+    // (a click on it goes no further): true once the menu has gone and the screen stood still for
+    // settleMs (the app's window is open, or its loading shows; with settleMs 0 at once, for a
+    // window that plays video and never rests); false, with a warning, when the menu stayed open.
+    bool PressMainMenuResult(const ScreenWatch &screen, int settleMs = kMenuSettleMs);
+    static constexpr int kMenuSettleMs = 1000;
+    // Types text (letters, digits, spaces and ".:/-"; capitals with the shift key held) into the
+    // field that has the keyboard focus.
+    static bool Type(const QString &text);
+
     // Clicks clicks times on the point of the taskbar at scale 1 (the first-run tutorial moves
     // on with each click and ends after its last step), a moment apart.
     bool ClickThroughTutorial(const QPoint &emptyTaskbar, int scale, int clicks) const;
@@ -110,6 +134,10 @@ public:
 private:
     // One start of the run; see Start.
     bool Launch(const QString &display, int scale, int timeoutMs, const std::function<void()> &loginSeen);
+    // The strip of the main menu's search box (see FindInMainMenu) in the main dialog at scale 1.
+    QRect MenuSearchStrip() const;
+    // The picture of a place of the main dialog given at scale 1.
+    QImage GrabDialog(const QRect &rect) const;
     // Takes the simulator's port from the run's "simulator listening" line when it is in output.
     void NoteSimPort(const QByteArray &output);
 
@@ -122,5 +150,6 @@ private:
     QString m_userSettings;
     bool m_simTestMode = false;
     int m_simPort = 0;
+    int m_scale = 1;
     QRect m_desktop;
 };

@@ -1,9 +1,9 @@
 // The developer run with the action-rule app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's Action Rule opens the app window with the simulator's rules, Add opens the
-// add-rule wizard (its information page once the data are in) and, after the wizard is closed,
-// Edit on the first rule opens the rule editor with that rule, whose Event, Action and Schedule
-// tabs show its events, actions and schedule. The simulator's rule-editor device set is on: the
+// the main menu's Action Rule (found by its search box) opens the app window with the
+// simulator's rules, Add opens the add-rule wizard (its information page once the data are in) and, after the
+// wizard is closed, Edit on the first rule opens the rule editor with that rule, whose Event, Action and
+// Schedule tabs show its events, actions and schedule. The simulator's rule-editor device set is on: the
 // first rule, "Gate and doors", switches an I/O module's output and unlocks a door (and more on
 // recording server 3), so the Action tab shows those rows filled from the simulator's modules and
 // doors. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
@@ -40,11 +40,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Action Rule icon (second row, fifth column).
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kActionRuleIcon(867, 290);
 // In the app window (as tall as the desktop allows): the Add and Edit buttons, the first rule's
 // row and the wizard's Cancel button.
 const QPoint kAddButton(116, 143);
@@ -238,24 +235,9 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
     QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
-    // The menu slides open: the Action Rule icon (vivid orange) shows; it goes with the menu when
-    // the app opens. A busy machine may drop the first click on it.
-    const QRect icon(kActionRuleIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    // The menu's one-time tip lies over it the first time it opens and takes the first press (it
-    // closes; the press goes no further), and a busy machine may drop one: a press the menu
-    // missed leaves it open and it is pressed again. The menu hides as the press opens the app.
-    int mark = -1;
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        mark = run.SimCallMark();
-        screen.After(press(kActionRuleIcon), "the menu's tip closed or the Action Rule window");
-    }
-    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    // The menu's Action Rule, found by its search box.
+    const int mark = run.SimCallMark();
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Action Rule")));
     QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));
     QVERIFY(screen.Still("the rules listed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-list%1.png").arg(suffix));
@@ -318,19 +300,8 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
     QVERIFY(screen.Still("the desktop and its tutorial drawn"));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
-    const QRect icon(kActionRuleIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    int mark = -1;
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        mark = run.SimCallMark();
-        screen.After(press(kActionRuleIcon), "the menu's tip closed or the Action Rule window");
-    }
-    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    const int mark = run.SimCallMark();
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Action Rule")));
     QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));
     QVERIFY(screen.Still("the rules listed"));
 

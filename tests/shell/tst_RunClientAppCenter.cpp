@@ -1,7 +1,7 @@
 // The developer run with the application centre, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
-// the main menu's Application Center opens its window on the "Running" tab (the add-ons with an
-// update as rows, the running ones as tiles with their icons); "All" lists the catalogue, a
+// the main menu's Application Center (found by its search box) opens its window on the "Running" tab (the
+// add-ons with an update as rows, the running ones as tiles with their icons); "All" lists the catalogue, a
 // search for "phone" finds the two mobile apps and one for "zebra" nothing (the window says
 // so), back returns to the first search, a card opens the add-on's page and its Download button
 // the mobile app's download window, the Running tab's Open runs the dual-authorization add-on's
@@ -23,12 +23,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button, the
-// menu's Snapshot and Application Center icons.
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kAppCenterIcon(412, 426);
 // In the maximised window: the back button, the search field, the "Running" and "All" tabs,
 // the dual-authorization tile's icon (a vivid orange) and its Open button on the "Running"
 // tab, the first mobile app's card after the search, and the window's close button.
@@ -107,15 +103,8 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
     }
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-        QVERIFY(screen.Still("the main menu drawn"));
-        for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-            // A press the menu missed leaves it open: it is pressed again.
-            screen.After(press(kAppCenterIcon), "the application centre", ScreenWatch::kLoadSettleMs);
-        }
+        QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Application Center")));
         // The list arrives: the dual-authorization tile shows its icon on the "Running" tab.
         const bool listed = QTest::qWaitFor(
             [&] { return RunClientSession::VividShare(grab(kDualAuthIcon)) > 0.3; }, kWindowTimeoutMs);

@@ -1,6 +1,7 @@
 // The developer run with the archiving app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's Hoardline opens the archiving window, which lists the simulator's tasks on its
+// the main menu's Hoardline (found by its search box, its badge counting the abnormal tasks)
+// opens the archiving window, which lists the simulator's tasks on its
 // "Abnormal" entry (the simulator holds abnormal tasks) and shows the abnormal count as the
 // badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
 // its detail list; a double click on that row opens the task's editor, whose Source tab shows the
@@ -24,12 +25,10 @@ constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1: an empty point of the taskbar (the archiving window opens
-// below it), the main menu button, the menu's Hoardline icon and the badge on it.
+// below it); the badge on a main menu icon from the icon's centre.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kArchivingIcon(1019, 562);
-const QPoint kArchivingBadge(584, 582);
+const QPoint kBadgeOffset(21, 20);
 // Places in the archiving window (it opens at a size of its own) from its top left corner: its
 // category tree's "All Status" entry, the first row's name and state text, and the button bar's
 // Add button.
@@ -110,17 +109,13 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
-    // (vivid red) counts the abnormal tasks. A busy machine may drop the first click on it.
-    const QRect badge(kArchivingBadge, QSize(16, 12));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(badge), 150, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
+    // The menu's Hoardline, found by its search box: its badge (vivid red) counts the abnormal
+    // tasks.
+    QVERIFY(run.FindInMainMenu(screen, QStringLiteral("Hoardline")));
+    const QRect badge(RunClientSession::MainMenuResult() + kBadgeOffset, QSize(16, 12));
+    QVERIFY(RunClientSession::VividShare(grab(badge), 150, 100) > 0.3);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(badge), 150, 100) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kArchivingIcon), "the archiving window", ScreenWatch::kLoadSettleMs);
-    }
+    QVERIFY(run.PressMainMenuResult(screen, ScreenWatch::kLoadSettleMs));
     // The window is what changed below the taskbar since the desktop stood empty.
     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
     const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);

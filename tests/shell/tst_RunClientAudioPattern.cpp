@@ -1,7 +1,7 @@
 // The developer run with the audio pattern app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's Audio Pattern opens the app window, which lists the simulator's patterns (its
-// rows' play buttons show), and Add opens the editor over it; the name of the user pattern
+// the main menu's Audio Pattern (found by its search box) opens the app window, which lists the simulator's
+// patterns (its rows' play buttons show), and Add opens the editor over it; the name of the user pattern
 // "Door chime" typed into it is refused by Save, whose status line says so in full. At scale 1 and
 // 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu,
 // audio-pattern-list, audio-pattern-editor and audio-pattern-name-in-use PNGs there.
@@ -17,11 +17,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Audio Pattern icon (the first row of the menu's right column).
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kAudioPatternIcon(1019, 290);
 // In the app window: the Add button; in the editor: the name field, Save and the status line
 // left of the buttons.
 const QPoint kAddButton(115, 167);
@@ -67,18 +64,9 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    // The menu slides open: the Audio Pattern icon (vivid orange) shows; it goes with the menu
-    // when the app opens. A busy machine may drop the first click on it.
-    const QRect icon(kAudioPatternIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kAudioPatternIcon), "the audio pattern list", ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    // The menu's Audio Pattern, found by its search box.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Audio Pattern"),
+                                 QStringLiteral("audio-pattern-menu%1.png").arg(suffix)));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
     QVERIFY(screen.After(press(kAddButton), "the pattern editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));

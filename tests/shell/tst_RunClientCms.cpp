@@ -1,18 +1,17 @@
 // The developer run with the central-management app, as an administrator opens it through a
 // private X server: scripts/run-client.sh signs in to the simulator as a central-management host
 // whose recording servers are in every state the list shows (VANTORY_SIM_FEDERATION=1), the
-// first-run tutorial is clicked through and the main menu's CMS opens the app window on the
-// recording-server list. The list is shown whole, on "Failed Over" and by model, with a row
-// expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard
-// from the "Add Server" entry of the list's "Add" button with the search window of its search button, the edit
-// window of a listed server, the batch-add window of "Add Batch" with what the search found, and the "Failover Server" tab with the servers each failover server
-// protects; a desktop shortcut made from a recording server's row opens the window again on it.
-// A third run shows the list with one server selected above its "Applications" tab, and the
-// "Migration" tab with the host's tasks.
-// A second run signs in to a recording server paired with a host over a limited connection
-// (VANTORY_SIM_CMS_ROLE=paired), opens CMS on its "Server" tab and the host-address window from
-// its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as cms-* PNGs
-// there.
+// first-run tutorial is clicked through and the main menu's CMS (found by its search box) opens
+// the app window on the recording-server list. The list is shown whole, on "Failed Over" and by model, with a
+// row expanded to its failover partners, and scrolled; then the "Failover Setting" tab, the add wizard from
+// the "Add Server" entry of the list's "Add" button with the search window of its search button, the edit
+// window of a listed server, the batch-add window of "Add Batch" with what the search found, and the
+// "Failover Server" tab with the servers each failover server protects; a desktop shortcut made from a
+// recording server's row opens the window again on it. A third run shows the list with one server selected
+// above its "Applications" tab, and the "Migration" tab with the host's tasks. A second run signs in to a
+// recording server paired with a host over a limited connection (VANTORY_SIM_CMS_ROLE=paired), opens CMS on
+// its "Server" tab and the host-address window from its link. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
+// set, the screen is saved as cms-* PNGs there.
 #include <QStringList>
 #include <QtTest>
 
@@ -29,13 +28,9 @@ constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1: an empty point of the taskbar (the app window opens
-// below it), the main menu button, the menu's Snapshot and CMS icons, and the desktop shortcut
-// made first (the second column's third place).
+// below it) and the desktop shortcut made first (the second column's third place).
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kCmsIcon(563, 424);
 // What the window loads when it opens on a host's federation.
 const QStringList kFederationLoads = {QStringLiteral("BORV.Vantory.CMS.SlavecrvList.Load"),
                                       QStringLiteral("BORV.Vantory.CMS.Failover.LoadSetting"),
@@ -94,23 +89,18 @@ QRect OpenedWindow(const QImage &empty, const QImage &now, const QRect &below, i
 // The row under the pointer loses its highlight a moment after the wheel has turned.
 constexpr int kCmsRowSettleMs = 1500;
 
-// Opens the CMS window from the open main menu by its icon and waits until the window stands
-// below the taskbar with the calls it loads first (web-API "<api>.<method>") answered and drawn;
-// its place (scale-1 places of the main dialog), or a null rectangle.
+// Opens the CMS window from the main menu that shows it alone (its search's result) and waits
+// until the window stands below the taskbar with the calls it loads first (web-API
+// "<api>.<method>") answered and drawn; its place (scale-1 places of the main dialog), or a null
+// rectangle.
 QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
-                    const std::function<QImage(const QRect &)> &grab,
-                    const std::function<QPoint(const QPoint &)> &at, const QImage &empty, const QRect &below,
+                    const std::function<QImage(const QRect &)> &grab, const QImage &empty, const QRect &below,
                     int scale, const QStringList &loads)
 {
     const int mark = run.SimCallMark();
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // The menu's one-time tip takes the first press (and closes); a press the menu missed
-        // leaves it open too: the wait ends without a change and it is pressed again.
-        screen.After([&] { return XvfbDisplay::Click(at(kCmsIcon)); }, "the tip closed or the menu left");
-    }
     QRect window;
     const bool shown =
+        run.PressMainMenuResult(screen) &&
         run.AwaitSimAnswered(mark, loads, QStringLiteral("the CMS window's loads"), kWindowTimeoutMs) &&
         QTest::qWaitFor(
             [&] {
@@ -185,14 +175,11 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
+    QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     shot("menu");
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
     // server lists, the failover policy and the migration tasks.
-    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale, kFederationLoads);
+    const QRect window = OpenCmsWindow(run, screen, grab, empty, below, scale, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -339,14 +326,11 @@ void TestRunClientCms::pairedServerTab()
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
-    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
+    QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     // The window is what changed below the taskbar since the desktop stood empty; it asks the
     // server how it is paired.
-    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale,
-                                       {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
+    const QRect window =
+        OpenCmsWindow(run, screen, grab, empty, below, scale, {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -397,13 +381,10 @@ void TestRunClientCms::migrationTabAndAppPanel()
     const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
-    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
+    QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
     // server lists, the failover policy and the migration tasks.
-    const QRect window = OpenCmsWindow(run, screen, grab, at, empty, below, scale, kFederationLoads);
+    const QRect window = OpenCmsWindow(run, screen, grab, empty, below, scale, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())

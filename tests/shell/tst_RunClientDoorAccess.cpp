@@ -1,17 +1,16 @@
 // The developer run with the door-access app, as a user opens it through a private X server: the
 // simulator's own data (its host has the door-access add-on on), scripts/run-client.sh signed in,
-// the first-run tutorial clicked through, the main menu's Axis Door Controller opens the app
-// window, which asks the controllers and lists the host's cardholders. Then, as an operator works
-// it: the blocked cardholder unblocked through the Block menu; the Blocked category and back; sort
-// by last name, then descending; Import from controllers answered Yes and followed to its end in
-// the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); the
-// first row edited (nothing changed, a description saved, a letter in the PIN refused, Close
-// asking), then reopened and closed without a question; a cardholder added through the wizard with
-// an existing rule; a keyword that matches nobody; the Access Rule tab, and a rule added through
-// its wizard. What the simulator received and holds proves each step. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu, door-cardholders, door-unblocked,
-// door-blocked, door-sorted, door-retrieve-question, door-retrieving, door-delete-question,
-// door-deleted, door-editor, door-editor-saved, door-editor-refused, door-editor-leave,
+// the first-run tutorial clicked through, the main menu's Axis Door Controller (found by its
+// search box) opens the app window, which asks the controllers and lists the host's cardholders. Then, as an
+// operator works it: the blocked cardholder unblocked through the Block menu; the Blocked category and back;
+// sort by last name, then descending; Import from controllers answered Yes and followed to its end in the
+// progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); the first row edited
+// (nothing changed, a description saved, a letter in the PIN refused, Close asking), then reopened and closed
+// without a question; a cardholder added through the wizard with an existing rule; a keyword that matches
+// nobody; the Access Rule tab, and a rule added through its wizard. What the simulator received and holds
+// proves each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu,
+// door-cardholders, door-unblocked, door-blocked, door-sorted, door-retrieve-question, door-retrieving,
+// door-delete-question, door-deleted, door-editor, door-editor-saved, door-editor-refused, door-editor-leave,
 // door-editor-reopened, door-cardholder-wizard, door-cardholder-wizard-rules,
 // door-cardholder-added, door-nomatch, door-rules, door-rule-wizard, door-rule-wizard-doors,
 // door-rule-wizard-onetime and door-rule-added PNGs there.
@@ -30,14 +29,9 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Axis Door Controller icon.
+// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kDoorIcon(259, 561);
-// The menu's Snapshot icon, vivid while the menu stands open.
-const QPoint kSnapshotIcon(259, 289);
 // Places in the app window from its top left corner: the third cardholder row (Chen Wei, blocked,
 // in first-name order), the Block menu, its Unblock entry and the Access Rule tab.
 const QPoint kThirdRow(461, 292);
@@ -194,20 +188,10 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu, then its icon: the window asks the controllers, then lists the cardholders. The
-    // menu's one-time tip takes the first press on it (and closes); a busy machine may drop a
-    // press too: the icon is pressed again while the menu stands open and nothing was asked.
-    QVERIFY(XvfbDisplay::Click(at(kMainMenuButton)));
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-menu%1.png").arg(suffix));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QVERIFY(RunClientSession::VividShare(grab(menuMark)) > 0.3);
-    for (int attempt = 0;
-         attempt < 4 && Calls(run, "Enum") == 0 && RunClientSession::VividShare(grab(menuMark)) > 0.3;
-         ++attempt) {
-        QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kDoorIcon)); },
-                             "the tip closed or the menu left"));
-    }
+    // The menu's Axis Door Controller, found by its search box: the window asks the controllers,
+    // then lists the cardholders.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Axis Door Controller"),
+                                 QStringLiteral("door-menu%1.png").arg(suffix)));
     QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
     QVERIFY(run.AwaitSimAnswered(0,
                                  {QStringLiteral("BORV.Vantory.AxisAcsCtrler.EnumCardHolder"),

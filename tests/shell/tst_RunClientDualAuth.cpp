@@ -1,6 +1,6 @@
 // The developer run with the dual-authentication app, as a user opens it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through and the main menu's Dual Authorization opens the app window, which lists the
+// through and the main menu's Dual Authorization (found by its search box) opens the app window, which lists the
 // simulator's rules (an account photo, a vivid colour, arrives from the simulator); Edit opens
 // the editor of the selected rule over it (its General and Supervisor tabs), Close closes it,
 // and Add opens the add wizard. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
@@ -18,12 +18,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button, the
-// menu's Snapshot and Dual Authorization icons.
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kDualAuthIcon(563, 697);
 // In the app window: the third row's photo (corp\alice's, a vivid purple), the Add and Edit
 // buttons; the editor's Supervisor tab and Close button.
 const QRect kThirdPhoto(106, 334, 52, 36);
@@ -71,18 +67,8 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
-    // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kDualAuthIcon), "the dual authorization rules", ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY(RunClientSession::VividShare(grab(menuMark)) <= 0.3);
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Dual Authorization"),
+                                 QStringLiteral("dual-auth-menu%1.png").arg(suffix)));
     // The photo of the third rule's account arrives from the simulator.
     const bool photo = QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kThirdPhoto)) > 0.5; },
                                        kWindowTimeoutMs) &&

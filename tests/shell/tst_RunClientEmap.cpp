@@ -5,8 +5,8 @@
 // that map ("Site": a sub-map, a camera and an I/O output); a press on the sub-map walks into
 // "Hall" inside the viewer, and the simulator's door push turns a door's icon from grey to
 // coloured on a map given a door; a press on the door then opens its preview window. Then the
-// main menu's E-Map opens the e-map app with the simulator's maps, a double click on the first
-// map opens its editor with the map, and Cancel without a change closes it. At scale 1 and 2.
+// main menu's E-Map (found by its search box) opens the e-map app with the simulator's maps, a double click
+// on the first map opens its editor with the map, and Cancel without a change closes it. At scale 1 and 2.
 // With VANTORY_SCREENSHOT_DIR set, the screen is saved as emap-viewer, emap-viewer-submap,
 // emap-viewer-door, emap-viewer-door-preview, emap-list and emap-editor PNGs there.
 #include <QtTest>
@@ -39,10 +39,7 @@ const QRect kViewer(320, 140, 640, 420);
 const QPoint kHallItem(172, 148);
 const QRect kDoorDot(306, 234, 6, 8);
 const QPoint kDoorIcon(318, 238);
-// The main menu button and the menu's E-Map icon (first row, sixth column); where the e-map app
-// opens, its first map's row, and the map editor's Cancel button.
-const QPoint kMainMenuButton(66, 19);
-const QPoint kEmapIcon(1020, 153);
+// Where the e-map app opens, its first map's row, and the map editor's Cancel button.
 const QRect kEmapApp(70, 50, 800, 600);
 const QPoint kFirstMap(313, 200);
 const QPoint kEditorCancel(833, 623);
@@ -159,19 +156,9 @@ void TestRunClientEmap::viewerFromTheLiveView()
              qPrintable(QStringLiteral("changed %1x%2").arg(opened.width()).arg(opened.height())));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door-preview%1.png").arg(suffix));
 
-    // The e-map app from the main menu: its list of the server's maps. The menu's icon (vivid
-    // green) goes with the menu when the app opens; the first press on it may only close the
-    // menu's own hint, and a busy machine may drop one: it is pressed again while it shows.
+    // The e-map app from the main menu, found by its search box: its list of the server's maps.
     const QImage desktopShown = screen.Grab();
-    const QRect icon(kEmapIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(icon)) > 0.3; ++attempt) {
-        screen.After([&] { return RunClientSession::Press(at(kEmapIcon)); }, "the e-map app",
-                     ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY(RunClientSession::VividShare(grab(icon)) <= 0.3);
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("E-Map")));
     QVERIFY(screen.Still("the maps listed", ScreenWatch::kLoadSettleMs));
     const QRect app = RunClientSession::ChangedRect(desktopShown, screen.Grab());
     QVERIFY2(app.width() > 600 * scale && app.height() > 400 * scale,

@@ -1,7 +1,7 @@
 // The developer run with the home-mode app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator (its test control open), the first-run tutorial
-// is clicked through, and the main menu's Home Mode opens the app on its overview with the
-// host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
+// is clicked through, and the main menu's Home Mode (found by its search box) opens the app on
+// its overview with the host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
 // the Schedule tab, schedule switching turned on and saved reaches the server. Back on the
 // overview, the map service's address (the simulator's) and a key typed into the Map Service
 // window make "Show Map" draw the home position. On the Settings tab, notification and action
@@ -23,11 +23,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// its Home Mode icon.
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kHomeModeIcon(259, 697);
 // In the app window: the overview's switch.
 const QPoint kSwitch(749, 137);
 const QPoint kQuestionYes(733, 417);
@@ -53,25 +50,6 @@ const QPoint kEnableActRule(347, 309);
 const QPoint kNotifyTab(570, 99);
 const QPoint kActRuleTab(809, 99);
 const QPoint kRuleLink(434, 313);
-
-// Types a text of letters, digits and ".:/-" into the field that has the focus.
-bool Type(const QString &text)
-{
-    for (const QChar c : text) {
-        bool ok = true;
-        if (c == QLatin1Char(':')) {
-            ok = XvfbDisplay::SetKey("Shift_L", true) && XvfbDisplay::PressKey("colon") &&
-                 XvfbDisplay::SetKey("Shift_L", false);
-        } else {
-            const char *name = c == QLatin1Char('.') ? "period" : c == QLatin1Char('/') ? "slash" : c == QLatin1Char('-') ? "minus" : nullptr;
-            ok = name ? XvfbDisplay::PressKey(name) : XvfbDisplay::PressKey(QString(c).toLatin1().constData());
-        }
-        if (!ok) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -113,16 +91,8 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    // The menu slides open: the Home Mode icon (vivid orange) shows; it goes with the menu when
-    // the app opens. A busy machine may drop the first press on it.
-    const QRect icon(kHomeModeIcon - QPoint(12, 12), QSize(24, 24));
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        screen.After(press(kHomeModeIcon), "the home-mode app", ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    // The menu's Home Mode, found by its search box.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Home Mode")));
     QVERIFY(screen.Still("the overview filled", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-overview%1.png").arg(suffix));
     const Json::Value host = run.SimControl(QStringLiteral("homemode"))["records"]["0"];
@@ -145,9 +115,9 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QVERIFY(screen.After(press(kOverviewTab), "the overview again"));
     QVERIFY(screen.After(press(kMapService), "the Map Service window"));
     QVERIFY(XvfbDisplay::Click(at(kServiceAddress)));
-    QVERIFY(Type(QStringLiteral("http://127.0.0.1:%1").arg(run.SimPort())));
+    QVERIFY(RunClientSession::Type(QStringLiteral("http://127.0.0.1:%1").arg(run.SimPort())));
     QVERIFY(XvfbDisplay::Click(at(kServiceKey)));
-    QVERIFY(Type(QStringLiteral("AIzaKeyOfTheRun-1")));
+    QVERIFY(RunClientSession::Type(QStringLiteral("AIzaKeyOfTheRun-1")));
     QVERIFY(screen.After(press(kServiceOk), "the map service asked", ScreenWatch::kLoadSettleMs));
     const QRect marker(kMarker - QPoint(10, 10), QSize(20, 20));
     QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) < 0.1);

@@ -1,20 +1,18 @@
 // The developer run with the I/O module app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's "I/O module" opens the I/O Module window, which lists the simulator's modules
-// on "All Status" (a disconnected module's status in red on its second row); the first row opens
-// its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the
-// disabled module selected is enabled from the Enable menu (its muted title darkens); a delete
-// of it is cancelled at the question, then confirmed (its row goes); the next module's editor
-// opens from Edit, its name is changed and saved ("Setting applied."), its ports shown; on its
-// device page a LAN search picks the first module found (its address in the field) and Close asks
-// whether to leave that change, answered yes (the editor closed); a filter text narrows the
-// list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts;
-// the "History" tab lists the servers (a central host) and, the host entered, its port events by
-// date; "Archive Settings" shows the host's rotation rules; back on the list, Add opens the add
-// wizard, whose Next with no server chosen is refused ("Please select a server.", read), and Cancel
-// closes it.
-// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu,
-// iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
+// the main menu's "I/O module" (found by its search box) opens the I/O Module window, which lists the
+// simulator's modules on "All Status" (a disconnected module's status in red on its second row); the first
+// row opens its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the disabled
+// module selected is enabled from the Enable menu (its muted title darkens); a delete of it is cancelled at
+// the question, then confirmed (its row goes); the next module's editor opens from Edit, its name is changed
+// and saved ("Setting applied."), its ports shown; on its device page a LAN search picks the first module
+// found (its address in the field) and Close asks whether to leave that change, answered yes (the editor
+// closed); a filter text narrows the list to one brand (both spellings of its name) and one that matches
+// nothing leaves the category frame with empty counts; the "History" tab lists the servers (a central host)
+// and, the host entered, its port events by date; "Archive Settings" shows the host's rotation rules; back on
+// the list, Add opens the add wizard, whose Next with no server chosen is refused ("Please select a server.",
+// read), and Cancel closes it. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
+// iomodule-menu, iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
 // iomodule-delete-question, iomodule-deleted, iomodule-editor, iomodule-editor-saved,
 // iomodule-editor-ports, iomodule-search, iomodule-search-picked, iomodule-close-question,
 // iomodule-filter, iomodule-filter-none, iomodule-history, iomodule-history-host,
@@ -31,12 +29,9 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's "I/O module" icon.
+// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kIOModuleIcon(716, 421);
 // Places in the window from its top left corner (what changes below the taskbar takes in the
 // desktop's mini widgets too, whose graphs move: only the window's left and top edges are sure):
 // below the tab row ("I/O Module", "History", "Archive Settings"):
@@ -140,18 +135,11 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu slides open over the desktop; a busy machine may drop the first press on its icon.
-    QVERIFY(screen.After(press(kMainMenuButton), "the main menu", ScreenWatch::kLoadSettleMs));
-    shot("menu");
-    const QImage menu = grab(below);
-    QRect changed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        screen.After(press(kIOModuleIcon), "the I/O Module window", ScreenWatch::kLoadSettleMs);
-        changed = RunClientSession::ChangedRect(empty, grab(below));
-        if (RunClientSession::ChangedRect(menu, grab(below)).isValid() && changed.width() < 1000 * scale) {
-            break;
-        }
-    }
+    // The menu's "I/O module", found by its search box.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("I/O module"),
+                                 QStringLiteral("iomodule-menu%1.png").arg(suffix),
+                                 ScreenWatch::kLoadSettleMs));
+    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
     // The window is what changed below the taskbar since the desktop stood empty.
     const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
     QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,

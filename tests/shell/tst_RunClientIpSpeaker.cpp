@@ -1,7 +1,8 @@
 // The developer run with the IP speaker app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator (whose fleet of speakers is added and pushed
 // once the client's push socket is open),
-// the first-run tutorial is clicked through, the main menu's IP Speaker opens the speaker list
+// the first-run tutorial is clicked through, the main menu's IP Speaker (found by its search box)
+// opens the speaker list
 // with every status; a row opens to its model and audio format; the Enable menu's Disable
 // disables the selected normal speaker (the server gets its id alone); Delete asks, No sends
 // nothing and Yes deletes it; Add opens the add wizard: the host chosen, its information step's
@@ -29,12 +30,9 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's IP Speaker icon.
+// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kIpSpeakerIcon(411, 697);
 // Places in the IP speaker window from its top left corner: the tree's "All Status" and
 // "Disabled" entries, the third row (the Lobby speaker: normal, paired with a camera) by its name,
 // and once that is gone the Parking speaker's play button in its place, the Delete button, the
@@ -132,19 +130,12 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu, then its IP Speaker icon (the first press may only close the menu's tip).
-    QVERIFY(screen.After(press(kMainMenuButton), "the main menu", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-menu%1.png").arg(suffix));
-    QRect window;
-    for (int attempt = 0; attempt < 3 && window.width() < 400; ++attempt) {
-        screen.After(press(kIpSpeakerIcon), "the IP speaker window", ScreenWatch::kLoadSettleMs);
-        const QImage now = grab(below);
-        const QRect changed = RunClientSession::ChangedRect(empty, now);
-        // The window is what changed below the taskbar, once the menu is gone from it.
-        if (changed.height() < now.height() - 40 * scale) {
-            window = QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
-        }
-    }
+    // The menu's IP Speaker, found by its search box; the window is what changed below the
+    // taskbar once the menu is gone.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("IP Speaker"),
+                                 QStringLiteral("ipspeaker-menu%1.png").arg(suffix)));
+    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
+    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())

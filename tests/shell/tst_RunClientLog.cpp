@@ -1,7 +1,7 @@
 // The developer run with the log centre, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
-// the main menu's Log opens the log centre, whose system log lists the simulator's records (by
-// server on a central-management host, in one layer on a plain one); a click on an entry's link
+// the main menu's Log (found by its search box) opens the log centre, whose system log lists the simulator's
+// records (by server on a central-management host, in one layer on a plain one); a click on an entry's link
 // opens its detail window. On the central-management host, its Rules tab lists the host's log
 // types, and its "Edit Batch" opens the batch wizard: a type marked, Next shows the servers and
 // Cancel closes it. Its Archive Settings tab shows the host's rotation limits and destination,
@@ -23,12 +23,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and Log icons.
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kLogIcon(563, 289);
 // In the log centre: the Event Log tab and the description of the host's camera event 1
 // (row 10 of the newest-first list).
 const QPoint kEventLogTab(180, 88);
@@ -139,19 +135,10 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
-    // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kLogIcon), "the log centre", ScreenWatch::kLoadSettleMs);
-    }
-    // The menu has closed and the log centre has loaded its first page.
-    QVERIFY2(RunClientSession::VividShare(grab(menuMark)) < 0.3, run.Output().right(6000).constData());
+    // The menu's Log, found by its search box; the log centre loads its first page.
+    QVERIFY2(
+        run.OpenFromMainMenu(screen, QStringLiteral("Log"), QStringLiteral("log-menu%1.png").arg(suffix)),
+        run.Output().right(6000).constData());
     QVERIFY(screen.Still("the system log's first page", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

@@ -1,7 +1,7 @@
 // The developer run with the notification app, as an administrator opens it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through and the main menu's Notification opens the app; its Rules tab lists the simulator's
-// recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
+// through and the main menu's Notification (found by its search box) opens the app; its Rules tab lists the
+// simulator's recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
 // the category tree, the storage server's events with the CMS column and the threshold links.
 // Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue); the
 // Email, SMS and Push Service tabs' test buttons each send their test, which the simulator gets,
@@ -25,12 +25,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and Notification icons.
+// Places in the main dialog at scale 1: an empty point of the taskbar; in the app window its tabs.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kNotificationIcon(412, 289);
 const QPoint kRulesTab(302, 89);
 const QPoint kEmailTab(54, 89);
 const QPoint kAdvancedTab(385, 89);
@@ -115,15 +111,9 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kNotificationIcon), "the notification app", ScreenWatch::kLoadSettleMs);
-    }
+    // The menu's Notification, found by its search box.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Notification"),
+                                 QStringLiteral("notification-menu%1.png").arg(suffix)));
     QVERIFY(screen.Still("the e-mail tab's form", ScreenWatch::kLoadSettleMs));
     // The e-mail tab's form has no boxes where the Rules tab shows the simulator's ticked channels.
     QVERIFY(RunClientSession::VividShare(grab(kChannelCells)) < 0.001);

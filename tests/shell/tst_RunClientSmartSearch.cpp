@@ -1,10 +1,10 @@
 // The developer run with the smart-search window, as a user works it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's Smart Search opens the window on the host's first camera ("Aisle Search",
-// whose recordings of today the simulator made an hour before) with the paused picture shown
-// under the zone grid, a zone is dragged over it, the search runs to its end and the result
-// list shows the hits. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved
-// with the menu, the window with its zone, the finished search and its list.
+// the main menu's Smart Search (found by its search box) opens the window on the host's first camera ("Aisle
+// Search", whose recordings of today the simulator made an hour before) with the paused picture shown under
+// the zone grid, a zone is dragged over it, the search runs to its end and the result list shows the hits. At
+// scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the menu, the window with its
+// zone, the finished search and its list.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -20,13 +20,11 @@ constexpr int kTutorialClicks = 5;
 constexpr int kSearchTimeoutMs = 180000;
 
 // Places in the main dialog at scale 1 (the window opens maximised in it): an empty point of the
-// taskbar, the main menu button and the menu's Smart Search icon; the window's playback cell,
+// taskbar; the window's playback cell,
 // the corners of the zone dragged over it (the middle of the picture, where the simulator's box
 // shows), its search button, an empty point of its button bar, the result list's button, the
 // OK of the message that ends the search, and the strip the result list takes.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSmartSearchIcon(411, 561);
 const QRect kCell(283, 103, 994, 504);
 const QPoint kZoneFrom(481, 204);
 const QPoint kZoneTo(878, 506);
@@ -83,19 +81,10 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
                                      QStringLiteral("smartsearch-%1%2.png").arg(QLatin1String(name), suffix));
     };
 
-    // The main menu's Smart Search: the window paused on today's first recording.
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    // The icon (vivid green) answers once the menu has settled, and the menu closes when the
-    // window opens. A busy machine may drop the first click, as a user sees it.
-    const QRect icon(kSmartSearchIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 100, 100) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    shot("menu");
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 100, 100) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kSmartSearchIcon), "the smart search window", ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY2(RunClientSession::VividShare(grab(icon), 100, 100) < 0.3, run.Output().constData());
+    // The main menu's Smart Search, found by its search box: the window paused on today's first recording.
+    QVERIFY2(run.OpenFromMainMenu(screen, QStringLiteral("Smart Search"),
+                                  QStringLiteral("smartsearch-menu%1.png").arg(suffix)),
+             run.Output().constData());
     // The camera, month and day are read and the first picture shown.
     QVERIFY(screen.Still("the window's first picture", ScreenWatch::kLoadSettleMs));
     shot("opened");

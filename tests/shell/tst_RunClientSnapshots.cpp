@@ -1,7 +1,7 @@
 // The developer run with the snapshots, as a user works them through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's Snapshot opens the snapshots app on its list, which shows the simulator's
-// snapshots with their thumbnails; its Advanced tab shows the host's settings with the storage
+// the main menu's Snapshot (found by its search box) opens the snapshots app on its list, which shows the
+// simulator's snapshots with their thumbnails; its Advanced tab shows the host's settings with the storage
 // folder's path; then Live View is opened from its desktop shortcut, the first cell's snapshot
 // button is clicked and the preview shows the picture over the cell, with its buttons while the
 // pointer is over it. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
@@ -21,14 +21,12 @@ constexpr int kListTimeoutMs = 120000;
 constexpr int kLiveVideoTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot icon, the snapshots window's first row thumbnail, its Advanced tab and the
+// Places in the main dialog at scale 1: an empty point of the taskbar, the snapshots window's
+// first row thumbnail, its Advanced tab and the
 // folder path line of that tab; Live View's desktop shortcut (left of the snapshots window), the
 // first cell's video, its snapshot button while the pointer is over the cell, and the preview
 // that then shows in the cell's upper right part.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
 const QRect kFirstThumbnail(312, 248, 56, 36);
 const QPoint kAdvancedTab(195, 98);
 const QPoint kSnapshotClose(978, 68);
@@ -82,17 +80,8 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    // The main menu's Snapshot: the list with the simulator's thumbnails.
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    // The menu slides open: its Snapshot icon (vivid blue) answers once it has settled, and the
-    // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
-    const QRect icon(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kLiveVideoTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kSnapshotIcon), "the snapshots window", ScreenWatch::kLoadSettleMs);
-    }
+    // The main menu's Snapshot, found by its search box: the list with the simulator's thumbnails.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Snapshot")));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstThumbnail), 150, 100) > 0.3, kListTimeoutMs);
     QVERIFY(screen.Still("the thumbnails", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-list%1.png").arg(suffix));

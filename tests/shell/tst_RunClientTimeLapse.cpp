@@ -1,14 +1,13 @@
 // The developer run with the time-lapse app window, as a user opens it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through and the main menu's Smart Time Lapse opens the window, whose Task tab lists the
-// simulator's tasks by status as card rows (the abnormal ones with their red state text); Add
-// opens the wizard, whose steps are walked through (Cancel then asks before the typed name is
-// lost, and Yes closes it), and a row's Edit opens its editor, whose tabs
-// are shown; the Recording tab lists the tasks' recordings with their thumbnails, and Play opens
-// the first one in the time-lapse player. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved as timelapse-menu, timelapse-list, timelapse-wizard-general, -settings,
-// -storage and -leave, timelapse-editor-general, -settings and -storage, timelapse-recordings and
-// timelapse-player PNGs there.
+// through and the main menu's Smart Time Lapse (found by its search box) opens the window, whose Task tab
+// lists the simulator's tasks by status as card rows (the abnormal ones with their red state text); Add opens
+// the wizard, whose steps are walked through (Cancel then asks before the typed name is lost, and Yes closes
+// it), and a row's Edit opens its editor, whose tabs are shown; the Recording tab lists the tasks' recordings
+// with their thumbnails, and Play opens the first one in the time-lapse player. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as timelapse-menu, timelapse-list,
+// timelapse-wizard-general, -settings, -storage and -leave, timelapse-editor-general, -settings and -storage,
+// timelapse-recordings and timelapse-player PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -21,13 +20,8 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and Smart Time Lapse icons.
+// Places in the main dialog at scale 1: an empty point of the taskbar.
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-// The menu's search keeps Smart Time Lapse alone, at the first icon's place.
-const QPoint kFirstIcon(259, 153);
 // In the time-lapse window: Add, Edit, the first row and the Recording tab; on that tab Play
 // (where Add is on the Task tab) and the thumbnail of its first row.
 const QPoint kAddButton(116, 202);
@@ -88,24 +82,9 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    const QImage menu = screen.Grab();
-    for (const char *key : {"l", "a", "p", "s", "e"}) {
-        QVERIFY(XvfbDisplay::PressKey(key));
-        QTest::qWait(60);
-    }
-    QVERIFY(screen.Shown(menu, "the menu's apps found by the typed word", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-menu%1.png").arg(suffix));
-    // The menu closes when the app opens; a busy machine may drop a click.
-    const QRect iconMark(kFirstIcon - QPoint(20, 20), QSize(40, 40));
-    for (int attempt = 0; attempt < 4 && RunClientSession::VividShare(grab(iconMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kFirstIcon), "the time-lapse window", ScreenWatch::kLoadSettleMs);
-    }
-    QVERIFY(RunClientSession::VividShare(grab(iconMark)) < 0.3);
+    // The menu's Smart Time Lapse, found by its search box.
+    QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Lapse"),
+                                 QStringLiteral("timelapse-menu%1.png").arg(suffix)));
     // The window lists the host's tasks as the cache loaded them at sign-in.
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());

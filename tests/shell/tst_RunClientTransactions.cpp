@@ -1,7 +1,7 @@
 // The developer run with the Transactions add-on running, as a user meets it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through, the main menu's "Transactions" opens the Transactions window, whose device tab lists
-// the simulator's POS devices under the status tree; the first row's expand button opens its
+// through, the main menu's "Transactions" (found by its search box) opens the Transactions window, whose
+// device tab lists the simulator's POS devices under the status tree; the first row's expand button opens its
 // on-screen display settings (the
 // font colour's green swatch); its play button opens the live preview of the paired camera, and
 // receipt text the server pushes on the device's websocket shows over the video in the device's
@@ -65,12 +65,9 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's "Transactions" icon.
+// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
-const QPoint kMainMenuButton(66, 19);
-const QPoint kTransactionsIcon(563, 562);
 // Places in the window from its top left corner: the first row's expand button, its font colour
 // swatch once open, and its icon (where the play button shows under the pointer).
 const QPoint kFirstRowExpand(755, 150);
@@ -319,17 +316,19 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu opens over the desktop, the first time with its tip, which takes the first press
-    // anywhere on the menu: it only closes the tip, and the next press on the icon opens the
-    // window, which lists the devices, counts them by status, loads the history's first page and
-    // the servers' counts, and shows the first device's camera picture.
-    QVERIFY(screen.After(press(kMainMenuButton), "the main menu"));
+    // The menu opens over the desktop, the first time with its tip, and its search box finds
+    // "Transactions"; the tip takes the first press anywhere on the menu: it only closes the tip,
+    // and the next press on the icon opens the window, which lists the devices, counts them by
+    // status, loads the history's first page and the servers' counts, and shows the first
+    // device's camera picture.
+    QVERIFY(run.FindInMainMenu(screen, QStringLiteral("Transactions")));
     shot("menu");
     const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device.Enum");
     const int tipMark = run.SimCallMark();
-    QVERIFY(screen.After(press(kTransactionsIcon), "the main menu's tip closed"));
+    QVERIFY(screen.After(press(RunClientSession::MainMenuResult()), "the main menu's tip closed"));
     QCOMPARE(run.SimCallsMade(tipMark, deviceEnum), 0);
-    QVERIFY(AwaitServed(run, screen, press(kTransactionsIcon), "the Transactions window with its devices listed",
+    QVERIFY(AwaitServed(run, screen, press(RunClientSession::MainMenuResult()),
+                        "the Transactions window with its devices listed",
                         {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device.CountByCategory"),
                          QStringLiteral("BORV.Vantory.Transactions.Transaction.Enum"),
                          QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory"),

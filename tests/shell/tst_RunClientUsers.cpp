@@ -1,7 +1,7 @@
 // The developer run with the users window, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
-// the main menu's User opens the users app, whose List tab shows the simulator's accounts with
-// their photos (the simulator's pictures are vivid colours) and status texts, the user editor
+// the main menu's User (found by its search box) opens the users app, whose List tab shows the simulator's
+// accounts with their photos (the simulator's pictures are vivid colours) and status texts, the user editor
 // (Edit, User Information), the privilege selector (Edit, Privilege) and the user add wizard
 // (Add) over it; then its Group tab,
 // its Privilege Profile tab with the simulator's profiles, the profile editor (Edit) and the
@@ -22,12 +22,9 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and User icons, and the user list's first rows (the first photo is about 2%).
+// Places in the main dialog at scale 1: an empty point of the taskbar and the user list's first
+// rows (the first photo is about 2%).
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kMainMenuButton(66, 19);
-const QPoint kSnapshotIcon(259, 289);
-const QPoint kUserIcon(259, 424);
 const QRect kFirstPhoto(250, 150, 400, 250);
 // The window's Group and Advanced tabs.
 const QPoint kGroupTab(182, 98);
@@ -91,17 +88,9 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
-    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
-    // The menu slides open: its Snapshot icon (vivid blue) shows once it has settled, and the
-    // menu closes when the app opens. A busy machine may drop the first click, as a user sees it.
-    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(screen.Still("the main menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-menu%1.png").arg(suffix));
-    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
-        // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
-        screen.After(press(kUserIcon), "the Users window", ScreenWatch::kLoadSettleMs);
-    }
+    // The menu's User, found by its search box.
+    QVERIFY(
+        run.OpenFromMainMenu(screen, QStringLiteral("User"), QStringLiteral("users-menu%1.png").arg(suffix)));
     // The first account's photo arrives from the simulator.
     QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstPhoto)) > 0.01; }, kWindowTimeoutMs),
              run.Output().right(6000).constData());

@@ -227,16 +227,16 @@ class RuleEngineTest(AioHTTPTestCase):
                         [output_action(7, 21, 1), output_action(0, 1, 1)])
         rule = await self.listed("Named devices")
         first, gone = rule["events"]
-        self.assertEqual((first["evtDevName"], first["evtDevEnable"], first["evtStatus"]), ("Parking <East>", True, 1))
+        self.assertEqual((first["evtDevName"], first["evtDevEnable"], first["evtStatus"]), ("Parking Lot", True, 1))
         self.assertNotIn("evtDevName", gone)
         module, camera = rule["actions"]
         self.assertEqual((module["actDevName"], module["actDevEnable"], module["status"]), ("Lobby IO", True, 0))
-        self.assertEqual(camera["actDevName"], "Lobby Entrance")
+        self.assertEqual(camera["actDevName"], "Lobby")
         self.assertTrue(module["enabled"])
         # An event of several cameras, as the editor saves it: named after the first, run by each.
         several = await self.save("Several cameras", [{"evtSrc": 0, "evtId": 7, "evtCrvId": 0, "evtDevId": 0,
                                                        "evtDevIds": "2,3"}], [output_action(0, 1, 1)])
-        self.assertEqual((await self.listed("Several cameras"))["events"][0]["evtDevName"], "Parking <East>")
+        self.assertEqual((await self.listed("Several cameras"))["events"][0]["evtDevName"], "Parking Lot")
         self.assertEqual(await self.fire(evtSrc=0, evtId=7, evtDevId=3), [several])
         self.assertEqual(await self.fire(evtSrc=0, evtId=7, evtDevId=0), [])
 
@@ -249,7 +249,7 @@ class RuleEngineTest(AioHTTPTestCase):
     async def test_every_event_the_editor_offers_fires_its_rule(self):
         # (source, events, server, device, name listed): a device of each kind the fixtures
         # hold; external-device and home-mode events have no device.
-        kinds = [(0, rule_engine.EVENTS[0], 0, 2, "Parking <East>"),
+        kinds = [(0, rule_engine.EVENTS[0], 0, 2, "Parking Lot"),
                  (1, rule_engine.EVENTS[1], 0, None, None),
                  (2, rule_engine.EVENTS[2], 0, 103, "Store room"),
                  (2, (9,), 3, 7, "Dock door"),

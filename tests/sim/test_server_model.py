@@ -328,3 +328,47 @@ class FixtureTest(AioHTTPTestCase):
         found = check.problems(state)
         self.assertTrue(any("987654" in p for p in found), found)
         self.assertTrue(any("987655" in p and "77" in p for p in found), found)
+
+    async def test_a_rule_or_result_of_a_missing_camera_is_named(self):
+        state = State(DATA_DIR)
+        state["action_rule"]["rules"][0]["events"].append(
+            {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 987656, "evtDevName": "Ghost"})
+        state["action_rule"]["rules"][0]["actions"].append(
+            {"id": 99, "actSrc": 0, "actId": 4, "actCrvId": 0, "actDevId": 987657, "actDevName": "Ghost"})
+        state["va_results"]["tasks"].append({"id": 987, "name": "Ghost zone", "owner_crv_id": 0, "camera_id": 987658})
+        # A camera of another server, and a reference kept on purpose, are no problem.
+        state["action_rule"]["rules"][0]["events"].append(
+            {"evtSrc": 0, "evtId": 5, "evtCrvId": 3, "evtDevId": 987659, "evtDevName": "Far"})
+        state["action_rule"]["rules"][0]["events"].append(
+            {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 987660, "evtDevName": "", "removed": True})
+        found = check.problems(state)
+        for missing in ("987656", "987657", "987658"):
+            self.assertTrue(any(missing in p for p in found), (missing, found))
+        self.assertFalse(any("987659" in p or "987660" in p for p in found), found)
+
+    async def test_every_place_that_names_a_camera_uses_the_camera_lists_name(self):
+        listed = {c["id"]: c["name"] for c in State(DATA_DIR)["camera_list"]["cameras"] if not c.get("ownerCrvId")}
+        self.assertEqual(listed[1], "Lobby")
+        places = [
+            (lambda s: s["action_rule"]["enum"]["servers"]["0"]["cameras"][0], "id", "name"),
+            (lambda s: s["action_rule"]["rules"][0]["events"][0], "evtDevId", "evtDevName"),
+            (lambda s: s["action_rule"]["rules"][0]["actions"][0], "actDevId", "actDevName"),
+            (lambda s: next(e for p in s["user_privilege"]["profiles"] for e in p.get("authCamList", [])
+                            if e.get("type") == 0 and e.get("objId") == 1 and not e.get("groupId")), "objId", "name"),
+            (lambda s: s["task_queue"]["intercom"], "camId", "camName"),
+            (lambda s: s["cameras"]["cameras"][0], "id", "name"),
+        ]
+        for place, key, member in places:
+            with self.subTest(member=member):
+                state = State(DATA_DIR)
+                record = place(state)
+                self.assertEqual(record[member], listed[record[key]])
+                record[member] = "Another name"
+                found = check.problems(state)
+                self.assertTrue(any("Another name" in p for p in found), found)
+
+    async def test_the_system_log_names_a_camera_as_the_camera_list_does(self):
+        entries = State(DATA_DIR)["log_centre"]
+        texts = json.dumps(entries)
+        self.assertIn("Camera [Lobby] was disconnected.", texts)
+        self.assertNotIn("Front Door", texts)

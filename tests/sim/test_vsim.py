@@ -21,6 +21,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import registry, wire  # noqa: E402
+from vsim.state import State  # noqa: E402
 
 ENTRY = wire.ENTRY_PATH
 DATA_DIR = os.path.join(SIM_DIR, "data")
@@ -236,6 +237,47 @@ class SimAppTest(AioHTTPTestCase):
         self.assertNotIn("personalSettings", self.sim.state.user("admin"))
         with self.assertRaises(Exception):
             self.sim.state.set_user_settings([])
+
+    async def test_saved_desktop_documents_outlive_the_run_in_the_settings_file(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "state", "user-settings.json")
+        # Every user starts with the given document; nothing is kept yet.
+        self.sim.state.set_user_settings({"Desktop": {"helpOnLaunch": False}})
+        self.sim.state.keep_user_settings_in(path)
+        self.assertFalse(os.path.exists(path))
+        admin = self.sign_in("admin")
+        saved = {"TutorialShowed": {"Desktop": True}}
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                      form(data=saved, clientType=7), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        # The next run of the simulator (a new state over the same data folder) signs admin in
+        # to the document saved last; the given one starts the users that saved none.
+        later = State(DATA_DIR)
+        later.set_user_settings({"Desktop": {"helpOnLaunch": False}})
+        later.keep_user_settings_in(path)
+        self.assertEqual(later.user("admin")["personalSettings"],
+                         {"Desktop": {"helpOnLaunch": False}, "TutorialShowed": {"Desktop": True}})
+        self.assertEqual(later.user("operator")["personalSettings"], {"Desktop": {"helpOnLaunch": False}})
+        later.reset()
+        self.assertEqual(later.user("admin")["personalSettings"]["TutorialShowed"], {"Desktop": True})
+        # Another data folder keeps its own documents in the same file.
+        other = os.path.join(folder, "data")
+        shutil.copytree(DATA_DIR, other)
+        elsewhere = State(other)
+        elsewhere.keep_user_settings_in(path)
+        self.assertNotIn("personalSettings", elsewhere.user("admin"))
+        # A reset of the document is kept too; a broken file holds nothing.
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Reset", 1, form(), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        again = State(DATA_DIR)
+        again.keep_user_settings_in(path)
+        self.assertEqual(again.user("admin")["personalSettings"], {})
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("{not json")
+        broken = State(DATA_DIR)
+        broken.keep_user_settings_in(path)
+        self.assertNotIn("personalSettings", broken.user("admin"))
 
     async def test_personal_settings_init_data_reset_and_fail_switch(self):
         admin = self.sign_in("admin")

@@ -37,12 +37,13 @@ Test control (test mode only):
     POST /__sim/cameraadd {"slaveds": "ok" | "refuse" | "null" | "array" | "slaveds" | "total"
                                       | "members",
                            "varied": bool, "fail": {"Save": n, "CamSaveAll": n, "Disable": n}, "code": c,
-                           "short_stm": bool}
+                           "short_stm": bool, "camera": {"name": text, "host": text}}
                     the next server lists are answered as named ("refuse": error 117; "null":
                     data null; "array": data an array; "slaveds": "slaveds" no array; "total":
                     "total" no integer; "members": every member of the wrong type); the next n
                     adds of a method fail with c (default 117); "short_stm" answers the full add
-                    with one stream only
+                    with one stream only; "camera" adds a camera to the host as an add wizard
+                    would (the answer's data: {"id": its new id})
     GET  /__sim/cameraadd
                     {"loads": n, "added": [the ids added], "disabled": [the ids of each Disable]}
 """
@@ -258,6 +259,15 @@ async def _ctl(request):
             data["fail"].arm_counts(body["fail"])
         except ControlError:
             return web.json_response({"success": False}, status=400)
+    if "camera" in body:
+        camera = body["camera"]
+        if not isinstance(camera, dict) or not isinstance(camera.get("name"), str) or not camera["name"] \
+                or not isinstance(camera.get("host", ""), str):
+            return web.json_response({"success": False}, status=400)
+        state = request.app["vsim"].state
+        cam_id = _new_id(state)
+        _list(state, cam_id, camera["name"], camera.get("host", ""), 80, "", "")
+        return web.json_response({"success": True, "data": {"id": cam_id}})
     return web.json_response({"success": True})
 
 

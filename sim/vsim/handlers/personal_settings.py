@@ -2,7 +2,8 @@
 windows to reopen at the next sign-in, the desktop and taskbar settings) and the wallpaper.
 
 No fixture: a user's document starts empty and is kept with the user record ("personalSettings")
-until reset; the sign-in data ("InitData", handlers/stores.py) hand it back as "UserSettings".
+until reset (with --user-settings-file, in that file too, so that the next run of the simulator
+signs the user in to the document saved last, and a reset brings that back); the sign-in data ("InitData", handlers/stores.py) hand it back as "UserSettings".
 Save merges the members of {"data": {...}} into it, member by member; the whole document
 (the client's preference save) is merged the same way. Reset empties it. The client type must be 7 (the desktop
 client). GetWallpaper answers a small PNG whose colour depends on "type", or, given "path" (the
@@ -50,6 +51,7 @@ async def save(ctx):
     if _switches(ctx.state)["fail_save"]:
         return ctx.fail(SAVE_FAILED)
     settings_of(ctx.user).update(data)
+    ctx.state.keep_user_settings()
     return ctx.ok()
 
 
@@ -58,6 +60,7 @@ async def reset(ctx):
     if _switches(ctx.state)["fail_reset"]:
         return ctx.fail(SAVE_FAILED)
     ctx.user["personalSettings"] = {}
+    ctx.state.keep_user_settings()
     return ctx.ok()
 
 

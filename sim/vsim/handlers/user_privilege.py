@@ -226,9 +226,9 @@ def _served_profile(profile, devices) -> dict:
 
 def _with_model_objects(state, record) -> dict:
     """The profile's camera and I/O module lists as the server holds those objects: a host
-    camera's entry under the camera's one name (the camera list's), and an entry for every camera
-    and I/O module added in the session, with the grant flags the stored entry holds (none for one
-    it holds no entry for)."""
+    camera's entry under the camera's one name (the camera list's), and an entry for every host
+    camera of the camera list and every camera and I/O module added in the session, with the
+    grant flags the stored entry holds (none for one it holds no entry for)."""
     from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
     the_model = server_model.model(state)
     names = {c["id"]: c.get("name", "") for c in camera_list.cameras(state) if not c.get("ownerCrvId")}
@@ -238,10 +238,16 @@ def _with_model_objects(state, record) -> dict:
                 and entry.get("objId") in names:
             entry = dict(entry, name=the_model.name_of("camera", entry["objId"], names[entry["objId"]]))
         cameras.append(entry)
-    for camera in the_model.session_cameras():
-        if not any(isinstance(e, dict) and e.get("type") == 0 and e.get("objId") == camera["id"]
-                   and e.get("groupId", 0) == camera.get("ownerCrvId", 0) for e in cameras):
-            cameras.append({"objId": camera["id"], "type": 0, "name": camera["name"],
+    # Every camera the server holds is listed, granted or not: the host's cameras of the camera
+    # list (which the stored profile may not name) and those added in the session.
+    listed = [c for c in camera_list.cameras(state) if not c.get("ownerCrvId")]
+    held = {(e.get("objId"), e.get("groupId", 0)) for e in cameras if isinstance(e, dict) and e.get("type") == 0}
+    for camera in listed + the_model.session_cameras():
+        key = (camera["id"], camera.get("ownerCrvId", 0))
+        if key not in held:
+            held.add(key)
+            cameras.append({"objId": camera["id"], "type": 0,
+                            "name": the_model.name_of("camera", camera["id"], camera.get("name", "")),
                             "groupId": camera.get("ownerCrvId", 0), "status": 1,
                             "deviceType": camera.get("deviceType", 1), "liveview": False, "playback": False,
                             "audio": False, "digitalOut": False, "lens": False})

@@ -6,7 +6,12 @@ problems(state) names, one line each, what the fixture files say that the server
 - a host camera that a live-view layout, an e-map, a privilege profile's grant or an analytics
   task names, and that no camera list of the server holds (the camera list app's, the source
   set's, the camera editor's records);
-- a host I/O module or speaker that a grant names and no list holds.
+- a host I/O module or speaker that a grant names and no list holds;
+- a host camera that an action rule's event or action names, or that an analytics result's task
+  watches (data/va_results.json), and that no camera list holds;
+- a host camera called by another name than the camera list's (data/camera_list.json, the one
+  name of each camera) where a list of cameras, the camera editor's record, the rule editor's
+  devices, a rule's event or action, a grant or the intercom push names it.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -15,7 +20,7 @@ The simulator checks its data folder at start-up (vantory_sim.py prints what the
 standard error); the unit tests keep the default folder free of problems.
 """
 
-from typing import List, Set
+from typing import Dict, List, Set
 
 from vsim import model as server_model
 from vsim.model import seed
@@ -79,6 +84,52 @@ def _listed(state, kind) -> Set[int]:
     return held
 
 
+def _camera_names(state) -> Dict[int, str]:
+    """The one name of every host camera: the camera list's."""
+    names = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and not record.get("ownerCrvId") and _int(record.get("id")) is not None \
+                and isinstance(record.get("name"), str):
+            names[record["id"]] = record["name"]
+    return names
+
+
+def _named_cameras(state):
+    """(where, camera id, name) of every place that names a host camera by id and name."""
+    for name in ("cameras",):
+        for record in (state.get(name) or {}).get("cameras", []):
+            if isinstance(record, dict) and not record.get("ownerCrvId"):
+                yield f"{name}: camera {record.get('id')}", record.get("id"), record.get("name")
+    for key, record in ((state.get("camera_detail") or {}).get("cameras") or {}).items():
+        if isinstance(record, dict) and key.isdigit():
+            yield f"camera_detail: camera {key}", int(key), record.get("name")
+    rules = state.get("action_rule") or {}
+    host = (((rules.get("enum") or {}).get("servers") or {}).get("0") or {}).get("cameras", [])
+    for record in host if isinstance(host, list) else []:
+        if isinstance(record, dict):
+            yield f"action_rule: the rule editor's camera {record.get('id')}", record.get("id"), record.get("name")
+    for rule in rules.get("rules", []) if isinstance(rules.get("rules"), list) else []:
+        if not isinstance(rule, dict):
+            continue
+        for event in rule.get("events", []) or []:
+            if isinstance(event, dict) and event.get("evtSrc") == 0 and not event.get("evtCrvId"):
+                yield (f"action_rule: rule {rule.get('id')}'s event camera {event.get('evtDevId')}",
+                       event.get("evtDevId"), event.get("evtDevName"))
+        for action in rule.get("actions", []) or []:
+            if isinstance(action, dict) and action.get("actSrc") == 0 and not action.get("actCrvId"):
+                yield (f"action_rule: rule {rule.get('id')}'s action camera {action.get('actDevId')}",
+                       action.get("actDevId"), action.get("actDevName"))
+    for profile in (state.get("user_privilege") or {}).get("profiles", []):
+        for entry in profile.get("authCamList", []) if isinstance(profile, dict) else []:
+            if isinstance(entry, dict) and entry.get("type") == 0 and not entry.get("groupId"):
+                yield (f"user_privilege: profile {profile.get('id')}'s grant of camera {entry.get('objId')}",
+                       entry.get("objId"), entry.get("name"))
+    intercom = (state.get("task_queue") or {}).get("intercom")
+    if isinstance(intercom, dict):
+        yield f"task_queue: the intercom push of camera {intercom.get('camId')}", intercom.get("camId"), \
+            intercom.get("camName")
+
+
 def problems(state) -> List[str]:
     out = []
     servers = _servers(state)
@@ -100,6 +151,28 @@ def problems(state) -> List[str]:
                 and _int(task.get("camera_id")) not in cameras | {None, 0}:
             out.append(f"sources: analytics task {task.get('id')} watches camera {task.get('camera_id')}, "
                        "which no camera list holds")
+    rules = (state.get("action_rule") or {}).get("rules", [])
+    for rule in rules if isinstance(rules, list) else []:
+        if not isinstance(rule, dict):
+            continue
+        devices = [(e, "evtSrc", "evtCrvId", "evtDevId", "event") for e in rule.get("events", []) or []] + \
+            [(a, "actSrc", "actCrvId", "actDevId", "action") for a in rule.get("actions", []) or []]
+        for record, source, server, device, what in devices:
+            if (isinstance(record, dict) and record.get(source) == 0 and not record.get(server)
+                    and not record.get("removed") and _int(record.get(device)) not in cameras | {None, 0}
+                    and _int(record.get(device)) > 0):
+                out.append(f"action_rule: rule {rule.get('id')}'s {what} names camera {record.get(device)}, "
+                           "which no camera list holds")
+    for task in (state.get("va_results") or {}).get("tasks", []):
+        if (isinstance(task, dict) and not task.get("owner_crv_id") and not task.get("removed")
+                and _int(task.get("camera_id")) not in cameras | {None, 0}):
+            out.append(f"va_results: the results of task {task.get('id')} are of camera {task.get('camera_id')}, "
+                       "which no camera list holds")
+    names = _camera_names(state)
+    for where, cam_id, name in _named_cameras(state):
+        one = names.get(_int(cam_id))
+        if one is not None and isinstance(name, str) and name and name != one:
+            out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     modules = _listed(state, "iomodule")
     speakers = _listed(state, "speaker")
     for profile in (state.get("user_privilege") or {}).get("profiles", []):
