@@ -102,8 +102,12 @@ public:
     // The reply's "progress", 0 when missing or of another kind.
     static int Progress(const Json::Value &data);
 
+    // A door date: the wire counts a day as an instant of it in UTC (00:00:00, a last valid day
+    // 23:59:59), so the day shown is that UTC calendar day in the server's date format, the
+    // same in every time zone of the client and in every list, editor and batch page.
+    static QString DayText(qint64 seconds);
     // Access-rule cells: a start date of 0 "Immediately", an expiry of 0 "Infinite", else the
-    // date in the server's format; an empty description "--".
+    // day (DayText); an empty description "--".
     static QString RuleStartText(qint64 seconds);
     static QString RuleExpiryText(qint64 seconds);
     static QString RuleDescriptionText(const QString &description);

@@ -73,6 +73,7 @@ private:
     void SetStateLabelForDO(int state);
     void SetStateLabelByNormalState(int normal, bool triggered);
     void SetStateLabelAbnormal();
+    void UpdateTriggerText();
     void ShowState(const QString &text, int colourKey);
     Json::Value Cap() const;
     int ModuleStatus() const;

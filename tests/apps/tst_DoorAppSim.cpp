@@ -652,7 +652,8 @@ void tst_DoorAppSim::appListsAndDeletesAccessRules()
     QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("Infinite"));
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Expired"));
     QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("--"));
-    QCOMPARE(model->index(3, 3).data().toString(), QString());
+    // A rule whose first day is to come says so: no status cell is blank.
+    QCOMPARE(model->index(3, 3).data().toString(), QStringLiteral("Not yet effective"));
     QCOMPARE(model->index(3, 3).data(Qt::ForegroundRole).value<QColor>(),
              model->index(1, 3).data(Qt::ForegroundRole).value<QColor>());
     QVERIFY(model->index(0, 3).data(Qt::ForegroundRole).value<QColor>() !=
@@ -665,11 +666,16 @@ void tst_DoorAppSim::appListsAndDeletesAccessRules()
     QCOMPARE(rules->GetHint()->GetText(), QStringLiteral("No match found."));
     rules->GetKeywordBox()->setText(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!rules->IsHintShown(), kWaitMs);
-    // Delete two: one request with the ids joined, then the reload.
-    QItemSelectionModel *selection = rules->GetTable()->selectionModel();
-    selection->select(rules->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->select(rules->GetProxyModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    rules->SlotUpdateButtonStatus();
+    // Delete two, picked as a user picks them (a click, then a Ctrl click): one request with the
+    // ids joined, then the reload.
+    QVERIFY(QTest::qWaitForWindowExposed(m_app));
+    QTableView *table = rules->GetTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(rules->GetProxyModel()->index(0, 0)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      table->visualRect(rules->GetProxyModel()->index(2, 0)).center());
+    QItemSelectionModel *selection = table->selectionModel();
+    QCOMPARE(selection->selectedRows(0).size(), 2);
     QVERIFY(!rules->GetEditButton()->isEnabled());
     QVERIFY(rules->GetDeleteButton()->isEnabled());
     rules->GetDeleteButton()->click();
@@ -1501,7 +1507,7 @@ void tst_DoorAppSim::cardholderWizardAdds_data()
     QTest::addColumn<int>("refusal");    // the first Finish's refusal, 0 for none
     QTest::addColumn<QString>("photo");  // a photo chosen, then Next and Previous: "kept", "removed"
     QTest::newRow("existing rules") << "existing" << 519 << "removed";
-    QTest::newRow("a new rule, no choice made") << "new" << 415 << "kept";
+    QTest::newRow("a new rule") << "new" << 415 << "kept";
     QTest::newRow("existing rules, then a new rule") << "existing,new" << 0 << "";
     QTest::newRow("a new rule, then existing rules") << "new,existing" << 0 << "";
 }
@@ -1554,7 +1560,12 @@ void tst_DoorAppSim::cardholderWizardAdds()
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
     DoorCardholderEditCredential *credential = wizard->GetCredentialWidget();
     next();
+    // None given: the rule that spans the four fields is the reason, in words, beside the first.
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+    QCOMPARE(StatusOf(wizard.data()), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard.data(), QStringLiteral("PIN")), qPrintable(RefusalShown(wizard.data())));
+    QCOMPARE(ShownReason(wizard.data()),
+             StrTable::LoadStr(StrTable::axis_access_controller_validation_failed_credential));
     credential->GetCardNumberField()->setText(QStringLiteral("990012"));
     next();
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
@@ -1564,13 +1575,16 @@ void tst_DoorAppSim::cardholderWizardAdds()
     credential->GetPinField()->setText(QStringLiteral("2468"));
     next();
     QVERIFY(at(DoorCardholderWizard::kSwitchPage));
+    // The page opens on the choice its Next takes: the server's own rules.
     auto *choice = qobject_cast<SwitchAccessRulePage *>(wizard->CurrentPage());
-    QVERIFY(!choice->GetExistingButton()->isChecked() && !choice->GetNewButton()->isChecked());
+    QVERIFY(choice->GetExistingButton()->isChecked() && !choice->GetNewButton()->isChecked());
     const QStringList steps = paths.split(QLatin1Char(','));
     for (int i = 0; i < steps.size(); ++i) {
         const bool last = i == steps.size() - 1;
         if (steps[i] == QLatin1String("existing")) {
-            choice->GetExistingButton()->setChecked(true);
+            if (i > 0) {
+                choice->GetExistingButton()->setChecked(true);
+            }
             next();
             QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
             auto *rules = PageOf<DoorCardholderEditRule>(
@@ -1587,9 +1601,7 @@ void tst_DoorAppSim::cardholderWizardAdds()
                 previous();
             }
         } else {
-            if (i > 0) {
-                choice->GetNewButton()->setChecked(true);
-            }
+            choice->GetNewButton()->setChecked(true);
             next();
             QVERIFY(at(DoorCardholderWizard::kRuleInfoPage));
             auto *ruleInfo = PageOf<DoorAccessRuleEditInfo>(

@@ -195,6 +195,8 @@ private slots:
     void rightColumnWidth();
     void ruleCells_data();
     void ruleCells();
+    void doorDates_data();
+    void doorDates();
     void ruleHint();
     void fullName_data();
     void fullName();
@@ -482,10 +484,10 @@ void tst_DoorRules::rowTexts_data()
     QTest::addColumn<QString>("pin");
     QTest::newRow("midnight UTC stays its UTC day")
         << R"({"enable_valid_until":true,"valid_until":1735689600,"last_access":0,"description":"Night","pin":"4321"})"
-        << "Valid until: 2025-01-01" << "Last accessed: --" << "Night" << "******";
+        << "Valid until: 2025/01/01" << "Last accessed: --" << "Night" << "******";
     QTest::newRow("end of a UTC day")
         << R"({"enable_valid_until":true,"valid_until":1735775999,"last_access":0,"pin":"1"})"
-        << "Valid until: 2025-01-01" << "Last accessed: --" << "--" << "******";
+        << "Valid until: 2025/01/01" << "Last accessed: --" << "--" << "******";
     QTest::newRow("validity off") << R"({"enable_valid_until":false,"valid_until":1735689600,"pin":""})"
                                   << "Valid until: --" << "Last accessed: --" << "--" << "--";
     QTest::newRow("validity on, day 0") << R"({"enable_valid_until":true,"valid_until":0})" << "Valid until: --"
@@ -576,6 +578,55 @@ void tst_DoorRules::ruleCells()
     QVERIFY(!DoorRules::RuleStartText(start).isEmpty());
     QVERIFY(!DoorRules::RuleExpiryText(expiry).isEmpty());
     QCOMPARE(DoorRules::RuleDescriptionText(description), descText);
+}
+
+// Every door date the lists, the editors' date fields and the batch page show, for one day on
+// the wire, in zones west and east of UTC: the same UTC day in one format everywhere.
+void tst_DoorRules::doorDates_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("day");
+    const QList<QPair<qint64, QString>> days{
+        {1709251200, "2024/03/01"},   // a first day, 00:00:00 UTC
+        {1735689599, "2024/12/31"},   // a last valid day, 23:59:59 UTC
+        {1735689600, "2025/01/01"}};  // midnight UTC
+    for (const QByteArray &zone : {QByteArray("UTC"), QByteArray("Asia/Tokyo"), QByteArray("America/New_York")}) {
+        for (const auto &day : days) {
+            QTest::addRow("%s %lld", zone.constData(), day.first) << zone << day.first << day.second;
+        }
+    }
+}
+
+void tst_DoorRules::doorDates()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, day);
+    const QByteArray before = qgetenv("TZ");
+    UseZone(zone);
+    // Access-rule list: the effective and the expiration date.
+    QCOMPARE(DoorRules::RuleStartText(seconds), day);
+    QCOMPARE(DoorRules::RuleExpiryText(seconds), day);
+    // Cardholder row: its last valid day.
+    QStandardItemModel model;
+    Json::Value record(Json::objectValue);
+    record["enable_valid_until"] = true;
+    record["valid_until"] = Json::Int64(seconds);
+    model.appendRow(DoorCardholder::JsonToItem(record));
+    QCOMPARE(DoorCardholderListRowSource::ValidUntilText(model.index(0, 0)), QStringLiteral("Valid until: ") + day);
+    // Batch edit: the source's first and last day.
+    QMap<int, QVariant> source{{DoorCardholder::ENABLE_VALID_FROM, true},
+                               {DoorCardholder::VALID_FROM, seconds},
+                               {DoorCardholder::ENABLE_VALID_UNTIL, true},
+                               {DoorCardholder::VALID_UNTIL, seconds}};
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, source);
+    QCOMPARE(table.FindKey("validFrom").data(CamAttributeTableDelegate::kValueRole).toString(), day);
+    QCOMPARE(table.FindKey("validTo").data(CamAttributeTableDelegate::kValueRole).toString(), day);
+    // The editors' date fields show the same day.
+    QCOMPARE(DateTimeFormatter::Date2String(DoorCardholderEditRules::DayOfSeconds(seconds)), day);
+    QCOMPARE(DateTimeFormatter::Date2String(DoorAccessRuleEditRules::UtcOfSeconds(seconds).date()), day);
+    UseZone(before);
 }
 
 void tst_DoorRules::ruleHint()
@@ -1312,7 +1363,8 @@ void tst_DoorRules::attributeValues_data()
 {
     QTest::addColumn<QVariantMap>("source");
     QTest::addColumn<QStringList>("values");  // description, department, title, PIN, from, until, long, rules
-    const QString from = DateTimeFormatter::Utc2DateStr(1700000000);
+    // 2023-11-14 22:13:20 UTC: its UTC day.
+    const QString from = QStringLiteral("2023/11/14");
     QTest::newRow("every value")
         << QVariantMap{{"261", "Night shift"}, {"268", "Sales"}, {"269", "Lead"}, {"272", "12"},
                        {"262", true}, {"263", 1700000000LL}, {"264", false}, {"265", 1800000000LL},

@@ -173,7 +173,7 @@ void DoorCardholderImportDialog::InitWebApiStore()
     if (m_store) {
         return;
     }
-    m_store = DoorCardholder::CreateStore(GetAppCrvId(this), 0);
+    m_store = DoorCardholder::CreateTakenStore(GetAppCrvId(this));
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &DoorCardholderImportDialog::SlotLoadBack);
     m_store->Load(Json::Value(), nullptr);
 }
