@@ -205,7 +205,13 @@ DoorRules::JOB_STEP DoorRules::FollowJob(JobState &state, bool ok, const Json::V
         state.movedAtMs = nowMs;
         return JOB_POLL;
     }
-    return nowMs - state.movedAtMs >= kJobStallMs ? JOB_FAILED : JOB_POLL;
+    return nowMs - state.movedAtMs >= kJobStallMs ? JOB_STALLED : JOB_POLL;
+}
+
+QString DoorRules::JobEndText(JOB_STEP step)
+{
+    return StrTable::LoadStr(step == JOB_STALLED ? StrTable::axis_access_controller_job_stalled
+                                                 : StrTable::vtry_common_error_system);
 }
 
 QString DoorRules::DayText(qint64 seconds)

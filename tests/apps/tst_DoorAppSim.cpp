@@ -86,6 +86,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/button/BorvWhiteButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -568,6 +569,7 @@ void tst_DoorAppSim::appRetrievesFromTheControllers_data()
     QTest::newRow("above 100") << "over" << 0 << true;
     QTest::newRow("failing poll") << "failing" << 0 << false;
     QTest::newRow("stalled") << "stuck" << 0 << false;
+    QTest::newRow("stopped by the user") << "stuck" << -1 << false;
     QTest::newRow("controller not reached") << "normal" << 415 << false;
 }
 
@@ -581,7 +583,7 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
     Json::Value mode;
     mode["job"] = job.toStdString();
     QVERIFY(Control(mode));
-    if (syncCode) {
+    if (syncCode > 0) {
         Json::Value fail;
         fail["fail"] = "SyncAllCtrlerCardHolder";
         fail["code"] = syncCode;
@@ -591,12 +593,35 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
     qint64 now = 0;
     Cardholders()->SetClock([&now] { return now; });
-    Cardholders()->SetJobDelays(5, 5);
-    // Each poll moves the tab's clock on by a minute: a job stuck for two minutes ends.
-    connect(Cardholders(), &DoorCardholderListTab::SigUpdateProgress, this, [&now] { now += 60000; });
+    const bool stop = syncCode < 0;
+    Cardholders()->SetJobDelays(stop ? 50 : 5, 5);
+    // Each poll moves the tab's clock on by a minute: a job stuck for two minutes ends. A user
+    // who stops it waits no minute.
+    if (!stop) {
+        connect(Cardholders(), &DoorCardholderListTab::SigUpdateProgress, this, [&now] { now += 60000; });
+    }
     Cardholders()->GetFromControllersEntry()->click();
     // The host's annex controller is disconnected: the tab asks first.
     QVERIFY(ClickYes(QStringLiteral("Connection abnormalities occurred")));
+    if (stop) {
+        // The box offers Stop: the list lets the job go, hides the box and reloads, with no word.
+        QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetProgressWidget() && Cardholders()->GetProgressWidget()->isVisible(),
+                                 kWaitMs);
+        BorvWhiteButton *stopButton = Cardholders()->GetProgressWidget()->GetStopButton();
+        QVERIFY(stopButton && stopButton->isVisible());
+        const int loads = Calls("CountByCategoryCardHolder").size();
+        stopButton->click();
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+        QCOMPARE(Cardholders()->GetFollowedJobs(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > loads && Idle(), kWaitMs);
+        // A poll still on its way when Stop was clicked brings no box back.
+        QVERIFY(WebApiIdle::Wait());
+        QCoreApplication::processEvents();
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        QVERIFY(Calls("ActProgressDone").isEmpty());
+        return;
+    }
     if (syncCode) {
         QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
         QVERIFY(Calls("GetActProgress").isEmpty());
@@ -609,7 +634,11 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
                                  kWaitMs);
         QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::vtry_common_error_system)), kWaitMs);
+        // A failed poll fails; a stalled job says that it stalled, not that it failed.
+        const QString said = StrTable::LoadStr(job == QLatin1String("stuck")
+                                                   ? StrTable::axis_access_controller_job_stalled
+                                                   : StrTable::vtry_common_error_system);
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(said), kWaitMs);
         QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
         QCOMPARE(Cardholders()->GetFollowedJobs(), 0);
         QVERIFY(Calls("ActProgressDone").isEmpty());
@@ -1891,27 +1920,31 @@ void tst_DoorAppSim::importDialogImportsAFile()
     CloseBoxes();
     QVERIFY(Calls("UploadCardHolder", crvId).isEmpty());
 
-    // A header row, a holder of the server's card number (host) and one of a name in the file
-    // twice; on a recording server none of it conflicts but the header.
+    // A header row, a holder whose PIN is no number, one of two words, a holder of the server's
+    // card number (host) and one of a name in the file twice; on a recording server none of it
+    // conflicts.
     const QByteArray csv =
-        crvId ? QByteArray("First,Last,PIN,Card\r\nNina,Olsen,1234,\r\nOmar,Haddad,,0777\r\n")
+        crvId ? QByteArray("First,Last,PIN,Card\r\nZed,Bad,12a4,\r\nMary Ann,Olsen,1234,\r\nOmar,Haddad,,0777\r\n")
               : QByteArray(
-                    "First,Last,PIN,Card\r\n\" Nina\",Olsen,1234,\r\nOmar,Haddad,,990012\r\n"
-                    "Nina,Olsen,55,\r\n");
+                    "First,Last,PIN,Card\r\nZed,Bad,12a4,\r\n\" Mary Ann \",Olsen,1234,\r\nOmar,Haddad,,990012\r\n"
+                    "Mary Ann,Olsen,55,\r\n");
     const QString file = dir.filePath(QStringLiteral("holders.CSV"));
     {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size());
     }
     dialog->SlotFileSelected(file);
+    // The header row names the columns: it is no cardholder and does not show.
     const int rows = crvId ? 3 : 4;
     QTRY_COMPARE_WITH_TIMEOUT(dialog->GetModel()->rowCount(), rows, kWaitMs);
     QCOMPARE(Calls("UploadCardHolder", crvId).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsMasking(), kWaitMs);
-    QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Nina"));
+    QCOMPARE(dialog->GetRows().at(0).at(0).text, QStringLiteral("Zed"));
+    // A cell keeps its words, blank between them included; only what stands around them goes.
+    QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Mary Ann"));
     // The combos head the columns: the table shows no header row of its own.
     QVERIFY(!dialog->GetTable()->horizontalHeader()->isVisible());
-    // The header row's PIN is no number: OK refuses in words until the row is deleted.
+    // A PIN that is no number: OK refuses in words until the row is deleted.
     QVERIFY(dialog->GetRows().at(0).at(2).invalid);
     dialog->GetButton(BOTTOM_BTN_OK)->click();
     QCOMPARE(StatusOf(dialog.data()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
@@ -1936,8 +1969,10 @@ void tst_DoorAppSim::importDialogImportsAFile()
         for (QLabel *label : dialog->GetOptionWindow()->GetContainer()->findChildren<QLabel *>()) {
             texts << label->text();
         }
+        // Both kinds here: a name twice in the file, a card number the server has.
         QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral(
-                     "Some card numbers are duplicated or already exist in Vantory. You can click \"Cancel\"")),
+                     "Some cardholder names and card numbers are duplicated or already exist in Vantory. You "
+                     "can click \"Cancel\"")),
                  qPrintable(texts.join(QLatin1Char('|'))));
         dialog->GetOptionWindow()->GetButtonGroup()->button(option)->setChecked(true);
         dialog->GetOptionWindow()->GetButton(BOTTOM_BTN_OK)->click();
@@ -1960,7 +1995,7 @@ void tst_DoorAppSim::importDialogImportsAFile()
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(Names(Cardholders()->GetModel()).contains(QStringLiteral("Omar Haddad")),
                                  kWaitMs);
-        QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Nina Olsen")));
+        QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Mary Ann Olsen")));
     }
 }
 

@@ -233,6 +233,8 @@ private slots:
     void importSuffix_data();
     void importSuffix();
     void importUploadRows();
+    void importHeaderRow_data();
+    void importHeaderRow();
     void importMapping_data();
     void importMapping();
     void importChecks_data();
@@ -445,9 +447,9 @@ void tst_DoorRules::following_data()
     QTest::newRow("still within the stall time")
         << QList<int>{30, 30} << QList<int>{0, int(DoorRules::kJobStallMs) - 1} << true << int(DoorRules::JOB_POLL);
     QTest::newRow("stalled") << QList<int>{30, 30, 30}
-                             << QList<int>{0, 1000, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_FAILED);
+                             << QList<int>{0, 1000, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_STALLED);
     QTest::newRow("falling back counts as stalled")
-        << QList<int>{60, 20} << QList<int>{0, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_FAILED);
+        << QList<int>{60, 20} << QList<int>{0, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_STALLED);
     QTest::newRow("failed poll") << QList<int>{10, 10} << QList<int>{0, 1000} << false << int(DoorRules::JOB_FAILED);
 }
 
@@ -1460,13 +1462,13 @@ void tst_DoorRules::importSuffix()
 void tst_DoorRules::importUploadRows()
 {
     using Rules = DoorCardholderImportRules;
-    // Spaces and carriage returns go from anywhere in a cell; a cell of another type is empty;
-    // a row gives at most four cells, a row that is no array none.
+    // What stands around a cell's words goes, the blanks between them stay; a cell of another
+    // type is empty; a row gives at most four cells, a row that is no array none.
     Json::Value data = ParseJsonOk(
-        R"({"cardHolderData": [[" Ann Marie", "Lee\r", " 12 34 ", "5"], ["a", 7, null, ["x"], "fifth"], "row", []]})");
+        R"({"cardHolderData": [[" Ann Marie", "Lee\r", " 12 34 ", "5\t"], ["a", 7, null, ["x"], "fifth"], "row", []]})");
     QVector<QStringList> rows = Rules::ReadUploadRows(data);
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows.at(0), (QStringList{"AnnMarie", "Lee", "1234", "5"}));
+    QCOMPARE(rows.at(0), (QStringList{"Ann Marie", "Lee", "12 34", "5"}));
     QCOMPARE(rows.at(1), (QStringList{"a", "", "", ""}));
     QVERIFY(rows.at(2).isEmpty() && rows.at(3).isEmpty());
     QVERIFY(Rules::ReadUploadRows(ParseJsonOk(R"({"cardHolderData": {"0": ["a"]}})")).isEmpty());
@@ -1483,6 +1485,30 @@ void tst_DoorRules::importUploadRows()
     rows = Rules::ReadUploadRows(many);
     QCOMPARE(rows.size(), Rules::kMaxRows);
     QCOMPARE(rows.at(0).at(0).size(), Rules::kMaxCellChars);
+}
+
+void tst_DoorRules::importHeaderRow_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<bool>("header");
+    const QVector<int> all = DoorCardholderImportRules::DefaultMapping();
+    const int none = DoorCardholderImportRules::kUnassigned;
+    QTest::newRow("the columns' names") << QStringList{"First", "Last", "PIN", "Card"} << all << true;
+    QTest::newRow("names with blanks") << QStringList{"First name", "Last name", "PIN", "Card number"} << all << true;
+    QTest::newRow("a cardholder") << QStringList{"Ann", "Lee", "1234", ""} << all << false;
+    QTest::newRow("a PIN with a typo is a cardholder") << QStringList{"Ann", "Lee", "12a4", ""} << all << false;
+    QTest::newRow("no credential at all") << QStringList{"Ann", "Lee", "", ""} << all << false;
+    QTest::newRow("the card column only mapped")
+        << QStringList{"First", "Last", "", "Card"} << QVector<int>{all[0], all[1], none, all[3]} << true;
+    QTest::newRow("a short row") << QStringList{"First"} << all << false;
+}
+
+void tst_DoorRules::importHeaderRow()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QVector<int>, types);
+    QTEST(DoorCardholderImportRules::IsHeaderRow(cells, types), "header");
 }
 
 void tst_DoorRules::importMapping_data()
@@ -1522,25 +1548,30 @@ void tst_DoorRules::importChecks_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QVector<int>>("types");
     QTest::addColumn<QStringList>("marks");
+    // What the conflict choice says the conflicts are: "names", "cards", "both" ("" none).
+    QTest::addColumn<QString>("notice");
     const QVector<int> all = DoorCardholderImportRules::DefaultMapping();
     const int none = DoorCardholderImportRules::kUnassigned;
-    QTest::newRow("clean") << QStringList{"Ann|Lee|12|", "Bo|Lee||77"} << all << QStringList{"....", "...."};
-    QTest::newRow("names blank") << QStringList{"||12|", "|Lee||78"} << all << QStringList{"ii..", "...."};
+    QTest::newRow("clean") << QStringList{"Ann|Lee|12|", "Bo|Lee||77"} << all << QStringList{"....", "...."} << "";
+    QTest::newRow("names blank") << QStringList{"||12|", "|Lee||78"} << all << QStringList{"ii..", "...."} << "";
     QTest::newRow("same name in the file") << QStringList{"Ann|Lee|1|", "Ann|Lee|2|", "ann|Lee|3|"} << all
-                                           << QStringList{"cc..", "cc..", "...."};
-    QTest::newRow("name on the server") << QStringList{"Max|Moor|1|"} << all << QStringList{"cc.."};
+                                           << QStringList{"cc..", "cc..", "...."} << "names";
+    QTest::newRow("two words in a name, twice")
+        << QStringList{"Mary Ann|Lee|1|", "Mary Ann|Lee|2|", "MaryAnn|Lee|3|"} << all
+        << QStringList{"cc..", "cc..", "...."} << "names";
+    QTest::newRow("name on the server") << QStringList{"Max|Moor|1|"} << all << QStringList{"cc.."} << "names";
     QTest::newRow("pin letters") << QStringList{"A|B|12a|", "C|D|12|9x"} << all
-                                 << QStringList{"..i.", "...."};
-    QTest::newRow("no credential") << QStringList{"A|B||"} << all << QStringList{"..ii"};
-    QTest::newRow("card letters") << QStringList{"A|B||9x"} << all << QStringList{"...i"};
+                                 << QStringList{"..i.", "...."} << "";
+    QTest::newRow("no credential") << QStringList{"A|B||"} << all << QStringList{"..ii"} << "";
+    QTest::newRow("card letters") << QStringList{"A|B||9x"} << all << QStringList{"...i"} << "";
     QTest::newRow("card twice in the file")
-        << QStringList{"A|B||55", "C|D||55"} << all << QStringList{"...c", "...c"};
+        << QStringList{"A|B||55", "C|D||55"} << all << QStringList{"...c", "...c"} << "cards";
     QTest::newRow("card on the server")
-        << QStringList{"A|B||123", "C|D||0123"} << all << QStringList{"...c", "...."};
-    QTest::newRow("pins, no cards") << QStringList{"A|B|1|", "C|D|2|"} << all << QStringList{"....", "...."};
-    QTest::newRow("first mark stays") << QStringList{"Max|Moor||123"} << all << QStringList{"cc.c"};
+        << QStringList{"A|B||123", "C|D||0123"} << all << QStringList{"...c", "...."} << "cards";
+    QTest::newRow("pins, no cards") << QStringList{"A|B|1|", "C|D|2|"} << all << QStringList{"....", "...."} << "";
+    QTest::newRow("first mark stays") << QStringList{"Max|Moor||123"} << all << QStringList{"cc.c"} << "both";
     QTest::newRow("card column only")
-        << QStringList{"A|B|x|"} << QVector<int>{all[0], all[1], none, all[3]} << QStringList{"...i"};
+        << QStringList{"A|B|x|"} << QVector<int>{all[0], all[1], none, all[3]} << QStringList{"...i"} << "";
 }
 
 void tst_DoorRules::importChecks()
@@ -1578,6 +1609,14 @@ void tst_DoorRules::importChecks()
     const QString all = seen.join(QString());
     QCOMPARE(DoorCardholderImportRules::HasInvalid(table), all.contains(QLatin1Char('i')));
     QCOMPARE(DoorCardholderImportRules::HasConflict(table), all.contains(QLatin1Char('c')));
+    QFETCH(QString, notice);
+    const QMap<QString, StrTable::StringID> notices{
+        {"names", StrTable::axis_access_controller_import_cardholder_name_dup_notice},
+        {"cards", StrTable::axis_access_controller_import_cardholder_dup_notice},
+        {"both", StrTable::axis_access_controller_import_cardholder_both_dup_notice}};
+    if (!notice.isEmpty()) {
+        QCOMPARE(DoorCardholderImportRules::ConflictNotice(table, types), StrTable::LoadStr(notices.value(notice)));
+    }
     if (all.contains(QLatin1Char('c'))) {
         const QString conflict = StrTable::LoadStr(StrTable::axis_access_controller_duplicate_card_info);
         for (const DoorCardholderImportRules::Row &row : table) {
