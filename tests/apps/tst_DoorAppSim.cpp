@@ -1349,6 +1349,9 @@ void tst_DoorAppSim::ruleEditorSaves()
     QCOMPARE(sent["door_ids"].asString(), std::string("103"));
     QCOMPARE(sent["acs_prf_token"].asString(), std::string("prf-7"));
     QCOMPARE(sent["recurr_sch"]["recurr_str"].asString().size(), size_t(336));
+    for (const std::string &key : sent["recurr_sch"].getMemberNames()) {
+        QVERIFY2(!sent["recurr_sch"][key].isNull(), key.c_str());
+    }
     QCOMPARE(sent["incl_sch"]["evt_array"][0]["start_time"].asInt64(), Json::Int64(1767258000));
     QCOMPARE(sent["excl_sch"]["note"].asString(), std::string("kept by the server"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Access Rule - Holiday doors"));
@@ -1513,6 +1516,20 @@ void tst_DoorAppSim::ruleWizardAdds()
     QCOMPARE(sent["recurr_sch"]["enable_start_time"].asBool(), true);
     QCOMPARE(sent["recurr_sch"]["start_time"].asInt64(), Json::Int64(1803859200));  // 2027-03-01 00:00 UTC
     QVERIFY(sent["incl_sch"].isObject() && sent["excl_sch"].isObject());
+    // Nothing made up: the recurrence carries what its page writes and no null; a schedule left
+    // off, which had no interval, sends none (not the row it showed to fill in).
+    QStringList written;
+    for (const std::string &key : sent["recurr_sch"].getMemberNames()) {
+        QVERIFY2(!sent["recurr_sch"][key].isNull(), key.c_str());
+        written << QString::fromStdString(key);
+    }
+    written.sort();
+    QCOMPARE(written,
+             QStringList({"enable_end_time", "enable_start_time", "recurr_str", "start_time", "until_day"}));
+    for (const char *schedule : {"incl_sch", "excl_sch"}) {
+        QCOMPARE(sent[schedule]["enable_start_time"].asBool(), false);
+        QVERIFY2(sent[schedule]["evt_array"].isArray() && sent[schedule]["evt_array"].empty(), schedule);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumAccessRule").size() > loads, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 5, kWaitMs);
     QCOMPARE(rules->GetModel()->index(4, 0).data().toString(), QStringLiteral("Night shift"));

@@ -1935,10 +1935,11 @@ void tst_DoorRules::recurrenceSchedule_data()
     QTest::addColumn<QString>("written");
     const QString mondayMorning =
         QString(64, QLatin1Char('0')) + QStringLiteral("11") + QString(270, QLatin1Char('0'));
+    // Nothing made up: a member the loaded object lacks is not written (no null goes out).
     QTest::newRow("a new rule: today and tomorrow, active all week")
         << "{}" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
-        << R"({"enable_end_time":false,"enable_start_time":false,"evt_array":null,"id":null,"name":null,)"
-           R"("recurr_str":"%P","start_time":1798848000,"token":null,"type":null,"until_day":1798934400})";
+        << R"({"enable_end_time":false,"enable_start_time":false,)"
+           R"("recurr_str":"%P","start_time":1798848000,"until_day":1798934400})";
     QTest::newRow("the days of the first event, the object's own ignored")
         << QStringLiteral(
                R"({"enable_start_time": true, "enable_end_time": true, "start_time": 0, "until_day": 0,
@@ -1952,8 +1953,8 @@ void tst_DoorRules::recurrenceSchedule_data()
     QTest::newRow("an empty event list: the object's days, written at 00:00")
         << R"({"enable_end_time": true, "evt_array": [], "start_time": 90000, "until_day": 1798851600})"
         << QDate(1970, 1, 2) << QDate(2027, 1, 2) << false << true << "all"
-        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[],"id":null,"name":null,)"
-           R"("recurr_str":"%P","start_time":86400,"token":null,"type":null,"until_day":1798848000})";
+        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[],)"
+           R"("recurr_str":"%P","start_time":86400,"until_day":1798848000})";
     QTest::newRow("one day without the other: today")
         << R"({"start_time": 86400})" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
         << "";
@@ -1998,7 +1999,15 @@ void tst_DoorRules::recurrenceSchedule()
         QCOMPARE(read.untilOn, untilOn);
         QCOMPARE(read.week, Slots(week));
         const QVariantMap data = DoorAccessRuleEditRules::RecurrenceData(loaded, read);
-        QCOMPARE(data.size(), 10);
+        // The five members the page writes, and the passed-through ones the loaded object has.
+        int passed = 0;
+        for (const char *key : {"name", "id", "evt_array", "token", "type"}) {
+            passed += loaded.toMap().contains(QString::fromLatin1(key)) ? 1 : 0;
+        }
+        QCOMPARE(data.size(), 5 + passed);
+        for (const QVariant &value : data) {
+            QVERIFY(value.isValid());
+        }
         const QString pattern = DoorAccessRuleEditRules::PatternText(read.week);
         QCOMPARE(pattern.size(), DoorAccessRuleEditRules::kPatternLength);
         if (!written.isEmpty()) {
@@ -2173,10 +2182,16 @@ void tst_DoorRules::ruleOneTimePage()
         QCOMPARE(Written(data.at(0).second.toMap()),
                  QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":3600},)"
                                 R"({"end_time":90900,"start_time":900}],"note":"kept"})"));
-        QCOMPARE(Written(data.at(1).second.toMap()),
-                 QStringLiteral(R"({"enable_start_time":false,"evt_array":[{"end_time":%2,"start_time":%1}]})")
+        // The row it shows to fill in is no interval while the schedule stays off...
+        QCOMPARE(Written(data.at(1).second.toMap()), QStringLiteral(R"({"enable_start_time":false,"evt_array":[]})"));
+        // ...and is one once the schedule is on.
+        taken->GetEnableBox()->setChecked(true);
+        QCOMPARE(Written(taken->Data()),
+                 QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":%2,"start_time":%1}]})")
                      .arg(DoorAccessRuleEditRules::SecondsOf(today, 0))
                      .arg(DoorAccessRuleEditRules::SecondsOf(today.addDays(1), 0)));
+        taken->GetEnableBox()->setChecked(false);
+        QVERIFY(!taken->IsDirty());
         // A time changed and changed back holds no change; unticking does.
         BorvTimeField *end = added->Rows().at(0)->GetEndTime();
         const int shown = end->currentIndex();
