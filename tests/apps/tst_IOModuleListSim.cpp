@@ -462,6 +462,19 @@ void tst_IOModuleListSim::editorRefusesAndAsks()
     QCOMPARE(StatusText(editor), GeneralRefusal());
     QVERIFY2(RefusalNamed(editor, QStringLiteral("IP address")), qPrintable(RefusalShown(editor)));
     QVERIFY(!device->GetIpEdit()->IsLegal());
+    // An address of four numbers one of which is over 255 is none, and no host name: refused
+    // with the rule, nothing sent; a host name and an address of four numbers pass.
+    const Json::ArrayIndex saves = SimState()["saves"].size();
+    device->GetIpEdit()->setText(QStringLiteral("999.1.1.1"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("IP address")), qPrintable(RefusalShown(editor)));
+    QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_host_format));
+    QCOMPARE(SimState()["saves"].size(), saves);
+    for (const char *address : {"ioroof.local", "10.2.0.255"}) {
+        device->GetIpEdit()->setText(QString::fromLatin1(address));
+        QCOMPARE(device->GetIpEdit()->Validate(), REASON_NONE);
+    }
     // A name another module of the host has; the same tab refuses to be left.
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.21"));
     device->GetNameEdit()->setText(QStringLiteral("Yard IO"));
