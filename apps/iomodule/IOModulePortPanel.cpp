@@ -194,7 +194,8 @@ bool IOModulePortPanel::GetLabelTrigState() const
 void IOModulePortPanel::ShowState(const QString &text, int colourKey)
 {
     m_stateText = text;
-    const QString colour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colourKey).name();
+    m_stateColour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colourKey);
+    const QString colour = m_stateColour.name();
     m_state->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, text.toHtmlEscaped()));
 }
 

@@ -192,6 +192,7 @@ private slots:
     void editorDropsDeletedRules();
     void editorCredentialPage_data();
     void editorCredentialPage();
+    void editorKeepsPinsAndDaysToThemselves();
     void ruleDoorPage_data();
     void ruleDoorPage();
     void tickListPagesAgree_data();
@@ -1788,6 +1789,46 @@ void tst_DoorAppSim::editorCredentialPage()
     QVERIFY(page->Validate());
     page->GetFacilityField()->clear();
     QVERIFY(!page->Validate());
+}
+
+// No other cardholder's PIN stays in the editor (its duplicate checks keep what they compare);
+// the own PIN shows masked until asked for; a day whose box is off goes back as it came, however
+// the other day moved it.
+void tst_DoorAppSim::editorKeepsPinsAndDaysToThemselves()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Ann: PIN 4321, valid until 2026-12-31 23:59:59 UTC, no first day (0).
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    QVERIFY(Calls("EnumCardHolder").last()["limit"].asInt() == 0);
+    for (const QSharedPointer<Record> &record : editor->GetStore()->GetList()) {
+        QVERIFY2(!record->data.isMember("pin"), record->id.c_str());
+        for (const std::string &key : record->data.getMemberNames()) {
+            QVERIFY2(QStringList({"id", "name", "first_name", "last_name", "card_num", "card_raw"})
+                         .contains(QString::fromStdString(key)),
+                     key.c_str());
+        }
+    }
+    DoorCardholderEditCredential *page = editor->GetCredentialPage();
+    QCOMPARE(page->GetPinField()->text(), QStringLiteral("4321"));
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Password);
+    QVERIFY(!page->GetShowPinBox()->isChecked());
+    page->GetShowPinBox()->setChecked(true);
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Normal);
+    QVERIFY(!page->IsDirty());
+    page->GetShowPinBox()->setChecked(false);
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Password);
+    // The last day moved: the first day's field follows it, off; the save sends its 0 again.
+    page->GetValidUntilField()->SetDate(QDate(2026, 3, 10));
+    QVERIFY(page->IsDirty());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    const Json::Value sent = Saved().last();
+    QCOMPARE(sent["enable_valid_from"].asBool(), false);
+    QCOMPARE(sent["valid_from"].asInt64(), Json::Int64(0));
+    QCOMPARE(sent["valid_until"].asInt64(), Json::Int64(1773187199));  // 2026-03-10 23:59:59 UTC
 }
 
 void tst_DoorAppSim::batchEditWizardEdits_data()
