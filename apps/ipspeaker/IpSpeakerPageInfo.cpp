@@ -85,7 +85,7 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     auto *testLine = new QHBoxLayout(testRow);
     testLine->setContentsMargins(0, 0, 0, 0);
     testLine->addWidget(m_syncing);
-    testLine->addWidget(m_testLabel, 1);
+    testLine->addStretch(1);
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -104,8 +104,10 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
         grid->addWidget(rows[row].second, row, 1);
     }
     grid->addWidget(testRow, rows.size(), 1);
+    // The result under the button, wrapped to the fields' width.
+    grid->addWidget(m_testLabel, rows.size() + 1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(rows.size() + 1, 1);
+    grid->setRowStretch(rows.size() + 2, 1);
 
     // The picture beside the fields: the speaker, or the test's animation while a test runs.
     const QSize picture = GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_MIN_SIZE);

@@ -980,6 +980,17 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
     info->GetTestButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    // The result holds for what it tested: another port takes it away, and it never widened the
+    // form (the fields' column keeps its width with the result shown).
+    const int fieldsWidth = info->GetPortEdit()->width();
+    info->GetPortEdit()->setText(info->GetPortEdit()->text() + QLatin1Char('0'));
+    QCOMPARE(info->GetTestLabel()->text(), QString());
+    QCOMPARE(info->GetPortEdit()->width(), fieldsWidth);
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    info->GetPortEdit()->setText(info->GetPortEdit()->text().chopped(1));
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
     QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
     QVERIFY(!SimState()["params"]["TestConn"].isMember("password"));
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
