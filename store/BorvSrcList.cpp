@@ -1454,6 +1454,7 @@ void BorvSrcList::UpdateIpSpeakerGrpBack(bool success, const Json::Value &data, 
     m_ready[READY_SPEAKER_GRP] = true;
     if (success) {
         UpdateIpSpeakerGrpList(data, true);
+        m_speakerGroupsRead = true;
     } else {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Load IpSpeaker info failed");
     }

@@ -65,6 +65,9 @@ public:
     QList<BorvPosInfo> GetAllPosInfo() const { return m_allServers.posDevices; }
     QList<BorvIpSpeakerInfo> GetAllIpSpeakerInfo() const { return m_allServers.speakers; }
     QList<BorvIpSpeakerGrpInfo> GetIpSpeakerGrpInfoList() const { return m_localHost.speakerGroups; }
+    // Whether the speaker groups were read from the server (their members, kept current by the
+    // group pushes, then say which speakers are grouped; before, only the speakers' own flag).
+    bool HasIpSpeakerGrpList() const { return m_speakerGroupsRead; }
     // The host's set for 0, a recording server's set, or an empty set.
     BorvSrcInfo GetServSrcInfo(int crvId) const;
     QString GetMountName(int mountId) const;
@@ -288,6 +291,7 @@ private:
     // load reads the app's state itself).
     bool m_posWanted = false;
     bool m_posLoadStarted = false;
+    bool m_speakerGroupsRead = false;
     int m_reqIds[REQ_COUNT];
     quint64 m_idsHash = 0;
     QMap<int, int> m_batchRequests;

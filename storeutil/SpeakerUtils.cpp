@@ -1,8 +1,12 @@
 #include "storeutil/SpeakerUtils.h"
 
+#include <QPair>
+#include <QSet>
+
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvDevInfo.h"
+#include "store/BorvIpSpeakerGrpInfo.h"
 #include "store/BorvIpSpeakerInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
@@ -202,8 +206,19 @@ QList<BorvIpSpeakerInfo> SpeakerUtils::GetGroupedInfoList()
     if (!list) {
         return grouped;
     }
+    // A group pushed in or changed reaches the groups, not the speakers' records: once the groups
+    // were read, their members say who is grouped; a speaker's own flag only before.
+    const bool byGroups = list->HasIpSpeakerGrpList();
+    QSet<QPair<int, int>> members;
+    if (byGroups) {
+        for (const BorvIpSpeakerGrpInfo &group : list->GetIpSpeakerGrpInfoList()) {
+            for (const BorvIpSpeakerInfo &member : group.members) {
+                members.insert(qMakePair(member.ownerCrvId, member.id));
+            }
+        }
+    }
     for (const BorvIpSpeakerInfo &speaker : list->GetAllIpSpeakerInfo()) {
-        if (speaker.grouped) {
+        if (byGroups ? members.contains(qMakePair(speaker.ownerCrvId, speaker.id)) : speaker.grouped) {
             grouped.append(speaker);
         }
     }

@@ -79,7 +79,9 @@ public:
     // The names of every IP speaker of the source list, in its order, without those in `leaveOut`
     // (exact comparison); a name two speakers share comes twice.
     static QStringList GetSpeakerNameList(const QStringList &leaveOut);
-    // The speakers of the source list that belong to a group, in its order.
+    // The speakers of the source list that belong to a group, in its order: once the source list
+    // has read the groups, those their members name (pushes keep the groups current, not the
+    // speakers' "grouped" flag); before, those flagged "grouped".
     static QList<BorvIpSpeakerInfo> GetGroupedInfoList();
 
     // ---- Media descriptions ----

@@ -91,7 +91,12 @@ QString DoorAccessRule::GetStatusString(const QString &status)
     if (status == QLatin1String("expired")) {
         return StrTable::LoadStr(StrTable::vtry_common_status_expired);
     }
-    return QString();
+    // A rule whose first day is still to come.
+    if (status == QLatin1String("pending")) {
+        return StrTable::LoadStr(StrTable::axis_access_controller_status_pending);
+    }
+    // A status this client does not know still says that it is one.
+    return StrTable::LoadStr(StrTable::vtry_common_status_unknown);
 }
 
 QColor DoorAccessRule::GetStatusColor(const QString &status)

@@ -55,7 +55,8 @@ public:
     // A getter over a copy of the record.
     static std::function<QVariant(int)> TranslateData(const Json::Value &record);
     static QStandardItem *JsonToItem(const Json::Value &record);
-    // "normal" "Normal", "expired" "Expired", anything else the empty text.
+    // "normal" "Normal", "expired" "Expired", "pending" (its first day to come) "Not yet
+    // effective", anything else "Unknown": no status cell is blank.
     static QString GetStatusString(const QString &status);
     // The primary text colour for "normal", the red status colour for anything else.
     static QColor GetStatusColor(const QString &status);

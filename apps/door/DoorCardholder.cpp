@@ -2,6 +2,9 @@
 
 #include <QStandardItem>
 
+#include <set>
+#include <string>
+
 #include "apps/door/DoorJsonReader.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiStore.h"
@@ -94,6 +97,14 @@ QSharedPointer<BorvWebApiStore> DoorCardholder::CreateStore(int serverId, int li
         fields[field.key] = "all";
     }
     store->SetFields(fields);
+    store->Setup();
+    return store;
+}
+
+QSharedPointer<BorvWebApiStore> DoorCardholder::CreateTakenStore(int serverId)
+{
+    QSharedPointer<BorvWebApiStore> store = CreateStore(serverId, 0);
+    store->SetFields(std::set<std::string>{"id", "name", "first_name", "last_name", "card_num", "card_raw"});
     store->Setup();
     return store;
 }

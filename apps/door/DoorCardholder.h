@@ -72,6 +72,10 @@ public:
     static const QMap<int, std::string> &JsonKeyMap();
     // A new, unloaded store of "EnumCardHolder" on that server with "start" 0 and "limit".
     static QSharedPointer<BorvWebApiStore> CreateStore(int serverId, int limit);
+    // The whole list as the duplicate checks of the editor, the add wizard and the import read
+    // it: each record keeps only what they compare (id, names, card number and raw card), so no
+    // other cardholder's PIN stays in the client once the reply is read.
+    static QSharedPointer<BorvWebApiStore> CreateTakenStore(int serverId);
     // The record's value of one role, by the role's kind; invalid when missing or of another
     // kind (empty text for a missing "pin" or "card_raw").
     static QVariant Value(const Json::Value &record, int role);

@@ -1,5 +1,7 @@
 #include "apps/door/DoorRecordEditor.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,6 +11,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvInvalidField.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
@@ -54,14 +57,47 @@ void DoorRecordEditor::SlotCheckSave(bool)
         return;
     }
     if (!m_tabs->IsDirty()) {
-        SlotShowWarning(STATUS_WARN_NO_CHANGE);
+        // Said for this Save only: it goes after its time, or at the user's next key or click in
+        // a page, whichever comes first.
+        SlotShowWarning(STATUS_WARN_NO_CHANGE, BorvStatusWidget::kStatusShowMs);
+        if (!m_noChangeShown) {
+            m_noChangeShown = true;
+            qApp->installEventFilter(this);
+        }
         return;
     }
     Save();
 }
 
+bool DoorRecordEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_noChangeShown && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && m_tabs->isAncestorOf(widget)) {
+            EndNoChangeNote();
+            SlotClearStatus();
+        }
+    }
+    return BorvWindow::eventFilter(watched, event);
+}
+
+void DoorRecordEditor::EndNoChangeNote()
+{
+    if (m_noChangeShown) {
+        m_noChangeShown = false;
+        qApp->removeEventFilter(this);
+    }
+}
+
+DoorRecordEditor::~DoorRecordEditor()
+{
+    EndNoChangeNote();
+}
+
 void DoorRecordEditor::SendSave(const char *method, const Json::Value &params)
 {
+    EndNoChangeNote();
     m_saving = true;
     SlotShowStatus(STATUS_SAVING);
     SlotMask(false);

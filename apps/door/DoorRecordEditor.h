@@ -3,7 +3,8 @@
 // DoorCardholderEditor): its fixed size (or the desktop's, when smaller), the record's pages as
 // tabs that the subclass adds, Close and Save, deleted when closed. Save: a page that refuses goes
 // to its first invalid field, on its own tab, named in the status line; then the subclass's own
-// refusal (RefuseSave); with nothing changed "No settings were changed."; else the subclass's
+// refusal (RefuseSave); with nothing changed "No settings were changed." (until the next key or
+// click in a page, at most kStatusShowMs); else the subclass's
 // Save, which masks with "Saving..." and sends (SendSave). The reply (FinishSave) unmasks; success
 // commits every page, shows "Setting applied.", follows the name in the title and emits
 // SigSaved; a refusal clears the status and goes to the subclass, which says why and keeps the
@@ -26,6 +27,7 @@ class DoorRecordEditor : public BorvWindow
 {
     Q_OBJECT
 public:
+    ~DoorRecordEditor() override;
     void UpdateWindowTitle();
     BorvTabWidget *GetTabs() const { return m_tabs; }
     bool IsSaving() const { return m_saving; }
@@ -55,12 +57,16 @@ protected:
     virtual void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner) = 0;
     void ShowBox(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void EndNoChangeNote();
     void SaveBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
     int m_titleId;
     BorvTabWidget *m_tabs = nullptr;
     bool m_saving = false;
+    // The no-change note shows and the application's input is watched for the next edit.
+    bool m_noChangeShown = false;
     QPointer<BorvMsgWidget> m_box;
 };

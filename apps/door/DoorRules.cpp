@@ -1,5 +1,6 @@
 #include "apps/door/DoorRules.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include "core/DateTimeFormatter.h"
@@ -204,19 +205,28 @@ DoorRules::JOB_STEP DoorRules::FollowJob(JobState &state, bool ok, const Json::V
         state.movedAtMs = nowMs;
         return JOB_POLL;
     }
-    return nowMs - state.movedAtMs >= kJobStallMs ? JOB_FAILED : JOB_POLL;
+    return nowMs - state.movedAtMs >= kJobStallMs ? JOB_STALLED : JOB_POLL;
+}
+
+QString DoorRules::JobEndText(JOB_STEP step)
+{
+    return StrTable::LoadStr(step == JOB_STALLED ? StrTable::axis_access_controller_job_stalled
+                                                 : StrTable::vtry_common_error_system);
+}
+
+QString DoorRules::DayText(qint64 seconds)
+{
+    return DateTimeFormatter::Date2String(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date());
 }
 
 QString DoorRules::RuleStartText(qint64 seconds)
 {
-    return seconds == 0 ? StrTable::LoadStr(StrTable::vtry_common_user_disable_immediately)
-                        : DateTimeFormatter::Utc2DateStr(seconds);
+    return seconds == 0 ? StrTable::LoadStr(StrTable::vtry_common_user_disable_immediately) : DayText(seconds);
 }
 
 QString DoorRules::RuleExpiryText(qint64 seconds)
 {
-    return seconds == 0 ? StrTable::LoadStr(StrTable::vtry_common_common_infinite)
-                        : DateTimeFormatter::Utc2DateStr(seconds);
+    return seconds == 0 ? StrTable::LoadStr(StrTable::vtry_common_common_infinite) : DayText(seconds);
 }
 
 QString DoorRules::RuleDescriptionText(const QString &description)

@@ -84,13 +84,15 @@ public:
     static QString FailureText(const Json::Value &reply);
 
     // Following a server job: each "GetActProgress" reply gives the next step. A progress of
-    // 100 or more is done; a failed poll, or a progress that has not risen for kJobStallMs of
-    // the clock given, fails; else the job is polled again.
+    // 100 or more is done; a failed poll fails; a progress that has not risen for kJobStallMs of
+    // the clock given is stalled (the client stops following it and says so); else the job is
+    // polled again.
     enum JOB_STEP
     {
         JOB_POLL,
         JOB_DONE,
         JOB_FAILED,
+        JOB_STALLED,
     };
     struct JobState
     {
@@ -99,11 +101,18 @@ public:
         qint64 movedAtMs = 0;
     };
     static JOB_STEP FollowJob(JobState &state, bool ok, const Json::Value &data, qint64 nowMs);
+    // What the list says when it stops following a job: a failed poll "The operation failed.", a
+    // stalled job that it made no progress in time.
+    static QString JobEndText(JOB_STEP step);
     // The reply's "progress", 0 when missing or of another kind.
     static int Progress(const Json::Value &data);
 
+    // A door date: the wire counts a day as an instant of it in UTC (00:00:00, a last valid day
+    // 23:59:59), so the day shown is that UTC calendar day in the server's date format, the
+    // same in every time zone of the client and in every list, editor and batch page.
+    static QString DayText(qint64 seconds);
     // Access-rule cells: a start date of 0 "Immediately", an expiry of 0 "Infinite", else the
-    // date in the server's format; an empty description "--".
+    // day (DayText); an empty description "--".
     static QString RuleStartText(qint64 seconds);
     static QString RuleExpiryText(qint64 seconds);
     static QString RuleDescriptionText(const QString &description);

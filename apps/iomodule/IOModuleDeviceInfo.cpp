@@ -83,6 +83,7 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(QWidget *parent, IOModuleGlobalInfo *info
     auto *names = new NameValidator(m_name, info);
     m_name->AddValidator(names);
     m_ip = new BorvLineEdit(this, VTYPE_HOST, false);
+    m_ip->SetInvalidToolTip(REASON_FORMAT, StrTable::LoadStr(StrTable::vtry_common_host_format));
     m_searchBtn = new BorvIconButton(this);
     m_searchBtn->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::DEVICE_SEARCH_BUTTON_SIZE));
     m_searchBtn->setIcon(

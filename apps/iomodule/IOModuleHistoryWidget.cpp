@@ -188,9 +188,10 @@ void IOModuleHistoryWidget::InitButtonBar()
     m_buttonBar->AddRightButton(m_filterBtn);
 
     m_typeMenu = new BorvMenuButton(m_buttonBar);
-    m_typeDate = new BorvTickButton(QString());
-    m_typeModule = new BorvTickButton(QString());
-    m_typeServer = new BorvTickButton(QString());
+    // Named before the menu takes them: a row sized while it had no text would cut its text.
+    m_typeDate = new BorvTickButton(StrTable::LoadStr(StrTable::camera_cam_param_date));
+    m_typeModule = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_common_iomodule));
+    m_typeServer = new BorvTickButton(StrTable::LoadStr(StrTable::notification_grp_server));
     m_typeGroup = new QButtonGroup(this);
     m_typeGroup->setExclusive(true);
     m_typeGroup->addButton(m_typeDate);
@@ -489,8 +490,9 @@ void IOModuleHistoryWidget::SlotHistoryLoadCallback(const RecordPtrList &, bool)
 
 int IOModuleHistoryWidget::CurrentEntryCount() const
 {
+    // A tree without an entry (a server that lists none after a clear) counts nothing, not -1.
     const int count = m_category->GetCurrentEntryCount();
-    return count < 0 ? m_category->GetTotalCount() : count;
+    return qMax(0, count < 0 ? m_category->GetTotalCount() : count);
 }
 
 void IOModuleHistoryWidget::SlotHistoryLoad(const BorvWebApiStore *, const RecordPtrList &Records)
@@ -570,6 +572,10 @@ void IOModuleHistoryWidget::SlotUpdateButtonStatus()
     m_downloadMenu->setEnabled(count > 0);
     m_downloadAll->setEnabled(!server);
     m_downloadCategory->setEnabled(count > 0);
+    // The server list acts one server at a time: the disabled entries say so.
+    const QString oneServer = server ? StrTable::LoadStr(StrTable::iomodule_history_all_by_server) : QString();
+    m_clearAll->setToolTip(oneServer);
+    m_downloadAll->setToolTip(oneServer);
     RetranslateUi();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 #include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleEditor.h"
@@ -537,6 +538,15 @@ void IOModuleListWidget::Reindex()
     }
 }
 
+int IOModuleListWidget::NextCountStamp()
+{
+    // Never 0, the stamp of a tree the frame builds: the entries the new counts leave out (a
+    // brand no module of the filter has) keep an older stamp and go, and the rest stand in the
+    // counts' order.
+    m_countStamp = m_countStamp == std::numeric_limits<int>::max() ? 1 : m_countStamp + 1;
+    return m_countStamp;
+}
+
 void IOModuleListWidget::SlotUpdateFilter()
 {
     m_filteredIdx = IOModuleRules::FilterKeys(m_keys, m_filterBar->text(), &IOModuleRules::ServerName);
@@ -544,7 +554,7 @@ void IOModuleListWidget::SlotUpdateFilter()
     if (m_countsShown && !m_frameLoading && m_categKey == m_category->GetCurrentCateg()) {
         // The tree stands: its counts change in place and the chosen entry's rows are set here,
         // without a new tree or a round of the entry's records through the store.
-        if (m_category->UpdateCateg(IOModuleRules::CountKeys(m_keys, m_filteredIdx), 0)) {
+        if (m_category->UpdateCateg(IOModuleRules::CountKeys(m_keys, m_filteredIdx), NextCountStamp())) {
             return;  // the chosen entry went: the frame chose another and loads its rows
         }
         const std::string entry = JsonIn(m_category->GetCurrentEntry(), "entry", "-1");
@@ -760,7 +770,7 @@ void IOModuleListWidget::ApplyChangedInPlace(const QList<int> &ids)
     }
     if (moved) {
         const Json::Value counts = IOModuleRules::CountKeys(m_keys, m_filteredIdx);
-        if (m_category->UpdateCateg(counts, 0)) {
+        if (m_category->UpdateCateg(counts, NextCountStamp())) {
             // The chosen entry went: the frame chose another and loads its rows.
             return;
         }

@@ -207,6 +207,7 @@ private:
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
     void UpdateModel(const QSet<int> &shownIds);
+    int NextCountStamp();
     // Makes the item model's rows those of m_all: rows whose record changed written and new
     // modules appended in ascending id, kFillStepRows per turn (a load of one turn now, a longer
     // one from the next turn); after the last (in a turn of its own for a longer load), rows of
@@ -296,6 +297,8 @@ private:
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
     // The frame's tree stands with counts: a recount changes them in place.
     bool m_countsShown = false;
+    // The stamp of the last counts changed in place (NextCountStamp).
+    int m_countStamp = 0;
     // A load of the frame waits for the counts.
     bool m_frameLoading = false;
     bool m_pendingSelect = false;

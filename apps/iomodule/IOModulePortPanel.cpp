@@ -87,9 +87,10 @@ IOModulePortPanel::IOModulePortPanel(QWidget *parent, IOModulePortSetting *owner
     m_state = new QLabel(this);
     m_state->setTextFormat(Qt::RichText);
     m_syncing = new BorvSyncingWidget(this, m_state);
-    m_trigger = new BorvButton(StrTable::LoadStr(StrTable::camera_start_trigger), this);
+    m_trigger = new BorvButton(QString(), this);
     m_trigger->setCheckable(true);
     m_trigger->setChecked(port.trigger);
+    UpdateTriggerText();
     m_trigger->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_trigger->setVisible(ioType == IOMOD_PORT_DO && existing);
 
@@ -193,7 +194,8 @@ bool IOModulePortPanel::GetLabelTrigState() const
 void IOModulePortPanel::ShowState(const QString &text, int colourKey)
 {
     m_stateText = text;
-    const QString colour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colourKey).name();
+    m_stateColour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, colourKey);
+    const QString colour = m_stateColour.name();
     m_state->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, text.toHtmlEscaped()));
 }
 
@@ -221,17 +223,12 @@ void IOModulePortPanel::SetStateLabelForDO(int state)
 
 void IOModulePortPanel::SetStateLabelByNormalState(int normal, bool triggered)
 {
-    // The colour follows the normal state, the text the circuit.
-    if (normal == 0) {
-        ShowState(StrTable::LoadStr(triggered ? StrTable::digital_output_grounded_circuit
-                                              : StrTable::digital_output_open_circuit),
-                  SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR);
-    } else if (normal == 1) {
-        ShowState(StrTable::LoadStr(triggered ? StrTable::digital_output_open_circuit
-                                              : StrTable::digital_output_grounded_circuit),
-                  SKIN_GENERAL::STATUS_TEXT_GREEN_COLOR);
+    // The circuit the output is in: its normal state, the other one while activated. It reads as
+    // the server's answer reads (SetStateLabelForDO), so a click changes no colour of a state.
+    if (normal == 0 || normal == 1) {
+        SetStateLabelForDO(triggered ? 1 - normal : normal);
     } else {
-        ShowState(StrTable::LoadStr(StrTable::camera_conn_status_unknown), SKIN_GENERAL::SECONDARY_TEXT_COLOR);
+        SetStateLabelForDO(-1);
     }
 }
 
@@ -293,8 +290,15 @@ Json::Value IOModulePortPanel::MakePortSettingParam() const
     return params;
 }
 
+void IOModulePortPanel::UpdateTriggerText()
+{
+    // The button says what a click does: an activated output is deactivated.
+    m_trigger->setText(StrTable::LoadStr(IsBtnTrig() ? StrTable::iomodule_stop_trigger : StrTable::camera_start_trigger));
+}
+
 void IOModulePortPanel::SlotHandleDOTrig()
 {
+    UpdateTriggerText();
     if (ModuleStatus() != IOMOD_STATUS_NORMAL) {
         if (IsBtnTrig()) {
             SetStateLabelAbnormal();

@@ -10,6 +10,7 @@
 // selection, given back on uncheck); unchecked, the capability decides (IONum, setDICap,
 // setDOCap). Replies for a deleted row are dropped. GUI thread only.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -48,6 +49,8 @@ public:
     void UpdateDOState();
     Json::Value MakePortSettingParam() const;
     QString GetStateText() const;
+    // The colour the state shows in: one per state, whichever way the row learnt it.
+    QColor GetStateColour() const { return m_stateColour; }
 
     BorvCheckBox *GetKeepBox() const { return m_keep; }
     BorvLineEdit *GetNameEdit() const { return m_name; }
@@ -73,6 +76,7 @@ private:
     void SetStateLabelForDO(int state);
     void SetStateLabelByNormalState(int normal, bool triggered);
     void SetStateLabelAbnormal();
+    void UpdateTriggerText();
     void ShowState(const QString &text, int colourKey);
     Json::Value Cap() const;
     int ModuleStatus() const;
@@ -86,6 +90,7 @@ private:
     int m_rememberedNormal = 0;
     QLabel *m_state = nullptr;
     QString m_stateText;
+    QColor m_stateColour;
     BorvButton *m_trigger = nullptr;
     BorvSyncingWidget *m_syncing = nullptr;
 };

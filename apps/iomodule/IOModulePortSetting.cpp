@@ -279,9 +279,12 @@ void IOModulePortSetting::SlotPollingDI()
     if (m_pollReqId != 0) {
         return;
     }
+    // The inputs only: an output has no trigger to wait on.
     QList<QPair<int, int>> triggers;
     for (const IOModulePortPanel *row : m_rows) {
-        triggers.append({row->GetIndex(), row->GetLabelTrigState() ? 1 : 0});
+        if (row->GetType() == IOMOD_PORT_DI) {
+            triggers.append({row->GetIndex(), row->GetLabelTrigState() ? 1 : 0});
+        }
     }
     m_lastPollStart = m_clock();
     QSharedPointer<BorvWebApiCallback> callback(

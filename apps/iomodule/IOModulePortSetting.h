@@ -7,7 +7,7 @@
 // edits), as many a turn of the event loop as fit in a few milliseconds (SigRowsBuilt after the
 // last; a 64-port module takes many turns). A failed "EnumPort" shows the server's error and no rows; SigLoadPortSettingFinished
 // follows every answer. IsLegal stops at the first invalid row; MakePortData gives the save's
-// "DIOdata". For an existing module the inputs are polled ("PollingDI" holding the states the
+// "DIOdata". For an existing module the inputs are polled ("PollingDI" holding the states the input
 // rows show): one loop per page, the next poll starting at least IOModuleEditorRules::
 // kPollPaceMs after the previous start (the clock is injectable), kPollRetryMs after a failure,
 // which shows every input "Unknown"; the loop ends with the page. GUI thread only.

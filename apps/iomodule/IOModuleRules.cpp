@@ -150,9 +150,12 @@ IOModuleRules::Keys IOModuleRules::KeysOf(const Json::Value &module)
     Keys keys;
     keys.id = JsonIn(module, "id", 0);
     keys.statusEntry = std::stoi(StatusEntryOf(module));
-    keys.vendor = JsonIn(module, "vendor", "");
+    const std::string vendor = JsonIn(module, "vendor", "");
+    // A module that names no brand (none, or one of another kind) counts under "Unrecognized":
+    // no entry of the brand tree is without a name.
+    keys.vendor = vendor.empty() ? std::string(kUnrecognizedBrand) : vendor;
     const QString hostname = Text(module, "hostname");
-    keys.texts = QStringList{hostname, Text(module, "name"), Text(module, "model"), QString::fromStdString(keys.vendor)};
+    keys.texts = QStringList{hostname, Text(module, "name"), Text(module, "model"), QString::fromStdString(vendor)};
     if (hostname == QLatin1String("0.0.0.0")) {
         keys.texts.append(QStringLiteral("unknown"));
     }

@@ -56,6 +56,7 @@ public:
     {
         int id = 0;
         int statusEntry = 12;  // 1, 3, 7 or 12
+        // The brand entry: the "vendor", "unrecognized" for a module that names none.
         std::string vendor;
         // What the filter searches besides the owner server's name: host name, name, model,
         // vendor, and "unknown" for the address 0.0.0.0.

@@ -54,6 +54,7 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     m_name = new BorvLineEdit(this, VTYPE_NAME, false, kNameMax);
     m_name->SetUniqueTextList(SpeakerUtils::GetSpeakerNameList({mgr->GetName()}), true);
     m_ip = new BorvLineEdit(this, VTYPE_HOST, false, kAddressMax);
+    m_ip->SetInvalidToolTip(REASON_FORMAT, StrTable::LoadStr(StrTable::vtry_common_host_format));
     m_searchBtn = new BorvIconButton(this);
     m_searchBtn->setFixedSize(kSearchButton, kSearchButton);
     m_searchBtn->setIcon(QIcon(LoadSkinPixmap(skin->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH))));
@@ -78,11 +79,13 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     m_syncing = new BorvSyncingWidget(this, m_testBtn);
     m_testLabel = new QLabel(this);
     m_testLabel->setWordWrap(true);
+    // The result wraps within the fields' column: it never widens the form when it shows.
+    m_testLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *testRow = new QWidget(this);
     auto *testLine = new QHBoxLayout(testRow);
     testLine->setContentsMargins(0, 0, 0, 0);
     testLine->addWidget(m_syncing);
-    testLine->addWidget(m_testLabel, 1);
+    testLine->addStretch(1);
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -101,8 +104,10 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
         grid->addWidget(rows[row].second, row, 1);
     }
     grid->addWidget(testRow, rows.size(), 1);
+    // The result under the button, wrapped to the fields' width.
+    grid->addWidget(m_testLabel, rows.size() + 1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(rows.size() + 1, 1);
+    grid->setRowStretch(rows.size() + 2, 1);
 
     // The picture beside the fields: the speaker, or the test's animation while a test runs.
     const QSize picture = GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_MIN_SIZE);
@@ -160,6 +165,13 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
         }
     });
     connect(m_testBtn, &QAbstractButton::clicked, this, &IpSpeakerPageInfo::SlotTestConnect);
+    // A result holds for the values it tested: a change of one of them takes it away.
+    for (BorvLineEdit *field : {m_ip, m_port, m_user, m_password}) {
+        connect(field, &QLineEdit::textChanged, this, &IpSpeakerPageInfo::ClearTestResult);
+    }
+    for (BorvComboBox *box : {m_vendor, m_model, m_audio}) {
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IpSpeakerPageInfo::ClearTestResult);
+    }
     connect(mgr, &IpSpeakerPageMgr::SigTestConnectDone, this, &IpSpeakerPageInfo::SlotTestConnectDone);
     // The reply takes the values then shown as the unchanged ones.
     SlotGetCap(true);
@@ -289,6 +301,16 @@ void IpSpeakerPageInfo::SlotTestConnect()
     m_pictures->setCurrentWidget(m_animation);
     m_movie->start();
     m_mgr->TestConnect();
+}
+
+void IpSpeakerPageInfo::ClearTestResult()
+{
+    // A test on its way keeps its "Testing..." until it answers.
+    if (!m_testBtn->isEnabled()) {
+        return;
+    }
+    m_syncing->SetStatusClear();
+    m_testLabel->clear();
 }
 
 void IpSpeakerPageInfo::SlotTestConnectDone(bool blSuccess)

@@ -81,6 +81,8 @@ public slots:
     void SlotShowSearch();
 
 private:
+    // Takes away a test result once a value it tested changes.
+    void ClearTestResult();
     void FillVendors(const QString &keep);
     void FillModels(const QString &keep);
     void SelectText(BorvComboBox *combo, const QString &text);

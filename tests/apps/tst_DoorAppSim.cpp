@@ -86,6 +86,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/button/BorvWhiteButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -193,6 +194,7 @@ private slots:
     void editorDropsDeletedRules();
     void editorCredentialPage_data();
     void editorCredentialPage();
+    void editorKeepsPinsAndDaysToThemselves();
     void ruleDoorPage_data();
     void ruleDoorPage();
     void tickListPagesAgree_data();
@@ -596,6 +598,7 @@ void tst_DoorAppSim::appRetrievesFromTheControllers_data()
     QTest::newRow("above 100") << "over" << 0 << true;
     QTest::newRow("failing poll") << "failing" << 0 << false;
     QTest::newRow("stalled") << "stuck" << 0 << false;
+    QTest::newRow("stopped by the user") << "stuck" << -1 << false;
     QTest::newRow("controller not reached") << "normal" << 415 << false;
 }
 
@@ -609,7 +612,7 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
     Json::Value mode;
     mode["job"] = job.toStdString();
     QVERIFY(Control(mode));
-    if (syncCode) {
+    if (syncCode > 0) {
         Json::Value fail;
         fail["fail"] = "SyncAllCtrlerCardHolder";
         fail["code"] = syncCode;
@@ -619,12 +622,35 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
     qint64 now = 0;
     Cardholders()->SetClock([&now] { return now; });
-    Cardholders()->SetJobDelays(5, 5);
-    // Each poll moves the tab's clock on by a minute: a job stuck for two minutes ends.
-    connect(Cardholders(), &DoorCardholderListTab::SigUpdateProgress, this, [&now] { now += 60000; });
+    const bool stop = syncCode < 0;
+    Cardholders()->SetJobDelays(stop ? 50 : 5, 5);
+    // Each poll moves the tab's clock on by a minute: a job stuck for two minutes ends. A user
+    // who stops it waits no minute.
+    if (!stop) {
+        connect(Cardholders(), &DoorCardholderListTab::SigUpdateProgress, this, [&now] { now += 60000; });
+    }
     Cardholders()->GetFromControllersEntry()->click();
     // The host's annex controller is disconnected: the tab asks first.
     QVERIFY(ClickYes(QStringLiteral("Connection abnormalities occurred")));
+    if (stop) {
+        // The box offers Stop: the list lets the job go, hides the box and reloads, with no word.
+        QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetProgressWidget() && Cardholders()->GetProgressWidget()->isVisible(),
+                                 kWaitMs);
+        BorvWhiteButton *stopButton = Cardholders()->GetProgressWidget()->GetStopButton();
+        QVERIFY(stopButton && stopButton->isVisible());
+        const int loads = Calls("CountByCategoryCardHolder").size();
+        stopButton->click();
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+        QCOMPARE(Cardholders()->GetFollowedJobs(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > loads && Idle(), kWaitMs);
+        // A poll still on its way when Stop was clicked brings no box back.
+        QVERIFY(WebApiIdle::Wait());
+        QCoreApplication::processEvents();
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+        QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+        QVERIFY(Calls("ActProgressDone").isEmpty());
+        return;
+    }
     if (syncCode) {
         QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
         QVERIFY(Calls("GetActProgress").isEmpty());
@@ -637,7 +663,11 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
                                  kWaitMs);
         QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::vtry_common_error_system)), kWaitMs);
+        // A failed poll fails; a stalled job says that it stalled, not that it failed.
+        const QString said = StrTable::LoadStr(job == QLatin1String("stuck")
+                                                   ? StrTable::axis_access_controller_job_stalled
+                                                   : StrTable::vtry_common_error_system);
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(said), kWaitMs);
         QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
         QCOMPARE(Cardholders()->GetFollowedJobs(), 0);
         QVERIFY(Calls("ActProgressDone").isEmpty());
@@ -680,7 +710,8 @@ void tst_DoorAppSim::appListsAndDeletesAccessRules()
     QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("Infinite"));
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Expired"));
     QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("--"));
-    QCOMPARE(model->index(3, 3).data().toString(), QString());
+    // A rule whose first day is to come says so: no status cell is blank.
+    QCOMPARE(model->index(3, 3).data().toString(), QStringLiteral("Not yet effective"));
     QCOMPARE(model->index(3, 3).data(Qt::ForegroundRole).value<QColor>(),
              model->index(1, 3).data(Qt::ForegroundRole).value<QColor>());
     QVERIFY(model->index(0, 3).data(Qt::ForegroundRole).value<QColor>() !=
@@ -693,11 +724,16 @@ void tst_DoorAppSim::appListsAndDeletesAccessRules()
     QCOMPARE(rules->GetHint()->GetText(), QStringLiteral("No match found."));
     rules->GetKeywordBox()->setText(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!rules->IsHintShown(), kWaitMs);
-    // Delete two: one request with the ids joined, then the reload.
-    QItemSelectionModel *selection = rules->GetTable()->selectionModel();
-    selection->select(rules->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->select(rules->GetProxyModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    rules->SlotUpdateButtonStatus();
+    // Delete two, picked as a user picks them (a click, then a Ctrl click): one request with the
+    // ids joined, then the reload.
+    QVERIFY(QTest::qWaitForWindowExposed(m_app));
+    QTableView *table = rules->GetTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(rules->GetProxyModel()->index(0, 0)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      table->visualRect(rules->GetProxyModel()->index(2, 0)).center());
+    QItemSelectionModel *selection = table->selectionModel();
+    QCOMPARE(selection->selectedRows(0).size(), 2);
     QVERIFY(!rules->GetEditButton()->isEnabled());
     QVERIFY(rules->GetDeleteButton()->isEnabled());
     rules->GetDeleteButton()->click();
@@ -1342,6 +1378,9 @@ void tst_DoorAppSim::ruleEditorSaves()
     QCOMPARE(sent["door_ids"].asString(), std::string("103"));
     QCOMPARE(sent["acs_prf_token"].asString(), std::string("prf-7"));
     QCOMPARE(sent["recurr_sch"]["recurr_str"].asString().size(), size_t(336));
+    for (const std::string &key : sent["recurr_sch"].getMemberNames()) {
+        QVERIFY2(!sent["recurr_sch"][key].isNull(), key.c_str());
+    }
     QCOMPARE(sent["incl_sch"]["evt_array"][0]["start_time"].asInt64(), Json::Int64(1767258000));
     QCOMPARE(sent["excl_sch"]["note"].asString(), std::string("kept by the server"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Access Rule - Holiday doors"));
@@ -1506,6 +1545,20 @@ void tst_DoorAppSim::ruleWizardAdds()
     QCOMPARE(sent["recurr_sch"]["enable_start_time"].asBool(), true);
     QCOMPARE(sent["recurr_sch"]["start_time"].asInt64(), Json::Int64(1803859200));  // 2027-03-01 00:00 UTC
     QVERIFY(sent["incl_sch"].isObject() && sent["excl_sch"].isObject());
+    // Nothing made up: the recurrence carries what its page writes and no null; a schedule left
+    // off, which had no interval, sends none (not the row it showed to fill in).
+    QStringList written;
+    for (const std::string &key : sent["recurr_sch"].getMemberNames()) {
+        QVERIFY2(!sent["recurr_sch"][key].isNull(), key.c_str());
+        written << QString::fromStdString(key);
+    }
+    written.sort();
+    QCOMPARE(written,
+             QStringList({"enable_end_time", "enable_start_time", "recurr_str", "start_time", "until_day"}));
+    for (const char *schedule : {"incl_sch", "excl_sch"}) {
+        QCOMPARE(sent[schedule]["enable_start_time"].asBool(), false);
+        QVERIFY2(sent[schedule]["evt_array"].isArray() && sent[schedule]["evt_array"].empty(), schedule);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumAccessRule").size() > loads, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 5, kWaitMs);
     QCOMPARE(rules->GetModel()->index(4, 0).data().toString(), QStringLiteral("Night shift"));
@@ -1529,7 +1582,7 @@ void tst_DoorAppSim::cardholderWizardAdds_data()
     QTest::addColumn<int>("refusal");    // the first Finish's refusal, 0 for none
     QTest::addColumn<QString>("photo");  // a photo chosen, then Next and Previous: "kept", "removed"
     QTest::newRow("existing rules") << "existing" << 519 << "removed";
-    QTest::newRow("a new rule, no choice made") << "new" << 415 << "kept";
+    QTest::newRow("a new rule") << "new" << 415 << "kept";
     QTest::newRow("existing rules, then a new rule") << "existing,new" << 0 << "";
     QTest::newRow("a new rule, then existing rules") << "new,existing" << 0 << "";
 }
@@ -1582,7 +1635,12 @@ void tst_DoorAppSim::cardholderWizardAdds()
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
     DoorCardholderEditCredential *credential = wizard->GetCredentialWidget();
     next();
+    // None given: the rule that spans the four fields is the reason, in words, beside the first.
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+    QCOMPARE(StatusOf(wizard.data()), GeneralRefusal());
+    QVERIFY2(RefusalNamed(wizard.data(), QStringLiteral("PIN")), qPrintable(RefusalShown(wizard.data())));
+    QCOMPARE(ShownReason(wizard.data()),
+             StrTable::LoadStr(StrTable::axis_access_controller_validation_failed_credential));
     credential->GetCardNumberField()->setText(QStringLiteral("990012"));
     next();
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
@@ -1592,13 +1650,16 @@ void tst_DoorAppSim::cardholderWizardAdds()
     credential->GetPinField()->setText(QStringLiteral("2468"));
     next();
     QVERIFY(at(DoorCardholderWizard::kSwitchPage));
+    // The page opens on the choice its Next takes: the server's own rules.
     auto *choice = qobject_cast<SwitchAccessRulePage *>(wizard->CurrentPage());
-    QVERIFY(!choice->GetExistingButton()->isChecked() && !choice->GetNewButton()->isChecked());
+    QVERIFY(choice->GetExistingButton()->isChecked() && !choice->GetNewButton()->isChecked());
     const QStringList steps = paths.split(QLatin1Char(','));
     for (int i = 0; i < steps.size(); ++i) {
         const bool last = i == steps.size() - 1;
         if (steps[i] == QLatin1String("existing")) {
-            choice->GetExistingButton()->setChecked(true);
+            if (i > 0) {
+                choice->GetExistingButton()->setChecked(true);
+            }
             next();
             QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
             auto *rules = PageOf<DoorCardholderEditRule>(
@@ -1615,9 +1676,7 @@ void tst_DoorAppSim::cardholderWizardAdds()
                 previous();
             }
         } else {
-            if (i > 0) {
-                choice->GetNewButton()->setChecked(true);
-            }
+            choice->GetNewButton()->setChecked(true);
             next();
             QVERIFY(at(DoorCardholderWizard::kRuleInfoPage));
             auto *ruleInfo = PageOf<DoorAccessRuleEditInfo>(
@@ -1758,6 +1817,46 @@ void tst_DoorAppSim::editorCredentialPage()
     QVERIFY(page->Validate());
     page->GetFacilityField()->clear();
     QVERIFY(!page->Validate());
+}
+
+// No other cardholder's PIN stays in the editor (its duplicate checks keep what they compare);
+// the own PIN shows masked until asked for; a day whose box is off goes back as it came, however
+// the other day moved it.
+void tst_DoorAppSim::editorKeepsPinsAndDaysToThemselves()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Ann: PIN 4321, valid until 2026-12-31 23:59:59 UTC, no first day (0).
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    QVERIFY(Calls("EnumCardHolder").last()["limit"].asInt() == 0);
+    for (const QSharedPointer<Record> &record : editor->GetStore()->GetList()) {
+        QVERIFY2(!record->data.isMember("pin"), record->id.c_str());
+        for (const std::string &key : record->data.getMemberNames()) {
+            QVERIFY2(QStringList({"id", "name", "first_name", "last_name", "card_num", "card_raw"})
+                         .contains(QString::fromStdString(key)),
+                     key.c_str());
+        }
+    }
+    DoorCardholderEditCredential *page = editor->GetCredentialPage();
+    QCOMPARE(page->GetPinField()->text(), QStringLiteral("4321"));
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Password);
+    QVERIFY(!page->GetShowPinBox()->isChecked());
+    page->GetShowPinBox()->setChecked(true);
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Normal);
+    QVERIFY(!page->IsDirty());
+    page->GetShowPinBox()->setChecked(false);
+    QCOMPARE(page->GetPinField()->echoMode(), QLineEdit::Password);
+    // The last day moved: the first day's field follows it, off; the save sends its 0 again.
+    page->GetValidUntilField()->SetDate(QDate(2026, 3, 10));
+    QVERIFY(page->IsDirty());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    const Json::Value sent = Saved().last();
+    QCOMPARE(sent["enable_valid_from"].asBool(), false);
+    QCOMPARE(sent["valid_from"].asInt64(), Json::Int64(0));
+    QCOMPARE(sent["valid_until"].asInt64(), Json::Int64(1773187199));  // 2026-03-10 23:59:59 UTC
 }
 
 void tst_DoorAppSim::batchEditWizardEdits_data()
@@ -1907,27 +2006,31 @@ void tst_DoorAppSim::importDialogImportsAFile()
     CloseBoxes();
     QVERIFY(Calls("UploadCardHolder", crvId).isEmpty());
 
-    // A header row, a holder of the server's card number (host) and one of a name in the file
-    // twice; on a recording server none of it conflicts but the header.
+    // A header row, a holder whose PIN is no number, one of two words, a holder of the server's
+    // card number (host) and one of a name in the file twice; on a recording server none of it
+    // conflicts.
     const QByteArray csv =
-        crvId ? QByteArray("First,Last,PIN,Card\r\nNina,Olsen,1234,\r\nOmar,Haddad,,0777\r\n")
+        crvId ? QByteArray("First,Last,PIN,Card\r\nZed,Bad,12a4,\r\nMary Ann,Olsen,1234,\r\nOmar,Haddad,,0777\r\n")
               : QByteArray(
-                    "First,Last,PIN,Card\r\n\" Nina\",Olsen,1234,\r\nOmar,Haddad,,990012\r\n"
-                    "Nina,Olsen,55,\r\n");
+                    "First,Last,PIN,Card\r\nZed,Bad,12a4,\r\n\" Mary Ann \",Olsen,1234,\r\nOmar,Haddad,,990012\r\n"
+                    "Mary Ann,Olsen,55,\r\n");
     const QString file = dir.filePath(QStringLiteral("holders.CSV"));
     {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size());
     }
     dialog->SlotFileSelected(file);
+    // The header row names the columns: it is no cardholder and does not show.
     const int rows = crvId ? 3 : 4;
     QTRY_COMPARE_WITH_TIMEOUT(dialog->GetModel()->rowCount(), rows, kWaitMs);
     QCOMPARE(Calls("UploadCardHolder", crvId).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsMasking(), kWaitMs);
-    QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Nina"));
+    QCOMPARE(dialog->GetRows().at(0).at(0).text, QStringLiteral("Zed"));
+    // A cell keeps its words, blank between them included; only what stands around them goes.
+    QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Mary Ann"));
     // The combos head the columns: the table shows no header row of its own.
     QVERIFY(!dialog->GetTable()->horizontalHeader()->isVisible());
-    // The header row's PIN is no number: OK refuses in words until the row is deleted.
+    // A PIN that is no number: OK refuses in words until the row is deleted.
     QVERIFY(dialog->GetRows().at(0).at(2).invalid);
     dialog->GetButton(BOTTOM_BTN_OK)->click();
     QCOMPARE(StatusOf(dialog.data()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
@@ -1952,8 +2055,10 @@ void tst_DoorAppSim::importDialogImportsAFile()
         for (QLabel *label : dialog->GetOptionWindow()->GetContainer()->findChildren<QLabel *>()) {
             texts << label->text();
         }
+        // Both kinds here: a name twice in the file, a card number the server has.
         QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral(
-                     "Some card numbers are duplicated or already exist in Vantory. You can click \"Cancel\"")),
+                     "Some cardholder names and card numbers are duplicated or already exist in Vantory. You "
+                     "can click \"Cancel\"")),
                  qPrintable(texts.join(QLatin1Char('|'))));
         dialog->GetOptionWindow()->GetButtonGroup()->button(option)->setChecked(true);
         dialog->GetOptionWindow()->GetButton(BOTTOM_BTN_OK)->click();
@@ -1976,7 +2081,7 @@ void tst_DoorAppSim::importDialogImportsAFile()
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(Names(Cardholders()->GetModel()).contains(QStringLiteral("Omar Haddad")),
                                  kWaitMs);
-        QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Nina Olsen")));
+        QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Mary Ann Olsen")));
     }
 }
 

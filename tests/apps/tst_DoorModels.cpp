@@ -213,9 +213,12 @@ void tst_DoorModels::accessRuleStatus_data()
     QTest::addColumn<bool>("red");
     QTest::newRow("normal") << "normal" << "Normal" << false;
     QTest::newRow("expired") << "expired" << "Expired" << true;
-    QTest::newRow("other") << "pending" << "" << true;
-    QTest::newRow("empty") << "" << "" << true;
-    QTest::newRow("case") << "Normal" << "" << true;
+    // A rule whose first day is to come says so; any other status says it is not known: no
+    // status cell is blank.
+    QTest::newRow("pending") << "pending" << "Not yet effective" << true;
+    QTest::newRow("other") << "suspended" << "Unknown" << true;
+    QTest::newRow("empty") << "" << "Unknown" << true;
+    QTest::newRow("case") << "Normal" << "Unknown" << true;
 }
 
 void tst_DoorModels::accessRuleStatus()

@@ -195,6 +195,8 @@ private slots:
     void rightColumnWidth();
     void ruleCells_data();
     void ruleCells();
+    void doorDates_data();
+    void doorDates();
     void ruleHint();
     void fullName_data();
     void fullName();
@@ -231,6 +233,8 @@ private slots:
     void importSuffix_data();
     void importSuffix();
     void importUploadRows();
+    void importHeaderRow_data();
+    void importHeaderRow();
     void importMapping_data();
     void importMapping();
     void importChecks_data();
@@ -443,9 +447,9 @@ void tst_DoorRules::following_data()
     QTest::newRow("still within the stall time")
         << QList<int>{30, 30} << QList<int>{0, int(DoorRules::kJobStallMs) - 1} << true << int(DoorRules::JOB_POLL);
     QTest::newRow("stalled") << QList<int>{30, 30, 30}
-                             << QList<int>{0, 1000, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_FAILED);
+                             << QList<int>{0, 1000, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_STALLED);
     QTest::newRow("falling back counts as stalled")
-        << QList<int>{60, 20} << QList<int>{0, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_FAILED);
+        << QList<int>{60, 20} << QList<int>{0, int(DoorRules::kJobStallMs)} << true << int(DoorRules::JOB_STALLED);
     QTest::newRow("failed poll") << QList<int>{10, 10} << QList<int>{0, 1000} << false << int(DoorRules::JOB_FAILED);
 }
 
@@ -482,10 +486,10 @@ void tst_DoorRules::rowTexts_data()
     QTest::addColumn<QString>("pin");
     QTest::newRow("midnight UTC stays its UTC day")
         << R"({"enable_valid_until":true,"valid_until":1735689600,"last_access":0,"description":"Night","pin":"4321"})"
-        << "Valid until: 2025-01-01" << "Last accessed: --" << "Night" << "******";
+        << "Valid until: 2025/01/01" << "Last accessed: --" << "Night" << "******";
     QTest::newRow("end of a UTC day")
         << R"({"enable_valid_until":true,"valid_until":1735775999,"last_access":0,"pin":"1"})"
-        << "Valid until: 2025-01-01" << "Last accessed: --" << "--" << "******";
+        << "Valid until: 2025/01/01" << "Last accessed: --" << "--" << "******";
     QTest::newRow("validity off") << R"({"enable_valid_until":false,"valid_until":1735689600,"pin":""})"
                                   << "Valid until: --" << "Last accessed: --" << "--" << "--";
     QTest::newRow("validity on, day 0") << R"({"enable_valid_until":true,"valid_until":0})" << "Valid until: --"
@@ -576,6 +580,55 @@ void tst_DoorRules::ruleCells()
     QVERIFY(!DoorRules::RuleStartText(start).isEmpty());
     QVERIFY(!DoorRules::RuleExpiryText(expiry).isEmpty());
     QCOMPARE(DoorRules::RuleDescriptionText(description), descText);
+}
+
+// Every door date the lists, the editors' date fields and the batch page show, for one day on
+// the wire, in zones west and east of UTC: the same UTC day in one format everywhere.
+void tst_DoorRules::doorDates_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("day");
+    const QList<QPair<qint64, QString>> days{
+        {1709251200, "2024/03/01"},   // a first day, 00:00:00 UTC
+        {1735689599, "2024/12/31"},   // a last valid day, 23:59:59 UTC
+        {1735689600, "2025/01/01"}};  // midnight UTC
+    for (const QByteArray &zone : {QByteArray("UTC"), QByteArray("Asia/Tokyo"), QByteArray("America/New_York")}) {
+        for (const auto &day : days) {
+            QTest::addRow("%s %lld", zone.constData(), day.first) << zone << day.first << day.second;
+        }
+    }
+}
+
+void tst_DoorRules::doorDates()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, day);
+    const QByteArray before = qgetenv("TZ");
+    UseZone(zone);
+    // Access-rule list: the effective and the expiration date.
+    QCOMPARE(DoorRules::RuleStartText(seconds), day);
+    QCOMPARE(DoorRules::RuleExpiryText(seconds), day);
+    // Cardholder row: its last valid day.
+    QStandardItemModel model;
+    Json::Value record(Json::objectValue);
+    record["enable_valid_until"] = true;
+    record["valid_until"] = Json::Int64(seconds);
+    model.appendRow(DoorCardholder::JsonToItem(record));
+    QCOMPARE(DoorCardholderListRowSource::ValidUntilText(model.index(0, 0)), QStringLiteral("Valid until: ") + day);
+    // Batch edit: the source's first and last day.
+    QMap<int, QVariant> source{{DoorCardholder::ENABLE_VALID_FROM, true},
+                               {DoorCardholder::VALID_FROM, seconds},
+                               {DoorCardholder::ENABLE_VALID_UNTIL, true},
+                               {DoorCardholder::VALID_UNTIL, seconds}};
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, source);
+    QCOMPARE(table.FindKey("validFrom").data(CamAttributeTableDelegate::kValueRole).toString(), day);
+    QCOMPARE(table.FindKey("validTo").data(CamAttributeTableDelegate::kValueRole).toString(), day);
+    // The editors' date fields show the same day.
+    QCOMPARE(DateTimeFormatter::Date2String(DoorCardholderEditRules::DayOfSeconds(seconds)), day);
+    QCOMPARE(DateTimeFormatter::Date2String(DoorAccessRuleEditRules::UtcOfSeconds(seconds).date()), day);
+    UseZone(before);
 }
 
 void tst_DoorRules::ruleHint()
@@ -1312,7 +1365,8 @@ void tst_DoorRules::attributeValues_data()
 {
     QTest::addColumn<QVariantMap>("source");
     QTest::addColumn<QStringList>("values");  // description, department, title, PIN, from, until, long, rules
-    const QString from = DateTimeFormatter::Utc2DateStr(1700000000);
+    // 2023-11-14 22:13:20 UTC: its UTC day.
+    const QString from = QStringLiteral("2023/11/14");
     QTest::newRow("every value")
         << QVariantMap{{"261", "Night shift"}, {"268", "Sales"}, {"269", "Lead"}, {"272", "12"},
                        {"262", true}, {"263", 1700000000LL}, {"264", false}, {"265", 1800000000LL},
@@ -1408,13 +1462,13 @@ void tst_DoorRules::importSuffix()
 void tst_DoorRules::importUploadRows()
 {
     using Rules = DoorCardholderImportRules;
-    // Spaces and carriage returns go from anywhere in a cell; a cell of another type is empty;
-    // a row gives at most four cells, a row that is no array none.
+    // What stands around a cell's words goes, the blanks between them stay; a cell of another
+    // type is empty; a row gives at most four cells, a row that is no array none.
     Json::Value data = ParseJsonOk(
-        R"({"cardHolderData": [[" Ann Marie", "Lee\r", " 12 34 ", "5"], ["a", 7, null, ["x"], "fifth"], "row", []]})");
+        R"({"cardHolderData": [[" Ann Marie", "Lee\r", " 12 34 ", "5\t"], ["a", 7, null, ["x"], "fifth"], "row", []]})");
     QVector<QStringList> rows = Rules::ReadUploadRows(data);
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows.at(0), (QStringList{"AnnMarie", "Lee", "1234", "5"}));
+    QCOMPARE(rows.at(0), (QStringList{"Ann Marie", "Lee", "12 34", "5"}));
     QCOMPARE(rows.at(1), (QStringList{"a", "", "", ""}));
     QVERIFY(rows.at(2).isEmpty() && rows.at(3).isEmpty());
     QVERIFY(Rules::ReadUploadRows(ParseJsonOk(R"({"cardHolderData": {"0": ["a"]}})")).isEmpty());
@@ -1431,6 +1485,30 @@ void tst_DoorRules::importUploadRows()
     rows = Rules::ReadUploadRows(many);
     QCOMPARE(rows.size(), Rules::kMaxRows);
     QCOMPARE(rows.at(0).at(0).size(), Rules::kMaxCellChars);
+}
+
+void tst_DoorRules::importHeaderRow_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<bool>("header");
+    const QVector<int> all = DoorCardholderImportRules::DefaultMapping();
+    const int none = DoorCardholderImportRules::kUnassigned;
+    QTest::newRow("the columns' names") << QStringList{"First", "Last", "PIN", "Card"} << all << true;
+    QTest::newRow("names with blanks") << QStringList{"First name", "Last name", "PIN", "Card number"} << all << true;
+    QTest::newRow("a cardholder") << QStringList{"Ann", "Lee", "1234", ""} << all << false;
+    QTest::newRow("a PIN with a typo is a cardholder") << QStringList{"Ann", "Lee", "12a4", ""} << all << false;
+    QTest::newRow("no credential at all") << QStringList{"Ann", "Lee", "", ""} << all << false;
+    QTest::newRow("the card column only mapped")
+        << QStringList{"First", "Last", "", "Card"} << QVector<int>{all[0], all[1], none, all[3]} << true;
+    QTest::newRow("a short row") << QStringList{"First"} << all << false;
+}
+
+void tst_DoorRules::importHeaderRow()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QVector<int>, types);
+    QTEST(DoorCardholderImportRules::IsHeaderRow(cells, types), "header");
 }
 
 void tst_DoorRules::importMapping_data()
@@ -1470,25 +1548,30 @@ void tst_DoorRules::importChecks_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QVector<int>>("types");
     QTest::addColumn<QStringList>("marks");
+    // What the conflict choice says the conflicts are: "names", "cards", "both" ("" none).
+    QTest::addColumn<QString>("notice");
     const QVector<int> all = DoorCardholderImportRules::DefaultMapping();
     const int none = DoorCardholderImportRules::kUnassigned;
-    QTest::newRow("clean") << QStringList{"Ann|Lee|12|", "Bo|Lee||77"} << all << QStringList{"....", "...."};
-    QTest::newRow("names blank") << QStringList{"||12|", "|Lee||78"} << all << QStringList{"ii..", "...."};
+    QTest::newRow("clean") << QStringList{"Ann|Lee|12|", "Bo|Lee||77"} << all << QStringList{"....", "...."} << "";
+    QTest::newRow("names blank") << QStringList{"||12|", "|Lee||78"} << all << QStringList{"ii..", "...."} << "";
     QTest::newRow("same name in the file") << QStringList{"Ann|Lee|1|", "Ann|Lee|2|", "ann|Lee|3|"} << all
-                                           << QStringList{"cc..", "cc..", "...."};
-    QTest::newRow("name on the server") << QStringList{"Max|Moor|1|"} << all << QStringList{"cc.."};
+                                           << QStringList{"cc..", "cc..", "...."} << "names";
+    QTest::newRow("two words in a name, twice")
+        << QStringList{"Mary Ann|Lee|1|", "Mary Ann|Lee|2|", "MaryAnn|Lee|3|"} << all
+        << QStringList{"cc..", "cc..", "...."} << "names";
+    QTest::newRow("name on the server") << QStringList{"Max|Moor|1|"} << all << QStringList{"cc.."} << "names";
     QTest::newRow("pin letters") << QStringList{"A|B|12a|", "C|D|12|9x"} << all
-                                 << QStringList{"..i.", "...."};
-    QTest::newRow("no credential") << QStringList{"A|B||"} << all << QStringList{"..ii"};
-    QTest::newRow("card letters") << QStringList{"A|B||9x"} << all << QStringList{"...i"};
+                                 << QStringList{"..i.", "...."} << "";
+    QTest::newRow("no credential") << QStringList{"A|B||"} << all << QStringList{"..ii"} << "";
+    QTest::newRow("card letters") << QStringList{"A|B||9x"} << all << QStringList{"...i"} << "";
     QTest::newRow("card twice in the file")
-        << QStringList{"A|B||55", "C|D||55"} << all << QStringList{"...c", "...c"};
+        << QStringList{"A|B||55", "C|D||55"} << all << QStringList{"...c", "...c"} << "cards";
     QTest::newRow("card on the server")
-        << QStringList{"A|B||123", "C|D||0123"} << all << QStringList{"...c", "...."};
-    QTest::newRow("pins, no cards") << QStringList{"A|B|1|", "C|D|2|"} << all << QStringList{"....", "...."};
-    QTest::newRow("first mark stays") << QStringList{"Max|Moor||123"} << all << QStringList{"cc.c"};
+        << QStringList{"A|B||123", "C|D||0123"} << all << QStringList{"...c", "...."} << "cards";
+    QTest::newRow("pins, no cards") << QStringList{"A|B|1|", "C|D|2|"} << all << QStringList{"....", "...."} << "";
+    QTest::newRow("first mark stays") << QStringList{"Max|Moor||123"} << all << QStringList{"cc.c"} << "both";
     QTest::newRow("card column only")
-        << QStringList{"A|B|x|"} << QVector<int>{all[0], all[1], none, all[3]} << QStringList{"...i"};
+        << QStringList{"A|B|x|"} << QVector<int>{all[0], all[1], none, all[3]} << QStringList{"...i"} << "";
 }
 
 void tst_DoorRules::importChecks()
@@ -1526,6 +1609,14 @@ void tst_DoorRules::importChecks()
     const QString all = seen.join(QString());
     QCOMPARE(DoorCardholderImportRules::HasInvalid(table), all.contains(QLatin1Char('i')));
     QCOMPARE(DoorCardholderImportRules::HasConflict(table), all.contains(QLatin1Char('c')));
+    QFETCH(QString, notice);
+    const QMap<QString, StrTable::StringID> notices{
+        {"names", StrTable::axis_access_controller_import_cardholder_name_dup_notice},
+        {"cards", StrTable::axis_access_controller_import_cardholder_dup_notice},
+        {"both", StrTable::axis_access_controller_import_cardholder_both_dup_notice}};
+    if (!notice.isEmpty()) {
+        QCOMPARE(DoorCardholderImportRules::ConflictNotice(table, types), StrTable::LoadStr(notices.value(notice)));
+    }
     if (all.contains(QLatin1Char('c'))) {
         const QString conflict = StrTable::LoadStr(StrTable::axis_access_controller_duplicate_card_info);
         for (const DoorCardholderImportRules::Row &row : table) {
@@ -1844,10 +1935,11 @@ void tst_DoorRules::recurrenceSchedule_data()
     QTest::addColumn<QString>("written");
     const QString mondayMorning =
         QString(64, QLatin1Char('0')) + QStringLiteral("11") + QString(270, QLatin1Char('0'));
+    // Nothing made up: a member the loaded object lacks is not written (no null goes out).
     QTest::newRow("a new rule: today and tomorrow, active all week")
         << "{}" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
-        << R"({"enable_end_time":false,"enable_start_time":false,"evt_array":null,"id":null,"name":null,)"
-           R"("recurr_str":"%P","start_time":1798848000,"token":null,"type":null,"until_day":1798934400})";
+        << R"({"enable_end_time":false,"enable_start_time":false,)"
+           R"("recurr_str":"%P","start_time":1798848000,"until_day":1798934400})";
     QTest::newRow("the days of the first event, the object's own ignored")
         << QStringLiteral(
                R"({"enable_start_time": true, "enable_end_time": true, "start_time": 0, "until_day": 0,
@@ -1861,8 +1953,8 @@ void tst_DoorRules::recurrenceSchedule_data()
     QTest::newRow("an empty event list: the object's days, written at 00:00")
         << R"({"enable_end_time": true, "evt_array": [], "start_time": 90000, "until_day": 1798851600})"
         << QDate(1970, 1, 2) << QDate(2027, 1, 2) << false << true << "all"
-        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[],"id":null,"name":null,)"
-           R"("recurr_str":"%P","start_time":86400,"token":null,"type":null,"until_day":1798848000})";
+        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[],)"
+           R"("recurr_str":"%P","start_time":86400,"until_day":1798848000})";
     QTest::newRow("one day without the other: today")
         << R"({"start_time": 86400})" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
         << "";
@@ -1907,7 +1999,15 @@ void tst_DoorRules::recurrenceSchedule()
         QCOMPARE(read.untilOn, untilOn);
         QCOMPARE(read.week, Slots(week));
         const QVariantMap data = DoorAccessRuleEditRules::RecurrenceData(loaded, read);
-        QCOMPARE(data.size(), 10);
+        // The five members the page writes, and the passed-through ones the loaded object has.
+        int passed = 0;
+        for (const char *key : {"name", "id", "evt_array", "token", "type"}) {
+            passed += loaded.toMap().contains(QString::fromLatin1(key)) ? 1 : 0;
+        }
+        QCOMPARE(data.size(), 5 + passed);
+        for (const QVariant &value : data) {
+            QVERIFY(value.isValid());
+        }
         const QString pattern = DoorAccessRuleEditRules::PatternText(read.week);
         QCOMPARE(pattern.size(), DoorAccessRuleEditRules::kPatternLength);
         if (!written.isEmpty()) {
@@ -2082,10 +2182,16 @@ void tst_DoorRules::ruleOneTimePage()
         QCOMPARE(Written(data.at(0).second.toMap()),
                  QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":3600},)"
                                 R"({"end_time":90900,"start_time":900}],"note":"kept"})"));
-        QCOMPARE(Written(data.at(1).second.toMap()),
-                 QStringLiteral(R"({"enable_start_time":false,"evt_array":[{"end_time":%2,"start_time":%1}]})")
+        // The row it shows to fill in is no interval while the schedule stays off...
+        QCOMPARE(Written(data.at(1).second.toMap()), QStringLiteral(R"({"enable_start_time":false,"evt_array":[]})"));
+        // ...and is one once the schedule is on.
+        taken->GetEnableBox()->setChecked(true);
+        QCOMPARE(Written(taken->Data()),
+                 QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":%2,"start_time":%1}]})")
                      .arg(DoorAccessRuleEditRules::SecondsOf(today, 0))
                      .arg(DoorAccessRuleEditRules::SecondsOf(today.addDays(1), 0)));
+        taken->GetEnableBox()->setChecked(false);
+        QVERIFY(!taken->IsDirty());
         // A time changed and changed back holds no change; unticking does.
         BorvTimeField *end = added->Rows().at(0)->GetEndTime();
         const int shown = end->currentIndex();

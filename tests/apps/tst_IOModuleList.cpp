@@ -191,6 +191,8 @@ private slots:
     void replyReadWhereParsed();
     void filterCountsInPlace_data();
     void filterCountsInPlace();
+    void brandTreeFollowsTheFilter_data();
+    void brandTreeFollowsTheFilter();
 
     void editorParams();
     void editorDefaultPort_data();
@@ -963,6 +965,53 @@ void tst_IOModuleList::filterCountsInPlace()
     list.GetFilterBar()->setText(QString());
     QTRY_VERIFY(!list.GetCategory()->IsLoading());
     QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), list.GetShownRowCount());
+}
+
+// The brand tree under a search: exactly the brands of the modules shown, with their counts, in
+// the brands' order ("unrecognized" last); a module without a brand counts as unrecognized.
+void tst_IOModuleList::brandTreeFollowsTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("entries");  // "<key> <count>", the "all" entry first
+    QTest::newRow("no filter") << ""
+                               << QStringList{"-1 6", "Acme 2", "Korvix 1", "korvix 1", "unrecognized 2"};
+    QTest::newRow("one Acme module") << "gate" << QStringList{"-1 1", "Acme 1"};
+    QTest::newRow("an unrecognized one") << "yard" << QStringList{"-1 1", "unrecognized 1"};
+    QTest::newRow("one of no brand") << "bay" << QStringList{"-1 1", "unrecognized 1"};
+    QTest::newRow("two brands") << "10.0.0" << QStringList{"-1 3", "Acme 1", "Korvix 1", "korvix 1"};
+    QTest::newRow("nothing") << "no such module" << QStringList{"-1 0"};
+}
+
+void tst_IOModuleList::brandTreeFollowsTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, entries);
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    Json::Value modules = Parse(QLatin1String(kModules));
+    // Its vendor of another kind names no brand.
+    modules.append(Parse(R"({"id": 6, "name": "Bay", "vendor": 7, "model": "", "hostname": "bay.local",
+        "status": 1, "enabled": true, "owner_crv_id": 0})"));
+    Json::Value reply(Json::objectValue);
+    reply["modules"] = modules;
+    list.ApplyEnumReply(true, reply);
+    QTRY_COMPARE(list.GetShownRowCount(), 6);
+    list.SlotViewBrand();
+    QTRY_VERIFY(!list.GetCategory()->IsLoading() && !list.IsFillingRows());
+    // Searched for, then cleared, then searched for again: the tree is as the last search says.
+    list.GetFilterBar()->setText(QStringLiteral("Roof"));
+    list.GetFilterBar()->setText(QString());
+    list.GetFilterBar()->setText(filter);
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QTreeWidget *tree = list.GetCategory()->GetTreeWidget();
+    QStringList shown;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        shown << item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() + QLatin1Char(' ') +
+                     QString::number(item->data(CATEG_COL_COUNT, Qt::UserRole).toInt());
+        QVERIFY(!item->data(CATEG_COL_NAME, Qt::UserRole).toString().isEmpty());
+    }
+    QCOMPARE(shown, entries);
 }
 
 void tst_IOModuleList::emptyHint_data()

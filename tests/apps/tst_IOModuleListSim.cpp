@@ -67,6 +67,10 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvIconButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/filter/BorvTabFilterTextBar.h"
 #include "widget/input/BorvComboBox.h"
@@ -105,6 +109,7 @@ private slots:
     void pairingSaved();
     void wizardAddsAModule();
     void historyListedFilteredPushedCleared();
+    void historyClearedOnTheServerList();
     void archiveSavedAndGuarded();
 
 private:
@@ -379,10 +384,22 @@ void tst_IOModuleListSim::editorSavesAnEdit()
     IOModulePortPanel *input = ports->GetRows().at(0);
     QCOMPARE(input->GetName(), QStringLiteral("Door contact"));
     QCOMPARE(input->GetStateText(), QStringLiteral("Active"));
+    // The output reads as one: its type, and its circuit where an input has its trigger state.
+    IOModulePortPanel *output = ports->GetRows().at(1);
+    QCOMPARE(output->GetTypeCombo()->currentText(), QStringLiteral("Digital Output"));
+    QCOMPARE(output->GetStateText(), QStringLiteral("Open circuit"));
+    QVERIFY(!output->GetTriggerButton()->isHidden());
     QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"input": {"id": 21, "idx": 0, "state": 0}})")["success"]
                 .asBool());
     QTRY_COMPARE_WITH_TIMEOUT(input->GetStateText(), QStringLiteral("Inactive"), kWaitMs);
     QVERIFY(!editor->IsDirty());
+    // The input poll asks about the input only.
+    const Json::Value polls = SimState()["polls"];
+    QVERIFY(!polls.empty());
+    for (const Json::Value &poll : polls) {
+        QCOMPARE(int(poll["list"].size()), 1);
+        QCOMPARE(poll["list"][0]["idx"].asInt(), 0);
+    }
 
     // A new name and a port renamed: one Save, the password encrypted, the module restarted.
     device->GetNameEdit()->setText(QStringLiteral("Lobby IO 2"));
@@ -462,6 +479,19 @@ void tst_IOModuleListSim::editorRefusesAndAsks()
     QCOMPARE(StatusText(editor), GeneralRefusal());
     QVERIFY2(RefusalNamed(editor, QStringLiteral("IP address")), qPrintable(RefusalShown(editor)));
     QVERIFY(!device->GetIpEdit()->IsLegal());
+    // An address of four numbers one of which is over 255 is none, and no host name: refused
+    // with the rule, nothing sent; a host name and an address of four numbers pass.
+    const Json::ArrayIndex saves = SimState()["saves"].size();
+    device->GetIpEdit()->setText(QStringLiteral("999.1.1.1"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusText(editor), GeneralRefusal());
+    QVERIFY2(RefusalNamed(editor, QStringLiteral("IP address")), qPrintable(RefusalShown(editor)));
+    QCOMPARE(ShownReason(editor), StrTable::LoadStr(StrTable::vtry_common_host_format));
+    QCOMPARE(SimState()["saves"].size(), saves);
+    for (const char *address : {"ioroof.local", "10.2.0.255"}) {
+        device->GetIpEdit()->setText(QString::fromLatin1(address));
+        QCOMPARE(device->GetIpEdit()->Validate(), REASON_NONE);
+    }
     // A name another module of the host has; the same tab refuses to be left.
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.21"));
     device->GetNameEdit()->setText(QStringLiteral("Yard IO"));
@@ -509,11 +539,24 @@ void tst_IOModuleListSim::editorSwitchesAnOutput()
     QVERIFY(lamp->IsBtnTrig());
     QVERIFY(!lamp->GetTriggerButton()->isHidden());
     // Switched off at once: "PortSetting", then the circuit from "PollingDO".
+    // Activated, its button says what a click does; its state reads in its circuit's colour.
+    QCOMPARE(lamp->GetTriggerButton()->GetCompleteText(), QStringLiteral("Deactivate Output"));
+    QCOMPARE(lamp->GetStateText(), QStringLiteral("Grounded circuit"));
+    const QColor grounded = lamp->GetStateColour();
     lamp->GetTriggerButton()->click();
+    QCOMPARE(lamp->GetTriggerButton()->GetCompleteText(), QStringLiteral("Activate Output"));
     QTRY_VERIFY_WITH_TIMEOUT(!SimState()["outputs"]["23/1"].asBool(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(lamp->GetStateText(), QStringLiteral("Open circuit"), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(lamp->GetTriggerButton()->isEnabled(), kWaitMs);
+    QVERIFY(lamp->GetStateColour() != grounded);
     QCOMPARE(StatusText(editor), QStringLiteral("Setting applied."));
+    // Activated again: the server's "Grounded circuit" in the colour the row showed it in at first.
+    lamp->GetTriggerButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(SimState()["outputs"]["23/1"].asBool(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lamp->GetTriggerButton()->isEnabled(), kWaitMs);
+    QCOMPARE(lamp->GetStateText(), QStringLiteral("Grounded circuit"));
+    QCOMPARE(lamp->GetStateColour(), grounded);
+    QCOMPARE(lamp->GetTriggerButton()->GetCompleteText(), QStringLiteral("Deactivate Output"));
     // Applied alone: nothing for Save to send.
     QVERIFY(!editor->IsDirty());
     editor->close();
@@ -861,6 +904,47 @@ void tst_IOModuleListSim::historyListedFilteredPushedCleared()
     emit history->GetConditionBar()->SigConditionBarClosed();
     QTRY_COMPARE_WITH_TIMEOUT(history->GetCategory()->GetTotalCount(), 35, kWaitMs);
     QCOMPARE(history->GetConditionBar()->isHidden(), true);
+}
+
+// A central host's history by server: the whole-history entries say why they are off; the host's
+// history cleared leaves its server listed at 0 (no "-1 item(s)", the category column kept).
+void tst_IOModuleListSim::historyClearedOnTheServerList()
+{
+    Close();
+    QVERIFY(m_sim.Reset());
+    m_cmsHost = true;
+    QVERIFY(SignInAndOpen());
+    m_cmsHost = false;
+    IOModuleHistoryWidget *history = m_window->GetHistoryWidget();
+    m_window->GetTabWidget()->setCurrentIndex(IOModuleApp::kHistoryTab);
+    QTRY_VERIFY_WITH_TIMEOUT(history->IsActivated() && !history->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(history->GetCurrentKey(), QStringLiteral("server"));
+    QTRY_VERIFY_WITH_TIMEOUT(history->GetCategory()->GetCurrentEntryCount() > 0, kWaitMs);
+    auto *clearAll = qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("clearAll")));
+    auto *downloadAll = qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("downloadAll")));
+    for (QPushButton *all : {clearAll, downloadAll}) {
+        QVERIFY(!all->isEnabled());
+        QCOMPARE(all->toolTip(), StrTable::LoadStr(StrTable::iomodule_history_all_by_server));
+    }
+    const QString host = history->GetCategory()->GetTreeWidget()->currentItem()->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString();
+    qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("clearCategory")))->click();
+    BorvMsgWidget *box = OpenBox();
+    QVERIFY(box);
+    emit box->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() == 0 && !history->GetCategory()->IsLoading(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetPage()->GetPageBar()->GetTotalCount(), 0, kWaitMs);
+    QTreeWidget *tree = history->GetCategory()->GetTreeWidget();
+    QVERIFY(tree && tree->topLevelItemCount() > 0);
+    bool listed = false;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() == host) {
+            listed = true;
+            QCOMPARE(item->data(CATEG_COL_COUNT, Qt::UserRole).toInt(), 0);
+        }
+    }
+    QVERIFY2(listed, qPrintable(host));
+    QVERIFY(history->GetCategory()->GetTreeWidget()->isVisible());
 }
 
 void tst_IOModuleListSim::archiveSavedAndGuarded()

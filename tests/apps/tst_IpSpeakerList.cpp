@@ -1582,6 +1582,18 @@ void tst_IpSpeakerList::speakerEditorChecks()
     info->GetNameEdit()->setText(QStringLiteral("parking"));
     mgr->Validate();
     QVERIFY(mgr->IsLegal());
+    // An address one of whose four numbers is over 255: refused with the rule, on its tab.
+    info->GetIpEdit()->setText(QStringLiteral("999.1.1.1"));
+    window->GetTabs()->setCurrentIndex(1);
+    window->SlotSave();
+    QVERIFY(!mgr->IsLegal());
+    QCOMPARE(window->GetTabs()->currentIndex(), 0);
+    QCOMPARE(StatusText(window), GeneralRefusal());
+    QVERIFY2(RefusalNamed(window, QLatin1String("IP address")), qPrintable(RefusalShown(window)));
+    QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::vtry_common_host_format));
+    info->GetIpEdit()->setText(QStringLiteral("127.0.0.43"));
+    mgr->Validate();
+    QVERIFY(mgr->IsLegal());
     // A gain above the model's range, on the other tab.
     QCOMPARE(mgr->GetBuiltAdvPage()->GetGainEdit()->text(), QStringLiteral("5"));
     mgr->GetBuiltAdvPage()->GetGainEdit()->setText(QStringLiteral("11"));

@@ -765,12 +765,16 @@ void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
     // Nothing changed: said, nothing sent.
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QCOMPARE(status(editor), QStringLiteral("No settings were changed."));
-    // A refused save says so and keeps the input.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 117})")["success"]
+    // A refused save says why, in the words its code has, and keeps the input: a speaker another
+    // group holds.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 536})")["success"]
                 .asBool());
     editor->GetNameEdit()->setText(QStringLiteral("Gates and lobby"));
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetLastMessage(), kWaitMs);
+    QVERIFY2(editor->GetLastMessage()->GetMsgLabel()->text().contains(
+                 StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_group_device_duplicated)),
+             qPrintable(editor->GetLastMessage()->GetMsgLabel()->text()));
     QVERIFY(editor);
     QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Gates and lobby"));
     editor->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
@@ -801,11 +805,10 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
 {
     // The fixture's groups: 51 "All halls" holds host speaker 41, 53 "Front desk" host speakers
     // 43 and 44 (52's speakers are the recording servers', not in the host's view).
+    // The groups come by push: the speakers' own records (their "grouped" flag) stay as they were.
     QVERIFY(SignInAndOpen());
     QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"groups": true})")["success"].asBool());
-    Json::Value speakers(Json::objectValue);
-    speakers["ipSpeakers"] = SimState()["speakers"];
-    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetSrcList()->GetIpSpeakerGrpInfoList().size() >= 3, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     IpSpeakerGrpListWidget *groups = m_window->GetIpSpeakerGrpListWidget();
     QVERIFY(groups);
@@ -998,6 +1001,17 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(info->GetTestLabel()->text(), QStringLiteral("The connection test failed."));
     QVERIFY(mgr->GetLastMessage());
     mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    // The result holds for what it tested: another port takes it away, and it never widened the
+    // form (the fields' column keeps its width with the result shown).
+    const int fieldsWidth = info->GetPortEdit()->width();
+    info->GetPortEdit()->setText(info->GetPortEdit()->text() + QLatin1Char('0'));
+    QCOMPARE(info->GetTestLabel()->text(), QString());
+    QCOMPARE(info->GetPortEdit()->width(), fieldsWidth);
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    info->GetPortEdit()->setText(info->GetPortEdit()->text().chopped(1));
     info->GetTestButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
     QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));

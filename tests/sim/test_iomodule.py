@@ -238,6 +238,14 @@ class IOModuleTest(AioHTTPTestCase):
                          0)
         # An input is no output.
         self.assertFalse((await self.call("PortSetting", id=23, DIOdata=[{"idx": 0, "trigger_state": True}]))["success"])
+        # A module of the source store (21, its "Siren" an output that the fixture's states start
+        # off): switched on, it stays on and reads grounded.
+        reply = await self.call("PortSetting", id=21, DIOdata=[{"idx": 1, "name": "Siren", "type": 1, "keep": False,
+                                                               "trigger_state": True}])
+        self.assertTrue(reply["success"], reply)
+        self.assertTrue((await self.state())["outputs"]["21/1"])
+        self.assertEqual((await self.call("PollingDO", Id=21, idx=1, normal=0, trigger=True))["data"]["current_state"],
+                         1)
 
     async def search(self, method, **params):
         data = {k: json.dumps(v) for k, v in params.items()}

@@ -262,7 +262,8 @@ class IpSpeakerTest(AioHTTPTestCase):
         for change, code in (({"name": "All halls"}, 120), ({"name": ""}, 120), ({"name": "n" * 33}, 120),
                              ({"description": "d" * 61}, 120), ({"id": 99}, 117), ({"grpIpSpeakers": {}}, 120),
                              ({"grpIpSpeakers": [{"ipSpeakerId": "41"}]}, 120),
-                             ({"grpIpSpeakers": [{"ipSpeakerId": 41, "crvId": 0, "name": "Hall"}]}, 120)):
+                             # A speaker of another group: the code the client has the hardware's words of.
+                             ({"grpIpSpeakers": [{"ipSpeakerId": 41, "crvId": 0, "name": "Hall"}]}, 536)):
             reply = await self.call("Save", api=GROUP_API, **{**good, **change})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         self.assertEqual(await self.groups(), before)

@@ -15,6 +15,7 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/Destructible.h"
 
 namespace tst_SpeakerUtils_ {
 
@@ -272,14 +273,39 @@ void tst_SpeakerUtils::speakerNameList()
 
 void tst_SpeakerUtils::groupedInfoList()
 {
+    BorvSrcList *list = GlobalStore::GetSrcList();
     SetSpeakers({R"({"id": 1, "name": "Hall", "grouped": true})", R"({"id": 2, "name": "Yard", "grouped": false})",
-                 R"({"id": 3, "name": "Roof", "grouped": "yes"})", R"({"id": 4, "name": "Gate", "grouped": true})"});
-    QList<int> ids;
-    for (const BorvIpSpeakerInfo &speaker : SpeakerUtils::GetGroupedInfoList()) {
-        ids.append(speaker.id);
-    }
-    // A flag of another type is no flag.
-    QCOMPARE(ids, (QList<int>{1, 4}));
+                 R"({"id": 3, "name": "Roof", "grouped": "yes"})", R"({"id": 4, "name": "Gate", "grouped": true})",
+                 R"({"id": 5, "name": "Dock", "ownerCrvId": 3, "idOnRecServer": 2, "grouped": false})"});
+    const auto grouped = [] {
+        QList<int> ids;
+        for (const BorvIpSpeakerInfo &speaker : SpeakerUtils::GetGroupedInfoList()) {
+            ids.append(speaker.id);
+        }
+        return ids;
+    };
+    // Before the groups are read: the speakers' own flag (one of another type is no flag).
+    QVERIFY(!list->HasIpSpeakerGrpList());
+    QCOMPARE(grouped(), (QList<int>{1, 4}));
+    // Read: the groups' members are the grouped speakers, a recording server's by its server.
+    list->UpdateIpSpeakerGrpBack(
+        true, ParseJson(R"({"ipSpeakerGrps": [{"id": 1, "name": "Front", "grpIpSpeakers": [
+            {"crvId": 0, "ipSpeakerId": 1}, {"crvId": 0, "ipSpeakerId": 4}]}]})"),
+        Json::Value(), QSharedPointer<Destructible>());
+    QVERIFY(list->HasIpSpeakerGrpList());
+    QCOMPARE(grouped(), (QList<int>{1, 4}));
+    // A group pushed in groups its speakers though their records, flag and all, are as before;
+    // a speaker another group lets go of is free again.
+    list->UpdateIpSpeakerGrpList(ParseJson(R"({"ipSpeakerGrps": [{"id": 2, "name": "Yard", "grpIpSpeakers": [
+        {"crvId": 0, "ipSpeakerId": 2}, {"crvId": 3, "ipSpeakerId": 5, "ipSpeakerIdOnRec": 2}]},
+        {"id": 1, "name": "Front", "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 1}]}]})"),
+                                 false);
+    QCOMPARE(grouped(), (QList<int>{1, 2, 5}));
+    // A member of a server's id that is not the speaker's server groups nothing.
+    list->UpdateIpSpeakerGrpList(
+        ParseJson(R"({"ipSpeakerGrps": [{"id": 3, "name": "Odd", "grpIpSpeakers": [{"crvId": 5, "ipSpeakerId": 3}]}]})"),
+        false);
+    QCOMPARE(grouped(), (QList<int>{1, 2, 5}));
 }
 
 void tst_SpeakerUtils::streamProfiles_data()

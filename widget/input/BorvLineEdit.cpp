@@ -87,6 +87,7 @@ struct FormatRules
         hostNameChars = whole(kHostNameChars);
         hostNameLabels = whole(kHostNameLabels);
         email = whole(kEmail);
+        digitsAndDots = whole("[0-9.]+");
         // The contiguous masks of 1 to 30 leading one-bits.
         for (int bits = 1; bits <= 30; ++bits) {
             const quint32 mask = 0xFFFFFFFFu << (32 - bits);
@@ -99,7 +100,7 @@ struct FormatRules
     }
 
     QRegularExpression name, ipv4, hostAddress, ipv6, digits, color, minute, hour, noAmp, decimal, alnum;
-    QRegularExpression hostNameChars, hostNameLabels, email;
+    QRegularExpression hostNameChars, hostNameLabels, email, digitsAndDots;
     QSet<QString> masks;
 };
 
@@ -558,7 +559,10 @@ InvalidReason BorvLineEdit::CheckFormat(const QString &text) const
         formatOk = rules.masks.contains(text);
         break;
     case VTYPE_HOST:
-        formatOk = Matches(rules.hostAddress, text) || IsHostName(text);
+        // A name of digits and dots only is an address: four numbers of 0 to 255, so "999.1.1.1"
+        // is none (a host name's last label is never a number).
+        formatOk = Matches(rules.hostAddress, text) ||
+                   (IsHostName(text) && (!Matches(rules.digitsAndDots, text) || Matches(rules.ipv4, text)));
         break;
     case VTYPE_PORT:
     case VTYPE_NUMBER:

@@ -252,8 +252,13 @@ QVariantMap DoorAccessRuleEditRules::RecurrenceData(const QVariant &loaded, cons
                     {ScheduleKey(1), recurrence.untilOn},
                     {EventKey(1), QVariant(SecondsOf(recurrence.until, 0))},
                     {ScheduleKey(3), PatternText(recurrence.week)}};
+    // Passed through as the server gave them: a member the loaded object did not have is not
+    // made up (it would go to the server as a null).
     for (const char *key : {"name", "id", "evt_array", "token", "type"}) {
-        out.insert(QString::fromLatin1(key), map.value(QString::fromLatin1(key)));
+        const QString name = QString::fromLatin1(key);
+        if (map.contains(name)) {
+            out.insert(name, map.value(name));
+        }
     }
     return out;
 }

@@ -96,7 +96,7 @@ public:
     // without both "start_time" and "until_day" there they are today and the day after. No
     // "recurr_str" is active all week; one of another kind is no active slot.
     static Recurrence ReadRecurrence(const QVariant &schedule, const QDate &today);
-    // The ten members: both flags, both days at 00:00 UTC, the pattern, and "name", "id",
-    // "evt_array", "token" and "type" as loaded (an invalid value when absent). Nothing else.
+    // Both flags, both days at 00:00 UTC, the pattern, and of "name", "id", "evt_array", "token"
+    // and "type" those the loaded object has, as loaded. Nothing else.
     static QVariantMap RecurrenceData(const QVariant &loaded, const Recurrence &recurrence);
 };

@@ -134,6 +134,9 @@ void DoorAccessRuleListTab::InitButtonBar()
 void DoorAccessRuleListTab::InitTable()
 {
     m_table = new BorvMultiSelectTable(this);
+    // Rules are deleted together: Ctrl and Shift add to the selection (the kit's table selects
+    // one row).
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->SetItemDelegate(new BorvTableDelegate(m_table));
     m_table->SetMouseResizable(true);
     m_table->SetDblClickBehavior(SLOT(SlotEdit()), this);

@@ -110,6 +110,13 @@ void OneTimeScheduleWidget::SetData(const QVariant &schedule)
     const QList<DoorAccessRuleEditRules::Interval> rows =
         read.rows.mid(0, DoorAccessRuleEditRules::kMaxIntervals);
     SetIntervalWidgetCount(qMin(int(rows.size()), kRowsPerTurn));
+    // A schedule without an interval still shows one row to fill in: while the schedule stays
+    // off and that row as it came, it is no interval of the rule.
+    m_placeholder.reset();
+    if (rows.isEmpty() && m_rows.size() == 1) {
+        m_placeholder.reset(new DoorAccessRuleEditRules::Interval{m_rows.first()->StartTimestamp(),
+                                                                  m_rows.first()->EndTimestamp()});
+    }
     for (int i = 0; i < rows.size() && i < m_rows.size(); ++i) {
         m_rows.at(i)->SetInterval(QVariantMap{{QStringLiteral("start_time"), rows.at(i).start},
                                               {QStringLiteral("end_time"), rows.at(i).end}});
@@ -194,6 +201,10 @@ QVariantMap OneTimeScheduleWidget::CurrentSchedule() const
         rows.append({row->StartTimestamp(), row->EndTimestamp()});
     }
     rows += m_pending;
+    if (!m_enable->isChecked() && m_placeholder && rows.size() == 1 && rows.first().start == m_placeholder->start &&
+        rows.first().end == m_placeholder->end) {
+        rows.clear();
+    }
     return DoorAccessRuleEditRules::OneTimeSchedule(m_enable->isChecked(), rows);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One one-time schedule: an "Enable schedule(s)" box above 1 to
 // DoorAccessRuleEditRules::kMaxIntervals interval rows (none until the first SetData or
-// SetIntervalWidgetCount). An unticked box disables the rows, which are still saved. Asking for
+// SetIntervalWidgetCount). An unticked box disables the rows, which are still saved, but for the
+// one row a schedule loaded without an interval shows: while the box stays off and that row as it
+// came, the schedule is saved without interval (no made-up row goes to the server). Asking for
 // more rows than the limit says so in a box and changes nothing. CurrentSchedule gives exactly
 // "enable_start_time" and "evt_array"; Data the loaded object with those two written over it.
 // Dirty when CurrentSchedule differs from the one committed. A loaded list builds its first
@@ -12,9 +14,11 @@
 
 #include <QList>
 #include <QVariant>
+#include <QWidget>
+
+#include <memory>
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
-#include <QWidget>
 
 #include "widget/mixin/BorvRevertable.h"
 
@@ -79,4 +83,6 @@ private:
     QList<ScheduleIntervalWidget *> m_rows;
     QList<DoorAccessRuleEditRules::Interval> m_pending;
     bool m_turnQueued = false;
+    // The row a schedule loaded without an interval shows, as it came (null otherwise).
+    std::unique_ptr<DoorAccessRuleEditRules::Interval> m_placeholder;
 };

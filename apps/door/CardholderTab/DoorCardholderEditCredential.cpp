@@ -73,6 +73,9 @@ void DoorCardholderEditCredential::InitUi()
     m_cardRaw->AddValidator(new BorvRegularExpressionValidator(
         QStringLiteral("^[0-9a-f]*$"), StrTable::LoadStr(StrTable::axis_access_controller_tip_card_raw), m_cardRaw));
     m_cardRaw->AddValidator(DuplicateCheck(m_usedRawCards, m_cardRaw));
+    // The PIN opens a door: it shows only when asked for.
+    m_pin->setEchoMode(QLineEdit::Password);
+    m_showPin = new BorvCheckBox(StrTable::LoadStr(StrTable::axis_access_controller_show_pin), this);
     m_rawInfo = new BorvInfoIcon(this);
     m_rawInfo->setToolTip(StrTable::LoadStr(StrTable::axis_access_controller_tip_card_raw));
     m_readers = new BorvComboBox(this);
@@ -92,6 +95,7 @@ void DoorCardholderEditCredential::InitUi()
     const Qt::Alignment top = Qt::AlignTop;
     grid->addWidget(new BorvElideLabel(StrTable::LoadStr(StrTable::vtry_common_pin), this), 0, 0);
     grid->addWidget(m_pin, 0, 1);
+    grid->addWidget(m_showPin, 0, 3, 1, 2, Qt::AlignLeft);
     grid->addWidget(new BorvElideLabel(WithColon(StrTable::axis_access_controller_facility_code), this), 1, 0);
     grid->addWidget(m_facility, 1, 1);
     grid->addWidget(new BorvElideLabel(WithColon(StrTable::axis_access_controller_card_num), this), 2, 0);
@@ -146,6 +150,8 @@ void DoorCardholderEditCredential::InitConnections()
 {
     connect(m_fromBox, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_untilBox, &QCheckBox::toggled, m_until, &QWidget::setEnabled);
+    connect(m_showPin, &QCheckBox::toggled, this,
+            [this](bool shown) { m_pin->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
     connect(m_retrieve, &QAbstractButton::clicked, this, &DoorCardholderEditCredential::SlotRetrieveCard);
     for (const auto &pair : DataLineEditPairList()) {
         connect(pair.second, &QLineEdit::editingFinished, this, &DoorCardholderEditCredential::Validate);
@@ -179,6 +185,7 @@ void DoorCardholderEditCredential::LoadUsedCredentialList(const BorvWebApiStore 
 void DoorCardholderEditCredential::SetData(const QMap<int, QVariant> &roleMap)
 {
     m_roleMap = roleMap;
+    m_showPin->setChecked(false);
     for (const auto &pair : DataLineEditPairList()) {
         pair.second->setText(roleMap.value(pair.first).toString());
     }
@@ -207,6 +214,16 @@ void DoorCardholderEditCredential::SetData(const QMap<int, QVariant> &roleMap)
     CommitChange();
 }
 
+qint64 DoorCardholderEditCredential::SentDay(const BorvCheckBox *box, int role, qint64 shown) const
+{
+    // A day whose box is off counts for nothing, and the other day's restriction moves it as the
+    // user edits: the stored value goes back as it came.
+    if (!box->isChecked() && m_roleMap.contains(role) && m_roleMap.value(role).isValid()) {
+        return m_roleMap.value(role).toLongLong();
+    }
+    return shown;
+}
+
 QList<QPair<std::string, QVariant>> DoorCardholderEditCredential::DataList() const
 {
     const QList<QPair<int, QVariant>> roles{
@@ -215,9 +232,11 @@ QList<QPair<std::string, QVariant>> DoorCardholderEditCredential::DataList() con
         {DoorCardholder::CARD_NUM, m_cardNum->text()},
         {DoorCardholder::CARD_RAW, m_cardRaw->text()},
         {DoorCardholder::ENABLE_VALID_FROM, m_fromBox->isChecked()},
-        {DoorCardholder::VALID_FROM, DoorCardholderEditRules::FirstSecondOf(m_from->GetDate())},
+        {DoorCardholder::VALID_FROM,
+         SentDay(m_fromBox, DoorCardholder::VALID_FROM, DoorCardholderEditRules::FirstSecondOf(m_from->GetDate()))},
         {DoorCardholder::ENABLE_VALID_UNTIL, m_untilBox->isChecked()},
-        {DoorCardholder::VALID_UNTIL, DoorCardholderEditRules::LastSecondOf(m_until->GetDate())},
+        {DoorCardholder::VALID_UNTIL,
+         SentDay(m_untilBox, DoorCardholder::VALID_UNTIL, DoorCardholderEditRules::LastSecondOf(m_until->GetDate()))},
         {DoorCardholder::ENABLE_LONG_ACCESS_TIME, m_longAccess->GetCurrentData(false).toBool()}};
     return DoorCardholder::RoleDataListToStrDataList(roles);
 }

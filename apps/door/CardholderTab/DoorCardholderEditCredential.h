@@ -10,7 +10,9 @@
 // field at most 32 characters. Days are UTC days on the wire (from 00:00:00, until 23:59:59). A
 // date changed while its check box is off does not make the page dirty. "RetrieveLastCard" fills
 // the card number and raw card, or says that no card was read or that the controller was not
-// reached. Nothing here logs a credential. GUI thread only.
+// reached. The PIN shows masked until the user asks to see it ("Show PIN", unticked again at
+// every SetData). A day whose check box is off is sent as it was loaded (the other day's
+// restriction may have moved its field). Nothing here logs a credential. GUI thread only.
 
 #include <json/json.h>
 
@@ -61,6 +63,7 @@ public:
     BorvLineEdit *GetRawCardField() const { return m_cardRaw; }
     BorvComboBox *GetReaderBox() const { return m_readers; }
     BorvButton *GetRetrieveButton() const { return m_retrieve; }
+    BorvCheckBox *GetShowPinBox() const { return m_showPin; }
     BorvCheckBox *GetValidFromBox() const { return m_fromBox; }
     BorvDateField *GetValidFromField() const { return m_from; }
     BorvCheckBox *GetValidUntilBox() const { return m_untilBox; }
@@ -77,6 +80,8 @@ private:
     void InitUi();
     void InitRevertableGroup();
     void InitConnections();
+    // The day sent for a date field whose value shows as shown.
+    qint64 SentDay(const BorvCheckBox *box, int role, qint64 shown) const;
     void Send(const char *method, const Json::Value &params,
               void (DoorCardholderEditCredential::*member)(bool, const Json::Value &, const Json::Value &,
                                                            QSharedPointer<Destructible>));
@@ -86,6 +91,7 @@ private:
     QMap<int, QVariant> m_roleMap;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvLineEdit *m_pin = nullptr;
+    BorvCheckBox *m_showPin = nullptr;
     BorvLineEdit *m_facility = nullptr;
     BorvLineEdit *m_cardNum = nullptr;
     BorvLineEdit *m_cardRaw = nullptr;

@@ -78,7 +78,7 @@ void DoorCardholderEditor::SetData(const QModelIndex &index)
         m_roleMap.insert(it.key(), value);
         m_record.insert(it.value(), value);
     }
-    m_store = DoorCardholder::CreateStore(GetAppCrvId(this), 0);
+    m_store = DoorCardholder::CreateTakenStore(GetAppCrvId(this));
     m_store->Load(Json::Value(), nullptr);
     m_loaded = true;
     m_info->SetData(m_roleMap);

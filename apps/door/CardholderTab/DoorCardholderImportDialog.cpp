@@ -173,7 +173,7 @@ void DoorCardholderImportDialog::InitWebApiStore()
     if (m_store) {
         return;
     }
-    m_store = DoorCardholder::CreateStore(GetAppCrvId(this), 0);
+    m_store = DoorCardholder::CreateTakenStore(GetAppCrvId(this));
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &DoorCardholderImportDialog::SlotLoadBack);
     m_store->Load(Json::Value(), nullptr);
 }
@@ -379,7 +379,13 @@ void DoorCardholderImportDialog::UploadCallback(bool ok, const Json::Value &data
         BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
-    SetRows(DoorCardholderImportRules::ReadUploadRows(data));
+    QVector<QStringList> rows = DoorCardholderImportRules::ReadUploadRows(data);
+    // The server sends the file's rows as they are: a header row names the columns, it is no
+    // cardholder.
+    if (!rows.isEmpty() && DoorCardholderImportRules::IsHeaderRow(rows.first(), m_types)) {
+        rows.removeFirst();
+    }
+    SetRows(rows);
 }
 
 void DoorCardholderImportDialog::SlotItemEdited()
@@ -410,7 +416,7 @@ void DoorCardholderImportDialog::SlotOk()
     const QString title = StrTable::LoadStr(StrTable::vtry_privilege_door_import_cardholder) +
                           QLatin1Char('-') + StrTable::LoadStr(StrTable::vtry_common_conflict);
     m_options = new BorvRadioOptionWindow(
-        title, StrTable::LoadStr(StrTable::axis_access_controller_import_cardholder_dup_notice),
+        title, DoorCardholderImportRules::ConflictNotice(rows, m_types),
         {qMakePair(StrTable::LoadStr(StrTable::axis_access_controller_replace_exist_cardholdrs),
                    StrTable::LoadStr(StrTable::axis_access_controller_replace_exist_cardholdrs_hint)),
          qMakePair(StrTable::LoadStr(StrTable::axis_access_controller_ignore_new_cardholders), QString())});

@@ -50,14 +50,27 @@ bool DoorCardholderImportRules::IsCsv(const QString &path)
 
 QString DoorCardholderImportRules::CleanCell(const QString &text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\r')) {
-            clean.append(c);
+    // A cell's words are the cardholder's: only what stands around them goes ("Mary Ann" keeps
+    // her blank, a row's carriage return and a quoted cell's padding go).
+    return text.trimmed();
+}
+
+bool DoorCardholderImportRules::IsHeaderRow(const QStringList &cells, const QVector<int> &types)
+{
+    bool letter = false;
+    for (int field : {int(DoorCardholder::PIN), int(DoorCardholder::CARD_NUM)}) {
+        const int column = types.indexOf(field);
+        if (column < 0 || column >= cells.size()) {
+            continue;
+        }
+        for (const QChar c : cells.at(column)) {
+            if (c.isDigit()) {
+                return false;
+            }
+            letter = letter || c.isLetter();
         }
     }
-    return clean;
+    return letter;
 }
 
 QVector<QStringList> DoorCardholderImportRules::ReadUploadRows(const Json::Value &data)
@@ -254,6 +267,27 @@ bool DoorCardholderImportRules::HasConflict(const QVector<Row> &rows)
         }
     }
     return false;
+}
+
+QString DoorCardholderImportRules::ConflictNotice(const QVector<Row> &rows, const QVector<int> &types)
+{
+    const int first = ColumnOf(types, DoorCardholder::FIRST_NAME);
+    const int last = ColumnOf(types, DoorCardholder::LAST_NAME);
+    const int card = ColumnOf(types, DoorCardholder::CARD_NUM);
+    const auto conflicting = [](const Row &row, int column) {
+        return column >= 0 && column < row.size() && row.at(column).conflict;
+    };
+    bool names = false;
+    bool cards = false;
+    for (const Row &row : rows) {
+        names = names || conflicting(row, first) || conflicting(row, last);
+        cards = cards || conflicting(row, card);
+    }
+    if (names && cards) {
+        return StrTable::LoadStr(StrTable::axis_access_controller_import_cardholder_both_dup_notice);
+    }
+    return StrTable::LoadStr(names ? StrTable::axis_access_controller_import_cardholder_name_dup_notice
+                                   : StrTable::axis_access_controller_import_cardholder_dup_notice);
 }
 
 Json::Value DoorCardholderImportRules::ImportList(const QVector<Row> &rows, const QVector<int> &types,

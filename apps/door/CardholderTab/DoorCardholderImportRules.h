@@ -1,11 +1,13 @@
 #pragma once
 // The checks of the cardholder import: which files go up (a ".csv" suffix in any case), the rows
 // the server sends back for a file ("cardHolderData", read bounded: at most kMaxRows rows of at
-// most kColumns cells, each cut at kMaxCellChars; a cell of another type reads as empty; spaces
-// and carriage returns dropped everywhere in a cell), the column mapping (each field at most
+// most kColumns cells, each cut at kMaxCellChars; a cell of another type reads as empty; the
+// blanks and line ends around a cell's text dropped, those inside kept: "Mary Ann" stays two
+// words), the header row a file may start with, the column mapping (each field at most
 // once; first and last name and a PIN or a card number present), the marks of every cell
 // (names blank, names or card numbers already on the server or twice in the file, PIN and card
-// number digits only) and the rows the import request sends for each conflict option.
+// number digits only), what the conflict choice says the conflicts are (names, card numbers or
+// both) and the rows the import request sends for each conflict option.
 //
 // Card numbers are compared as the texts they are, so "0123" is not "123"; an empty card number
 // duplicates nothing. The rows carry PINs
@@ -52,8 +54,13 @@ public:
     };
 
     static bool IsCsv(const QString &path);
-    // The cell text as the table holds it: without any space or carriage return.
+    // The cell text as the table holds it: the text without the blanks, tabs and line ends
+    // around it; everything between its first and last character kept.
     static QString CleanCell(const QString &text);
+    // Whether a file's first row is its header (the names of its columns) rather than a
+    // cardholder: no credential column of the mapping holds a digit in it and one holds a
+    // letter ("PIN", "Card number"), as no cardholder's PIN or card number can.
+    static bool IsHeaderRow(const QStringList &cells, const QVector<int> &types);
     // The "cardHolderData" rows of an upload reply's data (none when it is no array).
     static QVector<QStringList> ReadUploadRows(const Json::Value &data);
 
@@ -71,6 +78,9 @@ public:
     static void Validate(QVector<Row> &rows, const QVector<int> &types, const Existing &existing);
     static bool HasInvalid(const QVector<Row> &rows);
     static bool HasConflict(const QVector<Row> &rows);
+    // The words of the conflict choice for the conflicts the rows hold: names a cardholder of the
+    // server or another row has, card numbers, or both.
+    static QString ConflictNotice(const QVector<Row> &rows, const QVector<int> &types);
 
     // "importCardHdrList": one object per row in table order with "first_name", "last_name",
     // "pin" and "card_num" texts (empty for a field no column has); ignoreConflicts leaves out

@@ -2,10 +2,10 @@
 
 #include "apps/user/UserPhotoManager.h"
 
-#include <QDateTime>
 #include <QObject>
 
 #include "apps/door/DoorCardholder.h"
+#include "apps/door/DoorRules.h"
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
@@ -161,8 +161,8 @@ QString DoorCardholderListRowSource::SecondsSinceEpochToString(const QModelIndex
         return DateTimeFormatter::Utc2DateTimeStr(seconds, true);
     }
     // The last valid day is a day, stored as an instant of it in UTC: shown as that UTC day
-    // whatever the zone of the client.
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date().toString(QStringLiteral("yyyy-MM-dd"));
+    // whatever the zone of the client, in the format of every other door date.
+    return DoorRules::DayText(seconds);
 }
 
 QString DoorCardholderListRowSource::PinText(const QModelIndex &index)

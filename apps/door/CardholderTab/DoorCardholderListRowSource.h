@@ -44,7 +44,7 @@ public:
     static QColor ValueTextColor(const QModelIndex &index);
     // The role's value as text, "--" when empty.
     static QString OptionalDataString(const QModelIndex &index, int role);
-    // 0 "--"; with dateTime the server's date and time, else the UTC calendar day "yyyy-MM-dd".
+    // 0 "--"; with dateTime the server's date and time, else the UTC calendar day (DoorRules::DayText).
     static QString SecondsSinceEpochToString(const QModelIndex &index, int role, bool dateTime);
     // "--" for no PIN, else kPinMask.
     static QString PinText(const QModelIndex &index);

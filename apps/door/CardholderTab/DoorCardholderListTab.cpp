@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -601,10 +602,25 @@ BorvProgressWidget *DoorCardholderListTab::GetOrCreateProgressWidget()
 {
     if (!m_progress) {
         QWidget *over = GetAppWindow(this);
-        m_progress = BorvProgressWidget::Create(over ? over : this, QString(), BorvProgressWidget::MANUAL_UPDATE);
+        // With Stop: a job the server keeps busy holds the window only as long as the user waits.
+        m_progress = BorvProgressWidget::ShowProcessing(over ? over : this, QString());
+        if (QLabel *timeLeft = m_progress->GetTimeLeftLabel()) {
+            timeLeft->hide();  // the server tells no time
+        }
         connect(this, &DoorCardholderListTab::SigUpdateProgress, m_progress, &BorvProgressWidget::SlotUpdateProgress);
+        connect(m_progress, &BorvProgressWidget::SigStopClicked, this, &DoorCardholderListTab::SlotStopFollowing);
     }
     return m_progress;
+}
+
+void DoorCardholderListTab::SlotStopFollowing()
+{
+    // The server's jobs go on: the list stops waiting for them and shows what it has now.
+    m_jobs.clear();
+    if (m_progress) {
+        m_progress->hide();
+    }
+    SlotRefresh();
 }
 
 void DoorCardholderListTab::StartProgress(qint64 pid, const QString &text)
@@ -637,12 +653,12 @@ void DoorCardholderListTab::ProgressCallback(bool ok, const Json::Value &data, c
         return;
     }
     const DoorRules::JOB_STEP step = DoorRules::FollowJob(job.value(), ok, data, m_clock());
-    if (step == DoorRules::JOB_FAILED) {
+    if (step == DoorRules::JOB_FAILED || step == DoorRules::JOB_STALLED) {
         m_jobs.erase(job);
         if (m_progress && m_jobs.isEmpty()) {
             m_progress->hide();
         }
-        ShowFailure(StrTable::LoadStr(StrTable::vtry_common_error_system));
+        ShowFailure(DoorRules::JobEndText(step));
         return;
     }
     emit SigUpdateProgress(qMin(100, job.value().progress));

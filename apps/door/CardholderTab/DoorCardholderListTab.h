@@ -13,9 +13,10 @@
 // unblocked, Unblock only the blocked); "Enum" then, when every controller answers or after a Yes,
 // "SyncAllCtrlerCardHolder", whose job is followed with "GetActProgress" one poll at a time,
 // kPollIntervalMs after each reply below 100, in the progress box; at 100 or more the box hides
-// after kDoneDelayMs and "ActProgressDone" ends the job and the list reloads. A failed poll, or a
-// job that has not moved for DoorRules::kJobStallMs on the tab's clock, ends the following with
-// "The operation failed." and no "ActProgressDone". The delayed steps belong to the tab: once it
+// after kDoneDelayMs and "ActProgressDone" ends the job and the list reloads. A failed poll ends
+// the following with "The operation failed.", a job that has not moved for DoorRules::
+// kJobStallMs on the tab's clock with the words that it stalled, both without "ActProgressDone";
+// the box's Stop lets the jobs go at once and reloads the list. The delayed steps belong to the tab: once it
 // is gone they do nothing. Activate and the page bar's refresh reload counts and records from the
 // first page (masked until both are in); sorting and the other page buttons reload the records
 // only. Edit (the button, the row menu or a double click on one selected row) opens the
@@ -140,6 +141,8 @@ signals:
 
 public slots:
     void SlotRefresh();
+    // Stop in the progress box: the followed jobs are let go and the list reloads.
+    void SlotStopFollowing();
     void SlotPartialRefresh();
     void SlotSortButtonClicked(QAbstractButton *button, bool checked);
     void SlotFilterChanged();

@@ -44,7 +44,7 @@ void DoorCardholderWizard::CreatePage(int id)
         return;
     }
     if (!m_store) {
-        m_store = DoorCardholder::CreateStore(GetAppCrvId(this), 0);
+        m_store = DoorCardholder::CreateTakenStore(GetAppCrvId(this));
         m_store->Load(Json::Value(), nullptr);
     }
     switch (id) {

@@ -17,6 +17,8 @@ SwitchAccessRulePage::SwitchAccessRulePage()
     // One parent: the two exclude each other.
     m_existing = new BorvRadioButton(StrTable::LoadStr(StrTable::axis_access_controller_choose_exist_rule), content);
     m_new = new BorvRadioButton(StrTable::LoadStr(StrTable::axis_access_controller_create_new_rule), content);
+    // The page opens on a choice, the one Next then takes: the server's own rules first.
+    m_existing->setChecked(true);
     layout->addWidget(m_existing);
     layout->addWidget(m_new);
     layout->addStretch();

@@ -1,9 +1,9 @@
 #pragma once
 // The add-cardholder wizard's "Access Rule" step: two exclusive radio buttons, "Select an existing
-// access rule" and "Create a new access rule", neither checked at first. Next goes to the page
-// that picks existing rules when the first is checked, else to the pages that define a new rule,
-// and stores the choice in the wizard's field "UseExistingRule" (a bool); it never refuses. GUI
-// thread only.
+// access rule" and "Create a new access rule", the first checked at first (the page opens on the
+// choice Next takes). Next goes to the page that picks existing rules when the first is checked,
+// else to the pages that define a new rule, and stores the choice in the wizard's field
+// "UseExistingRule" (a bool); it never refuses. GUI thread only.
 
 #include "widget/window/BorvWizardPage.h"
 

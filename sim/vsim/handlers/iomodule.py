@@ -125,8 +125,11 @@ def _whole(state, record, with_states):
             if isinstance(port, dict):
                 for key in ("io_tag", "io_port_pairing"):
                     port.pop(key, None)
-                if with_states and at < len(states):
-                    port.update(states[at])
+                if with_states and at < len(states) and isinstance(states[at], dict):
+                    # The fixture's states until the module's own record has one (an output
+                    # switched by "PortSetting" keeps its new state).
+                    for key, value in states[at].items():
+                        port.setdefault(key, copy.deepcopy(value))
     module.pop("io_port_pairing", None)
     module.pop("alertEvents", None)
     return module

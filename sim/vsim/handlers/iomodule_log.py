@@ -18,7 +18,8 @@ server; 0 the host; else that server), "ioModuleIds", "port" and "eventType" (co
 decimal lists), "from" and "to" (UTC seconds, both ends included; 0 or absent: open) and
 "keyword" (in the module name or the port name, case-sensitive). Newest first. Counts:
 {"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}}, "iomodule_name": {"-1": n, "<crvId>":
-{"<id>-<name>": n}}, "server": {"<crvId>": n}, "total": n}, days in the zone of "timezoneOffset"
+{"<id>-<name>": n}}, "server": {"<crvId>": n}, "total": n} (every server of the history that
+"crvId" names, 0 for one without a matching record), days in the zone of "timezoneOffset"
 (minutes east of UTC). EnumLog pages with "start" and "limit" (default 50): {"logs": [...]}.
 ClearLog removes the matching records. DownloadLog answers
 an HTML table (Range answered, handlers/media_files.py). GetArchiveSetting answers
@@ -57,6 +58,8 @@ API = "BORV.Vantory.IOModule"
 BAD_PARAMETER = 120
 NUM_LIMITS = (10000, 100000, 10000000)
 BASE = 1704067200  # 2024-01-01 00:00 UTC
+# The servers whose I/O modules the history covers: the host and recording servers 3 and 5.
+HISTORY_SERVERS = (0, 3, 5)
 # The rotation and archive settings of the history per server (the log centre's members): the
 # host archives into a share of data/file_manager.json, server 3 nowhere, server 5 keeps 7 days.
 ARCHIVE = {
@@ -190,7 +193,9 @@ async def count(ctx):
         return ctx.fail(BAD_PARAMETER)
     dates = {"-1": len(picked)}
     names = {"-1": len(picked)}
-    servers = {}
+    # Every server the history covers (as far as "crvId" asks) is listed, with 0 once cleared.
+    crv = wire.int_value(ctx.param("crvId", -1))
+    servers = {str(sid): 0 for sid in HISTORY_SERVERS if crv is None or crv < 0 or sid == crv}
     for rec in picked:
         when = datetime.datetime.fromtimestamp(rec["timestamp"] + offset * 60, datetime.timezone.utc)
         entry = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})

@@ -33,8 +33,8 @@ malformed list 120, nothing changed; a manager or administrator only, 105 otherw
 push is withheld. "Save" adds a group ("id" 0, the next free id) or replaces one ("name" 1 to 32
 characters, unique among the other groups, same case; "description" at most 60; "pairedCamId"
 0 or a camera; "grpIpSpeakers" [{"ipSpeakerId", "idOnRecServer", "name", "crvId", "role"}...],
-kept in the "Enum" form, each speaker in no other group), answers {"id": saved id} and pushes
-the record as "updData" unless the push is withheld; a malformed or refused group is 120, an
+kept in the "Enum" form), answers {"id": saved id} and pushes the record as "updData" unless the
+push is withheld; a speaker another group holds is 536, a malformed or refused group 120, an
 unknown id 117, nothing changed. The fixture's "groups" are further groups: one paired with camera 1 whose
 speakers belong to recording servers 3 and 5, one of host speakers without a camera.
 
@@ -87,6 +87,7 @@ KEY = "ipspeaker"
 RT_KEY = "ipspeaker_runtime"
 NO_SUCH = 117
 INVALID = 120
+GROUPED_SPEAKER = 536
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
@@ -506,9 +507,11 @@ async def group_save(ctx):
     others = [g for g in groups if g.get("id") != group_id]
     taken = {m.get("ipSpeakerId") for g in others for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
     if (not name.strip() or len(name) > GROUP_NAME_MAX or len(description) > GROUP_DESC_MAX
-            or any(g.get("name") == name for g in others)
-            or any(m["ipSpeakerId"] in taken for m in members)):
+            or any(g.get("name") == name for g in others)):
         return ctx.fail(INVALID)
+    if any(m["ipSpeakerId"] in taken for m in members):
+        # The speaker's hardware plays for one group only: the error the client has the words of.
+        return ctx.fail(GROUPED_SPEAKER)
     if group_id == 0:
         group_id = max([g.get("id", 0) for g in groups if _is_int(g.get("id"))] + [50]) + 1
     record = {"id": group_id, "name": name, "description": description, "pairedCamId": camera,

@@ -9,7 +9,7 @@
 
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/DoorCardholder.h"
-#include "core/DateTimeFormatter.h"
+#include "apps/door/DoorRules.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -33,7 +33,7 @@ QString CardholderAttributeTable::DateValue(int enableRole, int role) const
     if (!m_roleMap.value(enableRole).toBool()) {
         return QStringLiteral("--");
     }
-    return DateTimeFormatter::Utc2DateStr(m_roleMap.value(role).toLongLong());
+    return DoorRules::DayText(m_roleMap.value(role).toLongLong());
 }
 
 void CardholderAttributeTable::FillModel()
