@@ -8,17 +8,12 @@
 #include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
-
-namespace ArchivingMainFile {
-// The rows of its list a window shows when it opens (fewer on a screen too small for them).
-constexpr int kOpeningRows = 10;
-}  // namespace ArchivingMainFile
 
 ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_ARCHIVING, id, screen, WINDOW_MARGIN_NORMAL)
 {
     const Skin *skin = GetSkinInstance();
+    FitOpeningToRows(skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width());
     setMinimumSize(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_MIN_SIZE));
     m_list = new ArchivingListWidget(GetContent());
     const int side = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::LEFT_RIGHT_MARGIN);
@@ -40,14 +35,4 @@ void ArchivingMain::RetranslateUi()
         m_list->RetranslateUi();
     }
     BorvAppWindow::RetranslateUi();
-}
-
-QSize ArchivingMain::GetOpeningSize(const QRect &desktop)
-{
-    const Skin *skin = GetSkinInstance();
-    const int width =
-        skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width();
-    return ListOpeningSize(m_list ? m_list->GetListView() : nullptr,
-                           skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           ArchivingMainFile::kOpeningRows, width, desktop);
 }

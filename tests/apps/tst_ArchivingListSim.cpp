@@ -63,6 +63,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/ListOpeningFit.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -85,8 +86,8 @@ private slots:
     void batchJobEnds();
     void batchApplyRefused();
     void batchWizardFromTheList();
-    void opensShowingTenRows_data();
-    void opensShowingTenRows();
+    void opensShowingEveryRow_data();
+    void opensShowingEveryRow();
     void applicationsPanelHoldsItsIconsOnly();
 
 private:
@@ -674,7 +675,7 @@ void tst_ArchivingListSim::batchWizardFromTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetProgressBox(), kWaitMs);
 }
 
-void tst_ArchivingListSim::opensShowingTenRows_data()
+void tst_ArchivingListSim::opensShowingEveryRow_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
@@ -685,7 +686,7 @@ void tst_ArchivingListSim::opensShowingTenRows_data()
 
 // Opened without a size of the user's, the window shows ten rows of its task list (on a screen
 // too low for them, as many as the desktop's height holds) and fits the desktop.
-void tst_ArchivingListSim::opensShowingTenRows()
+void tst_ArchivingListSim::opensShowingEveryRow()
 {
     QFETCH(QSize, screen);
     m_screenSize = screen;
@@ -701,12 +702,13 @@ void tst_ArchivingListSim::opensShowingTenRows()
     // A window that opens no larger than the desktop leaves room around it.
     constexpr int kMargin = 10;
     QVERIFY(desktop.contains(window->geometry()));
-    QVERIFY2(list->viewport()->height() >= 10 * row || window->height() >= desktop.height() - 2 * kMargin,
+    const int rows = ListOpeningFit::RowsHeight(list, QWIDGETSIZE_MAX);
+    QVERIFY(rows >= row);
+    QVERIFY2(list->viewport()->height() >= rows || window->height() >= desktop.height() - 2 * kMargin,
              qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
                             .arg(list->viewport()->height())
-                            .arg(row)
+                            .arg(rows)
                             .arg(window->height())));
-    QVERIFY(list->viewport()->height() >= 5 * row);
 }
 
 // The Applications panel under the list is as tall as its one row of launch icons: they show
