@@ -36,8 +36,8 @@
 
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
-    FitOpeningToRows(
-        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width());
+    const QSize large = GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE);
+    FitOpeningToRows(large.width());
     const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     m_failoverAddon = apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));

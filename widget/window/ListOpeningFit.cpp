@@ -66,7 +66,8 @@ int EdgeRow(const QAbstractItemView *view, const QModelIndex &parent, bool last)
 bool CanGrow(const QAbstractItemView *view, const QWidget *window)
 {
     for (const QWidget *widget = view; widget && widget != window; widget = widget->parentWidget()) {
-        if (widget->maximumHeight() < QWIDGETSIZE_MAX || widget->sizePolicy().verticalPolicy() == QSizePolicy::Fixed) {
+        if (widget->maximumHeight() < QWIDGETSIZE_MAX ||
+            widget->sizePolicy().verticalPolicy() == QSizePolicy::Fixed) {
             return false;
         }
     }
@@ -76,7 +77,8 @@ bool CanGrow(const QAbstractItemView *view, const QWidget *window)
 
 using namespace ListOpeningFitFile;
 
-ListOpeningFit::ListOpeningFit(BorvBaseWindow *window, int width) : QObject(window), m_window(window), m_width(width)
+ListOpeningFit::ListOpeningFit(BorvBaseWindow *window, int width)
+    : QObject(window), m_window(window), m_width(width)
 {
     window->installEventFilter(this);
 }
@@ -93,7 +95,7 @@ QSize ListOpeningFit::OpeningSize(const QRect &desktop)
     m_bound = desktop.isValid() ? desktop.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_following = true;
     // Lists hidden at the opening (a page that shows its list once loaded) are followed too.
-    for (QAbstractItemView *view : Lists(false)) {
+    for (QAbstractItemView *view : ListsOf(m_window, false)) {
         Follow(view);
     }
     if (m_window->isVisible()) {
@@ -166,12 +168,13 @@ void ListOpeningFit::FitNow()
     for (int pass = 0; pass < kPasses; ++pass) {
         const int height = m_window->height();
         int wanted = height;
-        for (QAbstractItemView *view : Lists(false)) {
+        for (QAbstractItemView *view : ListsOf(m_window, false)) {
             Follow(view);
         }
-        for (QAbstractItemView *view : Lists(true)) {
+        for (QAbstractItemView *view : ListsOf(m_window, true)) {
             const int rows = RowsHeight(view, m_bound.height());
-            wanted = std::max(wanted, FittedHeight(height, view->viewport()->height(), rows, m_bound.height()));
+            wanted =
+                std::max(wanted, FittedHeight(height, view->viewport()->height(), rows, m_bound.height()));
         }
         if (wanted <= height) {
             return;
@@ -200,15 +203,15 @@ bool ListOpeningFit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QList<QAbstractItemView *> ListOpeningFit::Lists(bool shownOnly) const
+QList<QAbstractItemView *> ListOpeningFit::ListsOf(const QWidget *window, bool shownOnly)
 {
     QList<QAbstractItemView *> lists;
-    if (!m_window) {
+    if (!window) {
         return lists;
     }
-    for (QAbstractItemView *view : m_window->findChildren<QAbstractItemView *>()) {
-        if (view->window() == m_window->window() && (!shownOnly || view->isVisibleTo(m_window)) &&
-            view->model() && !view->property("OpeningFitIgnored").toBool() && CanGrow(view, m_window)) {
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (view->window() == window->window() && (!shownOnly || view->isVisibleTo(window)) &&
+            view->model() && !view->property("OpeningFitIgnored").toBool() && CanGrow(view, window)) {
             lists << view;
         }
     }

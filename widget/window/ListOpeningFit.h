@@ -40,6 +40,9 @@ public:
     // The fit's pass, done at once (tests; the fit queues it itself).
     void FitNow();
 
+    // The lists of a window the fit measures: the item views it shows that can grow with it
+    // (or those hidden too).
+    static QList<QAbstractItemView *> ListsOf(const QWidget *window, bool shownOnly);
     // How tall a view's rows are together, from the top of its first shown row to the bottom of
     // its last one (rows hidden or under a collapsed group do not count), at most `bound`.
     static int RowsHeight(const QAbstractItemView *view, int bound);
@@ -51,8 +54,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The window's lists; only those it shows, or those hidden too.
-    QList<QAbstractItemView *> Lists(bool shownOnly) const;
     void Follow(QAbstractItemView *view);
     void Schedule();
 
