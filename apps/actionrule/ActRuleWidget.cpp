@@ -22,8 +22,6 @@
 #include "widget/window/BorvMsgWidget.h"
 
 namespace ActRuleWidgetFile {
-// The rows of its list a window shows when it opens (fewer on a screen too small for them).
-constexpr int kOpeningRows = 10;
 // What a window widened for its titles leaves free at the desktop's right edge, as the cascade.
 constexpr int kDesktopMargin = 10;
 }  // namespace ActRuleWidgetFile
@@ -31,6 +29,7 @@ constexpr int kDesktopMargin = 10;
 ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_ACTION_RULE, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     m_pTabWidget = new BorvTabWidget(GetContent());
     InitPages();
     RetranslateUi();
@@ -50,9 +49,7 @@ QSize ActRuleWidget::GetOpeningSize(const QRect &desktop)
 {
     // Asked only when the user gave the window no size of theirs.
     m_fitTitles = true;
-    return ListOpeningSize(m_list ? m_list->GetListView() : nullptr,
-                           GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           ActRuleWidgetFile::kOpeningRows, width(), desktop);
+    return BorvAppWindow::GetOpeningSize(desktop);
 }
 
 void ActRuleWidget::FitTitlesOnce()

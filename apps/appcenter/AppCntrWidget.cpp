@@ -97,6 +97,7 @@ QVariant AppCntrWidget::KeywordEntry(const QString &keyword)
 AppCntrWidget::AppCntrWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_APP_CENTER, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::WINDOW_DEFAULT_SIZE));
     for (const AppCntrTag &tag : GetAppCntrTags()) {
         m_tagMap.insert(tag.tag, tag);

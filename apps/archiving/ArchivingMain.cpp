@@ -5,20 +5,14 @@
 #include "apps/archiving/ArchivingListWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
-#include "store/BorvArchivingInfo.h"
-#include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
-
-namespace ArchivingMainFile {
-// The rows of its list a window shows when it opens (fewer on a screen too small for them).
-constexpr int kOpeningRows = 10;
-}  // namespace ArchivingMainFile
 
 ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_ARCHIVING, id, screen, WINDOW_MARGIN_NORMAL)
 {
     const Skin *skin = GetSkinInstance();
+    FitOpeningToRows(
+        skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width());
     setMinimumSize(skin->GetSize(SKIN_MODULE::ARCHIVING, SKIN_ARCHIVING::APP_MIN_SIZE));
     m_list = new ArchivingListWidget(GetContent());
     const int side = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::LEFT_RIGHT_MARGIN);
@@ -27,10 +21,8 @@ ArchivingMain::ArchivingMain(int id, ScreenBaseIf *screen)
     connect(m_list, &ArchivingListWidget::SigMaskAll, this, [this] { SlotMask(); });
     connect(m_list, &ArchivingListWidget::SigUnmaskAll, this, &ArchivingMain::SlotUnmask);
     RetranslateUi();
-    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    if (arch && arch->GetAbnormalCnt() > 0) {
-        m_list->SelectAbnormalCateg();
-    }
+    // The list opens on every task: the badge and the "Abnormal" entry's count point to the
+    // abnormal ones, which a list opened on that entry alone would pass off as all there are.
 }
 
 void ArchivingMain::RetranslateUi()
@@ -40,14 +32,4 @@ void ArchivingMain::RetranslateUi()
         m_list->RetranslateUi();
     }
     BorvAppWindow::RetranslateUi();
-}
-
-QSize ArchivingMain::GetOpeningSize(const QRect &desktop)
-{
-    const Skin *skin = GetSkinInstance();
-    const int width =
-        skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width();
-    return ListOpeningSize(m_list ? m_list->GetListView() : nullptr,
-                           skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           ArchivingMainFile::kOpeningRows, width, desktop);
 }

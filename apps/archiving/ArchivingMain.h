@@ -19,7 +19,6 @@ public:
 
     void RetranslateUi() override;
     // Wide and tall enough for ten rows of its list, as far as the desktop allows.
-    QSize GetOpeningSize(const QRect &desktop) override;
 
 private:
     ArchivingListWidget *m_list = nullptr;

@@ -44,6 +44,7 @@ using namespace AudioPatternWidgetFile;
 AudioPatternWidget::AudioPatternWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_AUDIO_PATTERN, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SMALL));
     m_controller = new AudioPatternController(this);
     InitUi();

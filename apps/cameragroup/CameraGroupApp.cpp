@@ -89,6 +89,7 @@ bool SortedListsDiffer(const QList<BorvDevInfo> &chosen, const QList<BorvDevInfo
 CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA_GROUP, serverId, screen, WINDOW_MARGIN_NARROW)
 {
+    FitOpeningToRows();
     setAcceptDrops(true);
     setMinimumSize(944, 526);
     BuildUi();

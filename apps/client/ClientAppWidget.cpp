@@ -14,6 +14,7 @@
 ClientAppWidget::ClientAppWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CLIENT, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CLIENT_APP, SKIN_CLIENT_APP::WINDOW_SIZE));
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

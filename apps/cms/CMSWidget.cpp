@@ -34,13 +34,10 @@
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
-namespace CMSWidgetFile {
-// The rows of its list a window shows when it opens (fewer on a screen too small for them).
-constexpr int kOpeningRows = 10;
-}  // namespace CMSWidgetFile
-
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    const QSize large = GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE);
+    FitOpeningToRows(large.width());
     const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     m_failoverAddon = apps && apps->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
@@ -404,12 +401,4 @@ void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
 CMSAddBatchWin *CMSWidget::GetAddBatchWin() const
 {
     return m_addBatch;
-}
-
-QSize CMSWidget::GetOpeningSize(const QRect &desktop)
-{
-    const Skin *skin = GetSkinInstance();
-    const int width = skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width();
-    return ListOpeningSize(m_recServ ? m_recServ->GetListView() : nullptr, skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           CMSWidgetFile::kOpeningRows, width, desktop);
 }

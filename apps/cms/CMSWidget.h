@@ -71,7 +71,6 @@ public:
     void LaunchCustom(const Json::Value &launch) override;
     void RetranslateUi() override;
     // Wide and tall enough for ten rows of its list, as far as the desktop allows.
-    QSize GetOpeningSize(const QRect &desktop) override;
     void Abort() override {}
 
 public slots:

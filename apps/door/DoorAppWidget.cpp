@@ -19,6 +19,7 @@ constexpr int kMinHeight = 600;
 DoorAppWidget::DoorAppWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_AXIS_ACS_CTRLER, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     InitUi();
     RetranslateUi();
     m_controllers = new DoorControllerTab(this);

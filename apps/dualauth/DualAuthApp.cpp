@@ -112,6 +112,7 @@ QString GetAddHint()
 
 DualAuthApp::DualAuthApp(int crvId, ScreenBaseIf *screen) : BorvAppWindow(APP_DUAL_AUTH, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     m_photos = new UserPhotoManager(GetCrvId(), this);
     m_store = new DualAuthStore(this);
     InitUi();

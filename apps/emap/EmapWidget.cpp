@@ -11,16 +11,12 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
-#include "widget/itemview/BorvListView.h"
 #include "widget/tab/BorvTabWidget.h"
-
-namespace EmapWidgetFile {
-constexpr int kOpeningRows = 8;
-}  // namespace EmapWidgetFile
 
 EmapWidget::EmapWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_EMAP, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setObjectName(BorvAppFactory::GetAppMainWinName(APP_EMAP));
     m_pTabWidget = new BorvTabWidget(GetContent());
     QWidget *pages = m_pTabWidget->GetTabWidgetContent();
@@ -41,13 +37,6 @@ EmapWidget::EmapWidget(int serverId, ScreenBaseIf *screen)
 }
 
 EmapWidget::~EmapWidget() = default;
-
-QSize EmapWidget::GetOpeningSize(const QRect &desktop)
-{
-    return ListOpeningSize(m_listTab->GetListView(),
-                           GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           EmapWidgetFile::kOpeningRows, width(), desktop);
-}
 
 void EmapWidget::RetranslateUi()
 {

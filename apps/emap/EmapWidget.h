@@ -29,7 +29,6 @@ public:
     void Deactivate() override {}
     void Abort() override {}
     // Tall enough for eight rows of its list, as far as the desktop allows.
-    QSize GetOpeningSize(const QRect &desktop) override;
 
     // Makes the list tab current and selects the map there (see EmapListWidget::SelectItemById).
     Q_INVOKABLE void SwitchToListTabAndSelectItem(int emapId);

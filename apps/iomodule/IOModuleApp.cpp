@@ -14,6 +14,7 @@
 
 IOModuleApp::IOModuleApp(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_IO_MODULE, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
     InitUi();
     InitSignal();

@@ -13,6 +13,7 @@
 IpSpeakerWidget::IpSpeakerWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_IP_SPEAKER, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
     m_tabs = new BorvTabWidget(GetContent());

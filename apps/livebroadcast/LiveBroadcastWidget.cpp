@@ -95,6 +95,7 @@ QWidget *NewContent(BorvFieldSet *set)
 LiveBroadcastWidget::LiveBroadcastWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_YOUTUBE_LIVE, serverId, screen, WINDOW_MARGIN_NONE)
 {
+    FitOpeningToRows();
     setMinimumSize(896, 600);
     BuildUi();
     connect(m_LiveSwitch, &SwitchButton::SigToggleBtn, this, &LiveBroadcastWidget::SlotSwitchChanged);

@@ -26,6 +26,7 @@ constexpr int kSendingTab = 4;
 
 LogWidget::LogWidget(int serverId, ScreenBaseIf *screen) : BorvAppWindow(APP_LOG, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     Init();
     RetranslateUi();
     LoadQvaTask();

@@ -69,6 +69,7 @@ LumenboxListWidget::LumenboxListWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_LMX, serverId, screen),
       m_categType(QString::fromLatin1(LumenboxListWidgetFile::kStatusCateg))
 {
+    FitOpeningToRows();
     m_pollTimer = new QTimer(this);
     m_pollTimer->setInterval(kPollMs);
     m_creator = new LumenboxCustomShortcutCreator(this);

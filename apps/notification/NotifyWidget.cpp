@@ -25,6 +25,7 @@ constexpr int kRulesIndex = 3;
 NotifyWidget::NotifyWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_NOTIFICATION, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::APP_MIN_SIZE));
     InitUi();

@@ -33,6 +33,7 @@ constexpr int kAdvancedTab = 4;
 RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_EVENT, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     using namespace RecWidgetFile;
     m_pTabWidget = new BorvTabWidget(GetContent());
     m_listTab = new RecListWidget(m_pTabWidget->GetTabWidgetContent(), false);

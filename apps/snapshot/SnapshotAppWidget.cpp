@@ -14,14 +14,10 @@
 #include "widget/itemview/BorvListView.h"
 #include "widget/tab/BorvTabWidget.h"
 
-namespace SnapshotAppWidgetFile {
-// The rows of its list a window shows when it opens (fewer on a screen too small for them).
-constexpr int kOpeningRows = 10;
-}  // namespace SnapshotAppWidgetFile
-
 SnapshotAppWidget::SnapshotAppWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_SNAPSHOT, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     m_pTabWidget = new BorvTabWidget(GetContent());
     InitUi();
     RetranslateUi();
@@ -32,14 +28,12 @@ SnapshotAppWidget::~SnapshotAppWidget() = default;
 
 QSize SnapshotAppWidget::GetOpeningSize(const QRect &desktop)
 {
-    if (!m_listTab || m_pTabWidget->currentWidget() != m_listTab) {
-        // Opening on the advanced tab (no storage folder yet): the list is not built for it.
-        return BorvAppWindow::GetOpeningSize(desktop);
+    // The list the window opens on is built for its rows to be measured (not on the advanced
+    // tab, opened when no storage folder is set yet).
+    if (m_listTab && m_pTabWidget->currentWidget() == m_listTab) {
+        m_listTab->Build();
     }
-    m_listTab->Build();
-    return ListOpeningSize(m_listTab->GetListView(),
-                           GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
-                           SnapshotAppWidgetFile::kOpeningRows, width(), desktop);
+    return BorvAppWindow::GetOpeningSize(desktop);
 }
 
 void SnapshotAppWidget::InitUi()

@@ -24,6 +24,7 @@ const StrTable::StringID kTabTitles[] = {StrTable::vtry_common_device_info, StrT
 SystemWidget::SystemWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_SYSTEM, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     InitUi();
     RetranslateUi();
     // The tab the window opens on loads at once; the others as they are first shown.

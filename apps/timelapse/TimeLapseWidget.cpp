@@ -18,6 +18,7 @@ constexpr int kRecListIndex = 1;
 TimeLapseWidget::TimeLapseWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_TIME_LAPSE, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::TIME_LAPSE, SKIN_TIME_LAPSE::APP_MIN_SIZE));
     m_tabs = new BorvTabWidget(GetContent());
     QWidget *pages = m_tabs->GetTabWidgetContent();

@@ -20,6 +20,7 @@
 TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_TRANSACTIONS, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     const bool archive = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::WINDOW_SIZE));
     SetTitle(StrTable::LoadStr(StrTable::transactions_transactions));

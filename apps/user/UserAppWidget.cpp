@@ -14,6 +14,7 @@
 
 UserAppWidget::UserAppWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_USER, id, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     m_controller = new UserController(this);
     InitUi();
     InitMask();

@@ -27,6 +27,7 @@ const QString kTutorialKey = QStringLiteral("VideoAnalytics");
 VideoAnalyticsAppWidget::VideoAnalyticsAppWidget(int serverId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_VIDEO_ANALYTICS, serverId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
     SetTitle(StrTable::LoadStr(StrTable::video_analytics_video_analytics));

@@ -99,6 +99,7 @@
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindowHeader.h"
+#include "widget/window/ListOpeningFit.h"
 
 using TestSupport::kWaitMs;
 
@@ -190,8 +191,8 @@ private slots:
     void doorActionsPerServer();
     void cameraActionsPerCapabilityRecord_data();
     void cameraActionsPerCapabilityRecord();
-    void opensShowingTenRows_data();
-    void opensShowingTenRows();
+    void opensShowingEveryRow_data();
+    void opensShowingEveryRow();
 
 private:
     // The main dialog again, on one screen of that size.
@@ -1779,16 +1780,16 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()
     delete editor.data();
 }
 
-void tst_ActRuleAppSim::opensShowingTenRows_data()
+void tst_ActRuleAppSim::opensShowingEveryRow_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
-// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// Opened without a size of the user's, the window shows every row of its list (on a screen too
 // low for them, as many as the desktop's height holds) and fits the desktop.
-void tst_ActRuleAppSim::opensShowingTenRows()
+void tst_ActRuleAppSim::opensShowingEveryRow()
 {
     QFETCH(QSize, screen);
     UseScreen(screen);
@@ -1806,12 +1807,13 @@ void tst_ActRuleAppSim::opensShowingTenRows()
     // A window that opens no larger than the desktop leaves room around it.
     constexpr int kMargin = 10;
     QVERIFY(desktop.contains(m_app->geometry()));
-    QVERIFY2(list->viewport()->height() >= 10 * row || m_app->height() >= desktop.height() - 2 * kMargin,
+    const int rows = ListOpeningFit::RowsHeight(list, QWIDGETSIZE_MAX);
+    QVERIFY(rows >= row);
+    QVERIFY2(list->viewport()->height() >= rows || m_app->height() >= desktop.height() - 2 * kMargin,
              qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
                             .arg(list->viewport()->height())
-                            .arg(row)
+                            .arg(rows)
                             .arg(m_app->height())));
-    QVERIFY(list->viewport()->height() >= 5 * row);
     // Wide enough for every rule's name, bold, and its status label after it (the simulator's
     // longest name was cut at the window's least width with room left on the desktop).
     auto *delegate = qobject_cast<BorvListDelegate *>(list->itemDelegate());

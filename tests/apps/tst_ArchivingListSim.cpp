@@ -1,12 +1,12 @@
 // The archiving app against the simulator: the tasks the store loads after sign-in listed by the
-// window, which opens on "Abnormal" with as many rows as the taskbar badge counts; a task added,
-// changed and removed on the server and pushed, each followed by the rows, the counts and the
-// badge; the archiving add-on switched off and on, after which the store reloads and the list
-// shows the tasks the server added meanwhile; a task's recordings and timeline opened from
-// its row; a mixed selection enabled, disabled and deleted (keeping and dropping the archives,
-// a refusal shown), the open editor reused, and each launch icon opening its window; batch
-// edits of two tasks and of all with the progress box, and each way a job ends (100, past 100,
-// a stall on the helper's clock, a failed poll, a refused apply).
+// window, which opens on every task, its "Abnormal" entry counting as many as the taskbar badge;
+// a task added, changed and removed on the server and pushed, each followed by the rows, the
+// counts and the badge; the archiving add-on switched off and on, after which the store reloads
+// and the list shows the tasks the server added meanwhile; a task's recordings and timeline
+// opened from its row; a mixed selection enabled, disabled and deleted (keeping and dropping the
+// archives, a refusal shown), the open editor reused, and each launch icon opening its window;
+// batch edits of two tasks and of all with the progress box, and each way a job ends (100, past
+// 100, a stall on the helper's clock, a failed poll, a refused apply).
 #include <QPointer>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -27,8 +27,8 @@
 #include "apps/archiving/ArchivingAppIcon.h"
 #include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingListWidget.h"
-#include "apps/archiving/BandwidthControlApp.h"
 #include "apps/archiving/ArchivingMain.h"
+#include "apps/archiving/BandwidthControlApp.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "common/JsonFixtures.h"
@@ -52,17 +52,18 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
-#include "widget/menu/BorvMenuButton.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/progress/BorvProgressWidget.h"
-#include "widget/window/BorvRadioMsgWidget.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
-#include "widget/interface/ScreenBaseIf.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
+#include "widget/interface/ScreenBaseIf.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvMenuButton.h"
+#include "widget/progress/BorvProgressWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/BorvRadioMsgWidget.h"
+#include "widget/window/ListOpeningFit.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -85,8 +86,8 @@ private slots:
     void batchJobEnds();
     void batchApplyRefused();
     void batchWizardFromTheList();
-    void opensShowingTenRows_data();
-    void opensShowingTenRows();
+    void opensShowingEveryRow_data();
+    void opensShowingEveryRow();
     void applicationsPanelHoldsItsIconsOnly();
 
 private:
@@ -204,12 +205,16 @@ void tst_ArchivingListSim::tasksFollowTheServer()
 {
     QVERIFY(SignInAndOpen());
     ArchivingListWidget *list = m_window->GetListWidget();
-    // The fixture's abnormal tasks: 82, 87, 88, 89, 90 and 94; the window opens on them.
+    // The fixture's 16 tasks, the abnormal ones among them (82, 87, 88, 89, 90 and 94) counted
+    // by the badge: the window opens on every task, not on those six alone.
     QCOMPARE(m_badge, 6);
-    QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("4"));
-    QCOMPARE(Rows(), 6);
-    QCOMPARE(list->GetModel()->rowCount(), 6);
+    QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("-1"));
+    QCOMPARE(Rows(), 16);
     QVERIFY(!m_window->IsMasking());
+    // "Abnormal" lists the six.
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("4")));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 6, kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 6);
 
     // Added on the server, abnormal: a seventh row, counted by the badge too.
     QVERIFY(Control(QStringLiteral("/__sim/archiving/change"),
@@ -674,7 +679,7 @@ void tst_ArchivingListSim::batchWizardFromTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetProgressBox(), kWaitMs);
 }
 
-void tst_ArchivingListSim::opensShowingTenRows_data()
+void tst_ArchivingListSim::opensShowingEveryRow_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
@@ -685,7 +690,7 @@ void tst_ArchivingListSim::opensShowingTenRows_data()
 
 // Opened without a size of the user's, the window shows ten rows of its task list (on a screen
 // too low for them, as many as the desktop's height holds) and fits the desktop.
-void tst_ArchivingListSim::opensShowingTenRows()
+void tst_ArchivingListSim::opensShowingEveryRow()
 {
     QFETCH(QSize, screen);
     m_screenSize = screen;
@@ -701,12 +706,13 @@ void tst_ArchivingListSim::opensShowingTenRows()
     // A window that opens no larger than the desktop leaves room around it.
     constexpr int kMargin = 10;
     QVERIFY(desktop.contains(window->geometry()));
-    QVERIFY2(list->viewport()->height() >= 10 * row || window->height() >= desktop.height() - 2 * kMargin,
+    const int rows = ListOpeningFit::RowsHeight(list, QWIDGETSIZE_MAX);
+    QVERIFY(rows >= row);
+    QVERIFY2(list->viewport()->height() >= rows || window->height() >= desktop.height() - 2 * kMargin,
              qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
                             .arg(list->viewport()->height())
-                            .arg(row)
+                            .arg(rows)
                             .arg(window->height())));
-    QVERIFY(list->viewport()->height() >= 5 * row);
 }
 
 // The Applications panel under the list is as tall as its one row of launch icons: they show

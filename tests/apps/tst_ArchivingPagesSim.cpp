@@ -12,6 +12,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -192,6 +193,8 @@ private slots:
     void editorOpening();
     void editorGeneralTabShowsTheWholeWeek();
     void editorSavePathsAndClose();
+    void editorTabClickRefusals_data();
+    void editorTabClickRefusals();
     void editorReplacedSource_data();
     void editorReplacedSource();
     void editorSaveSignIn_data();
@@ -1780,6 +1783,57 @@ void tst_ArchivingPagesSim::editorSavePathsAndClose()
     box->GetButton(MSG_BTN_YES)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
+}
+
+// A tab click away from a page that holds an invalid field is refused as a Save is: the
+// general status text, the field focused, and its own reason beside it.
+void tst_ArchivingPagesSim::editorTabClickRefusals_data()
+{
+    QTest::addColumn<int>("taskId");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("shown");
+    const QString name = StrTable::LoadStr(StrTable::vtry_common_common_name) + QStringLiteral(": ");
+    QTest::newRow("no name") << 84 << 0 << "name=" << name + StrTable::LoadStr(StrTable::extlang_fieldblank);
+    QTest::newRow("a name of 33 characters")
+        << 84 << 0 << "name=" + QString(33, QLatin1Char('n'))
+        << name + QStringLiteral("The maximum length for this field is 32.");
+    QTest::newRow("kept for 0 days")
+        << 84 << 1 << "days=0"
+        << QStringLiteral("Keep the files within (days): Please enter a value between 1 and 1825.");
+    QTest::newRow("a share the host no longer has")
+        << 94 << 1 << QString()
+        << StrTable::LoadStr(StrTable::archive_storage_label) + QStringLiteral(": ") +
+               StrTable::LoadStr(StrTable::extlang_fieldblank);
+}
+
+void tst_ArchivingPagesSim::editorTabClickRefusals()
+{
+    QFETCH(int, taskId);
+    QFETCH(int, tab);
+    QFETCH(QString, change);
+    QFETCH(QString, shown);
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(taskId);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetStoragePage(nullptr)->GetShareCombo()->count() > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    BorvTabWidget *tabs = editor->GetTabs();
+    tabs->setCurrentIndex(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    if (change.startsWith(QLatin1String("name="))) {
+        mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText(change.mid(5));
+    } else if (change.startsWith(QLatin1String("days="))) {
+        mgr->GetStoragePage(nullptr)->GetDaysEdit()->setText(change.mid(5));
+    }
+    // A click on the last tab's button.
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabs->count() - 1).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(StatusText(editor->GetBottomBar()), GeneralRefusal());
+    QCOMPARE(RefusalShown(editor), shown);
+    QVERIFY(ShownReasonField(editor) && ShownReasonField(editor)->hasFocus());
+    delete editor.data();
 }
 
 void tst_ArchivingPagesSim::editorReplacedSource_data()

@@ -121,6 +121,7 @@
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvSingleChkMsgBox.h"
 #include "widget/window/BorvWizardPage.h"
+#include "widget/window/ListOpeningFit.h"
 #include "widget/window/WindowLookups.h"
 
 using TestSupport::kWaitMs;
@@ -132,8 +133,8 @@ class tst_CMSAppSim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void opensShowingTenRows_data();
-    void opensShowingTenRows();
+    void opensShowingEveryRow_data();
+    void opensShowingEveryRow();
     void opensOnFailedOverWithPartners();
     void listGroupsSortsAndFilters();
     void timedReloadsAndFailure();
@@ -239,16 +240,16 @@ Json::Value tst_CMSAppSim::Control(const QString &path, const char *json)
     return m_sim.Control("POST", path, ParseJsonOk(json));
 }
 
-void tst_CMSAppSim::opensShowingTenRows_data()
+void tst_CMSAppSim::opensShowingEveryRow_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
-// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// Opened without a size of the user's, the window shows every row of its list (on a screen too
 // low for them, as many as the desktop's height holds) and fits the desktop.
-void tst_CMSAppSim::opensShowingTenRows()
+void tst_CMSAppSim::opensShowingEveryRow()
 {
     QFETCH(QSize, screen);
     m_screenSize = screen;
@@ -264,15 +265,14 @@ void tst_CMSAppSim::opensShowingTenRows()
     // A window that opens no larger than the desktop leaves room around it.
     constexpr int kMargin = 10;
     QVERIFY(desktop.contains(window->geometry()));
-    // Ten rows, or as many as a window of the desktop's height holds.
-    QVERIFY2(list->viewport()->height() >= 10 * row || window->height() >= desktop.height() - 2 * kMargin,
+    // Every row, or as many as a window of the desktop's height holds.
+    const int rows = ListOpeningFit::RowsHeight(list, QWIDGETSIZE_MAX);
+    QVERIFY(rows >= row);
+    QVERIFY2(list->viewport()->height() >= rows || window->height() >= desktop.height() - 2 * kMargin,
              qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
                             .arg(list->viewport()->height())
-                            .arg(row)
+                            .arg(rows)
                             .arg(window->height())));
-    // The room goes to the list: on the lowest screen the tabs, buttons and Applications panel
-    // around it leave room for four rows.
-    QVERIFY(list->viewport()->height() >= 4 * row);
 }
 
 CMSWidget *tst_CMSAppSim::SignInAndOpen(bool cmsHost, bool federation)

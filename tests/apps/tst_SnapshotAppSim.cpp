@@ -78,6 +78,7 @@
 #include "widget/progress/BorvSyncingWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvMsgWidget.h"
+#include "widget/window/ListOpeningFit.h"
 
 using TestSupport::kWaitMs;
 
@@ -126,8 +127,8 @@ private slots:
     void folderChangeMigrates();
     void previewSaves_data();
     void previewSaves();
-    void opensShowingTenRows_data();
-    void opensShowingTenRows();
+    void opensShowingEveryRow_data();
+    void opensShowingEveryRow();
 
 private:
     // Opens the window over the fixture's rows, its thumbnail view asked for at once or not, runs
@@ -1247,16 +1248,16 @@ void tst_SnapshotAppSim::previewSaves()
     SnapshotPreviewWidget::SetClock(SnapshotPreviewWidget::Clock());
 }
 
-void tst_SnapshotAppSim::opensShowingTenRows_data()
+void tst_SnapshotAppSim::opensShowingEveryRow_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
-// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// Opened without a size of the user's, the window shows every row of its list (on a screen too
 // low for them, as many as the desktop's height holds) and fits the desktop.
-void tst_SnapshotAppSim::opensShowingTenRows()
+void tst_SnapshotAppSim::opensShowingEveryRow()
 {
     QFETCH(QSize, screen);
     UseScreen(screen);
@@ -1275,12 +1276,13 @@ void tst_SnapshotAppSim::opensShowingTenRows()
     // A window that opens no larger than the desktop leaves room around it.
     constexpr int kMargin = 10;
     QVERIFY(desktop.contains(m_app->geometry()));
-    QVERIFY2(list->viewport()->height() >= 10 * row || m_app->height() >= desktop.height() - 2 * kMargin,
+    const int rows = ListOpeningFit::RowsHeight(list, QWIDGETSIZE_MAX);
+    QVERIFY(rows >= row);
+    QVERIFY2(list->viewport()->height() >= rows || m_app->height() >= desktop.height() - 2 * kMargin,
              qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
                             .arg(list->viewport()->height())
-                            .arg(row)
+                            .arg(rows)
                             .arg(m_app->height())));
-    QVERIFY(list->viewport()->height() >= 5 * row);
 }
 
 void tst_SnapshotAppSim::UseScreen(const QSize &screen)

@@ -152,6 +152,8 @@ private slots:
     void wizard_data();
     void wizard();
     void wizardBackAndRefusal();
+    void wizardPasswordRefusals_data();
+    void wizardPasswordRefusals();
     void selectionPages_data();
     void selectionPages();
     void userSelector_data();
@@ -1130,6 +1132,62 @@ void tst_UserAccounts::wizardBackAndRefusal()
     QVERIFY(Settled());
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(select));
     QCOMPARE(StatusOf(wizard->GetBottomBar()), kInvalid);
+}
+
+// Next on the user page with a password the rules refuse: the general status text, and beside
+// the password field the rules it breaks, the user's name among them.
+void tst_UserAccounts::wizardPasswordRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("shown");
+    const QString stronger = StrTable::LoadStr(StrTable::password_rule_stronger_required) + QLatin1Char(' ');
+    QTest::newRow("holds the user's name")
+        << "sunny"
+        << "xSunny12"
+        << "xSunny12"
+        << "Password: " + stronger + StrTable::LoadStr(StrTable::password_rule_exclude_user) + QLatin1Char('.');
+    QTest::newRow("holds it in other case, too short")
+        << "Sunny"
+        << "sunny1"
+        << "sunny1"
+        << "Password: " + stronger + StrTable::LoadStr(StrTable::password_rule_mixed_case) + QStringLiteral(", ") +
+               StrTable::LoadStr(StrTable::password_rule_exclude_user) + QStringLiteral(", ") +
+               StrTable::LoadStr(StrTable::password_rule_min_length) + QStringLiteral(" 8.");
+    QTest::newRow("confirmed otherwise") << "sunny"
+                                         << "Moon1234"
+                                         << "Moon1235"
+                                         << StrTable::LoadStr(StrTable::options_account_confirm_password) +
+                                                QStringLiteral(": ") +
+                                                StrTable::LoadStr(StrTable::vtype_password_confirm_failed);
+}
+
+void tst_UserAccounts::wizardPasswordRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    QFETCH(QString, shown);
+    QVERIFY(Open());
+    Json::Value rules;
+    rules["rules"]["mixed_case"] = true;
+    rules["rules"]["exclude_username"] = true;
+    rules["rules"]["min_length_enable"] = true;
+    rules["rules"]["min_length"] = 8;
+    QVERIFY(Control(rules));
+    UserAddWizard *wizard = OpenWizard();
+    QVERIFY(wizard);
+    auto *info = qobject_cast<UserInfoPage *>(wizard->GetPage(UserAddWizard::PAGE_USER_INFO));
+    UserInfoForm *form = info->GetForm();
+    form->GetNameEdit()->setText(name);
+    form->GetPasswordEdit()->setText(password);
+    form->GetConfirmEdit()->setText(confirm);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QVERIFY(Settled());
+    QCOMPARE(wizard->CurrentPage(), info);
+    QCOMPARE(StatusOf(wizard->GetBottomBar()), GeneralRefusal());
+    QCOMPARE(RefusalShown(wizard), shown);
 }
 
 // ---- Profile selection pages -------------------------------------------------------------------

@@ -16,12 +16,14 @@
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWordWrapLabel.h"
 #include "widget/mixin/BorvGroupable.h"
 #include "widget/mixin/BorvLockable.h"
 #include "widget/tab/BorvGroupedLeftTabWidget.h"
@@ -148,6 +150,8 @@ private slots:
         QTest::newRow("no label") << 7 << QString();
         QTest::newRow("hidden label names nothing") << 8 << QString();
         QTest::newRow("eliding label named in full") << 9 << QStringLiteral("Retain for (seconds)");
+        QTest::newRow("word-wrapping label") << 10 << QStringLiteral("Keep the files within (days)");
+        QTest::newRow("word-wrapping check box") << 11 << QStringLiteral("Limit by size (GB)");
     }
     void nameOfField()
     {
@@ -214,6 +218,17 @@ private slots:
                 label->setFixedWidth(40);
                 label->setText(QStringLiteral("Retain for (seconds):"));
                 QVERIFY(label->text() != label->GetCompleteText());
+                auto *grid = new QGridLayout(&page);
+                grid->addWidget(label, 0, 0);
+                grid->addWidget(field, 0, 1);
+                break;
+            }
+            case 10:
+            case 11: {
+                QWidget *label =
+                    kind == 10 ? static_cast<QWidget *>(new BorvWordWrapLabel(
+                                     QStringLiteral("Keep the files within (days):"), &page, false))
+                               : new BorvWordWrapCheckBox(QStringLiteral("Limit by size (GB)"), &page, false);
                 auto *grid = new QGridLayout(&page);
                 grid->addWidget(label, 0, 0);
                 grid->addWidget(field, 0, 1);

@@ -18,11 +18,13 @@
 
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldReason.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/label/BorvWordWrapLabel.h"
 #include "widget/mixin/BorvLockable.h"
 #include "widget/panel/BorvPanel.h"
 #include "widget/tab/BorvLazyTabPage.h"
@@ -69,6 +71,15 @@ QString TextOf(const QWidget *widget)
     }
     if (auto *label = qobject_cast<const QLabel *>(widget)) {
         return Clean(label->text());
+    }
+    // A label that wraps its words draws them itself; a check box of that kind holds one.
+    if (auto *wrap = qobject_cast<const BorvWordWrapLabel *>(widget)) {
+        return Clean(wrap->Text());
+    }
+    if (qobject_cast<const BorvWordWrapCheckBox *>(widget)) {
+        const auto *wrap =
+            widget->findChild<const BorvWordWrapLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        return wrap ? Clean(wrap->Text()) : QString();
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         return Clean(button->text());

@@ -4,8 +4,6 @@
 #include <json/json.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QLayout>
 
 #include "core/JournalSender.h"
 #include "widget/interface/CmsUtilIf.h"
@@ -18,6 +16,7 @@
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvWindowHeader.h"
+#include "widget/window/ListOpeningFit.h"
 #include "widget/window/MainDialogBase.h"
 
 namespace BorvAppWindowFile {
@@ -271,29 +270,16 @@ QRect BorvAppWindow::GetWinGeometry() const
     return IsMaximized() || m_fullScreen ? GetNormalGeometry() : geometry();
 }
 
-QSize BorvAppWindow::GetOpeningSize(const QRect &)
+QSize BorvAppWindow::GetOpeningSize(const QRect &desktop)
 {
-    return size();
+    return m_openingFit ? m_openingFit->OpeningSize(desktop) : size();
 }
 
-QSize BorvAppWindow::ListOpeningSize(QAbstractItemView *list, int rowHeight, int rows, int width,
-                                     const QRect &desktop)
+void BorvAppWindow::FitOpeningToRows(int width)
 {
-    QSize wanted(qMax(width, minimumWidth()), height());
-    if (list && rowHeight > 0 && rows > 0) {
-        // What the rest of the window takes, at its present size: its layout gives every pixel
-        // more or less to the list.
-        if (layout()) {
-            layout()->activate();
-        }
-        const int chrome = qMax(0, height() - list->viewport()->height());
-        wanted.setHeight(chrome + rowHeight * rows);
+    if (!m_openingFit) {
+        m_openingFit = new ListOpeningFit(this, width);
     }
-    wanted = wanted.expandedTo(minimumSize());
-    if (desktop.isValid()) {
-        wanted = wanted.boundedTo(desktop.size());
-    }
-    return wanted;
 }
 
 void BorvAppWindow::SetFullScreenStyle(bool on)
@@ -305,6 +291,9 @@ void BorvAppWindow::SetFullScreenStyle(bool on)
         SetNormalGeometry(geometry());
     }
     m_fullScreen = on;
+    if (on && m_openingFit) {
+        m_openingFit->Stop();
+    }
     HideHeader(on);
     HideResizeRegion(IsMaximized() || on);
     ScreenBaseIf *screen = GetScreen();
@@ -332,6 +321,9 @@ void BorvAppWindow::SlotMinimize()
 
 void BorvAppWindow::SlotMaximize()
 {
+    if (m_openingFit) {
+        m_openingFit->Stop();
+    }
     BorvBaseWindow::SlotMaximize();
     SlotUpdateSizePos();
 }
@@ -354,6 +346,9 @@ void BorvAppWindow::SlotCheckClose()
 
 void BorvAppWindow::SlotResizeWin()
 {
+    if (m_openingFit) {
+        m_openingFit->Stop();
+    }
     BorvBaseWindow::SlotResizeWin();
     SlotUpdateSizePos();
 }

@@ -24,7 +24,7 @@ namespace Json {
 class Value;
 }
 class BorvTabWidget;
-class QAbstractItemView;
+class ListOpeningFit;
 
 class BorvAppWindow : public BorvBaseWindow, public BorvRevertable, public BorvAbortable
 {
@@ -87,15 +87,16 @@ public:
     // The normal geometry while maximised or in full-screen style, else the current one.
     virtual QRect GetWinGeometry() const;
     // The size the window opens at on a desktop of that area when the user has given it none (a
-    // size the user gave is kept with the user settings and wins); the current size here.
+    // size the user gave is kept with the user settings and wins): the current size, or for a
+    // list app (FitOpeningToRows) the size its rows need.
     virtual QSize GetOpeningSize(const QRect &desktop);
     virtual void SetFullScreenStyle(bool on);
 
 protected:
-    // The opening size of a window around one list: `width` wide and tall enough for `rows` rows
-    // of `rowHeight` in `list` above and below what the rest of the window takes, at least the
-    // minimum size and at most the desktop's area (a small screen shows fewer rows).
-    QSize ListOpeningSize(QAbstractItemView *list, int rowHeight, int rows, int width, const QRect &desktop);
+    // A list app: the window opens at least `width` wide and as tall as the rows of the lists it
+    // shows need, up to the desktop's height, and grows with the rows of its first loads until
+    // the user sizes it (ListOpeningFit).
+    void FitOpeningToRows(int width = 0);
 
 signals:
     void SigClick();
@@ -133,4 +134,5 @@ private:
     QString m_title;
     bool m_fullScreen = false;
     QMap<QString, QObject *> m_stores;
+    ListOpeningFit *m_openingFit = nullptr;
 };

@@ -120,6 +120,7 @@ Json::Value Parse(const char *text)
 CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
+    FitOpeningToRows();
     m_controller = new CameraController(this);
     m_commands = new CamListCommands(this);
     m_menus = new CamListMenus(this);
