@@ -54,7 +54,12 @@ QString ClientStatusStore::GetClientTypeText(int type)
 
 QString ClientStatusStore::GetClientTypeDisplayText(int type, bool me)
 {
-    return (me ? QStringLiteral("%1 (Me)") : QStringLiteral("%1")).arg(GetClientTypeText(type));
+    // A type this client does not know (a newer kind of client) reads "--".
+    QString text = GetClientTypeText(type);
+    if (text.isEmpty()) {
+        text = QStringLiteral("--");
+    }
+    return (me ? QStringLiteral("%1 (Me)") : QStringLiteral("%1")).arg(text);
 }
 
 QString ClientStatusStore::GetClientTypeDisplayText(const Json::Value &record)

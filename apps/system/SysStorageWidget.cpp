@@ -339,7 +339,7 @@ void SysStorageWidget::ParseVolumeIntoGraph(const QList<SysVolume> &volumes)
 {
     for (const SysVolume &volume : volumes) {
         auto *card = new StorageCapacityWidget(m_cardRow);
-        card->SetVolumeInfo(volume.name, volume.status);
+        card->SetVolumeInfo(volume.name, volume.status, volume.statusTime);
         card->SetVolumeDesc(volume.desc.isEmpty() ? QStringLiteral("-") : volume.desc);
         card->SetVolumeCap(volume.usedSize, volume.totalSize);
         m_cardRowLayout->insertWidget(m_cardRowLayout->count() - 1, card);
@@ -357,7 +357,7 @@ void SysStorageWidget::ParseVolumeIntoTable(const QList<SysVolume> &volumes)
     for (int row = 0; row < volumes.size(); ++row) {
         const SysVolume &volume = volumes.at(row);
         m_volumeModel->setItem(row, 0, Cell(StorageCapUtils::GenVolName(volume.name.trimmed())));
-        QStandardItem *status = Cell(StorageCapUtils::GetVolStatusStr(volume.status));
+        QStandardItem *status = Cell(StorageCapUtils::GetVolStatusStr(volume.status, volume.statusTime));
         status->setForeground(QColor(StorageCapUtils::GetVolTextColor(volume.status)));
         m_volumeModel->setItem(row, 1, status);
         m_volumeModel->setItem(row, 2, Cell(volume.desc.isEmpty() ? QStringLiteral("-") : volume.desc));

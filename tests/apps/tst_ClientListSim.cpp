@@ -214,11 +214,11 @@ void TestClientListSim::rowsOfEveryConnection()
     QCOMPARE(model->item(dual, ClientListWidget::COL_USER)->text(),
              QStringLiteral("supervisor (Dual Authorization)"));
     QCOMPARE(model->item(RowOf(102), ClientListWidget::COL_TYPE)->text(), QStringLiteral("Pocketlens"));
-    // A decoder device has a name; a type the client does not know shows none and no type.
+    // A decoder device has a name; a type the client does not know shows "--" for both.
     QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_NAME)->text(), QStringLiteral("Wall right"));
     QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_TYPE)->text(), QStringLiteral("LMX200"));
     QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
-    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QString());
+    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QStringLiteral("--"));
     QVERIFY(!m_list->GetHintPanel()->isVisible());
 }
 

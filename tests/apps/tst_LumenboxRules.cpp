@@ -933,7 +933,7 @@ void tst_LumenboxRules::row_data()
                                                  << "p r s s"
                                                  << "icon_error_path";
     QTest::newRow("disconnected") << QByteArray(R"({"name": "Gate", "ip": "127.0.0.24", "version": "2",
-        "status": 2})") << "Gate []"
+        "status": 2})") << "Gate [--]"
                                   << "Disconnected"
                                   << "127.0.0.24"
                                   << "2"
@@ -963,7 +963,7 @@ void tst_LumenboxRules::row_data()
                                           << "r s s s"
                                           << "";
     QTest::newRow("unknown code") << QByteArray(R"({"name": "Bench", "ip": "127.0.0.27", "version": "2",
-        "status": 7})") << "Bench []"
+        "status": 7})") << "Bench [--]"
                                   << "Unknown"
                                   << "127.0.0.27"
                                   << "2"

@@ -232,7 +232,7 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("Healthy") << "Healthy"
                              << "Healthy" << kGreen << 1;
     QTest::newRow("healthy in lower case is unknown") << "healthy"
-                                                      << " " << kRed << 3;
+                                                      << "--" << kRed << 3;
     QTest::newRow("Unhealthy") << "Unhealthy"
                                << "Abnormal" << kRed << 3;
     QTest::newRow("online") << "online"
@@ -254,7 +254,7 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("raid reshaping") << "raid_reshaping"
                                     << "Adding disk" << kBlue << 0;
     QTest::newRow("schedule text as it stands") << "schedule_on"
-                                                << "Scheduled on {0}" << kGreen << 1;
+                                                << "Scheduled on --" << kGreen << 1;
     QTest::newRow("paused") << "paused"
                             << "Paused" << kOrange << 2;
     QTest::newRow("wait for another task") << "wait_for_another_task"
@@ -262,11 +262,11 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("last row") << "enable_btrfs_free_space_tree"
                               << "Enabling cache for free space management" << kBlue << 0;
     QTest::newRow("drive key hotspare") << "hotspare"
-                                        << " " << kRed << 3;
+                                        << "--" << kRed << 3;
     QTest::newRow("empty") << ""
-                           << " " << kRed << 3;
+                           << "--" << kRed << 3;
     QTest::newRow("blank around") << " normal"
-                                  << " " << kRed << 3;
+                                  << "--" << kRed << 3;
 }
 
 void tst_SystemRules::volumeStatus()
@@ -309,9 +309,9 @@ void tst_SystemRules::driveStatus_data()
     QTest::newRow("degrade") << "degrade"
                              << "Degraded" << kRed << 3;
     QTest::newRow("volume key online") << "online"
-                                       << " " << kRed << 3;
+                                       << "--" << kRed << 3;
     QTest::newRow("upper case") << "NORMAL"
-                                << " " << kRed << 3;
+                                << "--" << kRed << 3;
 }
 
 void tst_SystemRules::driveStatus()
@@ -335,8 +335,8 @@ void tst_SystemRules::unknownKeyJournaledOnce()
 {
     JournalCapture journal;
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString(" "));
-        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString("--"));
+        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString("--"));
         QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("normal")), QString("Normal"));
     }
     const QStringList lines = journal.Lines();
