@@ -1324,9 +1324,16 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     QCOMPARE(page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->echoMode(), QLineEdit::Password);
     QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
     QVERIFY(!editor->GetTabs()->IsDirty());
-    // An editor closed empties the password fields with it.
+    // The saved password is never put back: the empty field says one is saved.
     QPointer<BorvLineEdit> password = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD);
-    QCOMPARE(password->text(), QString("eap-secret"));
+    QCOMPARE(password->text(), QString());
+    QVERIFY(page->IsSecretStored(NetEditAuth::AUTH_ENTRY_PASSWORD));
+    QCOMPARE(password->placeholderText(), QString("Saved"));
+    // A test with the field left empty tries the saved one.
+    QTest::mouseClick(page->GetTestButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
+    // An editor closed empties the password fields with it.
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(password.isNull());
