@@ -18,7 +18,7 @@
 #include "common/KitTestEnv.h"
 #include "webapi/ClientStatusStore.h"
 
-namespace {
+namespace SystemFamilyTextsFile {
 
 // A one-row model whose item carries the given roles.
 QString FromRow(const QMap<int, QVariant> &roles, const std::function<QString(const QModelIndex &)> &text)
@@ -41,7 +41,9 @@ QString CardTitle(const QString &name, const QString &status, const QString &whe
     return plain.toPlainText();
 }
 
-}  // namespace
+}  // namespace SystemFamilyTextsFile
+
+using namespace SystemFamilyTextsFile;
 
 class tst_SystemFamilyTexts : public QObject
 {
