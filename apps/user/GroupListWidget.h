@@ -22,6 +22,8 @@
 class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
+class BorvCategoryPageBar;
 class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvMenuButton;
@@ -31,7 +33,6 @@ class Destructible;
 class GroupColumnModel;
 class GroupProxyModel;
 class QPushButton;
-class QStackedWidget;
 class UserAppWidget;
 class UserController;
 
@@ -53,7 +54,9 @@ public:
     BorvHintPanel *GetAddHint() const { return m_addHint; }
     BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
     // 0 the list area, 1 the add hint; inside the list area 0 the table, 1 "No matched item".
+    // 1 while the hint says that there is no group at all, else 0.
     int GetStackIndex() const;
+    // 1 while the hint says that no group matches, else 0 (the table).
     int GetInnerStackIndex() const;
     QWidget *GetControl(const QString &name) const;
 
@@ -85,6 +88,7 @@ private:
     void InitConnections();
     void SetupController();
     void UpdatePage();
+    void UpdateHintText();
     void UpdateButtonEnabledStatus();
     void EditGroup(int id);
     BorvBaseWindow *ModalOwner() const;
@@ -106,10 +110,10 @@ private:
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     BorvMenuButton *m_sortMenu = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QStackedWidget *m_innerStack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    // No group at all: the page's hint invites to add one, else it says that none matches.
+    bool m_noGroup = true;
     BorvTable *m_table = nullptr;
-    BorvHintPanel *m_noMatch = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvHintPanel *m_addHint = nullptr;
     BorvHintPanel *m_syncOverlay = nullptr;
