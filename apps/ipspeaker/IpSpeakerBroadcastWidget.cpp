@@ -2,7 +2,6 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -30,6 +29,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
@@ -55,7 +55,7 @@ IpSpeakerBroadcastWidget::IpSpeakerBroadcastWidget(QWidget *parent) : QWidget(pa
 {
     InitUi();
     InitSignal();
-    m_listPage->setUpdatesEnabled(false);
+    m_listView->setUpdatesEnabled(false);
     UpdateAdoPatternList();
 }
 
@@ -98,32 +98,22 @@ void IpSpeakerBroadcastWidget::InitUi()
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
 
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_hint->SetText(IpSpeakerBroadcastWidgetFile::HintText(manager));
+    // The list and its empty state's hint on a category page: an empty list keeps the button
+    // bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_page->SetGridWidget(m_listView);
+    m_page->ShowEmptyStyle(false);
+    m_hint = m_page->GetEmptyHint();
+    m_page->SetEmptyText(IpSpeakerBroadcastWidgetFile::HintText(manager));
 
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetPageSize(kPageSize);
-
-    m_listPage = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView, 1);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listPage);
+    m_pageBar = m_page->GetPageBar();
+    m_page->SetPageSize(kPageSize);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_page, 1);
 }
 
 void IpSpeakerBroadcastWidget::InitSignal()
@@ -186,7 +176,6 @@ void IpSpeakerBroadcastWidget::LoadListBack(bool success, const Json::Value &dat
     }
     emit SigUnmaskAll();
     m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
 }
 
 void IpSpeakerBroadcastWidget::ApplyTasks(const Json::Value &data)
@@ -251,12 +240,12 @@ void IpSpeakerBroadcastWidget::UpdateAdoPatternListBack(bool success, const Json
 
 void IpSpeakerBroadcastWidget::UpdateEmptyStyle()
 {
-    m_stack->setCurrentWidget(m_taskCount > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
+    m_page->ShowEmptyStyle(m_taskCount == 0);
 }
 
 bool IpSpeakerBroadcastWidget::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_page->GetStackIndex() == 0;
 }
 
 QString IpSpeakerBroadcastWidget::GetHintText() const

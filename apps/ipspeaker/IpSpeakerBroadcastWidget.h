@@ -30,6 +30,7 @@
 class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvMenuButton;
@@ -38,7 +39,6 @@ class BorvMultiSelectListView;
 class Destructible;
 class IpSpeakerBroadcastListDelegate;
 class QPushButton;
-class QStackedWidget;
 class QStandardItemModel;
 
 class IpSpeakerBroadcastWidget : public QWidget, public BorvHelpIndexable
@@ -132,8 +132,7 @@ private:
     IpSpeakerBroadcastListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
     QPointer<BorvBaseWindow> m_lastWindow;
 

@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QNetworkReply>
 #include <QPixmap>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -37,6 +36,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
@@ -55,7 +55,7 @@ IpSpeakerGrpListWidget::IpSpeakerGrpListWidget(QWidget *parent) : QWidget(parent
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
                 &IpSpeakerGrpListWidget::SlotWebsocketUpdate);
     }
-    m_listPage->setUpdatesEnabled(false);
+    m_listView->setUpdatesEnabled(false);
     SlotLoadList();
 }
 
@@ -102,37 +102,28 @@ void IpSpeakerGrpListWidget::InitUi()
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
 
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    // The list and its empty state's hint on a category page: an empty list keeps the button
+    // bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_page->SetGridWidget(m_listView);
+    m_page->ShowEmptyStyle(false);
+    m_hint = m_page->GetEmptyHint();
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(IpSpeakerGrpListWidgetFile::kAddLink)) {
             SlotAdd();
         }
     });
 
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetPageSize(kPageSize);
+    m_pageBar = m_page->GetPageBar();
+    m_page->SetPageSize(kPageSize);
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotLoadList(); });
 
-    m_listPage = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView, 1);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listPage);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_page, 1);
 }
 
 void IpSpeakerGrpListWidget::RetranslateUi()
@@ -140,7 +131,7 @@ void IpSpeakerGrpListWidget::RetranslateUi()
     m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    m_hint->SetText(IpSpeakerGrpRules::HintTextFor(IpSpeakerGrpRules::CurrentMayManage()));
+    m_page->SetEmptyText(IpSpeakerGrpRules::HintTextFor(IpSpeakerGrpRules::CurrentMayManage()));
     m_pageBar->RetranslateUi();
     m_listView->RetranslateUi();
 }
@@ -210,7 +201,6 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
     }
     emit SigUnmaskAll();
     m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
     if (m_hasDeferredPush && m_loadsInFlight == 0) {
         m_hasDeferredPush = false;
         const Json::Value push = std::move(m_deferredPush);
@@ -223,12 +213,12 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
 
 void IpSpeakerGrpListWidget::UpdateEmptyStyle()
 {
-    m_stack->setCurrentWidget(m_total > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
+    m_page->ShowEmptyStyle(m_total == 0);
 }
 
 bool IpSpeakerGrpListWidget::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_page->GetStackIndex() == 0;
 }
 
 QString IpSpeakerGrpListWidget::GetHintText() const

@@ -35,6 +35,7 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvMsgWidget;
@@ -43,7 +44,6 @@ class Destructible;
 class IpSpeakerGrpEditor;
 class IpSpeakerGrpListDelegate;
 class QNetworkReply;
-class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -121,8 +121,7 @@ private:
     IpSpeakerGrpListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
     QPointer<IpSpeakerGrpEditor> m_lastEditor;
 
