@@ -14,8 +14,12 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/actionrule/ActRuleHistWidget.h"
+#include "apps/actionrule/ActRuleWidget.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/DoorAppWidget.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
+#include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -167,6 +171,37 @@ void tst_ListEmptyStateSim::emptyListKeepsFrame_data()
                                                                          kWaitMs));
                                                  door->GetTabs()->SetCurrentWidget(door->GetAccessRuleTab());
                                              }};
+    QTest::newRow("action rules") << ListApp{APP_ACTION_RULE,
+                                             "BORV.Vantory.ActionRule",
+                                             "List",
+                                             R"({"actRule": [], "total": 0})",
+                                             {"Delete", "Edit"},
+                                             {}};
+    QTest::newRow("action rule history") << ListApp{APP_ACTION_RULE,
+                                                    "BORV.Vantory.ActionRule",
+                                                    "ListHistory",
+                                                    R"({"history": [], "total": 0})",
+                                                    {"Clear", "Download"},
+                                                    [](BorvAppWindow *window) {
+                                                        auto *rules = qobject_cast<ActRuleWidget *>(window);
+                                                        rules->GetTabWidget()->SetCurrentWidget(rules->GetHistoryTab());
+                                                    }};
+    QTest::newRow("e-maps") << ListApp{APP_EMAP,
+                                       "BORV.Vantory.Emap",
+                                       "List",
+                                       R"({"emap": [], "total": 0})",
+                                       {"Delete", "Edit", "Download"},
+                                       {}};
+    QTest::newRow("speaker broadcasts")
+        << ListApp{APP_IP_SPEAKER,
+                   "BORV.Vantory.IPSpeaker.Broadcast",
+                   "Enum",
+                   R"({"ipSpeakerBroadcast": []})",
+                   {"Delete", "Edit"},
+                   [](BorvAppWindow *window) {
+                       auto *speakers = qobject_cast<IpSpeakerWidget *>(window);
+                       speakers->GetTabs()->SetCurrentWidget(speakers->GetIpSpeakerBroadcastWidget());
+                   }};
     QTest::newRow("decoder devices") << ListApp{APP_LMX,
                                                 "BORV.Vantory.Lumenbox",
                                                 "Enum",
