@@ -37,6 +37,7 @@
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
+#include "apps/system/SysTimeWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -138,6 +139,8 @@ private slots:
 
     void interfaceRows();
     void refreshKeepsSelectionAndExpansion();
+    void refreshOnlyWhileShown();
+    void reopenedOnItsTab();
     void failedFirstLoadRecovers();
     void failedLaterLoadKeepsRows();
     void editForOneRow();
@@ -492,6 +495,62 @@ NetworkEditWindow *tst_SystemNetworkSim::OpenEditor(SysNetworkWidget *tab, int r
 }
 
 // The editor's buttons say Save and Close, as every other editor's (they said OK and Cancel).
+// The list is polled only while the Network tab is in front; in front again it loads at once.
+void tst_SystemNetworkSim::refreshOnlyWhileShown()
+{
+    auto *window = qobject_cast<SystemWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
+    QVERIFY(window);
+    m_window = window;
+    window->Show(nullptr);
+    const QList<Step> steps = m_steps;
+    m_steps.clear();
+    for (const Step &step : steps) {
+        if (step.receiver)
+            step.run();
+    }
+    if (window->GetInfoTab()->GetTimer())
+        window->GetInfoTab()->GetTimer()->stop();
+    SysNetworkWidget *tab = window->GetNetworkTab();
+    QVERIFY(tab->IsInitialised());
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoTab()));
+    QVERIFY(!tab->GetTimer()->isActive());
+    auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
+    const int loads = helper->GetListLoadCount();
+    window->GetTabs()->SetCurrentWidget(tab);
+    QVERIFY(tab->GetTimer()->isActive());
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
+    window->GetTabs()->SetCurrentWidget(window->GetTimeTab());
+    QVERIFY(!tab->GetTimer()->isActive());
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
+}
+
+// The window's state names the tab in front, and a window opened from it (as the re-sign-in
+// after a network move opens it) shows that tab.
+void tst_SystemNetworkSim::reopenedOnItsTab()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    Json::Value state(Json::objectValue);
+    m_window->AppendAppParams(state);
+    QCOMPARE(state["tab"].asInt(), int(SystemWidget::TAB_NETWORK));
+    m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *window = qobject_cast<SystemWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
+    QVERIFY(window);
+    m_window = window;
+    window->Restore(state);
+    window->Show(nullptr);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetNetworkTab()));
+    // A state without a tab, or with one out of range, leaves the first.
+    Json::Value outOfRange(Json::objectValue);
+    outOfRange["tab"] = 9;
+    window->Restore(outOfRange);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetNetworkTab()));
+}
+
 void tst_SystemNetworkSim::editorSaysSaveAndClose()
 {
     SysNetworkWidget *tab = OpenNetwork();
@@ -547,10 +606,15 @@ void tst_SystemNetworkSim::editorSaves()
     }
     if (auth)
         editor->GetAuthPage()->GetEnableBox()->setChecked(true);
+    auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
+    QVERIFY(helper);
+    const int loads = helper->GetListLoadCount();
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
+    // The list loads once after the save: by the save of the interface, or by the close.
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
     QCOMPARE(ListCalls("ethernet_set"), ipv4 ? 1 : 0);
     QCOMPARE(ListCalls("ipv6_set"), ipv6 ? 1 : 0);
     QCOMPARE(ListCalls("auth_set"), auth ? 1 : 0);
