@@ -538,14 +538,16 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value &data, const 
         m_bottomBar->SlotShowStatus(STATUS_SUCCESS_APPLIED);
         return;
     }
-    if (m_saveResends < kResendLimit) {
+    if (!SysTimeReader::Answered(data) && m_saveResends < kResendLimit) {
+        // No answer at all (the connection dropped): ask again after a while, masked meanwhile.
         ++m_saveResends;
         VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed, retry");
         Schedule(kResendDelayMs, [this] { SaveTimeSetting(); });
         return;
     }
-    // The server keeps refusing (or does not answer): the tab stops asking and says why.
-    VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed after %d tries", kResendLimit + 1);
+    // A refusal is the server's answer: asking again would get the same. The tab says why (the
+    // server's words, else its code's text) and keeps the form as it is.
+    VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed after %d tries", m_saveResends + 1);
     m_saveResends = 0;
     m_appliedAfterReload = false;
     m_bottomBar->SlotClearStatus();

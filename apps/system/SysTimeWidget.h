@@ -7,10 +7,11 @@
 // synchronisation succeeded. Each load hands the server time to the information tab
 // (SigNewCurTime); each save makes it load again (SigSaveDone).
 //
-// A save that fails, and a synchronisation that ends with no answer (the connection dropped),
-// are sent again kResendLimit times, kResendDelayMs apart, with the window kept masked; then
-// the server's error (or the synchronisation failure text) is shown, the status cleared and the
-// window unmasked. A first load that fails says so with a "Retry" button. The waits run through
+// A save or a synchronisation that ends with no answer (the connection dropped) is sent again
+// kResendLimit times, kResendDelayMs apart, with the window kept masked; a save the server
+// refuses is not: its reason shows at once (the server's words, else its code's text), and so
+// it does after the last resend (or the synchronisation failure text), the status cleared, the
+// window unmasked and the form kept. A first load that fails says so with a "Retry" button. The waits run through
 // a scheduler that tests may replace (SetScheduler). GUI thread only; replies reach the tab
 // through the callback adapter, which drops them once the tab is gone.
 

@@ -345,12 +345,17 @@ void tst_SystemTimeSim::boundedResends_data()
     // repeat a request whose connection was dropped before any answer).
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("box");  // empty: saved
-    QTest::newRow("save refused twice, then saved")
-        << R"({"timeFail": "set", "code": 117, "count": 2})" << true << 2
-        << QStringList{"get", "set", "get"} << "";
-    QTest::newRow("save refused for good")
-        << R"({"timeFail": "set", "code": 105, "count": 50})" << true << 3 << QStringList{"get", "set"}
+    // A refusal is the server's answer: told at once (its code's text, or the server's words for
+    // a time setting it does not take), never sent again.
+    QTest::newRow("save refused, told at once")
+        << R"({"timeFail": "set", "code": 105, "count": 50})" << true << 0 << QStringList{"get", "set"}
         << "Sorry, this user account has not been assigned proper privileges to perform this action.";
+    QTest::newRow("save refused in the server's words")
+        << "zone" << true << 0 << QStringList{"get", "set"}
+        << "The server did not take this time setting: its date, time or time zone is not valid.";
+    QTest::newRow("save unanswered twice, then saved")
+        << R"({"timeFail": "set", "drop": true, "count": 2})" << true << 2
+        << QStringList{"get", "set", "get"} << "";
     QTest::newRow("save dropped for good")
         << R"({"timeFail": "set", "drop": true, "count": 50})" << true << 3 << QStringList{"get", "set"} << "*";
     QTest::newRow("synchronisation unanswered twice, then saved")
@@ -370,7 +375,13 @@ void tst_SystemTimeSim::boundedResends()
     QFETCH(QString, box);
     SysTimeWidget *tab = OpenTime();
     QVERIFY(tab);
-    Control(qPrintable(control));
+    if (control == QLatin1String("zone")) {
+        // A zone the server does not know (as a zone list of another server would offer).
+        tab->GetZoneField()->addItem(QStringLiteral("(GMT+13:45) Chatham Islands"), QStringLiteral("Nowhere"));
+        tab->GetZoneField()->setCurrentIndex(tab->GetZoneField()->count() - 1);
+    } else {
+        Control(qPrintable(control));
+    }
     if (manual) {
         tab->GetManualRadio()->setChecked(true);
         tab->GetTimeField(0)->setCurrentIndex(7);
