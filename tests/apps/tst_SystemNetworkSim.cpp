@@ -1158,20 +1158,25 @@ void tst_SystemNetworkSim::serviceOrder()
     QVERIFY(!window->IsDirty());
     QVERIFY(!window->GetUpButton()->isEnabled());
     QVERIFY(!window->IsHintShown());
-    // Up on the first row and Down on the last change nothing.
+    // Up on the first row and Down on the last have nowhere to go: disabled (and change nothing).
     SelectRow(window, 0);
-    QVERIFY(window->GetUpButton()->isEnabled());
+    QVERIFY(!window->GetUpButton()->isEnabled());
+    QVERIFY(window->GetDownButton()->isEnabled());
     window->GetUpButton()->click();
     QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).first(), QString("eth0"));
     SelectRow(window, 2);
+    QVERIFY(window->GetUpButton()->isEnabled());
+    QVERIFY(!window->GetDownButton()->isEnabled());
     window->GetDownButton()->click();
     QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).last(), QString("bond0"));
-    // Down and back up: unchanged again.
+    // Down and back up: unchanged again; the buttons follow the row as it moves.
     SelectRow(window, 0);
     window->GetDownButton()->click();
     QVERIFY(window->IsDirty());
+    QVERIFY(window->GetUpButton()->isEnabled());
     window->GetUpButton()->click();
     QVERIFY(!window->IsDirty());
+    QVERIFY(!window->GetUpButton()->isEnabled());
     // The tab refreshes while the window is open.
     QVERIFY(Refresh(tab));
     // IPv6 reloads (moves dropped), and back.
@@ -1188,6 +1193,7 @@ void tst_SystemNetworkSim::serviceOrder()
     window->GetUpButton()->click();
     window->GetUpButton()->click();
     QCOMPARE(window->OrderedNames(), (QStringList{"bond0", "eth0", "eth1"}));
+    QVERIFY(!window->GetUpButton()->isEnabled());
     window->GetButton(BOTTOM_BTN_OK)->click();
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
