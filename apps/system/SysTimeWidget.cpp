@@ -465,6 +465,33 @@ void SysTimeWidget::SlotUpdateCurTime()
     m_clockLabel->setText(DateTimeFormatter::HasCrvmSetting()
                               ? DateTimeFormatter::DateTime2DateTimeSecStr(m_curTime, false)
                               : SysTimeReader::PlainClockText(m_curTime));
+    FollowClock();
+}
+
+void SysTimeWidget::FollowClock()
+{
+    // The greyed date and time of the time-server mode show the server's time as it runs, as the
+    // clock above does; once the user has set one by hand, it stays as set.
+    if (m_manual->isChecked() || !m_curTime.isValid()) {
+        return;
+    }
+    QList<BorvRevertable *> fields{m_date};
+    for (BorvTimeField *field : m_times) {
+        fields << field;
+    }
+    for (BorvRevertable *field : qAsConst(fields)) {
+        if (field->IsDirty()) {
+            return;
+        }
+    }
+    const QTime time = m_curTime.time();
+    m_date->SetDate(m_curTime.date());
+    m_times[0]->setCurrentIndex(time.hour());
+    m_times[1]->setCurrentIndex(time.minute());
+    m_times[2]->setCurrentIndex(time.second());
+    for (BorvRevertable *field : qAsConst(fields)) {
+        field->CommitChange();
+    }
 }
 
 QString SysTimeWidget::GetClockText() const

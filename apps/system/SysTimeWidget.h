@@ -4,7 +4,8 @@
 // by hand or a time server ("Synchronize with NTP server", with "Update Now"). Everything goes
 // to "BORV.Vantory.System" on the window's server: "TimeGet" loads, "TimeSet" saves, "SyncNtp"
 // synchronises. In time-server mode a save synchronises first and saves only after the
-// synchronisation succeeded. Each load hands the server time to the information tab
+// synchronisation succeeded, and the greyed date and time run with the clock (until set by
+// hand). Each load hands the server time to the information tab
 // (SigNewCurTime); each save makes it load again (SigSaveDone).
 //
 // A save or a synchronisation that ends with no answer (the connection dropped) is sent again
@@ -133,6 +134,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The greyed date and time follow the running clock in time-server mode.
+    void FollowClock();
     int Send(const char *method, const Json::Value &params, QSharedPointer<Destructible> owner,
              void (SysTimeWidget::*handler)(bool, const Json::Value &, const Json::Value &,
                                             QSharedPointer<Destructible>));

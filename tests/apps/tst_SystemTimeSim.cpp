@@ -250,6 +250,21 @@ void tst_SystemTimeSim::loadedSettings()
     QVERIFY(!tab->GetClockText().isEmpty());
     QVERIFY(!tab->IsDirty());
     QCOMPARE(BarStatus(tab), QString());
+    // The greyed date and time run with the clock above them, and make nothing to save.
+    for (int tick = 0; tick < 31; ++tick)
+        tab->SlotUpdateCurTime();
+    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 4, 30), QTime(21, 16, 1)));
+    QCOMPARE(tab->GetDateField()->GetDate(), QDate(2026, 4, 30));
+    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 21);
+    QCOMPARE(tab->GetTimeField(1)->currentIndex(), 16);
+    QCOMPARE(tab->GetTimeField(2)->currentIndex(), 1);
+    QVERIFY(!tab->IsDirty());
+    // Switched to a time set by hand, it starts from the time in sight and stays where it is set.
+    tab->GetManualRadio()->setChecked(true);
+    tab->GetTimeField(0)->setCurrentIndex(7);
+    tab->SlotUpdateCurTime();
+    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 7);
+    QCOMPARE(tab->GetTimeField(2)->currentIndex(), 1);
 }
 
 void tst_SystemTimeSim::manualTimeSaved()
