@@ -668,6 +668,11 @@ void TestClientListSim::firmwareUpgradeRun()
              QStringLiteral("192.0.2.30"));
     QCOMPARE(upload->findChild<BorvElideLabel *>(QStringLiteral("FirmwareValue3"))->text(),
              QStringLiteral("2.1.0-900"));
+    // The server's minimum, named as such (it said "Latest compatible version").
+    QStringList captions;
+    for (BorvElideLabel *label : upload->findChildren<BorvElideLabel *>())
+        captions << label->GetCompleteText();
+    QVERIFY2(captions.contains(QStringLiteral("Minimum compatible version:")), qPrintable(captions.join('|')));
     // Build 1400 is older than the installed 1500: asked as such; No leaves the file uploaded.
     upload->SlotFileSelected(WriteFile(QStringLiteral("LMX100_1400.pat")));
     QCOMPARE(upload->GetPathField()->text(), QStringLiteral("LMX100_1400.pat"));
