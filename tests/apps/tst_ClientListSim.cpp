@@ -508,6 +508,13 @@ void TestClientListSim::editSavedThroughServer()
     }
     QCOMPARE(offered, (QStringList{"By current settings", "Grid 4", "Tour", "Broken"}));
 
+    // Saved unchanged: said so, nothing sent (the client would raise its live view for nothing).
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+             QStringLiteral("No settings were changed."));
+    QCOMPARE(Edits().size(), 0u);
+
     monitor->GetLayoutBox()->setCurrentIndex(2);
     monitor->GetAlertPanelBox()->setCurrentIndex(1);
     window->GetNameField()->setText(QStringLiteral("Lobby East"));
