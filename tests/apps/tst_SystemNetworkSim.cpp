@@ -20,6 +20,8 @@
 
 #include <json/json.h>
 
+#include <functional>
+
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/system/AuthUploadWin.h"
@@ -156,6 +158,8 @@ private slots:
     void editorRefusesBadGateway();
     void editorRefusesBadAddress_data();
     void editorRefusesBadAddress();
+    void editorRefusalReasons_data();
+    void editorRefusalReasons();
     void editorRedirectWithoutAddress_data();
     void editorRedirectWithoutAddress();
     void saveFollowsTheServer_data();
@@ -881,6 +885,72 @@ void tst_SystemNetworkSim::editorRefusesBadAddress()
     QVERIFY(!editor->IsSaving());
     QTest::qWait(50);
     QCOMPARE(ListCalls("ethernet_set"), 0);
+}
+
+using EditorSetup = std::function<void(NetworkEditWindow *)>;
+Q_DECLARE_METATYPE(EditorSetup)
+
+// Each field of the interface editor that refuses says its rule beside it, on its own tab, with
+// the general refusal in the status line, whatever tab Save is pressed on; nothing is sent.
+void tst_SystemNetworkSim::editorRefusalReasons_data()
+{
+    QTest::addColumn<EditorSetup>("setup");
+    QTest::addColumn<QString>("shown");  // "<field>: <reason>" as the note beside the field shows it
+    const auto ipv4 = [](const char *address, const char *mask) {
+        return EditorSetup([address, mask](NetworkEditWindow *editor) {
+            editor->GetIPv4Page()->GetAddressEdit()->setText(QString::fromLatin1(address));
+            editor->GetIPv4Page()->GetMaskEdit()->setText(QString::fromLatin1(mask));
+        });
+    };
+    const auto vlan = [](const char *id) {
+        return EditorSetup([id](NetworkEditWindow *editor) {
+            editor->GetIPv4Page()->GetVlanBox()->setChecked(true);
+            editor->GetIPv4Page()->GetVlanIdEdit()->setText(QString::fromLatin1(id));
+        });
+    };
+    const auto prefix = [](const char *length) {
+        return EditorSetup([length](NetworkEditWindow *editor) {
+            NetEditIPv6 *page = editor->GetIPv6Page();
+            page->GetTypeCombo()->setCurrentIndex(page->GetTypeCombo()->findData(QStringLiteral("static")));
+            page->GetAddressEdit()->setText(QStringLiteral("fd00::20"));
+            page->GetLineEdit(NetEditIPv6::ENTRY_PREFIX_LENGTH)->setText(QString::fromLatin1(length));
+        });
+    };
+    QTest::newRow("the broadcast address")
+        << ipv4("192.168.10.255", "255.255.255.0")
+        << "IP address: The IP address you entered is invalid because it is a broadcast address.";
+    QTest::newRow("VLAN 0") << vlan("0") << "VLAN ID: Please enter a value between 1 and 4094.";
+    QTest::newRow("VLAN 4095") << vlan("4095") << "VLAN ID: Please enter a value between 1 and 4094.";
+    QTest::newRow("IPv6 prefix 0") << prefix("0") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("IPv6 prefix 129") << prefix("129") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("IPv6 prefix 200") << prefix("200") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("802.1X anonymous identity") << EditorSetup([](NetworkEditWindow *editor) {
+        NetEditAuth *page = editor->GetAuthPage();
+        page->GetEnableBox()->setChecked(true);
+        page->GetEapCombo()->setCurrentIndex(page->GetEapCombo()->findData(QStringLiteral("peap")));
+        page->GetLineEdit(NetEditAuth::AUTH_ENTRY_IDENTITY)->setText(QStringLiteral("operator"));
+    }) << "Anonymous identity: This field is required.";
+}
+
+void tst_SystemNetworkSim::editorRefusalReasons()
+{
+    QFETCH(EditorSetup, setup);
+    QFETCH(QString, shown);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    setup(editor);
+    editor->GetTabs()->setCurrentIndex(0);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(RefusalShown(editor), shown);
+    QWidget *field = ShownReasonField(editor);
+    QVERIFY(field);
+    QVERIFY(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!editor->IsSaving());
+    for (const char *call : {"ethernet_set", "ipv6_set", "auth_set"})
+        QCOMPARE(ListCalls(call), 0);
 }
 
 void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()
