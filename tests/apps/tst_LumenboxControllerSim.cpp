@@ -664,7 +664,10 @@ void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
     QCOMPARE(TipOf(window, QStringLiteral("Lobby wall")), StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
     const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
     QCOMPARE(TipOf(window, QStringLiteral("Old stock")), firmware);
-    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")), firmware);
+    // Its firmware is fine: the server is too old for it, and the row says so.
+    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")),
+             StrTable::LoadStr(StrTable::lumenbox_search_server_too_old)
+                 .replace(QLatin1String("{0}"), QStringLiteral("99.0.0-0001")));
     QCOMPARE(TipOf(window, QStringLiteral("Older line")), firmware);
     QCOMPARE(TipOf(window, QStringLiteral("Locked unit")), StrTable::LoadStr(StrTable::lumenbox_search_locked));
     QCOMPARE(TipOf(window, QStringLiteral("Legacy box")),
