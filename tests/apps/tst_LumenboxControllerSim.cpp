@@ -65,6 +65,7 @@
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxListWidget.h"
 #include "common/SimServer.h"
+#include "tests/common/RefusalShown.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -881,12 +882,15 @@ void tst_LumenboxControllerSim::editSettingsSaves()
     // Nothing changed: said, nothing sent.
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
-    // A name another device has: its tab is shown and nothing sent.
+    // A name another device has: the field, on its tab, says why at once; nothing is sent.
     window->GetTabs()->setCurrentIndex(1);
     window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Lumenbox 00002"));
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoForm()));
-    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QCOMPARE(StatusOf(window), GeneralRefusal());
+    QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetInfoForm()->GetNameEdit()));
+    QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::camera_camera_name_repetition));
+    QVERIFY(window->GetInfoForm()->GetNameEdit()->hasFocus());
     QCOMPARE(Calls("Edit"), edits);
     // A refusal says the server's reason and keeps the change.
     window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Hall 1"));
