@@ -46,6 +46,7 @@
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxAddWizard.h"
+#include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/lumenbox/LumenboxEditSettings.h"
 #include "apps/lumenbox/LumenboxInfoPage.h"
 #include "apps/lumenbox/LumenboxLayoutPage.h"
@@ -530,10 +531,11 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
 
 void tst_LumenboxControllerSim::windowLayoutEditor()
 {
-    // A failed layout list is said; the editor is ready without layouts. The editor asks for the
-    // layouts and for their order with two layout "Enum" calls that race: both fail.
+    // A failed layout list is said, with an offer to ask again; meanwhile the editor holds still
+    // (no Save over a list that is none of the device's). The editor asks for the layouts and for
+    // their order with two layout "Enum" calls that race: both fail, and so does the first retry.
     LumenboxListWidget *list =
-        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 2})"}});
+        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 3})"}});
     QVERIFY(list);
     QVERIFY(Loaded());
     QVERIFY(SelectEntry("-1", 13));
@@ -546,7 +548,24 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     QVERIFY(!editor->IsMasking());
     QVERIFY(editor->GetLayoutList().isEmpty());
+    QVERIFY(editor->IsListFailed());
+    QVERIFY(!editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QVERIFY(!editor->GetLayoutPanel()->isEnabled());
+    const QString reason =
+        QTextDocumentFragment::fromHtml(editor->GetFailureMessage()->GetMsgLabel()->text()).toPlainText();
+    QVERIFY2(reason.startsWith(QStringLiteral("The layouts of this Lumenbox could not be loaded: ")), qPrintable(reason));
+    // Yes asks again: a second failure asks again, and one that succeeds fills the editor.
+    const int asked = Calls("LayoutEnum");
+    emit editor->GetFailureMessage()->SigYesClicked();
     editor->GetFailureMessage()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("LayoutEnum"), asked + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetFailureMessage(), kWaitMs);
+    emit editor->GetFailureMessage()->SigYesClicked();
+    editor->GetFailureMessage()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLayoutList().size(), 2, kWaitMs);
+    QVERIFY(!editor->IsListFailed());
+    QVERIFY(editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QVERIFY(editor->GetLayoutPanel()->isEnabled());
     editor->SlotConfirmClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
 
