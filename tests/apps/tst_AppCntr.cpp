@@ -348,8 +348,11 @@ void tst_AppCntr::vocabulary()
 void tst_AppCntr::icons()
 {
     const AppCntrItemStatus own = ReadRecord(R"({"id": 9, "className": "BORV.VTRY.App.TimeLapse.Instance"})");
-    QVERIFY(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_128")));
+    // An add-on with an app of its own: the app's icon, in the largest size it has (no 128).
+    QVERIFY2(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_72")), qPrintable(own.GetLargeIconPath()));
+    QVERIFY(!QPixmap(own.GetLargeIconPath()).isNull());
     QVERIFY(own.GetSmallIconPath().contains(QStringLiteral("TimeLapse_64")));
+    QVERIFY(!QPixmap(own.GetSmallIconPath()).isNull());
     // Without a picture of the add-on's own among the resources, the application centre's.
     const AppCntrItemStatus module = ReadRecord(R"({"id": 11, "className": "BORV.VTRY.App.Nothing.Instance"})");
     QVERIFY(module.GetLargeIconPath().contains(QStringLiteral("addons_72")));

@@ -883,6 +883,29 @@ void tst_AppCntrWidgetSim::screenshotsFromTheServer()
     QCOMPARE(pictures, 2);
     QVERIFY(!preview->GetPicture()->pixmap(Qt::ReturnByValue).isNull() ||
             preview->GetPoints().first()->GetImage().isNull());
+    // The one that did not come says so in its place, not as an empty frame.
+    for (PointButton *point : preview->GetPoints()) {
+        point->click();
+        QCOMPARE(preview->GetPicture()->text().isEmpty(), !point->GetImage().isNull());
+        if (point->GetImage().isNull())
+            QCOMPARE(preview->GetPicture()->text(), QStringLiteral("This picture could not be loaded."));
+    }
+    // Status updates (a running update polls every second) ask for no picture again.
+    const auto shotCalls = [this] {
+        int calls = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (QString::fromStdString(entry["path"].asString()).contains(QStringLiteral("/modules/AppCenter/")))
+                ++calls;
+        }
+        return calls;
+    };
+    const int asked = shotCalls();
+    QCOMPARE(asked, 3);
+    for (int poll = 0; poll < 3; ++poll)
+        page->SlotUpdateAppStatus();
+    QTest::qWait(50);
+    QCOMPARE(shotCalls(), asked);
+    QCOMPARE(preview->GetPoints().size(), 3);
     // An add-on without screenshots: the preview is empty and hidden.
     m_app->OpenDecs(APPLICATION_LUMENBOX);
     QVERIFY(preview->isHidden());
