@@ -54,12 +54,7 @@ QString ClientStatusStore::GetClientTypeText(int type)
 
 QString ClientStatusStore::GetClientTypeDisplayText(int type, bool me)
 {
-    // A type this client does not know (a newer kind of client) reads "--".
-    QString text = GetClientTypeText(type);
-    if (text.isEmpty()) {
-        text = QStringLiteral("--");
-    }
-    return (me ? QStringLiteral("%1 (Me)") : QStringLiteral("%1")).arg(text);
+    return (me ? QStringLiteral("%1 (Me)") : QStringLiteral("%1")).arg(GetClientTypeText(type));
 }
 
 QString ClientStatusStore::GetClientTypeDisplayText(const Json::Value &record)

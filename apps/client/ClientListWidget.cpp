@@ -168,7 +168,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         name->setData(JsonIn(data, "client_type", 0), kTypeRole);
         name->setData(QVariant::fromValue(data), kRecordRole);
         const long long loginUs = JsonIn(data, "client_login_time", 0LL);
-        m_model->appendRow({name, Cell(ClientStatusStore::GetClientTypeDisplayText(data)),
+        m_model->appendRow({name, Cell(ClientListRules::TypeText(data)),
                             Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
                             Cell(ClientStatusStore::GetUserNameDisplayText(data)),
                             Cell(GetFormatedDateTime(loginUs / 1000000, false, false, false, false)),

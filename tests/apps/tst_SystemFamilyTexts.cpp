@@ -9,6 +9,9 @@
 
 #include <functional>
 
+#include <json/json.h>
+
+#include "apps/client/ClientListRules.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/system/NetInterfaceInfo.h"
@@ -99,10 +102,16 @@ void tst_SystemFamilyTexts::shownText_data()
         << FromRow({{NET_ROLE_IP, "192.168.10.20"}, {NET_ROLE_MASK, "255.255.255.0"}}, address)
         << "192.168.10.20|255.255.255.0";
 
-    QTest::newRow("client type of a newer kind") << ClientStatusStore::GetClientTypeDisplayText(12, false) << "--";
-    QTest::newRow("own client of a newer kind") << ClientStatusStore::GetClientTypeDisplayText(12, true)
-                                                << "-- (Me)";
-    QTest::newRow("client type known") << ClientStatusStore::GetClientTypeDisplayText(4, false) << "Glancer";
+    const auto client = [](int type, bool me) {
+        Json::Value record(Json::objectValue);
+        record["client_type"] = type;
+        record["me"] = me;
+        return ClientListRules::TypeText(record);
+    };
+    QTest::newRow("client type of a newer kind") << client(12, false) << "--";
+    QTest::newRow("own client of a newer kind") << client(12, true) << "-- (Me)";
+    QTest::newRow("client type known") << client(4, false) << "Glancer";
+    QTest::newRow("own client type known") << client(7, true) << ClientStatusStore::GetClientTypeDisplayText(7, true);
 }
 
 void tst_SystemFamilyTexts::shownText()
