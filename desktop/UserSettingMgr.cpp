@@ -867,6 +867,17 @@ void UserSettingMgr::SetShowHelpAppOnLaunch(const Json::Value &json)
     ObjectMember(m_document, "Desktop")["helpOnLaunch"] = json;
 }
 
+int UserSettingMgr::GetHelpFontLevel() const
+{
+    const int level = JsonIn(Member(m_document, "Desktop"), "helpFontLevel", 0);
+    return level >= 0 && level <= 2 ? level : 0;
+}
+
+void UserSettingMgr::SetHelpFontLevel(int level)
+{
+    ObjectMember(m_document, "Desktop")["helpFontLevel"] = level >= 0 && level <= 2 ? level : 0;
+}
+
 // ---- restore list --------------------------------------------------------------------------
 
 Json::Value UserSettingMgr::GetAppStateParam(BorvAppWindow *window)

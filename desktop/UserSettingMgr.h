@@ -110,6 +110,11 @@ public:
     void UpdateWidgetPanel(const WidgetPanelParam &panel);
     void SaveDesktop();
     void SetShowHelpAppOnLaunch(const Json::Value &json);
+    // The help pages' font size the user chose last (Desktop "helpFontLevel": 0 normal, 1 large,
+    // 2 extra large; 0 for anything else), kept for the next sign-in; the setter only stores it
+    // in the document (SaveDesktop sends it).
+    int GetHelpFontLevel() const;
+    void SetHelpFontLevel(int level);
 
     // ---- restore list ------------------------------------------------------------------
     int UpdateVntRestoreParam();

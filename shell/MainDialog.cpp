@@ -101,6 +101,10 @@
 
 namespace MainDialogFile {
 
+// How long a window manager has to put the main dialog in full screen before the journal says
+// it did not.
+constexpr int kFullScreenCheckMs = 2000;
+
 const int kScreenWidth = 1280;
 const int kScreenHeight = 660;
 
@@ -717,6 +721,13 @@ void MainDialog::ShowFullScreen(bool on)
     if (on) {
         d->stateBeforeFullScreen = windowState();
         showFullScreen();
+        // The window manager decides: one that keeps the desktop as it was is said in the
+        // journal (the live view then fills the desktop's area, not the whole screen).
+        QTimer::singleShot(MainDialogFile::kFullScreenCheckMs, this, [this] {
+            if (!isFullScreen()) {
+                VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_WARNING, "The window manager did not take the full screen");
+            }
+        });
     } else if (d->stateBeforeFullScreen & Qt::WindowMaximized) {
         d->maximizePending = true;
         showMaximized();

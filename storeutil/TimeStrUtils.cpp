@@ -20,7 +20,9 @@ QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, 
                             bool alwaysDate)
 {
     const UtilsStoreBridge *bridge = UtilsStoreBridge::Get();
-    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, true);
+    // A moment the server stored is shown as stored: today's clock correction says nothing
+    // about a time in the past.
+    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, false);
     const QString time = withSeconds ? DateTimeFormatter::DateTime2TimeSecStr(dt, keep24Hour)
                                      : DateTimeFormatter::DateTime2TimeStr(dt, keep24Hour);
     if (timeOnly) {

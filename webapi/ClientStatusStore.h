@@ -40,6 +40,7 @@ public:
     static QString GetUserNameDisplayText(const Json::Value &record);
     // The type's literal display text; empty for a code outside the table.
     static QString GetClientTypeText(int type);
+    // "%1 (Me)" for the client's own row; "--" stands for a code outside the table.
     static QString GetClientTypeDisplayText(int type, bool me);
     static QString GetClientTypeDisplayText(const Json::Value &record);
 };

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -23,6 +22,7 @@
 #include "widget/WidgetUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
@@ -63,14 +63,16 @@ QStandardItem *TextItem(const QString &text)
 ActRuleHistWidget::ActRuleHistWidget() : QWidget(nullptr)
 {
     using namespace ActRuleHistWidgetFile;
-    // The content paints from the start, also when the first reply fails: under the loading mask
-    // the empty table shows until rows come.
-    m_content = new QWidget(this);
+    // The table and its empty state's hint on a category page: an empty history keeps the button
+    // bar and the page bar's Refresh. The hint shows from the start, also when the first reply
+    // fails.
+    m_page = new BorvCategoryPage(this, false, false, true);
     m_buttonBar = new BorvButtonBar(this);
     m_model = new QStandardItemModel(0, kColumnCount, this);
-    m_table = new BorvTable(m_content);
-    m_hintPanel = new BorvHintPanel(this);
-    m_pageBar = new BorvCategoryPageBar(m_content);
+    m_table = new BorvTable(m_page);
+    m_page->SetGridWidget(m_table);
+    m_hintPanel = m_page->GetEmptyHint();
+    m_pageBar = m_page->GetPageBar();
     m_mask = new BorvLoadingMask(this, LOADING_MASK_STYLE_DIMMED);
 
     m_clearBtn = new BorvButton(m_buttonBar);
@@ -101,26 +103,13 @@ ActRuleHistWidget::ActRuleHistWidget() : QWidget(nullptr)
     m_table->setModel(m_model);
     m_table->SetMouseResizable(true);
 
-    m_hintPanel->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_pageBar->SetPageSize(kPageSize);
-
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(10);
-    contentLayout->addWidget(m_table);
-    contentLayout->addWidget(m_pageBar);
-    contentLayout->addSpacing(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_content);
-    m_stack->addWidget(m_hintPanel);
-    m_stack->setCurrentWidget(m_hintPanel);
+    m_page->SetPageSize(kPageSize);
+    m_page->ShowEmptyStyle(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
-    layout->addWidget(m_stack);
+    layout->addWidget(m_page, 1);
 
     connect(m_clearBtn, &QAbstractButton::clicked, this, &ActRuleHistWidget::SlotClear);
     connect(m_downloadBtn, &QAbstractButton::clicked, this, &ActRuleHistWidget::SlotDownload);
@@ -286,7 +275,12 @@ void ActRuleHistWidget::MaskView(bool on)
 
 void ActRuleHistWidget::UpdateEmptyStyle()
 {
-    m_stack->setCurrentWidget(m_count > 0 ? m_content : static_cast<QWidget *>(m_hintPanel));
+    m_page->ShowEmptyStyle(m_count == 0);
+}
+
+bool ActRuleHistWidget::IsHintShown() const
+{
+    return m_page->GetStackIndex() == 0;
 }
 
 void ActRuleHistWidget::SlotUpdateBtnStatus()

@@ -14,13 +14,13 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvLoadingMask;
 class BorvTable;
 class Destructible;
 class DownloadInfo;
-class QStackedWidget;
 class QStandardItemModel;
 
 class ActRuleHistWidget : public QWidget, public BorvHelpIndexable
@@ -53,7 +53,9 @@ public:
     BorvButton *GetDownloadBtn() const { return m_downloadBtn; }
     BorvHintPanel *GetHintPanel() const { return m_hintPanel; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
-    QStackedWidget *GetStack() const { return m_stack; }
+    BorvCategoryPage *GetPage() const { return m_page; }
+    // Whether the empty history's hint stands in the table's place.
+    bool IsHintShown() const;
     BorvLoadingMask *GetLoadingMask() const { return m_mask; }
 
 signals:
@@ -82,7 +84,7 @@ private:
 
     int m_count = 0;
     bool m_shown = false;
-    QWidget *m_content = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_clearBtn = nullptr;
     BorvButton *m_downloadBtn = nullptr;
@@ -91,5 +93,4 @@ private:
     BorvHintPanel *m_hintPanel = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvLoadingMask *m_mask = nullptr;
-    QStackedWidget *m_stack = nullptr;
 };

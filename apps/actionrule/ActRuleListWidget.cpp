@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +34,7 @@
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/label/ListCutNote.h"
 #include "widget/window/WindowLookups.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -72,16 +72,16 @@ ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listD
     m_buttonBar = new BorvButtonBar(this);
     m_model = new QStandardItemModel(0, 1, this);
     m_mask = new BorvLoadingMask(this, LOADING_MASK_STYLE_DIMMED);
-    // The pages are made in the stack that shows them: a page moved there once built would be
-    // restyled with all it holds.
-    m_stack = new QStackedWidget(this);
-    // The page paints from the start: under the loading mask the empty list shows until the
-    // first reply (a page left without updates showed what the screen held there before).
-    m_listPage = new QWidget(m_stack);
-    m_listView = new BorvListView(m_listPage);
+    // The list and its empty state's hint on a category page: an empty list keeps the button bar
+    // and the page bar's Refresh. The list paints from the start: under the loading mask the
+    // empty list shows until the first reply.
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_listView = new BorvListView(m_page);
     m_delegate = new ActRuleListDelegate(m_listView);
-    m_hintPanel = new BorvHintPanel(m_stack);
-    m_pageBar = new BorvCategoryPageBar(m_listPage);
+    m_page->SetGridWidget(m_listView);
+    m_page->ShowEmptyStyle(false);
+    m_hintPanel = m_page->GetEmptyHint();
+    m_pageBar = m_page->GetPageBar();
 
     m_addBtn = new BorvButton(m_buttonBar);
     m_deleteBtn = new BorvButton(m_buttonBar);
@@ -110,27 +110,14 @@ ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listD
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteBtn,
                                    this);
 
-    m_hintPanel->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_pageBar->SetPageSize(kPageSize);
-
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(
-        GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hintPanel);
-    m_stack->setCurrentWidget(m_listPage);
+    m_page->SetPageSize(kPageSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
     m_cutNote = new ListCutNote(this);
     layout->addWidget(m_cutNote);
-    layout->addWidget(m_stack);
+    layout->addWidget(m_page, 1);
 
     connect(m_addBtn, &QAbstractButton::clicked, this, &ActRuleListWidget::SlotAdd);
     connect(m_deleteBtn, &QAbstractButton::clicked, this, &ActRuleListWidget::SlotDelete);
@@ -205,7 +192,12 @@ void ActRuleListWidget::UpdateEmptyStyle()
     // A refused load's note says why no rule shows: the invitation to add one does not stand
     // beside it.
     const bool refused = m_cutNote->GetCut().GetState() == ListReplyCut::Refused;
-    m_stack->setCurrentWidget(m_count > 0 || refused ? m_listPage : static_cast<QWidget *>(m_hintPanel));
+    m_page->ShowEmptyStyle(!(m_count > 0 || refused));
+}
+
+bool ActRuleListWidget::IsHintShown() const
+{
+    return m_page->GetStackIndex() == 0;
 }
 
 void ActRuleListWidget::SetBtnBarEnable(bool enable)

@@ -19,6 +19,7 @@ class ActRuleListDelegate;
 class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvListView;
@@ -27,7 +28,6 @@ class BorvMenuButton;
 class Destructible;
 class ListCutNote;
 class QPushButton;
-class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -74,7 +74,9 @@ public:
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     BorvHintPanel *GetHintPanel() const { return m_hintPanel; }
     ListCutNote *GetCutNote() const { return m_cutNote; }
-    QStackedWidget *GetStack() const { return m_stack; }
+    BorvCategoryPage *GetPage() const { return m_page; }
+    // Whether the empty list's hint stands in the list's place.
+    bool IsHintShown() const;
     BorvButton *GetAddBtn() const { return m_addBtn; }
     BorvButton *GetDeleteBtn() const { return m_deleteBtn; }
     BorvButton *GetEditBtn() const { return m_editBtn; }
@@ -124,8 +126,7 @@ private:
 
     bool m_shown = false;
     int m_count = 0;
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;
     BorvButton *m_deleteBtn = nullptr;

@@ -151,12 +151,18 @@ void AppCntrContentWidget::SlotUpdateAppStatus()
     m_desc->setText(record.GetDesc(true));
     m_update->setText(StrTable::LoadStr(StrTable::addons_update));
     m_update->setVisible(record.UpdateAvailable());
-    m_preview->setUpdatesEnabled(false);
-    m_preview->RemoveAllImages();
+    // The screenshots are asked for when the page shows another add-on or another set of them,
+    // not at every status update (a running update polls every second).
     const QStringList shots = record.GetScreenShot();
-    m_preview->AddImage(shots);
-    m_preview->setVisible(!shots.isEmpty());
-    m_preview->setUpdatesEnabled(true);
+    if (m_shotsApp != m_app || m_shots != shots) {
+        m_shotsApp = m_app;
+        m_shots = shots;
+        m_preview->setUpdatesEnabled(false);
+        m_preview->RemoveAllImages();
+        m_preview->AddImage(shots);
+        m_preview->setVisible(!shots.isEmpty());
+        m_preview->setUpdatesEnabled(true);
+    }
     m_statusBtn->SetCurStatus(m_app);
     UpdateContentLayout();
 }

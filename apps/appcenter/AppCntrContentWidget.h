@@ -4,13 +4,15 @@
 // with its links, below them across the page. It owns no data: it reads the window's record of
 // the add-on set with SetItemStatus (an add-on the map lacks gets a default record) on every
 // SlotUpdateAppStatus, and turns every press into SigTriggerOp(add-on, operation). The add-on's
-// screenshots (ImagePreviewWidget) are fetched again on every SlotUpdateAppStatus. A page wider
+// screenshots (ImagePreviewWidget) are fetched when the page shows another add-on or its record
+// names other screenshots, not at every status update. A page wider
 // than 912 px with screenshots shows icon, name, status and buttons in a left column with the
 // screenshots beside them and the name at 16 px; any other page puts name, status and buttons
 // beside the icon, the name at 20 px, and the screenshots below. The arrangement is made again
 // only when it changes. GUI thread.
 
 #include <QMap>
+#include <QStringList>
 #include <QWidget>
 
 #include "apps/appcenter/AppCntrItemStatus.h"
@@ -65,6 +67,9 @@ private:
 
     QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
     APPLICATION m_app = APPLICATION_NONE;
+    // The add-on and the screenshots the preview holds.
+    APPLICATION m_shotsApp = APPLICATION_NONE;
+    QStringList m_shots;
     bool m_arranged = false;
     bool m_wide = false;
     BorvScrollArea *m_scroll = nullptr;

@@ -164,9 +164,16 @@ QString AppCntrItemStatus::GetDesc(bool withArgs) const
 QString AppCntrItemStatus::IconPath(int appIconSize, const char *suffix) const
 {
     if (m_appType != APP_INVALID) {
-        const QString path = BorvAppFactory::GetAppIconPath(m_appType, appIconSize);
-        if (!path.isEmpty()) {
-            return path;
+        // An add-on with an app of its own shows the app's icon, in the largest size the app has
+        // up to the one asked for (app icons come no larger than the application centre's own).
+        for (int size : {appIconSize, AppCntrItemStatusFile::kLargestOwnIcon, 64, 48}) {
+            if (size > appIconSize) {
+                continue;
+            }
+            const QString path = BorvAppFactory::GetAppIconPath(m_appType, size);
+            if (!path.isEmpty() && QFile::exists(path)) {
+                return path;
+            }
         }
     }
     const QString module = GetSkinInstance()->GetPath(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::ADDONS_ICON_PATH)

@@ -27,6 +27,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/taskbar/DividerBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/osd/ActionHelper/ObjectActionHolder.h"
@@ -56,6 +57,8 @@ namespace AppCntrWidgetFile {
 
 const char *const kApi = "BORV.Vantory.AppCenter";
 constexpr int kSearchMaxLength = 256;
+// How long the result of a manual install stays in sight.
+constexpr int kResultNoticeMs = 8000;
 constexpr int kRowSpace = 6;
 
 // History entries are compared by value (the navigation skips an entry equal to the current).
@@ -506,8 +509,40 @@ void AppCntrWidget::SlotManualInstClick()
 
 void AppCntrWidget::SlotStartUpdate(int ServiceId, QString strFileName)
 {
-    ManualInstUtils::StartUpgrade(false, GetCrvId(), ServiceId, strFileName, Back(&AppCntrWidget::UpdateRestoreBack));
+    m_manualService = ServiceId;
+    ManualInstUtils::StartUpgrade(false, GetCrvId(), ServiceId, strFileName, Back(&AppCntrWidget::ManualInstallBack));
     StartProcessMask();
+}
+
+QString AppCntrWidget::ManualInstallName(int service)
+{
+    // As the restart question named it: the local display, else the recording package.
+    return service == 6 ? StrTable::LoadStr(StrTable::localdisplay_local_display)
+                        : QStringLiteral("Vantory");
+}
+
+void AppCntrWidget::ManualInstallBack(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    const QString name = ManualInstallName(m_manualService);
+    if (!success) {
+        // Nothing was installed and nothing restarts: the window stays and says why.
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "Manual install failed");
+        if (m_progressMask) {
+            m_progressMask->deleteLater();
+            m_progressMask = nullptr;
+        }
+        emit SigUnmask();
+        m_manualResult = BorvMsgWidget::ShowMsgBox(this,
+                                                   StrTable::LoadStr(StrTable::addons_manual_install_failed)
+                                                       .replace(QLatin1String("{0}"), name)
+                                                       .replace(QLatin1String("{1}"), GetErrorMsg(data))
+                                                       .toHtmlEscaped(),
+                                                   ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        return;
+    }
+    // Said once the client is signed in again (the windows close and open again on the way).
+    FinishProcess(StrTable::LoadStr(StrTable::addons_manual_install_done).replace(QLatin1String("{0}"), name));
 }
 
 void AppCntrWidget::SlotUpdateAvailable(int, bool)
@@ -1037,18 +1072,25 @@ void AppCntrWidget::UpdateRestoreBack(bool success, const Json::Value &, const J
     FinishProcess();
 }
 
-void AppCntrWidget::FinishProcess()
+void AppCntrWidget::FinishProcess(const QString &notice)
 {
     if (m_progressMask) {
         m_progressMask->deleteLater();
         m_progressMask = nullptr;
     }
     if (GetCrvId() == 0) {
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [notice] {
             if (MainDialogBase *main = GetMainDialog()) {
                 main->FakeReSignIn(false);
             }
+            if (!notice.isEmpty() && MainDialogBase::GetInstance()) {
+                new TaskQueueAnimatedPanel(StrTable::LoadStr(StrTable::appcenter_manual_install), notice,
+                                           AppCntrWidgetFile::kResultNoticeMs);
+            }
         });
+    } else if (!notice.isEmpty() && MainDialogBase::GetInstance()) {
+        new TaskQueueAnimatedPanel(StrTable::LoadStr(StrTable::appcenter_manual_install), notice,
+                                   AppCntrWidgetFile::kResultNoticeMs);
     }
     emit SigUnmask();
     SlotClose();

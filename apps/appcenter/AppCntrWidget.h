@@ -32,6 +32,7 @@ class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvLeftTabSinglePageWidget;
 class BorvNavigationButton;
+class BorvMsgWidget;
 class BorvProgressWidget;
 class BorvWebApiCallback;
 class Destructible;
@@ -111,7 +112,10 @@ public:
     void RestoreDefault(APPLICATION application);
     void StartProcessMask();
     void ShowProgressBar();
-    void FinishProcess();
+    // Ends an update or restore: the mask goes, the client signs in again (the host's add-on
+    // restarted) and then shows notice, when one is given, and the window closes.
+    void FinishProcess(const QString &notice = QString());
+    static QString ManualInstallName(int service);
     void SlotGetDownloadProcess(int service);
     void SendServiceUpdate(int service);
     // Milliseconds of a steady clock; the wait for "CheckEnableDone" is bounded by it.
@@ -132,6 +136,10 @@ public:
                              QSharedPointer<Destructible> owner);
     void UpdateDone(bool success, const Json::Value &data, const Json::Value &params,
                     QSharedPointer<Destructible> owner);
+    // A manual install's update call: a refusal is told and keeps the window; a success says it
+    // once the client has signed in again.
+    void ManualInstallBack(bool success, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
     void UpdateRestoreBack(bool success, const Json::Value &data, const Json::Value &params,
                            QSharedPointer<Destructible> owner);
     void GetDownloadProcessBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -189,6 +197,9 @@ private:
     AppCntrCategPage *m_categPage = nullptr;
     AppCntrContentWidget *m_contentPage = nullptr;
     QPointer<BorvProgressWidget> m_progressMask;
+    // The service of the manual install under way, and the box that told its refusal.
+    int m_manualService = 0;
+    QPointer<BorvMsgWidget> m_manualResult;
     std::function<qint64()> m_clock;
     qint64 m_waitStartMs = 0;
     int m_pollMs = 1000;

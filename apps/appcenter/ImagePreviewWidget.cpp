@@ -12,6 +12,7 @@
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "desktop/ImageGetter.h"
+#include "strings/StrTable.h"
 
 ImagePreviewWidget::ImagePreviewWidget(QWidget *parent) : QWidget(parent)
 {
@@ -24,6 +25,8 @@ ImagePreviewWidget::ImagePreviewWidget(QWidget *parent) : QWidget(parent)
     column->setSpacing(14);
     m_picture = new QLabel(this);
     m_picture->setFixedSize(kPictureWidth, kPictureHeight);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setWordWrap(true);
     column->addWidget(m_picture, 0, Qt::AlignHCenter);
     auto *rowLine = new QHBoxLayout();
     rowLine->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +74,7 @@ void ImagePreviewWidget::AddImage(const QStringList &paths)
 void ImagePreviewWidget::RemoveAllImages()
 {
     m_picture->setPixmap(QPixmap());
+    m_picture->setText(QString());
     for (QAbstractButton *button : m_group->buttons()) {
         m_group->removeButton(button);
         m_rowLayout->removeWidget(button);
@@ -132,9 +136,12 @@ void ImagePreviewWidget::SlotShowImage(int BtnId)
     }
     const QImage image = point->GetImage();
     if (image.isNull()) {
+        // A picture that did not come says so in its place, not as an empty frame.
         m_picture->setPixmap(QPixmap());
+        m_picture->setText(StrTable::LoadStr(StrTable::appcenter_screenshot_unavailable));
         return;
     }
+    m_picture->setText(QString());
     // Stretched over the whole area, in device pixels so that a 2x picture stays sharp.
     const qreal dpr = m_picture->devicePixelRatioF();
     QPixmap pixmap = QPixmap::fromImage(

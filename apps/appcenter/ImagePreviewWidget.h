@@ -3,8 +3,8 @@
 // screenshot. AddImage asks the server for a picture by its path under the web root's add-on
 // folder ("{0}" in a path becomes the display's image scale, "1x", "2x"); its point button joins
 // the row when the picture arrives, in the order of arrival, and the first to arrive is shown at
-// once with its point checked. A failed fetch still adds a point, whose picture is empty. A point
-// shows its picture stretched over the whole area. RemoveAllImages empties the row and the
+// once with its point checked. A failed fetch still adds a point, whose place says that the
+// picture could not be loaded. A point shows its picture stretched over the whole area. RemoveAllImages empties the row and the
 // picture and drops the fetches still running, so a late picture of the add-on shown before never
 // joins another add-on's row. GUI thread.
 

@@ -59,7 +59,7 @@ void UploadPage::SlotFileSelected(QString strName)
 {
     m_path = strName;
     m_fileEdit->setText(strName.mid(strName.lastIndexOf(QLatin1Char('/')) + 1));
-    m_fileEdit->SetLegal(true);
+    m_fileEdit->SetStatus(true, QString(), false);
 }
 
 WIZARD_VALIDATE_RESULT UploadPage::ValidatePage()
@@ -87,8 +87,8 @@ WIZARD_VALIDATE_RESULT UploadPage::ValidatePage()
 void UploadPage::UploadPatch(const QString &path)
 {
     if (path.isEmpty() || m_fileEdit->text().isEmpty()) {
-        m_fileEdit->SetLegal(false);
-        m_fileEdit->setToolTip(StrTable::LoadStr(StrTable::device_pack_sel_file));
+        // The field's reason, shown beside it when the wizard goes to it.
+        m_fileEdit->SetStatus(false, StrTable::LoadStr(StrTable::device_pack_sel_file), false);
         return;
     }
     if (ManualInstUtils::UploadBpkToVnt(false, m_wizard->GetCrvId(), path,
@@ -112,8 +112,14 @@ void UploadPage::UploadPatchBack(bool success, const Json::Value &data, const Js
     if (!success) {
         m_stage = 0;
         UnmaskWithClear();
-        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_invalid), ICON_TYPE_NONE,
-                                  MSG_BTNS_OK);
+        // The server's reason when it gives one, else the wizard's own words for a failed upload.
+        const QString reason = GetErrorMsg(data);
+        BorvMsgWidget::ShowMsgBox(this,
+                                  (reason == StrTable::LoadStr(WebApiErrorUtils::GenericStrId())
+                                       ? StrTable::LoadStr(StrTable::vtry_common_error_invalid)
+                                       : reason)
+                                      .toHtmlEscaped(),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     GetPkgInfo(data.isObject() ? data["pkgInfo"] : Json::Value());

@@ -8,6 +8,7 @@
 
 #include "core/VTRYJson.h"
 #include "storeutil/ClientAppUtils.h"
+#include "webapi/ClientStatusStore.h"
 #include "strings/StrTable.h"
 
 QString ClientListRules::NameText(const Json::Value &record)
@@ -16,6 +17,15 @@ QString ClientListRules::NameText(const Json::Value &record)
         return QStringLiteral("--");
     }
     return QString::fromStdString(JsonIn(record, "client_name", ""));
+}
+
+QString ClientListRules::TypeText(const Json::Value &record)
+{
+    const int type = JsonIn(record, "client_type", 0);
+    if (!ClientStatusStore::GetClientTypeText(type).isEmpty()) {
+        return ClientStatusStore::GetClientTypeDisplayText(record);
+    }
+    return (JsonIn(record, "me", false) ? QStringLiteral("%1 (Me)") : QStringLiteral("%1")).arg(QStringLiteral("--"));
 }
 
 bool ClientListRules::IsConfigurableType(int type)

@@ -33,6 +33,9 @@ public:
 
     // "client_name" for a type that has a name, else "--".
     static QString NameText(const Json::Value &record);
+    // The client kind as ClientStatusStore names it ("(Me)" marked); "--" for a kind this client
+    // does not know (a newer kind of client).
+    static QString TypeText(const Json::Value &record);
     // Every type but 4, 5, 6, 10 and 11 (the phone apps and the archiving server).
     static bool IsConfigurableType(int type);
     // The two decoder-device models, 2 and 3.

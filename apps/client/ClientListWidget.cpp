@@ -1,7 +1,6 @@
 #include "apps/client/ClientListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -30,6 +29,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
@@ -58,8 +58,7 @@ ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(pare
     m_store = ClientStatusStore::CreateStore(m_serverId, this);
     connect(m_store, &BorvWebApiStore::SigLoad, this,
             [this](const BorvWebApiStore *store, RecordPtrList records) { SlotGetInfoDone(store, records); });
-    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this,
-            [this](PAGEBAR_BUTTON) { SlotRefreshData(); });
+    connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotRefreshData(); });
     connect(m_killBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotConfirmKillSession);
     connect(m_editBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotLaunchEditWin);
     connect(m_firmwareBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotLaunchUpdateFirmwareWin);
@@ -82,11 +81,10 @@ QString ClientListWidget::GetHelpIndex()
 
 void ClientListWidget::InitUi()
 {
-    m_listPage = new QWidget(this);
-    auto *layout = new QVBoxLayout(m_listPage);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(0);
-    m_buttonBar = new BorvButtonBar(m_listPage);
+    m_buttonBar = new BorvButtonBar(this);
     m_killBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_killBtn);
     m_firmwareBtn = new BorvButton(m_buttonBar);
@@ -94,7 +92,9 @@ void ClientListWidget::InitUi()
     m_editBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_editBtn);
 
-    m_table = CreateGridBorvTable(m_listPage, true);
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_page->SetEmptyStyleMsgId(StrTable::client_list_empty);
+    m_table = CreateGridBorvTable(m_page, true);
     m_model = new QStandardItemModel(0, COL_COUNT, this);
     m_table->setModel(m_model);
     m_table->SetMouseResizable(true);
@@ -102,19 +102,22 @@ void ClientListWidget::InitUi()
     for (int column = 0; column < COL_COUNT; ++column) {
         m_table->SetColumnStretch(column, stretch[column]);
     }
-    m_pageBar = new BorvCategoryPageBar(m_listPage);
-    m_pageBar->SetLeftPartVisible(false);
+    m_page->SetGridWidget(m_table);
+    m_page->SetButtonBarVisible(false);
+    // Until the first reply the table stands (empty); the hint comes with an empty list.
+    m_page->ShowEmptyStyle(false);
     layout->addWidget(m_buttonBar);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(m_pageBar);
+    layout->addWidget(m_page, 1);
+}
 
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+BorvHintPanel *ClientListWidget::GetHintPanel() const
+{
+    return m_page->GetEmptyHint();
+}
 
-    m_stack = new QStackedLayout(this);
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
+BorvCategoryPageBar *ClientListWidget::GetPageBar() const
+{
+    return m_page->GetPageBar();
 }
 
 void ClientListWidget::RetranslateUi()
@@ -122,7 +125,6 @@ void ClientListWidget::RetranslateUi()
     m_killBtn->setText(StrTable::LoadStr(StrTable::client_list_kill_connection));
     m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
     m_firmwareBtn->setText(StrTable::LoadStr(StrTable::client_list_update_firmware));
-    m_hint->SetText(StrTable::LoadStr(StrTable::client_list_empty));
     const StrTable::StringID headers[COL_COUNT] = {
         StrTable::vtry_common_common_name, StrTable::vtry_common_common_type, StrTable::vtry_common_ip,
         StrTable::vtry_common_common_user, StrTable::vtry_common_time,        StrTable::vtry_common_version};
@@ -130,7 +132,7 @@ void ClientListWidget::RetranslateUi()
         m_model->setHeaderData(column, Qt::Horizontal, StrTable::LoadStr(headers[column]), Qt::DisplayRole);
         m_model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
-    m_pageBar->RetranslateUi();
+    m_page->RetranslateUi();
 }
 
 void ClientListWidget::showEvent(QShowEvent *event)
@@ -166,15 +168,15 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         name->setData(JsonIn(data, "client_type", 0), kTypeRole);
         name->setData(QVariant::fromValue(data), kRecordRole);
         const long long loginUs = JsonIn(data, "client_login_time", 0LL);
-        m_model->appendRow({name, Cell(ClientStatusStore::GetClientTypeDisplayText(data)),
+        m_model->appendRow({name, Cell(ClientListRules::TypeText(data)),
                             Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
                             Cell(ClientStatusStore::GetUserNameDisplayText(data)),
                             Cell(GetFormatedDateTime(loginUs / 1000000, false, false, false, false)),
                             Cell(QString::fromStdString(JsonIn(data, "client_version", "")))});
     }
-    m_pageBar->UpdatePageCount(m_model->rowCount());
+    m_page->UpdatePageCount(m_model->rowCount());
     m_table->RestoreSelection(false);
-    m_stack->setCurrentWidget(m_model->rowCount() > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
+    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     SlotUpdateButtonEnabledStatus();
     if (m_editWin) {
         m_editWin->LoadLayoutList();

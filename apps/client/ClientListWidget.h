@@ -1,7 +1,8 @@
 #pragma once
 // The connected clients of a server as a table (name, type, address, user, sign-in time, version;
 // one row per login record of "BORV.Vantory.Info" "GetLoginInfo", in reply order) with "Kill
-// Connection" above it and a page bar below; "No connected clients." in place of an empty table.
+// Connection" above it and a page bar below, on a category page: "No connected clients." takes
+// only the empty table's place, the buttons (disabled) and the page bar's Refresh stay.
 //
 // Loads on its first show, on the page bar's buttons, after each kill request and, for the
 // server signed in to (id 0), on each "clientUpdate" push. A failed load keeps the rows. The
@@ -24,13 +25,13 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvMsgWidget;
 class BorvTable;
 class BorvWebApiStore;
 class Destructible;
-class QStackedLayout;
 class QStandardItemModel;
 class Record;
 class RemoteEditWin;
@@ -66,8 +67,9 @@ public:
     BorvButton *GetEditBtn() const { return m_editBtn; }
     BorvButton *GetFirmwareBtn() const { return m_firmwareBtn; }
     RemoteEditWin *GetEditWin() const;
-    BorvHintPanel *GetHintPanel() const { return m_hint; }
-    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    BorvHintPanel *GetHintPanel() const;
+    BorvCategoryPageBar *GetPageBar() const;
+    BorvCategoryPage *GetPage() const { return m_page; }
     // The selected rows' connection ids, in selection order.
     QList<int> SelectedIds() const;
     // The first selected row's login record (null without a selection).
@@ -102,12 +104,9 @@ private:
     BorvButton *m_firmwareBtn = nullptr;
     BorvButton *m_editBtn = nullptr;
     BorvTable *m_table = nullptr;
-    QWidget *m_listPage = nullptr;
     QStandardItemModel *m_model = nullptr;
-    BorvCategoryPageBar *m_pageBar = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     bool m_shown = false;
-    BorvHintPanel *m_hint = nullptr;
-    QStackedLayout *m_stack = nullptr;
     BorvWebApiStore *m_store = nullptr;
     QPointer<BorvMsgWidget> m_question;
     QPointer<RemoteEditWin> m_editWin;

@@ -77,7 +77,8 @@ FirmwareUploadPage::FirmwareUploadPage(QWidget *parent, const Json::Value &recor
         {StrTable::vtry_common_model, m_model},
         {StrTable::vtry_common_ip_address, FirmwareUploadPageFile::Text(record, "ip")},
         {StrTable::client_fw_current_version, FirmwareUploadPageFile::Text(record, "client_version")},
-        {StrTable::client_fw_latest_compatible, m_minVersion.isEmpty() ? QStringLiteral("--") : m_minVersion},
+        // The server gives the oldest firmware it works with: the row says so.
+        {StrTable::client_fw_min_compatible, m_minVersion.isEmpty() ? QStringLiteral("--") : m_minVersion},
     };
     for (int row = 0; row < rows.size(); ++row) {
         auto *label = new BorvElideLabel(LoadStrColon(rows[row].first), content);

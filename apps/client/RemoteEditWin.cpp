@@ -195,6 +195,11 @@ void RemoteEditWin::SlotApplySettings()
     if (m_saveReqId != 0) {
         return;
     }
+    // Nothing changed: nothing goes to the client (whose push would raise its live view).
+    if (!IsDirty()) {
+        SlotShowStatus(STATUS_WARN_NO_CHANGE);
+        return;
+    }
     if (m_name && !ClientAppUtils::IsValidName(m_name->text())) {
         const QString text = StrTable::LoadStr(StrTable::client_edit_name_invalid);
         m_name->SetStatus(false, text, false);

@@ -12,8 +12,9 @@
 // session); loaded on the first show and again on each reload of the list (every box back on "By
 // current settings"). A failed load says so and keeps the boxes. A name the client would refuse
 // (ClientAppUtils::IsValidName) is refused before anything is sent, with the name field focused
-// and named; Save is off while the name is empty. A refused save shows the server's error and
-// keeps the window open; a good one closes it. Close asks when anything was changed. Deleted
+// and named; Save is off while the name is empty. A Save that changes nothing says so ("No
+// settings were changed.") and sends nothing. A refused save shows the server's error and keeps
+// the window open; a good one closes it. Close asks when anything was changed. Deleted
 // when closed. GUI thread only.
 
 #include <QList>

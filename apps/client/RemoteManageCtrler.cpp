@@ -152,6 +152,12 @@ int RemoteManageCtrler::LaunchLiveView(const Json::Value &data)
         if (!element.isObject()) {
             continue;
         }
+        // An element that keeps every setting as it is (a save that changed nothing of this
+        // screen) opens and raises nothing.
+        if (JsonIn(element, "layoutId", -1) == -1 && JsonIn(element, "fullscreen", -1) == -1 &&
+            JsonIn(element, "alertPanel", -1) == -1) {
+            continue;
+        }
         const int screenId = JsonIn(element, "monitor", -1);
         ScreenBaseIf *screen = dialog->GetScreen(screenId);
         if (!screen || !screen->AsWidget()->isVisible()) {
@@ -181,11 +187,16 @@ int RemoteManageCtrler::LaunchLiveView(const Json::Value &data)
             VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "No live view window for screen [%d]", screenId);
             continue;
         }
-        m_applier(window, element);
+        // Shown first, then set: showing places a window, which would undo a full screen set
+        // before.
         if (auto *manager = dynamic_cast<WindowMgr *>(windows)) {
             manager->ShowAppWithoutInitPos(window);
         } else {
             windows->ShowApp(window);
+        }
+        m_applier(window, element);
+        if (JsonIn(element, "fullscreen", -1) == 1 && !window->IsFullScreen()) {
+            VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Remote full screen on screen [%d] was not taken", screenId);
         }
         ++applied;
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_NOTICE,

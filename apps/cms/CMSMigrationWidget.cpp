@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -25,6 +24,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/itemview/GridTableUtils.h"
@@ -90,15 +90,11 @@ CMSMigrationWidget::CMSMigrationWidget(QWidget *parent) : QWidget(parent)
     connect(m_addBtn, &QAbstractButton::clicked, this, &CMSMigrationWidget::SlotAdd);
     connect(m_deleteBtn, &QAbstractButton::clicked, this, &CMSMigrationWidget::SlotConfirmDelete);
 
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_emptyHint = new BorvHintPanel(m_stack);
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &) { SlotAdd(); });
-
-    m_tablePage = new QWidget(m_stack);
+    // The table and its empty state's hint on a category page: no migration task keeps the
+    // button bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
     m_model = new QStandardItemModel(0, COL_COUNT, this);
-    m_table = CreateGridBorvTable(m_tablePage, true);
+    m_table = CreateGridBorvTable(m_page, true);
     m_table->setObjectName(QStringLiteral("migrationTable"));
     auto *header = new CMSHeaderView(Qt::Horizontal, m_table);
     header->setSectionsClickable(true);
@@ -117,24 +113,19 @@ CMSMigrationWidget::CMSMigrationWidget(QWidget *parent) : QWidget(parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMSMigrationWidget::SlotUpdateBtnStatus);
     m_table->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotConfirmDelete()), m_deleteBtn, this);
-    m_pageBar = new BorvCategoryPageBar(m_tablePage);
-    m_pageBar->SetPageSize(kPageSize);
+    m_page->SetGridWidget(m_table);
+    m_page->ShowEmptyStyle(true);
+    m_emptyHint = m_page->GetEmptyHint();
+    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &) { SlotAdd(); });
+    m_pageBar = m_page->GetPageBar();
+    m_page->SetPageSize(kPageSize);
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotReloadData(); });
-    auto *tableColumn = new QVBoxLayout(m_tablePage);
-    tableColumn->setContentsMargins(0, 0, 0, 0);
-    tableColumn->setSpacing(0);
-    tableColumn->addWidget(m_table, 1);
-    tableColumn->addWidget(m_pageBar);
-
-    m_stack->addWidget(m_emptyHint);
-    m_stack->addWidget(m_tablePage);
-    m_stack->setCurrentWidget(m_emptyHint);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_page, 1);
     RetranslateUi();
     SlotUpdateBtnStatus();
     QTimer::singleShot(0, this, &CMSMigrationWidget::SlotReloadData);
@@ -164,7 +155,7 @@ void CMSMigrationWidget::RetranslateUi()
         labels.append(StrTable::LoadStr(id));
     }
     m_model->setHorizontalHeaderLabels(labels);
-    m_emptyHint->SetText(FillHyperText(
+    m_page->SetEmptyText(FillHyperText(
         StrTable::LoadStr(StrTable::cms_mig_empty_hint), QStringLiteral("#AddMigration"),
         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
         QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
@@ -173,7 +164,7 @@ void CMSMigrationWidget::RetranslateUi()
 
 bool CMSMigrationWidget::IsTablePageShown() const
 {
-    return m_stack->currentWidget() == m_tablePage;
+    return m_page->GetStackIndex() == 1;
 }
 
 // ---- Loading -------------------------------------------------------------------------------------
@@ -279,7 +270,7 @@ void CMSMigrationWidget::SetListData(const Json::Value &data)
     }
     m_table->setUpdatesEnabled(true);
     m_pageBar->UpdatePageCount(page.total);
-    m_stack->setCurrentWidget(m_model->rowCount() > 0 ? m_tablePage : static_cast<QWidget *>(m_emptyHint));
+    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     if (running) {
         m_reloadTimer->start();
     }

@@ -25,10 +25,10 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvHintPanel;
 class BorvLoadingMask;
 class BorvTable;
-class QStackedWidget;
 class QStandardItemModel;
 class QTimer;
 
@@ -117,9 +117,8 @@ private:
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;
     BorvButton *m_deleteBtn = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
-    QWidget *m_tablePage = nullptr;
     QStandardItemModel *m_model = nullptr;
     BorvTable *m_table = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;

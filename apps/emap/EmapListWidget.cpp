@@ -2,7 +2,6 @@
 
 #include <QItemSelectionModel>
 #include <QPixmap>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -35,6 +34,8 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/label/BorvIconType.h"
@@ -170,11 +171,13 @@ void EmapListWidget::InitWidget()
     m_downloadBtn->setEnabled(false);
     m_filterBar->setEnabled(false);
 
-    m_listPage = new QWidget(this);
+    // The list and its empty state's hint on a category page: no e-map, or none matching the
+    // filter, keeps the button bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
     m_model = new QStandardItemModel(this);
     m_proxy = new EmapSortProxyModel(this);
     m_proxy->setSourceModel(m_model);
-    m_listView = new BorvListView(m_listPage);
+    m_listView = new BorvListView(m_page);
     m_listView->setObjectName(QStringLiteral("EmapList"));
     m_delegate = new EmapListDelegate(m_listView);
     m_listView->setModel(m_proxy);
@@ -198,37 +201,25 @@ void EmapListWidget::InitWidget()
             &EmapListWidget::SlotUpdateSelectionButtonStatus);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
 
-    m_emptyHint = new BorvHintPanel(this);
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_page->SetGridWidget(m_listView);
+    m_page->SetButtonBarVisible(false);
+    m_page->ShowEmptyStyle(false);
+    m_emptyHint = m_page->GetEmptyHint();
     connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(EmapListWidgetFile::kAddLink)) {
             SlotAdd();
         }
     });
-    m_noMatchHint = new BorvHintPanel(this);
-    m_noMatchHint->SetIcon(ICON_TYPE_EXCLAMATION);
-
-    m_pageBar = new BorvCategoryPageBar(m_listPage);
-    m_pageBar->SetLeftPartVisible(false);
+    m_pageBar = m_page->GetPageBar();
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotRefresh(); });
 
-    auto *pageColumn = new QVBoxLayout(m_listPage);
-    pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->setSpacing(10);
-    pageColumn->addWidget(m_listView, 1);
-    pageColumn->addWidget(m_pageBar);
-
-    m_stack = new QStackedWidget(this);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_emptyHint);
-    m_stack->addWidget(m_noMatchHint);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
-    // Nothing of the list page paints until the first list is in.
-    m_listPage->setUpdatesEnabled(false);
+    column->addWidget(m_page, 1);
+    // Nothing of the list paints until the first list is in.
+    m_listView->setUpdatesEnabled(false);
 }
 
 void EmapListWidget::InitTaskQEvent()
@@ -261,15 +252,16 @@ void EmapListWidget::RetranslateUi()
 void EmapListWidget::UpdateHints()
 {
     using namespace EmapListWidgetFile;
-    if (!m_failureText.isEmpty()) {
-        m_emptyHint->SetText(m_failureText);
+    if (m_shown == SHOWN_NO_MATCH) {
+        m_page->SetEmptyText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
+    } else if (!m_failureText.isEmpty()) {
+        m_page->SetEmptyText(m_failureText);
     } else if (PrivUtils::IsOperAllow(EmapOper::kAddDelete)) {
-        m_emptyHint->SetText(FillHyperText(StrTable::LoadStr(StrTable::emap_no_emap_tip), QString::fromLatin1(kAddLink),
+        m_page->SetEmptyText(FillHyperText(StrTable::LoadStr(StrTable::emap_no_emap_tip), QString::fromLatin1(kAddLink),
                                            AnchorColour(), QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
     } else {
-        m_emptyHint->SetText(StrTable::LoadStr(StrTable::emap_no_emap_available));
+        m_page->SetEmptyText(StrTable::LoadStr(StrTable::emap_no_emap_available));
     }
-    m_noMatchHint->SetText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
 }
 
 void EmapListWidget::LaunchCustom(const Json::Value &shortcut)
@@ -380,8 +372,7 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
             UpdateButtonsForTotal();
         }
         if (m_total == 0) {
-            UpdateHints();
-            m_stack->setCurrentWidget(m_emptyHint);
+            Show(SHOWN_EMPTY);
         } else if (!m_box) {
             m_box = BorvMsgWidget::ShowMsgBox(this, m_failureText, ICON_TYPE_NONE, MSG_BTNS_OK);
         }
@@ -431,7 +422,7 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
     emit SigUnmaskAll();
     m_shortcutLauncher->SetListLoading(false);
     m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
+    m_listView->setUpdatesEnabled(true);
     m_pendingSelection = -1;
 }
 
@@ -504,12 +495,19 @@ void EmapListWidget::UpdateEmptyStyle()
 void EmapListWidget::UpdateCurrentWidget()
 {
     if (m_total == 0) {
-        m_stack->setCurrentWidget(m_emptyHint);
+        Show(SHOWN_EMPTY);
     } else if (m_proxy->rowCount() == 0 && !m_filterBar->text().isEmpty()) {
-        m_stack->setCurrentWidget(m_noMatchHint);
+        Show(SHOWN_NO_MATCH);
     } else {
-        m_stack->setCurrentWidget(m_listPage);
+        Show(SHOWN_LIST);
     }
+}
+
+void EmapListWidget::Show(SHOWN shown)
+{
+    m_shown = shown;
+    UpdateHints();
+    m_page->ShowEmptyStyle(shown != SHOWN_LIST);
 }
 
 void EmapListWidget::SlotUpdateSelectionButtonStatus(const QItemSelection &, const QItemSelection &)

@@ -32,6 +32,7 @@
 class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvListView;
@@ -45,7 +46,6 @@ class EmapListDelegate;
 class EmapSortProxyModel;
 class QAbstractButton;
 class QPushButton;
-class QStackedWidget;
 class QStandardItem;
 class QImage;
 class QStandardItemModel;
@@ -88,9 +88,17 @@ public:
     BorvListView *GetListView() const { return m_listView; }
     QStandardItemModel *GetModel() const { return m_model; }
     EmapSortProxyModel *GetProxy() const { return m_proxy; }
-    QStackedWidget *GetStack() const { return m_stack; }
+    // What the list area shows: the list, or the category page's hint saying that there is no
+    // e-map (or why none loaded), or that none matches the filter.
+    enum SHOWN
+    {
+        SHOWN_LIST = 0,
+        SHOWN_EMPTY,
+        SHOWN_NO_MATCH,
+    };
+    SHOWN GetShown() const { return m_shown; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
-    BorvHintPanel *GetNoMatchHint() const { return m_noMatchHint; }
+    BorvCategoryPage *GetPage() const { return m_page; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
@@ -139,6 +147,7 @@ private:
     void UpdateCurrentWidget();
     void UpdateButtonsForTotal();
     void UpdateHints();
+    void Show(SHOWN shown);
     void SetCurrentById(int id);
     QModelIndex CurrentIndex() const;
 
@@ -149,12 +158,11 @@ private:
     bool m_everLoaded = false;
     QString m_failureText;
 
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    SHOWN m_shown = SHOWN_LIST;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvListView *m_listView = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
-    BorvHintPanel *m_noMatchHint = nullptr;
     EmapListDelegate *m_delegate = nullptr;
     QStandardItemModel *m_model = nullptr;
     EmapSortProxyModel *m_proxy = nullptr;

@@ -20,7 +20,6 @@
 #include "apps/appcenter/ConfirmPage.h"
 #include "apps/appcenter/ImagePreviewWidget.h"
 #include "apps/appcenter/ManualInstWizard.h"
-#include "apps/appcenter/UploadPage.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrItemDetailWidget.h"
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
@@ -251,10 +250,8 @@ QWidget *FlowsPage(QWidget *parent)
     wizard->setAttribute(Qt::WA_DeleteOnClose, false);
     wizard->setParent(page, Qt::Widget);
     wizard->show();
-    if (auto *upload = qobject_cast<UploadPage *>(wizard->CurrentPage())) {
-        upload->UploadPatch(QString());
-        wizard->GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::device_pack_sel_file));
-    }
+    // As a user's Next: the file field is revealed with its reason, the status line refuses.
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     grid->addWidget(Caption(QStringLiteral("manual install: Next without a file"), page), row, 0, Qt::AlignTop);
     grid->addWidget(wizard, row++, 1, Qt::AlignTop | Qt::AlignLeft);
     auto *confirmWizard = new ManualInstWizard(0);

@@ -476,6 +476,11 @@ void HelpAppController::ShowHomePage(bool force)
 
 void HelpAppController::SlotShowSearchPage(QVariantMap const &Data)
 {
+    // The contents follow the hit: its entry selected, or none when the contents have no entry
+    // for it (never the entry of the page shown before).
+    if (m_indexPanel) {
+        m_indexPanel->SetSelectedById(HelpAppControllerFile::Text(Data, "id"));
+    }
     if (m_online) {
         LoadPageByUrl(CreateOnlineUrl(Data), false);
         return;

@@ -37,7 +37,8 @@ namespace HelpAppWidgetFile {
 
 // The source and font size last shown, for every Help window opened later in the same sign-in.
 int g_keptSource = HelpAppWidget::SOURCE_OFFLINE;
-int g_keptFontLevel = 0;
+// -1: none chosen in this sign-in; the user's saved size holds.
+int g_keptFontLevel = -1;
 // The main dialog whose sign-out forgets them (connected once).
 QPointer<MainDialogBase> g_watched;
 
@@ -170,7 +171,7 @@ HelpAppWidget::~HelpAppWidget() = default;
 void HelpAppWidget::ForgetKeptChoices()
 {
     HelpAppWidgetFile::g_keptSource = SOURCE_OFFLINE;
-    HelpAppWidgetFile::g_keptFontLevel = 0;
+    HelpAppWidgetFile::g_keptFontLevel = -1;
 }
 
 int HelpAppWidget::GetKeptSource()
@@ -180,7 +181,12 @@ int HelpAppWidget::GetKeptSource()
 
 int HelpAppWidget::GetKeptFontLevel()
 {
-    return HelpAppWidgetFile::g_keptFontLevel;
+    if (HelpAppWidgetFile::g_keptFontLevel >= 0) {
+        return HelpAppWidgetFile::g_keptFontLevel;
+    }
+    // The size the user chose last, in an earlier sign-in too.
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    return settings ? settings->GetHelpFontLevel() : 0;
 }
 
 void HelpAppWidget::BuildButtonBar()
@@ -300,7 +306,7 @@ void HelpAppWidget::ResetDefault()
     UserSettingMgr *settings = UserSettingMgr::GetInstance();
     Check(m_launchButtons, !settings || settings->IsShowHelpAppOnLaunch() ? 0 : 1);
     m_controller->ResetDefault();
-    ChangeFontSize(HelpAppWidgetFile::g_keptFontLevel);
+    ChangeFontSize(GetKeptFontLevel());
     GotoPage(m_portal, true);
     m_searchBox->hide();
 }
@@ -432,9 +438,18 @@ void HelpAppWidget::GotoPage(QWidget *page, bool record)
 {
     m_stack->setCurrentWidget(page);
     m_searchBox->setVisible(page != m_portal);
+    ApplyTitle();
     if (record) {
         RecordCurrentPage();
     }
+}
+
+void HelpAppWidget::ApplyTitle()
+{
+    // Only the how-to page shows a topic: the portal and the tutorial list are "Help".
+    const QString title = m_stack->currentWidget() == m_howTo ? m_topicTitle : QString();
+    SetTitle(title.isEmpty() ? StrTable::LoadStr(StrTable::helpbrowser_apptitle)
+                             : StrTable::LoadStr(StrTable::helpbrowser_apptitle) + QStringLiteral(" - ") + title);
 }
 
 bool HelpAppWidget::CanGoPrev() const
@@ -501,6 +516,11 @@ void HelpAppWidget::SetHelpSource(int const &source)
         m_searchPanel->Clear();
         if (m_stack->currentWidget() == m_howTo) {
             m_howTo->ShowState(HelpHowToWidget::STATE_LOADING);
+            // The topic open stays open: the new source's contents show it once built.
+            const QString topic = m_howTo->GetIndexPanel()->GetSelectedId();
+            if (!topic.isEmpty()) {
+                m_controller->SetInitialPageId(topic);
+            }
         }
         m_controller->LoadIndex(m_source == SOURCE_ONLINE, false);
         m_history.clear();
@@ -534,19 +554,29 @@ void HelpAppWidget::SlotUpdateSourceButtons(bool blOnline)
 void HelpAppWidget::SlotSwitchToNormalFont()
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Switch to normal font");
-    ChangeFontSize(0);
+    ChooseFontSize(0);
 }
 
 void HelpAppWidget::SlotSwitchToLargeFont()
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Switch to large font");
-    ChangeFontSize(1);
+    ChooseFontSize(1);
 }
 
 void HelpAppWidget::SlotSwitchToExtraLargeFont()
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Switch to extra large font");
-    ChangeFontSize(2);
+    ChooseFontSize(2);
+}
+
+void HelpAppWidget::ChooseFontSize(int level)
+{
+    ChangeFontSize(level);
+    // Kept with the user's desktop settings: the next sign-in opens help at this size.
+    if (UserSettingMgr *settings = UserSettingMgr::GetInstance(); settings && settings->GetHelpFontLevel() != level) {
+        settings->SetHelpFontLevel(level);
+        settings->SaveDesktop();
+    }
 }
 
 void HelpAppWidget::ChangeFontSize(int const &level)
@@ -589,7 +619,6 @@ void HelpAppWidget::SlotFilterFocusIn()
 
 void HelpAppWidget::SlotUpdateWindowTitle(QString title)
 {
-    SetTitle(title.isEmpty()
-                 ? StrTable::LoadStr(StrTable::helpbrowser_apptitle)
-                 : StrTable::LoadStr(StrTable::helpbrowser_apptitle) + QStringLiteral(" - ") + title);
+    m_topicTitle = title;
+    ApplyTitle();
 }

@@ -5,11 +5,13 @@
 // pages: the portal, the tutorial list and the how-to page (contents beside the page view). It
 // owns the help controller and wires every page to it.
 //
-// It starts on the server's own help pages (offline) at the normal size; the maker's knowledge
-// base loads only once the user chooses it in Source, and the controller's fallback to the
-// offline pages still holds. The source and size the menu shows last are kept for every window
-// opened later until the user signs out (the main dialog's SigSignOut; a silent re-sign-in keeps
-// them, as it keeps the windows).
+// It starts on the server's own help pages (offline); the maker's knowledge base loads only once
+// the user chooses it in Source, and the controller's fallback to the offline pages still holds.
+// The source the menu shows last is kept for every window opened later until the user signs out
+// (the main dialog's SigSignOut; a silent re-sign-in keeps it, as it keeps the windows); the
+// font size the user chose is kept with the user's desktop settings for the next sign-ins too
+// ("helpFontLevel"). The window is titled after the topic while the how-to page shows one, and
+// "Help" on the portal and the tutorial list; a change of source shows the same topic.
 // A window header's help button opens the how-to page at its topic (SlotHowTo, LoadPageById);
 // the main menu, a shortcut and the opening after sign-in show the portal. Opened by itself after
 // a sign-in (LaunchCustom {"param": {"openedAtSignIn": true}}), the window says so under its
@@ -64,8 +66,8 @@ public:
     void SetHelpSource(int const &source);
     int GetHelpSource() const { return m_source; }
     void ChangeFontSize(int const &level);
-    // The source and font size a window opened now starts with; forgotten at sign-out (not at a
-    // silent re-sign-in).
+    // The source and font size a window opened now starts with: the source forgotten at sign-out
+    // (not at a silent re-sign-in), the size the user's saved one unless chosen in this sign-in.
     static int GetKeptSource();
     static int GetKeptFontLevel();
     static void ForgetKeptChoices();
@@ -128,12 +130,17 @@ private:
     void BuildOptionsMenu();
     static void Check(const QMap<int, BorvTickButton *> &buttons, int key);
     bool IsIndexReady() const;
+    // A size the user picks in the menu: shown and kept with the user's settings.
+    void ChooseFontSize(int level);
+    void ApplyTitle();
     void StepTo(int position, bool back);
     void RetryIndex();
     void ShowLaunchNote(bool shown);
 
     int m_source = SOURCE_OFFLINE;
     bool m_homePending = false;
+    // The title of the topic the how-to page shows (empty: none).
+    QString m_topicTitle;
     // The view was sent back or forward: its next page names the window and is selected.
     bool m_followNextLoad = false;
     QList<Entry> m_history;

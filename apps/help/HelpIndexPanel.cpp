@@ -110,6 +110,15 @@ void HelpIndexPanel::SetupIndexTree(const QList<QVariant> &nodes)
     m_tree->SetupIndexTree(nodes);
 }
 
+QString HelpIndexPanel::GetSelectedId() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (selected.isEmpty()) {
+        return QString();
+    }
+    return selected.constFirst()->data(0, HelpIndexTreeWidget::kNodeRole).toMap().value(QStringLiteral("id")).toString();
+}
+
 void HelpIndexPanel::SetSelectedById(const QString &id)
 {
     m_tree->SetSelectedById(id);

@@ -29,6 +29,8 @@ public:
     HELP_VIEW_MODE GetMode() const { return m_mode; }
     void SetupIndexTree(const QList<QVariant> &nodes);
     void SetSelectedById(const QString &id);
+    // The id of the entry selected (the page shown); empty when none is.
+    QString GetSelectedId() const;
     QString GetTextFromId(const QString &id) const;
     QVariantMap GetDataFromId(const QString &id) const;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/help/HelpAppController.h"
@@ -93,13 +94,27 @@ void HelpSearchPanel::Search(const QString &keyword, bool online)
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Search help online with keyword = [%s]",
              keyword.toUtf8().constData());
     ShowStyle(STYLE_SEARCHING);
-    if (m_controller) {
-        m_controller->Search(keyword, online);
+    m_keyword = keyword;
+    m_online = online;
+    if (!m_searchTimer) {
+        m_searchTimer = new QTimer(this);
+        m_searchTimer->setSingleShot(true);
+        m_searchTimer->setInterval(kSearchDelayMs);
+        connect(m_searchTimer, &QTimer::timeout, this, [this] {
+            if (m_controller) {
+                m_controller->Search(m_keyword, m_online);
+            }
+        });
     }
+    // Each key starts the wait again: the search goes out for the word, once.
+    m_searchTimer->start();
 }
 
 void HelpSearchPanel::Clear()
 {
+    if (m_searchTimer) {
+        m_searchTimer->stop();
+    }
     m_model->removeRows(0, m_model->rowCount());
 }
 

@@ -2,7 +2,8 @@
 // The floating list of help search hits under a search box: "Searching" while a search runs,
 // "No Results" after a failed or empty one, else one row per hit (the owner app's icon, the
 // title, the app's name). The compact variant (360 px) floats under the help window's filter
-// box, the wide one (654 px) under the portal's. A click on a hit is reported with the whole hit;
+// box, the wide one (654 px) under the portal's. Typing shows "Searching" at once; the search
+// goes out once the text has rested kSearchDelayMs (one request for a word, not one a key). A click on a hit is reported with the whole hit;
 // any mouse press the main dialog routes to it hides it. GUI thread only.
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class QListView;
 class QModelIndex;
 class QMovie;
 class QStandardItemModel;
+class QTimer;
 
 class HelpSearchPanel : public BorvFloatMenu
 {
@@ -30,6 +32,7 @@ public:
         STYLE_NO_RESULT = 1,
         STYLE_RESULTS = 2,
     };
+    static constexpr int kSearchDelayMs = 300;
     static constexpr int kAppNameRole = Qt::UserRole + 1;
     static constexpr int kHitRole = Qt::UserRole + 2;
 
@@ -47,6 +50,8 @@ public:
     bool IsUnderMouse(const QPoint &) override { return false; }
 
     QStandardItemModel *GetModel() const { return m_model; }
+    // The wait before the search goes out (tests run it at once).
+    QTimer *GetSearchTimer() const { return m_searchTimer; }
     QListView *GetList() const { return m_list; }
 
 signals:
@@ -72,4 +77,7 @@ private:
     QWidget *m_searching = nullptr;
     QMovie *m_movie = nullptr;
     BorvElideLabel *m_noResult = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QString m_keyword;
+    bool m_online = false;
 };

@@ -1,7 +1,6 @@
 #include "apps/iomodule/IOModuleListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QCoreApplication>
@@ -120,20 +119,19 @@ IOModuleListWidget::IOModuleListWidget(QWidget *parent) : QWidget(parent)
 {
     m_canAdd = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE);
     InitButtonBar();
-    InitEmptyHint();
     InitStore();
     InitCategory();
     InitList();
     InitCategoryPage();
+    InitEmptyHint();
 
-    m_stack = new QStackedWidget(this);
-    m_stack->addWidget(m_category);
-    m_stack->addWidget(m_emptyHint);
+    // With no module at all the hint takes the list's place on the category page: the button
+    // bar, the tree and the page bar's Refresh stay.
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_category, 1);
     UpdateEmptyStyle();
 
     m_globalInfo = new IOModuleGlobalInfo(this);
@@ -221,8 +219,7 @@ void IOModuleListWidget::TickViewEntries()
 
 void IOModuleListWidget::InitEmptyHint()
 {
-    m_emptyHint = new BorvHintPanel(this);
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_emptyHint = m_page->GetEmptyHint();
     connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(IOModuleListWidgetFile::kAddLink)) {
             SlotAdd();
@@ -817,7 +814,7 @@ void IOModuleListWidget::UpdateModel(const QSet<int> &shownIds)
     }
     m_listView->UpdateExpList();
     m_page->UpdatePageCount(m_proxy->rowCount());
-    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
+    UpdateEmptyStyle();
     SlotUpdateButtonStatus();
 }
 
@@ -834,28 +831,33 @@ void IOModuleListWidget::Sort()
 
 void IOModuleListWidget::UpdateEmptyStyle()
 {
-    if (!m_stack) {
+    if (!m_emptyHint) {
         return;
     }
-    if (m_canAdd) {
-        m_emptyHint->SetText(FillHyperText(
+    m_noModules = (m_everLoaded && m_all.empty()) || (!m_everLoaded && m_loadFailed);
+    if (!m_noModules) {
+        // An entry or a filter that shows none: the page's own "No available items.".
+        m_page->SetEmptyText(QString());
+        m_page->ShowEmptyStyle(m_everLoaded && m_proxy->rowCount() == 0);
+        return;
+    }
+    if (!m_everLoaded && m_loadFailed) {
+        // Nothing to list yet: the hint says why.
+        m_page->SetEmptyText(m_loadError.toHtmlEscaped());
+    } else if (m_canAdd) {
+        m_page->SetEmptyText(FillHyperText(
             StrTable::LoadStr(StrTable::iomodule_add_hint), QString::fromLatin1(IOModuleListWidgetFile::kAddLink),
             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
             QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
     } else {
-        m_emptyHint->SetText(StrTable::LoadStr(StrTable::iomodule_no_module));
+        m_page->SetEmptyText(StrTable::LoadStr(StrTable::iomodule_no_module));
     }
-    if (!m_everLoaded && m_loadFailed) {
-        // Nothing to list yet: the hint says why.
-        m_emptyHint->SetText(m_loadError.toHtmlEscaped());
-    }
-    const bool empty = (m_everLoaded && m_all.empty()) || (!m_everLoaded && m_loadFailed);
-    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(m_emptyHint) : m_category);
+    m_page->ShowEmptyStyle(true);
 }
 
 bool IOModuleListWidget::IsEmptyHintShown() const
 {
-    return m_stack->currentWidget() == m_emptyHint;
+    return m_noModules && m_page->GetStackIndex() == 0;
 }
 
 QString IOModuleListWidget::GetEmptyHintText() const

@@ -77,7 +77,6 @@ class IOModuleEditor;
 class IOModuleGlobalInfo;
 class IOModuleEntryProxy;
 class IOModuleListDelegate;
-class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
@@ -255,8 +254,9 @@ private:
     BorvTickButton *m_ascEntry = nullptr;
     BorvTickButton *m_descEntry = nullptr;
 
-    QStackedWidget *m_stack = nullptr;
+    // The category page's hint; whether it says that there is no module at all.
     BorvHintPanel *m_emptyHint = nullptr;
+    bool m_noModules = false;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_listView = nullptr;

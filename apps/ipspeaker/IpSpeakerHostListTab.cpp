@@ -81,25 +81,27 @@ void IpSpeakerHostListTab::InitFrame(BorvListDelegate *delegate, bool iconBorder
     m_pageBar->SetPageSize(kPageSize);
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotLoadList(); });
 
+    // An empty list shows the hint in the list's place only: the button bar and the page bar's
+    // Refresh stay in sight.
+    m_stack = new QStackedWidget(this);
+    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack->addWidget(m_listView);
+    m_stack->addWidget(m_hint);
+    m_stack->setCurrentWidget(m_listView);
+
     m_listPage = new QWidget(this);
     auto *pageLayout = new QVBoxLayout(m_listPage);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_listView, 1);
+    pageLayout->addWidget(m_stack, 1);
     pageLayout->addWidget(m_pageBar);
     pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listPage);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listPage);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_listPage, 1);
 }
 
 void IpSpeakerHostListTab::SetHintText(const QString &text)
@@ -164,7 +166,7 @@ void IpSpeakerHostListTab::BeginRows()
 
 void IpSpeakerHostListTab::ShowRows(int count)
 {
-    m_stack->setCurrentWidget(count > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
+    m_stack->setCurrentWidget(count > 0 ? static_cast<QWidget *>(m_listView) : m_hint);
     m_pageBar->UpdatePageCount(count);
     SlotUpdateBtnStatus();
 }

@@ -84,6 +84,17 @@ bool LmxAppUtils::IsLmxVersionCompatible(const QString &model, const QString &ve
     return AtLeast(serverVersion, vtryMinVer);
 }
 
+bool LmxAppUtils::IsServerNewEnough(const QString &vtryMinVer)
+{
+    const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    return IsServerNewEnough(vtryMinVer, info ? info->GetVntVersion() : QString());
+}
+
+bool LmxAppUtils::IsServerNewEnough(const QString &vtryMinVer, const QString &serverVersion)
+{
+    return vtryMinVer.isEmpty() || LmxAppUtilsFile::AtLeast(serverVersion, vtryMinVer);
+}
+
 void LmxAppUtils::GetLmxSupportedLayoutTypeList(const QString &model, QList<LAYOUT_TYPE> &list)
 {
     list.clear();

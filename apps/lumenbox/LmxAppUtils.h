@@ -31,6 +31,10 @@ public:
     static bool IsLmxVersionCompatible(const QString &model, const QString &version,
                                        const QString &vtryMinVer, const QString &lmx100Min,
                                        const QString &lmx300Min, const QString &serverVersion);
+    // Whether the server signed in to runs at least the version a device asks of it
+    // ("vtryMinVer"; empty asks nothing, an unreadable one fails).
+    static bool IsServerNewEnough(const QString &vtryMinVer);
+    static bool IsServerNewEnough(const QString &vtryMinVer, const QString &serverVersion);
     // Replaces list with the layout types the model shows (empty for an unknown model).
     static void GetLmxSupportedLayoutTypeList(const QString &model, QList<LAYOUT_TYPE> &list);
 };

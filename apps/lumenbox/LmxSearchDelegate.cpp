@@ -42,6 +42,11 @@ bool LmxSearchDelegate::IsRowGreyed(const QModelIndex &index) const
     if (m_controller && m_controller->IsLmxMacExisted(Cell(index, LmxSearchWindow::COL_MAC))) {
         return true;
     }
+    if (!LmxAppUtils::IsServerNewEnough(index.sibling(index.row(), LmxSearchWindow::COL_MODEL)
+                                            .data(LmxSearchWindow::kServerMinVersionRole)
+                                            .toString())) {
+        return true;
+    }
     return !LmxAppUtils::IsLmxVersionCompatible(Cell(index, LmxSearchWindow::COL_MODEL),
                                                 Cell(index, LmxSearchWindow::COL_VERSION), QString());
 }

@@ -280,6 +280,7 @@ void LmxSearchWindow::AddRowToTable(const LMX_INFO &info)
           << MakeItem(Text(info, "name"), tip, QString()) << MakeItem(ip, tip, GetIpWithoutDots(ip))
           << MakeItem(Text(info, "mac"), tip, QString()) << MakeItem(Text(info, "version"), tip, QString())
           << MakeItem(Text(info, "platform"), tip, QString());
+    items.at(COL_MODEL)->setData(Text(info, "vtryMinVer"), kServerMinVersionRole);
     m_model->appendRow(items);
 }
 
@@ -310,8 +311,14 @@ QString LmxSearchWindow::RefusalOf(const LMX_INFO &info, const LumenboxControlle
     if (!LmxAppUtils::IsLmxModelCompatible(model)) {
         return StrTable::LoadStr(StrTable::lumenbox_search_model_unsupported);
     }
-    if (!LmxAppUtils::IsLmxVersionCompatible(model, Text(info, "version"), Text(info, "vtryMinVer"))) {
+    if (!LmxAppUtils::IsLmxVersionCompatible(model, Text(info, "version"), QString())) {
         return StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
+    }
+    // The device's firmware is fine: it is the server that is too old for it.
+    const QString serverMinimum = Text(info, "vtryMinVer");
+    if (!LmxAppUtils::IsServerNewEnough(serverMinimum)) {
+        return StrTable::LoadStr(StrTable::lumenbox_search_server_too_old)
+            .replace(QLatin1String("{0}"), serverMinimum);
     }
     if (controller && controller->IsLmxMacExisted(Text(info, "mac"))) {
         return StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added);

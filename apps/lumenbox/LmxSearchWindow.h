@@ -4,9 +4,9 @@
 // for the records found so far every kPollMs ("InfoGet" with the number already received) and
 // stops the search kStopMs after the start reply ("Stop"). Found devices fill a sortable table
 // (rows in arrival order until a header is pressed) that the filter text narrows, regardless of
-// case, on every column. A device that cannot be added (model refused, firmware too old, already
-// on the server, locked: the first that holds) carries the reason as its rows' tooltip, and
-// picking it says so and keeps the window open; OK or a double click on an addable one emits
+// case, on every column. A device that cannot be added (model refused, firmware too old, a server
+// too old for it, already on the server, locked: the first that holds) is greyed and carries the
+// reason as its rows' tooltip, and picking it says so and keeps the window open; OK or a double click on an addable one emits
 // SigLmxSelected and closes the window.
 //
 // A failed start says the server's reason and leaves the window idle (Search enabled again). A
@@ -57,6 +57,8 @@ public:
         COL_MODEL,
         COL_COUNT,
     };
+    // On the model cell: the server version the device asks for ("vtryMinVer"; empty for none).
+    static constexpr int kServerMinVersionRole = Qt::UserRole + 1;
 
     explicit LmxSearchWindow(LumenboxController *controller);
     ~LmxSearchWindow() override;

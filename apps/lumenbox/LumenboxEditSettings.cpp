@@ -13,6 +13,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/label/BorvStatusWidget.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -76,8 +77,12 @@ void LumenboxEditSettings::SlotSave()
     const bool infoLocked = m_info->IsLocked();
     const bool systemLocked = m_system->IsLocked();
     if (infoLocked || systemLocked) {
-        m_tabs->setCurrentWidget(infoLocked ? static_cast<QWidget *>(m_info) : m_system);
-        SlotShowWarning(STATUS_WARN_FORM_INVALID);
+        // The kit's rule: the first invalid field, on its own tab, takes the focus and shows its
+        // reason (a taken name, the range) beside it at once.
+        if (!BorvInvalidField::RefuseSave(m_tabs)) {
+            m_tabs->setCurrentWidget(infoLocked ? static_cast<QWidget *>(m_info) : m_system);
+            SlotShowWarning(STATUS_WARN_FORM_INVALID);
+        }
         return;
     }
     Json::Value data(Json::objectValue);

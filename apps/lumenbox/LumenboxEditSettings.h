@@ -2,7 +2,8 @@
 // The "Edit Settings" window of one decoder device: the information form and the system form on
 // the tabs "Information" and "System Settings", saved together with "BORV.Vantory.Lumenbox"
 // "Edit" (the members both forms write, in one "data" object). Save says when nothing changed
-// and, when a form holds invalid input, opens its tab and says so; a refused save says the
+// and, when a form holds invalid input, goes to the first invalid field on its tab with its
+// reason beside it (BorvInvalidField); a refused save says the
 // server's reason and keeps the edits; a saved one becomes the forms' new baseline, retitles the
 // window with the name and emits SigSaveDone. Close asks first when a tab holds a change. The
 // controller may go first: the save then goes to server 0. Deletes itself when closed; GUI

@@ -3,6 +3,7 @@
 #include <QModelIndex>
 #include <QStringList>
 
+#include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxDefs.h"
@@ -18,6 +19,8 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "widget/label/BorvIconType.h"
+#include "widget/button/BorvBaseButton.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 
 namespace LumenboxLayoutEditorFile {
@@ -190,12 +193,25 @@ void LumenboxLayoutEditor::TakeLayoutListReply(bool ok, const Json::Value &data)
 {
     if (!ok) {
         VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_ERROR, "Failed to fetch layout list.");
-        // Ready without layouts, so the window stays usable; the reason is said.
+        // Nothing to edit while the device's layouts are unknown: the editor holds still (no
+        // Save over an empty list that is none of the device's), says why and offers to ask
+        // again; No closes it.
         LoadLayoutListByJson(Json::Value(Json::arrayValue));
         SetLoadingMask(LAYOUT_EDIT_MASK_CLEAR);
-        m_failure = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+        SetListFailed(true);
+        m_failure = BorvMsgWidget::ShowMsgBox(
+            this,
+            StrTable::LoadStr(StrTable::lumenbox_layout_load_failed)
+                .replace(QLatin1String("{0}"), GetErrorMsg(data))
+                .toHtmlEscaped(),
+            ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+        if (m_failure) {
+            connect(m_failure.data(), &BorvMsgWidget::SigYesClicked, this, &LumenboxLayoutEditor::SlotRetryLoad);
+            connect(m_failure.data(), &BorvMsgWidget::SigNoClicked, this, &BaseLayoutEditor::SlotClose);
+        }
         return;
     }
+    SetListFailed(false);
     if (VTRY_LOG_ENABLED(LOG_CATEG_LMX_APP, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_DEBUG, "Got layout list: [%s]",
                  VTRYJson::Write(data, false).c_str());
@@ -212,6 +228,22 @@ void LumenboxLayoutEditor::TakeSortInfoReply(bool ok, const Json::Value &data)
         return;
     }
     SetSortInfo(BorvSortInfo(QString::fromStdString(JsonIn(data, "sortInfo", "id,asc"))));
+}
+
+void LumenboxLayoutEditor::SetListFailed(bool failed)
+{
+    m_listFailed = failed;
+    if (BorvBaseButton *save = GetBottomBar() ? GetBottomBar()->GetButton(BOTTOM_BTN_SAVE) : nullptr) {
+        save->setEnabled(!failed);
+    }
+    GetLayoutPanel()->setEnabled(!failed);
+    GetLayoutForm()->setEnabled(!failed);
+}
+
+void LumenboxLayoutEditor::SlotRetryLoad()
+{
+    SetLoadingMask(LAYOUT_EDIT_MASK_LOADING);
+    LoadLayout(false);
 }
 
 BorvMsgWidget *LumenboxLayoutEditor::GetFailureMessage() const

@@ -6,8 +6,9 @@
 // the layout form offers only the layout types of the device's model
 // (LmxAppUtils::GetLmxSupportedLayoutTypeList).
 //
-// A failed layout list is said in a message box with the server's reason, and the editor is
-// ready with no layout (so the operator can add one) rather than staying unready; a failed sort
+// A failed layout list is said in a message box with the server's reason that offers to ask
+// again (No closes the editor); meanwhile the editor holds still, Save and the layout list
+// disabled, so that nothing is saved over a list that is none of the device's. A failed sort
 // request keeps the sort setting. Save and delete failures are the base editor's. The editor
 // follows the source list's e-map changes while shown. It goes with its owner; GUI thread only.
 
@@ -51,8 +52,15 @@ public:
     static QString JoinIds(const std::list<int> &ids);
     // The message box of the last failed layout list.
     BorvMsgWidget *GetFailureMessage() const;
+    // Whether the last layout list failed (the editor then holds still).
+    bool IsListFailed() const { return m_listFailed; }
+
+public slots:
+    // Asks for the device's layouts again (the failure's Yes).
+    void SlotRetryLoad();
 
 private:
+    void SetListFailed(bool failed);
     void LayoutListCallback(bool ok, const Json::Value &data, const Json::Value &params,
                             QSharedPointer<Destructible> owner);
     void SortInfoCallback(bool ok, const Json::Value &data, const Json::Value &params,
@@ -62,4 +70,5 @@ private:
     int m_lmxId = 0;
     QString m_platform;
     QPointer<BorvMsgWidget> m_failure;
+    bool m_listFailed = false;
 };

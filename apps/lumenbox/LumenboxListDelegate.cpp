@@ -90,7 +90,11 @@ QPair<QString, QColor> LumenboxListDelegate::TitleOf(const QModelIndex &index)
 {
     using LumenboxListDelegateFile::General;
     const QString name = index.data(LMX_ROLE_NAME).toString();
-    const QString model = index.data(LMX_ROLE_PLATFORM).toString();
+    // A device that has not told its model yet reads "--" in its brackets.
+    QString model = index.data(LMX_ROLE_PLATFORM).toString().trimmed();
+    if (model.isEmpty()) {
+        model = QStringLiteral("--");
+    }
     if (name.isEmpty()) {
         return qMakePair(
             QStringLiteral("%1 [%2]").arg(StrTable::LoadStr(StrTable::camera_conn_status_unknown), model),
@@ -123,7 +127,8 @@ QPair<QString, QColor> LumenboxListDelegate::TitleRightOf(const QModelIndex &ind
 
 QString LumenboxListDelegate::DescRightOf(const QModelIndex &index)
 {
-    return QStringLiteral("[%1]").arg(index.data(LMX_ROLE_OWNER_NAME).toString());
+    const QString owner = index.data(LMX_ROLE_OWNER_NAME).toString().trimmed();
+    return QStringLiteral("[%1]").arg(owner.isEmpty() ? QStringLiteral("--") : owner);
 }
 
 bool LumenboxListDelegate::IsShowLoadingIcon(const QModelIndex &index) const

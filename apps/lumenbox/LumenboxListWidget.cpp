@@ -2,7 +2,6 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,7 +94,7 @@ LumenboxListWidget::LumenboxListWidget(int serverId, ScreenBaseIf *screen)
 
     InitButtonBar();
     InitCategory();
-    InitHint();
+    InitHint();  // on the category page, made by InitCategory
     m_failLine = new QLabel(GetContent());
     m_failLine->setWordWrap(true);
     m_failLine->setTextFormat(Qt::RichText);
@@ -110,15 +109,14 @@ LumenboxListWidget::LumenboxListWidget(int serverId, ScreenBaseIf *screen)
             m_controller->LoadTimezone();
         }
     });
-    m_stack = new QStackedWidget(GetContent());
-    m_stack->addWidget(m_category);
-    m_stack->addWidget(m_hint);
+    // With no device at all (or a first load refused) the hint takes the list's place on the
+    // category page: the button bar, the tree and the page bar's Refresh stay.
     QBoxLayout *column = GetContentLayout();
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
     column->addWidget(m_failLine);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_category, 1);
     connect(m_pollTimer, &QTimer::timeout, this, &LumenboxListWidget::SlotSilentRefresh);
     RetranslateUi();
     SlotUpdateButtonStatus();
@@ -241,8 +239,7 @@ void LumenboxListWidget::InitCategory()
 
 void LumenboxListWidget::InitHint()
 {
-    m_hint = new BorvHintPanel(GetContent());
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_hint = m_page->GetEmptyHint();
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(LumenboxListWidgetFile::kAddLink)) {
             SlotAddLmx();
@@ -345,7 +342,7 @@ void LumenboxListWidget::SetRows(const QVector<int> &positions)
     m_model->SetRows(m_list, positions);
     RestoreSelection();
     m_page->UpdatePageCount(m_model->rowCount());
-    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
+    m_page->ShowEmptyStyle(m_hintShown || m_model->rowCount() == 0);
 }
 
 // ---- Loading -------------------------------------------------------------------------------------
@@ -424,22 +421,25 @@ void LumenboxListWidget::ShowFailure(const QString &text, bool list)
 void LumenboxListWidget::UpdateHint()
 {
     using namespace LumenboxListWidgetFile;
-    bool hint = false;
+    m_hintShown = false;
     if (!m_everLoaded && m_listFailed) {
-        m_hint->SetText(m_failText);
-        hint = true;
+        m_page->SetEmptyText(m_failText);
+        m_hintShown = true;
     } else if (m_everLoaded && m_controller->GetTotalLmxCount() == 0) {
-        m_hint->SetText(FillHyperText(StrTable::LoadStr(StrTable::lumenbox_add_hint),
-                                      QString::fromLatin1(kAddLink), AnchorColour(), QStringLiteral("{0}"),
-                                      QStringLiteral("{1}"), 1));
-        hint = true;
+        m_page->SetEmptyText(FillHyperText(StrTable::LoadStr(StrTable::lumenbox_add_hint),
+                                           QString::fromLatin1(kAddLink), AnchorColour(), QStringLiteral("{0}"),
+                                           QStringLiteral("{1}"), 1));
+        m_hintShown = true;
+    } else {
+        // An entry or a filter that shows none: the page's own "No available items.".
+        m_page->SetEmptyText(QString());
     }
-    m_stack->setCurrentWidget(hint ? static_cast<QWidget *>(m_hint) : m_category);
+    m_page->ShowEmptyStyle(m_hintShown || (m_everLoaded && m_model->rowCount() == 0));
 }
 
 bool LumenboxListWidget::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_hintShown && m_page->GetStackIndex() == 0;
 }
 
 QString LumenboxListWidget::GetHintText() const

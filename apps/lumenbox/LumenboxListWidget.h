@@ -62,7 +62,6 @@ class LumenboxLayoutEditor;
 class LumenboxListDelegate;
 class LumenboxListModel;
 class QLabel;
-class QStackedWidget;
 class QTimer;
 
 class LumenboxListWidget : public BorvAppWindow, private BorvCategoryDelegate
@@ -200,8 +199,9 @@ private:
     BorvMultiSelectListView *m_listView = nullptr;
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
+    // The category page's hint; whether it says that there is no device (or why none loaded).
     BorvHintPanel *m_hint = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    bool m_hintShown = false;
     QLabel *m_failLine = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QItemSelectionModel>
 #include <QShowEvent>
-#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,6 +26,8 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
 #include "widget/panel/BorvHintPanel.h"
@@ -113,7 +114,7 @@ bool RecExportWidget::IsReloadPending() const
 
 bool RecExportWidget::IsHintShown() const
 {
-    return m_stack && m_stack->currentIndex() == 1;
+    return m_page && m_page->GetStackIndex() == 0;
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -144,30 +145,25 @@ void RecExportWidget::InitUi()
     bar->AddButton(m_addBtn);
     bar->AddButton(m_deleteBtn);
     layout->addWidget(bar);
-    m_stack = new QStackedLayout;
-    m_stack->addWidget(CreateContentWidget());
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_stack->addWidget(m_hint);
-    layout->addLayout(m_stack, 1);
+    layout->addWidget(CreateContentWidget(), 1);
+    layout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::PAGE_BAR_PADDING_BOTTOM));
 }
 
 QWidget *RecExportWidget::CreateContentWidget()
 {
-    auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The table and its empty state's hint on a category page: no export task keeps the button
+    // bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
     m_model = new QStandardItemModel(0, COL_COUNT, this);
-    m_table = new BorvMultiSelectTable(content);
+    m_table = new BorvMultiSelectTable(m_page);
     InitTable();
-    layout->addWidget(m_table, 1);
-    m_pageBar = new BorvCategoryPageBar(content);
-    m_pageBar->SetLeftPartVisible(false);
-    m_pageBar->SetPageSize(kPageSize);
-    layout->addWidget(m_pageBar);
-    layout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::PAGE_BAR_PADDING_BOTTOM));
-    return content;
+    m_page->SetGridWidget(m_table);
+    m_page->SetButtonBarVisible(false);
+    m_page->SetPageSize(kPageSize);
+    m_page->ShowEmptyStyle(false);
+    m_pageBar = m_page->GetPageBar();
+    m_hint = m_page->GetEmptyHint();
+    return m_page;
 }
 
 void RecExportWidget::InitTable()
@@ -222,7 +218,7 @@ void RecExportWidget::RetranslateUi()
 {
     m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    m_hint->SetText(FillHyperText(
+    m_page->SetEmptyText(FillHyperText(
         StrTable::LoadStr(StrTable::event_achieving_no_export_tip), QStringLiteral("#REC_EXPORT"),
         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
         QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
@@ -298,7 +294,7 @@ void RecExportWidget::SlotReloadDone(const BorvWebApiStore *pStore, const Record
     // The pages follow the number of tasks the server has, so that every page can be reached.
     const int total = pStore ? pStore->GetTotalCount() : 0;
     m_pageBar->UpdatePageCount(total);
-    m_stack->setCurrentIndex(total == 0 ? 1 : 0);
+    m_page->ShowEmptyStyle(total == 0);
     if (m_running) {
         m_reloadTimer->start();
     }

@@ -29,10 +29,10 @@
 #include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvMultiSelectTable;
-class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
@@ -141,7 +141,7 @@ private:
     BorvButton *m_addBtn = nullptr;
     BorvButton *m_deleteBtn = nullptr;
     BorvHintPanel *m_hint = nullptr;
-    QStackedLayout *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     QTimer *m_reloadTimer = nullptr;
     QList<int> m_exportingQueries;  // request ids of the IsExporting pages in flight
 };

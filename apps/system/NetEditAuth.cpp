@@ -1,6 +1,7 @@
 #include "apps/system/NetEditAuth.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "apps/system/AuthUploadWin.h"
@@ -196,17 +197,37 @@ void NetEditAuth::InitForm()
         label->setFixedWidth(labelColumn);
     }
 
+    // The "Remove" link of a saved password, as the certificate rows show theirs.
+    const QString anchor = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
+    for (Secret &secret : m_secrets) {
+        secret.link = new QLabel(this);
+        secret.link->setObjectName(QStringLiteral("SecretRemoveLink"));
+        secret.link->setTextFormat(Qt::RichText);
+        secret.link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        secret.link->setText(QStringLiteral("<a href=\"remove\" style=\"text-decoration:none; color: %1;\">%2</a>")
+                                 .arg(anchor, StrTable::LoadStr(StrTable::vtry_common_remove).toHtmlEscaped()));
+        secret.link->hide();
+        const FormEntry entry = secret.entry;
+        connect(secret.link, &QLabel::linkActivated, this, [this, entry] { RemoveSecret(entry); });
+    }
+
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const QList<QWidget *> &widgets : qAsConst(m_rows)) {
+    for (int entry = 0; entry < m_rows.size(); ++entry) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
-        for (QWidget *widget : widgets) {
+        for (QWidget *widget : qAsConst(m_rows[entry])) {
             row->addWidget(widget);
+        }
+        if (const Secret *secret = SecretOf(FormEntry(entry))) {
+            row->addWidget(secret->link);
         }
         row->addStretch(1);
         layout->addLayout(row);
+    }
+    for (const Secret &secret : m_secrets) {
+        connect(GetLineEdit(secret.entry), &QLineEdit::textChanged, this, [this] { UpdateSecrets(); });
     }
     const bool lmx = m_helper && m_helper->IsLmxSetting();
     BorvSessionData *session = GlobalStore::GetSession();
@@ -292,12 +313,13 @@ QMap<NetEditAuth::FormEntry, QVariant> NetEditAuth::GetEntryDataFromJson(const J
     data[AUTH_ENTRY_ENABLE] = JsonIn(reply, "enable", false);
     const QString eap = Text(reply, "eap");
     data[AUTH_ENTRY_EAP] = eap.isEmpty() ? QStringLiteral("auto") : eap;
+    // The secrets' texts go no further than this test.
+    data[AUTH_ENTRY_PASSWORD] = !JsonIn(reply, "password", "").empty();
+    data[AUTH_ENTRY_KEY_PASSWORD] = !JsonIn(reply, "key_password", "").empty();
     const std::pair<FormEntry, const char *> texts[] = {
         {AUTH_ENTRY_PHASE2, "phase2"},
         {AUTH_ENTRY_IDENTITY, "identity"},
         {AUTH_ENTRY_ANONYMOUS_IDENTITY, "anonymous_identity"},
-        {AUTH_ENTRY_PASSWORD, "password"},
-        {AUTH_ENTRY_KEY_PASSWORD, "key_password"},
         {AUTH_ENTRY_STATUS, "status"},
         {AUTH_ENTRY_USER_CERT, "user_cert_update_time"},
         {AUTH_ENTRY_KEY, "key_update_time"},
@@ -410,6 +432,13 @@ void NetEditAuth::SetData(const QList<QWidget *> &widgets, const QVariant &value
 void NetEditAuth::SetData(const QMap<FormEntry, QVariant> &data)
 {
     for (int entry = 0; entry < m_rows.size(); ++entry) {
+        if (Secret *secret = SecretOf(FormEntry(entry))) {
+            // Never the text: only whether the server holds one.
+            secret->stored = data.value(FormEntry(entry)).toBool();
+            secret->removed = false;
+            GetLineEdit(secret->entry)->clear();
+            continue;
+        }
         SetData(m_rows[entry], data.value(FormEntry(entry)));
     }
     for (FormEntry entry : {AUTH_ENTRY_USER_CERT, AUTH_ENTRY_KEY, AUTH_ENTRY_CA_CERT}) {
@@ -420,6 +449,101 @@ void NetEditAuth::SetData(const QMap<FormEntry, QVariant> &data)
     SlotEnable();
     ClearFieldInvalid(NetEditAuthFile::SwitchedRows());
     CommitChange();
+    UpdateSecrets();
+}
+
+NetEditAuth::Secret *NetEditAuth::SecretOf(FormEntry entry)
+{
+    for (Secret &secret : m_secrets) {
+        if (secret.entry == entry) {
+            return &secret;
+        }
+    }
+    return nullptr;
+}
+
+const NetEditAuth::Secret *NetEditAuth::SecretOf(FormEntry entry) const
+{
+    return const_cast<NetEditAuth *>(this)->SecretOf(entry);
+}
+
+bool NetEditAuth::IsSecretStored(FormEntry entry) const
+{
+    const Secret *secret = SecretOf(entry);
+    return secret && secret->stored;
+}
+
+bool NetEditAuth::IsSecretRemoved(FormEntry entry) const
+{
+    const Secret *secret = SecretOf(entry);
+    return secret && secret->removed;
+}
+
+QLabel *NetEditAuth::GetSecretLink(FormEntry entry) const
+{
+    const Secret *secret = SecretOf(entry);
+    return secret ? secret->link : nullptr;
+}
+
+void NetEditAuth::RemoveSecret(FormEntry entry)
+{
+    Secret *secret = SecretOf(entry);
+    if (!secret || !secret->stored) {
+        return;
+    }
+    secret->removed = true;
+    GetLineEdit(entry)->clear();
+    UpdateSecret(*secret);
+}
+
+void NetEditAuth::UpdateSecret(Secret &secret)
+{
+    BorvLineEdit *edit = GetLineEdit(secret.entry);
+    if (!edit || !secret.link) {
+        return;
+    }
+    const bool held = secret.stored && !secret.removed;
+    edit->setPlaceholderText(held ? StrTable::LoadStr(StrTable::vtry_client_password_saved) : QString());
+    edit->setToolTip(held ? StrTable::LoadStr(StrTable::system_auth_secret_saved_tip) : QString());
+    // The link stands beside the field while the field shows the saved one.
+    secret.link->setVisible(held && edit->text().isEmpty() && edit->isVisibleTo(this));
+    secret.link->setEnabled(edit->isEnabled());
+}
+
+void NetEditAuth::UpdateSecrets()
+{
+    for (Secret &secret : m_secrets) {
+        UpdateSecret(secret);
+    }
+}
+
+void NetEditAuth::Revert()
+{
+    NetEditTabBase::Revert();
+    for (Secret &secret : m_secrets) {
+        secret.removed = false;
+        UpdateSecret(secret);
+    }
+}
+
+void NetEditAuth::CommitChange()
+{
+    // What the server holds once this state is saved: a typed password, or none once removed.
+    for (Secret &secret : m_secrets) {
+        BorvLineEdit *edit = GetLineEdit(secret.entry);
+        if (edit && !edit->text().isEmpty()) {
+            secret.stored = true;
+        } else if (secret.removed) {
+            secret.stored = false;
+        }
+        secret.removed = false;
+        // Saved, the text leaves the field: the field says a password is saved.
+        if (edit) {
+            edit->clear();
+        }
+    }
+    NetEditTabBase::CommitChange();
+    UpdateSecrets();
 }
 
 void NetEditAuth::ApplyReply(const Json::Value &reply)
@@ -497,6 +621,7 @@ void NetEditAuth::SlotTypeChanged()
     SetFieldVisible(shown, true);
     SetFieldEnable(shown, true);
     m_testBtn->setEnabled(true);
+    UpdateSecrets();
     BorvComboBox *phaseTwo = GetPhaseTwoCombo();
     if ((eap == QLatin1String("peap") || eap == QLatin1String("ttls")) && phaseTwo->currentIndex() < 0) {
         const QSignalBlocker blocker(phaseTwo);
@@ -508,6 +633,7 @@ void NetEditAuth::SlotEnable()
 {
     if (!GetEnableBox()->isChecked()) {
         SetFieldEnable(NetEditAuthFile::SwitchedRows(), false);
+        UpdateSecrets();
         return;
     }
     SetFieldEnable({AUTH_ENTRY_EAP}, true);
@@ -532,6 +658,12 @@ bool NetEditAuth::IsLegal()
 
 bool NetEditAuth::IsDirty()
 {
+    for (const Secret &secret : m_secrets) {
+        const BorvLineEdit *edit = GetLineEdit(secret.entry);
+        if (secret.removed && edit && edit->isEnabled() && edit->isVisibleTo(this)) {
+            return true;
+        }
+    }
     for (const auto &member : qAsConst(m_revertables)) {
         if (member.first->isEnabled() && member.first->isVisibleTo(this) && member.second->IsDirty()) {
             return true;
@@ -551,7 +683,13 @@ Json::Value NetEditAuth::GetWebApiSetParam() const
         {"eap", AUTH_ENTRY_EAP},           {"phase2", AUTH_ENTRY_PHASE2},
     };
     for (const auto &text : texts) {
-        params[text.first] = GetData(text.second).toString().toStdString();
+        const Secret *secret = SecretOf(text.second);
+        const QString value = GetData(text.second).toString();
+        // An empty field over a saved password keeps it: the member stays out.
+        if (secret && value.isEmpty() && secret->stored && !secret->removed) {
+            continue;
+        }
+        params[text.first] = value.toStdString();
     }
     return params;
 }

@@ -8,6 +8,10 @@
 //   tried with "test", both with the whole form (GetWebApiSetParam) whatever rows the method
 //   shows. The two passwords travel only as encrypted parameters, are never written to the
 //   journal, show masked, and are cleared from the fields when the page goes.
+// - A password the server holds is never shown nor put back into its field: the empty field
+//   says "Saved" with a "Remove" link beside it. Left empty, the save and the test leave the
+//   member out and the server keeps what it holds; typed, the text replaces it; removed, an
+//   empty text clears it.
 // - The method decides the rows shown (MethodFields); the enable box switches the rows off or
 //   on. Only the rows that are shown and enabled make the page dirty; the EAP method alone
 //   does not (its combo box sits inside the composite row and is not in the revertable group).
@@ -33,6 +37,7 @@ class BorvCheckBox;
 class BorvComboBox;
 class BorvLineEdit;
 class DisplayField;
+class QLabel;
 
 class NetEditAuth : public NetEditTabBase, public BorvLockable
 {
@@ -61,7 +66,8 @@ public:
     ~NetEditAuth() override;
 
     // A settings reply as the form's entries (every entry of the reply table; "eap" empty
-    // becomes "auto"); anything but an object gives the defaults.
+    // becomes "auto"); anything but an object gives the defaults. A password entry carries
+    // only whether the server holds one (a bool), never its text.
     static QMap<FormEntry, QVariant> GetEntryDataFromJson(const Json::Value &reply);
     // The rows a method shows ("auto", "peap", "ttls", "tls"; any other: none).
     static QList<FormEntry> MethodFields(const QString &eap);
@@ -81,6 +87,8 @@ public:
     // An invalid field keeps the page: a tab change or Save goes to it and names it.
     bool IsLocked() override { return !IsLegal(); }
     bool IsDirty() override;
+    void Revert() override;
+    void CommitChange() override;
 
     QVariant GetData(FormEntry entry) const;
     void SetData(const QList<QWidget *> &widgets, const QVariant &value);
@@ -95,6 +103,14 @@ public:
     void ApplyReply(const Json::Value &reply);
     // Empties both password fields.
     void ClearSecrets();
+    // Whether the server holds the password of a password entry (as last loaded or saved), and
+    // whether the user has asked to remove it.
+    bool IsSecretStored(FormEntry entry) const;
+    bool IsSecretRemoved(FormEntry entry) const;
+    // The "Remove" link beside a password field (null for other entries).
+    QLabel *GetSecretLink(FormEntry entry) const;
+    // Removes the password the server holds, at the next save.
+    void RemoveSecret(FormEntry entry);
 
     // For tests.
     BorvCheckBox *GetEnableBox() const;
@@ -114,7 +130,20 @@ public slots:
     void SlotUploadDone(Json::Value jsonResp);
 
 private:
+    struct Secret
+    {
+        FormEntry entry;
+        bool stored = false;
+        bool removed = false;
+        QLabel *link = nullptr;
+    };
+
     void InitForm();
+    Secret *SecretOf(FormEntry entry);
+    const Secret *SecretOf(FormEntry entry) const;
+    // The placeholder, tooltip and link of a password field from its state.
+    void UpdateSecret(Secret &secret);
+    void UpdateSecrets();
     QWidget *Field(FormEntry entry) const;
     int SendAuth(const QString &method, void (NetEditTabBase::*handler)(bool, const Json::Value &,
                                                                         const Json::Value &,
@@ -137,6 +166,7 @@ private:
     DisplayField *m_keyField = nullptr;
     DisplayField *m_caCertField = nullptr;
     DisplayField *m_statusField = nullptr;
+    Secret m_secrets[2] = {{AUTH_ENTRY_PASSWORD}, {AUTH_ENTRY_KEY_PASSWORD}};
 };
 
 // The EAP methods and the inner methods as combo boxes (item data: the server's value).

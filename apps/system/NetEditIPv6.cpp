@@ -20,6 +20,9 @@
 #include "widget/window/BorvMsgWidget.h"
 
 namespace NetEditIPv6File {
+
+constexpr int kPrefixMin = 1;
+constexpr int kPrefixMax = 128;
 // The longest text a field of the page takes (an IPv6 address is at most 39 characters).
 constexpr int kMaxFieldText = 64;
 
@@ -133,6 +136,10 @@ void NetEditIPv6::InitForm()
         label->setFixedWidth(labelColumn);
     }
     GetField(ENTRY_DEFAULT_GATEWAY)->setFixedWidth(labelColumn + fieldWidth);
+    // An IPv6 prefix is 1 to 128 bits long; the range is the fields' reason.
+    for (FormEntry entry : {ENTRY_PREFIX_LENGTH, ENTRY_LOCAL_PREFIX_LENGTH}) {
+        GetLineEdit(entry)->SetIntRange(NetEditIPv6File::kPrefixMin, NetEditIPv6File::kPrefixMax);
+    }
     connect(GetTypeCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NetEditIPv6::SlotTypeChanged);
     auto *listener = new BorvListener(GetLineEdit(ENTRY_PREFIX_LENGTH));
@@ -274,6 +281,20 @@ void NetEditIPv6::ConfigFormByHA()
     if (session && session->GetBoolData(QStringLiteral("IS_HA_RUNNING"), false)) {
         SetFieldEnable(NetEditIPv6File::AllEntries(), false);
     }
+}
+
+bool NetEditIPv6::IsLegal()
+{
+    bool legal = true;
+    for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
+        BorvLineEdit *edit = GetLineEdit(FormEntry(entry));
+        // Every field in use is checked, so that each shows its state; the first invalid one is
+        // what the editor names.
+        if (edit && edit->isEnabled() && edit->isVisibleTo(this) && edit->Validate() != REASON_NONE) {
+            legal = false;
+        }
+    }
+    return legal;
 }
 
 bool NetEditIPv6::IsDirty()

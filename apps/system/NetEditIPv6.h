@@ -9,7 +9,9 @@
 //   configuration names this interface and is not "off". A reply member of another type counts
 //   as missing; texts are cut to the longest address a field takes.
 // - Switching from a plain type into a router type asks first; No selects the previous type
-//   again. Fields a type does not use are hidden or disabled and never make the page dirty.
+//   again. Fields a type does not use are hidden or disabled and never make the page dirty nor
+//   refuse it; the ones in use refuse a bad address or a prefix length outside 1 to 128, each
+//   with its reason.
 // - Saved with the router call alone for a router type, else with the IPv6 call and a router
 //   call that turns router mode off for this interface.
 // - While the session says the server runs in a high-availability cluster every row is read-only.
@@ -19,12 +21,13 @@
 #include <QVariant>
 
 #include "apps/system/NetEditTabBase.h"
+#include "widget/mixin/BorvLockable.h"
 
 class BorvComboBox;
 class BorvInfoIcon;
 class BorvLineEdit;
 
-class NetEditIPv6 : public NetEditTabBase
+class NetEditIPv6 : public NetEditTabBase, public BorvLockable
 {
     Q_OBJECT
 public:
@@ -55,7 +58,11 @@ public:
     QList<int> SendGetWebapi() override;
     QList<int> SendSaveWebapi() override;
     QString PageName() const override { return QStringLiteral("IPv6"); }
-    bool IsLegal() override { return true; }
+    // Every line edit that is shown and enabled holds a valid text (an address, a prefix length
+    // from 1 to 128).
+    bool IsLegal() override;
+    // An invalid field keeps the page: a tab change or Save goes to it and names it.
+    bool IsLocked() override { return !IsLegal(); }
     // Only fields that are shown and enabled count.
     bool IsDirty() override;
 

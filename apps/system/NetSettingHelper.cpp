@@ -303,6 +303,7 @@ void CrvmNetSettingHelper::SlotLoadNetWork()
     }
     m_haveEthernet = false;
     m_haveBond = false;
+    ++m_listLoads;
     const Json::Value params(Json::objectValue);
     m_ethernetReq = Send(QStringLiteral("BORV.Core.Network.Ethernet"), QStringLiteral("list"), params,
                          &CrvmNetSettingHelper::EthernetCallBack);

@@ -151,6 +151,8 @@ public:
     ~CrvmNetSettingHelper() override;
 
     SysNetwork::PageMode GetPageMode() const { return m_mode; }
+    // How many list loads were started (for tests).
+    int GetListLoadCount() const { return m_listLoads; }
     void SaveNetworkSetting(const NetInterfaceInfo &newInfo, const NetInterfaceInfo &oldInfo) override;
     void LoadNetworkOrder(const QString &ipType) override;
     void SetupNetworkOrderCmb(BorvComboBox *combo) const override;
@@ -194,6 +196,7 @@ private:
 
     SysNetwork::PageMode m_mode;
     int m_ethernetReq = -1;
+    int m_listLoads = 0;
     int m_bondReq = -1;
     bool m_haveEthernet = false;
     bool m_haveBond = false;

@@ -108,9 +108,11 @@ QStringList NetworkListDelegate::DetailValues(const QModelIndex &index)
     const bool ha = index.data(NET_ROLE_HA_IP_MODE).toBool();
     const bool yes = index.data(ha ? NET_ROLE_ENABLE_HA_IP : NET_ROLE_USE_DHCP).toBool();
     const QStringList ipv6 = index.data(NET_ROLE_IPV6).toStringList();
+    // A port without an address (a lost link) reads "--" where the address would stand.
+    const auto shown = [](const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral("--") : text; };
     QStringList values;
     values << StrTable::LoadStr(yes ? StrTable::vtry_common_common_yes : StrTable::vtry_common_common_no)
-           << index.data(NET_ROLE_IP).toString() << index.data(NET_ROLE_MASK).toString()
+           << shown(index.data(NET_ROLE_IP).toString()) << shown(index.data(NET_ROLE_MASK).toString())
            // An "ipv6" list without any address reads as one without the member.
            << (ipv6.isEmpty() ? QStringLiteral("--") : ipv6.constFirst())
            << index.data(NET_ROLE_LINK_TEXT).toString();

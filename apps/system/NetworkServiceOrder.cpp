@@ -140,9 +140,11 @@ void NetworkServiceOrder::SetModelItems(const QList<NetOrderData> &list)
 
 void NetworkServiceOrder::SlotUpdateBtnStatus()
 {
-    const bool selected = m_table->selectionModel()->hasSelection();
-    m_up->setEnabled(selected);
-    m_down->setEnabled(selected);
+    // Up on the first row and Down on the last have nowhere to go.
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.constFirst().row();
+    m_up->setEnabled(row > 0);
+    m_down->setEnabled(row >= 0 && row < m_model->rowCount() - 1);
 }
 
 void NetworkServiceOrder::MoveSelectedItem(TABLE_ITEM_MOVE_ACTION action)
@@ -161,6 +163,7 @@ void NetworkServiceOrder::MoveSelectedItem(TABLE_ITEM_MOVE_ACTION action)
     m_table->selectionModel()->select(m_model->index(target, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_table->setCurrentIndex(m_model->index(target, 0));
+    SlotUpdateBtnStatus();
 }
 
 void NetworkServiceOrder::SlotMoveUp()

@@ -171,15 +171,18 @@ double ParseCount(const QString &text)
 
 }  // namespace StorageCapUtilsFile
 
-QString StorageCapUtils::GetVolStatusStr(const QString &status)
+QString StorageCapUtils::GetVolStatusStr(const QString &status, const QString &when)
 {
     using namespace StorageCapUtilsFile;
     const StatusRow *row = Find(kVolRows, status);
     if (!row) {
         JournalUnknown("volume", status);
-        return QStringLiteral(" ");
+        return QStringLiteral("--");
     }
-    return StrTable::LoadStr(row->text);
+    QString text = StrTable::LoadStr(row->text);
+    const QString moment = when.trimmed();
+    text.replace(QLatin1String("{0}"), moment.isEmpty() ? QStringLiteral("--") : moment);
+    return text;
 }
 
 STORAGE_STATUS_TYPE StorageCapUtils::GetVolStatusType(const QString &status)
@@ -207,7 +210,7 @@ QString StorageCapUtils::GetDiskStatusText(const QString &status)
     const StatusRow *row = Find(kDiskRows, status);
     if (!row) {
         JournalUnknown("drive", status);
-        return QStringLiteral(" ");
+        return QStringLiteral("--");
     }
     return StrTable::LoadStr(row->text);
 }

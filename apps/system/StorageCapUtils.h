@@ -6,8 +6,9 @@
 //
 // One volume status table serves every page that shows volumes; it reads both spellings the
 // servers use for the three keys of the older volume format ("..._plx..." and "..._bhr...").
-// Status keys match exactly (case matters). An unknown key gives a text of one blank and the
-// error colour, and is journaled once per key and process. Colours are "#RRGGBB" texts from the
+// Status keys match exactly (case matters). An unknown key gives "--" in the error colour, and is
+// journaled once per key and process; the texts that name a moment ("Scheduled on {0}", "Last
+// run on {0}") are filled with the moment the volume record gives, else "--". Colours are "#RRGGBB" texts from the
 // skin. Stateless but for the colour table filled on first use and the set of keys journaled;
 // any thread.
 
@@ -27,10 +28,10 @@ public:
     StorageCapUtils() = delete;
 
     // Volumes, disk groups, caches and their background tasks.
-    static QString GetVolStatusStr(const QString &status);
+    static QString GetVolStatusStr(const QString &status, const QString &when = QString());
     static QString GetVolTextColor(const QString &status);
     static STORAGE_STATUS_TYPE GetVolStatusType(const QString &status);
-    // Drives: their own table; warnings are red, drives have no orange.
+    // Drives: their own table; warnings are red, drives have no orange; an unknown key reads "--".
     static STORAGE_STATUS_TYPE GetDiskStatusType(const QString &status);
     static QString GetDiskStatusText(const QString &status);
     static QString GetDiskTextColor(const QString &status);

@@ -68,14 +68,16 @@ void StorageCapacityWidget::InitUi()
     setFixedSize(SystemInt(SKIN_SYSTEM::STORAGE_CAP_W), SystemInt(SKIN_SYSTEM::STORAGE_CAP_H));
 }
 
-void StorageCapacityWidget::SetVolumeInfo(QString name, QString status)
+void StorageCapacityWidget::SetVolumeInfo(QString name, QString status, QString when)
 {
     // Server texts are escaped: a name or status never turns into markup of the card.
     const QString statusSpan = QStringLiteral("<span style='color: %1;'>%2</span>")
                                    .arg(StorageCapUtils::GetVolTextColor(status),
-                                        StorageCapUtils::GetVolStatusStr(status).toHtmlEscaped());
-    m_infoLabel->setText(
-        QStringLiteral("<b>%1 (%2)</b>").arg(StorageCapUtils::GenVolName(name).toHtmlEscaped(), statusSpan));
+                                        StorageCapUtils::GetVolStatusStr(status, when).toHtmlEscaped());
+    const QString shownName = StorageCapUtils::GenVolName(name);
+    m_infoLabel->setText(QStringLiteral("<b>%1 (%2)</b>")
+                             .arg((shownName.isEmpty() ? QStringLiteral("--") : shownName).toHtmlEscaped(),
+                                  statusSpan));
 }
 
 void StorageCapacityWidget::SetVolumeDesc(QString description)

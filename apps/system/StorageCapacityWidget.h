@@ -18,7 +18,8 @@ public:
     explicit StorageCapacityWidget(QWidget *parent = nullptr);
 
     // name: the volume id (volume_1); status: a volume status key.
-    void SetVolumeInfo(QString name, QString status);
+    // when: the moment a status that names one refers to (SysVolume::statusTime).
+    void SetVolumeInfo(QString name, QString status, QString when = QString());
     void SetVolumeDesc(QString description);
     // Byte counts as decimal texts.
     void SetVolumeCap(QString used, QString total);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "apps/system/SysLoadFailedPanel.h"
 #include "core/CommonUtils.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -109,6 +110,9 @@ void SysFirmwareWidget::BuildUi()
     m_bottomBar = new BorvBottomBar(page);
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
+    m_failed = new SysLoadFailedPanel(StrTable::LoadStr(StrTable::system_firmware_load_failed), page);
+    m_failed->hide();
+    connect(m_failed, &SysLoadFailedPanel::SigRetry, this, &SysFirmwareWidget::SlotRetry);
 
     auto *buttons = new QHBoxLayout();
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -142,6 +146,7 @@ void SysFirmwareWidget::BuildUi()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(GetSkinInstance()->GetMargins(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN));
     layout->setSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_SPACING));
+    layout->addWidget(m_failed, 1);
     layout->addWidget(m_content, 1);
     layout->addWidget(m_bottomBar);
     setWidget(page);
@@ -182,6 +187,7 @@ void SysFirmwareWidget::RetranslateUi()
     m_cancel->setText(StrTable::LoadStr(StrTable::vtry_common_common_cancel));
     m_updateNow->setText(StrTable::LoadStr(StrTable::system_firmware_update_now));
     m_bottomBar->RetranslateUi();
+    m_failed->RetranslateUi();
     if (!m_loading) {
         m_statusValue->setText(m_statusText);
     }
@@ -214,6 +220,14 @@ void SysFirmwareWidget::ShowError(const Json::Value &reply, bool log)
     BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(reply).toHtmlEscaped(), ICON_TYPE_NONE, MSG_BTNS_OK);
 }
 
+void SysFirmwareWidget::SlotRetry()
+{
+    m_failed->hide();
+    m_loading = true;
+    emit SigMask(true);
+    SlotLoadInfo();
+}
+
 void SysFirmwareWidget::SlotLoadInfo()
 {
     using namespace SysFirmwareWidgetFile;
@@ -234,13 +248,23 @@ void SysFirmwareWidget::ApplyInfoReply(bool ok, const Json::Value &data)
     BuildUi();
     SysFirmwareInfo info = SysFirmwareReader::ReadInfo(ok, data);
     if (info.state == SysFirmwareInfo::STATE_NO_INFO) {
-        // Nothing to show but the failure: its reason in the status row and a box saying it.
         const QString reason = ok ? StrTable::LoadStr(StrTable::vtry_common_error_system) : GetErrorMsg(data);
-        m_info.state = SysFirmwareInfo::STATE_NO_INFO;
+        if (m_info.state == SysFirmwareInfo::STATE_NO_INFO) {
+            // Nothing loaded yet: the tab says so, with the server's reason and Retry, in place of
+            // an empty version (no box over whatever tab is in front).
+            m_failed->SetMessage(StrTable::LoadStr(StrTable::system_firmware_load_failed) + QLatin1Char('\n') +
+                                 reason);
+            m_failed->show();
+            m_content->hide();
+            m_bottomBar->hide();
+            m_loading = false;
+            emit SigUnmask();
+            return;
+        }
+        // A later reload that fails keeps what was shown and names the reason in the status row.
         m_statusText = QStringLiteral("<span style='color: ") +
                        GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR).name() +
                        QStringLiteral(";'>") + reason.toHtmlEscaped() + QStringLiteral("</span>");
-        BorvMsgWidget::ShowMsgBox(this, reason.toHtmlEscaped(), ICON_TYPE_NONE, MSG_BTNS_OK);
     } else {
         m_info = info;
         m_versionValue->setText(info.version);
@@ -250,6 +274,7 @@ void SysFirmwareWidget::ApplyInfoReply(bool ok, const Json::Value &data)
         m_statusText = SysFirmwareReader::StatusRichText(info);
     }
     m_statusValue->setText(m_statusText);
+    m_failed->hide();
     m_content->show();
     m_bottomBar->show();
     CommitChange();

@@ -15,7 +15,9 @@
 // The tab is dirty exactly while the check box differs from the value last loaded or saved.
 // A failed information load names the server's error (the reply's text; the red "check your
 // Internet connection" line only when the server answers that it cannot reach its update
-// service). Buttons change only with the transitions of a download; a later information reply
+// service): in the tab with "Retry" while nothing was loaded ("Unable to load the server's
+// firmware information."), in the status row over what a later reload keeps. It never pops a
+// box: the tab loads with the window, usually behind another tab. Buttons change only with the transitions of a download; a later information reply
 // leaves them. The one-second polls and the 24-hour reload run through a scheduler that tests may
 // replace (SetScheduler). GUI thread only; replies reach the tab through the callback adapter,
 // which drops them once the tab is gone.
@@ -37,6 +39,7 @@ class BorvElideLabel;
 class Destructible;
 class LoginSessionArchiver;
 class QTimer;
+class SysLoadFailedPanel;
 
 class SysFirmwareWidget : public BorvScrollArea, public BorvRevertableGroup
 {
@@ -74,6 +77,7 @@ public:
     BorvButton *GetUpdateNowButton() const { return m_updateNow; }
     BorvElideLabel *GetProgressLabel() const { return m_progress; }
     BorvBottomBar *GetBottomBar() const { return m_bottomBar; }
+    SysLoadFailedPanel *GetFailedPanel() const { return m_failed; }
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     QWidget *GetInstallingIndicator() const { return m_installing; }
     // Shows a reply as the server's would be shown (the gallery's states).
@@ -107,6 +111,8 @@ signals:
 
 public slots:
     void SlotLoadInfo();
+    // Asks again after a failed load, masked.
+    void SlotRetry();
     void SlotSetAutoUpdate();
     void SlotCheckEnv();
     void SlotGetStatus();
@@ -145,6 +151,7 @@ private:
     BorvButton *m_updateNow = nullptr;
     BorvElideLabel *m_progress = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
+    SysLoadFailedPanel *m_failed = nullptr;
     QTimer *m_reloadTimer = nullptr;
     LoginSessionArchiver *m_archiver = nullptr;
     QPointer<QWidget> m_installing;

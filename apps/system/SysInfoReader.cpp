@@ -95,6 +95,7 @@ SysStorageReply SysInfoReader::ReadStorage(const Json::Value &data)
         volume.desc = Text(record, "desc");
         volume.usedSize = Text(record, "used_size");
         volume.totalSize = Text(record, "total_size");
+        volume.statusTime = Text(record, "status_time");
         ++reply.volumeCount;
         // A missing name orders as "0_0".
         ordered.insert(VolumeOrder(HasJsonMember(record, "name") ? volume.name : QStringLiteral("0_0")),

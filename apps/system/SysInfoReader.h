@@ -17,6 +17,9 @@ struct SysVolume
     QString desc;
     QString usedSize;   // bytes, decimal text
     QString totalSize;  // bytes, decimal text
+    // The moment a status that names one refers to ("schedule_on", "last_run_on"), as the
+    // server writes it; empty when the record gives none.
+    QString statusTime;
 };
 
 struct SysDrive

@@ -33,7 +33,9 @@ void SysNetworkWidget::Init()
     }
     BuildUi();
     m_helper->SlotLoadNetWork();
-    m_timer->start();
+    if (isVisible()) {
+        m_timer->start();
+    }
     m_initialised = true;
     SlotUpdateBtnStatus();
     RetranslateUi();
@@ -103,6 +105,9 @@ void SysNetworkWidget::BuildUi()
     connect(m_timer, &QTimer::timeout, m_helper, &NetSettingHelper::SlotLoadNetWork);
     connect(m_helper, &NetSettingHelper::SigLoadNetworkDone, this, &SysNetworkWidget::SlotLoadNetWorkDone);
     connect(m_helper, &NetSettingHelper::SigLoadNetworkFailed, this, &SysNetworkWidget::SlotLoadNetWorkFailed);
+    // Both load the list themselves (or the server moves): the editor's close need not.
+    connect(m_helper, &NetSettingHelper::SigSaveNetworkDone, this, [this] { m_savedWhileEditing = true; });
+    connect(m_helper, &NetSettingHelper::SigSaveNetworkFailed, this, [this] { m_savedWhileEditing = true; });
     connect(m_failed, &SysLoadFailedPanel::SigRetry, this, [this] {
         m_failed->hide();
         emit SigMask(false);
@@ -133,6 +138,22 @@ void SysNetworkWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_loading && !IsLoadFailed()) {
         emit SigMask(false);
+    }
+    // Shown again: the list as it is now, then the refresh while it stays in sight (held while
+    // the editor is open).
+    if (m_initialised && m_timer && !m_timer->isActive() && !m_editor) {
+        if (!m_loading) {
+            m_helper->SlotLoadNetWork();
+        }
+        m_timer->start();
+    }
+}
+
+void SysNetworkWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_timer) {
+        m_timer->stop();
     }
 }
 
@@ -185,11 +206,17 @@ void SysNetworkWidget::SlotEditNetwork()
     // The list holds still while the editor is open; closing it loads the list at once and
     // starts the refresh again.
     m_timer->stop();
+    m_savedWhileEditing = false;
     auto *window = new NetworkEditWindow(selected.constFirst(), m_helper);
     m_editor = window;
     connect(window, &BorvBaseWindow::SigClose, this, [this] {
-        m_helper->SlotLoadNetWork();
-        m_timer->start();
+        if (!m_savedWhileEditing) {
+            m_helper->SlotLoadNetWork();
+        }
+        m_savedWhileEditing = false;
+        if (isVisible()) {
+            m_timer->start();
+        }
     });
     OpenModalWin(this, window);
 }

@@ -2,11 +2,12 @@
 // The "Network" tab of the system-settings window: the server's network interfaces, bonds
 // first and then the Ethernet ports, as card rows (NetworkListDelegate) that expand to their
 // addressing and link state, a bond's to the table of its ports too. The list is loaded by the
-// network-setting helper when the tab is built and again every kRefreshMs; each load rewrites
-// the rows in place, so the selection and the expanded rows stay. Edit (also a double click or
-// the row menu's "Edit") opens the interface editor for the one selected row (the refresh
-// holds while it is open); Manage holds "Service Order", which opens the service-order window
-// (the refresh goes on meanwhile).
+// network-setting helper when the tab is built, and while the tab is shown again every
+// kRefreshMs (a tab shown again after another loads at once); each load rewrites the rows in
+// place, so the selection and the expanded rows stay. Edit (also a double click or the row
+// menu's "Edit") opens the interface editor for the one selected row (the refresh holds while it
+// is open; closed, the list loads unless a save has just loaded it); Manage holds "Service
+// Order", which opens the service-order window (the refresh goes on meanwhile).
 //
 // Until the first list arrives the tab asks for the window's mask. A failed first load says so
 // in the tab with "Retry" (the refresh goes on behind it, and the first load that succeeds shows
@@ -81,6 +82,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void BuildUi();
@@ -99,4 +101,6 @@ private:
     QPointer<NetworkEditWindow> m_editor;
     bool m_loading = true;
     bool m_initialised = false;
+    // A save from the open editor has loaded the list (or moves the server): its close does not.
+    bool m_savedWhileEditing = false;
 };

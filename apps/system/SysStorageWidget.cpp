@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/button/BorvButton.h"
 #include "widget/button/BorvIconButton.h"
 #include "widget/input/BorvFieldSet.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
@@ -198,6 +200,16 @@ void SysStorageWidget::Init()
     m_failed->hide();
     connect(m_failed, &SysLoadFailedPanel::SigRetry, this, &SysStorageWidget::SlotRetry);
 
+    m_refresh = new BorvButton(StrTable::LoadStr(StrTable::vtry_common_common_refresh), m_page);
+    connect(m_refresh, &QAbstractButton::clicked, this, [this] { SlotRefresh(false); });
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(kRefreshMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] { SlotRefresh(true); });
+    auto *refreshRow = new QHBoxLayout();
+    refreshRow->setContentsMargins(0, 0, 0, 0);
+    refreshRow->addStretch(1);
+    refreshRow->addWidget(m_refresh);
+
     m_bottomShadow = new QWidget(this);
     m_bottomShadow->setFixedHeight(
         skin->GetInt(SKIN_MODULE::BORV_SHADOW, SKIN_BORV_SHADOW::BOTTOM_SHADOW_HEIGHT));
@@ -211,6 +223,7 @@ void SysStorageWidget::Init()
     auto *pageLayout = new QVBoxLayout(m_page);
     pageLayout->setContentsMargins(0, 0, 0, SysInt(SKIN_SYSTEM::BOTTOM_SHADOW_HEIGHT));
     pageLayout->setSpacing(0);
+    pageLayout->addLayout(refreshRow);
     pageLayout->addWidget(m_failed);
     pageLayout->addWidget(m_volumeFieldSet);
     pageLayout->addWidget(m_driveFieldSet);
@@ -235,6 +248,7 @@ void SysStorageWidget::RetranslateUi()
     m_driveFieldSet->SetTitle(StrTable::LoadStr(StrTable::system_status_hdd));
     m_failed->SetMessage(StrTable::LoadStr(StrTable::system_storage_load_failed));
     m_failed->RetranslateUi();
+    m_refresh->setText(StrTable::LoadStr(StrTable::vtry_common_common_refresh));
 }
 
 void SysStorageWidget::showEvent(QShowEvent *event)
@@ -246,9 +260,29 @@ void SysStorageWidget::showEvent(QShowEvent *event)
         m_page->hide();
         m_loaded = true;
         LoadSystemInfo();
+        m_refreshTimer->start();
         return;
     }
+    m_refreshTimer->start();
     ResizeAll();
+}
+
+void SysStorageWidget::hideEvent(QHideEvent *event)
+{
+    BorvScrollArea::hideEvent(event);
+    // Only what is in sight is kept current.
+    if (m_refreshTimer) {
+        m_refreshTimer->stop();
+    }
+}
+
+void SysStorageWidget::SlotRefresh(bool quiet)
+{
+    if (m_reqId > 0 || !m_page) {
+        return;
+    }
+    m_quiet = quiet;
+    LoadSystemInfo();
 }
 
 void SysStorageWidget::resizeEvent(QResizeEvent *event)
@@ -269,12 +303,15 @@ void SysStorageWidget::LoadSystemInfo()
                          QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<SysStorageWidget>(
                              this, &SysStorageWidget::LoadSystemInfoCallback)),
                          {}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
-    emit SigMask(true);
+    if (!m_quiet) {
+        emit SigMask(true);
+    }
 }
 
 void SysStorageWidget::SlotRetry()
 {
     m_page->hide();
+    m_quiet = false;
     LoadSystemInfo();
 }
 
@@ -282,8 +319,24 @@ void SysStorageWidget::LoadSystemInfoCallback(bool ok, const Json::Value &data, 
                                               QSharedPointer<Destructible>)
 {
     m_reqId = -1;
+    const bool quiet = m_quiet;
+    m_quiet = false;
+    if (quiet && !ok) {
+        // A failed quiet refresh keeps what is shown; the next one tries again.
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_WARNING, "Refreshing storage information failed");
+        return;
+    }
+    const int firstCard = m_firstCard;
     ApplyReply(ok, data);
-    emit SigUnmask();
+    if (quiet && ok) {
+        // The cards' page stays where the user left it while it still exists.
+        m_firstCard = qBound(0, firstCard, qMax(0, m_cards.size() - 1));
+        ResizeAll();
+        UpdateButtonEnabled();
+    }
+    if (!quiet) {
+        emit SigUnmask();
+    }
 }
 
 void SysStorageWidget::ApplyReply(bool ok, const Json::Value &data)
@@ -339,7 +392,7 @@ void SysStorageWidget::ParseVolumeIntoGraph(const QList<SysVolume> &volumes)
 {
     for (const SysVolume &volume : volumes) {
         auto *card = new StorageCapacityWidget(m_cardRow);
-        card->SetVolumeInfo(volume.name, volume.status);
+        card->SetVolumeInfo(volume.name, volume.status, volume.statusTime);
         card->SetVolumeDesc(volume.desc.isEmpty() ? QStringLiteral("-") : volume.desc);
         card->SetVolumeCap(volume.usedSize, volume.totalSize);
         m_cardRowLayout->insertWidget(m_cardRowLayout->count() - 1, card);
@@ -357,7 +410,7 @@ void SysStorageWidget::ParseVolumeIntoTable(const QList<SysVolume> &volumes)
     for (int row = 0; row < volumes.size(); ++row) {
         const SysVolume &volume = volumes.at(row);
         m_volumeModel->setItem(row, 0, Cell(StorageCapUtils::GenVolName(volume.name.trimmed())));
-        QStandardItem *status = Cell(StorageCapUtils::GetVolStatusStr(volume.status));
+        QStandardItem *status = Cell(StorageCapUtils::GetVolStatusStr(volume.status, volume.statusTime));
         status->setForeground(QColor(StorageCapUtils::GetVolTextColor(volume.status)));
         m_volumeModel->setItem(row, 1, status);
         m_volumeModel->setItem(row, 2, Cell(volume.desc.isEmpty() ? QStringLiteral("-") : volume.desc));

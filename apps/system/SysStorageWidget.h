@@ -4,8 +4,10 @@
 // GetAppCrvId) and asks the window for the loading mask until the reply is in. The "Volume"
 // field set shows one capacity card per volume while the server has at most five (paged by the
 // two buttons when they do not fit side by side), a volume table with used bars from six on;
-// the "Drive" field set a table of the drives. Read-only; not refreshed while the window stays
-// open. A failed load says so in the tab with a "Retry" button, which asks again.
+// the "Drive" field set a table of the drives. Read-only. While the tab is shown it asks again
+// every kRefreshMs (quietly: no mask, the cards' page kept, a failed refresh keeps what is
+// shown), and its "Refresh" button asks at once. A failed load says so in the tab with a
+// "Retry" button, which asks again.
 //
 // Init builds the widgets (the window calls it once; a show before that builds them first).
 // GUI thread only; the reply reaches the tab through the callback adapter, which drops it once
@@ -18,12 +20,14 @@
 
 #include "widget/scroll/BorvScrollArea.h"
 
+class BorvButton;
 class BorvFieldSet;
 class BorvFitContentHeightTable;
 class BorvIconButton;
 class Destructible;
 class QHBoxLayout;
 class QStandardItemModel;
+class QTimer;
 class StorageCapacityWidget;
 class SysLoadFailedPanel;
 struct SysStorageReply;
@@ -34,6 +38,7 @@ class SysStorageWidget : public BorvScrollArea
     Q_OBJECT
 public:
     static constexpr int kMaxCardVolumes = 5;
+    static constexpr int kRefreshMs = 30000;
 
     explicit SysStorageWidget(QWidget *parent = nullptr);
     ~SysStorageWidget() override;
@@ -71,6 +76,8 @@ public:
     QWidget *GetPreviousHolder() const { return m_previousHolder; }
     QWidget *GetNextHolder() const { return m_nextHolder; }
     SysLoadFailedPanel *GetFailedPanel() const { return m_failed; }
+    BorvButton *GetRefreshButton() const { return m_refresh; }
+    QTimer *GetRefreshTimer() const { return m_refreshTimer; }
     // Shows a reply as the server's would be shown (the gallery's states).
     void ApplyReply(bool ok, const Json::Value &data);
 
@@ -82,9 +89,12 @@ public slots:
     void SlotPrevious();
     void SlotNext();
     void SlotRetry();
+    // Asks the server again: with the mask (the button), or quietly (the timer).
+    void SlotRefresh(bool quiet = false);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -116,5 +126,9 @@ private:
     BorvIconButton *m_next = nullptr;
     QWidget *m_bottomShadow = nullptr;
     SysLoadFailedPanel *m_failed = nullptr;
+    BorvButton *m_refresh = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    // The request under way is a quiet refresh.
+    bool m_quiet = false;
     QList<StorageCapacityWidget *> m_cards;
 };

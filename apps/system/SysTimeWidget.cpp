@@ -465,6 +465,33 @@ void SysTimeWidget::SlotUpdateCurTime()
     m_clockLabel->setText(DateTimeFormatter::HasCrvmSetting()
                               ? DateTimeFormatter::DateTime2DateTimeSecStr(m_curTime, false)
                               : SysTimeReader::PlainClockText(m_curTime));
+    FollowClock();
+}
+
+void SysTimeWidget::FollowClock()
+{
+    // The greyed date and time of the time-server mode show the server's time as it runs, as the
+    // clock above does; once the user has set one by hand, it stays as set.
+    if (m_manual->isChecked() || !m_curTime.isValid()) {
+        return;
+    }
+    QList<BorvRevertable *> fields{m_date};
+    for (BorvTimeField *field : m_times) {
+        fields << field;
+    }
+    for (BorvRevertable *field : qAsConst(fields)) {
+        if (field->IsDirty()) {
+            return;
+        }
+    }
+    const QTime time = m_curTime.time();
+    m_date->SetDate(m_curTime.date());
+    m_times[0]->setCurrentIndex(time.hour());
+    m_times[1]->setCurrentIndex(time.minute());
+    m_times[2]->setCurrentIndex(time.second());
+    for (BorvRevertable *field : qAsConst(fields)) {
+        field->CommitChange();
+    }
 }
 
 QString SysTimeWidget::GetClockText() const
@@ -538,14 +565,16 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value &data, const 
         m_bottomBar->SlotShowStatus(STATUS_SUCCESS_APPLIED);
         return;
     }
-    if (m_saveResends < kResendLimit) {
+    if (!SysTimeReader::Answered(data) && m_saveResends < kResendLimit) {
+        // No answer at all (the connection dropped): ask again after a while, masked meanwhile.
         ++m_saveResends;
         VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed, retry");
         Schedule(kResendDelayMs, [this] { SaveTimeSetting(); });
         return;
     }
-    // The server keeps refusing (or does not answer): the tab stops asking and says why.
-    VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed after %d tries", kResendLimit + 1);
+    // A refusal is the server's answer: asking again would get the same. The tab says why (the
+    // server's words, else its code's text) and keeps the form as it is.
+    VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Save time failed after %d tries", m_saveResends + 1);
     m_saveResends = 0;
     m_appliedAfterReload = false;
     m_bottomBar->SlotClearStatus();

@@ -4,13 +4,15 @@
 // by hand or a time server ("Synchronize with NTP server", with "Update Now"). Everything goes
 // to "BORV.Vantory.System" on the window's server: "TimeGet" loads, "TimeSet" saves, "SyncNtp"
 // synchronises. In time-server mode a save synchronises first and saves only after the
-// synchronisation succeeded. Each load hands the server time to the information tab
+// synchronisation succeeded, and the greyed date and time run with the clock (until set by
+// hand). Each load hands the server time to the information tab
 // (SigNewCurTime); each save makes it load again (SigSaveDone).
 //
-// A save that fails, and a synchronisation that ends with no answer (the connection dropped),
-// are sent again kResendLimit times, kResendDelayMs apart, with the window kept masked; then
-// the server's error (or the synchronisation failure text) is shown, the status cleared and the
-// window unmasked. A first load that fails says so with a "Retry" button. The waits run through
+// A save or a synchronisation that ends with no answer (the connection dropped) is sent again
+// kResendLimit times, kResendDelayMs apart, with the window kept masked; a save the server
+// refuses is not: its reason shows at once (the server's words, else its code's text), and so
+// it does after the last resend (or the synchronisation failure text), the status cleared, the
+// window unmasked and the form kept. A first load that fails says so with a "Retry" button. The waits run through
 // a scheduler that tests may replace (SetScheduler). GUI thread only; replies reach the tab
 // through the callback adapter, which drops them once the tab is gone.
 
@@ -132,6 +134,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The greyed date and time follow the running clock in time-server mode.
+    void FollowClock();
     int Send(const char *method, const Json::Value &params, QSharedPointer<Destructible> owner,
              void (SysTimeWidget::*handler)(bool, const Json::Value &, const Json::Value &,
                                             QSharedPointer<Destructible>));

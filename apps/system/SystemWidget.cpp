@@ -8,6 +8,7 @@
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysStorageWidget.h"
 #include "apps/system/SysTimeWidget.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -122,6 +123,20 @@ void SystemWidget::SlotUnmaskCurTab()
     auto *page = qobject_cast<QWidget *>(sender());
     if (page && page == m_tabs->currentWidget()) {
         SlotUnmask();
+    }
+}
+
+void SystemWidget::AppendAppParams(Json::Value &params)
+{
+    params["tab"] = m_tabs->currentIndex();
+}
+
+void SystemWidget::Restore(const Json::Value &params)
+{
+    BorvAppWindow::Restore(params);
+    const int tab = JsonIn(params, "tab", -1);
+    if (tab >= 0 && tab < m_tabs->count()) {
+        m_tabs->setCurrentIndex(tab);
     }
 }
 

@@ -39,6 +39,10 @@ public:
     void Deactivate() override;
     void Abort() override;
     void RetranslateUi() override;
+    // The tab in front goes with the window's state ("tab": its index), so that a window opened
+    // again from it (the re-sign-in after a network move) shows the same tab.
+    void AppendAppParams(Json::Value &params) override;
+    void Restore(const Json::Value &params) override;
 
     BorvTabWidget *GetTabs() const { return m_tabs; }
     SysInfoWidget *GetInfoTab() const { return m_info; }

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "apps/user/GroupAddWizard.h"
@@ -20,6 +19,7 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvTable.h"
@@ -74,13 +74,10 @@ void GroupListWidget::InitUi()
     m_proxy->setSortRole(Qt::UserRole);
     m_proxy->setSourceModel(m_columns);
 
-    m_stack = new QStackedWidget(this);
-    auto *listArea = new QWidget(m_stack);
-    auto *column = new QVBoxLayout(listArea);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_innerStack = new QStackedWidget(listArea);
-    m_table = CreateGridBorvTable(m_innerStack, true);
+    // The table on a category page whose hint says either that no group matches the filter or,
+    // with no group at all, how to add one: the button bar and the page bar's Refresh stay.
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_table = CreateGridBorvTable(m_page, true);
     m_table->setObjectName(QStringLiteral("GroupTable"));
     m_table->SetItemDelegate(new BorvTableDelegate(m_table));
     m_table->setModel(m_proxy);
@@ -88,27 +85,19 @@ void GroupListWidget::InitUi()
         m_table->SetColumnStretch(col, 1);
     }
     m_table->SetMouseResizable(true);
-    m_noMatch = new BorvHintPanel(m_innerStack);
-    m_noMatch->SetIcon(ICON_TYPE_NONE);
-    m_innerStack->addWidget(m_table);
-    m_innerStack->addWidget(m_noMatch);
-    m_innerStack->setCurrentIndex(1);
-    m_pageBar = new BorvCategoryPageBar(listArea);
-    m_pageBar->SetLeftPartVisible(false);
-    column->addWidget(m_innerStack, 1);
-    column->addWidget(m_pageBar);
-    column->addSpacing(kBottomSpace);
-    m_stack->addWidget(listArea);
-    m_addHint = new BorvHintPanel(m_stack);
-    m_addHint->SetIcon(ICON_TYPE_NONE);
-    m_stack->addWidget(m_addHint);
-    m_stack->setCurrentIndex(1);
+    m_page->SetGridWidget(m_table);
+    m_page->SetButtonBarVisible(false);
+    m_page->GetEmptyHint()->SetIcon(ICON_TYPE_NONE);
+    m_page->ShowEmptyStyle(true);
+    m_addHint = m_page->GetEmptyHint();
+    m_pageBar = m_page->GetPageBar();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
-    layout->addWidget(m_stack, 1);
+    layout->addWidget(m_page, 1);
+    layout->addSpacing(kBottomSpace);
 
     m_syncOverlay = MakeSyncOverlay();
 
@@ -162,11 +151,7 @@ void GroupListWidget::RetranslateUi()
     m_filter->RetranslateUi();
     m_pageBar->RetranslateUi();
     m_columns->RetranslateUi();
-    m_noMatch->SetText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
-    const QString colour =
-        GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
-    m_addHint->SetText(FillHyperText(StrTable::LoadStr(StrTable::user_add_group_hint), QStringLiteral("#GROUP_ADD"),
-                                     colour, QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    UpdateHintText();
     m_syncOverlay->SetText(StrTable::LoadStr(StrTable::user_domain_syncing));
 }
 
@@ -183,12 +168,24 @@ void GroupListWidget::resizeEvent(QResizeEvent *event)
 
 int GroupListWidget::GetStackIndex() const
 {
-    return m_stack->currentIndex();
+    return m_noGroup ? 1 : 0;
 }
 
 int GroupListWidget::GetInnerStackIndex() const
 {
-    return m_innerStack->currentIndex();
+    return m_page->GetStackIndex() == 0 ? 1 : 0;
+}
+
+void GroupListWidget::UpdateHintText()
+{
+    if (!m_noGroup) {
+        m_page->SetEmptyText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
+        return;
+    }
+    const QString colour =
+        GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR);
+    m_page->SetEmptyText(FillHyperText(StrTable::LoadStr(StrTable::user_add_group_hint), QStringLiteral("#GROUP_ADD"),
+                                       colour, QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
 }
 
 QWidget *GroupListWidget::GetControl(const QString &name) const
@@ -214,19 +211,12 @@ void GroupListWidget::UpdatePage()
 {
     const int kept = m_proxy->rowCount();
     m_pageBar->UpdatePageCount(kept);
-    if (m_columns->rowCount() > 0) {
-        m_stack->setCurrentIndex(0);
-        if (kept > 0) {
-            if (!m_table->selectionModel()->hasSelection()) {
-                m_table->setCurrentIndex(m_proxy->index(0, 0));
-            }
-            m_innerStack->setCurrentIndex(0);
-        } else {
-            m_innerStack->setCurrentIndex(1);
-        }
-    } else {
-        m_stack->setCurrentIndex(1);
+    m_noGroup = m_columns->rowCount() == 0;
+    UpdateHintText();
+    if (kept > 0 && !m_table->selectionModel()->hasSelection()) {
+        m_table->setCurrentIndex(m_proxy->index(0, 0));
     }
+    m_page->ShowEmptyStyle(m_noGroup || kept == 0);
     UpdateButtonEnabledStatus();
 }
 

@@ -16,6 +16,8 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
+class BorvCategoryPageBar;
 class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvMenuButton;
@@ -24,7 +26,6 @@ class BorvTickButton;
 class GroupColumnModel;
 class GroupProxyModel;
 class QPushButton;
-class QStackedWidget;
 class UserAppWidget;
 class UserController;
 
@@ -45,7 +46,9 @@ public:
     BorvHintPanel *GetAddHint() const { return m_addHint; }
     BorvHintPanel *GetSyncOverlay() const { return m_syncOverlay; }
     // 0 the list area, 1 the add hint; inside the list area 0 the table, 1 "No matched item".
+    // 1 while the hint says that there is no group at all, else 0.
     int GetStackIndex() const;
+    // 1 while the hint says that no group matches, else 0 (the table).
     int GetInnerStackIndex() const;
     QWidget *GetControl(const QString &name) const;
 
@@ -71,6 +74,7 @@ private:
     void InitConnections();
     void SetupController();
     void UpdatePage();
+    void UpdateHintText();
     void UpdateButtonEnabledStatus();
     void EditGroup(int id);
 
@@ -87,10 +91,10 @@ private:
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     BorvMenuButton *m_sortMenu = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QStackedWidget *m_innerStack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    // No group at all: the page's hint invites to add one, else it says that none matches.
+    bool m_noGroup = true;
     BorvTable *m_table = nullptr;
-    BorvHintPanel *m_noMatch = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvHintPanel *m_addHint = nullptr;
     BorvHintPanel *m_syncOverlay = nullptr;

@@ -821,7 +821,7 @@ void tst_ActRule::listRows()
     QCOMPARE(row->data(ACTRULE_ROLE_EVT_DESC).toString(), Span(Black(), QStringLiteral("None")));
     QVERIFY(!row->data(ACTRULE_ROLE_EXPANDED).isValid());
     QCOMPARE(model->item(1)->data(ACTRULE_ROLE_DISP_STATUS).toInt(), 1);
-    QCOMPARE(list.GetStack()->currentIndex(), 0);
+    QVERIFY(!list.IsHintShown());
     QCOMPARE(list.GetPageBar()->GetTotalCount(), 2);
     // Expanding toggles the row's flag.
     list.SlotToggleExpList(model->index(1, 0));
@@ -832,7 +832,7 @@ void tst_ActRule::listRows()
     QSignalSpy emitted(&list, &ActRuleListWidget::SigUpdateEditorUi);
     list.ApplyListReply(true, Page({}, 0));
     QCOMPARE(emitted.count(), 1);
-    QCOMPARE(list.GetStack()->currentWidget(), static_cast<QWidget *>(list.GetHintPanel()));
+    QVERIFY(list.IsHintShown());
     QVERIFY(!list.GetDeleteBtn()->isEnabled());
     emit list.GetHintPanel()->SigLinkActivated(QStringLiteral("#ACTRULE"));
     QVERIFY(qobject_cast<ActRuleWizard *>(list.GetLastWizard()));
@@ -1010,7 +1010,7 @@ void tst_ActRule::historyRows()
              GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_ERROR));
     QCOMPARE(ActRuleHistWidget::GetActResultText(5), QStringLiteral("Continue"));
     QCOMPARE(history.GetPageBar()->GetPageCount(), 3);
-    QCOMPARE(history.GetStack()->currentIndex(), 0);
+    QVERIFY(!history.IsHintShown());
     // A failed reply and one without an array leave the rows, count and page bar.
     history.ApplyListReply(false, Json::Value());
     QCOMPARE(model->rowCount(), 3);
@@ -1071,7 +1071,7 @@ void tst_ActRule::historyEmptyAndPrivilege()
     ActRuleHistWidget history;
     QSignalSpy toList(&history, &ActRuleHistWidget::SigShowListTab);
     history.ApplyListReply(true, Parse(R"({"history": [], "total": 0})"));
-    QCOMPARE(history.GetStack()->currentWidget(), static_cast<QWidget *>(history.GetHintPanel()));
+    QVERIFY(history.IsHintShown());
     QVERIFY(!history.GetClearBtn()->isEnabled());
     QVERIFY(!history.GetDownloadBtn()->isEnabled());
     emit history.GetHintPanel()->SigLinkActivated(QStringLiteral("#ACTRULE"));

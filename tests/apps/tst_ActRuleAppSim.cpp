@@ -639,7 +639,7 @@ void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown()
     if (tab == ActRuleWidget::TAB_HISTORY) {
         auto *history = m_app->GetHistoryTab();
         QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
-        QCOMPARE(history->GetStack()->currentIndex(), 0);
+        QVERIFY(!history->IsHintShown());
         QCOMPARE(history->GetPageBar()->GetPageCount(), 3);
     } else {
         LogArchiveFieldSet *form = m_app->GetAdvancedTab()->GetFieldSet();
@@ -664,7 +664,7 @@ void tst_ActRuleAppSim::historyPagedClearedDownloaded()
     m_app->GetTabWidget()->SetCurrentWidget(history);
     QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
     QCOMPARE(history->GetPageBar()->GetPageCount(), 3);
-    QCOMPARE(history->GetStack()->currentIndex(), 0);
+    QVERIFY(!history->IsHintShown());
     history->GetPageBar()->SetCurrentPage(2);
     history->SlotRefresh();
     QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 20, kWaitMs);
@@ -702,8 +702,7 @@ void tst_ActRuleAppSim::historyPagedClearedDownloaded()
     history->GetClearBtn()->click();
     emit ShownMsgBox()->SigYesClicked();
     QTRY_COMPARE_WITH_TIMEOUT(Answered("DeleteHistory"), 2, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(history->GetStack()->currentWidget(),
-                              static_cast<QWidget *>(history->GetHintPanel()), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), kWaitMs);
     QCOMPARE(history->GetModel()->rowCount(), 0);
     QVERIFY(!history->GetClearBtn()->isEnabled());
     QVERIFY(!history->GetDownloadBtn()->isEnabled());

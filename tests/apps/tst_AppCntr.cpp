@@ -36,6 +36,7 @@
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
 #include "desktop/download/DownloadInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
@@ -347,9 +348,14 @@ void tst_AppCntr::vocabulary()
 
 void tst_AppCntr::icons()
 {
+    // An add-on named as the main menu names its app.
+    QCOMPARE(StrTable::LoadStr(StrTable::appcenter_name_dual_auth), BorvAppFactory::GetAppTitle(APP_DUAL_AUTH));
     const AppCntrItemStatus own = ReadRecord(R"({"id": 9, "className": "BORV.VTRY.App.TimeLapse.Instance"})");
-    QVERIFY(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_128")));
+    // An add-on with an app of its own: the app's icon, in the largest size it has (no 128).
+    QVERIFY2(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_72")), qPrintable(own.GetLargeIconPath()));
+    QVERIFY(!QPixmap(own.GetLargeIconPath()).isNull());
     QVERIFY(own.GetSmallIconPath().contains(QStringLiteral("TimeLapse_64")));
+    QVERIFY(!QPixmap(own.GetSmallIconPath()).isNull());
     // Without a picture of the add-on's own among the resources, the application centre's.
     const AppCntrItemStatus module = ReadRecord(R"({"id": 11, "className": "BORV.VTRY.App.Nothing.Instance"})");
     QVERIFY(module.GetLargeIconPath().contains(QStringLiteral("addons_72")));

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <QTextDocumentFragment>
+
 #include <json/json.h>
 
 #include "RecSimSession.h"
@@ -54,6 +56,7 @@
 #include "apps/appcenter/ManualInstWizard.h"
 #include "apps/appcenter/PointButton.h"
 #include "apps/appcenter/UploadPage.h"
+#include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "widget/button/BorvRadioButton.h"
@@ -176,6 +179,7 @@ private slots:
     void screenshotsFromTheServer();
     void packageInstalledThroughWizard_data();
     void packageInstalledThroughWizard();
+    void manualInstallRefusedSaysWhy();
     void fileThatIsNoPackageRefused();
     void clientToolDownloaded_data();
     void clientToolDownloaded();
@@ -194,6 +198,8 @@ private:
     bool Control(const char *body);
     QList<Json::Value> Calls(const char *api, const char *method);
     BorvMsgWidget *ShownBox();
+    // Whether a notice in the corner says text.
+    bool NoticeShown(const QString &text);
 
     SimServer m_sim;
     QTemporaryDir m_home;
@@ -568,6 +574,17 @@ QList<Json::Value> tst_AppCntrWidgetSim::Calls(const char *api, const char *meth
     return out;
 }
 
+bool tst_AppCntrWidgetSim::NoticeShown(const QString &text)
+{
+    for (TaskQueueAnimatedPanel *notice : m_dialog->findChildren<TaskQueueAnimatedPanel *>()) {
+        for (QLabel *label : notice->findChildren<QLabel *>()) {
+            if (label->text() == text)
+                return true;
+        }
+    }
+    return false;
+}
+
 BorvMsgWidget *tst_AppCntrWidgetSim::ShownBox()
 {
     for (BorvMsgWidget *box : m_dialog->findChildren<BorvMsgWidget *>()) {
@@ -887,6 +904,29 @@ void tst_AppCntrWidgetSim::screenshotsFromTheServer()
     QCOMPARE(pictures, 2);
     QVERIFY(!preview->GetPicture()->pixmap(Qt::ReturnByValue).isNull() ||
             preview->GetPoints().first()->GetImage().isNull());
+    // The one that did not come says so in its place, not as an empty frame.
+    for (PointButton *point : preview->GetPoints()) {
+        point->click();
+        QCOMPARE(preview->GetPicture()->text().isEmpty(), !point->GetImage().isNull());
+        if (point->GetImage().isNull())
+            QCOMPARE(preview->GetPicture()->text(), QStringLiteral("This picture could not be loaded."));
+    }
+    // Status updates (a running update polls every second) ask for no picture again.
+    const auto shotCalls = [this] {
+        int calls = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (QString::fromStdString(entry["path"].asString()).contains(QStringLiteral("/modules/AppCenter/")))
+                ++calls;
+        }
+        return calls;
+    };
+    const int asked = shotCalls();
+    QCOMPARE(asked, 3);
+    for (int poll = 0; poll < 3; ++poll)
+        page->SlotUpdateAppStatus();
+    QTest::qWait(50);
+    QCOMPARE(shotCalls(), asked);
+    QCOMPARE(preview->GetPoints().size(), 3);
     // An add-on without screenshots: the preview is empty and hidden.
     m_app->OpenDecs(APPLICATION_LUMENBOX);
     QVERIFY(preview->isHidden());
@@ -941,6 +981,25 @@ void tst_AppCntrWidgetSim::packageInstalledThroughWizard()
     QCOMPARE(state["installs"][0]["crvId"].asInt(), crvId);
     QCOMPARE(state["installs"][0]["service"].asInt(), 1);
     QVERIFY(!ShownWindow<ManualInstWizard>());
+    // The result is said (after the host's re-sign-in, at once for a recording server).
+    QTRY_VERIFY_WITH_TIMEOUT(NoticeShown(QStringLiteral("Vantory was updated with the package and has started again.")),
+                             kWaitMs);
+}
+
+// The server refuses the update: the window stays, and says why; the client does not sign in
+// again (nothing restarted).
+void tst_AppCntrWidgetSim::manualInstallRefusedSaysWhy()
+{
+    QVERIFY(Open());
+    QPointer<AppCntrWidget> app = m_app;
+    m_app->SlotStartUpdate(1, QStringLiteral("/volume1/@tmp/nowhere.bpk"));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    const QString text = QTextDocumentFragment::fromHtml(ShownBox()->GetMsgLabel()->text()).toPlainText();
+    QCOMPARE(text, QStringLiteral("Vantory was not updated with the package: The operation failed."));
+    QVERIFY(app && app->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!app->IsMasking(), kWaitMs);
+    QVERIFY(SimState()["installs"].empty());
+    ShownBox()->GetButton(MSG_BTN_OK)->click();
 }
 
 void tst_AppCntrWidgetSim::fileThatIsNoPackageRefused()

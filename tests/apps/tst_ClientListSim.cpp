@@ -214,11 +214,11 @@ void TestClientListSim::rowsOfEveryConnection()
     QCOMPARE(model->item(dual, ClientListWidget::COL_USER)->text(),
              QStringLiteral("supervisor (Dual Authorization)"));
     QCOMPARE(model->item(RowOf(102), ClientListWidget::COL_TYPE)->text(), QStringLiteral("Pocketlens"));
-    // A decoder device has a name; a type the client does not know shows none and no type.
+    // A decoder device has a name; a type the client does not know shows "--" for both.
     QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_NAME)->text(), QStringLiteral("Wall right"));
     QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_TYPE)->text(), QStringLiteral("LMX200"));
     QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
-    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QString());
+    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QStringLiteral("--"));
     QVERIFY(!m_list->GetHintPanel()->isVisible());
 }
 
@@ -508,6 +508,13 @@ void TestClientListSim::editSavedThroughServer()
     }
     QCOMPARE(offered, (QStringList{"By current settings", "Grid 4", "Tour", "Broken"}));
 
+    // Saved unchanged: said so, nothing sent (the client would raise its live view for nothing).
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+             QStringLiteral("No settings were changed."));
+    QCOMPARE(Edits().size(), 0u);
+
     monitor->GetLayoutBox()->setCurrentIndex(2);
     monitor->GetAlertPanelBox()->setCurrentIndex(1);
     window->GetNameField()->setText(QStringLiteral("Lobby East"));
@@ -668,6 +675,11 @@ void TestClientListSim::firmwareUpgradeRun()
              QStringLiteral("192.0.2.30"));
     QCOMPARE(upload->findChild<BorvElideLabel *>(QStringLiteral("FirmwareValue3"))->text(),
              QStringLiteral("2.1.0-900"));
+    // The server's minimum, named as such (it said "Latest compatible version").
+    QStringList captions;
+    for (BorvElideLabel *label : upload->findChildren<BorvElideLabel *>())
+        captions << label->GetCompleteText();
+    QVERIFY2(captions.contains(QStringLiteral("Minimum compatible version:")), qPrintable(captions.join('|')));
     // Build 1400 is older than the installed 1500: asked as such; No leaves the file uploaded.
     upload->SlotFileSelected(WriteFile(QStringLiteral("LMX100_1400.pat")));
     QCOMPARE(upload->GetPathField()->text(), QStringLiteral("LMX100_1400.pat"));

@@ -518,9 +518,9 @@ void tst_EmapListSim::listFromTheRegistry()
     const Json::Value params = LastParams("List");
     QCOMPARE(params["includeImage"].asString(), std::string("true"));
     QCOMPARE(params["includeItems"].asString(), std::string("false"));
-    QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
+    QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_LIST);
     list->GetFilterBar()->setText(QStringLiteral("zzz"));
-    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetNoMatchHint()));
+    QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_NO_MATCH);
     list->GetFilterBar()->setText(QStringLiteral("HA"));
     QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{2}));
 }
@@ -643,7 +643,7 @@ void tst_EmapListSim::emptyHintByRights()
     EmapListWidget *list = app->GetListTab();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
     QCOMPARE(list->GetTotal(), 0);
-    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_EMPTY);
     const QString text = list->GetEmptyHint()->GetText();
     QCOMPARE(text.contains(QLatin1String("#EMAP_ADD")), link);
     if (!link) {
@@ -665,14 +665,14 @@ void tst_EmapListSim::failedListSaysSo()
     EmapWidget *app = OpenApp();
     EmapListWidget *list = app->GetListTab();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
-    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_EMPTY);
     QVERIFY(!list->GetFailureText().isEmpty());
     QCOMPARE(list->GetEmptyHint()->GetText(), list->GetFailureText());
     // The page bar's refresh asks again; the list and the usual hint come back.
     list->SlotRefresh();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
     QVERIFY(list->GetFailureText().isEmpty());
-    QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
+    QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_LIST);
 }
 
 // A list larger than the client reads: none of it is shown, the rows of an earlier load go too,

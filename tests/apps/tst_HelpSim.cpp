@@ -596,8 +596,13 @@ private slots:
         QCOMPARE(hit.data(HelpSearchPanel::kAppNameRole).toString(),
                  HelpAppController::GetAppNameById(QStringLiteral("BORV.VTRY.App.Camera.Instance")));
         QVERIFY(!hit.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        // The contents follow the hit: the entry shown before is no longer the one selected.
+        rig.panel.SetSelectedById(QLatin1String(kLayout));
         panel.SlotItemClick(hit);
         QCOMPARE(rig.view.loads.last().toString(), Offline(QStringLiteral("Camera/camera_preset.html")));
+        QCOMPARE(rig.panel.GetSelectedId(), hit.data(HelpSearchPanel::kHitRole).toMap().value(QStringLiteral("id")).toString());
+        QVERIFY(rig.panel.GetTree()->selectedItems().size() <= 1);
+        QVERIFY(!rig.panel.GetTree()->ItemFromId(QLatin1String(kLayout))->isSelected());
     }
 
     void treeLookUps()
@@ -960,6 +965,14 @@ private slots:
         QTest::newRow("and forward again")
             << "howto page:BORV.VTRY.App.Camera.Instance prev next" << "howto" << true << false << 3
             << "Camera/camera.html" << "Help - IP Camera";
+        // Only the how-to page carries its topic's name: the portal is "Help", and back on the
+        // how-to page the topic's name is back.
+        QTest::newRow("the portal over a topic is Help")
+            << "howto page:BORV.VTRY.App.Camera.Instance home" << "portal" << true << false << 4
+            << "Camera/camera.html" << "Help";
+        QTest::newRow("back from the portal to the topic")
+            << "howto page:BORV.VTRY.App.Camera.Instance home prev" << "howto" << true << true << 4
+            << "Camera/camera.html" << "Help - IP Camera";
     }
 
     void windowHistory()
@@ -1189,6 +1202,88 @@ private slots:
         QCOMPARE(int(Requests().size()), sent);
         QVERIFY(window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->isChecked());
         delete window;
+    }
+
+    // A topic open on the how-to page stays open when the source changes: the new source's
+    // contents show it, selected.
+    void windowSourceKeepsTheTopic()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        QTest::mouseClick(window->GetPortal()->GetHowToButton(), Qt::LeftButton);
+        const QString camera = QStringLiteral("BORV.VTRY.App.Camera.Instance");
+        QVERIFY(QTest::qWaitFor([&] { return View(window)->current.path().endsWith(QLatin1String("vtryc_desktop.html")); },
+                                kWaitMs));
+        window->LoadPageById(camera);
+        QVERIFY(View(window)->current.path().endsWith(QLatin1String("Camera/camera.html")));
+        HelpIndexPanel *contents = window->GetHowToPage()->GetIndexPanel();
+        QCOMPARE(contents->GetSelectedId(), camera);
+        window->GetSourceButton(HelpAppWidget::SOURCE_ONLINE)->click();
+        QVERIFY(QTest::qWaitFor([&] { return Shows(window, HelpAppWidget::SOURCE_ONLINE); }, kWaitMs));
+        QCOMPARE(contents->GetSelectedId(), camera);
+        QCOMPARE(View(window)->current, window->GetController()->CreateUrl(contents->GetDataFromId(camera)));
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - IP Camera"));
+        delete window;
+    }
+
+    // Typing a word sends one search, once the text rests; the panel says it searches meanwhile.
+    void windowSearchesOnceAWord()
+    {
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->show();
+        BorvFilterTextBar *box = window->GetPortal()->GetSearchBox();
+        HelpSearchPanel *panel = window->GetPortal()->GetSearchPanel();
+        const auto searches = [this] {
+            QStringList queries;
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api"].asString() == "BORV.Vantory.GlobalSearch" && entry["api_method"].asString() == "Search")
+                    queries << QString::fromStdString(entry["params"]["query"].asString());
+            }
+            return queries;
+        };
+        const QStringList before = searches();
+        QTest::keyClicks(box, QStringLiteral("camera"));
+        QCOMPARE(panel->GetStyle(), int(HelpSearchPanel::STYLE_SEARCHING));
+        QVERIFY(panel->GetSearchTimer()->isActive());
+        QCOMPARE(panel->GetSearchTimer()->interval(), HelpSearchPanel::kSearchDelayMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(searches(), before);
+        // The text has rested.
+        panel->GetSearchTimer()->stop();
+        QMetaObject::invokeMethod(panel->GetSearchTimer(), "timeout");
+        QVERIFY(QTest::qWaitFor([&] { return panel->GetStyle() == HelpSearchPanel::STYLE_RESULTS; }, kWaitMs));
+        QCOMPARE(searches(), before + QStringList{QStringLiteral("camera")});
+        delete window;
+    }
+
+    // The font size the user picks is saved with the user's settings: a window of the next
+    // sign-in opens at it.
+    void windowFontSizeKeptForNextSignIn()
+    {
+        UserSettingMgr::CreateInstance();
+        HelpAppWidget *window = MakeWindow();
+        QVERIFY(window);
+        window->GetFontButton(2)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        Json::Value account;
+        account["account"] = "admin";
+        const Json::Value document =
+            m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), account)["data"];
+        QCOMPARE(document["Desktop"]["helpFontLevel"].asInt(), 2);
+        delete window;
+        emit m_main->SigSignOut();
+        window = MakeWindow();
+        QVERIFY(window);
+        QVERIFY(window->GetFontButton(2)->isChecked());
+        QVERIFY(!window->GetFontButton(0)->isChecked());
+        QCOMPARE(View(window)->zoom, 1.5);
+        // Back to normal: saved too.
+        window->GetFontButton(0)->click();
+        QCOMPARE(UserSettingMgr::GetInstance()->GetHelpFontLevel(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(UserSettingMgr::GetInstance()->GetUnsavedKeys().isEmpty(), kWaitMs);
+        delete window;
+        UserSettingMgr::FreeInstance();
     }
 
     // Auto launch: the entry chosen is saved as the user's "helpOnLaunch" on the server, and a

@@ -46,6 +46,7 @@
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LmxSearchWindow.h"
 #include "apps/lumenbox/LumenboxAddWizard.h"
+#include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/lumenbox/LumenboxEditSettings.h"
 #include "apps/lumenbox/LumenboxInfoPage.h"
 #include "apps/lumenbox/LumenboxLayoutPage.h"
@@ -65,6 +66,7 @@
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxListWidget.h"
 #include "common/SimServer.h"
+#include "tests/common/RefusalShown.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -529,10 +531,11 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
 
 void tst_LumenboxControllerSim::windowLayoutEditor()
 {
-    // A failed layout list is said; the editor is ready without layouts. The editor asks for the
-    // layouts and for their order with two layout "Enum" calls that race: both fail.
+    // A failed layout list is said, with an offer to ask again; meanwhile the editor holds still
+    // (no Save over a list that is none of the device's). The editor asks for the layouts and for
+    // their order with two layout "Enum" calls that race: both fail, and so does the first retry.
     LumenboxListWidget *list =
-        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 2})"}});
+        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 3})"}});
     QVERIFY(list);
     QVERIFY(Loaded());
     QVERIFY(SelectEntry("-1", 13));
@@ -545,7 +548,24 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
     QVERIFY(!editor->IsMasking());
     QVERIFY(editor->GetLayoutList().isEmpty());
+    QVERIFY(editor->IsListFailed());
+    QVERIFY(!editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QVERIFY(!editor->GetLayoutPanel()->isEnabled());
+    const QString reason =
+        QTextDocumentFragment::fromHtml(editor->GetFailureMessage()->GetMsgLabel()->text()).toPlainText();
+    QVERIFY2(reason.startsWith(QStringLiteral("The layouts of this Lumenbox could not be loaded: ")), qPrintable(reason));
+    // Yes asks again: a second failure asks again, and one that succeeds fills the editor.
+    const int asked = Calls("LayoutEnum");
+    emit editor->GetFailureMessage()->SigYesClicked();
     editor->GetFailureMessage()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("LayoutEnum"), asked + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetFailureMessage(), kWaitMs);
+    emit editor->GetFailureMessage()->SigYesClicked();
+    editor->GetFailureMessage()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLayoutList().size(), 2, kWaitMs);
+    QVERIFY(!editor->IsListFailed());
+    QVERIFY(editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    QVERIFY(editor->GetLayoutPanel()->isEnabled());
     editor->SlotConfirmClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
 
@@ -664,7 +684,10 @@ void tst_LumenboxControllerSim::searchPollsStopsAndPicks()
     QCOMPARE(TipOf(window, QStringLiteral("Lobby wall")), StrTable::LoadStr(StrTable::lumenbox_lmx_has_been_added));
     const QString firmware = StrTable::LoadStr(StrTable::lumenbox_search_firmware_incompatible);
     QCOMPARE(TipOf(window, QStringLiteral("Old stock")), firmware);
-    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")), firmware);
+    // Its firmware is fine: the server is too old for it, and the row says so.
+    QCOMPARE(TipOf(window, QStringLiteral("Needs newer server")),
+             StrTable::LoadStr(StrTable::lumenbox_search_server_too_old)
+                 .replace(QLatin1String("{0}"), QStringLiteral("99.0.0-0001")));
     QCOMPARE(TipOf(window, QStringLiteral("Older line")), firmware);
     QCOMPARE(TipOf(window, QStringLiteral("Locked unit")), StrTable::LoadStr(StrTable::lumenbox_search_locked));
     QCOMPARE(TipOf(window, QStringLiteral("Legacy box")),
@@ -878,12 +901,15 @@ void tst_LumenboxControllerSim::editSettingsSaves()
     // Nothing changed: said, nothing sent.
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
-    // A name another device has: its tab is shown and nothing sent.
+    // A name another device has: the field, on its tab, says why at once; nothing is sent.
     window->GetTabs()->setCurrentIndex(1);
     window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Lumenbox 00002"));
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoForm()));
-    QCOMPARE(StatusOf(window), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QCOMPARE(StatusOf(window), GeneralRefusal());
+    QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetInfoForm()->GetNameEdit()));
+    QCOMPARE(ShownReason(window), StrTable::LoadStr(StrTable::camera_camera_name_repetition));
+    QVERIFY(window->GetInfoForm()->GetNameEdit()->hasFocus());
     QCOMPARE(Calls("Edit"), edits);
     // A refusal says the server's reason and keeps the change.
     window->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Hall 1"));

@@ -933,7 +933,7 @@ void tst_LumenboxRules::row_data()
                                                  << "p r s s"
                                                  << "icon_error_path";
     QTest::newRow("disconnected") << QByteArray(R"({"name": "Gate", "ip": "127.0.0.24", "version": "2",
-        "status": 2})") << "Gate []"
+        "status": 2})") << "Gate [--]"
                                   << "Disconnected"
                                   << "127.0.0.24"
                                   << "2"
@@ -963,7 +963,7 @@ void tst_LumenboxRules::row_data()
                                           << "r s s s"
                                           << "";
     QTest::newRow("unknown code") << QByteArray(R"({"name": "Bench", "ip": "127.0.0.27", "version": "2",
-        "status": 7})") << "Bench []"
+        "status": 7})") << "Bench [--]"
                                   << "Unknown"
                                   << "127.0.0.27"
                                   << "2"
@@ -1172,8 +1172,12 @@ void tst_LumenboxRules::searchRefusal_data()
                                                   << true;
     QTest::newRow("older build") << "LMX100" << "3.0.0-1999" << "" << mac << false << firmware << true;
     QTest::newRow("unreadable version") << "LMX100" << "3.0" << "" << mac << false << firmware << true;
-    QTest::newRow("needs a newer server: refused, not greyed")
-        << "LMX100" << "3.0.0-2000" << "9.0.0-101" << mac << false << firmware << false;
+    const QString server = StrTable::LoadStr(StrTable::lumenbox_search_server_too_old)
+                               .replace(QLatin1String("{0}"), QStringLiteral("9.0.0-101"));
+    QTest::newRow("needs a newer server: greyed, the server named")
+        << "LMX100" << "3.0.0-2000" << "9.0.0-101" << mac << false << server << true;
+    QTest::newRow("asks for the server's own version") << "LMX100" << "3.0.0-2000" << "9.0.0-100" << mac << false
+                                                      << QString() << false;
     QTest::newRow("on the server") << "LMX100" << "3.0.0-2000" << "" << taken << false << added << true;
     QTest::newRow("locked and on the server: the MAC address first")
         << "LMX100" << "3.0.0-2000" << "" << taken << true << added << true;
@@ -1216,6 +1220,7 @@ void tst_LumenboxRules::searchRefusal()
     rows.setData(rows.index(0, LmxSearchWindow::COL_MAC), mac);
     rows.setData(rows.index(0, LmxSearchWindow::COL_VERSION), version);
     rows.setData(rows.index(0, LmxSearchWindow::COL_MODEL), model);
+    rows.setData(rows.index(0, LmxSearchWindow::COL_MODEL), vtryMinVer, LmxSearchWindow::kServerMinVersionRole);
     QTableView view;
     view.setModel(&rows);
     LmxSearchDelegate delegate(&view, &controller);

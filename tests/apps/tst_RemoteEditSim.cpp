@@ -4,6 +4,7 @@
 // left at -1.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -39,6 +40,8 @@ private slots:
     void cleanupTestCase();
 
     void pushedEditRenamesAndPlacesLayouts();
+    void pushedFullScreenShowsFullScreen();
+    void pushedEditOfNothingOpensNothing();
 
 private:
     bool Push(const Json::Value &body);
@@ -154,6 +157,47 @@ void TestRemoteEditSim::pushedEditRenamesAndPlacesLayouts()
     QCOMPARE(Windows().size(), 2);
     QCOMPARE(ClientAppUtils::GetName(false), QStringLiteral("Front desk"));
     QCOMPARE(m_loginInfoSent, 1);
+}
+
+// A pushed "full screen" shows the new window in full screen over its screen, and it stays so
+// once its layout has loaded.
+void TestRemoteEditSim::pushedFullScreenShowsFullScreen()
+{
+    Json::Value body(Json::objectValue);
+    Json::Value element(Json::objectValue);
+    element["monitor"] = 1;
+    element["layoutId"] = 12;
+    element["fullscreen"] = 1;
+    element["alertPanel"] = -1;
+    body["layoutConf"].append(element);
+    QVERIFY(Push(body));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows().size(), 1, kWaitMs);
+    LiveviewWidget *window = Windows().constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetCurLayoutId(), 12, kWaitMs);
+    QTest::qWait(50);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->IsFullScreen());
+    QVERIFY(window->GetFullScreenBtn()->isChecked());
+    QCOMPARE(window->geometry(), window->GetScreen()->AsWidget()->geometry());
+}
+
+// A save that changed nothing of this client's live view (every member "as it is", no name)
+// opens no window.
+void TestRemoteEditSim::pushedEditOfNothingOpensNothing()
+{
+    Json::Value body(Json::objectValue);
+    body["client_name"] = "";
+    for (int monitor = 0; monitor < 2; ++monitor) {
+        Json::Value element(Json::objectValue);
+        element["monitor"] = monitor;
+        element["layoutId"] = -1;
+        element["fullscreen"] = -1;
+        element["alertPanel"] = -1;
+        body["layoutConf"].append(element);
+    }
+    QVERIFY(Push(body));
+    QTest::qWait(200);
+    QCOMPARE(Windows().size(), 0);
 }
 
 QTEST_MAIN(TestRemoteEditSim)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtTest>
 
 #include <json/json.h>
@@ -70,6 +71,7 @@ private slots:
     void storageVolumes_data();
     void storageVolumes();
     void storagePaging();
+    void storageRefreshedWhileShown();
     void failedStorageRetried();
     void maskKeptToCurrentTab();
     void recordingServerWindow();
@@ -457,9 +459,48 @@ void tst_SystemAppSim::storageVolumes()
         QVERIFY(all.at(2)->GetInfoLabel()->text().contains("Volume 3"));
         QCOMPARE(all.at(3)->GetPercentage(), 0);  // the disk group of size 0
         QVERIFY(all.at(3)->GetInfoLabel()->text().contains("Disk Group 4"));
-        QVERIFY(all.at(4)->GetInfoLabel()->text().contains("> </span>)"));  // an unknown status
+        QVERIFY(all.at(4)->GetInfoLabel()->text().contains(">--</span>)"));  // an unknown status
         QCOMPARE(storage->GetDriveModel()->item(4, 2)->text(), QString::fromUtf8("0 °C / 32 °F"));
     }
+}
+
+// The storage tab is kept current while it is shown: a quiet refresh on its timer (the cards'
+// page kept, a failure keeping what is shown) and the Refresh button, which masks.
+void tst_SystemAppSim::storageRefreshedWhileShown()
+{
+    Control(R"({"storage": "one"})");
+    SystemWidget *window = Open();
+    RunSteps();
+    QVERIFY(ShowStorage(window));
+    SysStorageWidget *storage = window->GetStorageTab();
+    QCOMPARE(storage->GetAllStorageCapWidget().size(), 1);
+    QVERIFY(storage->GetRefreshButton()->isVisible());
+    QVERIFY(storage->GetRefreshTimer()->isActive());
+    QCOMPARE(storage->GetRefreshTimer()->interval(), SysStorageWidget::kRefreshMs);
+    const int asked = Calls("storage").size();
+
+    // A new volume on the server shows at the next quiet refresh, with no mask.
+    Control(R"({"storage": "five"})");
+    QMetaObject::invokeMethod(storage->GetRefreshTimer(), "timeout");
+    QVERIFY(!window->IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(storage->GetAllStorageCapWidget().size(), 5, kWaitMs);
+    QCOMPARE(Calls("storage").size(), asked + 1);
+    // A failing quiet refresh keeps the cards.
+    Control(R"({"fail": "storage", "code": 117})");
+    QMetaObject::invokeMethod(storage->GetRefreshTimer(), "timeout");
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("storage").size(), asked + 2, kWaitMs);
+    QTest::qWait(50);
+    QVERIFY(!storage->IsLoadFailed());
+    QCOMPARE(storage->GetAllStorageCapWidget().size(), 5);
+    // The button asks at once, under the mask.
+    Control(R"({"storage": "one"})");
+    QTest::mouseClick(storage->GetRefreshButton(), Qt::LeftButton);
+    QVERIFY(window->IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(storage->GetAllStorageCapWidget().size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+    // Out of sight, it is not refreshed.
+    window->GetTabs()->SetCurrentWidget(window->GetInfoTab());
+    QVERIFY(!storage->GetRefreshTimer()->isActive());
 }
 
 void tst_SystemAppSim::storagePaging()

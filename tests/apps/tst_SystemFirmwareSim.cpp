@@ -15,6 +15,7 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/system/SysFirmwareWidget.h"
+#include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "common/SimServer.h"
@@ -96,6 +97,7 @@ private slots:
 
     void informationStates_data();
     void informationStates();
+    void failedLoadNamesTheError_data();
     void failedLoadNamesTheError();
     void autoUpdateDirtiness_data();
     void autoUpdateDirtiness();
@@ -107,7 +109,8 @@ private slots:
     void recordingServerTimeouts();
 
 private:
-    SysFirmwareWidget *OpenFirmware(int crvId = 0);
+    // inFront false: the window stays on its first tab (the firmware tab loads behind it).
+    SysFirmwareWidget *OpenFirmware(int crvId = 0, bool inFront = true);
     void RunPolls();
     Json::Value Package();
     QStringList PackageCalls();
@@ -168,7 +171,7 @@ void tst_SystemFirmwareSim::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId)
+SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId, bool inFront)
 {
     auto *window = qobject_cast<SystemWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, crvId, nullptr));
@@ -177,8 +180,14 @@ SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId)
     m_window = window;
     window->resize(1200, 800);
     window->Show(nullptr);
-    window->GetTabs()->SetCurrentWidget(window->GetFirmwareTab());
-    // The tab loads as it is first shown.
+    if (inFront)
+        window->GetTabs()->SetCurrentWidget(window->GetFirmwareTab());
+    const QList<Step> steps = m_steps;
+    m_steps.clear();
+    for (const Step &step : steps) {
+        if (step.receiver)
+            step.run();
+    }
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysFirmwareWidget *tab = window->GetFirmwareTab();
@@ -289,26 +298,51 @@ void tst_SystemFirmwareSim::informationStates()
     QVERIFY(tab->GetReloadTimer()->isActive());
 }
 
+// A failed load says so in the tab, with the server's own reason (not a guess about the Internet
+// connection) and Retry; no box pops up, whatever tab is in front.
+void tst_SystemFirmwareSim::failedLoadNamesTheError_data()
+{
+    QTest::addColumn<bool>("firmwareInFront");
+    QTest::newRow("firmware tab in front") << true;
+    QTest::newRow("information tab in front") << false;
+}
+
 void tst_SystemFirmwareSim::failedLoadNamesTheError()
 {
-    // The server's own reason, not a guess about the Internet connection.
+    QFETCH(bool, firmwareInFront);
     Control(R"({"firmwareFail":"info","code":105})");
-    SysFirmwareWidget *tab = OpenFirmware();
+    SysFirmwareWidget *tab = OpenFirmware(0, firmwareInFront);
     QVERIFY(tab);
-    BorvMsgWidget *box = WaitBox();
-    QVERIFY(box);
-    QVERIFY2(!BoxText(box).contains("Internet"), qPrintable(BoxText(box)));
-    QVERIFY(!BoxText(box).isEmpty());
     QCOMPARE(tab->GetInfo().state, SysFirmwareInfo::STATE_NO_INFO);
-    QVERIFY(tab->GetContent()->isVisible());
-    QVERIFY(QTextDocumentFragment::fromHtml(tab->GetStatusText()).toPlainText().contains(BoxText(box)));
-    QVERIFY(!tab->GetDownloadButton()->isVisible());
-    // The next load (Save's reload, or the daily timer) shows the information.
-    DropBoxes();
-    tab->SlotLoadInfo();
+    QVERIFY(Boxes().isEmpty());
+    SysLoadFailedPanel *failed = tab->GetFailedPanel();
+    QVERIFY(!failed->isHidden());
+    QVERIFY(failed->GetMessage().startsWith("Unable to load the server's firmware information.\n"));
+    QVERIFY2(!failed->GetMessage().contains("Internet"), qPrintable(failed->GetMessage()));
+    QVERIFY(failed->GetMessage().section(QLatin1Char('\n'), 1).size() > 0);
+    QVERIFY(tab->GetContent()->isHidden());
+    QVERIFY(tab->GetBottomBar()->isHidden());
+    if (!firmwareInFront) {
+        QVERIFY(!m_window->IsMasking());
+        m_window->GetTabs()->SetCurrentWidget(tab);
+    }
+    QVERIFY(failed->isVisible());
+    // Retry shows the information.
+    QTest::mouseClick(failed->GetRetryButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([tab] { return tab->GetInfo().state == SysFirmwareInfo::STATE_UPDATE_AVAILABLE; },
                             kWaitMs));
+    QVERIFY(failed->isHidden());
+    QVERIFY(tab->GetContent()->isVisible());
     QVERIFY(tab->GetStatusText().contains("5.2.0-0318 is ready to update."));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // A later reload that fails keeps what is shown and names the reason in the status row.
+    Control(R"({"firmwareFail":"info","code":105})");
+    tab->SlotLoadInfo();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->GetStatusText().contains("ready to update"); }, kWaitMs));
+    QVERIFY(failed->isHidden());
+    QVERIFY(tab->GetContent()->isVisible());
+    QCOMPARE(tab->GetVersionValue()->text().isEmpty(), false);
+    QVERIFY(Boxes().isEmpty());
 }
 
 void tst_SystemFirmwareSim::autoUpdateDirtiness_data()

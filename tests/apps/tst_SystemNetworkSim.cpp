@@ -20,6 +20,8 @@
 
 #include <json/json.h>
 
+#include <functional>
+
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/system/AuthUploadWin.h"
@@ -37,6 +39,7 @@
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
+#include "apps/system/SysTimeWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
@@ -138,6 +141,8 @@ private slots:
 
     void interfaceRows();
     void refreshKeepsSelectionAndExpansion();
+    void refreshOnlyWhileShown();
+    void reopenedOnItsTab();
     void failedFirstLoadRecovers();
     void failedLaterLoadKeepsRows();
     void editForOneRow();
@@ -153,6 +158,8 @@ private slots:
     void editorRefusesBadGateway();
     void editorRefusesBadAddress_data();
     void editorRefusesBadAddress();
+    void editorRefusalReasons_data();
+    void editorRefusalReasons();
     void editorRedirectWithoutAddress_data();
     void editorRedirectWithoutAddress();
     void saveFollowsTheServer_data();
@@ -483,6 +490,62 @@ NetworkEditWindow *tst_SystemNetworkSim::OpenEditor(SysNetworkWidget *tab, int r
 }
 
 // The editor's buttons say Save and Close, as every other editor's (they said OK and Cancel).
+// The list is polled only while the Network tab is in front; in front again it loads at once.
+void tst_SystemNetworkSim::refreshOnlyWhileShown()
+{
+    auto *window = qobject_cast<SystemWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
+    QVERIFY(window);
+    m_window = window;
+    window->Show(nullptr);
+    const QList<Step> steps = m_steps;
+    m_steps.clear();
+    for (const Step &step : steps) {
+        if (step.receiver)
+            step.run();
+    }
+    if (window->GetInfoTab()->GetTimer())
+        window->GetInfoTab()->GetTimer()->stop();
+    SysNetworkWidget *tab = window->GetNetworkTab();
+    QVERIFY(tab->IsInitialised());
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoTab()));
+    QVERIFY(!tab->GetTimer()->isActive());
+    auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
+    const int loads = helper->GetListLoadCount();
+    window->GetTabs()->SetCurrentWidget(tab);
+    QVERIFY(tab->GetTimer()->isActive());
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
+    window->GetTabs()->SetCurrentWidget(window->GetTimeTab());
+    QVERIFY(!tab->GetTimer()->isActive());
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
+}
+
+// The window's state names the tab in front, and a window opened from it (as the re-sign-in
+// after a network move opens it) shows that tab.
+void tst_SystemNetworkSim::reopenedOnItsTab()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    Json::Value state(Json::objectValue);
+    m_window->AppendAppParams(state);
+    QCOMPARE(state["tab"].asInt(), int(SystemWidget::TAB_NETWORK));
+    m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *window = qobject_cast<SystemWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
+    QVERIFY(window);
+    m_window = window;
+    window->Restore(state);
+    window->Show(nullptr);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetNetworkTab()));
+    // A state without a tab, or with one out of range, leaves the first.
+    Json::Value outOfRange(Json::objectValue);
+    outOfRange["tab"] = 9;
+    window->Restore(outOfRange);
+    QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetNetworkTab()));
+}
+
 void tst_SystemNetworkSim::editorSaysSaveAndClose()
 {
     SysNetworkWidget *tab = OpenNetwork();
@@ -538,10 +601,15 @@ void tst_SystemNetworkSim::editorSaves()
     }
     if (auth)
         editor->GetAuthPage()->GetEnableBox()->setChecked(true);
+    auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
+    QVERIFY(helper);
+    const int loads = helper->GetListLoadCount();
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
+    // The list loads once after the save: by the save of the interface, or by the close.
+    QCOMPARE(helper->GetListLoadCount(), loads + 1);
     QCOMPARE(ListCalls("ethernet_set"), ipv4 ? 1 : 0);
     QCOMPARE(ListCalls("ipv6_set"), ipv6 ? 1 : 0);
     QCOMPARE(ListCalls("auth_set"), auth ? 1 : 0);
@@ -808,6 +876,72 @@ void tst_SystemNetworkSim::editorRefusesBadAddress()
     QVERIFY(!editor->IsSaving());
     QTest::qWait(50);
     QCOMPARE(ListCalls("ethernet_set"), 0);
+}
+
+using EditorSetup = std::function<void(NetworkEditWindow *)>;
+Q_DECLARE_METATYPE(EditorSetup)
+
+// Each field of the interface editor that refuses says its rule beside it, on its own tab, with
+// the general refusal in the status line, whatever tab Save is pressed on; nothing is sent.
+void tst_SystemNetworkSim::editorRefusalReasons_data()
+{
+    QTest::addColumn<EditorSetup>("setup");
+    QTest::addColumn<QString>("shown");  // "<field>: <reason>" as the note beside the field shows it
+    const auto ipv4 = [](const char *address, const char *mask) {
+        return EditorSetup([address, mask](NetworkEditWindow *editor) {
+            editor->GetIPv4Page()->GetAddressEdit()->setText(QString::fromLatin1(address));
+            editor->GetIPv4Page()->GetMaskEdit()->setText(QString::fromLatin1(mask));
+        });
+    };
+    const auto vlan = [](const char *id) {
+        return EditorSetup([id](NetworkEditWindow *editor) {
+            editor->GetIPv4Page()->GetVlanBox()->setChecked(true);
+            editor->GetIPv4Page()->GetVlanIdEdit()->setText(QString::fromLatin1(id));
+        });
+    };
+    const auto prefix = [](const char *length) {
+        return EditorSetup([length](NetworkEditWindow *editor) {
+            NetEditIPv6 *page = editor->GetIPv6Page();
+            page->GetTypeCombo()->setCurrentIndex(page->GetTypeCombo()->findData(QStringLiteral("static")));
+            page->GetAddressEdit()->setText(QStringLiteral("fd00::20"));
+            page->GetLineEdit(NetEditIPv6::ENTRY_PREFIX_LENGTH)->setText(QString::fromLatin1(length));
+        });
+    };
+    QTest::newRow("the broadcast address")
+        << ipv4("192.168.10.255", "255.255.255.0")
+        << "IP address: The IP address you entered is invalid because it is a broadcast address.";
+    QTest::newRow("VLAN 0") << vlan("0") << "VLAN ID: Please enter a value between 1 and 4094.";
+    QTest::newRow("VLAN 4095") << vlan("4095") << "VLAN ID: Please enter a value between 1 and 4094.";
+    QTest::newRow("IPv6 prefix 0") << prefix("0") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("IPv6 prefix 129") << prefix("129") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("IPv6 prefix 200") << prefix("200") << "Prefix length: Please enter a value between 1 and 128.";
+    QTest::newRow("802.1X anonymous identity") << EditorSetup([](NetworkEditWindow *editor) {
+        NetEditAuth *page = editor->GetAuthPage();
+        page->GetEnableBox()->setChecked(true);
+        page->GetEapCombo()->setCurrentIndex(page->GetEapCombo()->findData(QStringLiteral("peap")));
+        page->GetLineEdit(NetEditAuth::AUTH_ENTRY_IDENTITY)->setText(QStringLiteral("operator"));
+    }) << "Anonymous identity: This field is required.";
+}
+
+void tst_SystemNetworkSim::editorRefusalReasons()
+{
+    QFETCH(EditorSetup, setup);
+    QFETCH(QString, shown);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    setup(editor);
+    editor->GetTabs()->setCurrentIndex(0);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(RefusalShown(editor), shown);
+    QWidget *field = ShownReasonField(editor);
+    QVERIFY(field);
+    QVERIFY(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!editor->IsSaving());
+    for (const char *call : {"ethernet_set", "ipv6_set", "auth_set"})
+        QCOMPARE(ListCalls(call), 0);
 }
 
 void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()
@@ -1085,20 +1219,25 @@ void tst_SystemNetworkSim::serviceOrder()
     QVERIFY(!window->IsDirty());
     QVERIFY(!window->GetUpButton()->isEnabled());
     QVERIFY(!window->IsHintShown());
-    // Up on the first row and Down on the last change nothing.
+    // Up on the first row and Down on the last have nowhere to go: disabled (and change nothing).
     SelectRow(window, 0);
-    QVERIFY(window->GetUpButton()->isEnabled());
+    QVERIFY(!window->GetUpButton()->isEnabled());
+    QVERIFY(window->GetDownButton()->isEnabled());
     window->GetUpButton()->click();
     QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).first(), QString("eth0"));
     SelectRow(window, 2);
+    QVERIFY(window->GetUpButton()->isEnabled());
+    QVERIFY(!window->GetDownButton()->isEnabled());
     window->GetDownButton()->click();
     QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).last(), QString("bond0"));
-    // Down and back up: unchanged again.
+    // Down and back up: unchanged again; the buttons follow the row as it moves.
     SelectRow(window, 0);
     window->GetDownButton()->click();
     QVERIFY(window->IsDirty());
+    QVERIFY(window->GetUpButton()->isEnabled());
     window->GetUpButton()->click();
     QVERIFY(!window->IsDirty());
+    QVERIFY(!window->GetUpButton()->isEnabled());
     // The tab refreshes while the window is open.
     QVERIFY(Refresh(tab));
     // IPv6 reloads (moves dropped), and back.
@@ -1115,6 +1254,7 @@ void tst_SystemNetworkSim::serviceOrder()
     window->GetUpButton()->click();
     window->GetUpButton()->click();
     QCOMPARE(window->OrderedNames(), (QStringList{"bond0", "eth0", "eth1"}));
+    QVERIFY(!window->GetUpButton()->isEnabled());
     window->GetButton(BOTTOM_BTN_OK)->click();
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
@@ -1315,9 +1455,16 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     QCOMPARE(page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->echoMode(), QLineEdit::Password);
     QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
     QVERIFY(!editor->GetTabs()->IsDirty());
-    // An editor closed empties the password fields with it.
+    // The saved password is never put back: the empty field says one is saved.
     QPointer<BorvLineEdit> password = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD);
-    QCOMPARE(password->text(), QString("eap-secret"));
+    QCOMPARE(password->text(), QString());
+    QVERIFY(page->IsSecretStored(NetEditAuth::AUTH_ENTRY_PASSWORD));
+    QCOMPARE(password->placeholderText(), QString("Saved"));
+    // A test with the field left empty tries the saved one.
+    QTest::mouseClick(page->GetTestButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
+    // An editor closed empties the password fields with it.
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(password.isNull());

@@ -197,6 +197,8 @@ private slots:
     void authEnableSwitch();
     void authSetParams_data();
     void authSetParams();
+    void authSavedSecret_data();
+    void authSavedSecret();
     void authDirty_data();
     void authDirty();
     void authCertRows_data();
@@ -232,7 +234,7 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("Healthy") << "Healthy"
                              << "Healthy" << kGreen << 1;
     QTest::newRow("healthy in lower case is unknown") << "healthy"
-                                                      << " " << kRed << 3;
+                                                      << "--" << kRed << 3;
     QTest::newRow("Unhealthy") << "Unhealthy"
                                << "Abnormal" << kRed << 3;
     QTest::newRow("online") << "online"
@@ -254,7 +256,7 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("raid reshaping") << "raid_reshaping"
                                     << "Adding disk" << kBlue << 0;
     QTest::newRow("schedule text as it stands") << "schedule_on"
-                                                << "Scheduled on {0}" << kGreen << 1;
+                                                << "Scheduled on --" << kGreen << 1;
     QTest::newRow("paused") << "paused"
                             << "Paused" << kOrange << 2;
     QTest::newRow("wait for another task") << "wait_for_another_task"
@@ -262,11 +264,11 @@ void tst_SystemRules::volumeStatus_data()
     QTest::newRow("last row") << "enable_btrfs_free_space_tree"
                               << "Enabling cache for free space management" << kBlue << 0;
     QTest::newRow("drive key hotspare") << "hotspare"
-                                        << " " << kRed << 3;
+                                        << "--" << kRed << 3;
     QTest::newRow("empty") << ""
-                           << " " << kRed << 3;
+                           << "--" << kRed << 3;
     QTest::newRow("blank around") << " normal"
-                                  << " " << kRed << 3;
+                                  << "--" << kRed << 3;
 }
 
 void tst_SystemRules::volumeStatus()
@@ -309,9 +311,9 @@ void tst_SystemRules::driveStatus_data()
     QTest::newRow("degrade") << "degrade"
                              << "Degraded" << kRed << 3;
     QTest::newRow("volume key online") << "online"
-                                       << " " << kRed << 3;
+                                       << "--" << kRed << 3;
     QTest::newRow("upper case") << "NORMAL"
-                                << " " << kRed << 3;
+                                << "--" << kRed << 3;
 }
 
 void tst_SystemRules::driveStatus()
@@ -335,8 +337,8 @@ void tst_SystemRules::unknownKeyJournaledOnce()
 {
     JournalCapture journal;
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString(" "));
-        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString("--"));
+        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString("--"));
         QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("normal")), QString("Normal"));
     }
     const QStringList lines = journal.Lines();
@@ -2312,18 +2314,20 @@ void tst_SystemRules::authReply_data()
     QTest::addColumn<QStringList>("values");  // entries 0 to 10 as text
     QTest::newRow("whole reply") << kAuthReply
                                  << QStringList{"true", "peap", "gtc", "operator", "", "2026/12/01 10:00:00",
-                                                "eap-secret", "key-secret", "2026/12/02 11:00:00", "anon",
+                                                "true", "true", "2026/12/02 11:00:00", "anon",
                                                 "authenticated"};
     QTest::newRow("an empty method is auto")
-        << R"({"eap":""})" << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
+        << R"({"eap":""})" << QStringList{"false", "auto", "", "", "", "", "false", "false", "", "", ""};
     QTest::newRow("members of another type are missing")
         << R"({"enable":"true","eap":7,"identity":["a"],"password":{"x":1},"status":true,"key_update_time":5})"
-        << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
-    QTest::newRow("no object") << "[1,2]" << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
+        << QStringList{"false", "auto", "", "", "", "", "false", "false", "", "", ""};
+    QTest::newRow("no object") << "[1,2]"
+                               << QStringList{"false", "auto", "", "", "", "", "false", "false", "", "", ""};
     const QString longName(5000, QLatin1Char('n'));
     QTest::newRow("a long text is cut")
         << QStringLiteral(R"({"identity":"%1"})").arg(longName)
-        << QStringList{"false", "auto", "", longName.left(NetEditAuth::kMaxText), "", "", "", "", "", "", ""};
+        << QStringList{"false", "auto", "", longName.left(NetEditAuth::kMaxText), "", "", "false", "false", "", "",
+                       ""};
 }
 
 void tst_SystemRules::authReply()
@@ -2399,11 +2403,11 @@ void tst_SystemRules::authSetParams_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("params");
-    QTest::newRow("tls sends the hidden password and inner method too")
+    QTest::newRow("tls sends the hidden inner method too, saved passwords stay out")
         << R"({"enable":true,"eap":"tls","phase2":"gtc","identity":"device","password":"p1","key_password":"k1",
               "anonymous_identity":"anon"})"
         << R"({"anonymous_identity":"anon","eap":"tls","enable":true,"identity":"device","ifname":"eth0",
-              "key_password":"k1","password":"p1","phase2":"gtc"})";
+              "phase2":"gtc"})";
     QTest::newRow("off with an empty method")
         << R"({})"
         << R"({"anonymous_identity":"","eap":"auto","enable":false,"identity":"","ifname":"eth0",
@@ -2425,6 +2429,63 @@ void tst_SystemRules::authSetParams()
     QCOMPARE(page.GetWebApiSetParam()["key_password"].asString(), std::string());
     QCOMPARE(page.GetLineEdit(Auth::AUTH_ENTRY_PASSWORD)->echoMode(), QLineEdit::Password);
     QCOMPARE(page.GetLineEdit(Auth::AUTH_ENTRY_KEY_PASSWORD)->echoMode(), QLineEdit::Password);
+}
+
+// A password the server holds is never put back into its field: the field says so, and the
+// user keeps, replaces or removes it.
+void tst_SystemRules::authSavedSecret_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("sent");  // the "password" member: "-" when left out
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("storedAfterSave");
+    QTest::newRow("kept") << "" << "-" << false << true;
+    QTest::newRow("replaced") << "type" << "new-secret" << true << true;
+    QTest::newRow("removed") << "remove" << "" << true << false;
+    QTest::newRow("removed, then reverted") << "remove revert" << "-" << false << true;
+    QTest::newRow("removed, then typed") << "remove type" << "new-secret" << true << true;
+}
+
+void tst_SystemRules::authSavedSecret()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, sent);
+    QFETCH(bool, dirty);
+    QFETCH(bool, storedAfterSave);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(R"({"enable":true,"eap":"auto","identity":"operator","password":"eap-secret"})"));
+    BorvLineEdit *field = page.GetLineEdit(Auth::AUTH_ENTRY_PASSWORD);
+    QCOMPARE(qobject_cast<BorvElideLabel *>(page.GetRow(Auth::AUTH_ENTRY_KEY_PASSWORD).first())->GetCompleteText(),
+             QString("Private key password:"));
+    QCOMPARE(field->text(), QString());
+    QVERIFY(page.IsSecretStored(Auth::AUTH_ENTRY_PASSWORD));
+    QCOMPARE(field->placeholderText(), QString("Saved"));
+    QVERIFY(page.GetSecretLink(Auth::AUTH_ENTRY_PASSWORD)->isVisibleTo(&page));
+    // The key password is none of this method's rows, and none is saved: no link.
+    QVERIFY(!page.GetSecretLink(Auth::AUTH_ENTRY_KEY_PASSWORD)->isVisibleTo(&page));
+    for (const QString &step : action.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("type")) {
+            field->setText(QStringLiteral("new-secret"));
+            QVERIFY(!page.GetSecretLink(Auth::AUTH_ENTRY_PASSWORD)->isVisibleTo(&page));
+        } else if (step == QLatin1String("remove")) {
+            emit page.GetSecretLink(Auth::AUTH_ENTRY_PASSWORD)->linkActivated(QStringLiteral("remove"));
+            QCOMPARE(field->placeholderText(), QString());
+            QVERIFY(!page.GetSecretLink(Auth::AUTH_ENTRY_PASSWORD)->isVisibleTo(&page));
+        } else if (step == QLatin1String("revert")) {
+            page.Revert();
+        }
+    }
+    const Json::Value params = page.GetWebApiSetParam();
+    QCOMPARE(params.isMember("password") ? QString::fromStdString(params["password"].asString()) : QString("-"), sent);
+    QVERIFY(!params.isMember("key_password") || params["key_password"].asString().empty());
+    QCOMPARE(page.IsDirty(), dirty);
+    // Saved (the editor commits a page whose calls all succeeded): the field is empty again
+    // and says whether a password is saved now.
+    page.CommitChange();
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(page.IsSecretStored(Auth::AUTH_ENTRY_PASSWORD), storedAfterSave);
+    QCOMPARE(field->placeholderText(), storedAfterSave ? QString("Saved") : QString());
+    QVERIFY(!page.IsDirty());
 }
 
 void tst_SystemRules::authDirty_data()

@@ -241,6 +241,21 @@ void tst_SystemTimeSim::loadedSettings()
     QVERIFY(!tab->GetClockText().isEmpty());
     QVERIFY(!tab->IsDirty());
     QCOMPARE(BarStatus(tab), QString());
+    // The greyed date and time run with the clock above them, and make nothing to save.
+    for (int tick = 0; tick < 31; ++tick)
+        tab->SlotUpdateCurTime();
+    QCOMPARE(tab->GetCurTime(), QDateTime(QDate(2026, 4, 30), QTime(21, 16, 1)));
+    QCOMPARE(tab->GetDateField()->GetDate(), QDate(2026, 4, 30));
+    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 21);
+    QCOMPARE(tab->GetTimeField(1)->currentIndex(), 16);
+    QCOMPARE(tab->GetTimeField(2)->currentIndex(), 1);
+    QVERIFY(!tab->IsDirty());
+    // Switched to a time set by hand, it starts from the time in sight and stays where it is set.
+    tab->GetManualRadio()->setChecked(true);
+    tab->GetTimeField(0)->setCurrentIndex(7);
+    tab->SlotUpdateCurTime();
+    QCOMPARE(tab->GetTimeField(0)->currentIndex(), 7);
+    QCOMPARE(tab->GetTimeField(2)->currentIndex(), 1);
 }
 
 void tst_SystemTimeSim::manualTimeSaved()
@@ -336,12 +351,17 @@ void tst_SystemTimeSim::boundedResends_data()
     // repeat a request whose connection was dropped before any answer).
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("box");  // empty: saved
-    QTest::newRow("save refused twice, then saved")
-        << R"({"timeFail": "set", "code": 117, "count": 2})" << true << 2
-        << QStringList{"get", "set", "get"} << "";
-    QTest::newRow("save refused for good")
-        << R"({"timeFail": "set", "code": 105, "count": 50})" << true << 3 << QStringList{"get", "set"}
+    // A refusal is the server's answer: told at once (its code's text, or the server's words for
+    // a time setting it does not take), never sent again.
+    QTest::newRow("save refused, told at once")
+        << R"({"timeFail": "set", "code": 105, "count": 50})" << true << 0 << QStringList{"get", "set"}
         << "Sorry, this user account has not been assigned proper privileges to perform this action.";
+    QTest::newRow("save refused in the server's words")
+        << "zone" << true << 0 << QStringList{"get", "set"}
+        << "The server did not take this time setting: its date, time or time zone is not valid.";
+    QTest::newRow("save unanswered twice, then saved")
+        << R"({"timeFail": "set", "drop": true, "count": 2})" << true << 2
+        << QStringList{"get", "set", "get"} << "";
     QTest::newRow("save dropped for good")
         << R"({"timeFail": "set", "drop": true, "count": 50})" << true << 3 << QStringList{"get", "set"} << "*";
     QTest::newRow("synchronisation unanswered twice, then saved")
@@ -361,7 +381,13 @@ void tst_SystemTimeSim::boundedResends()
     QFETCH(QString, box);
     SysTimeWidget *tab = OpenTime();
     QVERIFY(tab);
-    Control(qPrintable(control));
+    if (control == QLatin1String("zone")) {
+        // A zone the server does not know (as a zone list of another server would offer).
+        tab->GetZoneField()->addItem(QStringLiteral("(GMT+13:45) Chatham Islands"), QStringLiteral("Nowhere"));
+        tab->GetZoneField()->setCurrentIndex(tab->GetZoneField()->count() - 1);
+    } else {
+        Control(qPrintable(control));
+    }
     if (manual) {
         tab->GetManualRadio()->setChecked(true);
         tab->GetTimeField(0)->setCurrentIndex(7);

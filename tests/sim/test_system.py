@@ -72,7 +72,11 @@ class SystemTest(SystemSimCase):
             data = (await self.call(type="storage"))["data"]
             counts[name] = len(data["vol_info"])
             for volume in data["vol_info"]:
-                self.assertEqual(set(volume), {"name", "status", "desc", "used_size", "total_size"})
+                # "status_time": the moment a status that names one refers to.
+                self.assertLessEqual({"name", "status", "desc", "used_size", "total_size"}, set(volume))
+                self.assertLessEqual(set(volume), {"name", "status", "desc", "used_size", "total_size",
+                                                   "status_time"})
+                self.assertEqual("status_time" in volume, volume["status"] in ("schedule_on", "last_run_on"))
                 self.assertIsInstance(volume["used_size"], str)
         self.assertEqual(counts["none"], 0)
         self.assertEqual(counts["one"], 1)
@@ -282,7 +286,9 @@ class SystemTimeTest(SystemSimCase):
                         {"timezone": "London", "enable_ntp": "ntp", "server": ""},
                         "not an object"):
             reply = await self.call("TimeSet", TimeSetting=setting)
-            self.assertEqual(reply, {"success": False, "error": {"code": 120}}, setting)
+            # In the server's words: the key of the text that says why.
+            self.assertEqual(reply, {"success": False, "error": {"code": 120, "errors": {
+                "errinfo": {"sec": "system", "key": "time_set_refused"}}}}, setting)
         self.assertEqual((await self.state())["time"]["timezone"], "Amsterdam")
 
     async def test_failure_switches(self):

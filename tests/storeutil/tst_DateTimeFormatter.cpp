@@ -14,6 +14,9 @@ public:
     QString timeFormat;
     QDateTime now = QDateTime(QDate(2024, 1, 5), QTime(15, 0), Qt::UTC);
     int offsetMinutes = 0;
+    // The clock correction the time store adds when asked (this computer's clock against the
+    // server's).
+    int clockDiffSeconds = 0;
 
     QString GetSessionStr(const QString &key, const QString &def) const override
     {
@@ -25,9 +28,9 @@ public:
         }
         return def;
     }
-    QDateTime GetDateTimeFromUtc(qint64 utc, bool) const override
+    QDateTime GetDateTimeFromUtc(qint64 utc, bool applyDiff) const override
     {
-        return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC);
+        return QDateTime::fromSecsSinceEpoch(utc + (applyDiff ? clockDiffSeconds : 0), Qt::UTC);
     }
     QDateTime CurrentDateTime() const override { return now; }
     int GetTimezoneOffsetMinutes(const QDateTime &, bool withDiff) const override
@@ -168,6 +171,31 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(GetFormatedDateTime(utc, false, false, false, alwaysDate), text);
         QCOMPARE(GetFormatedDateTime(utc, true, true, false, alwaysDate), text.section(' ', -1) + ":00");
+    }
+
+    // A moment the server stored reads as stored, whatever the clock correction of today.
+    void storedMomentWithClockCorrection_data()
+    {
+        QTest::addColumn<int>("clockDiff");
+        QTest::addColumn<qint64>("utc");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no correction") << 0 << qint64(1700000000) << "2023/11/14 22:13";
+        QTest::newRow("clock 40 s ahead") << 40 << qint64(1700000000) << "2023/11/14 22:13";
+        QTest::newRow("clock 45 s behind") << -45 << qint64(1700000000) << "2023/11/14 22:13";
+        QTest::newRow("clock an hour ahead, earlier today")
+            << 3600 << Utc(2024, 1, 5, 9, 7) << StrTable::LoadStr(StrTable::common_today) + " 09:07";
+        QTest::newRow("clock a day behind, yesterday")
+            << -86400 << Utc(2024, 1, 4, 23, 59) << StrTable::LoadStr(StrTable::common_yesterday) + " 23:59";
+    }
+    void storedMomentWithClockCorrection()
+    {
+        QFETCH(int, clockDiff);
+        QFETCH(qint64, utc);
+        QFETCH(QString, text);
+        m_bridge.clockDiffSeconds = clockDiff;
+        const QString shown = GetFormatedDateTime(utc, false, false, false, false);
+        m_bridge.clockDiffSeconds = 0;
+        QCOMPARE(shown, text);
     }
 
     void timeString_data()

@@ -121,7 +121,7 @@ void BorvCategoryPage::EnsureEmptyHint()
 {
     if (!m_emptyHint) {
         m_emptyHint = new BorvHintPanel(this);
-        m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+        m_emptyHint->SetText(EmptyText());
         m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
         m_emptyHint->hide();
         if (m_grid && m_stack->currentWidget() == m_grid) {
@@ -148,8 +148,21 @@ void BorvCategoryPage::SetEmptyStyleMsgId(StrTable::StringID id)
 {
     m_emptyMsgId = id;
     if (m_emptyHint) {
-        m_emptyHint->SetText(StrTable::LoadStr(id));
+        m_emptyHint->SetText(EmptyText());
     }
+}
+
+void BorvCategoryPage::SetEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    if (m_emptyHint) {
+        m_emptyHint->SetText(EmptyText());
+    }
+}
+
+QString BorvCategoryPage::EmptyText() const
+{
+    return m_emptyText.isEmpty() ? StrTable::LoadStr(m_emptyMsgId) : m_emptyText;
 }
 
 void BorvCategoryPage::ShowListCut(const ListReplyCut &cut, int shown)
@@ -308,7 +321,7 @@ void BorvCategoryPage::RetranslateUi()
         m_loading->RetranslateUi();
     }
     if (m_emptyHint) {
-        m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+        m_emptyHint->SetText(EmptyText());
     }
     if (m_cutNote) {
         m_cutNote->Show(m_cutNote->GetCut(), m_cutShown);

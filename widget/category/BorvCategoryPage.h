@@ -2,7 +2,12 @@
 // The list area of a category list app (right of its BorvCategory, or alone): a stack of the
 // app's list widget and an empty-state hint, with either a page bar or a collapsible tab panel
 // below (never both), and for endless ("pageless") lists a loading strip shown while the next
-// part loads after a scroll to the end. The hint, which a page first shows until the app shows
+// part loads after a scroll to the end.
+//
+// It is every list app's empty state: the hint takes only the list widget's place, so that the
+// app's frame around the page (its command bar above, the category tree beside) and the page
+// bar with its Refresh stay, and a list that is empty now can be loaded again; the app's
+// commands that need a row are disabled, as they are with nothing selected. The hint, which a page first shows until the app shows
 // its list, is made when first shown or asked for (most pages show their list before they are
 // shown). It loads nothing: the app loads on SigPageBtnClicked and SigPagelessLoad and reports
 // back. Above the stack the list's note (ListCutNote) says when the app's last load was cut or
@@ -32,6 +37,10 @@ public:
     void SetGridWidget(QWidget *widget);
     void ShowEmptyStyle(bool empty);
     void SetEmptyStyleMsgId(StrTable::StringID id);
+    // The hint's text as the app builds it (rich text, such as an invitation to add with a
+    // link; the hint reports its links): shown in place of the message's until an empty text
+    // gives the message back. The app sets it again when the language changes.
+    void SetEmptyText(const QString &text);
     void SetPageSize(int size);
     void SetCurrentPage(int page);
     void UpdatePageCount(int total);
@@ -74,6 +83,7 @@ protected:
 private:
     bool HasTabPanel(const char *call) const;
     void EnsureEmptyHint();
+    QString EmptyText() const;
 
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
@@ -91,4 +101,5 @@ private:
     QPointer<QWidget> m_grid;
     bool m_emptyShown = true;
     StrTable::StringID m_emptyMsgId;
+    QString m_emptyText;
 };

@@ -1,7 +1,6 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 
 #include <QItemSelectionModel>
-#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -24,6 +23,7 @@
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvProxyModel.h"
@@ -101,18 +101,10 @@ void DoorAccessRuleListTab::InitUi()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
-    m_stack = new QStackedLayout;
-    layout->addLayout(m_stack, 1);
-    m_hint = new BorvHintPanel(this);
-    m_stack->addWidget(m_hint);
-    auto *page = new QWidget(this);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_table, 1);
-    column->addWidget(m_pageBar);
-    column->addSpacing(DoorAccessRuleListTabFile::kBottomSpace);
-    m_stack->addWidget(page);
-    m_stack->setCurrentIndex(1);
+    // An empty list's hint takes only the table's place: the buttons and Refresh stay.
+    layout->addWidget(m_page, 1);
+    layout->addSpacing(DoorAccessRuleListTabFile::kBottomSpace);
+    m_hint = m_page->GetEmptyHint();
 }
 
 void DoorAccessRuleListTab::InitButtonBar()
@@ -152,8 +144,11 @@ void DoorAccessRuleListTab::InitTable()
     for (int i = 0; i < columns.size(); ++i) {
         m_table->SetColumnStretch(i, columns[i].stretch);
     }
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetLeftPartVisible(false);
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_page->SetGridWidget(m_table);
+    m_page->SetButtonBarVisible(false);
+    m_page->ShowEmptyStyle(false);
+    m_pageBar = m_page->GetPageBar();
 }
 
 void DoorAccessRuleListTab::InitContextMenu()
@@ -180,7 +175,6 @@ void DoorAccessRuleListTab::InitConnections()
 void DoorAccessRuleListTab::SlotRefresh()
 {
     emit SigMask();
-    m_stack->setCurrentIndex(1);
     if (m_loadReqId) {
         AbortReq(m_loadReqId);
     }
@@ -229,23 +223,18 @@ void DoorAccessRuleListTab::UpdateCount()
     const int total = m_model->rowCount();
     const int shown = m_proxy->rowCount();
     m_pageBar->UpdatePageCount(shown);
-    if (total > 0 && shown > 0) {
-        m_stack->setCurrentIndex(1);
-    } else if (total > 0) {
-        m_hint->SetText(StrTable::LoadStr(StrTable::vtry_common_no_search_result));
-        m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-        m_stack->setCurrentIndex(0);
-    } else {
-        m_stack->setCurrentIndex(0);
-        m_hint->SetText(DoorRules::RuleEmptyHint(PrivUtils::IsOperAllow(DoorRules::kOperAddDelete)));
-        m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    if (total > 0 && shown == 0) {
+        m_page->SetEmptyText(StrTable::LoadStr(StrTable::vtry_common_no_search_result));
+    } else if (total == 0) {
+        m_page->SetEmptyText(DoorRules::RuleEmptyHint(PrivUtils::IsOperAllow(DoorRules::kOperAddDelete)));
     }
+    m_page->ShowEmptyStyle(shown == 0);
     SlotUpdateButtonStatus();
 }
 
 bool DoorAccessRuleListTab::IsHintShown() const
 {
-    return m_stack->currentIndex() == 0;
+    return m_page->GetStackIndex() == 0;
 }
 
 void DoorAccessRuleListTab::SlotUpdateButtonStatus()

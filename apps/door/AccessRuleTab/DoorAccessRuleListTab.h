@@ -24,6 +24,7 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvFilterTextBar;
 class BorvHintPanel;
@@ -31,7 +32,6 @@ class BorvMsgWidget;
 class BorvMultiSelectTable;
 class BorvProxyModel;
 class Destructible;
-class QStackedLayout;
 class QStandardItemModel;
 
 class DoorAccessRuleListTab : public DoorAppTabWidget, public BorvHelpIndexable
@@ -94,7 +94,7 @@ private:
     BorvButton *m_deleteBtn = nullptr;
     BorvButton *m_editBtn = nullptr;
     BorvFilterTextBar *m_keyword = nullptr;
-    QStackedLayout *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     BorvHintPanel *m_hint = nullptr;
     BorvMultiSelectTable *m_table = nullptr;
     QStandardItemModel *m_model = nullptr;

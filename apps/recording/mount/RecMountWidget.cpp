@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
-#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTableDelegate.h"
@@ -106,13 +106,11 @@ void RecMountWidget::InitUi()
     for (QWidget *button : std::initializer_list<QWidget *>{m_add, m_delete, m_enableMenu, m_browse})
         bar->AddButton(button);
     layout->addWidget(bar);
-    m_stack = new QStackedLayout;
-    auto *content = new QWidget(this);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
+    // The table and its empty state's hint on a category page: no mounted recording keeps the
+    // button bar and the page bar's Refresh.
+    m_page = new BorvCategoryPage(this, false, false, true);
     m_model = new QStandardItemModel(0, kColumns, this);
-    m_table = new BorvMultiSelectTable(content);
+    m_table = new BorvMultiSelectTable(m_page);
     m_table->setModel(m_model);
     m_delegate = new BorvTableDelegate(m_table);
     m_table->SetItemDelegate(m_delegate);
@@ -132,18 +130,14 @@ void RecMountWidget::InitUi()
     m_table->AddContextMenuSeparator();
     m_table->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()),
                                 std::function<bool()>([this] { return m_delete->isEnabled(); }), this);
-    contentLayout->addWidget(m_table, 1);
-    m_pageBar = new BorvCategoryPageBar(content);
-    m_pageBar->SetLeftPartVisible(false);
-    m_pageBar->SetPageSize(100);
-    contentLayout->addWidget(m_pageBar);
-    contentLayout->addSpacing(
-        GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::MOUNT_WIDGET_PADDING_BUTTOM));
-    m_stack->addWidget(content);
-    m_hint = new BorvHintPanel(this);
-    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_stack->addWidget(m_hint);
-    layout->addLayout(m_stack, 1);
+    m_page->SetGridWidget(m_table);
+    m_page->SetButtonBarVisible(false);
+    m_page->SetPageSize(100);
+    m_page->ShowEmptyStyle(false);
+    m_pageBar = m_page->GetPageBar();
+    m_hint = m_page->GetEmptyHint();
+    layout->addWidget(m_page, 1);
+    layout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::MOUNT_WIDGET_PADDING_BUTTOM));
     SlotUpdateBtnStatus();
 }
 
@@ -167,7 +161,7 @@ void RecMountWidget::RetranslateUi()
     m_enable->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disable->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
     m_browse->setText(StrTable::LoadStr(StrTable::rec_mount_browse));
-    m_hint->SetText(FillHyperText(
+    m_page->SetEmptyText(FillHyperText(
         StrTable::LoadStr(StrTable::rec_mount_empty_hint), QStringLiteral("#REC_MOUNT"),
         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
         QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
@@ -180,7 +174,7 @@ void RecMountWidget::RetranslateUi()
 
 bool RecMountWidget::IsHintShown() const
 {
-    return m_stack && m_stack->currentIndex() == 1;
+    return m_page && m_page->GetStackIndex() == 0;
 }
 
 QList<RecMountWidget::RowState> RecMountWidget::SelectedStates() const
@@ -284,7 +278,7 @@ void RecMountWidget::SlotReloadDone(bool blReloadAfterAdd)
         m_table->ResizeColumns();
     }
     m_pageBar->UpdatePageCount(m_model->rowCount());
-    m_stack->setCurrentIndex(m_model->rowCount() == 0 ? 1 : 0);
+    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     SlotUpdateBtnStatus();
     emit SigUnmaskAll();
 }

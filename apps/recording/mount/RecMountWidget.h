@@ -13,13 +13,13 @@
 #include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvMenuButton;
 class BorvMultiSelectTable;
 class BorvTableDelegate;
 class QPushButton;
-class QStackedLayout;
 class QStandardItemModel;
 class RecMountController;
 
@@ -106,7 +106,7 @@ private:
     QPushButton *m_enable = nullptr;
     QPushButton *m_disable = nullptr;
     BorvButton *m_browse = nullptr;
-    QStackedLayout *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectTable *m_table = nullptr;
     QStandardItemModel *m_model = nullptr;
     BorvTableDelegate *m_delegate = nullptr;

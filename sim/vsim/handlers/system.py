@@ -43,7 +43,8 @@ The time: "TimeGet" answers [{"data": {"zonedata": zones}}, {"data": the setting
 in manual mode or server otherwise) stores what was sent (the clock moves only with change_time)
 and the full reply's "time_zone", "time_zone_desc", "ntp_server" and "enabled_ntp" follow it;
 "SyncNtp" ("server") succeeds, with the clock unchanged. A TimeSetting of the wrong shape, an
-unknown zone or a date that does not parse fails with 120.
+unknown zone or a date that does not parse fails with 120 and the server's words for it
+("errors": {"errinfo": {"sec": "system", "key": "time_set_refused"}}).
 
 Test control (test mode only):
     POST /__sim/system {"storage": "<set>"}          the storage set answered from now on
@@ -370,20 +371,24 @@ async def time_set(ctx):
     rt = runtime(ctx.state)
     setting = ctx.param("TimeSetting")
     zones = {z["value"]: z["display"] for z in rt["time"]["zones"]}
+
+    def refused():
+        return ctx.fail(120, errors={"errinfo": {"sec": "system", "key": "time_set_refused"}})
+
     if (not isinstance(setting, dict) or setting.get("enable_ntp") not in ("manual", "ntp")
             or not isinstance(setting.get("timezone"), str) or setting["timezone"] not in zones):
-        return ctx.fail(120)
+        return refused()
     manual = setting["enable_ntp"] == "manual"
     if manual:
         try:
             datetime.datetime.strptime(str(setting.get("date")), "%Y/%m/%d")
         except ValueError:
-            return ctx.fail(120)
+            return refused()
         if not (_is_int(setting.get("hour"), 0, 23) and _is_int(setting.get("minute"), 0, 59)
                 and _is_int(setting.get("second"), 0, 59) and isinstance(setting.get("change_time"), bool)):
-            return ctx.fail(120)
+            return refused()
     elif not isinstance(setting.get("server"), str) or not setting["server"].strip():
-        return ctx.fail(120)
+        return refused()
     stored = rt["time"]
     stored.update(_clock(rt))
     stored["timezone"] = setting["timezone"]
