@@ -30,36 +30,37 @@
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
-#include "desktop/download/DownloadInfo.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/download/DownloadInfo.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "store/BorvGlobalInfo.h"
-#include "store/BorvSessionData.h"
-#include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
-#include "strings/StrTable.h"
-#include "webapi/BorvWebApiMgr.h"
 #include "player/emap/EmapCanvas.h"
+#include "player/emap/EmapItemWidget.h"
 #include "player/emap/EmapViewWidget.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvEmapView.h"
-#include "widget/window/BorvBottomBar.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvCheckBox.h"
-#include "widget/input/BorvComboBox.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "widget/label/BorvElideLabel.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/filter/BorvFilterTextBar.h"
+#include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/label/BorvStatusWidget.h"
-#include "widget/panel/BorvHintPanel.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/panel/BorvHintPanel.h"
 #include "widget/srctree/BorvSrcListWidget.h"
-#include "widget/srctree/SrcTreeRow.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
-#include "player/emap/EmapItemWidget.h"
+#include "widget/srctree/SrcTreeRow.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace tst_EmapListSim_ {
 
@@ -691,7 +692,7 @@ void tst_EmapListSim::refusedListSaysSo()
     list->SlotRefresh();
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetFailureText().isEmpty() && !list->IsLoading(), 60000);
     QCOMPARE(list->GetTotal(), 0);
-    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    QCOMPARE(list->GetPage()->GetStackIndex(), 0);
     QCOMPARE(list->GetEmptyHint()->GetText(), StrTable::LoadStr(StrTable::list_refused_note));
     Json::Value off(Json::objectValue);
     off["off"] = true;
