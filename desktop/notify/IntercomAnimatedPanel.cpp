@@ -1,8 +1,5 @@
-#include "desktop/Privilege.h"
-#include "core/BoundedImage.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 
-#include <QPushButton>
 #include <QDateTime>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -16,8 +13,10 @@
 
 #include <json/json.h>
 
+#include "core/BoundedImage.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"

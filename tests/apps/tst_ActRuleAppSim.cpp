@@ -602,6 +602,11 @@ void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown()
     const QByteArray name = method.toLatin1();
     QVERIFY(OpenList());
     BorvTabWidget *tabs = m_app->GetTabWidget();
+    // A size of the user's: the opening fit follows no more, so a page's build alone could move
+    // the window.
+    ListOpeningFit *fit = m_app->findChild<ListOpeningFit *>();
+    QVERIFY(fit);
+    fit->Stop();
     const QSize windowSize = m_app->size();
     const QStringList texts{StrTable::LoadStr(StrTable::vtry_common_list),
                             StrTable::LoadStr(StrTable::action_rule_rule_history),

@@ -97,7 +97,7 @@ private slots:
     {
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("text");
-        QTest::newRow("objects and people") << 9 << "Object Detection,People Counting";
+        QTest::newRow("objects and people") << 9 << "Object detection,People Counting";
         QTest::newRow("no bit") << 0 << "Unknown";
         QTest::newRow("512 is ignored") << 512 << "Unknown";
         QTest::newRow("the group of an unknown task")

@@ -241,12 +241,12 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertEqual(await count("Delete", crvId=0, deleteMethod=0, idList="9301,9203"), 1)
         self.assertEqual(await count("Delete", **both, deleteMethod=0, locked=1, analyze_type="1"), 2)
         self.assertEqual(await results(), {9301: True})
-        # All: the results of the host's tasks (71 and 72, those the app lists), not those the
-        # fixture keeps under ids of no task (73, 74, and 81 and 82 above).
-        self.assertEqual(await count("Delete", crvId=0, deleteMethod=1), 1)
+        # All: every unlocked result the server holds, of the host's tasks (71 and 72, those the
+        # app lists) and of tasks it does not list (73 and 74); the locked one stays.
+        self.assertEqual(await count("Delete", crvId=0, deleteMethod=1), 3)
         self.assertEqual(await results(), {9301: True})
         kept = await self.call("List", api=api, taskIdList="71,73,74")
-        self.assertEqual(sorted(r["taskId"] for r in kept["data"]["events"]), [73, 74])
+        self.assertEqual(kept["data"]["events"], [])
         # A failure switch, then a malformed call, changes nothing.
         resp = await self.client.post("/__sim/va_recordings/fail", data=json.dumps({"method": "Unlock", "code": 119}))
         self.assertTrue((await resp.json())["success"])

@@ -278,18 +278,20 @@ class ModelTest(AioHTTPTestCase):
         layout = next(l for l in state["sources"]["layouts"] if l["id"] == saved["id"])
         self.assertEqual([c["itemIdOnRec"] for c in layout["Channels"]], [host["id"], remote["id_on_rec_server"]])
 
-    async def test_delete_all_results_stays_within_the_tasks_the_app_lists(self):
+    async def test_delete_all_results_takes_every_unlocked_result_of_the_server(self):
         api = "BORV.Vantory.IVA.Recording"
         listed = [str(t["id"]) for t in (await self.ok("BORV.Vantory.IVA", "ListTask"))["task"]]
-        before = (await self.ok(api, "List", taskIdList=",".join(listed)))["total"]
         stored = self.app["vsim"].state["log_centre"]["va_recordings"]
-        others = {k: len(v) for k, v in stored.items() if k not in listed and isinstance(v, list)}
-        self.assertTrue(others)
-        unlocked = sum(1 for k in listed for r in stored.get(k, []) if isinstance(stored.get(k), list)
-                       and r.get("archived") is not True)
+        # Results of tasks the app does not list are the server's too.
+        self.assertTrue({k for k, v in stored.items() if k not in listed and isinstance(v, list) and v})
+        unlocked = sum(1 for v in stored.values() if isinstance(v, list)
+                       for r in v if isinstance(r, dict) and r.get("archived") is not True)
+        locked = sum(1 for v in stored.values() if isinstance(v, list)
+                     for r in v if isinstance(r, dict) and r.get("archived") is True)
         self.assertEqual((await self.ok(api, "Delete", crvId=0, deleteMethod=1))["count"], unlocked)
-        self.assertLessEqual(unlocked, before)
-        self.assertEqual({k: len(v) for k, v in stored.items() if k in others}, others)
+        left = [r for v in stored.values() if isinstance(v, list) for r in v if isinstance(r, dict)]
+        self.assertEqual(len(left), locked)
+        self.assertTrue(all(r.get("archived") is True for r in left))
 
     # The default server -------------------------------------------------------------------------
     async def test_the_default_server_runs_every_add_on_with_records(self):

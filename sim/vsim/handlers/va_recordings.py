@@ -205,11 +205,6 @@ def _stored(ctx):
     return ctx.state["log_centre"].setdefault("va_recordings", {})
 
 
-def _host_tasks(state) -> list:
-    """The host's analytics tasks (the source store's, as va_tasks.py answers them)."""
-    return state.get("sources", {}).get("iva", {}).get("task", [])
-
-
 def _all_results(ctx):
     return [r for found in _stored(ctx).values() if isinstance(found, list) for r in found if isinstance(r, dict)]
 
@@ -295,11 +290,9 @@ async def delete_results(ctx):
     if ctx.version != 1 or method not in (0, 1):
         return ctx.fail(errors.INVALID_PARAMETER)
     if method == 1:
-        # Every result of the server: those of its analytics tasks, the tasks the app lists
-        # (a result kept under an id of no task is none of the server's).
-        tasks = {str(t.get("id")) for t in _host_tasks(ctx.state) if isinstance(t, dict)}
-        results = [r for task, found in _stored(ctx).items() if task in tasks and isinstance(found, list)
-                   for r in found if isinstance(r, dict)]
+        # Every result the server holds, also those of tasks the client does not list (a task
+        # deleted since): the scope "CountByCategory" counts without a task list.
+        results = _all_results(ctx)
     elif ctx.param("idList") is not None:
         results = _by_ids(ctx)
     else:
