@@ -1,10 +1,14 @@
 #include "core/JsonSaxReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <locale.h>
 
 #include <json/json.h>
 #include <rapidjson/error/error.h>
@@ -32,7 +36,13 @@ public:
     bool Int64(int64_t i) { return Scalar(Json::Value(static_cast<Json::Int64>(i))); }
     bool Uint64(uint64_t u) { return Scalar(Unsigned(u)); }
     bool Double(double d) { return Scalar(Json::Value(d)); }
-    bool RawNumber(const char *, rapidjson::SizeType, bool) { return false; }
+    // Numbers come as their text (the reader's own conversion is not used: its rounding of
+    // some texts, such as a zero with a large exponent, is undefined).
+    bool RawNumber(const char *text, rapidjson::SizeType length, bool)
+    {
+        Json::Value number;
+        return Number(text, length, number) && Scalar(std::move(number));
+    }
     bool String(const char *text, rapidjson::SizeType length, bool)
     {
         Json::Value *slot = Slot();
@@ -70,6 +80,55 @@ private:
         if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
             return Json::Value(static_cast<Json::Int64>(u));
         return Json::Value(static_cast<Json::UInt64>(u));
+    }
+
+    // A number as the library reader reads it: digits with an optional sign are an integer while
+    // it fits (the program's kinds), anything else (a fraction, an exponent, a larger integer) a
+    // double by the C library's correctly rounded conversion in the "C" locale, as the library's
+    // stream does. A double beyond the largest one is refused by the library: false declines.
+    static bool Number(const char *text, size_t length, Json::Value &out)
+    {
+        const char *p = text;
+        const char *const end = text + length;
+        const bool negative = p < end && *p == '-';
+        if (negative)
+            ++p;
+        const Json::UInt64 largest =
+            negative ? Json::UInt64(std::numeric_limits<Json::Int64>::max()) + 1 : std::numeric_limits<Json::UInt64>::max();
+        const Json::UInt64 threshold = largest / 10;
+        Json::UInt64 value = 0;
+        bool integer = p < end;
+        for (const char *q = p; q < end; ++q) {
+            if (*q < '0' || *q > '9') {
+                integer = false;
+                break;
+            }
+            const unsigned digit = static_cast<unsigned>(*q - '0');
+            if (value >= threshold && (value > threshold || q + 1 != end || digit > largest % 10)) {
+                integer = false;
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (integer) {
+            if (!negative)
+                out = Unsigned(value);
+            else if (value == largest)
+                out = Json::Value(std::numeric_limits<Json::Int64>::min());
+            else
+                out = Json::Value(-static_cast<Json::Int64>(value));
+            return true;
+        }
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (!cLocale)
+            return false;
+        const std::string buffer(text, length);
+        char *stop = nullptr;
+        const double d = strtod_l(buffer.c_str(), &stop, cLocale);
+        if (stop != buffer.c_str() + buffer.size() || std::isinf(d))
+            return false;
+        out = Json::Value(d);
+        return true;
     }
 
     bool Counted() { return ++m_values <= VTRYJson::kMaxValues; }
@@ -161,9 +220,9 @@ Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElem
     JsonSaxReaderFile::Builder builder(out, maxElements);
     rapidjson::MemoryStream stream(begin, static_cast<size_t>(end - begin));
     rapidjson::Reader reader;
-    // Full precision: the library reads numbers with the C library's correctly rounded
-    // conversion, and so must this.
-    constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag;
+    // Numbers as their text: the library reads them with the C library's correctly rounded
+    // conversion, and so does the builder.
+    constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
     if (result.IsError())
         return Result::Declined;

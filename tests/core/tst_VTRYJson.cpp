@@ -628,6 +628,10 @@ void TestVTRYJson::quickRoadReadsAsTheLibrary_data()
     QTest::newRow("text after the value") << QByteArray("[1] [2]") << false;
     QTest::newRow("leading zero") << QByteArray("[01]") << false;
     QTest::newRow("beyond the largest double") << QByteArray("[1e400]") << false;
+    QTest::newRow("rounds past the largest double") << QByteArray("[1.7976931348623159e308]") << false;
+    QTest::newRow("zero with a large exponent") << QByteArray(R"({"eventSize":0e308,"size":-1e308,"params":{}})")
+                                                << true;
+    QTest::newRow("below the smallest double") << QByteArray("[1e-400, -0.0e-999, 2.4703282292062328e-324]") << true;
     QTest::newRow("raw line break in a text") << QByteArray("[\"a\nb\"]") << false;
     QTest::newRow("trailing comma") << QByteArray("[1, 2,]") << false;
     QTest::newRow("lone high surrogate") << QByteArray(R"(["\ud83d"])") << false;
