@@ -95,7 +95,15 @@ void ReadSchedule(const QVariant &schedule)
     Require(recurrence.week.size() == Rules::kPatternLength);
     Require(recurrence.from.isValid() && recurrence.until.isValid());
     const QVariantMap data = Rules::RecurrenceData(schedule, recurrence);
-    Require(data.size() == 10);
+    // The five members it writes, and of the five it passes through only those the object had.
+    const QVariantMap loaded = schedule.toMap();
+    int passed = 0;
+    for (const char *key : {"name", "id", "evt_array", "token", "type"}) {
+        const QString name = QString::fromLatin1(key);
+        Require(data.contains(name) == loaded.contains(name));
+        passed += data.contains(name) ? 1 : 0;
+    }
+    Require(data.size() == 5 + passed);
     Require(data.value(QStringLiteral("recurr_str")).toString().size() == Rules::kPatternLength);
 }
 

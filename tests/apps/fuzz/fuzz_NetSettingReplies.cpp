@@ -125,7 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
          {NetEditAuth::AUTH_ENTRY_USER_CERT, NetEditAuth::AUTH_ENTRY_KEY, NetEditAuth::AUTH_ENTRY_CA_CERT})
         Require(auth->GetCertField(entry)->GetData().isValid() == !entries.value(entry).toString().isEmpty());
     auth->SlotUploadDone(value);
-    Require(auth->GetWebApiSetParam().size() == 8);
+    // Every member but a saved password left as it was (its empty field keeps it on the server).
+    const Json::Value sent = auth->GetWebApiSetParam();
+    Require(sent.size() >= 6 && sent.size() <= 8);
+    Require(sent.isMember("enable") && sent.isMember("ifname") && sent.isMember("eap") && sent.isMember("phase2"));
     SysNetwork::GetErrorStr(value);
     return 0;
 }
