@@ -829,8 +829,16 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(device->GetModel(), QStringLiteral("M-2"));
     QTRY_COMPARE_WITH_TIMEOUT(device->GetAccount(), QStringLiteral("root"), kWaitMs);
     QCOMPARE(device->GetPort(), 80);
-    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
+    // A name a module of the chosen server has: refused on the page, named, before any test.
+    device->GetNameEdit()->setText(QStringLiteral("Dock IO"));
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
+    const int tests = JsonIn(SimState()["calls"], "TestConn", 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetDevicePage()));
+    QCOMPARE(RefusalShown(wizard.data()),
+             QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    QCOMPARE(JsonIn(SimState()["calls"], "TestConn", 0), tests);
+    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
     device->GetVendorCombo()->setCurrentIndex(device->GetVendorCombo()->findText(QStringLiteral("Korvix")));
     device->GetModelCombo()->setCurrentIndex(device->GetModelCombo()->findText(QStringLiteral("IO-4")));
     device->GetPasswordEdit()->setText(QStringLiteral("stair-pass"));
