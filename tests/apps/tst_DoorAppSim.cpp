@@ -1483,11 +1483,11 @@ void tst_DoorAppSim::ruleWizardAdds()
     QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
     QVERIFY(doors->IsDirty());
     doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), false);
-    // No door: the door page refuses in its own box, and the status line tells no other reason.
+    // No door: the door page says why in its box, the status line the wizard's general refusal.
     next();
     QCOMPARE(wizard->CurrentPage(), doorStep);
     QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
-    QCOMPARE(ShownStatusOf(wizard.data()), QString());
+    QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
     CloseBoxes();
     doors->GetModel()->setData(doors->GetModel()->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
     next();
@@ -1675,10 +1675,10 @@ void tst_DoorAppSim::cardholderWizardAdds()
                 qobject_cast<DoorCardholderWizardPage *>(wizard->GetPage(DoorCardholderWizard::kExistingRulePage)));
             QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded() && rules->GetModel()->rowCount() == 4, kWaitMs);
             if (i == 0) {
-                // None ticked: the page refuses in its own box, the status line tells no other reason.
+                // None ticked: the page says why in its box, the status line the general refusal.
                 wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
                 QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
-                QCOMPARE(ShownStatusOf(wizard.data()), QString());
+                QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
                 CloseBoxes();
                 QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
             }

@@ -2,7 +2,6 @@
 
 #include "apps/door/AccessRuleTab/AbstractDoorAccessRulePageContent.h"
 #include "apps/door/DoorAccessRule.h"
-#include "widget/input/BorvInvalidField.h"
 
 const char *const DoorAccessRuleWizardPage::szWizardFieldKey = "AccessRule";
 
@@ -49,13 +48,8 @@ void DoorAccessRuleWizardPage::CleanupPage()
 
 WIZARD_VALIDATE_RESULT DoorAccessRuleWizardPage::ValidatePage()
 {
-    if (!m_content) {
+    if (!m_content || !m_content->Validate()) {
         return VALIDATE_INVALID;
-    }
-    if (!m_content->Validate()) {
-        // A page that refuses without an invalid field (a list with nothing ticked) has said why
-        // in its own box: the status line adds no second, vaguer reason.
-        return BorvInvalidField::FirstField(m_content->Widget()) ? VALIDATE_INVALID : VALIDATE_ERROR_SHOWN;
     }
     CleanupPage();
     return VALIDATE_PASS;

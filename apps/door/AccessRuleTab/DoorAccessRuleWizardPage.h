@@ -4,8 +4,7 @@
 // from the rule's JSON keys to values. Entering the step loads the page with every rule role (a
 // key not in the field yet is an invalid value); leaving it with Previous writes the page's values
 // into the field unchecked; Next and Finish check the page first and write them only when it
-// passes (else the wizard stays, naming the first invalid field; a page that refuses in a box of
-// its own, a door list with nothing ticked, leaves the status line clear). The next step's id is set by the
+// passes (else the wizard stays, naming the first invalid field). The next step's id is set by the
 // wizard (-1: the last step). Used by the access-rule wizard and, for a rule made on the spot, by
 // the add-cardholder wizard. GUI thread only.
 

@@ -2,7 +2,6 @@
 
 #include "apps/door/CardholderTab/AbstractDoorCardholderPageContent.h"
 #include "apps/door/DoorCardholder.h"
-#include "widget/input/BorvInvalidField.h"
 
 const char *const DoorCardholderWizardPage::szWizardFieldKey = "Cardholder";
 
@@ -51,13 +50,8 @@ void DoorCardholderWizardPage::CleanupPage()
 
 WIZARD_VALIDATE_RESULT DoorCardholderWizardPage::ValidatePage()
 {
-    if (!m_content) {
+    if (!m_content || !m_content->Validate()) {
         return VALIDATE_INVALID;
-    }
-    if (!m_content->Validate()) {
-        // A page that refuses without an invalid field (a list with nothing ticked) has said why
-        // in its own box: the status line adds no second, vaguer reason.
-        return BorvInvalidField::FirstField(m_content->Widget()) ? VALIDATE_INVALID : VALIDATE_ERROR_SHOWN;
     }
     CleanupPage();
     return VALIDATE_PASS;

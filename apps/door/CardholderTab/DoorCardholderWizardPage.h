@@ -5,8 +5,7 @@
 // the field holds already (none at the first show); leaving it with Previous writes the page's
 // values over the field's, unchecked, keeping the other pages' keys; Next and Finish check the
 // page first and write them only when it passes (else the wizard stays, naming the first invalid
-// field; a page that refuses in a box of its own, a rule list with nothing ticked, leaves the
-// status line clear). The next step's id is set by the wizard (-1: the last step). GUI thread only.
+// field). The next step's id is set by the wizard (-1: the last step). GUI thread only.
 
 #include <QSharedPointer>
 
