@@ -30,7 +30,7 @@ namespace IOModuleDeviceInfoFile {
 
 const char *const kApi = "BORV.Vantory.IOModule";
 
-// The name of an edited module is its server's: another module of that server may not have it.
+// The name of a module is its server's: another module of that server may not have it.
 class NameValidator : public BorvLineEditValidator
 {
 public:
@@ -303,6 +303,14 @@ void IOModuleDeviceInfo::SetDataByRecord(const QPersistentModelIndex &row)
     const auto validators = m_name->findChildren<IOModuleDeviceInfoFile::NameValidator *>();
     for (IOModuleDeviceInfoFile::NameValidator *validator : validators) {
         validator->Set(row.data(IOMOD_ROLE_ID).toInt(), m_ownerCrvId);
+    }
+}
+
+void IOModuleDeviceInfo::SetNewModuleServer(int crvId)
+{
+    m_ownerCrvId = crvId;
+    for (IOModuleDeviceInfoFile::NameValidator *validator : m_name->findChildren<IOModuleDeviceInfoFile::NameValidator *>()) {
+        validator->Set(0, crvId);
     }
 }
 

@@ -56,6 +56,8 @@ public:
     bool IsTestConnRelatedFieldValid();
     bool IsVendorOrModelDirty();
     void SetDataByRecord(const QPersistentModelIndex &row);
+    // A new module's server (the add wizard's choice): the name is checked against its modules.
+    void SetNewModuleServer(int crvId);
     void TestConn();
     bool IsTesting() const { return m_testReqId != 0; }
 

@@ -23,6 +23,9 @@ IOModuleDeviceInfoPage::IOModuleDeviceInfoPage(IOModuleGlobalInfo *info) : BorvW
 
 void IOModuleDeviceInfoPage::InitializePage()
 {
+    // The server chosen on the first page (none: the host) owns the new module: the name is
+    // refused when one of its modules has it, before the server is asked.
+    m_content->SetNewModuleServer(Field(QStringLiteral("ServerId")).toInt());
     emit SigFieldChanged(QString::fromLatin1(IOModuleDeviceInfoPageFile::kField), QVariant());
 }
 

@@ -123,7 +123,7 @@ QStringList IOModuleEditorRules::SortedVendors(QStringList vendors)
 bool IOModuleEditorRules::IsNameTaken(const QAbstractItemModel *model, const QString &name, int moduleId,
                                       int ownerCrvId)
 {
-    if (!model || moduleId == 0) {
+    if (!model) {
         return false;
     }
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -64,8 +64,9 @@ public:
     static bool CaseInsensitiveLessThan(const QString &a, const QString &b);
     static QStringList SortedVendors(QStringList vendors);
 
-    // Whether another module of the same server has this name (exactly). A new module (id 0) is
-    // never refused, nor a module's own name; no model refuses nothing.
+    // Whether another module of the same server has this name (exactly): a new module (id 0) is
+    // refused a name any listed module of its server has, a listed module only another's, never
+    // its own; no model refuses nothing.
     static bool IsNameTaken(const QAbstractItemModel *model, const QString &name, int moduleId, int ownerCrvId);
 
     // One port row.

@@ -393,6 +393,14 @@ QString StatusOf(W *window)
     return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
 }
 
+// The status line's text while it shows; empty when it is cleared (a cleared line keeps its text
+// hidden).
+template <typename W>
+QString ShownStatusOf(W *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->isHidden() ? QString() : StatusOf(window);
+}
+
 // The page widget a wizard step shows.
 template <typename T, typename P>
 T *PageOf(P *step)
@@ -1475,10 +1483,11 @@ void tst_DoorAppSim::ruleWizardAdds()
     QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
     QVERIFY(doors->IsDirty());
     doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), false);
-    // No door: the door page refuses.
+    // No door: the door page says why in its box, the status line the wizard's general refusal.
     next();
     QCOMPARE(wizard->CurrentPage(), doorStep);
     QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
+    QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
     CloseBoxes();
     doors->GetModel()->setData(doors->GetModel()->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
     next();
@@ -1665,6 +1674,14 @@ void tst_DoorAppSim::cardholderWizardAdds()
             auto *rules = PageOf<DoorCardholderEditRule>(
                 qobject_cast<DoorCardholderWizardPage *>(wizard->GetPage(DoorCardholderWizard::kExistingRulePage)));
             QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded() && rules->GetModel()->rowCount() == 4, kWaitMs);
+            if (i == 0) {
+                // None ticked: the page says why in its box, the status line the general refusal.
+                wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+                QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
+                QCOMPARE(ShownStatusOf(wizard.data()), GeneralRefusal());
+                CloseBoxes();
+                QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
+            }
             for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
                 const QString name = rules->GetModel()->index(row, 0).data().toString();
                 rules->GetModel()->setData(rules->GetModel()->index(row, DoorCardholderEditRule::kApplyColumn),

@@ -1129,7 +1129,8 @@ void tst_IOModuleList::editorNameTaken_data()
     QTest::newRow("another module's on another server") << "dock" << 1 << 0 << false;
     QTest::newRow("its own") << "Lobby" << 1 << 0 << false;
     QTest::newRow("in another case") << "gate" << 1 << 0 << false;
-    QTest::newRow("a new module") << "Gate" << 0 << 0 << false;
+    QTest::newRow("a new module, a name of its server") << "Gate" << 0 << 0 << true;
+    QTest::newRow("a new module, a name of another server") << "dock" << 0 << 0 << false;
     QTest::newRow("one nobody has") << "Stair" << 1 << 0 << false;
 }
 

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <json/json.h>
@@ -104,6 +105,8 @@ private slots:
     void editorTestsAModelChange();
     void editorRefusesAndAsks();
     void editorSwitchesAnOutput();
+    void editorSaveRefusals_data();
+    void editorSaveRefusals();
     void searchPicked();
     void searchStops();
     void pairingSaved();
@@ -576,6 +579,47 @@ IOModuleSearchWindow *tst_IOModuleListSim::OpenSearch(IOModuleDeviceInfo *device
     return search;
 }
 
+// A Save the server refuses: the words its code has, "The operation failed." for a code without
+// any; the window stays with the edit, and the next Save sends it.
+void tst_IOModuleListSim::editorSaveRefusals_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("text");
+    QTest::newRow("no right") << 105 << int(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("deleted meanwhile") << 418 << int(StrTable::vtry_common_object_not_exist);
+    QTest::newRow("name taken") << 419 << int(StrTable::vtry_common_common_name_repetition);
+    QTest::newRow("another server's address") << 489 << int(StrTable::vtry_centralized_cannot_edit_cuz_duplicated);
+    QTest::newRow("a code without words") << 117 << int(StrTable::vtry_common_error_system);
+}
+
+void tst_IOModuleListSim::editorSaveRefusals()
+{
+    QFETCH(int, code);
+    QFETCH(int, text);
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetPortPage()->GetRows().size(), 2, kWaitMs);
+    IOModulePortPanel *input = editor->GetPortPage()->GetRows().at(0);
+    input->GetNameEdit()->setText(QStringLiteral("Refused door"));
+    Json::Value fail;
+    fail["fail"] = "Save";
+    fail["code"] = code;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/iomodule"), fail)["success"].asBool());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    QCOMPARE(QTextDocumentFragment::fromHtml(OpenBox()->GetMsgLabel()->text()).toPlainText(),
+             StrTable::LoadStr(StrTable::StringID(text)));
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(editor && !editor->IsMasking() && editor->IsDirty());
+    QCOMPARE(input->GetNameEdit()->text(), QStringLiteral("Refused door"));
+    QCOMPARE(int(SimState()["saves"].size()), 0);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimState()["saves"].size()), 1, kWaitMs);
+    QCOMPARE(JsonIn(SimState()["saves"][0]["DIOdata"][0], "name", ""), std::string("Refused door"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking() && !editor->IsDirty(), kWaitMs);
+    editor->close();
+}
+
 void tst_IOModuleListSim::searchPicked()
 {
     QPointer<IOModuleEditor> editor = OpenEditor(21);
@@ -785,8 +829,16 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(device->GetModel(), QStringLiteral("M-2"));
     QTRY_COMPARE_WITH_TIMEOUT(device->GetAccount(), QStringLiteral("root"), kWaitMs);
     QCOMPARE(device->GetPort(), 80);
-    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
+    // A name a module of the chosen server has: refused on the page, named, before any test.
+    device->GetNameEdit()->setText(QStringLiteral("Dock IO"));
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
+    const int tests = JsonIn(SimState()["calls"], "TestConn", 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetDevicePage()));
+    QCOMPARE(RefusalShown(wizard.data()),
+             QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    QCOMPARE(JsonIn(SimState()["calls"], "TestConn", 0), tests);
+    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
     device->GetVendorCombo()->setCurrentIndex(device->GetVendorCombo()->findText(QStringLiteral("Korvix")));
     device->GetModelCombo()->setCurrentIndex(device->GetModelCombo()->findText(QStringLiteral("IO-4")));
     device->GetPasswordEdit()->setText(QStringLiteral("stair-pass"));
@@ -806,6 +858,16 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(pairing->GetCrvId(), 3);
     // IO-4 takes no time server: the pairing step is the last.
     QCOMPARE(wizard->GetPairingPage()->NextId(), -1);
+    // A first Finish the server refuses: the words of its code, the wizard on its page.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "Save", "code": 419})")["success"].asBool());
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    QCOMPARE(QTextDocumentFragment::fromHtml(OpenBox()->GetMsgLabel()->text()).toPlainText(),
+             StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetPairingPage()));
+    QCOMPARE(int(SimState()["saves"].size()), 0);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     const Json::Value saved = SimState()["saves"][0];

@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <json/json.h>
@@ -148,6 +149,8 @@ private slots:
     void groupEditorSavesAndListReloadsOnce();
     void groupPickerListsTheSpeakers();
     void speakerAddedTestedAndEdited();
+    void speakerSaveRefusals_data();
+    void speakerSaveRefusals();
     void broadcastTabListsChangesAndDeletes();
     void broadcastAddedAndEdited();
     void refusedDeleteWritesAnError_data();
@@ -1082,6 +1085,50 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
     QVERIFY(adv->GetKeepBox()->isChecked());
     QVERIFY(!adv->GetPairBox()->isChecked());
+    window->close();
+}
+
+// A speaker's Save the server refuses: the words its code has, "The operation failed." for a code
+// without any; the window stays with the edit.
+void tst_IpSpeakerListSim::speakerSaveRefusals_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("text");
+    QTest::newRow("no right") << 105 << int(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("deleted meanwhile") << 418 << int(StrTable::vtry_common_object_not_exist);
+    QTest::newRow("name taken") << 419 << int(StrTable::vtry_common_common_name_repetition);
+    QTest::newRow("a code without words") << 117 << int(StrTable::vtry_common_error_system);
+}
+
+void tst_IpSpeakerListSim::speakerSaveRefusals()
+{
+    QFETCH(int, code);
+    QFETCH(int, text);
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(SelectEntry("-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(46).isValid(), kWaitMs);
+    QVERIFY(list->SelectSpeaker(46));
+    list->GetEditButton()->click();
+    QPointer<IpSpeakerListEditorWin> window = qobject_cast<IpSpeakerListEditorWin *>(list->GetLastEditor());
+    QVERIFY(window);
+    IpSpeakerPageMgr *mgr = window->GetPageMgr();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    info->GetNameEdit()->setText(QStringLiteral("Office speaker B"));
+    Json::Value fail;
+    fail["fail"] = "Save";
+    fail["code"] = code;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/ipspeaker"), fail)["success"].asBool());
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetLastMessage(), kWaitMs);
+    QCOMPARE(QTextDocumentFragment::fromHtml(mgr->GetLastMessage()->GetMsgLabel()->text()).toPlainText(),
+             StrTable::LoadStr(StrTable::StringID(text)));
+    mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(window && mgr->IsDirty());
+    QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Office speaker B"));
+    QCOMPARE(list->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(), QStringLiteral("Office speaker"));
     window->close();
 }
 

@@ -186,7 +186,7 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertNotIn("new-pass", json.dumps(saved))
         await ws.close()
         # A name another module of that server has; a password in the clear; an unknown id; the switch.
-        self.assertEqual((await self.call("Save", id=23, name="Roof IO"))["error"]["code"], 400)
+        self.assertEqual((await self.call("Save", id=23, name="Roof IO"))["error"]["code"], 419)
         self.assertEqual((await self.call("Save", id=23, name="X", passWord="p"))["error"]["code"], 120)
         self.assertEqual((await self.call("Save", id=999, name="X"))["error"]["code"], 117)
         await self.control(fail="Save", code=401)
@@ -364,7 +364,7 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertEqual([(r["blEnablePairing"], r["cam_id"]) for r in records], [(True, 4), (False, 0)])
         await ws.close()
         # The same name on that server, a password in the clear, an unknown server.
-        self.assertEqual((await self.call("Save", sealed={"passWord": "p"}, **base))["error"]["code"], 400)
+        self.assertEqual((await self.call("Save", sealed={"passWord": "p"}, **base))["error"]["code"], 419)
         self.assertEqual((await self.call("Save", passWord="p", **dict(base, name="X")))["error"]["code"], 120)
         self.assertEqual((await self.call("Save", sealed={"passWord": "p"},
                                           **dict(base, name="Y", ownerCrvId=9)))["error"]["code"], 120)

@@ -259,7 +259,7 @@ class IpSpeakerTest(AioHTTPTestCase):
     async def test_group_save_refusals(self):
         before = await self.groups()
         good = {"id": 0, "name": "New", "description": "", "pairedCamId": 0, "grpIpSpeakers": []}
-        for change, code in (({"name": "All halls"}, 120), ({"name": ""}, 120), ({"name": "n" * 33}, 120),
+        for change, code in (({"name": "All halls"}, 419), ({"name": ""}, 120), ({"name": "n" * 33}, 120),
                              ({"description": "d" * 61}, 120), ({"id": 99}, 117), ({"grpIpSpeakers": {}}, 120),
                              ({"grpIpSpeakers": [{"ipSpeakerId": "41"}]}, 120),
                              # A speaker of another group: the code the client has the hardware's words of.
@@ -329,7 +329,7 @@ class IpSpeakerTest(AioHTTPTestCase):
 
     async def test_speaker_save_refusals(self):
         before = await self.listed()
-        for change, code in (({"name": "Hall speaker"}, 120), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
+        for change, code in (({"name": "Hall speaker"}, 419), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
                              ({"audioCodec": 1}, 120), ({"audioOutGain": "11"}, 120), ({"audioOutGain": 7}, 120),
                              ({"liveviewAudioSource": "x"}, 120), ({"crvId": 4}, 120), ({"id": 999}, 117),
                              ({"port": "80"}, 120), ({"timeServer": "ntp.local"}, 120),

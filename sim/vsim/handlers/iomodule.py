@@ -37,11 +37,11 @@ existing id (the password "passWord" encrypted, never in the clear: 120 if it co
 name, address, port, vendor, model, account, password, time server and the ports' names, types,
 normal states and keep boxes ("DIOdata") into the record, records the call (without the
 password, with "blRestart" and whether the password came encrypted) and pushes "iomodUpdate"; a
-name that another module of the same server has is 400, an unknown id 117. Its "CamPairing" (a
+name that another module of the same server has is 419, an unknown id 117. Its "CamPairing" (a
 record per port; an enabled one must name a camera of its server's camera list, else 120)
 becomes the module's stored pairing, which "GetCamPairing" (handlers/log_centre.py, the editor's
 call answered by editor_pairings here) gives back. "Save" of id 0 adds the add wizard's module
-(owner "ownerCrvId": 0, 3 or 5; a name its server has is 400; "passWord" encrypted) with the
+(owner "ownerCrvId": 0, 3 or 5; a name its server has is 419; "passWord" encrypted) with the
 ports of "DIOdata", answers {"id"} and pushes its record. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
 "keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
@@ -90,6 +90,7 @@ GENERATED_FIRST_ID = 1001
 _METHODS = ("Enum", "Enable", "Disable", "Delete", "EnumVendorModel", "GetCap", "TestConn", "Save", "EnumPort",
             "PollingDI", "PollingDO")
 TEST_FAILED = 400
+NAME_TAKEN = 419  # the code whose words say the name is used
 POLL_LIMIT_S = 10.0
 _STATUSES = (1, 1, 1, 3, 7, 8, 9, 10, 11, 12, 14)
 _VENDORS = (("Korvix", "IO-8"), ("Zentro", "ZX-2"), ("Acme", "A-1"), ("korvix", "IO-4"), ("unrecognized", ""))
@@ -430,7 +431,7 @@ async def save(ctx):
     owner = (_shown(ctx.state, module_id) or record).get("owner_crv_id", 0)
     for other in modules(ctx.state):
         if other.get("id") != module_id and other.get("name") == name and other.get("owner_crv_id", 0) == owner:
-            return ctx.fail(TEST_FAILED)
+            return ctx.fail(NAME_TAKEN)
     if ctx.param("CamPairing") is not None and not _pairings_valid(ctx.state, ctx.param("CamPairing")):
         return ctx.fail(INVALID)
     call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
@@ -472,7 +473,7 @@ async def _add(ctx, password):
             or not isinstance(vendor, str) or not isinstance(model, str) or not isinstance(password, str)):
         return ctx.fail(INVALID)
     if any(m.get("name") == name and m.get("owner_crv_id", 0) == owner for m in modules(ctx.state)):
-        return ctx.fail(TEST_FAILED)
+        return ctx.fail(NAME_TAKEN)
     pairing = ctx.param("CamPairing", [])
     if not _pairings_valid(ctx.state, pairing):
         return ctx.fail(INVALID)

@@ -31,7 +31,7 @@ Speaker groups ("BORV.Vantory.IPSpeaker.Group" v1): the host's "Enum" is the sou
 malformed list 120, nothing changed; a manager or administrator only, 105 otherwise) and pushes
 "ipSpeakerGrpUpdate" {"ipSpeakerGrpRecord": {"delData": {"data": [{"id": n}, ...]}}} unless the
 push is withheld. "Save" adds a group ("id" 0, the next free id) or replaces one ("name" 1 to 32
-characters, unique among the other groups, same case; "description" at most 60; "pairedCamId"
+characters, unique among the other groups, same case, else 419; "description" at most 60; "pairedCamId"
 0 or a camera; "grpIpSpeakers" [{"ipSpeakerId", "idOnRecServer", "name", "crvId", "role"}...],
 kept in the "Enum" form), answers {"id": saved id} and pushes the record as "updData" unless the
 push is withheld; a speaker another group holds is 536, a malformed or refused group 120, an
@@ -48,7 +48,7 @@ clear one is 120) and passes for a known model with an address and a port, else 
 5) or edits one: the same keys with "isPairedCamEnabled", "isKeepOutputSetting", "timeServer",
 "audioOutGain" ("0" with the output setting kept, else one of the model's gains or a number of
 its range), "pairedCamId" (0 or more) and "liveviewAudioSource" (an int, or "--" without a paired
-camera); the name 1 to 64 characters, no other speaker's (same case); the audio format one of the
+camera); the name 1 to 64 characters, no other speaker's (same case, else 419); the audio format one of the
 model's; the time server "" or one of the model's; the password encrypted (clear: 120). It is recorded in the Enum
 form ("hostname", "username", "audioType", "pairedCamEnabled", ...), answers {"id"} and pushes
 "ipSpeakerUpdate" with the record; refused (120), unknown id (117), no right (105: operation 59
@@ -88,6 +88,7 @@ RT_KEY = "ipspeaker_runtime"
 NO_SUCH = 117
 INVALID = 120
 GROUPED_SPEAKER = 536
+NAME_TAKEN = 419  # the code whose words say the name is used
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
@@ -398,7 +399,7 @@ async def save(ctx):
     if fields is None or (speaker_id == 0 and crv_id != 0 and crv_id not in _REC_SERVERS):
         return ctx.fail(INVALID)
     if any(s.get("name") == fields["name"] for s in speakers(ctx.state) if s.get("id") != speaker_id):
-        return ctx.fail(INVALID)
+        return ctx.fail(NAME_TAKEN)
     if record is None:
         # One id per speaker of the server, whatever fixture or app holds it.
         speaker_id = server_model.model(ctx.state).new_id("speaker", FIRST_ADDED_ID)
@@ -506,9 +507,10 @@ async def group_save(ctx):
         return ctx.fail(NO_SUCH)
     others = [g for g in groups if g.get("id") != group_id]
     taken = {m.get("ipSpeakerId") for g in others for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
-    if (not name.strip() or len(name) > GROUP_NAME_MAX or len(description) > GROUP_DESC_MAX
-            or any(g.get("name") == name for g in others)):
+    if not name.strip() or len(name) > GROUP_NAME_MAX or len(description) > GROUP_DESC_MAX:
         return ctx.fail(INVALID)
+    if any(g.get("name") == name for g in others):
+        return ctx.fail(NAME_TAKEN)
     if any(m["ipSpeakerId"] in taken for m in members):
         # The speaker's hardware plays for one group only: the error the client has the words of.
         return ctx.fail(GROUPED_SPEAKER)
