@@ -30,7 +30,9 @@
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/detection/EventDetectionTampering.h"
 #include "apps/camera/editor/FullCameraEdit.h"
+#include "widget/tab/BorvGroupedLeftTabWidget.h"
 #include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/tab/BorvTabButton.h"
 #include "apps/camera/detection/LevelBar.h"
 #include "apps/camera/detection/EventDetectionTriggerWin.h"
 #include "apps/camera/detection/mdarea/MDAreaEditWindow.h"
@@ -52,6 +54,9 @@
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/button/BorvButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/window/WindowLookups.h"
@@ -118,6 +123,7 @@ private slots:
     void cleanupTestCase();
 
     void playerAtTheWindowsDefaultSize();
+    void discardedChangeTakesItsHint();
     void playerPlaysOnForThirtySeconds();
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
@@ -227,6 +233,43 @@ void tst_EventDetectionSim::playerAtTheWindowsDefaultSize()
                  qPrintable(row + QStringLiteral(": %1x%2").arg(player->width()).arg(player->height())));
         QVERIFY2(player->IsPlayerPlaying(), qPrintable(row));
     }
+}
+
+// A motion source changed in the Edit Camera window asks to be saved in the status line; left for
+// another tab with the change discarded (Yes), the page reverts and its hint goes with the change.
+void tst_EventDetectionSim::discardedChangeTakesItsHint()
+{
+    m_editor->InitUi();
+    m_editor->SetCamId(1);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    auto *tabs = qobject_cast<BorvGroupedLeftTabWidget *>(m_editor->GetLeftTabWidget());
+    QVERIFY(tabs);
+    tabs->SwitchTab(m_tab);
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    // What the status line shows: nothing while it is hidden.
+    const auto status = [this] {
+        BorvStatusWidget *line = m_editor->GetBottomBar()->GetStatusWidget();
+        return line->isVisible() ? line->GetTextLabel()->GetCompleteText() : QString();
+    };
+    BorvComboBox *source = page->GetSourceCombo();
+    QVERIFY(source->count() > 1);
+    const int saved = source->currentIndex();
+    source->setCurrentIndex((saved + 1) % source->count());
+    QVERIFY(m_tab->IsDirty());
+    QCOMPARE(status(), StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status));
+
+    QWidget *next = tabs->GetPageList().first();
+    QTest::mousePress(tabs->GetTabBtn(next), Qt::LeftButton);
+    QTest::mouseRelease(tabs->GetTabBtn(next), Qt::LeftButton);
+    QVERIFY(tabs->GetPendingPageIndex() >= 0);
+    emit tabs->GetDirtyMsgBox()->SigYesClicked();
+    QCOMPARE(tabs->GetCurrentPage(), next);
+    QCOMPARE(source->currentIndex(), saved);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(status(), QString());
 }
 
 // The detection player plays for as long as its page is shown: 30 s of the camera's stream, sent
