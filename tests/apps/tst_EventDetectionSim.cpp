@@ -30,6 +30,8 @@
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/detection/EventDetectionTampering.h"
 #include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/record/CamDeviceInfo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "widget/tab/BorvGroupedLeftTabWidget.h"
 #include "widget/tab/BorvLeftTabWidget.h"
 #include "widget/tab/BorvTabButton.h"
@@ -138,6 +140,7 @@ private slots:
     void tamperingSaveAndReload_data();
     void tamperingSaveAndReload();
     void acapPageSaveAndAddresses();
+    void consoleLinkFromTheEditorsRecord();
     void displayAreaWindow();
     void relatedEventsSwitchTheSubTab();
     void motionApplicationPage();
@@ -732,6 +735,42 @@ void tst_EventDetectionSim::tamperingSaveAndReload()
     if (!duration.isEmpty())
         QCOMPARE(form.field->text(), duration);
     QCOMPARE(page->IsTriggerMotionChecked(), trigger);
+}
+
+// In the Edit Camera window the camera's web console is at the address of the camera record the
+// window loaded (what the camera list shows), not at one the source list may not hold.
+void tst_EventDetectionSim::consoleLinkFromTheEditorsRecord()
+{
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"),
+                  Parse(R"({"id": 3, "vendor": "AXIS", "host": "10.0.0.15", "port": "80"})"));
+    m_editor->InitUi();
+    m_editor->SetCamId(3);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    QCOMPARE(m_editor->GetCamInfo()->GetCamDeviceInfo().host, QStringLiteral("10.0.0.15"));
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_editor->GetLeftTabWidget()->SwitchTab(m_tab);
+    QVERIFY(done.count() > 0 || done.wait(kWaitMs));
+    auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
+    QVERIFY(page);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    QStandardItemModel *model = page->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 2, kWaitMs);
+    model->setData(model->index(2, EventDetectionAcap::COL_AS_EVENT), true);
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent/apps"), Parse(R"({"enableFailed": {"key": "host:3", "list": [9]}})"));
+    const QWidgetList beforeSave = QApplication::allWidgets();
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    BorvMsgWidget *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = NewWindow<BorvMsgWidget>(beforeSave)) != nullptr, kWaitMs);
+    QString text;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        text += label->text();
+    QVERIFY2(text.contains(QStringLiteral("href=\"http://10.0.0.15:80/\"")), qPrintable(text));
+    box->close();
 }
 
 void tst_EventDetectionSim::acapPageSaveAndAddresses()

@@ -1363,17 +1363,36 @@ private slots:
         editor->ShowAsModalWindow(m_window);
         editor->Load();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
-        // Of the cameras of recording server 3 only camera 4 has an input (sources.py); its ports
-        // come from the source list.
+        // A host camera: its inputs are those its listed record names ("DI 12"), and its
+        // schedule loads.
+        QVERIFY(editor->GetSourceBox()->SelectByData(0, -1) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Camera 12"), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Camera 12"));
+        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 12"}), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                for (const Json::Value &load : Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule")) {
+                    if (load["cameraId"].asInt() == 12 && load["DIIdx"].asInt() == 1) {
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            kWaitMs);
+        QVERIFY(!editor->GetPicker()->IsDirty());
+        const int hostLoads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size();
+        // Of the cameras of recording server 3 only camera 4 has an input (sources.py).
         QVERIFY(editor->GetSourceBox()->isVisible());
         QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
         QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
         QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
-        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule");
-        QCOMPARE(loads.size(), 1);
-        QCOMPARE(loads[0]["cameraId"].asInt(), 4);
-        QCOMPARE(loads[0]["DIIdx"].asInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size(),
+                                  hostLoads + 1, kWaitMs);
+        const Json::Value load = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").last();
+        QCOMPARE(load["cameraId"].asInt(), 4);
+        QCOMPARE(load["DIIdx"].asInt(), 1);
         PaintAll(editor->GetPicker(), 0);
         editor->SlotSave();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
