@@ -1674,6 +1674,29 @@ private slots:
         QCOMPARE(rules.GetSelectedActIdString(), QStringLiteral("33"));
     }
 
+    // A shown page whose rows arrive: the name column keeps its share of the table (names are not
+    // cut to "All ac..." in a narrow column).
+    void batchPageColumnsAfterRows()
+    {
+        NotifyActRulePage rules;
+        rules.resize(700, 400);
+        rules.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rules));
+        Json::Value params(Json::objectValue);
+        params["start"] = 0;
+        rules.InitializePage();
+        rules.LoadActRuleCallBack(
+            true, Parse(R"({"actRule":[{"name":"Lobby motion and a long rule name","status":0,
+                                        "actions":[{"id":31,"actId":22}]}],"total":1})"),
+            params, nullptr);
+        QCoreApplication::processEvents();
+        BorvTable *table = rules.GetTable();
+        const int viewport = table->viewport()->width();
+        QVERIFY2(table->columnWidth(0) >= viewport * 560 / 670 - 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(table->columnWidth(0)).arg(viewport)));
+        QCOMPARE(table->columnWidth(0) + table->columnWidth(1), viewport);
+    }
+
     // The row delegate: offsets with and without icons, check-cell clicks, double clicks, groups.
     void batchDelegate()
     {
