@@ -126,7 +126,8 @@ private slots:
 
     void playerAtTheWindowsDefaultSize();
     void discardedChangeTakesItsHint();
-    void playerPlaysOnForThirtySeconds();
+    void playerPlaysOn_data();
+    void playerPlaysOn();
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
     void saveAndRefusal();
@@ -276,13 +277,24 @@ void tst_EventDetectionSim::discardedChangeTakesItsHint()
 }
 
 // The detection player plays for as long as its page is shown: 30 s of the camera's stream, sent
-// six times as fast as the clock and watched for pictures in the stream's own time, come as
+// six times as fast as the clock, and a soak of 10 minutes sent twenty times as fast, watched for
+// pictures in the stream's own time, come as
 // pictures through the detection area editor opened and closed and a change of the motion
 // source, and at no time does the player say "No signal", stop or start its stream again.
-void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
+void tst_EventDetectionSim::playerPlaysOn_data()
 {
-    constexpr int kSpeed = 6;
-    constexpr qint64 kStreamMs = 30000;
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("streamSeconds");
+    QTest::newRow("30 s") << 6 << 30;
+    QTest::newRow("10 minutes") << 20 << 600;
+}
+
+void tst_EventDetectionSim::playerPlaysOn()
+{
+    QFETCH(int, speed);
+    QFETCH(int, streamSeconds);
+    const int kSpeed = speed;
+    const qint64 kStreamMs = qint64(streamSeconds) * 1000;
     Json::Value fast;
     fast["live_speed"] = kSpeed;
     QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), fast), "success", false));
@@ -295,7 +307,7 @@ void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
     qint64 fastFromMs = -1;
     qint64 firstPts = 0;
     BorvPlayer *player = nullptr;
-    BorvPlayer::SetSignalClock([&wall, &fastFromMs, &firstPts, &player] {
+    BorvPlayer::SetSignalClock([&wall, &fastFromMs, &firstPts, &player, kSpeed] {
         const qint64 now = wall.elapsed();
         if (fastFromMs < 0 || !player) {
             return now;
