@@ -259,6 +259,7 @@ private slots:
     void deleteWindowTicks();
     void multiSelectField_data();
     void multiSelectField();
+    void deleteWindowRefusalsShowWhole();
     void multiSelectFieldTooltip();
 };
 
@@ -2819,6 +2820,29 @@ void tst_ActRule::actionPageAddDelete()
     QCOMPARE(page->GetFieldSetCount(), 2);
     QCOMPARE(page->GetFieldSets().first()->GetIdx(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The Delete window's refusals show whole in its status line, beside its buttons (nothing cut to
+// "At least one item must ...").
+void tst_ActRule::deleteWindowRefusalsShowWhole()
+{
+    ActRuleDelWin win(3, StrTable::LoadStr(StrTable::action_rule_event));
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    BorvElideLabel *status = win.GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    // None ticked, then every one.
+    win.SlotSave();
+    QCoreApplication::processEvents();
+    QCOMPARE(status->GetCompleteText(), StrTable::LoadStr(StrTable::vtry_common_select_one));
+    QCOMPARE(status->text(), status->GetCompleteText());
+    for (int row = 0; row < 3; ++row)
+        win.GetModel()->setData(win.GetModel()->index(row, 0), true, Qt::DisplayRole);
+    win.SlotSave();
+    QCoreApplication::processEvents();
+    QCOMPARE(status->GetCompleteText(), StrTable::LoadStr(StrTable::action_rule_del_keep_one));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), status->GetCompleteText());
+    QVERIFY(win.isVisible());
 }
 
 void tst_ActRule::multiSelectFieldTooltip()
