@@ -2968,7 +2968,9 @@ void tst_ActRule::deleteWindowTicks()
     QPointer<ActRuleDelWin> win = new ActRuleDelWin(count, QStringLiteral("Action"));
     QCOMPARE(win->GetModel()->rowCount(), count);
     QCOMPARE(win->GetModel()->index(count - 1, 1).data().toString(), QStringLiteral("Action %1").arg(count));
-    QCOMPARE(win->size(), QSize(420, 315));
+    // At least its own width, wider for a refusal the status line must show whole.
+    QVERIFY2(win->width() >= 420, qPrintable(QString::number(win->width())));
+    QCOMPARE(win->height(), 315);
     QSignalSpy deleted(win.data(), &ActRuleDelWin::SigDelectAction);
     if (checkAll) {
         win->GetHeader()->ToggleHeader(0);
