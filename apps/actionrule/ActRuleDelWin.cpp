@@ -1,5 +1,6 @@
 #include "apps/actionrule/ActRuleDelWin.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -13,6 +14,9 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 
 namespace ActRuleDelWinFile {
 constexpr int kWidth = 420;
@@ -20,6 +24,9 @@ constexpr int kHeight = 315;
 constexpr int kRowHeight = 30;
 constexpr int kTickColumnWidth = 48;
 constexpr int kNameColumnWidth = 162;
+// Beside its text a status line holds its icon and margins; the bar spaces its buttons.
+constexpr int kStatusFrame = 100;
+constexpr int kBarSpacing = 10;
 }  // namespace ActRuleDelWinFile
 
 ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord)
@@ -69,6 +76,26 @@ ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord)
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &ActRuleDelWin::SlotSave);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
+    FitRefusals();
+}
+
+void ActRuleDelWin::FitRefusals()
+{
+    // The window is as wide as its refusals need beside its buttons in the status line, at least
+    // its own width: a refusal is read whole, never cut.
+    const QFontMetrics metrics(GetBottomBar()->GetStatusWidget()->GetTextLabel()->font());
+    int text = 0;
+    for (StrTable::StringID id : {StrTable::vtry_common_select_one, StrTable::action_rule_del_keep_one}) {
+        text = qMax(text, metrics.horizontalAdvance(StrTable::LoadStr(id)));
+    }
+    int buttons = 0;
+    for (BOTTOM_BUTTON_ID id : {BOTTOM_BTN_CLOSE, BOTTOM_BTN_SAVE}) {
+        if (QAbstractButton *button = GetButton(id)) {
+            buttons += button->sizeHint().width() + ActRuleDelWinFile::kBarSpacing;
+        }
+    }
+    setFixedSize(qMax(ActRuleDelWinFile::kWidth, text + buttons + ActRuleDelWinFile::kStatusFrame),
+                 ActRuleDelWinFile::kHeight);
 }
 
 ActRuleDelWin::~ActRuleDelWin() = default;

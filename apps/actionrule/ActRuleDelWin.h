@@ -44,6 +44,7 @@ public slots:
     void SlotSave();
 
 private:
+    void FitRefusals();
     int m_count = 0;
     QString m_itemWord;
     QStandardItemModel *m_model = nullptr;

@@ -13,6 +13,7 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvInvalidField.h"
@@ -76,6 +77,10 @@ ActRuleEditor::ActRuleEditor(const Json::Value &ruleList, const QString &ruleNam
     connect(m_mgr, &ActRulePageMgr::SigEnumRecAdoPatternDone, this, &ActRuleEditor::SlotCheckUnmask);
     connect(m_mgr, &ActRulePageMgr::SigTextCopyDone, this, &ActRuleEditor::SlotTextCopyDone);
     connect(m_mgr, &ActRulePageMgr::SigSendSaveWebapi, this, &ActRuleEditor::SlotSendSaveWebapi);
+    connect(m_mgr, &ActRulePageMgr::SigSaveCancelled, this, [this]() {
+        GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_change_not_save),
+                                        BorvStatusWidget::kStatusShowMs);
+    });
     connect(m_mgr, &ActRulePageMgr::SigGetSaveCallback, this, &ActRuleEditor::SlotGetSaveCallback);
     connect(m_mgr, &ActRulePageMgr::SigScheduleConflict, this, &ActRuleEditor::SlotShowScheduleConflict);
     connect(m_mgr, &ActRulePageMgr::SigShowServDisconnectMsg, this, &ActRuleEditor::SlotShowServDisconnectMsg);

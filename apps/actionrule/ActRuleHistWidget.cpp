@@ -19,6 +19,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/WidgetUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
@@ -115,6 +116,9 @@ ActRuleHistWidget::ActRuleHistWidget() : QWidget(nullptr)
     connect(m_downloadBtn, &QAbstractButton::clicked, this, &ActRuleHistWidget::SlotDownload);
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, &ActRuleHistWidget::SlotRefresh);
     connect(m_hintPanel, &BorvHintPanel::SigLinkActivated, this, &ActRuleHistWidget::SigShowListTab);
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this, &ActRuleHistWidget::SlotWebSocketUpdate);
+    }
     m_hintPanel->SetText(
         ActRuleUtils::ComposeHyperLinkText(StrTable::LoadStr(StrTable::action_rule_history_empty_hint)));
 }
@@ -180,6 +184,10 @@ void ActRuleHistWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_shown) {
+        if (m_stale) {
+            m_stale = false;
+            ListWebApi();
+        }
         return;
     }
     m_shown = true;
@@ -197,12 +205,15 @@ void ActRuleHistWidget::SetColumnWidth()
     }
 }
 
-void ActRuleHistWidget::ListWebApi()
+void ActRuleHistWidget::ListWebApi(bool masked)
 {
     Json::Value params(Json::objectValue);
     params["start"] = m_pageBar->GetCurrentPage() * kPageSize;
     params["limit"] = kPageSize;
-    MaskView(true);
+    if (masked) {
+        MaskView(true);
+    }
+    m_listing = true;
     ActRuleHistWidgetFile::Send(this, QStringLiteral("ListHistory"), params,
                                 &ActRuleHistWidget::ListCallback);
 }
@@ -215,7 +226,26 @@ void ActRuleHistWidget::SlotRefresh()
 void ActRuleHistWidget::ListCallback(bool ok, const Json::Value &data, const Json::Value &,
                                      QSharedPointer<Destructible>)
 {
+    m_listing = false;
     ApplyListReply(ok, data);
+    if (m_listAgain) {
+        m_listAgain = false;
+        ListWebApi(false);
+    }
+}
+
+void ActRuleHistWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD command, const Json::Value &)
+{
+    if (command != WS_CMD_LOG_UPDATE || !m_shown) {
+        return;
+    }
+    if (!isVisible()) {
+        m_stale = true;
+    } else if (m_listing) {
+        m_listAgain = true;
+    } else {
+        ListWebApi(false);
+    }
 }
 
 void ActRuleHistWidget::ApplyListReply(bool ok, const Json::Value &data)

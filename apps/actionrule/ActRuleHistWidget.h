@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include "webapi/WebSocketUtils.h"
 #include "widget/mixin/BorvHelpIndexable.h"
 
 class BorvButton;
@@ -68,12 +69,16 @@ public slots:
     void SlotConfirmDownload();
     void SlotRefresh();
     void SlotUpdateBtnStatus();
+    // The server logs every run of a rule and pushes the log: the shown page is listed again
+    // (once more after the listing in flight, if any); a hidden history lists at its next show.
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD command, const Json::Value &data);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ListWebApi();
+    // A page listed for a push comes without the mask (the user did not ask for it).
+    void ListWebApi(bool masked = true);
     void ListCallback(bool ok, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
     void ClearCallback(bool ok, const Json::Value &data, const Json::Value &params,
@@ -84,6 +89,10 @@ private:
 
     int m_count = 0;
     bool m_shown = false;
+    // A listing is in flight; a push came meanwhile; a push came while hidden.
+    bool m_listing = false;
+    bool m_listAgain = false;
+    bool m_stale = false;
     BorvCategoryPage *m_page = nullptr;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_clearBtn = nullptr;

@@ -1086,12 +1086,16 @@ QString ActRulePageMgr::NotiConfirmText()
 
 void ActRulePageMgr::ShowNotiConfirm()
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(m_parent, NotiConfirmText(), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    // The sentence asks nothing: its choices say what they do, Save the rule as it is or Cancel
+    // the save and keep editing (the window says that nothing was saved).
+    BorvMsgWidget *box =
+        BorvMsgWidget::ShowMsgBox(m_parent, NotiConfirmText(), ICON_TYPE_QUESTION, MSG_BTNS_SAVE_CANCEL);
     if (!box) {
         return;
     }
     m_notiBox = box;
-    connect(box, &BorvMsgWidget::SigYesClicked, this, &ActRulePageMgr::SigSendSaveWebapi);
+    connect(box, &BorvMsgWidget::SigSaveClicked, this, &ActRulePageMgr::SigSendSaveWebapi);
+    connect(box, &BorvMsgWidget::SigCancelClicked, this, &ActRulePageMgr::SigSaveCancelled);
     connect(box, &BorvMsgWidget::SigMsgLinkClick, this, &ActRulePageMgr::SlotNotiLink);
 }
 

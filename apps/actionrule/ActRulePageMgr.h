@@ -194,6 +194,8 @@ signals:
     void SigEnumRecAdoPatternDone();
     void SigRuleTypeChanged();
     void SigSendSaveWebapi();
+    // The user chose not to save after the notification question: the rule stays as edited.
+    void SigSaveCancelled();
     void SigScheduleConflict();
     void SigGetSaveCallback(bool blSuccess, VTRY_WEBAPI_ERR_CODE ErrCode);
     void SigShowServDisconnectMsg(QString strServName);

@@ -5,6 +5,8 @@
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
@@ -35,6 +37,10 @@ ActRuleWizard::ActRuleWizard(const Json::Value &ruleList)
     connect(m_mgr, &ActRulePageMgr::SigShowServDisconnectMsg, this, &ActRuleWizard::SlotShowServDisconnectMsg);
     connect(m_mgr, &ActRulePageMgr::SigTextCopyDone, this, &ActRuleWizard::SlotTextCopyDone);
     connect(m_mgr, &ActRulePageMgr::SigSendSaveWebapi, this, &ActRuleWizard::SlotSendSaveWebapi);
+    connect(m_mgr, &ActRulePageMgr::SigSaveCancelled, this, [this]() {
+        GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_change_not_save),
+                                        BorvStatusWidget::kStatusShowMs);
+    });
     connect(m_mgr, &ActRulePageMgr::SigGetSaveCallback, this, &ActRuleWizard::SlotGetSaveCallback);
     connect(m_mgr, &ActRulePageMgr::SigScheduleConflict, this, &ActRuleWizard::SlotShowScheduleConflict);
     connect(this, &ActRuleWizard::SigPostInit, this, &ActRuleWizard::SlotPostInit);

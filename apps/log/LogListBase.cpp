@@ -237,8 +237,9 @@ void LogListBase::BuildModeRows()
     m_modeMenu->UpdateBtnList({m_dateItem, m_levelItem, m_serverItem});
     RetranslateMenuRows();
     UpdateModeTicks();
-    // The menu shows every tick it is handed until the category first changes its level.
-    if (m_serverMenu >= 0) {
+    // The menu shows every tick it is handed until the category first changes its level; a plain
+    // host's list has no server level, so never its tick.
+    if (m_serverMenu >= 0 || !CmsUtil::IsCmsHost()) {
         UpdateMenu();
     }
 }

@@ -102,6 +102,8 @@ void NotifyBatchSourcePage::InitGridItem()
         m_model->appendRow({name, check});
     }
     m_filterModel->setSourceModel(m_model);
+    // The reset gave the header its default section sizes: the columns take their shares again.
+    m_table->ResizeColumns();
 }
 
 bool NotifyBatchSourcePage::IsGroupRow(int row) const

@@ -709,10 +709,21 @@ void NotifySettingsEditSchedule::LoadEventItemList()
         m_itemCmb->clear();
         const int type = Type();
         if (GetKind() == KIND_CAMERA && type == 7) {
-            const BorvDevInfo camera = m_srcList->GetCamInfo(CurrentServerId(), deviceId, 0, 0);
-            for (const IOPortDevInfo &port : camera.ioPorts) {
-                if (port.ioType == 3) {
-                    m_itemCmb->addItem(port.name, port.idx + 1);
+            // The inputs of the camera record the device row was filtered on (its "DINum" counts
+            // them); the source list's ports only for a record that lists none.
+            const Json::Value &ports = Array(record, "io_list");
+            if (!ports.empty()) {
+                for (const Json::Value &port : ports) {
+                    if (JsonIn(port, "io_type", 0) == 3) {
+                        m_itemCmb->addItem(Text(port, "name"), JsonIn(port, "idx", 0) + 1);
+                    }
+                }
+            } else {
+                const BorvDevInfo camera = m_srcList->GetCamInfo(CurrentServerId(), deviceId, 0, 0);
+                for (const IOPortDevInfo &port : camera.ioPorts) {
+                    if (port.ioType == 3) {
+                        m_itemCmb->addItem(port.name, port.idx + 1);
+                    }
                 }
             }
         } else if (GetKind() == KIND_CAMERA && type == 13) {

@@ -39,7 +39,7 @@ QString SnapshotListDelegate::TagText(const QModelIndex &index)
     if (index.data(SNAPSHOT_ROLE_MODIFIED_CNT).toInt() != 0) {
         tags << StrTable::LoadStr(StrTable::snapshot_modified);
     }
-    return tags.isEmpty() ? QString() : QStringLiteral(" - %1").arg(tags.join(QStringLiteral(" , ")));
+    return tags.isEmpty() ? QString() : QStringLiteral(" - %1").arg(tags.join(QStringLiteral(", ")));
 }
 
 QString SnapshotListDelegate::TimesTip(const QModelIndex &index)

@@ -295,7 +295,9 @@ int UserInfoForm::UserStatus() const
 
 QString UserInfoForm::ExpireDate() const
 {
-    return m_type == USER_INFO_FORM_EDIT ? m_status->ExpireDate() : QString();
+    // Only an account disabled from a date has one: the field's date is not the user's choice
+    // while "Disable this account" is unticked or "Immediately" is chosen.
+    return m_type == USER_INFO_FORM_EDIT && m_status->UserStatus() == 3 ? m_status->ExpireDate() : QString();
 }
 
 bool UserInfoForm::IsChangingPhoto()

@@ -259,6 +259,7 @@ private slots:
     void deleteWindowTicks();
     void multiSelectField_data();
     void multiSelectField();
+    void deleteWindowRefusalsShowWhole();
     void multiSelectFieldTooltip();
 };
 
@@ -2821,6 +2822,29 @@ void tst_ActRule::actionPageAddDelete()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The Delete window's refusals show whole in its status line, beside its buttons (nothing cut to
+// "At least one item must ...").
+void tst_ActRule::deleteWindowRefusalsShowWhole()
+{
+    ActRuleDelWin win(3, StrTable::LoadStr(StrTable::action_rule_event));
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    BorvElideLabel *status = win.GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    // None ticked, then every one.
+    win.SlotSave();
+    QCoreApplication::processEvents();
+    QCOMPARE(status->GetCompleteText(), StrTable::LoadStr(StrTable::vtry_common_select_one));
+    QCOMPARE(status->text(), status->GetCompleteText());
+    for (int row = 0; row < 3; ++row)
+        win.GetModel()->setData(win.GetModel()->index(row, 0), true, Qt::DisplayRole);
+    win.SlotSave();
+    QCoreApplication::processEvents();
+    QCOMPARE(status->GetCompleteText(), StrTable::LoadStr(StrTable::action_rule_del_keep_one));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), status->GetCompleteText());
+    QVERIFY(win.isVisible());
+}
+
 void tst_ActRule::multiSelectFieldTooltip()
 {
     ActRuleMultiSelectField field;
@@ -2944,7 +2968,9 @@ void tst_ActRule::deleteWindowTicks()
     QPointer<ActRuleDelWin> win = new ActRuleDelWin(count, QStringLiteral("Action"));
     QCOMPARE(win->GetModel()->rowCount(), count);
     QCOMPARE(win->GetModel()->index(count - 1, 1).data().toString(), QStringLiteral("Action %1").arg(count));
-    QCOMPARE(win->size(), QSize(420, 315));
+    // At least its own width, wider for a refusal the status line must show whole.
+    QVERIFY2(win->width() >= 420, qPrintable(QString::number(win->width())));
+    QCOMPARE(win->height(), 315);
     QSignalSpy deleted(win.data(), &ActRuleDelWin::SigDelectAction);
     if (checkAll) {
         win->GetHeader()->ToggleHeader(0);

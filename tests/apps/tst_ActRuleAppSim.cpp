@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include "RecordingAudioDevice.h"
+#include "RecSimSession.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
@@ -161,6 +162,7 @@ private slots:
     void laterTabsBuiltWhenFirstShown_data();
     void laterTabsBuiltWhenFirstShown();
     void historyPagedClearedDownloaded();
+    void historyFollowsFiredRules();
     void advancedSavedAndRefused();
     void recordingServerMaskedUntilAddons_data();
     void recordingServerMaskedUntilAddons();
@@ -659,7 +661,48 @@ void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown()
     tabs->setCurrentIndex(tab);
     QCOMPARE(tabs->GetPage(tab), page);
     QCOMPARE(Requests(name.constData()).size(), 1);
-    QCOMPARE(m_app->size(), windowSize);
+    // The window may grow for the rows of a page built later (the opening fit follows every list
+    // it shows until the user sizes it), never shrink, and stays on the desktop.
+    QCOMPARE(m_app->width(), windowSize.width());
+    QVERIFY(m_app->height() >= windowSize.height());
+    QVERIFY(m_dialog->geometry().contains(m_app->geometry()));
+}
+
+// The history follows the server's push: each rule the server runs is logged and pushed, and the
+// shown page lists again without a refresh of the user's (nor a mask); a hidden history lists at
+// its next show.
+void tst_ActRuleAppSim::historyFollowsFiredRules()
+{
+    QVERIFY(Open());
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    ActRuleHistWidget *history = m_app->GetHistoryTab();
+    m_app->GetTabWidget()->SetCurrentWidget(history);
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
+    QCOMPARE(history->GetPageBar()->GetTotalCount(), 120);
+    Json::Value motion(Json::objectValue);
+    motion["evtSrc"] = 0;
+    motion["evtId"] = 5;
+    motion["evtDevId"] = 1;
+    const auto fire = [&] {
+        return m_sim.Control("POST", QStringLiteral("/__sim/ruleengine/fire"), motion)["data"]["rules"].size();
+    };
+    QCOMPARE(fire(), 1u);
+    QCOMPARE(fire(), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetPageBar()->GetTotalCount(), 122, kWaitMs);
+    QCOMPARE(history->GetModel()->index(0, 2).data().toString(), QStringLiteral("Lobby motion snapshot"));
+    QVERIFY(!history->GetLoadingMask()->isVisible());
+
+    // Hidden, it lists again only when it shows.
+    m_app->GetTabWidget()->setCurrentIndex(ActRuleWidget::TAB_LIST);
+    QVERIFY(WebApiIdle::Wait());
+    const int lists = Requests("ListHistory").size();
+    QSignalSpy pushed(WebSocketNotifier::GetInstance(), &WebSocketNotifier::SigWebsocketUpdate);
+    QCOMPARE(fire(), 1u);
+    QTRY_VERIFY_WITH_TIMEOUT(!pushed.isEmpty(), kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(Requests("ListHistory").size(), lists);
+    m_app->GetTabWidget()->SetCurrentWidget(history);
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetPageBar()->GetTotalCount(), 123, kWaitMs);
 }
 
 void tst_ActRuleAppSim::historyPagedClearedDownloaded()
@@ -1048,9 +1091,9 @@ void tst_ActRuleAppSim::notificationRuleConfirmed_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("every channel off, Yes") << R"({"noti": {}})" << true << true << true;
-    QTest::newRow("every channel off, No") << R"({"noti": {}})" << true << false << false;
-    QTest::newRow("status refused, Yes") << R"({"fail": "GetNotiServiceStatus", "code": 117})" << true << true << true;
+    QTest::newRow("every channel off, Save") << R"({"noti": {}})" << true << true << true;
+    QTest::newRow("every channel off, Cancel") << R"({"noti": {}})" << true << false << false;
+    QTest::newRow("status refused, Save") << R"({"fail": "GetNotiServiceStatus", "code": 117})" << true << true << true;
     QTest::newRow("mail on: no question") << R"({"noti": {"enable_mail": true}})" << false << false << true;
     QTest::newRow("mobile on: no question") << R"({"noti": {"enable_mobile": true}})" << false << false << true;
 }
@@ -1080,11 +1123,11 @@ void tst_ActRuleAppSim::notificationRuleConfirmed()
         QTRY_COMPARE_WITH_TIMEOUT(WindowMgr::GetInstance()->RetrieveAppListByType(APP_NOTIFICATION).size(), 1,
                                   kWaitMs);
         QVERIFY(editor->GetPageMgr()->GetNotiConfirmBox());
-        if (yes) {
-            emit box->SigYesClicked();
-        } else {
-            emit box->SigNoClicked();
-        }
+        // The choices say what they do: Save the rule as it is, or Cancel the save.
+        QVERIFY(!box->GetButton(MSG_BTN_YES) && !box->GetButton(MSG_BTN_NO));
+        QCOMPARE(box->GetButton(MSG_BTN_SAVE)->text(), StrTable::LoadStr(StrTable::vtry_common_common_save));
+        QCOMPARE(box->GetButton(MSG_BTN_CANCEL)->text(), StrTable::LoadStr(StrTable::vtry_common_common_cancel));
+        box->GetButton(yes ? MSG_BTN_SAVE : MSG_BTN_CANCEL)->click();
     }
     if (saved) {
         QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
@@ -1092,6 +1135,11 @@ void tst_ActRuleAppSim::notificationRuleConfirmed()
     } else {
         QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("Save").size(), 0);
+        // Nothing saved, said so; the edit is still there to save later.
+        QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_change_not_save));
+        QCOMPARE(editor->GetPageMgr()->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Lobby notified"));
+        QVERIFY(editor->GetPageMgr()->IsDirty());
+        QVERIFY(!editor->IsMasking());
     }
     DropMsgBoxes();
     delete editor.data();
@@ -1650,8 +1698,10 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
                               << "Barrier:2,Warning light:3" << true << false;
     // "DONum" 0: neither output action is offered.
     QTest::newRow("Spare I/O") << 0 << 9 << QString() << QString() << true << true;
-    // No "DONum" in the record and no output listed: no output action leads anywhere.
-    QTest::newRow("Lobby IO without DONum") << 0 << 21 << QString() << QString() << false << true;
+    // No "DONum" in the record, but its port list names an output (its siren): the actions lead
+    // to that output.
+    QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"
+                                            << "Siren:2" << false << false;
     // A module of recording server 3: its record is the one filed under its id there.
     QTest::newRow("Dock IO on server 3") << 3 << 22 << "Activate digital output:10,Deactivate digital output:14"
                                          << "Dock light:2" << true << false;

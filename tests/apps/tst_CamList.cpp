@@ -422,6 +422,8 @@ void tst_CamList::displayTexts_data()
     QTest::newRow("fps unknown") << "fps" << 1 << "Korvix" << "" << 30 << "Unknown";
     QTest::newRow("fps zero") << "fps" << 0 << "Korvix" << "" << 0 << "--";
     QTest::newRow("fps value") << "fps" << 0 << "Korvix" << "" << 25 << "25";
+    QTest::newRow("server listed") << "server" << 0 << "" << "Lobby NVR" << 0 << "[Lobby NVR]";
+    QTest::newRow("server not listed") << "server" << 0 << "" << "" << 0 << "[Unknown]";
 }
 
 void tst_CamList::displayTexts()
@@ -439,6 +441,8 @@ void tst_CamList::displayTexts()
         got = CamListDelegate::GetDisplayVideoFormat(flags, value);
     else if (kind == QLatin1String("resolution"))
         got = CamListDelegate::GetDisplayResolution(flags, value);
+    else if (kind == QLatin1String("server"))
+        got = CamListDelegate::GetDisplayServer(value);
     else
         got = CamListDelegate::GetDisplayFps(flags, vendor == QLatin1String("User"), fps);
     QCOMPARE(got, expected);

@@ -165,6 +165,8 @@ private slots:
 
     // ---- Server table against the simulator ----
     void serverRows();
+    void serverRowTitles_data();
+    void serverRowTitles();
     void serverAddedCount_data();
     void serverAddedCount();
     void serverSelectionAcrossRefresh();
@@ -630,8 +632,9 @@ void tst_CameraAddWizardSim::serverRows()
     }
     // Status 5 (server 5 is in state 3), status 1 (41) and slave mode 1 (42) are not listed.
     QCOMPARE(enabled.keys(), (QList<int>{0, 3, 43, 44, 45}));
-    QCOMPARE(table.item(0, 1)->text().startsWith(StrTable::LoadStr(StrTable::vtry_common_local_host)), true);
-    QCOMPARE(table.item(1, 1)->text(), QStringLiteral("Lobby NVR[CRV-920]"));
+    QVERIFY(table.item(0, 1)->text().startsWith(StrTable::LoadStr(StrTable::vtry_common_local_host)));
+    QVERIFY(!table.item(0, 1)->text().contains(QLatin1String("[]")));
+    QCOMPARE(table.item(1, 1)->text(), QStringLiteral("Lobby NVR [CRV-920]"));
     QCOMPARE(table.item(1, 2)->text(), QStringLiteral("192.168.10.31"));
     QCOMPARE(table.item(1, 0)->data(ServerTable::ROLE_AVAIL_DEV_COUNT).toInt(), 40 - 12);
     QVERIFY(enabled[0] && enabled[3]);
@@ -645,6 +648,30 @@ void tst_CameraAddWizardSim::serverRows()
     QCOMPARE(table.GetSelectedCrvId(), -1);
     table.SlotRowSelected(table.GetModel()->index(1, 1));
     QCOMPARE(table.GetSelectedCrvId(), 3);
+}
+
+// A server's title in the picker (the add wizards' and the migration wizard's destination list):
+// the name, a space and the model in brackets; a server without a model is named alone.
+void tst_CameraAddWizardSim::serverRowTitles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a model") << "Lobby NVR" << "CRV-920" << "Lobby NVR [CRV-920]";
+    QTest::newRow("no model") << "OTP NVR" << "" << "OTP NVR";
+    QTest::newRow("a blank model") << "OTP NVR" << "  " << "OTP NVR";
+}
+
+void tst_CameraAddWizardSim::serverRowTitles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, model);
+    QFETCH(QString, title);
+    QCOMPARE(ServerTable::RowTitle(name, model), title);
+    ServerTable table(nullptr, SERVER_TABLE_SELECT);
+    table.AddRow(name, QStringLiteral("10.0.0.1"), model, 7, 0);
+    QCOMPARE(table.item(0, 1)->text(), title);
+    QCOMPARE(table.item(0, 1)->toolTip(), title);
 }
 
 void tst_CameraAddWizardSim::serverAddedCount_data()
@@ -722,7 +749,8 @@ void tst_CameraAddWizardSim::serverListMalformed()
         QTRY_VERIFY_WITH_TIMEOUT(journal.Contains(line), kWaitMs);
     if (mode == QLatin1String("members")) {
         QCOMPARE(table.item(1, 0)->data(ServerTable::ROLE_CRV_ID).toInt(), 0);
-        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("[]"));
+        // Neither a name nor a model: no empty brackets.
+        QCOMPARE(table.item(1, 1)->text(), QString());
     }
 }
 

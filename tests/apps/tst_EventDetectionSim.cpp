@@ -30,7 +30,11 @@
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/detection/EventDetectionTampering.h"
 #include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/record/CamDeviceInfo.h"
+#include "apps/camera/record/CamInfo.h"
+#include "widget/tab/BorvGroupedLeftTabWidget.h"
 #include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/tab/BorvTabButton.h"
 #include "apps/camera/detection/LevelBar.h"
 #include "apps/camera/detection/EventDetectionTriggerWin.h"
 #include "apps/camera/detection/mdarea/MDAreaEditWindow.h"
@@ -52,6 +56,9 @@
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/button/BorvButton.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/window/WindowLookups.h"
@@ -118,7 +125,9 @@ private slots:
     void cleanupTestCase();
 
     void playerAtTheWindowsDefaultSize();
-    void playerPlaysOnForThirtySeconds();
+    void discardedChangeTakesItsHint();
+    void playerPlaysOn_data();
+    void playerPlaysOn();
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
     void saveAndRefusal();
@@ -132,6 +141,7 @@ private slots:
     void tamperingSaveAndReload_data();
     void tamperingSaveAndReload();
     void acapPageSaveAndAddresses();
+    void consoleLinkFromTheEditorsRecord();
     void displayAreaWindow();
     void relatedEventsSwitchTheSubTab();
     void motionApplicationPage();
@@ -229,14 +239,62 @@ void tst_EventDetectionSim::playerAtTheWindowsDefaultSize()
     }
 }
 
+// A motion source changed in the Edit Camera window asks to be saved in the status line; left for
+// another tab with the change discarded (Yes), the page reverts and its hint goes with the change.
+void tst_EventDetectionSim::discardedChangeTakesItsHint()
+{
+    m_editor->InitUi();
+    m_editor->SetCamId(1);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    auto *tabs = qobject_cast<BorvGroupedLeftTabWidget *>(m_editor->GetLeftTabWidget());
+    QVERIFY(tabs);
+    tabs->SwitchTab(m_tab);
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    // What the status line shows: nothing while it is hidden.
+    const auto status = [this] {
+        BorvStatusWidget *line = m_editor->GetBottomBar()->GetStatusWidget();
+        return line->isVisible() ? line->GetTextLabel()->GetCompleteText() : QString();
+    };
+    BorvComboBox *source = page->GetSourceCombo();
+    QVERIFY(source->count() > 1);
+    const int saved = source->currentIndex();
+    source->setCurrentIndex((saved + 1) % source->count());
+    QVERIFY(m_tab->IsDirty());
+    QCOMPARE(status(), StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status));
+
+    QWidget *next = tabs->GetPageList().first();
+    QTest::mousePress(tabs->GetTabBtn(next), Qt::LeftButton);
+    QTest::mouseRelease(tabs->GetTabBtn(next), Qt::LeftButton);
+    QVERIFY(tabs->GetPendingPageIndex() >= 0);
+    emit tabs->GetDirtyMsgBox()->SigYesClicked();
+    QCOMPARE(tabs->GetCurrentPage(), next);
+    QCOMPARE(source->currentIndex(), saved);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(status(), QString());
+}
+
 // The detection player plays for as long as its page is shown: 30 s of the camera's stream, sent
-// six times as fast as the clock and watched for pictures in the stream's own time, come as
+// six times as fast as the clock, and a soak of 10 minutes sent twenty times as fast, watched for
+// pictures in the stream's own time, come as
 // pictures through the detection area editor opened and closed and a change of the motion
 // source, and at no time does the player say "No signal", stop or start its stream again.
-void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
+void tst_EventDetectionSim::playerPlaysOn_data()
 {
-    constexpr int kSpeed = 6;
-    constexpr qint64 kStreamMs = 30000;
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("streamSeconds");
+    QTest::newRow("30 s") << 6 << 30;
+    QTest::newRow("10 minutes") << 20 << 600;
+}
+
+void tst_EventDetectionSim::playerPlaysOn()
+{
+    QFETCH(int, speed);
+    QFETCH(int, streamSeconds);
+    const int kSpeed = speed;
+    const qint64 kStreamMs = qint64(streamSeconds) * 1000;
     Json::Value fast;
     fast["live_speed"] = kSpeed;
     QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), fast), "success", false));
@@ -249,7 +307,7 @@ void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
     qint64 fastFromMs = -1;
     qint64 firstPts = 0;
     BorvPlayer *player = nullptr;
-    BorvPlayer::SetSignalClock([&wall, &fastFromMs, &firstPts, &player] {
+    BorvPlayer::SetSignalClock([&wall, &fastFromMs, &firstPts, &player, kSpeed] {
         const qint64 now = wall.elapsed();
         if (fastFromMs < 0 || !player) {
             return now;
@@ -689,6 +747,42 @@ void tst_EventDetectionSim::tamperingSaveAndReload()
     if (!duration.isEmpty())
         QCOMPARE(form.field->text(), duration);
     QCOMPARE(page->IsTriggerMotionChecked(), trigger);
+}
+
+// In the Edit Camera window the camera's web console is at the address of the camera record the
+// window loaded (what the camera list shows), not at one the source list may not hold.
+void tst_EventDetectionSim::consoleLinkFromTheEditorsRecord()
+{
+    QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"),
+                  Parse(R"({"id": 3, "vendor": "AXIS", "host": "10.0.0.15", "port": "80"})"));
+    m_editor->InitUi();
+    m_editor->SetCamId(3);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    QCOMPARE(m_editor->GetCamInfo()->GetCamDeviceInfo().host, QStringLiteral("10.0.0.15"));
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_editor->GetLeftTabWidget()->SwitchTab(m_tab);
+    QVERIFY(done.count() > 0 || done.wait(kWaitMs));
+    auto *page = qobject_cast<EventDetectionAcap *>(m_tab->GetPage(EventDetectionTab::TAB_ACAP));
+    QVERIFY(page);
+    m_tab->SwitchToTab(EventDetectionTab::TAB_ACAP);
+    QStandardItemModel *model = page->GetModel();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 2, kWaitMs);
+    model->setData(model->index(2, EventDetectionAcap::COL_AS_EVENT), true);
+    m_sim.Control("POST", QStringLiteral("/__sim/camevent/apps"), Parse(R"({"enableFailed": {"key": "host:3", "list": [9]}})"));
+    const QWidgetList beforeSave = QApplication::allWidgets();
+    QSignalSpy statuses(m_tab, &EventDetectionTab::SigSetStatusWidget);
+    m_tab->Save();
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, kWaitMs);
+    BorvMsgWidget *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = NewWindow<BorvMsgWidget>(beforeSave)) != nullptr, kWaitMs);
+    QString text;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        text += label->text();
+    QVERIFY2(text.contains(QStringLiteral("href=\"http://10.0.0.15:80/\"")), qPrintable(text));
+    box->close();
 }
 
 void tst_EventDetectionSim::acapPageSaveAndAddresses()

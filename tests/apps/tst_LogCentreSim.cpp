@@ -202,6 +202,8 @@ private slots:
 
     void levelIconsKeepTheirSize_data();
     void levelIconsKeepTheirSize();
+    void modeMenuRowsByHost_data();
+    void modeMenuRowsByHost();
     void listByEntry_data();
     void listByEntry();
     void pagedAndFiltered();
@@ -549,6 +551,35 @@ void tst_LogCentreSim::levelIconsKeepTheirSize()
 }
 
 // ---- The list ----------------------------------------------------------------------------------------
+
+// The view menu offers what the host has: a plain host no "Server" row (its list has no server
+// level), a central host at its server level only that one.
+void tst_LogCentreSim::modeMenuRowsByHost_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain host") << false << "date,level";
+    QTest::newRow("central host") << true << "server";
+}
+
+void tst_LogCentreSim::modeMenuRowsByHost()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QString, shown);
+    SignIn(cmsHost);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+    QStringList rows;
+    for (const char *name : {"date", "level", "server"}) {
+        QWidget *row = list->GetControl(QString::fromLatin1(name));
+        QVERIFY2(row, name);
+        if (!row->isHidden()) {
+            rows << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(rows.join(QLatin1Char(',')), shown);
+}
 
 void tst_LogCentreSim::listByEntry_data()
 {

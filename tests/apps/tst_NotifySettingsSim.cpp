@@ -1363,17 +1363,36 @@ private slots:
         editor->ShowAsModalWindow(m_window);
         editor->Load();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
-        // Of the cameras of recording server 3 only camera 4 has an input (sources.py); its ports
-        // come from the source list.
+        // A host camera: its inputs are those its listed record names ("DI 12"), and its
+        // schedule loads.
+        QVERIFY(editor->GetSourceBox()->SelectByData(0, -1) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Camera 12"), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Camera 12"));
+        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 12"}), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                for (const Json::Value &load : Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule")) {
+                    if (load["cameraId"].asInt() == 12 && load["DIIdx"].asInt() == 1) {
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            kWaitMs);
+        QVERIFY(!editor->GetPicker()->IsDirty());
+        const int hostLoads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size();
+        // Of the cameras of recording server 3 only camera 4 has an input (sources.py).
         QVERIFY(editor->GetSourceBox()->isVisible());
         QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
         QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
         QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
-        const QList<Json::Value> loads = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule");
-        QCOMPARE(loads.size(), 1);
-        QCOMPARE(loads[0]["cameraId"].asInt(), 4);
-        QCOMPARE(loads[0]["DIIdx"].asInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size(),
+                                  hostLoads + 1, kWaitMs);
+        const Json::Value load = Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").last();
+        QCOMPARE(load["cameraId"].asInt(), 4);
+        QCOMPARE(load["DIIdx"].asInt(), 1);
         PaintAll(editor->GetPicker(), 0);
         editor->SlotSave();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
@@ -1653,6 +1672,29 @@ private slots:
         QCOMPARE(rules.GetRecords().size(), 3);
         TickRecord(&rules, 2, true);
         QCOMPARE(rules.GetSelectedActIdString(), QStringLiteral("33"));
+    }
+
+    // A shown page whose rows arrive: the name column keeps its share of the table (names are not
+    // cut to "All ac..." in a narrow column).
+    void batchPageColumnsAfterRows()
+    {
+        NotifyActRulePage rules;
+        rules.resize(700, 400);
+        rules.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rules));
+        Json::Value params(Json::objectValue);
+        params["start"] = 0;
+        rules.InitializePage();
+        rules.LoadActRuleCallBack(
+            true, Parse(R"({"actRule":[{"name":"Lobby motion and a long rule name","status":0,
+                                        "actions":[{"id":31,"actId":22}]}],"total":1})"),
+            params, nullptr);
+        QCoreApplication::processEvents();
+        BorvTable *table = rules.GetTable();
+        const int viewport = table->viewport()->width();
+        QVERIFY2(table->columnWidth(0) >= viewport * 560 / 670 - 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(table->columnWidth(0)).arg(viewport)));
+        QCOMPARE(table->columnWidth(0) + table->columnWidth(1), viewport);
     }
 
     // The row delegate: offsets with and without icons, check-cell clicks, double clicks, groups.

@@ -1,11 +1,12 @@
-// The snapshot row's picture box: a snapshot keeps its own shape in the box, and a picture that
-// did not decode shows the disabled-camera symbol at its own size in the middle of a plain box,
-// never stretched over it.
+// The snapshot row: its tags after the name, and its picture box: a snapshot keeps its own shape
+// in the box, and a picture that did not decode shows the disabled-camera symbol at its own size
+// in the middle of a plain box, never stretched over it.
 
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "apps/snapshot/SnapshotDefs.h"
 #include "apps/snapshot/SnapshotListDelegate.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
@@ -36,6 +37,29 @@ class tst_SnapshotListDelegate : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    // The row's tags after its name: none, one, or both joined as a list is ("Locked, Modified").
+    void tagTexts_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("modified");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("neither") << false << 0 << QString();
+        QTest::newRow("locked") << true << 0 << QStringLiteral(" - Locked");
+        QTest::newRow("modified") << false << 2 << QStringLiteral(" - Modified");
+        QTest::newRow("both") << true << 1 << QStringLiteral(" - Locked, Modified");
+    }
+
+    void tagTexts()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, modified);
+        QFETCH(QString, text);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), locked, SNAPSHOT_ROLE_LOCKED);
+        model.setData(model.index(0, 0), modified, SNAPSHOT_ROLE_MODIFIED_CNT);
+        QCOMPARE(SnapshotListDelegate::TagText(model.index(0, 0)), text);
+    }
 
     // A square snapshot in a box twice as wide: drawn square in its middle, the box's ground on
     // both sides.

@@ -905,6 +905,9 @@ void tst_UserAccounts::editor()
     QCOMPARE(params["userName"].asString(), std::string("viewer"));
     QCOMPARE(params["oriDisplayLang"].asString(), std::string("deu"));
     QVERIFY(params["editInfo"].asBool());
+    // An account left enabled ("Disable this account" unticked) carries no expiry date.
+    QCOMPARE(params["status"].asInt(), 1);
+    QCOMPARE(params["expiredDate"].asString(), std::string());
     // The passwords travel only encrypted.
     Json::Value encrypted = calls.first()["encrypted"];
     QCOMPARE(encrypted.size(), 2u);

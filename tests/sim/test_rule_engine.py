@@ -1,6 +1,6 @@
 """The simulator's rule engine: an event fired through the test control (a camera's motion, an
 I/O module's input, a door, an incoming webhook) runs every enabled rule it matches: the history
-grows with the host's record, an output action switches the output and pushes it, a notification
+grows with the host's record (and the system log with the run), an output action switches the output and pushes it, a notification
 is recorded; disabled actions, scheduled rules and rules not due stay quiet. Saved rules are
 listed with their devices' names and states."""
 
@@ -90,6 +90,9 @@ class RuleEngineTest(AioHTTPTestCase):
         self.assertGreater(newest["id"], max(e["id"] for e in before["history"]))
         engine = await self.engine()
         self.assertEqual(engine["notifications"][-1]["ruleId"], 1)
+        # The run is in the host's system log, as the push that tells the clients carries it.
+        logged = (await self.call("List", 3, api="BORV.Vantory.Log", start=0, limit=1))["data"]["log"][0]
+        self.assertEqual((logged["desc"], logged["crvId"]), ("Action rule [Lobby motion snapshot] was triggered.", 0))
         # Another camera, another event of the camera, or another server: nothing runs.
         for event in ({"evtDevId": 3}, {"evtId": 6, "evtDevId": 1}, {"evtDevId": 1, "evtCrvId": 3}):
             with self.subTest(event):

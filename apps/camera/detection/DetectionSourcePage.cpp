@@ -146,15 +146,26 @@ void DetectionSourcePage::Revert()
 
 void DetectionSourcePage::SlotCheckDirty()
 {
-    if (!isVisible() || !m_loaded)
+    if (!m_loaded)
         return;
+    if (!isVisible()) {
+        // Left with its change discarded: the hint it gave goes with the change.
+        if (m_hintShown && !IsDirty()) {
+            m_hintShown = false;
+            emit SigSetStatusWidget(3, QString(), 0, 0);
+        }
+        return;
+    }
     Validate();
-    if (!IsLegal())
+    m_hintShown = true;
+    if (!IsLegal()) {
         emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
-    else if (IsDirty())
+    } else if (IsDirty()) {
         emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0, 0);
-    else
+    } else {
+        m_hintShown = false;
         emit SigSetStatusWidget(3, QString(), 0, 0);
+    }
 }
 
 // ---- Saving ----------------------------------------------------------------------------------

@@ -141,6 +141,9 @@ protected:
     DetectionSourceForm m_form;
     sMediaInfo m_mediaInfo;
     bool m_loaded = false;
+    // The page's hint (invalid input, or save for the newest status) is in the window's status
+    // line: a revert after the page was left takes it away.
+    bool m_hintShown = false;
     int m_pendingSave = 0;
 
 private:

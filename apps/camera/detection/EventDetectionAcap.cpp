@@ -13,6 +13,9 @@
 #include "apps/camera/detection/EventDetectionPlayerWidget.h"
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/detection/EventDetectionSave.h"
+#include "apps/camera/editor/AbstractCameraEdit.h"
+#include "apps/camera/record/CamDeviceInfo.h"
+#include "apps/camera/record/CamInfo.h"
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -407,7 +410,7 @@ void EventDetectionAcap::ShowEnableFailed(const QList<int> &failed, const Json::
     // "A, B " before the full stop; an index the page did not send adds nothing.
     const QString joined = names.join(QStringLiteral(", ")) + QStringLiteral(" ");
     QString text = StrTable::LoadStr(StrTable::event_detection_acap_enable_failed);
-    const QUrl console = CameraPageUrl(m_mediaInfo, QString());
+    const QUrl console = CameraPageUrl(this, m_mediaInfo, QString());
     if (console.isEmpty()) {
         text.remove(QStringLiteral("{1}")).remove(QStringLiteral("{2}"));
     } else {
@@ -441,8 +444,18 @@ QUrl EventDetectionAcap::CameraPageUrl(const QString &host, int port, const QStr
     return url.isValid() ? url : QUrl();
 }
 
-QUrl EventDetectionAcap::CameraPageUrl(const sMediaInfo &media, const QString &path, const QString &fragment)
+QUrl EventDetectionAcap::CameraPageUrl(const QWidget *page, const sMediaInfo &media, const QString &path,
+                                       const QString &fragment)
 {
+    // The editor's own record of the camera is the source of its address.
+    for (const QWidget *level = page; level; level = level->parentWidget()) {
+        auto *editor = dynamic_cast<const AbstractCameraEdit *>(level);
+        CamInfo *info = editor ? const_cast<AbstractCameraEdit *>(editor)->GetCamInfo() : nullptr;
+        if (info && !info->GetCamDeviceInfo().host.trimmed().isEmpty())
+            return CameraPageUrl(info->GetCamDeviceInfo().host, info->GetCamDeviceInfo().port.toInt(), path, fragment);
+        if (editor)
+            break;
+    }
     BorvSrcList *sources = GlobalStore::GetSrcList();
     if (!sources)
         return QUrl();
@@ -471,7 +484,7 @@ void EventDetectionAcap::SlotOpenAcapWebEdit()
     const QModelIndex current = m_table->currentIndex();
     if (!current.isValid())
         return;
-    const QUrl url = CameraPageUrl(m_mediaInfo, m_model->index(current.row(), COL_CONFIG_PAGE).data().toString());
+    const QUrl url = CameraPageUrl(this, m_mediaInfo, m_model->index(current.row(), COL_CONFIG_PAGE).data().toString());
     if (url.isEmpty()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "No address of the camera's web page");
         return;

@@ -80,8 +80,11 @@ public:
     // path as a path (and fragment, when given, as the fragment). Empty without a usable host.
     static QUrl CameraPageUrl(const QString &host, int port, const QString &path,
                               const QString &fragment = QString());
-    // The camera page address for the camera of media (from the source list).
-    static QUrl CameraPageUrl(const sMediaInfo &media, const QString &path, const QString &fragment = QString());
+    // The camera page address for the camera of media: the host and port of the camera record
+    // the Edit Camera window holding page loaded (what the camera list shows), else those of the
+    // source list.
+    static QUrl CameraPageUrl(const QWidget *page, const sMediaInfo &media, const QString &path,
+                              const QString &fragment = QString());
     // The installation state text of a record: "no", "notsupported" or the "supported" value.
     static QString InstallState(const Json::Value &record);
 

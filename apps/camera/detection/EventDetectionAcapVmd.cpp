@@ -345,7 +345,7 @@ QUrl EventDetectionAcapVmd::WebPageUrl() const
     QString fragment;
     WebPagePart(m_records.value(version, Json::Value(Json::objectValue)), m_installed.value(version, false), path,
                 fragment);
-    return EventDetectionAcap::CameraPageUrl(m_mediaInfo, path, fragment);
+    return EventDetectionAcap::CameraPageUrl(this, m_mediaInfo, path, fragment);
 }
 
 void EventDetectionAcapVmd::HandleLink(const QString &link)

@@ -302,6 +302,8 @@ void EventDetectionMotion::RequestMDEnumDone(bool success, const Json::Value &da
     const Json::Value &param = VTRYJson::MemberOrNull(data, "MDParam");
     m_record = param.isObject() ? param : Json::Value(Json::objectValue);
     m_region = QString::fromStdString(JsonIn(m_record, "region", ""));
+    // Not a user's revert: the fields take the new record before it is their saved state.
+    m_loaded = false;
     Revert();
     CommitChange();
     m_loaded = true;
@@ -352,6 +354,7 @@ void EventDetectionMotion::Revert()
     m_sourceCombo->SelectByData(source, 0);
     m_sourceCombo->blockSignals(blocked);
     SlotComboBoxIndexChanged();
+    SlotCheckDirty();
 }
 
 void EventDetectionMotion::SlotComboBoxIndexChanged()
@@ -491,14 +494,25 @@ bool EventDetectionMotion::IsLegal()
 
 void EventDetectionMotion::SlotCheckDirty()
 {
-    if (!isVisible() || !m_loaded)
+    if (!m_loaded)
         return;
-    if (!IsLegal())
+    if (!isVisible()) {
+        // Left with its change discarded: the hint it gave goes with the change.
+        if (m_hintShown && !IsDirty()) {
+            m_hintShown = false;
+            emit SigSetStatusWidget(3, QString(), 0, 0);
+        }
+        return;
+    }
+    m_hintShown = true;
+    if (!IsLegal()) {
         emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
-    else if (IsDirty())
+    } else if (IsDirty()) {
         emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0, 0);
-    else
+    } else {
+        m_hintShown = false;
         emit SigSetStatusWidget(3, QString(), 0, 0);
+    }
 }
 
 Json::Value EventDetectionMotion::SaveParams()

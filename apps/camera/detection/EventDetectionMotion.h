@@ -144,6 +144,9 @@ private:
     QString m_region;
     sMediaInfo m_mediaInfo;
     bool m_loaded = false;
+    // The page's hint (invalid input, or save for the newest status) is in the window's status
+    // line: a revert after the page was left takes it away.
+    bool m_hintShown = false;
     bool m_useModeList = false;
     int m_pendingSave = 0;
 

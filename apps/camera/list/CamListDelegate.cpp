@@ -283,7 +283,8 @@ void CamListDelegate::DrawDescRight(QPainter *painter, const QRect &rect, const 
 {
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, CamListDelegateFile::FontSize());
-    const QString text = CamListDelegateFile::TextRole(index, CAM_ROLE_SERVER_FORMAT).arg(CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, CAM_ROLE_OWNER_CRV_ID)));
+    const QString name = CmsUtilIf::GetInstance()->CrvId2Name(CamListDelegateFile::IntRole(index, CAM_ROLE_OWNER_CRV_ID));
+    const QString text = CamListDelegateFile::TextRole(index, CAM_ROLE_SERVER_FORMAT).arg(GetDisplayServerName(name));
     const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
     SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
 }
@@ -367,6 +368,16 @@ QString CamListDelegate::GetDisplayVendorModel(const int &flags, const QString &
     if (IsOnvifCamera(vendor))
         return QStringLiteral("%1 %2").arg(vendor, CamCapUtils::MapOnvifModelName(model));
     return QStringLiteral("%1 %2").arg(vendor, model);
+}
+
+QString CamListDelegate::GetDisplayServerName(const QString &name)
+{
+    return name.trimmed().isEmpty() ? StrTable::LoadStr(StrTable::camera_conn_status_unknown) : name;
+}
+
+QString CamListDelegate::GetDisplayServer(const QString &name)
+{
+    return QStringLiteral("[%1]").arg(GetDisplayServerName(name));
 }
 
 QString CamListDelegate::GetDisplayVideoFormat(const int &flags, const QString &format)

@@ -49,6 +49,10 @@ public:
     static QString GetDisplayVideoFormat(const int &flags, const QString &format);
     static QString GetDisplayAudioFormat(const int &flags, const QString &format);
     static QString GetDisplayResolution(const int &flags, const QString &resolution);
+    // The owner server as the row names it, "[Lobby NVR]"; "[Unknown]" for a server the server
+    // list does not hold (no empty brackets).
+    static QString GetDisplayServer(const QString &name);
+    static QString GetDisplayServerName(const QString &name);
     // "--" for a user-defined camera or a rate of 0; "Unknown" for flags 1; else the rate.
     static QString GetDisplayFps(const int &flags, const bool &userDefined, const int &fps);
 

@@ -195,12 +195,18 @@ void ServerTable::AddRow(const Json::Value &server)
            JsonIn(server, "failoverStatus", 0), maxCam > 0 ? maxCam - curDev : kRoomUnknown);
 }
 
+QString ServerTable::RowTitle(const QString &name, const QString &model)
+{
+    const QString trimmed = model.trimmed();
+    return trimmed.isEmpty() ? name : QStringLiteral("%1 [%2]").arg(name, trimmed);
+}
+
 void ServerTable::AddRow(QString name, QString ip, QString model, int crvId, int failoverStatus, int availDevCount)
 {
     auto *radio = new QStandardItem;
     radio->setData(crvId, ROLE_CRV_ID);
     radio->setData(availDevCount, ROLE_AVAIL_DEV_COUNT);
-    auto *nameItem = new QStandardItem(QStringLiteral("%1[%2]").arg(name, model));
+    auto *nameItem = new QStandardItem(RowTitle(name, model));
     nameItem->setToolTip(nameItem->text());
     auto *ipItem = new QStandardItem(ip);
     QList<QStandardItem *> row{radio, nameItem, ipItem};

@@ -94,6 +94,8 @@ public:
                           QSharedPointer<Destructible> owner);
 
     static constexpr int kRoomUnknown = 0x7fffffff;
+    // A row's server title: "Lobby NVR [CRV-920]", the name alone without a model.
+    static QString RowTitle(const QString &name, const QString &model);
 
 signals:
     void SigBeforeRefresh();

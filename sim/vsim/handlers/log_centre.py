@@ -451,6 +451,17 @@ def _add_plugin_entry(state, crv_id, entry, user="admin"):
     asyncio.ensure_future(push_channel.broadcast({"logUpdate": {"log": [[record]]}}))
 
 
+def add_server_record(state, crv_id, desc, level=1):
+    """A record the server writes of its own doing (a rule it ran), pushed as a plugin's is."""
+    rt = runtime(state)
+    rt["next_id"] += 1
+    record = _record({"id": rt["next_id"], "time": _clock(state), "type": level, "crvId": crv_id,
+                      "user_name": "", "categ": 0, "desc": desc}, _midnight())
+    rt["records"].append(record)
+    asyncio.ensure_future(push_channel.broadcast({"logUpdate": {"log": [[record]]}}))
+    return record
+
+
 def _user_name(ctx):
     user = ctx.user
     name = user.get("name") if isinstance(user, dict) else None

@@ -25,6 +25,8 @@ and off, tampering, audio, PIR, analytics, connection, enabled, disabled, interc
 device's ten, a door's and an access controller's, the host's home mode, an I/O module's, a
 transaction device's, a speaker's, an analytics task's and task group's (33), and the incoming
 webhook (13, by token). Events without a device (external device, home mode) leave "evtDevId" out.
+Every rule that runs gets a history entry and a record of the host's system log, "Action rule
+[<name>] was triggered.", pushed as {"logUpdate": {"log": [[record]]}} (log_centre.py).
 
 Test control (test mode only):
     POST /__sim/ruleengine/fire {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 1,
@@ -43,6 +45,7 @@ from aiohttp import web
 import vsim
 from vsim.handlers import action_rule
 from vsim.handlers import digital_output
+from vsim.handlers import log_centre
 
 KEY = "rule_engine_runtime"
 WEBHOOK_SOURCE = 13
@@ -177,6 +180,8 @@ async def fire(state, fired, now=None) -> list:
         history.insert(0, {"id": max((e.get("id", 0) for e in history), default=0) + 1, "time": now, "level": 1,
                            "ruleName": rule.get("name", ""), "ruleType": rule.get("ruleType", 0), "actResult": 0})
         rt["runs"].append({"ruleId": rule.get("id"), "event": dict(fired), "actions": done})
+        # The run is logged, and the log's push tells the clients (the history follows it).
+        log_centre.add_server_record(state, 0, "Action rule [%s] was triggered." % rule.get("name", ""))
         ran.append(rule.get("id"))
     return ran
 
