@@ -26,7 +26,7 @@ CMSOtpVerifyWin::CMSOtpVerifyWin()
     m_hint->setWordWrap(true);
     m_codeLabel = new QLabel(LoadStrColon(StrTable::cms_otp_code), content);
     m_code = new BorvLineEdit(content, VTYPE_VERIFY_CODE, false);
-    // The code is read off a device and typed: the user checks what was typed against it.
+    m_code->setEchoMode(QLineEdit::Password);
     grid->addWidget(m_hint, 0, 0, 1, -1);
     grid->addWidget(m_codeLabel, 1, 0);
     grid->addWidget(m_code, 1, 1);

@@ -1345,7 +1345,7 @@ void tst_CMSRules::otpCodeField()
     win->GetCodeField()->setFocus();
     QTest::keyClicks(win->GetCodeField(), typed);
     QCOMPARE(win->GetOtpCode(), shown);
-    QCOMPARE(win->GetCodeField()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(win->GetCodeField()->echoMode(), QLineEdit::Password);
     win->SlotSave();
     QCOMPARE(submits.count(), submitted ? 1 : 0);
     QCOMPARE(win->IsMasking(), submitted);
