@@ -102,8 +102,8 @@ QWidget *Rows(QWidget *parent)
     view->SetItemDelegate(delegate);
     QList<IpSpeakerBroadcastTask> tasks;
     IpSpeakerBroadcastRules::ReadTasks(Parse(kTasks), &tasks);
-    const QList<IpSpeakerAudioPattern> patterns = {{1, QStringLiteral("Alarm")}, {2, QStringLiteral("Beep")},
-                                                   {4, QStringLiteral("Bell")}};
+    const QList<IpSpeakerAudioPattern> patterns = {{1, QStringLiteral("Alarm"), {}}, {2, QStringLiteral("Beep"), {}},
+                                                   {4, QStringLiteral("Bell"), {}}};
     // The schedule plays from 08:00 to 10:00 on weekdays.
     const QString weekday =
         QString(16, QLatin1Char('0')) + QString(4, QLatin1Char('1')) + QString(28, QLatin1Char('0'));

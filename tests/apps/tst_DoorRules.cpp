@@ -720,7 +720,7 @@ void tst_DoorRules::validityDays_data()
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<qint64>("first");
-    for (const QByteArray zone : {QByteArray("Pacific/Pago_Pago"), QByteArray("Pacific/Kiritimati"),
+    for (const QByteArray &zone : {QByteArray("Pacific/Pago_Pago"), QByteArray("Pacific/Kiritimati"),
                                   QByteArray("Europe/Berlin"), QByteArray("UTC")}) {
         QTest::newRow(zone + ", last day of 2026") << zone << QDate(2026, 12, 31) << qint64(1798675200);
         QTest::newRow(zone + ", a summer-time change") << zone << QDate(2026, 3, 29) << qint64(1774742400);

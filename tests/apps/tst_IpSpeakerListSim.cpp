@@ -1079,7 +1079,7 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     adv->GetKeepBox()->setChecked(false);
     QVERIFY(adv->IsGainListInUse() && !adv->GetGainEdit()->isVisibleTo(adv));
     mgr->SetSeachResult(
-        {QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
+        {QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4"), QString()});
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
     QCOMPARE(info->GetAudioCombo()->count(), 3);
     QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
