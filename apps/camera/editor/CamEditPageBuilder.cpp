@@ -131,6 +131,9 @@ void CamEditPageBuilder::FillLiveviewTabs()
     m_liveviewTabsFilled = true;
     m_liveviewTabs->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
     m_liveviewTabs->AddTab(LiveviewAdvance(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    // Built before (for a save), the advanced page keeps its tab only when it offers something.
+    if (m_liveviewAdvanceEdit->IsUiInited())
+        UpdateLiveviewAdvanceTab();
 }
 
 void CamEditPageBuilder::FillRecordTabs()
@@ -307,6 +310,11 @@ void CamEditPageBuilder::UpdateLiveviewAdvanceTab()
 {
     if (!m_liveviewTabs || !m_liveviewAdvanceEdit)
         return;
+    // The tabs not filled yet are filled with it (and come back here).
+    if (!m_liveviewTabsFilled) {
+        FillLiveviewTabs();
+        return;
+    }
     const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
     if (!m_liveviewAdvanceEdit->IsVisible() && tab >= 0)
         m_liveviewTabs->RemoveTab(tab);
@@ -416,8 +424,11 @@ LiveviewEdit *CamEditPageBuilder::Liveview()
                 &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewEdit, &LiveviewEdit::SigEnsureVideoEditInited, this,
                 &CamEditPageBuilder::SlotEnsureVideoEditInited);
+        // Until its tabs hold it.
+        m_liveviewEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, this, &CamEditPageBuilder::FillLiveviewTabs);
     }
-    FillLiveviewTabs();
     return m_liveviewEdit;
 }
 
@@ -431,8 +442,12 @@ LiveviewAdvanceEdit *CamEditPageBuilder::LiveviewAdvance()
                 &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigEnsureVideoEditInited, this,
                 &CamEditPageBuilder::SlotEnsureVideoEditInited);
+        // Until its tabs hold it.
+        m_liveviewAdvanceEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, this,
+                &CamEditPageBuilder::FillLiveviewTabs);
     }
-    FillLiveviewTabs();
     return m_liveviewAdvanceEdit;
 }
 
@@ -444,8 +459,11 @@ ScheduleEdit *CamEditPageBuilder::Schedule()
                 &CamEditPageFill::SlotScheduleEditInit);
         connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, m_editor,
                 &FullCameraEdit::SlotSetStatusWidget);
+        // Until its tabs hold it.
+        m_scheduleEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
-    FillRecordTabs();
     return m_scheduleEdit;
 }
 
@@ -455,8 +473,9 @@ RecordEdit *CamEditPageBuilder::Record()
         MakePage(m_recordEdit, [this] { return new RecordEdit(m_editor, PageHolder(m_recordTabs)); });
         connect(m_recordEdit, &RecordEdit::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recordEdit, &RecordEdit::SigUIInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
-    FillRecordTabs();
     return m_recordEdit;
 }
 
@@ -467,8 +486,10 @@ RecordProfileEdit *CamEditPageBuilder::RecordProfile()
                  [this] { return new RecordProfileEdit(PageHolder(m_recordTabs), m_editor); });
         connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordProfileEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, this,
+                &CamEditPageBuilder::FillRecordTabs);
     }
-    FillRecordTabs();
     return m_recordProfileEdit;
 }
 
@@ -478,8 +499,9 @@ RecAdvEdit *CamEditPageBuilder::RecAdv()
         MakePage(m_recAdvEdit, [this] { return new RecAdvEdit(PageHolder(m_recordTabs)); });
         connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecAdvEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
-    FillRecordTabs();
     return m_recAdvEdit;
 }
 
@@ -502,8 +524,10 @@ OptimizationGeneral *CamEditPageBuilder::OptGeneral()
                 &CamEditPageFill::SlotOptimizationEditInit);
         connect(m_optGeneral, &OptimizationGeneral::SigTimeStampChanged, m_editor->Fill(),
                 &CamEditPageFill::SlotTimeStampChanged);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_optGeneral, &OptimizationGeneral::SigUIInited, this,
+                &CamEditPageBuilder::FillOptimizationTabs);
     }
-    FillOptimizationTabs();
     return m_optGeneral;
 }
 
@@ -514,8 +538,10 @@ OptimizationAdvanced *CamEditPageBuilder::OptAdvanced()
         m_optAdvanced->SetCameraEdit(m_editor);
         connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotOptimizAdvEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, this,
+                &CamEditPageBuilder::FillOptimizationTabs);
     }
-    FillOptimizationTabs();
     return m_optAdvanced;
 }
 
@@ -564,8 +590,9 @@ EdgeStorageEdit *CamEditPageBuilder::EdgeStorage()
                 &FullCameraEdit::SlotShowProgressWidget);
         connect(m_edgeStorageEdit, &EdgeStorageEdit::SigHideFormatProcess, m_editor,
                 &FullCameraEdit::SlotHideProgressWidget);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_edgeStorageEdit, &EdgeStorageEdit::SigUiInited, this, &CamEditPageBuilder::FillEdgeTabs);
     }
-    FillEdgeTabs();
     return m_edgeStorageEdit;
 }
 
@@ -576,8 +603,9 @@ EdgeRetrieveEdit *CamEditPageBuilder::EdgeRetrieve()
                  [this] { return new EdgeRetrieveEdit(m_editor, PageHolder(m_edgeTabs)); });
         connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotEdgeRetrieveEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, this, &CamEditPageBuilder::FillEdgeTabs);
     }
-    FillEdgeTabs();
     return m_edgeRetrieveEdit;
 }
 

@@ -99,9 +99,9 @@ public:
     EdgeRetrieveEdit *EdgeRetrieveIfMade() const { return m_edgeRetrieveEdit; }
 
     // ---- The tabs (null before BuildTabs) and the groups made with them ----
-    // The live view, recording, optimization and edge tabs are made empty: their pages are made
-    // (unbuilt) and added when the tab first shows, when one of them is asked for, or when the
-    // tab is asked for with its pages (Filled...).
+    // The live view, recording, optimization and edge tabs are made empty: their pages are added
+    // when the tab first shows, when one of them is built (for a save), or when the tab is asked
+    // for with its pages (Filled...).
     BorvLeftTabWidget *LeftTabs() const { return m_leftTabs; }
     BorvTabWidget *DeviceTabs() const { return m_deviceTabs; }
     BorvTabWidget *LiveviewTabs() const { return m_liveviewTabs; }
