@@ -1,7 +1,6 @@
 #include "apps/camera/editor/FullCameraEdit.h"
 
 #include <QHideEvent>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -110,13 +109,6 @@ void FullCameraEdit::InitFrame()
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     // Beside the left tabs the device page keeps its form and snapshot side by side.
     resize(minimumSize().expandedTo(QSize(1040, 640)));
-}
-
-void FullCameraEdit::showEvent(QShowEvent *event)
-{
-    // Shown by a caller that did not build it first.
-    InitUi();
-    CamBaseEditWindow::showEvent(event);
 }
 
 void FullCameraEdit::hideEvent(QHideEvent *event)

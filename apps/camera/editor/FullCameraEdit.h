@@ -96,7 +96,7 @@ public:
     ~FullCameraEdit() override;
 
     // Builds the window once (MODE_EDIT only; the wizards use the pages without it): the frame,
-    // its left tabs with their pages unbuilt, and the device page. A show builds it too.
+    // its left tabs with their pages unbuilt, and the device page.
     void InitUi();
     bool IsUIInited() const { return m_state.uiInited; }
     MODE GetMode() const { return m_mode; }
@@ -296,7 +296,6 @@ public slots:
     void SlotConfirmFirmwareChange();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
