@@ -70,7 +70,7 @@ FullCameraEdit *Editor()
         g_editor->Refresh();
         g_editor->resize(1040, 700);
         g_editor->show();
-        WaitFor([&] { return !refreshed.isEmpty() && !g_editor->IsWarmingUp(); }, 30000);
+        WaitFor([&] { return !refreshed.isEmpty() && !g_editor->IsRefreshing(); }, 30000);
     }
     return g_editor;
 }

@@ -1,11 +1,9 @@
-// The Edit Camera window. Warm-up: after the window opens its other pages are built one per timer
-// tick, so that no click waits behind them; measured are the longest single GUI-thread step of
-// that chain and the chain's total work, beside building the same pages back to back in one step
-// (what opening would cost without the chain). Opening: construction and InitUiInSteps, as the
-// camera list opens the window, until the device page's first paint, and the longest GUI-thread
-// step on the way (what a click waits for; in time and in CPU time), and the same built and shown
-// in one step, beside a bare BorvBaseWindow showing a bare form with as many labels, combo boxes,
-// line edits and buttons as the device page holds. Same run; ratios printed at the end.
+// The Edit Camera window. Opening: construction, InitUi and show in one step, as the camera list
+// opens the window, until the device page's first paint, and the longest GUI-thread step on the
+// way (what a click waits for; in time and in CPU time), beside a bare BorvBaseWindow showing a
+// bare form with as many labels, combo boxes, line edits and buttons as the device page holds.
+// Every page built back to back (what a save of a window whose tabs were never shown builds), for
+// the record. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,37 +40,7 @@ FullCameraEdit *NewWindow()
     return editor;
 }
 
-bool ChainDone(FullCameraEdit *editor)
-{
-    return !editor->IsWarmingUp();
-}
-
-// The chain as the window runs it: its first page built at once, then one per tick.
-void BM_WarmUpChain(benchmark::State &state)
-{
-    std::vector<double> longest;
-    std::vector<double> totals;
-    int failures = 0;
-    for (auto _ : state) {
-        FullCameraEdit *editor = NewWindow();
-        QElapsedTimer first;
-        first.start();
-        editor->SlotEnsureVideoEditInited();
-        const double firstMs = first.nsecsElapsed() / 1e6;
-        double longestMs = 0;
-        double totalMs = 0;
-        failures += RunSteps([editor]() { return ChainDone(editor); }, &longestMs, &totalMs) ? 0 : 1;
-        longest.push_back(std::max(firstMs, longestMs));
-        totals.push_back(firstMs + totalMs);
-        state.SetIterationTime((firstMs + totalMs) / 1000);
-        delete editor;
-    }
-    state.counters["failures"] = failures;
-    BenchRatioReporter::SetFigure("chain/longest", BenchRatioReporter::Median(longest));
-    BenchRatioReporter::SetFigure("chain/total", BenchRatioReporter::Median(totals));
-}
-
-// The same pages built back to back, in the chain's order, in one GUI-thread step.
+// Every page built back to back in one GUI-thread step.
 void BM_PagesBackToBack(benchmark::State &state)
 {
     std::vector<double> totals;
@@ -104,9 +72,8 @@ void BM_PagesBackToBack(benchmark::State &state)
 
 FieldCounts g_fields;
 
-// One opening to the device page's first paint: in steps as the camera list opens the window, or
-// (`inSteps` false) built and shown in the click's one step, as it opened before.
-void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &figure)
+// One opening to the device page's first paint, built and shown in the click's one step.
+void OpenToFirstPaint(benchmark::State &state, const std::string &figure)
 {
     std::vector<double> times;
     std::vector<double> steps;
@@ -119,12 +86,8 @@ void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &
         auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
         FirstPaintFilter filter;
         editor->GetDeviceEdit()->installEventFilter(&filter);
-        if (inSteps) {
-            editor->InitUiInSteps([editor] { editor->show(); });
-        } else {
-            editor->InitUi();
-            editor->show();
-        }
+        editor->InitUi();
+        editor->show();
         // The click's own step.
         const double shownMs = timer.nsecsElapsed() / 1e6;
         const double shownCpuMs = ThreadCpuMs() - cpuStart;
@@ -138,7 +101,6 @@ void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &
         cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         editor->GetDeviceEdit()->removeEventFilter(&filter);
-        // The warm-up the show started is not part of opening.
         delete editor;
     }
     state.counters["failures"] = failures;
@@ -149,12 +111,7 @@ void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &
 
 void BM_OpenToFirstPaint(benchmark::State &state)
 {
-    OpenToFirstPaint(state, true, "open/window");
-}
-
-void BM_OpenInOneStep(benchmark::State &state)
-{
-    OpenToFirstPaint(state, false, "open/oneStep");
+    OpenToFirstPaint(state, "open/window");
 }
 
 void BM_BareWindowReference(benchmark::State &state)
@@ -181,10 +138,8 @@ void BM_BareWindowReference(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(BM_WarmUpChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_PagesBackToBack)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_OpenInOneStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowReference)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char **argv)
@@ -210,17 +165,13 @@ int main(int argc, char **argv)
                 g_fields.combos, g_fields.edits, g_fields.buttons);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter;
-    reporter.AddFigureRatios("Warm-up (medians of 10)", "ms",
-                             {{"longest chain step / pages back to back", "chain/longest", "backToBack/total"},
-                              {"chain total / pages back to back", "chain/total", "backToBack/total"}});
+    reporter.AddFigureRatios("Every page (medians of 10)", "ms",
+                             {{"pages back to back / bare window and form", "backToBack/total", "open/bare"}});
     reporter.AddFigureRatios(
         "Opening to the device page's first paint (medians of 10)", "ms",
         {{"Edit Camera window / bare window and form", "open/window", "open/bare"},
          {"longest GUI-thread step, Edit Camera / bare", "open/windowStep", "open/bareStep"},
-         {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"},
-         {"built and shown in one step / bare", "open/oneStep", "open/bare"},
-         {"its longest GUI-thread step / bare", "open/oneStepStep", "open/bareStep"},
-         {"the same in CPU time", "open/oneStepStepCpu", "open/bareStepCpu"}});
+         {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();

@@ -872,7 +872,11 @@ void tst_CamEdgeTabSim::windowSavesAndReloads()
     QVERIFY(Open(28));
     EdgeStorageEdit *storage = m_editor->GetEdgeStorageEdit();
     EdgeRetrieveEdit *retrieve = m_editor->GetEdgeRetrieveEdit();
-    QTRY_VERIFY_WITH_TIMEOUT(storage->IsUiInited() && retrieve->IsUiInited(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(storage->IsUiInited(), kWaitMs);
+    // The retrieval page is built as the user shows it.
+    m_editor->GetEdgeTabWidget()->setCurrentWidget(retrieve);
+    QTRY_VERIFY_WITH_TIMEOUT(retrieve->IsUiInited(), kWaitMs);
+    m_editor->GetEdgeTabWidget()->setCurrentWidget(storage);
     QHash<QString, QVariant> state = storage->ExportState();
     QCOMPARE(state.value("edgeStgEnabled").toBool(), true);
     QCOMPARE(state.value("edgeStgRecMode").toInt(), 10);

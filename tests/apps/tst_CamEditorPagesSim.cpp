@@ -71,6 +71,7 @@
 #include "apps/camera/editor/device/StmProfileEdit.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/testsupport/CamEditorTabs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/ScheduleMenuProbe.h"
 #include "common/JsonFixtures.h"
@@ -277,8 +278,8 @@ private slots:
     void everyEditableListedCameraSaves_data();
     void everyEditableListedCameraSaves();
     void capabilityNotFetchedLeavesNothingChanged();
-    void warmUpOrderOfTheWindow();
-    void warmUpOutsideTheWindow();
+    void pagesBuiltAsTheirTabsShow();
+    void pagesOutsideTheWindow();
     void leftTabsOfTheCamera();
     void liveviewAdvancedPageOfTheWindow();
     void liveviewAdvancedTabComesBack();
@@ -468,7 +469,7 @@ void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt_data()
 {
     QTest::addColumn<QString>("camera");  // replaces the fixture record of its id, when given
     QTest::addColumn<int>("camId");
-    QTest::addColumn<QString>("built");  // "warm-up", "opened" or "state"
+    QTest::addColumn<QString>("built");  // "every tab", "opened" or "state"
     QTest::addColumn<QList<int>>("shown");
     QTest::addColumn<QString>("sent");
     // In menu order. Camera 22, a model without inputs (tampering, audio and PIR it has), saved
@@ -481,14 +482,14 @@ void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt_data()
             "detailInfo":{"camUserName":"admin","camPassWord":"yard-secret","camVideoType":"H.264",
             "enableAdvLive":true,"advLiveTrigAuto":false,"advLiveTrigEvt":"1001","advLiveMinDuration":20}})");
     const QList<int> inputs{0, 3};
-    for (const char *built : {"warm-up", "opened", "state"}) {
+    for (const char *built : {"every tab", "opened", "state"}) {
         QTest::addRow("no input, %s", built) << QString() << 22 << built << gate << "1000";
         QTest::addRow("one input, %s", built) << yard << 24 << built << inputs << "1001";
     }
 }
 
-// However the live view page comes to be built (by the warm-up, opened by the user before the
-// warm-up reached it, or for its state by a save), it offers the events of the model and sends
+// However the live view page comes to be built (the user showing every tab in turn, opening it
+// at once, or for its state by a save), it offers the events of the model and sends
 // the saved ones among them.
 void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt()
 {
@@ -505,8 +506,10 @@ void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt()
     QVERIFY(Open(camId));
     LiveviewEdit *page = m_editor->GetLiveviewEdit();
     QVERIFY(!page->IsUIInited());
-    if (built == QLatin1String("warm-up")) {
-        QTRY_VERIFY_WITH_TIMEOUT(page->IsUIInited(), kWaitMs);
+    if (built == QLatin1String("every tab")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+        CamEditorTabs::ShowEveryTab(m_editor);
+        QVERIFY(page->IsUIInited());
     } else if (built == QLatin1String("opened")) {
         m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetLiveviewTabWidget());
         m_editor->GetLiveviewTabWidget()->SetCurrentWidget(page);
@@ -534,6 +537,8 @@ void tst_CamEditorPagesSim::liveviewAdvancedTabComesBack()
     QVERIFY(Open(23));
     LiveviewAdvanceEdit *page = m_editor->GetLiveviewAdvanceEdit();
     BorvTabWidget *tabs = m_editor->GetLiveviewTabWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    m_editor->GetLeftTabWidget()->SwitchTab(tabs);
     QTRY_VERIFY_WITH_TIMEOUT(page->IsUiInited() && tabs->indexOf(page) < 0, kWaitMs);
     QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
     m_editor->SetCamId(22);
@@ -568,9 +573,11 @@ void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow()
     QFETCH(bool, multicastEnabled);
     QFETCH(int, bufferSec);
     QVERIFY(Open(camId));
-    // Built with the first capability, without being shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    // Built as its tabs first show, before the "Advanced" tab is drawn or not.
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetLiveviewTabWidget());
     LiveviewAdvanceEdit *page = m_editor->GetLiveviewAdvanceEdit();
-    QTRY_VERIFY(page->IsUiInited());
+    QVERIFY(page->IsUiInited());
     QCOMPARE(m_editor->GetLiveviewTabWidget()->indexOf(page) >= 0, tabKept);
     auto combo = [&](CAMERA_EDITOR_IDX i) { return qobject_cast<BorvComboBox *>(page->GetEditor(i)); };
     QCOMPARE(combo(EDITOR_IDX_LIVE_SOURCE)->currentIndex(), liveSource);
@@ -672,8 +679,8 @@ void tst_CamEditorPagesSim::everyEditableListedCameraSaves_data()
 
 void tst_CamEditorPagesSim::everyEditableListedCameraSaves()
 {
-    // Opened as the camera list's Edit opens it, every page built: the camera's record fills the
-    // device and recording pages, and a rename is saved without a field to mend first.
+    // Opened as the camera list's Edit opens it, every offered tab shown once: the camera's record
+    // fills the device and recording pages, and a rename is saved without a field to mend first.
     QFETCH(int, camId);
     QFETCH(int, crvId);
     QFETCH(QString, host);
@@ -691,7 +698,10 @@ void tst_CamEditorPagesSim::everyEditableListedCameraSaves()
     m_editor->resize(1040, 700);
     m_editor->show();
     QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWarmingUp() && !m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    CamEditorTabs::ShowEveryTab(m_editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QVERIFY(m_editor->GetRecordEdit()->IsUIInited());
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
     // (A cloud camera's address is its client id and secret, shown in fields of their own.)
     if (auto *ip = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_IP, {})); ip && !host.isEmpty())
@@ -738,19 +748,21 @@ void tst_CamEditorPagesSim::capabilityNotFetchedLeavesNothingChanged()
     m_editor->resize(1040, 700);
     m_editor->show();
     QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWarmingUp() && !m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
     QVERIFY(!m_editor->IsCapReady());
-    QVERIFY(m_editor->GetOptimizationGeneral()->IsUIInited());
-    QVERIFY(m_editor->GetOptimizationAdvanced()->IsUIInited());
+    CamEditorTabs::ShowEveryTab(m_editor);
+    // Not offered without the capability, the optimization pages are built when a save reads them.
+    m_editor->GetOptimizationGeneral()->InitUI();
+    m_editor->GetOptimizationAdvanced()->InitUI();
     QVERIFY(!m_editor->GetOptimizationGeneral()->IsDirty());
     QVERIFY(!m_editor->GetOptimizationAdvanced()->IsDirty());
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
 }
 
-void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
+void tst_CamEditorPagesSim::pagesBuiltAsTheirTabsShow()
 {
-    // Without the I/O module add-on the external input page is built by the chain alone (with it,
-    // the I/O tab rebuilt for the capability would show it first).
+    // Without the I/O module add-on the external input page is built only for the pages that read
+    // it (with it, the I/O tab rebuilt for the capability would show it first).
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, false);
     m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     m_editor->InitUi();
@@ -782,44 +794,51 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     QCOMPARE(built, QStringList());
     EventDetectionTab *events = m_editor->GetEventDetectionTab();
     QVERIFY(!events->IsUiInited());
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
     m_editor->Refresh();
+    m_editor->resize(1040, 700);
     m_editor->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetIntercomEdit()->IsUiInited(), kWaitMs);
-    // The event detection tab comes last and loads the camera the refresh handed it.
-    QTRY_VERIFY_WITH_TIMEOUT(events->IsUiInited(), kWaitMs);
-    QVERIFY(!m_editor->IsWarmingUp());
+    QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    // The load builds no page it does not show.
+    QCOMPARE(built, QStringList());
+    QVERIFY(!events->IsUiInited());
+    // Each tab builds its pages as the user shows them, in the tabs' order.
+    CamEditorTabs::ShowEveryTab(m_editor);
+    QCOMPARE(built, (QStringList{"video", "device advanced", "ext di", "live view", "live view advanced", "record",
+                                 "schedule", "record profile", "record advanced"}));
+    // The event detection tab, shown, loads the camera the refresh handed it.
+    QVERIFY(events->IsUiInited());
     QCOMPARE(events->GetCamId(), 22);
     QTRY_COMPARE_WITH_TIMEOUT(events->GetMediaInfo().cameraId, 22, kWaitMs);
-    // The video page with the data, the live view advanced page at once, then one page a tick.
-    QCOMPARE(built, (QStringList{"video", "live view advanced", "record", "ext di", "record profile", "schedule",
-                                 "device advanced", "record advanced", "edge storage", "edge retrieve", "live view",
-                                 "optimization", "optimization advanced", "intercom"}));
     // The capability batch filled the device page's channel: the model lists two, its mount
     // type's display map names neither, so channel 1 alone is offered and the row shown.
     auto *channel = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_CHANNEL, {}));
     QCOMPARE(channel->count(), 1);
     QCOMPARE(channel->currentText(), QStringLiteral("1"));
     QVERIFY(!channel->isHidden());
-    // The pages built by the chain were filled: the advanced device page from the saved camera.
+    // The pages built as they showed were filled: the advanced device page from the saved camera.
     QVERIFY(!m_editor->GetDevAdvEdit()->IsDirty());
     QVERIFY(!m_editor->GetDevAdvEdit()->IsLocked());
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
 }
 
-void tst_CamEditorPagesSim::warmUpOutsideTheWindow()
+void tst_CamEditorPagesSim::pagesOutsideTheWindow()
 {
-    // A wizard's editor: the chain builds the pages a wizard embeds and stops.
+    // A wizard's editor: a page is built when asked for, no other with it (a wizard's step builds
+    // its page as it shows).
     m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_ADD);
     m_editor->SlotEnsureVideoEditInited();
-    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetDevAdvEdit()->IsUIInited(), kWaitMs);
-    QVERIFY(!m_editor->IsWarmingUp());
     QVERIFY(m_editor->GetVideoEdit()->IsUIInited());
-    QVERIFY(m_editor->GetRecordEdit()->IsUIInited());
-    QVERIFY(m_editor->GetRecordProfileEdit()->IsUiInited());
-    QVERIFY(m_editor->GetScheduleEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetRecordEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetRecordProfileEdit()->IsUiInited());
+    QVERIFY(!m_editor->GetScheduleEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetDevAdvEdit()->IsUIInited());
     QVERIFY(!m_editor->GetIoPortExtDiEdit()->IsUiInited());
-    QVERIFY(!m_editor->GetRecAdvEdit()->IsUiInited());
     QVERIFY(!m_editor->GetLiveviewEdit()->IsUIInited());
     QVERIFY(!m_editor->GetIntercomEdit()->IsUiInited());
+    m_editor->SlotEnsureRecordEditInited();
+    QVERIFY(m_editor->GetRecordEdit()->IsUIInited());
     // No status display and no progress without the window.
     m_editor->SlotSetStatusWidget(0, QStringLiteral("Loading"), 1, 0);
     m_editor->SlotShowProgressWidget(QStringLiteral("Formatting"));
@@ -942,8 +961,12 @@ void tst_CamEditorPagesSim::videoPageFromTheRecord()
     QFETCH(QStringList, resolutions);
     QFETCH(QStringList, bitrateCtrls);
     QVERIFY(Open(camId));
+    // The window shows the pages it fills; the video tab is reached from the device group.
     VideoEdit *page = m_editor->GetVideoEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->isVisible());
     QVERIFY(page->IsUIInited());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
     const QHash<QString, QVariant> state = page->ExportState();
     QCOMPARE(state.value(QStringLiteral("videoType")).toString(), videoType);
     QCOMPARE(state.value(QStringLiteral("recStreamNo")).toString(), allocation[0]);
@@ -954,9 +977,6 @@ void tst_CamEditorPagesSim::videoPageFromTheRecord()
         QCOMPARE(profile.value(QStringLiteral("stmReso")).toString(), resolutions[i]);
         QCOMPARE(profile.value(QStringLiteral("stmBitCtrl")).toString(), bitrateCtrls[i]);
     }
-    // The window shows the pages it fills; the video tab is reached from the device group.
-    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
-    QTRY_VERIFY(page->isVisible());
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(page->GetStmProfile(n)->isVisibleTo(page), shown.contains(n));
     QVERIFY(!page->IsDirty());
@@ -997,8 +1017,8 @@ void tst_CamEditorPagesSim::streamBoxesShowTheirWholeText()
     QCOMPARE(box->ShownFaceText(), whole);
     box->UpdateToolTip();
     QCOMPARE(box->GetToolTip(), whole);
-    // The wider box stays inside its panel.
-    QVERIFY(panel->rect().contains(QRect(box->mapTo(panel, QPoint()), box->size())));
+    // The wider box stays inside its panel (once the panel's layout followed it).
+    QTRY_VERIFY(panel->rect().contains(QRect(box->mapTo(panel, QPoint()), box->size())));
 }
 
 void tst_CamEditorPagesSim::userDefinedAudioShowsItsWholeText()
@@ -1337,6 +1357,7 @@ void tst_CamEditorPagesSim::scheduleSavedAndReloaded()
     QVERIFY(Open(22));
     m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordTabWidget());
     ScheduleEdit *page = m_editor->GetScheduleEdit();
+    m_editor->GetRecordTabWidget()->SetCurrentWidget(page);
     QTRY_VERIFY_WITH_TIMEOUT(page->IsUIInited(), kWaitMs);
     // Monday motion detection, Thursday customized 1, Saturday customized 2, on those days.
     auto *picker = page->GetEditor<BorvSchedulePicker>(EDITOR_IDX_SCHEDULE);

@@ -44,6 +44,7 @@
 #include "apps/camera/editor/recording/ScheduleEdit.h"
 #include "apps/camera/loader/SaveParamLoader.h"
 #include "apps/camera/record/CamInfo.h"
+#include "apps/testsupport/CamEditorTabs.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -231,9 +232,9 @@ private:
     // A camera record read by the client itself, answered: what the client had sent before has
     // reached the simulator, and what its event loop had pending has run. Adds one "GetInfo".
     bool LaterRoundTrip();
-    // The window opened on the camera and hidden right after its video page was built, which
-    // stops the warm-up there: the other pages of the tabs are not built. True once loaded.
-    bool OpenStoppedAfterVideoPage(int camId);
+    // The window opened on the camera, no tab shown but its first: the pages of the other tabs
+    // are not built. True once loaded.
+    bool OpenOnFirstPage(int camId);
     // The name changed on the device page and saved: the CamSaveAll parameters (null when the
     // save failed or sent another number of requests).
     Json::Value SaveRenamed();
@@ -295,8 +296,12 @@ bool tst_CamEditorSaveSim::Open(int camId, int crvId)
     m_editor->show();
     if (refreshed.isEmpty() && !refreshed.wait(kSaveWaitMs))
         return false;
-    // The warm-up builds every page; a save reads them all.
-    if (!QTest::qWaitFor([this] { return !m_editor->IsWarmingUp(); }, kSaveWaitMs))
+    if (!QTest::qWaitFor([this] { return !m_editor->IsRefreshing() && !m_editor->IsMasking(); }, kSaveWaitMs))
+        return false;
+    // Every offered tab shown once, as a user looks through them (each builds its pages); a save
+    // reads every page.
+    CamEditorTabs::ShowEveryTab(m_editor);
+    if (!QTest::qWaitFor([this] { return !m_editor->IsRefreshing() && !m_editor->IsMasking(); }, kSaveWaitMs))
         return false;
     return !m_editor->GetBasicTabGroup()->IsDirty();
 }
@@ -339,33 +344,17 @@ bool tst_CamEditorSaveSim::LaterRoundTrip()
     return done.wait(kSaveWaitMs) && done.at(0).at(0).toBool();
 }
 
-bool tst_CamEditorSaveSim::OpenStoppedAfterVideoPage(int camId)
+bool tst_CamEditorSaveSim::OpenOnFirstPage(int camId)
 {
     delete m_editor;
     m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     m_editor->InitUi();
-    QPointer<FullCameraEdit> editor = m_editor;
-    // Later, not at once: the next warm-up step is scheduled after the page reports it was built.
-    // A zero timer rather than a queued call: timers run in the order they fall due, so this one
-    // runs before that step however long the rest of the page's build takes; a queued call may
-    // come after it.
-    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, m_editor.data(), [editor] {
-        auto *hideSoon = new QTimer(editor.data());
-        hideSoon->setSingleShot(true);
-        connect(hideSoon, &QTimer::timeout, editor.data(), [editor, hideSoon] {
-            editor->hide();
-            hideSoon->deleteLater();
-        });
-        hideSoon->start(0);
-    });
     m_editor->SetCamId(camId);
     m_editor->SetCrvId(0);
     m_editor->Refresh();
     m_editor->resize(1040, 700);
     m_editor->show();
-    return QTest::qWaitFor([this] { return m_editor->isHidden() && !m_editor->IsRefreshing(); },
-                           kSaveWaitMs) &&
-           !m_editor->IsWarmingUp();
+    return QTest::qWaitFor([this] { return !m_editor->IsRefreshing() && !m_editor->IsMasking(); }, kSaveWaitMs);
 }
 
 Json::Value tst_CamEditorSaveSim::SaveRenamed()
@@ -1001,7 +990,7 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     QCOMPARE(Requests().size(), 0u);
 }
 
-// Save pressed before the warm-up built the other pages: each is built and filled from the saved
+// Save pressed before the other tabs were shown: each page is built and filled from the saved
 // camera when its state is asked for, so the request is the one of a window with every page built.
 void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
 {
@@ -1013,7 +1002,7 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     QVERIFY(built.isObject());
 
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
-    QVERIFY(OpenStoppedAfterVideoPage(22));
+    QVERIFY(OpenOnFirstPage(22));
     QVERIFY(!m_editor->GetRecordEdit()->IsUIInited());
     QVERIFY(!m_editor->GetScheduleEdit()->IsUIInited());
     QVERIFY(!m_editor->GetRecordProfileEdit()->IsUIInited());
@@ -1024,15 +1013,12 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     // The server's recording shares, listed with the camera's load.
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor->GetShareFolderInfo()->GetSharePathList().isEmpty(), kSaveWaitMs);
     // Read when the save is answered, before the reload after it. The answer is held back: the
-    // hidden window is given the time to build every page, and must not use it (the pages the
-    // save reads ask for the video page, which once restarted the warm-up behind the user's back).
+    // window is given the time to build every page, and must not use it (the pages the save reads
+    // ask for the video page, which must build no other page behind the user's back).
     bool eventTabBuiltBySave = true;
-    bool warmingUpAtSave = true;
-    const QMetaObject::Connection onSaved = connect(
-        m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved, this, [this, &eventTabBuiltBySave, &warmingUpAtSave] {
-            eventTabBuiltBySave = m_editor->GetEventDetectionTab()->IsUiInited();
-            warmingUpAtSave = m_editor->IsWarmingUp();
-        });
+    const QMetaObject::Connection onSaved =
+        connect(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved, this,
+                [this, &eventTabBuiltBySave] { eventTabBuiltBySave = m_editor->GetEventDetectionTab()->IsUiInited(); });
     Json::Value slowAnswer;
     slowAnswer["match"]["api"] = "BORV.Vantory.Camera.Wizard";
     slowAnswer["match"]["method"] = "CamSaveAll";
@@ -1058,21 +1044,21 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     QCOMPARE(Compact(built["data"]["advLiveTrigEvt"]),
              QStringLiteral("\"1000%1\"").arg(QString(76, QLatin1Char('0'))));
     // The event detection tab was not asked for anything: the save left it to be built, and the
-    // hidden window built no page of its own accord.
+    // window built no page of its own accord, nor did the reload after the save.
     QVERIFY(!eventTabBuiltBySave);
-    QVERIFY(!warmingUpAtSave);
-    // What the reload after the save asked for waited for the window: shown, it builds the rest.
     QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
-    m_editor->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetEventDetectionTab()->IsUiInited(), kSaveWaitMs);
+    // Shown by the user, it is built and loads the saved camera.
+    m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetEventDetectionTab());
+    QVERIFY(m_editor->GetEventDetectionTab()->IsUiInited());
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor->GetEventDetectionTab()->GetMediaInfo().cameraId, 22, kSaveWaitMs);
 }
 
-// A page the warm-up had not built yet, built when the user opened it: invalid input typed there
+// A page not built yet, built when the user opened it: invalid input typed there
 // still holds the save back from another tab and shows that page again.
 void tst_CamEditorSaveSim::pageNotBuiltValidatedWhenAsked()
 {
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
-    QVERIFY(OpenStoppedAfterVideoPage(22));
+    QVERIFY(OpenOnFirstPage(22));
     QVERIFY(!m_editor->GetRecordEdit()->IsUIInited());
     m_editor->show();
     BorvLeftTabWidget *tabs = m_editor->GetLeftTabWidget();

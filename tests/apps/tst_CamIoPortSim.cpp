@@ -44,6 +44,7 @@
 #include "widget/label/BorvFootnoteLabel.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvAction.h"
+#include "widget/tab/BorvLeftTabWidget.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -1038,6 +1039,7 @@ void tst_CamIoPortSim::externalInputSavedAndReloaded()
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, true);
     QVERIFY(OpenWindow(24));
     BorvTabWidget *tabs = m_window->GetIoPortTabWidget();
+    m_window->GetLeftTabWidget()->SwitchTab(tabs);
     QStringList texts;
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
@@ -1066,6 +1068,7 @@ void tst_CamIoPortSim::externalInputSavedAndReloaded()
     delete m_window;
     QVERIFY(OpenWindow(24));
     page = m_window->GetIoPortExtDiEdit();
+    m_window->GetLeftTabWidget()->SwitchTab(m_window->GetIoPortTabWidget());
     m_window->GetIoPortTabWidget()->setCurrentWidget(page);
     QTRY_VERIFY_WITH_TIMEOUT(page->IsUiInited() && page->GetModuleBox()->count() > 0, kWaitMs);
     QVERIFY(!page->GetEnableCheckBox()->isChecked());
@@ -1079,6 +1082,7 @@ void tst_CamIoPortSim::groupSavesThePageOnDisplay()
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IOMODULE, true);
     QVERIFY(OpenWindow(24));
     BorvTabWidget *tabs = m_window->GetIoPortTabWidget();
+    m_window->GetLeftTabWidget()->SwitchTab(tabs);
     DOEdit *outputs = m_window->GetDOEdit();
     tabs->setCurrentWidget(outputs);
     QTRY_VERIFY_WITH_TIMEOUT(outputs->IsDataLoaded(), kWaitMs);

@@ -35,7 +35,10 @@
 #include "apps/camera/list/CamListRules.h"
 #include "apps/camera/list/CamListStreamPathWin.h"
 #include "apps/camera/list/CamListWidget.h"
+#include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/device/VideoEdit.h"
+#include "apps/camera/editor/recording/RecordEdit.h"
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
@@ -109,7 +112,7 @@ private slots:
     void deleteCancelledSendsNothing();
     void deleteOnAnAnalyticsServer();
     void editing();
-    void editorOpensInSteps();
+    void editorOpensInTheClick();
     void madeCameraAtScaleEditsAndSaves();
     void sortChoicesExchanged();
     void emptyHint_data();
@@ -536,10 +539,10 @@ void tst_CamListCommandsSim::editing()
     QVERIFY(!m_app->GetOpenEditor(1));
 }
 
-// Opening the editor holds no click longer than a frame: the click builds the window and its
-// tabs, the device page and the showing follow at later turns. A second edit meanwhile shows it
-// built at once; a window closed before its turn never shows.
-void tst_CamListCommandsSim::editorOpensInSteps()
+// Edit opens the editor in the click: the window with its device page, shown, the camera asked
+// for once; no page it does not show is built. A second edit shows the same window; a closed one
+// is forgotten.
+void tst_CamListCommandsSim::editorOpensInTheClick()
 {
     QVERIFY(SignIn(QStringLiteral("admin")));
     QVERIFY(Open());
@@ -547,38 +550,24 @@ void tst_CamListCommandsSim::editorOpensInSteps()
     m_app->SlotEditCamSingle();
     QPointer<FullCameraEdit> editor = m_app->GetOpenEditor(1);
     QVERIFY(editor);
-    QVERIFY(!editor->IsUIInited());
-    QVERIFY(!editor->isVisible());
-    QVERIFY(editor->IsBuildingInSteps());
-    // The camera is asked for once the device page can take its record, not into unbuilt pages.
-    QSignalSpy refreshing(editor.data(), &FullCameraEdit::SigBeforeRefresh);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), kWaitMs);
     QVERIFY(editor->IsUIInited());
-    QVERIFY(!editor->IsBuildingInSteps());
-    QCOMPARE(refreshing.count(), 1);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->IsRefreshing());
+    QVERIFY(!editor->GetVideoEdit()->IsUIInited());
+    QVERIFY(!editor->GetRecordEdit()->IsUIInited());
     auto *name = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_NAME, {}));
     QVERIFY(name);
     QTRY_COMPARE_WITH_TIMEOUT(name->text(), Row(1).data(CAM_ROLE_NAME).toString(), kWaitMs);
-    editor->close();
-    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsRefreshing(), kWaitMs);
+    QVERIFY(!editor->GetRecordEdit()->IsUIInited());
+    QVERIFY(!editor->GetEventDetectionTab()->IsUiInited());
 
-    m_app->SlotEditCamSingle();
-    editor = m_app->GetOpenEditor(1);
-    QVERIFY(editor && !editor->IsUIInited());
     m_app->SlotEditCamSingle();
     QCOMPARE(m_app->GetOpenEditor(1), editor.data());
     QVERIFY(editor->isVisible());
-    QVERIFY(editor->IsUIInited());
-    QVERIFY(!editor->IsBuildingInSteps());
     editor->close();
-    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
-
-    m_app->SlotEditCamSingle();
-    editor = m_app->GetOpenEditor(1);
-    QVERIFY(editor && editor->IsBuildingInSteps());
-    editor->close();
-    QVERIFY(!editor->IsBuildingInSteps());
     QVERIFY(!m_app->GetOpenEditor(1));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
 }
 
 // At scale (the simulator's one size for every list, set before the sign-in as an operator
@@ -607,7 +596,7 @@ void tst_CamListCommandsSim::madeCameraAtScaleEditsAndSaves()
     auto *name = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_NAME, {}));
     QVERIFY(name);
     QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Camera %1").arg(camId), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsWarmingUp() && !editor->IsRefreshing(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsRefreshing(), kWaitMs);
     QVERIFY(!editor->GetBasicTabGroup()->IsDirty());
 
     name->setText(QStringLiteral("Gate north"));

@@ -478,14 +478,17 @@ void tst_DeviceEditSim::modelOrFirmwareChangeAsked()
     GlobalStore::GetCamVendorInfo()->SlotPreload();
     QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetCamVendorInfo()->IsRefreshed(), kWaitMs);
     QVERIFY(Open(1));  // a KX-210: preloaded, its firmware 2.0 and the KX-100 are not
-    // The video page offers the model's audio formats with the saved one chosen.
-    QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetVideoEdit()->IsUIInited(), kWaitMs);
+    // The video page, shown, offers the model's audio formats with the saved one chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(m_editor->GetVideoEdit());
+    QVERIFY(m_editor->GetVideoEdit()->IsUIInited());
     auto *audio = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
     QVERIFY(audio);
     QVERIFY(audio->count() >= 4);
     QCOMPARE(audio->itemText(0), QStringLiteral("[Disable]"));
     QCOMPARE(audio->currentText(), m_editor->GetCamInfo()->GetCamVideoInfo().audioType);
     QVERIFY(!audio->isHidden());
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(m_editor->GetDeviceEdit());
     auto *box = qobject_cast<BorvComboBox *>(Field(model ? EDITOR_IDX_MODEL : EDITOR_IDX_FIRMWARE));
     QVERIFY(box);
     const QString before = box->currentData().toString();

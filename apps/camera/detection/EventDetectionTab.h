@@ -11,7 +11,7 @@
 // shown with the media information already there; it is marked started only once it started.
 //
 // The sub-pages and the player are built on first need (InitUi: the first show, a getter that
-// hands out a page or the player, SetCamData on a tab not hidden, or the editor's warm-up), so that
+// hands out a page or the player, SetCamData on a tab not hidden, or a save that reads it), so that
 // opening the editor does not pay for a tab it does not show. SetCamData on a hidden tab not built
 // yet keeps the camera and loads it when the pages are built; IsDirty is false and Revert does
 // nothing until then.

@@ -1,7 +1,6 @@
 #include "apps/camera/editor/CamEditPageBuilder.h"
 
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <utility>
 
@@ -59,9 +58,6 @@ bool ServiceEnabled(ADDON_SERVICE service)
 CamEditPageBuilder::CamEditPageBuilder(FullCameraEdit *editor, CamEditState &state)
     : QObject(editor), m_editor(editor), m_state(state)
 {
-    m_warmUp = new QTimer(this);
-    m_warmUp->setSingleShot(true);
-    m_warmUp->setInterval(10);
 }
 
 CamEditPageBuilder::~CamEditPageBuilder() = default;
@@ -87,9 +83,8 @@ void CamEditPageBuilder::BuildTabs(QWidget *content)
     // Leaving the device page with changed ONVIF parameters fetches their capability.
     connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, m_editor,
             &FullCameraEdit::SlotDeviceTabBeforeChange);
+    // Its pages, as those of the later tabs, are made when it first shows or one is asked for.
     m_liveviewTabs = NewTabs(m_leftTabs->GetTabWidgetContent());
-    m_liveviewTabs->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
-    m_liveviewTabs->AddTab(LiveviewAdvance(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
     m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
     BuildOtherTabs();
@@ -99,17 +94,11 @@ void CamEditPageBuilder::BuildOtherTabs()
 {
     QWidget *content = m_leftTabs->GetTabWidgetContent();
     m_recordTabs = NewTabs(content);
-    m_recordTabs->AddTab(Record(), StrTable::LoadStr(StrTable::camera_recording));
-    m_recordTabs->AddTab(Schedule(), StrTable::LoadStr(StrTable::camera_camera_schedule));
-    m_recordTabs->AddTab(RecordProfile(), StrTable::LoadStr(StrTable::vtry_common_stream));
-    m_recordTabs->AddTab(RecAdv(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_recording_setting_header, m_recordTabs);
 
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_intercom_settings, Intercom());
 
     m_optimizationTabs = NewTabs(content);
-    m_optimizationTabs->AddTab(OptGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
-    m_optimizationTabs->AddTab(OptAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_optimization, m_optimizationTabs);
 
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, EventTab());
@@ -121,8 +110,6 @@ void CamEditPageBuilder::BuildOtherTabs()
     m_ioGroup = new IoPortGroup(m_editor, m_ioTabs);
 
     m_edgeTabs = NewTabs(content);
-    m_edgeTabs->AddTab(EdgeStorage(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
-    m_edgeTabs->AddTab(EdgeRetrieve(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
     m_edgeTabs->hide();
     m_edgeGroup = new EdgeSettingsGroup(m_editor, m_edgeTabs);
     connect(m_edgeGroup, &EdgeSettingsGroup::SigSetStatusWidget, m_editor,
@@ -137,9 +124,87 @@ void CamEditPageBuilder::BuildOtherTabs()
     connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, &CamEditPageBuilder::SlotTabChanged);
 }
 
+void CamEditPageBuilder::FillLiveviewTabs()
+{
+    if (!m_liveviewTabs || m_liveviewTabsFilled)
+        return;
+    m_liveviewTabsFilled = true;
+    m_liveviewTabs->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
+    m_liveviewTabs->AddTab(LiveviewAdvance(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+    // Built before (for a save), the advanced page keeps its tab only when it offers something.
+    if (m_liveviewAdvanceEdit->IsUiInited())
+        UpdateLiveviewAdvanceTab();
+}
+
+void CamEditPageBuilder::FillRecordTabs()
+{
+    if (!m_recordTabs || m_recordTabsFilled)
+        return;
+    m_recordTabsFilled = true;
+    m_recordTabs->AddTab(Record(), StrTable::LoadStr(StrTable::camera_recording));
+    m_recordTabs->AddTab(Schedule(), StrTable::LoadStr(StrTable::camera_camera_schedule));
+    m_recordTabs->AddTab(RecordProfile(), StrTable::LoadStr(StrTable::vtry_common_stream));
+    m_recordTabs->AddTab(RecAdv(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+}
+
+void CamEditPageBuilder::FillOptimizationTabs()
+{
+    if (!m_optimizationTabs || m_optimizationTabsFilled)
+        return;
+    m_optimizationTabsFilled = true;
+    m_optimizationTabs->AddTab(OptGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
+    m_optimizationTabs->AddTab(OptAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
+}
+
+void CamEditPageBuilder::FillEdgeTabs()
+{
+    if (!m_edgeTabs || m_edgeTabsFilled)
+        return;
+    m_edgeTabsFilled = true;
+    m_edgeTabs->AddTab(EdgeStorage(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
+    m_edgeTabs->AddTab(EdgeRetrieve(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
+}
+
+BorvTabWidget *CamEditPageBuilder::FilledLiveviewTabs()
+{
+    FillLiveviewTabs();
+    return m_liveviewTabs;
+}
+
+BorvTabWidget *CamEditPageBuilder::FilledRecordTabs()
+{
+    FillRecordTabs();
+    return m_recordTabs;
+}
+
+BorvTabWidget *CamEditPageBuilder::FilledOptimizationTabs()
+{
+    FillOptimizationTabs();
+    return m_optimizationTabs;
+}
+
+BorvTabWidget *CamEditPageBuilder::FilledEdgeTabs()
+{
+    FillEdgeTabs();
+    return m_edgeTabs;
+}
+
 void CamEditPageBuilder::SlotTabChanged(int)
 {
-    if (auto *tabs = qobject_cast<BorvTabWidget *>(m_leftTabs->GetTabWidgetContent()->currentWidget()))
+    QWidget *current = m_leftTabs->GetTabWidgetContent()->currentWidget();
+    if (current == m_liveviewTabs) {
+        FillLiveviewTabs();
+        // Whether the advanced tab stays beside "Streaming" depends on what its page offers:
+        // built as the tabs show, before they are painted.
+        LiveviewAdvance()->InitUi();
+    } else if (current == m_recordTabs) {
+        FillRecordTabs();
+    } else if (current == m_optimizationTabs) {
+        FillOptimizationTabs();
+    } else if (current == m_edgeTabs) {
+        FillEdgeTabs();
+    }
+    if (auto *tabs = qobject_cast<BorvTabWidget *>(current))
         if (tabs->count() > 0)
             tabs->setCurrentIndex(0);
 }
@@ -245,6 +310,11 @@ void CamEditPageBuilder::UpdateLiveviewAdvanceTab()
 {
     if (!m_liveviewTabs || !m_liveviewAdvanceEdit)
         return;
+    // The tabs not filled yet are filled with it (and come back here).
+    if (!m_liveviewTabsFilled) {
+        FillLiveviewTabs();
+        return;
+    }
     const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
     if (!m_liveviewAdvanceEdit->IsVisible() && tab >= 0)
         m_liveviewTabs->RemoveTab(tab);
@@ -354,6 +424,10 @@ LiveviewEdit *CamEditPageBuilder::Liveview()
                 &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewEdit, &LiveviewEdit::SigEnsureVideoEditInited, this,
                 &CamEditPageBuilder::SlotEnsureVideoEditInited);
+        // Until its tabs hold it.
+        m_liveviewEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, this, &CamEditPageBuilder::FillLiveviewTabs);
     }
     return m_liveviewEdit;
 }
@@ -368,6 +442,11 @@ LiveviewAdvanceEdit *CamEditPageBuilder::LiveviewAdvance()
                 &FullCameraEdit::SlotSetStatusWidget);
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigEnsureVideoEditInited, this,
                 &CamEditPageBuilder::SlotEnsureVideoEditInited);
+        // Until its tabs hold it.
+        m_liveviewAdvanceEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, this,
+                &CamEditPageBuilder::FillLiveviewTabs);
     }
     return m_liveviewAdvanceEdit;
 }
@@ -380,6 +459,10 @@ ScheduleEdit *CamEditPageBuilder::Schedule()
                 &CamEditPageFill::SlotScheduleEditInit);
         connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, m_editor,
                 &FullCameraEdit::SlotSetStatusWidget);
+        // Until its tabs hold it.
+        m_scheduleEdit->hide();
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
     return m_scheduleEdit;
 }
@@ -390,6 +473,8 @@ RecordEdit *CamEditPageBuilder::Record()
         MakePage(m_recordEdit, [this] { return new RecordEdit(m_editor, PageHolder(m_recordTabs)); });
         connect(m_recordEdit, &RecordEdit::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recordEdit, &RecordEdit::SigUIInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
     return m_recordEdit;
 }
@@ -401,6 +486,9 @@ RecordProfileEdit *CamEditPageBuilder::RecordProfile()
                  [this] { return new RecordProfileEdit(PageHolder(m_recordTabs), m_editor); });
         connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordProfileEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, this,
+                &CamEditPageBuilder::FillRecordTabs);
     }
     return m_recordProfileEdit;
 }
@@ -411,6 +499,8 @@ RecAdvEdit *CamEditPageBuilder::RecAdv()
         MakePage(m_recAdvEdit, [this] { return new RecAdvEdit(PageHolder(m_recordTabs)); });
         connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecAdvEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, this, &CamEditPageBuilder::FillRecordTabs);
     }
     return m_recAdvEdit;
 }
@@ -434,6 +524,9 @@ OptimizationGeneral *CamEditPageBuilder::OptGeneral()
                 &CamEditPageFill::SlotOptimizationEditInit);
         connect(m_optGeneral, &OptimizationGeneral::SigTimeStampChanged, m_editor->Fill(),
                 &CamEditPageFill::SlotTimeStampChanged);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_optGeneral, &OptimizationGeneral::SigUIInited, this,
+                &CamEditPageBuilder::FillOptimizationTabs);
     }
     return m_optGeneral;
 }
@@ -445,6 +538,9 @@ OptimizationAdvanced *CamEditPageBuilder::OptAdvanced()
         m_optAdvanced->SetCameraEdit(m_editor);
         connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotOptimizAdvEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, this,
+                &CamEditPageBuilder::FillOptimizationTabs);
     }
     return m_optAdvanced;
 }
@@ -494,6 +590,8 @@ EdgeStorageEdit *CamEditPageBuilder::EdgeStorage()
                 &FullCameraEdit::SlotShowProgressWidget);
         connect(m_edgeStorageEdit, &EdgeStorageEdit::SigHideFormatProcess, m_editor,
                 &FullCameraEdit::SlotHideProgressWidget);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_edgeStorageEdit, &EdgeStorageEdit::SigUiInited, this, &CamEditPageBuilder::FillEdgeTabs);
     }
     return m_edgeStorageEdit;
 }
@@ -505,144 +603,28 @@ EdgeRetrieveEdit *CamEditPageBuilder::EdgeRetrieve()
                  [this] { return new EdgeRetrieveEdit(m_editor, PageHolder(m_edgeTabs)); });
         connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotEdgeRetrieveEditInit);
+        // A page built (shown, or read by a save) is in its tabs.
+        connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, this, &CamEditPageBuilder::FillEdgeTabs);
     }
     return m_edgeRetrieveEdit;
 }
 
-// ---- The warm-up chain -------------------------------------------------------------------------
+// ---- Building a page now ------------------------------------------------------------------------
 
-bool CamEditPageBuilder::IsWarmingUp() const
-{
-    return m_warmUp->isActive();
-}
-
-void CamEditPageBuilder::StartWarmUp()
-{
-    ScheduleSlot(&CamEditPageBuilder::SlotEnsureVideoEditInited);
-}
-
-void CamEditPageBuilder::StopWarmUp()
-{
-    m_warmUp->stop();
-    m_heldWarmUpStep = nullptr;
-}
-
-void CamEditPageBuilder::ResumeWarmUp()
-{
-    if (m_heldWarmUpStep && m_editor->isVisible())
-        ScheduleSlot(m_heldWarmUpStep);
-}
-
-void CamEditPageBuilder::ScheduleSlot(Step step)
-{
-    // The edit window builds its pages ahead of the user's clicks only while it is shown: hidden
-    // (or closed and not yet deleted), a late reply or a page asking for the video page (a save
-    // builds the pages it reads) must not start building every other page behind the user's
-    // back; those are built when asked for, and the step waits for the window to show (a reply
-    // may come before the first showing). The add modes' editor is never shown: its pages are
-    // the wizards' steps.
-    if (m_state.IsEdit() && !m_editor->isVisible()) {
-        m_warmUp->stop();
-        m_heldWarmUpStep = step;
-        return;
-    }
-    m_heldWarmUpStep = nullptr;
-    m_warmUp->disconnect();
-    connect(m_warmUp, &QTimer::timeout, this, step);
-    m_warmUp->start();
-}
-
-void CamEditPageBuilder::ScheduleInEdit(Step step)
-{
-    if (m_state.IsEdit())
-        ScheduleSlot(step);
-}
-
-void CamEditPageBuilder::SlotEnsureVideoEditInited()
-{
-    Video()->InitUI();
-    ScheduleSlot(&CamEditPageBuilder::SlotEnsureRecordEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureRecordEditInited()
-{
-    Record()->InitUI();
-    ScheduleSlot(m_state.IsEdit() ? &CamEditPageBuilder::SlotEnsureExtDiEditInited
-                                  : &CamEditPageBuilder::SlotEnsureRecordProfileEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureExtDiEditInited()
-{
-    ExtDi()->InitUi();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureRecordProfileEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureRecordProfileEditInited()
-{
-    RecordProfile()->InitUi();
-    ScheduleSlot(&CamEditPageBuilder::SlotEnsureScheduleEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureScheduleEditInited()
-{
-    Schedule()->InitUI();
-    ScheduleSlot(&CamEditPageBuilder::SlotEnsureDevAdvEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureDevAdvEditInited()
-{
-    DevAdv()->InitUI();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureRecAdvEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureRecAdvEditInited()
-{
-    RecAdv()->InitUi();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureEdgeStorageEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureEdgeStorageEditInited()
-{
-    EdgeStorage()->InitUi();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureEdgeRetrieveEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureEdgeRetrieveEditInited()
-{
-    EdgeRetrieve()->InitUi();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureLiveviewEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureLiveviewEditInited()
-{
-    Liveview()->InitUI();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureOptimizationEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureOptimizationEditInited()
-{
-    OptGeneral()->InitUI();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureOptimizAdvEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureOptimizAdvEditInited()
-{
-    OptAdvanced()->InitUI();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureIntercomEditInited);
-}
-
-void CamEditPageBuilder::SlotEnsureIntercomEditInited()
-{
-    Intercom()->InitUi();
-    ScheduleInEdit(&CamEditPageBuilder::SlotEnsureEventDetectionTabInited);
-}
-
-void CamEditPageBuilder::SlotEnsureEventDetectionTabInited()
-{
-    EventTab()->InitUi();
-}
-
-void CamEditPageBuilder::SlotEnsureLiveviewAdvanceEditInited()
-{
-    LiveviewAdvance()->InitUi();
-}
+// clang-format off
+void CamEditPageBuilder::SlotEnsureVideoEditInited() { Video()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureRecordEditInited() { Record()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureExtDiEditInited() { ExtDi()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureRecordProfileEditInited() { RecordProfile()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureScheduleEditInited() { Schedule()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureDevAdvEditInited() { DevAdv()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureRecAdvEditInited() { RecAdv()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureEdgeStorageEditInited() { EdgeStorage()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureEdgeRetrieveEditInited() { EdgeRetrieve()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureLiveviewEditInited() { Liveview()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureOptimizationEditInited() { OptGeneral()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureOptimizAdvEditInited() { OptAdvanced()->InitUI(); }
+void CamEditPageBuilder::SlotEnsureIntercomEditInited() { Intercom()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureEventDetectionTabInited() { EventTab()->InitUi(); }
+void CamEditPageBuilder::SlotEnsureLiveviewAdvanceEditInited() { LiveviewAdvance()->InitUi(); }
+// clang-format on

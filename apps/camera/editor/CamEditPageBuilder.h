@@ -14,11 +14,10 @@
 // capability offers them (UpdateLeftTabPageVisible). The event detection, I/O port and edge
 // recording tabs' save groups are made with their tabs.
 //
-// The warm-up chain: once the data are there the pages not built yet are built one per 10 ms
-// tick, in this order (in MODE_EDIT all of them; in the other modes the video, recording,
-// recording profile, schedule and advanced device pages). Each step builds its page when needed
-// (which fills it) and schedules the next; while the edit window is hidden (or closed and not yet
-// deleted) a step is held and starts when the window shows (ResumeWarmUp); StopWarmUp drops it.
+// Nothing is built ahead of the user: a page is built (and filled, CamEditPageFill) when its tab
+// first shows it, when a page built before it needs its fields (the live view page asks for the
+// video page), or when a save or a reload reads it. Showing the "Live View Settings" tab builds
+// its advanced page too, whose tab stays only when the camera offers something for it.
 // GUI thread only.
 
 #include <QObject>
@@ -43,7 +42,6 @@ class LiveviewAdvanceEdit;
 class LiveviewEdit;
 class OptimizationAdvanced;
 class OptimizationGeneral;
-class QTimer;
 class QWidget;
 class RecAdvEdit;
 class RecordEdit;
@@ -101,6 +99,9 @@ public:
     EdgeRetrieveEdit *EdgeRetrieveIfMade() const { return m_edgeRetrieveEdit; }
 
     // ---- The tabs (null before BuildTabs) and the groups made with them ----
+    // The live view, recording, optimization and edge tabs are made empty: their pages are added
+    // when the tab first shows, when one of them is built (for a save), or when the tab is asked
+    // for with its pages (Filled...).
     BorvLeftTabWidget *LeftTabs() const { return m_leftTabs; }
     BorvTabWidget *DeviceTabs() const { return m_deviceTabs; }
     BorvTabWidget *LiveviewTabs() const { return m_liveviewTabs; }
@@ -108,6 +109,10 @@ public:
     BorvTabWidget *OptimizationTabs() const { return m_optimizationTabs; }
     BorvTabWidget *IoTabs() const { return m_ioTabs; }
     BorvTabWidget *EdgeTabs() const { return m_edgeTabs; }
+    BorvTabWidget *FilledLiveviewTabs();
+    BorvTabWidget *FilledRecordTabs();
+    BorvTabWidget *FilledOptimizationTabs();
+    BorvTabWidget *FilledEdgeTabs();
     EventDetectionGroup *EventGroup() const { return m_eventGroup; }
     IoPortGroup *IoGroup() const { return m_ioGroup; }
     EdgeSettingsGroup *EdgeGroup() const { return m_edgeGroup; }
@@ -128,15 +133,8 @@ public:
     // Every page's current state becomes its baseline (the pages not made yet are made).
     void SaveAllOriginalState();
 
-    // ---- The warm-up chain ----
-    bool IsWarmingUp() const;
-    // The chain from its first step (the video page), in the next tick.
-    void StartWarmUp();
-    void StopWarmUp();
-    // A step held while the window was hidden starts now that it shows.
-    void ResumeWarmUp();
-
 public slots:
+    // Each builds its page when not yet built.
     void SlotEnsureVideoEditInited();
     void SlotEnsureRecordEditInited();
     void SlotEnsureExtDiEditInited();
@@ -150,26 +148,27 @@ public slots:
     void SlotEnsureOptimizationEditInited();
     void SlotEnsureOptimizAdvEditInited();
     void SlotEnsureIntercomEditInited();
-    // Last in MODE_EDIT: the event detection tab's pages, which then load the camera.
+    // The event detection tab's pages, which then load the camera.
     void SlotEnsureEventDetectionTabInited();
-    // Builds the live view advanced page; schedules nothing.
     void SlotEnsureLiveviewAdvanceEditInited();
 
 private slots:
-    // A left tab holding sub-tabs opens on its first.
+    // A left tab holding sub-tabs opens on its first; the live view tabs build their advanced
+    // page.
     void SlotTabChanged(int index);
 
 private:
-    using Step = void (CamEditPageBuilder::*)();
-    void ScheduleSlot(Step step);
-    // The step after this one in MODE_EDIT only.
-    void ScheduleInEdit(Step step);
     // The parent a page of tabs is made with: their page holder once they are made, so that
     // adding the page does not move it (and style it again); else the window.
     QWidget *PageHolder(BorvTabWidget *tabs) const;
     // The parent of a left tab's own page: the left tabs' content once made, else the window.
     QWidget *LeftTabHolder() const;
     void BuildOtherTabs();
+    // A tab's pages made and added in their order, once (nothing before BuildTabs).
+    void FillLiveviewTabs();
+    void FillRecordTabs();
+    void FillOptimizationTabs();
+    void FillEdgeTabs();
     BorvTabWidget *NewTabs(QWidget *content);
     template <typename Page, typename Make>
     Page *MakePage(Page *&page, Make make);
@@ -204,7 +203,8 @@ private:
     BorvTabWidget *m_optimizationTabs = nullptr;
     BorvTabWidget *m_ioTabs = nullptr;
     BorvTabWidget *m_edgeTabs = nullptr;
-    QTimer *m_warmUp = nullptr;
-    // The warm-up step asked for while the edit window was hidden: started when it shows.
-    Step m_heldWarmUpStep = nullptr;
+    bool m_liveviewTabsFilled = false;
+    bool m_recordTabsFilled = false;
+    bool m_optimizationTabsFilled = false;
+    bool m_edgeTabsFilled = false;
 };

@@ -160,28 +160,20 @@ void CamEditPageFill::FillAfterLoad()
 {
     CamEditPageBuilder &pages = Pages();
     pages.DeviceIfMade()->SaveOriginalState();
-    // The video page's fields follow the saved camera over the model's options; a page not
-    // built yet is filled when it is.
-    if (m_state.IsCamLoaded()) {
-        if (pages.Video()->IsUIInited())
-            RunSavedVideoBatch();
-        else
-            pages.VideoIfMade()->InitUI();
-        // The pages not built yet follow, one per tick.
-        pages.StartWarmUp();
-    }
+    // Every page already built follows the saved camera; a page not built yet is filled when it
+    // is (shown, or read by a save). The others' batches read the video page: built first when
+    // any of them is.
+    if (m_state.IsEdit() && m_state.IsCamLoaded() && AnyPageBuiltBesideTheVideoPage())
+        pages.Video()->InitUI();
+    if (VideoEdit *video = pages.VideoIfMade(); video && video->IsUIInited() && m_state.IsCamLoaded())
+        RunSavedVideoBatch();
     if (DevAdvEdit *devAdv = pages.DevAdvIfMade(); devAdv && devAdv->IsUIInited()) {
         RunDevAdvBatch();
         devAdv->SaveOriginalState();
     }
-    // The live view advanced page is built at once: whether its tab stays depends on what
-    // the camera offers.
-    if (m_state.IsEdit() && m_state.IsCamLoaded()) {
-        if (pages.LiveviewAdvance()->IsUiInited())
-            RunLiveviewAdvanceBatch();
-        else
-            pages.LiveviewAdvanceIfMade()->InitUi();
-    }
+    if (LiveviewAdvanceEdit *advance = pages.LiveviewAdvanceIfMade();
+        advance && advance->IsUiInited() && m_state.IsEdit() && m_state.IsCamLoaded())
+        RunLiveviewAdvanceBatch();
     // A schedule page built before the data came is filled now.
     if (ScheduleEdit *schedule = pages.ScheduleIfMade(); schedule && schedule->IsUIInited()) {
         RunScheduleBatch();
@@ -207,6 +199,18 @@ void CamEditPageFill::FillAfterLoad()
     // So are the Optimization tab's pages.
     RunOptimizationBatch();
     RunOptimizAdvBatch();
+}
+
+bool CamEditPageFill::AnyPageBuiltBesideTheVideoPage() const
+{
+    const CamEditPageBuilder &pages = Pages();
+    auto built = [](const auto *page) { return page && page->IsUIInited(); };
+    auto builtUi = [](const auto *page) { return page && page->IsUiInited(); };
+    return built(pages.DevAdvIfMade()) || built(pages.LiveviewIfMade()) || builtUi(pages.LiveviewAdvanceIfMade()) ||
+           built(pages.RecordIfMade()) || built(pages.ScheduleIfMade()) || built(pages.RecordProfileIfMade()) ||
+           built(pages.RecAdvIfMade()) || built(pages.IntercomIfMade()) || built(pages.OptGeneralIfMade()) ||
+           built(pages.OptAdvancedIfMade()) || builtUi(pages.EdgeStorageIfMade()) ||
+           builtUi(pages.EdgeRetrieveIfMade());
 }
 
 void CamEditPageFill::FillAfterRefetch()
@@ -368,8 +372,15 @@ void CamEditPageFill::FillFromHandedCap()
 
 // ---- Advanced device and live view pages -----------------------------------------------------
 
+void CamEditPageFill::BuildVideoPageFirst()
+{
+    if (m_state.IsEdit())
+        Pages().Video()->InitUI();
+}
+
 void CamEditPageFill::SlotDevAdvEditInit()
 {
+    BuildVideoPageFirst();
     if (!m_state.refreshing)
         RunDevAdvBatch();
     Pages().DevAdvIfMade()->SaveOriginalState();
@@ -394,8 +405,8 @@ void CamEditPageFill::SlotLiveviewEditInit()
 {
     // The profiles and the dynamic stream settings, from the saved camera once it is loaded, else
     // the defaults; the event menu is shaped by the capability (without it Load leaves it whole).
-    // Load also reads the external input switch: that page is built first, as the warm-up does,
-    // so the menu offers the same events however early this page is built.
+    // Load also reads the external input switch: that page is built first, so the menu offers
+    // the same events however this page comes to be built.
     if (m_state.IsEdit())
         Pages().ExtDi()->InitUi();
     m_editor->ClearCommands();
@@ -446,6 +457,7 @@ void CamEditPageFill::SlotUpdateMulticastEnable()
 
 void CamEditPageFill::SlotScheduleEditInit()
 {
+    BuildVideoPageFirst();
     RunScheduleBatch();
     Pages().ScheduleIfMade()->SaveOriginalState();
 }
@@ -502,17 +514,18 @@ void CamEditPageFill::SlotRecordEditInit()
 
 void CamEditPageFill::SlotRecordProfileEditInit()
 {
-    // Its advanced recording events read the external input switch: that page is built first
-    // (as the warm-up does), not by a command of this page's batch, whose executor its own
-    // batch would take over.
+    // Its advanced recording events read the external input switch: that page is built first,
+    // not by a command of this page's batch, whose executor its own batch would take over.
     if (m_state.IsEdit())
         Pages().ExtDi()->InitUi();
+    BuildVideoPageFirst();
     RunRecordingBatch(false, true, false);
     Pages().RecordProfileIfMade()->SaveOriginalState();
 }
 
 void CamEditPageFill::SlotRecAdvEditInit()
 {
+    BuildVideoPageFirst();
     RunRecordingBatch(false, false, true);
     Pages().RecAdvIfMade()->SaveOriginalState();
 }
@@ -556,6 +569,7 @@ void CamEditPageFill::RunRecordingBatch(bool record, bool profile, bool advanced
 
 void CamEditPageFill::SlotIntercomEditInit()
 {
+    BuildVideoPageFirst();
     if (m_state.refreshing)
         return;
     m_editor->ClearCommands();
@@ -567,11 +581,13 @@ void CamEditPageFill::SlotIntercomEditInit()
 
 void CamEditPageFill::SlotOptimizationEditInit()
 {
+    BuildVideoPageFirst();
     RunOptimizationBatch();
 }
 
 void CamEditPageFill::SlotOptimizAdvEditInit()
 {
+    BuildVideoPageFirst();
     RunOptimizAdvBatch();
 }
 
@@ -682,10 +698,12 @@ void CamEditPageFill::RunEdgeRetrieveBatch(bool baseline)
 
 void CamEditPageFill::SlotEdgeStorageEditInit()
 {
+    BuildVideoPageFirst();
     RunEdgeStorageBatch(true);
 }
 
 void CamEditPageFill::SlotEdgeRetrieveEditInit()
 {
+    BuildVideoPageFirst();
     RunEdgeRetrieveBatch(true);
 }

@@ -6,13 +6,13 @@
 // empty fields until they come; what it holds after a fill from the saved camera becomes its
 // baseline (SaveOriginalState).
 //
-// After a (re)load of the saved camera (FillAfterLoad) the device page takes its baseline, the
-// video page follows the saved camera over the model's options (built when not yet, the warm-up
-// chain started for the others), and every page already built is filled: advanced device, live
-// view advanced (built at once: whether its tab stays depends on what the camera offers),
-// schedule, recording, edge and optimization pages. The add modes fill the video and recording
-// pages from the chosen model's record once per record (FillModelPages); the batch add from the
-// record the wizard handed (FillFromHandedCap). GUI thread only.
+// After a (re)load of the saved camera (FillAfterLoad) the device page takes its baseline and
+// every page already built is filled: video (the saved camera over the model's options; built
+// first when another page is, as their batches read it), advanced device, live view advanced,
+// schedule, recording, edge and optimization pages; no other page is built for it. The add modes
+// fill the video and recording pages from the chosen model's record once per record
+// (FillModelPages); the batch add from the record the wizard handed (FillFromHandedCap). GUI
+// thread only.
 
 #include <QObject>
 
@@ -101,6 +101,10 @@ private:
     // The model's options (resolutions, frame rates, bit-rate controls) for the stream commands'
     // lists; the saved camera's values are selected over them.
     void QueryModelOptions();
+    // MODE_EDIT: the video page built (and filled) before another page's batch, which reads its
+    // format and streams.
+    void BuildVideoPageFirst();
+    bool AnyPageBuiltBesideTheVideoPage() const;
     // The advanced device page's paired speaker and PTZ option.
     void RunDevAdvBatch();
     // The schedule page's grid and custom menus, from the saved camera once it and the

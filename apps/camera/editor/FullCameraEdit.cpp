@@ -1,8 +1,6 @@
 #include "apps/camera/editor/FullCameraEdit.h"
 
 #include <QHideEvent>
-#include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -66,17 +64,10 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode)
     m_changes = new CamEditFieldChanges(this, m_state);
     m_save = new CamEditSaveFlow(this, m_state);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &FullCameraEdit::SlotClose);
-    m_buildStep = new QTimer(this);
-    m_buildStep->setSingleShot(true);
-    m_buildStep->setInterval(0);
-    connect(m_buildStep, &QTimer::timeout, this, &FullCameraEdit::SlotBuildStep);
-    // A window closed before its building ended is not shown any more.
-    connect(this, &BorvBaseWindow::SigClose, this, &FullCameraEdit::StopSteps);
 }
 
 FullCameraEdit::~FullCameraEdit()
 {
-    m_pages->StopWarmUp();
     // A continuation waiting for a capability is dropped with the window.
     m_caps->DropCapWait();
 }
@@ -90,50 +81,6 @@ void FullCameraEdit::InitUi()
     InitFrame();
     GetDeviceEdit()->InitUi();
     m_state.uiInited = true;
-    if (m_refreshAfterBuild) {
-        m_refreshAfterBuild = false;
-        Refresh();
-    }
-}
-
-void FullCameraEdit::InitUiInSteps(std::function<void()> show)
-{
-    InitFrame();
-    m_stepShow = std::move(show);
-    m_framePolished = false;
-    m_buildStep->start();
-}
-
-bool FullCameraEdit::IsBuildingInSteps() const
-{
-    return m_buildStep->isActive();
-}
-
-void FullCameraEdit::SlotBuildStep()
-{
-    // The window and its tabs are styled first (each widget made asks for it at the next turn
-    // anyway), then the device page is built, then the window shows.
-    if (!m_framePolished) {
-        m_framePolished = true;
-        ensurePolished();
-        m_buildStep->start();
-        return;
-    }
-    if (!m_state.uiInited) {
-        InitUi();
-        m_buildStep->start();
-        return;
-    }
-    const std::function<void()> show = std::move(m_stepShow);
-    m_stepShow = nullptr;
-    if (show && !isVisible())
-        show();
-}
-
-void FullCameraEdit::StopSteps()
-{
-    m_buildStep->stop();
-    m_stepShow = nullptr;
 }
 
 void FullCameraEdit::InitFrame()
@@ -164,21 +111,8 @@ void FullCameraEdit::InitFrame()
     resize(minimumSize().expandedTo(QSize(1040, 640)));
 }
 
-void FullCameraEdit::showEvent(QShowEvent *event)
-{
-    // Shown before its building in steps ended: built now, and not shown again.
-    if (m_stepShow || IsBuildingInSteps()) {
-        StopSteps();
-        InitUi();
-    }
-    CamBaseEditWindow::showEvent(event);
-    // A warm-up step asked for while the window was hidden starts now.
-    m_pages->ResumeWarmUp();
-}
-
 void FullCameraEdit::hideEvent(QHideEvent *event)
 {
-    m_pages->StopWarmUp();
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     m_pages->ShowFirstPages();
     CamBaseEditWindow::hideEvent(event);
@@ -275,11 +209,6 @@ void FullCameraEdit::Refresh()
     }
     if (!IsValidCamId(m_state.camId)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Cam id in camera editor is not valid");
-        return;
-    }
-    // Built in steps: the camera is asked for once the device page is there to take its record.
-    if (m_frameInited && !m_state.uiInited) {
-        m_refreshAfterBuild = true;
         return;
     }
     SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
@@ -605,17 +534,16 @@ IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit() { return m_pages->ExtDi();
 IoPortGroup *FullCameraEdit::GetIoPortGroup() const { return m_pages->IoGroup(); }
 EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit() { return m_pages->EdgeStorage(); }
 EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit() { return m_pages->EdgeRetrieve(); }
-BorvTabWidget *FullCameraEdit::GetRecordTabWidget() const { return m_pages->RecordTabs(); }
-BorvTabWidget *FullCameraEdit::GetOptimizationTabWidget() const { return m_pages->OptimizationTabs(); }
+BorvTabWidget *FullCameraEdit::GetRecordTabWidget() const { return m_pages->FilledRecordTabs(); }
+BorvTabWidget *FullCameraEdit::GetOptimizationTabWidget() const { return m_pages->FilledOptimizationTabs(); }
 BorvTabWidget *FullCameraEdit::GetIoPortTabWidget() const { return m_pages->IoTabs(); }
-BorvTabWidget *FullCameraEdit::GetEdgeTabWidget() const { return m_pages->EdgeTabs(); }
+BorvTabWidget *FullCameraEdit::GetEdgeTabWidget() const { return m_pages->FilledEdgeTabs(); }
 EdgeSettingsGroup *FullCameraEdit::GetEdgeSettingsGroup() const { return m_pages->EdgeGroup(); }
 bool FullCameraEdit::IsLeftTabShown(QWidget *page) const { return m_pages->IsLeftTabShown(page); }
 BorvLeftTabWidget *FullCameraEdit::GetLeftTabWidget() const { return m_pages->LeftTabs(); }
 BorvTabWidget *FullCameraEdit::GetDeviceTabWidget() const { return m_pages->DeviceTabs(); }
-BorvTabWidget *FullCameraEdit::GetLiveviewTabWidget() const { return m_pages->LiveviewTabs(); }
+BorvTabWidget *FullCameraEdit::GetLiveviewTabWidget() const { return m_pages->FilledLiveviewTabs(); }
 void FullCameraEdit::SaveAllEditOriginalState() { m_pages->SaveAllOriginalState(); }
-bool FullCameraEdit::IsWarmingUp() const { return m_pages->IsWarmingUp(); }
 void FullCameraEdit::SlotEnsureVideoEditInited() { m_pages->SlotEnsureVideoEditInited(); }
 void FullCameraEdit::SlotEnsureRecordEditInited() { m_pages->SlotEnsureRecordEditInited(); }
 void FullCameraEdit::SlotEnsureExtDiEditInited() { m_pages->SlotEnsureExtDiEditInited(); }

@@ -5,8 +5,7 @@
 // index (CamEditorRoute says which page holds an index; a page not part of this editor yet
 // answers null), owns the saved-camera model, the rule engine and the command executor, and
 // composes the parts that do the work, all sharing one CamEditState:
-// - CamEditPageBuilder: every page and tab, made on first need, and the warm-up chain that builds
-//   the rest ahead of the user's clicks;
+// - CamEditPageBuilder: every page and tab, each page built when first shown or asked for;
 // - CamEditPageFill: the command batches that fill each page from the saved camera or the
 //   capability;
 // - CamEditCapFlow: the current capability record, its fetches and waits, and the rule engine;
@@ -24,9 +23,9 @@
 // fills the device page from the vendor database (in the batch-add mode with the wizard's brand,
 // model and choices), then the pages from the model's capability.
 //
-// Lifecycle: made by the camera list without parent, InitUiInSteps (or InitUi), SetCamId,
-// SetCrvId, Refresh, shown; deleted when closed (the base window's SigClose tells the list). GUI
-// thread only.
+// Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown,
+// all in the click (the window, its tabs and the device page; no page it does not show); deleted
+// when closed (the base window's SigClose tells the list). GUI thread only.
 
 #include <QPointer>
 
@@ -73,7 +72,6 @@ class LiveviewEdit;
 class OnvifCapInfo;
 class OptimizationAdvanced;
 class OptimizationGeneral;
-class QTimer;
 class RecAdvEdit;
 class RecordEdit;
 class RecordProfileEdit;
@@ -97,14 +95,9 @@ public:
     FullCameraEdit(BorvBaseWindow *parent, MODE mode);
     ~FullCameraEdit() override;
 
-    // Builds the window once (MODE_EDIT only; the wizards use the pages without it).
+    // Builds the window once (MODE_EDIT only; the wizards use the pages without it): the frame,
+    // its left tabs with their pages unbuilt, and the device page.
     void InitUi();
-    // Builds it in turns of the event loop, so that opening holds no click longer than a frame:
-    // the window and its tabs at once, their styling at the next turn, then the device page, and
-    // at the turn after it `show` runs. InitUi, or a show from elsewhere, finishes the building at
-    // once, and a close drops it; `show` is then not called.
-    void InitUiInSteps(std::function<void()> show);
-    bool IsBuildingInSteps() const;
     bool IsUIInited() const { return m_state.uiInited; }
     MODE GetMode() const { return m_mode; }
     void SetCamId(int camId) { m_state.camId = camId; }
@@ -166,6 +159,7 @@ public:
     IoPortGroup *GetIoPortGroup() const;
     EdgeStorageEdit *GetEdgeStorageEdit();
     EdgeRetrieveEdit *GetEdgeRetrieveEdit();
+    // The tabs, each with its pages (made, unbuilt, when not yet).
     BorvTabWidget *GetRecordTabWidget() const;
     BorvTabWidget *GetOptimizationTabWidget() const;
     BorvTabWidget *GetIoPortTabWidget() const;
@@ -239,7 +233,6 @@ public:
     void SetPostSaveRefresh(bool on) { m_state.postSaveRefresh = on; }
     int GetCapSource() const { return m_state.capSource; }
     int GetDpSource() const { return m_state.dpSource; }
-    bool IsWarmingUp() const;
 
 signals:
     void SigBeforeRefresh();
@@ -274,7 +267,7 @@ public slots:
     // Save: refuses while any page holds invalid input (showing that page) and when nothing
     // changed; else saves the group of the current left tab (after the capability, when due).
     void SlotSave();
-    // The warm-up chain (CamEditPageBuilder).
+    // Each builds its page now (CamEditPageBuilder), when not yet built.
     void SlotEnsureVideoEditInited();
     void SlotEnsureRecordEditInited();
     void SlotEnsureExtDiEditInited();
@@ -303,7 +296,6 @@ public slots:
     void SlotConfirmFirmwareChange();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -312,16 +304,10 @@ private:
     void VendorInfoRefreshed();
     // InitUi's first part: the window, its left tabs, their pages unbuilt, and the bottom bar.
     void InitFrame();
-    // The next turn of InitUiInSteps.
-    void SlotBuildStep();
-    // Drops what InitUiInSteps has still to do.
-    void StopSteps();
 
     const MODE m_mode;
     CamEditState m_state;
     bool m_frameInited = false;
-    bool m_framePolished = true;
-    bool m_refreshAfterBuild = false;
     CamEditPageBuilder *m_pages = nullptr;
     CamEditPageFill *m_fill = nullptr;
     CamEditCapFlow *m_caps = nullptr;
@@ -330,8 +316,6 @@ private:
     DpCameraSelector *m_selector = nullptr;
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
-    QTimer *m_buildStep = nullptr;
-    std::function<void()> m_stepShow;
     BorvProgressWidget *m_progress = nullptr;
     ShareFolderInfo *m_shareFolders = nullptr;
     IOModuleCap *m_ioModuleCap = nullptr;

@@ -370,17 +370,15 @@ void CamListCommands::SlotEditCamSingle()
     auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     connect(editor, &FullCameraEdit::SigSave, m_list, &CamListWidget::SlotRefreshCamList);
     connect(editor, &BorvBaseWindow::SigClose, this, &CamListCommands::SlotChildWinClosed);
-    // Built and shown over the next turns of the event loop, none of them longer than a frame.
-    QPointer<CamListWidget> list(m_list);
-    editor->InitUiInSteps([editor, list] {
-        if (list)
-            editor->Show(list);
-    });
+    // The window with its device page only, asked for the camera and shown in this click; the
+    // other pages are built as they are shown.
+    editor->InitUi();
     editor->SetCamId(camId);
     editor->SetCrvId(ownerCrvId);
     editor->Refresh();
     editor->SetAnchorWidget(m_list);
     m_editors.insert(camId, editor);
+    editor->Show(m_list);
 }
 
 void CamListCommands::SlotChildWinClosed(BorvBaseWindow *win)

@@ -21,7 +21,7 @@
 // edgeStgRecStopTime, edgeStgPreRecTime, edgeStgPostRecTime, edgeStgRecTime (texts). Revert
 // imports the original state with the signals on. Never locked.
 //
-// Built lazily (first show, ExportState or the editor's warm-up). GUI thread only.
+// Built lazily (first show or ExportState). GUI thread only.
 
 #include <QHash>
 #include <QPointer>

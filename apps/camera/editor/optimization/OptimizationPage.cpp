@@ -88,8 +88,13 @@ BorvWrapLabel *OptimizationPage::MakeWrapLabel(StrTable::StringID id, QWidget *b
 
 void OptimizationPage::SlotFieldSetSizeChanged()
 {
-    if (m_resizeTarget)
-        m_resizeTarget->adjustSize();
+    // Sizing the target resizes the field sets, which report their size again: once at a time,
+    // else a page built while shown sizes itself without end.
+    if (!m_resizeTarget || m_adjustingTarget)
+        return;
+    m_adjustingTarget = true;
+    m_resizeTarget->adjustSize();
+    m_adjustingTarget = false;
 }
 
 void OptimizationPage::showEvent(QShowEvent *event)

@@ -182,6 +182,7 @@ private:
     QWidget *m_content = nullptr;
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_resizeTarget = nullptr;
+    bool m_adjustingTarget = false;
 
     QWidget *m_actionRow = nullptr;
     QHBoxLayout *m_actionLayout = nullptr;
