@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QTabBar>
+
 #include <json/json.h>
 
 #include "RecSimSession.h"
@@ -1477,7 +1479,15 @@ void tst_HomeModeSim::profileCover()
     QVERIFY(!profile->GetHint()->isVisible());
     profile->setCurrentIndex(2);
     QVERIFY(profile->GetHint()->isVisible());
-    QCOMPARE(profile->GetHint()->size(), profile->size());
+    // It covers the page, not the tab bar: another tab is chosen by a click on it.
+    QWidget *pages = profile->GetTabWidgetContent();
+    QCOMPARE(profile->GetHint()->geometry(), QRect(pages->mapTo(profile, QPoint(0, 0)), pages->size()));
+    QTabBar *bar = profile->tabBar();
+    QVERIFY(!profile->GetHint()->geometry().intersects(QRect(bar->mapTo(profile, QPoint(0, 0)), bar->size())));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
+    QCOMPARE(profile->currentIndex(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    QCOMPARE(profile->currentIndex(), 2);
     emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
     QCOMPARE(profile->currentIndex(), 0);
     QVERIFY(!profile->GetHint()->isVisible());
