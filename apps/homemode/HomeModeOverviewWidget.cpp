@@ -262,8 +262,10 @@ QString HomeModeOverviewWidget::DelayText(int seconds)
     if (seconds < 60) {
         return QString::number(seconds) + QLatin1Char(' ') + StrTable::LoadStr(StrTable::vtry_common_common_second);
     }
-    return QString::number((seconds + 30) / 60) + QLatin1Char(' ') +
-           StrTable::LoadStr(StrTable::vtry_common_common_minute);
+    // One minute, else minutes in the plural.
+    const int minutes = (seconds + 30) / 60;
+    return QString::number(minutes) + QLatin1Char(' ') +
+           StrTable::LoadStr(minutes == 1 ? StrTable::vtry_common_common_minute : StrTable::vtry_common_time_minutes);
 }
 
 QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
@@ -281,7 +283,7 @@ QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
                    StrTable::LoadStr(StrTable::home_mode_trigger_delay) + QStringLiteral(": ") +
                    DelayText(JsonIn(info, "geo_delay_time", 0));
     if (wifi) {
-        text += QStringLiteral("/ %1: %2")
+        text += QStringLiteral(" / %1: %2")
                     .arg(StrTable::LoadStr(StrTable::home_mode_wifi_ssid),
                          QString::fromStdString(JsonIn(info, "wifi_ssid", "")));
     }

@@ -564,7 +564,7 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     QCOMPARE(overview->GetGeofenceStack()->currentWidget(), overview->GetDetailsPage());
     QVERIFY(overview->GetDevLink()->GetCompleteText().contains(QLatin1String("2 devices")));
     QCOMPARE(overview->GetSettingsValue()->GetCompleteText(),
-             QStringLiteral("Radius: 100 meters / Trigger delay: 2 minute/ Wi-Fi SSID: HomeNet"));
+             QStringLiteral("Radius: 100 meters / Trigger delay: 2 minutes / Wi-Fi SSID: HomeNet"));
     // No map service key: no address looked up.
     QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
     QCOMPARE(overview->GetAddressReqId(), 0);
@@ -610,12 +610,12 @@ void tst_HomeModeSim::overviewTexts_data()
         << QStringLiteral(R"({"on": false, "mode_schedule_on": true, "mode_schedule_next_time": -1,
                               "geo_delay_time": 90, %1})").arg(one)
         << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
-        << "Radius: 0 meters / Trigger delay: 2 minute";
+        << "Radius: 0 meters / Trigger delay: 2 minutes";
     QTest::newRow("two devices, one on Wi-Fi, 150 s")
         << QStringLiteral(R"({"on": true, "reason": 3, "geo_radius": 300, "geo_delay_time": 150, "wifi_ssid": "Den",
                               "geo_mobiles": [{"name": "A"}, {"name": "B", "bind_wifi": true}]})")
         << "Enabled by:" << "Action Rule" << "Disabled time:" << "--" << false << "2 devices"
-        << "Radius: 300 meters / Trigger delay: 3 minute/ Wi-Fi SSID: Den";
+        << "Radius: 300 meters / Trigger delay: 3 minutes / Wi-Fi SSID: Den";
     QTest::newRow("89 s, members of other types")
         << QStringLiteral(R"({"on": "yes", "reason": "4", "geo_radius": "9", "geo_delay_time": 89, %1})").arg(one)
         << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
@@ -694,6 +694,8 @@ void tst_HomeModeSim::switchAskedOnce()
     QList<BorvMsgWidget *> boxes = VisibleBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(overview->IsOn());
+    // The question names the way: into home mode here.
+    QVERIFY(boxes.first()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::home_mode_manual_switch_hint)));
     if (noMore) {
         BorvCheckBox *check = boxes.first()->findChild<BorvCheckBox *>();
         QVERIFY(check);
@@ -714,6 +716,9 @@ void tst_HomeModeSim::switchAskedOnce()
     QTest::mouseClick(miniSwitch, Qt::LeftButton, Qt::NoModifier, miniSwitch->rect().center());
     QCOMPARE(VisibleBoxes().size(), noMore ? 0 : 1);
     if (!noMore) {
+        // Out of home mode when it went on, else into it.
+        QVERIFY(VisibleBoxes().first()->GetMsgLabel()->text().contains(StrTable::LoadStr(
+            yes ? StrTable::home_mode_manual_leave_hint : StrTable::home_mode_manual_switch_hint)));
         VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
         QCOMPARE(mini->GetSwitch()->IsOn(), yes);
         QCOMPARE(overview->GetSwitch()->IsOn(), yes);
@@ -1096,7 +1101,7 @@ void tst_HomeModeSim::geofenceEditor()
     QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("25.0478"));
     QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("121.5319"));
     QCOMPARE(editor->GetRadius()->currentData().toInt(), 100);
-    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minute"));
+    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minutes"));
     QVERIFY(editor->GetMapHint()->isVisible());
     QVERIFY(!editor->IsDirty());
     const Json::Value before = ServerRecord(0);
