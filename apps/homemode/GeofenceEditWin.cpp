@@ -96,6 +96,13 @@ void GeofenceEditWin::InitUi()
     const int lineHeight = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
     m_address = new BorvLineEdit(content, VTYPE_NONE, true, -1);
     m_address->setObjectName(QStringLiteral("GeofenceAddress"));
+    // Without a map service key no address is looked up: the field says so instead of taking
+    // an address that would do nothing.
+    if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
+        m_address->setEnabled(false);
+        m_address->setPlaceholderText(StrTable::LoadStr(StrTable::home_mode_map_no_key));
+        m_address->setToolTip(StrTable::LoadStr(StrTable::home_mode_map_no_key));
+    }
     // Signed decimal degrees, checked on Save (CheckCoordinate).
     m_lat = new BorvLineEdit(content, VTYPE_NONE, false, 32);
     m_lat->setObjectName(QStringLiteral("GeofenceLatitude"));

@@ -565,8 +565,8 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     QVERIFY(overview->GetDevLink()->GetCompleteText().contains(QLatin1String("2 devices")));
     QCOMPARE(overview->GetSettingsValue()->GetCompleteText(),
              QStringLiteral("Radius: 100 meters / Trigger delay: 2 minutes / Wi-Fi SSID: HomeNet"));
-    // No map service key: no address looked up.
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    // No map service key: no address looked up; the coordinates say where the geofence is.
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QCOMPARE(overview->GetAddressReqId(), 0);
     // The schedule page shows the server's values, clean.
     HomeModeScheduleWidget *schedule = app->GetSchedule();
@@ -620,9 +620,15 @@ void tst_HomeModeSim::overviewTexts_data()
         << QStringLiteral(R"({"on": "yes", "reason": "4", "geo_radius": "9", "geo_delay_time": 89, %1})").arg(one)
         << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
         << "Radius: 0 meters / Trigger delay: 1 minute";
-    QTest::newRow("no device")
+    QTest::newRow("no device, no geofence")
         << QStringLiteral(R"({"on": true, "reason": 1, "geo_mobiles": []})")
         << "Enabled by:" << "Manual" << "Disabled time:" << "--" << true << "" << "";
+    // Every device unbound: the geofence stays in sight, with no device and its Set Location.
+    QTest::newRow("devices unbound, the geofence kept")
+        << QStringLiteral(R"({"on": false, "reason": 1, "geo_mobiles": [], "geo_lat": 48.8584, "geo_lng": 2.2945,
+                              "geo_radius": 250, "geo_delay_time": 0})")
+        << "Disabled by:" << "Manual" << "Enabled time:" << "--" << false << "--"
+        << "Radius: 250 meters / Trigger delay: None";
 }
 
 void tst_HomeModeSim::overviewTexts()
@@ -659,6 +665,7 @@ void tst_HomeModeSim::overviewTexts()
     if (!guide) {
         QVERIFY2(overview->GetDevLink()->GetCompleteText().contains(link), qPrintable(overview->GetDevLink()->GetCompleteText()));
         QCOMPARE(overview->GetSettingsValue()->GetCompleteText(), settings);
+        QVERIFY(overview->GetDetailsPage()->findChild<QAbstractButton *>(QStringLiteral("HomeModeSetLocation"))->isEnabled());
     }
 }
 
@@ -935,7 +942,7 @@ void tst_HomeModeSim::locationRequests()
 }
 
 // The overview's address from the simulator's map service: looked up once per position, the
-// key in no journal line; a refusing service leaves "None".
+// key in no journal line; a refusing service leaves the coordinates.
 void tst_HomeModeSim::overviewAddress()
 {
     const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-42");
@@ -960,9 +967,9 @@ void tst_HomeModeSim::overviewAddress()
     info["geo_radius"] = 300;
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     QVERIFY(overview->GetAddressReqId() != 0);
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QTRY_COMPARE_WITH_TIMEOUT(overview->GetAddressReqId(), 0, kWaitMs);
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QCOMPARE(lookups(), before + 2);
     QVERIFY(journal.Contains(QStringLiteral("Response is failure.")));
     for (const QString &line : journal.Lines()) {
@@ -1103,6 +1110,9 @@ void tst_HomeModeSim::geofenceEditor()
     QCOMPARE(editor->GetRadius()->currentData().toInt(), 100);
     QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minutes"));
     QVERIFY(editor->GetMapHint()->isVisible());
+    // No map service key: the address field says no lookup is made instead of taking one.
+    QVERIFY(!editor->GetAddress()->isEnabled());
+    QCOMPARE(editor->GetAddress()->placeholderText(), StrTable::LoadStr(StrTable::home_mode_map_no_key));
     QVERIFY(!editor->IsDirty());
     const Json::Value before = ServerRecord(0);
     editor->GetLatitude()->setText(lat);
