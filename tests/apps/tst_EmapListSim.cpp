@@ -56,6 +56,7 @@
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -241,6 +242,8 @@ private slots:
     void imageReadOffTheGuiThread();
     void editEditorAgainstTheServer();
     void savedMapReopensAndIsOffered();
+    void editorOpeningSize_data();
+    void editorOpeningSize();
     void editOfAMapDeletedMeanwhile();
     void itemDraggedBackOffTheMap();
 
@@ -934,6 +937,41 @@ void tst_EmapListSim::savedMapReopensAndIsOffered()
     QTRY_COMPARE_WITH_TIMEOUT(viewer->GetEmapName(), QStringLiteral("Cellar"), kWaitMs);
     viewer->close();
     WebSocketNotifier::GetInstance()->DeActivate();
+}
+
+// The editor opens over most of the desktop, so that the map has room: never below its least
+// size, never past the desktop.
+void tst_EmapListSim::editorOpeningSize_data()
+{
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QSize>("opening");
+    QTest::newRow("1920x1080 less the taskbar") << QRect(0, 40, 1920, 1040) << QSize(830, 590) << QSize(1536, 936);
+    QTest::newRow("low desktop: the least height") << QRect(0, 40, 1280, 620) << QSize(830, 590) << QSize(1024, 590);
+    QTest::newRow("small desktop: the least size") << QRect(0, 0, 900, 600) << QSize(830, 590) << QSize(830, 590);
+    QTest::newRow("no desktop") << QRect() << QSize(830, 590) << QSize(830, 590);
+}
+
+void tst_EmapListSim::editorOpeningSize()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, least);
+    QTEST(EmapEditorWidget::OpeningSize(desktop, least), "opening");
+    // The add editor of the app takes it on its screen's desktop.
+    if (QTest::currentDataTag() != QByteArray("1920x1080 less the taskbar")) {
+        return;
+    }
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotAdd();
+    QPointer<EmapEditorWidget> editor = list->GetAddEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->size(),
+             EmapEditorWidget::OpeningSize(app->GetScreen()->GetDesktopRect(), editor->minimumSize()));
+    QVERIFY(editor->width() > editor->minimumWidth() && editor->height() > editor->minimumHeight());
+    editor->close();
 }
 
 // A chosen file is read, decoded and scaled on a pool thread: the click returns with the window
