@@ -1112,7 +1112,9 @@ void tst_HomeModeSim::geofenceEditor()
     QVERIFY(editor->GetMapHint()->isVisible());
     // No map service key: the address field says no lookup is made instead of taking one.
     QVERIFY(!editor->GetAddress()->isEnabled());
-    QCOMPARE(editor->GetAddress()->placeholderText(), StrTable::LoadStr(StrTable::home_mode_map_no_key));
+    QCOMPARE(editor->GetAddress()->placeholderText(), StrTable::LoadStr(StrTable::home_mode_address_no_key));
+    // Nor does the map's note suggest one.
+    QCOMPARE(editor->GetMapHint()->text(), StrTable::LoadStr(StrTable::home_mode_map_not_supported_no_key));
     QVERIFY(!editor->IsDirty());
     const Json::Value before = ServerRecord(0);
     editor->GetLatitude()->setText(lat);
