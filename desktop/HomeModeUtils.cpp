@@ -211,8 +211,10 @@ QNetworkRequest HomeModeUtils::CreateLocationRequest(const QString &lat, const Q
 
 void HomeModeUtils::AskSwitch(QWidget *parent, int crvId, bool on)
 {
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(parent, StrTable::LoadStr(StrTable::home_mode_manual_switch_hint),
-                                                   BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
+    // The question names the way the switch goes: into home mode or out of it.
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        parent, StrTable::LoadStr(on ? StrTable::home_mode_manual_switch_hint : StrTable::home_mode_manual_leave_hint),
+        BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
     auto *noMore = new BorvCheckBox(StrTable::LoadStr(StrTable::home_mode_no_hint_when_manual_switch), box);
     box->AddCustomWidget(noMore, MSG_LAYOUT_BELOW_TEXT);
     box->UpdateUI();

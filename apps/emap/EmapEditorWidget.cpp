@@ -23,6 +23,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvFileButton.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -156,6 +157,24 @@ EmapEditorWidget::EmapEditorWidget(EMAP_EDITOR_MODE mode, BorvAppWindow *app)
 }
 
 EmapEditorWidget::~EmapEditorWidget() = default;
+
+QSize EmapEditorWidget::OpeningSize(const QRect &desktop, const QSize &least)
+{
+    if (desktop.isEmpty()) {
+        return least;
+    }
+    const QSize wanted(desktop.width() * 4 / 5, desktop.height() * 9 / 10);
+    return wanted.expandedTo(least).boundedTo(desktop.size().expandedTo(least));
+}
+
+void EmapEditorWidget::FitToDesktopOf(BorvAppWindow *app)
+{
+    ScreenBaseIf *screen = app ? app->GetScreen() : nullptr;
+    if (!screen) {
+        return;
+    }
+    resize(OpeningSize(screen->GetDesktopRect(), minimumSize()));
+}
 
 void EmapEditorWidget::InitUi()
 {

@@ -53,6 +53,13 @@ public:
     static constexpr qint64 kMaxImagePixels = EmapUtils::kMaxImagePixels;
     static constexpr int kMaxNameLength = 20;
 
+    // The size the editor opens at on a desktop of that area: most of it (four fifths of its
+    // width, nine tenths of its height), so that the map has room to be drawn on, never below
+    // `least` nor past the desktop.
+    static QSize OpeningSize(const QRect &desktop, const QSize &least);
+    // Takes OpeningSize on the desktop of app's screen (before it is shown over app).
+    void FitToDesktopOf(BorvAppWindow *app);
+
     // A chosen image file as it is sent.
     struct ImageFile
     {

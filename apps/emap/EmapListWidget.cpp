@@ -550,6 +550,7 @@ void EmapListWidget::SlotAdd()
     editor->SetEmapNameList(GetEmapNameList());
     editor->SetEmapTitle(QString());
     m_addEditor = editor;
+    editor->FitToDesktopOf(app);
     editor->ShowAsModalWindow(app);
 }
 
@@ -578,6 +579,7 @@ void EmapListWidget::SlotEdit()
     editor->ResetEmapViewWidget(false);
     m_editors.insert(id, editor);
     LoadEmapData(id);
+    editor->FitToDesktopOf(app);
     editor->Show(app);
 }
 

@@ -96,6 +96,13 @@ void GeofenceEditWin::InitUi()
     const int lineHeight = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
     m_address = new BorvLineEdit(content, VTYPE_NONE, true, -1);
     m_address->setObjectName(QStringLiteral("GeofenceAddress"));
+    // Without a map service key no address is looked up: the field says so instead of taking
+    // an address that would do nothing.
+    if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
+        m_address->setEnabled(false);
+        m_address->setPlaceholderText(StrTable::LoadStr(StrTable::home_mode_address_no_key));
+        m_address->setToolTip(StrTable::LoadStr(StrTable::home_mode_map_no_key));
+    }
     // Signed decimal degrees, checked on Save (CheckCoordinate).
     m_lat = new BorvLineEdit(content, VTYPE_NONE, false, 32);
     m_lat->setObjectName(QStringLiteral("GeofenceLatitude"));
@@ -152,11 +159,17 @@ void GeofenceEditWin::InitSignal()
     connect(m_lng, &QLineEdit::editingFinished, this, &GeofenceEditWin::SlotPositionTyped);
 }
 
+QString GeofenceEditWin::NoMapText()
+{
+    // The address lookup is offered only while there is a key to look up with.
+    return StrTable::LoadStr(HomeModeUtils::GetGoogleMapsQueryKey().isEmpty() ? StrTable::home_mode_map_not_supported_no_key
+                                                                           : StrTable::home_mode_map_not_supported);
+}
+
 void GeofenceEditWin::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::home_mode_set_geofence));
-    m_mapHint->setText(StrTable::LoadStr(m_withMap && !m_mapView ? StrTable::home_mode_map_loading
-                                                                : StrTable::home_mode_map_not_supported));
+    m_mapHint->setText(m_withMap && !m_mapView ? StrTable::LoadStr(StrTable::home_mode_map_loading) : NoMapText());
     const QSignalBlocker quietRadius(m_radius);
     const QSignalBlocker quietDelay(m_delay);
     m_radius->clear();
@@ -190,7 +203,7 @@ void GeofenceEditWin::MakeMapView()
     const bool position = HomeModeMapView::ReadPosition(m_lat->text().trimmed(), m_lng->text().trimmed(), &lat, &lng);
     m_mapView = position ? HomeModeMapView::Create(m_mapHint->parentWidget()) : nullptr;
     if (!m_mapView) {
-        m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_not_supported));
+        m_mapHint->setText(NoMapText());
         return;
     }
     m_mapView->setObjectName(QStringLiteral("GeofenceMapView"));
@@ -199,8 +212,7 @@ void GeofenceEditWin::MakeMapView()
         if (ok) {
             m_mapStack->setCurrentWidget(m_mapView);
         } else {
-            m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_failed) + QLatin1Char(' ') +
-                               StrTable::LoadStr(StrTable::home_mode_map_not_supported));
+            m_mapHint->setText(StrTable::LoadStr(StrTable::home_mode_map_failed) + QLatin1Char(' ') + NoMapText());
             m_mapStack->setCurrentWidget(m_mapHint);
         }
     });

@@ -78,6 +78,8 @@ private:
     void InitUi();
     void InitSignal();
     void RetranslateUi();
+    // Why the map is not shown, and what to enter instead (without a key, no address lookup).
+    static QString NoMapText();
     void QueryAddr();
     void AbortLookup();
     void MakeMapView();

@@ -262,8 +262,10 @@ QString HomeModeOverviewWidget::DelayText(int seconds)
     if (seconds < 60) {
         return QString::number(seconds) + QLatin1Char(' ') + StrTable::LoadStr(StrTable::vtry_common_common_second);
     }
-    return QString::number((seconds + 30) / 60) + QLatin1Char(' ') +
-           StrTable::LoadStr(StrTable::vtry_common_common_minute);
+    // One minute, else minutes in the plural.
+    const int minutes = (seconds + 30) / 60;
+    return QString::number(minutes) + QLatin1Char(' ') +
+           StrTable::LoadStr(minutes == 1 ? StrTable::vtry_common_common_minute : StrTable::vtry_common_time_minutes);
 }
 
 QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
@@ -281,7 +283,7 @@ QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
                    StrTable::LoadStr(StrTable::home_mode_trigger_delay) + QStringLiteral(": ") +
                    DelayText(JsonIn(info, "geo_delay_time", 0));
     if (wifi) {
-        text += QStringLiteral("/ %1: %2")
+        text += QStringLiteral(" / %1: %2")
                     .arg(StrTable::LoadStr(StrTable::home_mode_wifi_ssid),
                          QString::fromStdString(JsonIn(info, "wifi_ssid", "")));
     }
@@ -319,16 +321,20 @@ void HomeModeOverviewWidget::UpdateUi()
 
     const Json::Value mobiles = info.get("geo_mobiles", Json::Value());
     const int count = mobiles.isArray() ? static_cast<int>(mobiles.size()) : 0;
-    ShowGeofencePage(count == 0 ? m_guidePage : m_detailsPage);
-    if (count == 0) {
+    const double lat = JsonIn(info, "geo_lat", 0.0);
+    const double lng = JsonIn(info, "geo_lng", 0.0);
+    // The guide while there is neither a bound device nor a geofence; a geofence whose devices
+    // were all unbound keeps its details and its Set Location button.
+    const bool placed = lat != 0.0 || lng != 0.0;
+    ShowGeofencePage(count == 0 && !placed ? m_guidePage : m_detailsPage);
+    if (count == 0 && !placed) {
         return;
     }
     m_settingsValue->setText(SettingsText(info));
     m_setLocation->setEnabled(PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_HOME_MODE));
-    m_devLink->setText(
-        HomeModeUtils::GetDevNameHyperLinkText(count, QString::fromStdString(JsonIn(mobiles[0], "name", ""))));
-    const double lat = JsonIn(info, "geo_lat", 0.0);
-    const double lng = JsonIn(info, "geo_lng", 0.0);
+    m_devLink->setText(count == 0 ? QStringLiteral("--")
+                                  : HomeModeUtils::GetDevNameHyperLinkText(
+                                        count, QString::fromStdString(JsonIn(mobiles[0], "name", ""))));
     const int radius = JsonIn(info, "geo_radius", 0);
     if (!m_hasPosition || lat != m_lat || lng != m_lng || radius != m_radius) {
         m_hasPosition = true;
@@ -481,11 +487,13 @@ void HomeModeOverviewWidget::UpdateAddress()
         AbortReq(m_addressReqId);
         m_addressReqId = 0;
     }
-    m_positionValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
-    // A position out of range is no place to look up; without a key the service refuses.
+    // A position out of range is no place to look up; without a key the service refuses. A
+    // position in range shows its coordinates until (unless) its address comes.
     if (!(m_lat >= -90 && m_lat <= 90 && m_lng >= -180 && m_lng <= 180)) {
+        m_positionValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
         return;
     }
+    m_positionValue->setText(Coordinate(m_lat) + QStringLiteral(", ") + Coordinate(m_lng));
     if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
         VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No map service key: no address looked up.");
         return;

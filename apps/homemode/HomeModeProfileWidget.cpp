@@ -1,5 +1,6 @@
 #include "apps/homemode/HomeModeProfileWidget.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 
 #include <json/json.h>
@@ -50,6 +51,9 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     }
     connect(this, &QTabWidget::currentChanged, this, &HomeModeProfileWidget::SlotUpdateTabContentEnable);
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, &HomeModeProfileWidget::SlotGoToGeneralTab);
+    if (QWidget *pages = GetTabWidgetContent()) {
+        pages->installEventFilter(this);
+    }
     SlotUpdateTabContentEnable();
 }
 
@@ -75,6 +79,7 @@ void HomeModeProfileWidget::SetHintPanelVisibility(bool visible, const QString &
     m_hint->SetIcon(BORV_ICON_TYPE(1));
     m_hint->setVisible(visible);
     if (visible) {
+        PlaceHint();
         m_hint->raise();
     }
 }
@@ -103,8 +108,28 @@ void HomeModeProfileWidget::SlotGoToGeneralTab()
     SetCurrentWidget(m_general);
 }
 
+void HomeModeProfileWidget::PlaceHint()
+{
+    // Over the page alone: the tab bar stays in sight and takes clicks, so another tab can be
+    // chosen without the link.
+    QWidget *pages = GetTabWidgetContent();
+    if (!pages) {
+        m_hint->setGeometry(rect());
+        return;
+    }
+    m_hint->setGeometry(QRect(pages->mapTo(this, QPoint(0, 0)), pages->size()));
+}
+
+bool HomeModeProfileWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GetTabWidgetContent() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        PlaceHint();
+    }
+    return BorvTabWidget::eventFilter(watched, event);
+}
+
 void HomeModeProfileWidget::resizeEvent(QResizeEvent *event)
 {
-    m_hint->resize(event->size());
     BorvTabWidget::resizeEvent(event);
+    PlaceHint();
 }

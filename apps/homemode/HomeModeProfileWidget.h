@@ -3,7 +3,8 @@
 // home mode is on, as five tabs (general, recording, notification, stream profile, action
 // rules). Save saves the tab shown; Reset reverts all five. Leaving a tab with changes asks
 // first, also from the hint's link. A tab whose part of the profile is switched off (on the
-// General tab) is covered by a hint that says so, with a link to General. GUI thread only.
+// General tab) has its page covered by a hint that says so, with a link to General; the tab bar
+// stays clickable. GUI thread only.
 
 #include "widget/mixin/BorvSavable.h"
 #include "widget/tab/BorvTabWidget.h"
@@ -41,8 +42,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void PlaceHint();
     HomeModeProfileGeneral *m_general = nullptr;
     HomeModeProfileRec *m_rec = nullptr;
     HomeModeProfileNotify *m_notify = nullptr;

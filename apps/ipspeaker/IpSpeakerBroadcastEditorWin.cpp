@@ -31,6 +31,10 @@ IpSpeakerBroadcastEditorWin::IpSpeakerBroadcastEditorWin(const Json::Value &task
 void IpSpeakerBroadcastEditorWin::InitUi()
 {
     BorvTabWidget *tabs = MakeTabs();
+    // The pages are one task saved whole: the target chosen on one page and its devices on
+    // another are one choice, so leaving a page with a change keeps it and asks nothing (Close
+    // asks about every change).
+    tabs->EnableDirtyCheck(false);
     QWidget *parent = tabs->GetPageParent();
     tabs->AddTab(m_mgr->GetInfoPage(parent), StrTable::LoadStr(StrTable::vtry_common_device_info));
     tabs->AddTab(m_mgr->GetSettingPage(parent), StrTable::LoadStr(StrTable::vtry_common_setting));

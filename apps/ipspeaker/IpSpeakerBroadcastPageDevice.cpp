@@ -20,6 +20,7 @@
 #include "widget/category/GroupItemUtils.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/filter/BorvKeywordFilter.h"
+#include "widget/input/BorvFieldReason.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemRoles.h"
@@ -162,8 +163,22 @@ void IpSpeakerBroadcastPageDevice::UpdateEmptyText()
     m_table->UpdateEmptyStyle(GetEmptyText());
 }
 
+int IpSpeakerBroadcastPageDevice::CurrentTarget() const
+{
+    return m_mgr->IsAppliedGroupSpeaker() ? IPSPEAKER_BROADCAST_TARGET_GROUP : IPSPEAKER_BROADCAST_TARGET_SPEAKERS;
+}
+
 void IpSpeakerBroadcastPageDevice::SlotUpdateDeviceList()
 {
+    RebuildList(true);
+}
+
+void IpSpeakerBroadcastPageDevice::RebuildList(bool keep)
+{
+    if (keep && m_shownTarget >= 0) {
+        m_choices.insert(m_shownTarget, {GetCheckedSpeakerIds().join(QLatin1Char(',')),
+                                         GetCheckedAllCrvIds().join(QLatin1Char(','))});
+    }
     for (const QSharedPointer<BorvGroupCustomFilter> &filter : qAsConst(m_serverFilters)) {
         m_proxy->RemoveFilter(filter);
     }
@@ -185,6 +200,14 @@ void IpSpeakerBroadcastPageDevice::SlotUpdateDeviceList()
     }
     m_model->setHeaderData(kApplyColumn, Qt::Horizontal, group, BORV_ROLE_CHECK_ALL_HIDDEN);
     m_proxy->setSourceModel(m_model);
+    m_shownTarget = CurrentTarget();
+    m_table->setAccessibleName(StrTable::LoadStr(group ? StrTable::ip_speaker_ip_speaker_option_speaker_group
+                                                       : StrTable::ip_speaker_broadcast_speakers));
+    const auto kept = m_choices.constFind(m_shownTarget);
+    if (kept != m_choices.constEnd()) {
+        SetSpeakerChecked(kept->first, kept->second);
+    }
+    SetLegal(true);
     UpdateEmptyText();
 }
 
@@ -292,6 +315,9 @@ void IpSpeakerBroadcastPageDevice::SlotUpdateChecked(const QModelIndex &index)
     } else {
         UpdateIndividualChecked(source);
     }
+    if (IsLegal()) {
+        SetLegal(true);
+    }
 }
 
 void IpSpeakerBroadcastPageDevice::UpdateGrpChecked(const QModelIndex &index)
@@ -348,6 +374,34 @@ void IpSpeakerBroadcastPageDevice::SlotUpdateAllChecked(int column)
         if (!IsGroupItem(m_model->index(row, kNameColumn))) {
             UpdateIndividualChecked(m_model->index(row, kApplyColumn));
         }
+    }
+    if (IsLegal()) {
+        SetLegal(true);
+    }
+}
+
+bool IpSpeakerBroadcastPageDevice::IsLegal() const
+{
+    return !GetCheckedSpeakerIds().isEmpty() || !GetCheckedAllCrvIds().isEmpty();
+}
+
+QString IpSpeakerBroadcastPageDevice::GetRequiredText() const
+{
+    return StrTable::LoadStr(m_mgr->IsAppliedGroupSpeaker() ? StrTable::ip_speaker_broadcast_select_group
+                                                            : StrTable::ip_speaker_broadcast_select_speakers);
+}
+
+void IpSpeakerBroadcastPageDevice::ValidateLineEdit()
+{
+    SetLegal(IsLegal());
+}
+
+void IpSpeakerBroadcastPageDevice::SetLegal(bool legal)
+{
+    m_table->setProperty("Legal", legal);
+    m_table->setProperty("InvalidText", legal ? QString() : GetRequiredText());
+    if (legal) {
+        BorvFieldReason::Clear(m_table);
     }
 }
 
@@ -423,14 +477,16 @@ void IpSpeakerBroadcastPageDevice::Export(Json::Value &task) const
 
 void IpSpeakerBroadcastPageDevice::Reset()
 {
-    SlotUpdateDeviceList();
+    m_choices.clear();
+    RebuildList(false);
     CommitChange();
 }
 
 void IpSpeakerBroadcastPageDevice::Revert()
 {
-    SlotUpdateDeviceList();
-    SetSpeakerChecked(m_committedDeviceIds, m_committedCrvIds);
+    m_choices.clear();
+    m_choices.insert(m_committedTarget, {m_committedDeviceIds, m_committedCrvIds});
+    RebuildList(false);
 }
 
 bool IpSpeakerBroadcastPageDevice::IsDirty()
@@ -443,4 +499,5 @@ void IpSpeakerBroadcastPageDevice::CommitChange()
 {
     m_committedDeviceIds = GetCheckedSpeakerIds().join(QLatin1Char(','));
     m_committedCrvIds = GetCheckedAllCrvIds().join(QLatin1Char(','));
+    m_committedTarget = m_shownTarget < 0 ? CurrentTarget() : m_shownTarget;
 }

@@ -10,9 +10,13 @@
 //  - a speaker group: one row per group of the host; checking one unchecks the others.
 // A keyword filters the rows by name ("All speakers" matches its own text). Export writes
 // "device_ids" (the checked speakers, less those of servers checked whole, or the checked
-// group) and "all_device_crv_ids" (the servers checked whole), each ids joined by ",". A change
-// of the applied target rebuilds the list and drops every check. Always legal: no choice saves
-// two empty lists. Changes are the exported texts that differ from those last committed. The
+// group) and "all_device_crv_ids" (the servers checked whole), each ids joined by ",". The target
+// and its devices are one choice across the two pages: a change of the applied target rebuilds
+// the list with the checks last made under that target (the committed ones at first), so that
+// going to the other target and back, or a revert of the information page, loses nothing. An
+// empty choice is not legal: ValidateLineEdit marks the table refused with the rule ("Please
+// select at least one speaker." or "Please select a speaker group."), shown beside it until a
+// row is checked. Changes are the exported texts that differ from those last committed. The
 // list is filled from the stores when the page is made and when the target changes. GUI thread
 // only.
 
@@ -54,8 +58,12 @@ public:
 
     void Import(const Json::Value &task);
     void Export(Json::Value &task) const;
-    bool IsLegal() const { return true; }
-    void ValidateLineEdit() {}
+    // Something is chosen: a speaker, a server's "All speakers" or a group.
+    bool IsLegal() const;
+    // Marks the table refused, with the rule as its reason, while nothing is chosen.
+    void ValidateLineEdit();
+    // The rule an empty choice breaks, for the target listed.
+    QString GetRequiredText() const;
 
     QStringList GetCheckedSpeakerIds() const;
     QStringList GetCheckedAllCrvIds() const;
@@ -97,6 +105,12 @@ private:
     void UpdateIndividualChecked(const QModelIndex &index);
     void SetSameCrvIdItemChecked(int crvId, bool checked);
     void UpdateEmptyText();
+    // The target whose rows the list holds: 1 for a speaker group, else 0.
+    int CurrentTarget() const;
+    // Empties and fills the list for the current target; keep records the checks of the target
+    // listed until now, to come back with it.
+    void RebuildList(bool keep);
+    void SetLegal(bool legal);
 
     IpSpeakerBroadcastPageMgr *m_mgr = nullptr;
     QStandardItemModel *m_model = nullptr;
@@ -109,6 +123,11 @@ private:
     QSharedPointer<BorvKeywordFilter> m_keyword;
     QString m_committedDeviceIds;
     QString m_committedCrvIds;
+    int m_committedTarget = 0;
+    // The target the list holds (-1 before the first fill) and, per target, the checks last made
+    // under it ("device_ids", "all_device_crv_ids").
+    int m_shownTarget = -1;
+    QMap<int, QPair<QString, QString>> m_choices;
     QMap<int, QStandardItem *> m_checkItems;
     QMap<int, QSharedPointer<BorvGroupCustomFilter>> m_serverFilters;
     QSet<int> m_installedFilters;

@@ -14,5 +14,7 @@ IpSpeakerBroadcastPageDeviceWizard::IpSpeakerBroadcastPageDeviceWizard(QWidget *
 
 WIZARD_VALIDATE_RESULT IpSpeakerBroadcastPageDeviceWizard::ValidatePage()
 {
-    return m_mgr->GetDevicePage(this)->IsLegal() ? VALIDATE_PASS : VALIDATE_INVALID;
+    IpSpeakerBroadcastPageDevice *page = m_mgr->GetDevicePage(this);
+    page->ValidateLineEdit();
+    return page->IsLegal() ? VALIDATE_PASS : VALIDATE_INVALID;
 }

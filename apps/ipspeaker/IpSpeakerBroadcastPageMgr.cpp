@@ -155,7 +155,7 @@ bool IpSpeakerBroadcastPageMgr::IsDirty()
 
 bool IpSpeakerBroadcastPageMgr::IsLegal()
 {
-    return (!m_info || m_info->IsLegal()) && (!m_setting || m_setting->IsLegal());
+    return (!m_info || m_info->IsLegal()) && (!m_setting || m_setting->IsLegal()) && (!m_device || m_device->IsLegal());
 }
 
 void IpSpeakerBroadcastPageMgr::Validate()
@@ -165,6 +165,9 @@ void IpSpeakerBroadcastPageMgr::Validate()
     }
     if (m_setting) {
         m_setting->ValidateLineEdit();
+    }
+    if (m_device) {
+        m_device->ValidateLineEdit();
     }
 }
 
@@ -193,7 +196,8 @@ void IpSpeakerBroadcastPageMgr::SaveCallBack(bool success, const Json::Value &da
                                              QSharedPointer<Destructible>)
 {
     if (!success && data.isObject() && data.isMember("error")) {
-        m_lastMsg = BorvMsgWidget::ShowMsgBox(m_parent, GetErrorMsgFromCode(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+        // The text of its code, else the server's own words, else the general failure.
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(m_parent, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "jsonResp:%s", VTRYJson::Write(data).c_str());

@@ -5,7 +5,9 @@
 // target kind, the other tasks' names, the host's audio patterns, all through the broadcast tab
 // of the first open IP speaker app), collects them into one "Save" of
 // "BORV.Vantory.IPSpeaker.Broadcast" ({"ipSpeakerBroadcast": task}; a task without a status is
-// sent enabled) and reports the reply; a refusal says the server's reason over the parent.
+// sent enabled) and reports the reply; a refusal says the server's reason over the parent (the
+// text of its code, else the words the server names, else the general failure). The speakers
+// page is legal only with a target chosen.
 // UpdatePreloadAdoPattern reloads the patterns masked: a successful reload refreshes the pattern
 // choice and unmasks, and so does a failed one (the choice then says there is no pattern), so
 // the editor is never left masked. GUI thread only.

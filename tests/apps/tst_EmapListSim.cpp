@@ -13,6 +13,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QStandardItemModel>
 
+#include "RecSimSession.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/emap/EmapAdvWidget.h"
@@ -22,8 +23,12 @@
 #include "apps/emap/EmapListDelegate.h"
 #include "apps/emap/EmapListReader.h"
 #include "apps/emap/EmapListWidget.h"
+#include "apps/emap/EmapPreviewWidget.h"
 #include "apps/emap/EmapSortProxyModel.h"
 #include "apps/emap/EmapWidget.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
+#include "apps/liveview/LiveviewWidget.h"
+#include "apps/liveview/layouteditor/LayoutForm.h"
 #include "common/HostileImages.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -41,14 +46,17 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
+#include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -165,10 +173,10 @@ BorvMsgWidget *BoxSaying(const QString &text)
     return nullptr;
 }
 
-// Whether the editor's source list offers a row of that name and kind (shown, its parents too).
-bool Offered(EmapEditorWidget *editor, const QString &name, int type)
+// Whether a source list offers a row of that name and kind (shown, its parents too).
+bool OfferedIn(BorvSrcListWidget *list, const QString &name, int type)
 {
-    QTreeWidget *tree = editor->GetSrcList()->GetTree();
+    QTreeWidget *tree = list->GetTree();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->text(COL_NAME) != name || SrcTreeRow::IntCol(*it, COL_TYPE) != type) {
             continue;
@@ -180,6 +188,11 @@ bool Offered(EmapEditorWidget *editor, const QString &name, int type)
         return shown;
     }
     return false;
+}
+
+bool Offered(EmapEditorWidget *editor, const QString &name, int type)
+{
+    return OfferedIn(editor->GetSrcList(), name, type);
 }
 
 QString StatusText(EmapEditorWidget *editor)
@@ -228,6 +241,9 @@ private slots:
     void addEditorAgainstTheServer();
     void imageReadOffTheGuiThread();
     void editEditorAgainstTheServer();
+    void savedMapReopensAndIsOffered();
+    void editorOpeningSize_data();
+    void editorOpeningSize();
     void editOfAMapDeletedMeanwhile();
     void itemDraggedBackOffTheMap();
 
@@ -856,6 +872,106 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 4, kWaitMs);
     QVERIFY(list->GetEmapNameList().contains(QStringLiteral("hall")));
     QVERIFY(list->GetLastActionTime() > 0);
+}
+
+// A map saved with a new image, in the session: the server's record push puts it among Live
+// View's map choices (the layout editor's e-map box and its source tree) without a new sign-in,
+// and it reopens with its image in the editor and in the viewer.
+void tst_EmapListSim::savedMapReopensAndIsOffered()
+{
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    QTemporaryDir dir;
+    const QString plan = WritePng(dir, QStringLiteral("cellar.png"), QSize(200, 120));
+    LiveviewLayoutEditor layouts(nullptr);
+    layouts.show();
+    layouts.LoadLayout(false);
+    LayoutForm *form = layouts.GetLayoutForm();
+    BorvSrcListWidget *sources = form->GetSrcListWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(OfferedIn(sources, QStringLiteral("Hall"), EMAP_ITEM_EMAP), kWaitMs);
+    QVERIFY(!OfferedIn(sources, QStringLiteral("Cellar"), EMAP_ITEM_EMAP));
+
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotAdd();
+    QPointer<EmapEditorWidget> editor = list->GetAddEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    editor->GetNameEdit()->setText(QStringLiteral("Cellar"));
+    editor->SlotSelectImage(plan);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->HasPicture(), kWaitMs);
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+
+    // Offered in Live View: the e-map box and the source tree.
+    QTRY_VERIFY_WITH_TIMEOUT(form->GetEmapCmb()->findText(QStringLiteral("Cellar")) >= 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(OfferedIn(sources, QStringLiteral("Cellar"), EMAP_ITEM_EMAP), kWaitMs);
+    int id = 0;
+    for (auto it = GlobalStore::GetSrcList()->GetEmapIdJsonMap().constBegin();
+         it != GlobalStore::GetSrcList()->GetEmapIdJsonMap().constEnd(); ++it) {
+        if (it.value() && JsonIn(*it.value(), "name", "") == std::string("Cellar")) {
+            id = it.key();
+        }
+    }
+    QVERIFY(id > 0);
+
+    // Reopened in the editor, with its image.
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Cellar")), kWaitMs);
+    list->SelectItemById(id);
+    list->SlotEdit();
+    editor = list->GetEditor(id);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Cellar"));
+    QCOMPARE(editor->GetView()->GetImage().size(), QSize(200, 120));
+    editor->close();
+
+    // And in the viewer.
+    QPointer<EmapPreviewWidget> viewer = EmapPreviewWidget::OpenPreviewerWin(nullptr, 0, id, QString(), false);
+    QVERIFY(viewer);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->GetView()->GetEmapViewer() &&
+                                 !viewer->GetView()->GetEmapViewer()->GetImage().isNull(),
+                             kWaitMs);
+    QCOMPARE(viewer->GetView()->GetEmapViewer()->GetImage().size(), QSize(200, 120));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->GetEmapName(), QStringLiteral("Cellar"), kWaitMs);
+    viewer->close();
+    WebSocketNotifier::GetInstance()->DeActivate();
+}
+
+// The editor opens over most of the desktop, so that the map has room: never below its least
+// size, never past the desktop.
+void tst_EmapListSim::editorOpeningSize_data()
+{
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QSize>("opening");
+    QTest::newRow("1920x1080 less the taskbar") << QRect(0, 40, 1920, 1040) << QSize(830, 590) << QSize(1536, 936);
+    QTest::newRow("low desktop: the least height") << QRect(0, 40, 1280, 620) << QSize(830, 590) << QSize(1024, 590);
+    QTest::newRow("small desktop: the least size") << QRect(0, 0, 900, 600) << QSize(830, 590) << QSize(830, 590);
+    QTest::newRow("no desktop") << QRect() << QSize(830, 590) << QSize(830, 590);
+}
+
+void tst_EmapListSim::editorOpeningSize()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, least);
+    QTEST(EmapEditorWidget::OpeningSize(desktop, least), "opening");
+    // The add editor of the app takes it on its screen's desktop.
+    if (QTest::currentDataTag() != QByteArray("1920x1080 less the taskbar")) {
+        return;
+    }
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotAdd();
+    QPointer<EmapEditorWidget> editor = list->GetAddEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->size(),
+             EmapEditorWidget::OpeningSize(app->GetScreen()->GetDesktopRect(), editor->minimumSize()));
+    QVERIFY(editor->width() > editor->minimumWidth() && editor->height() > editor->minimumHeight());
+    editor->close();
 }
 
 // A chosen file is read, decoded and scaled on a pool thread: the click returns with the window

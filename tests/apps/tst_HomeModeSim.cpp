@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QTabBar>
+
 #include <json/json.h>
 
 #include "RecSimSession.h"
@@ -562,9 +564,9 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     QCOMPARE(overview->GetGeofenceStack()->currentWidget(), overview->GetDetailsPage());
     QVERIFY(overview->GetDevLink()->GetCompleteText().contains(QLatin1String("2 devices")));
     QCOMPARE(overview->GetSettingsValue()->GetCompleteText(),
-             QStringLiteral("Radius: 100 meters / Trigger delay: 2 minute/ Wi-Fi SSID: HomeNet"));
-    // No map service key: no address looked up.
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+             QStringLiteral("Radius: 100 meters / Trigger delay: 2 minutes / Wi-Fi SSID: HomeNet"));
+    // No map service key: no address looked up; the coordinates say where the geofence is.
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QCOMPARE(overview->GetAddressReqId(), 0);
     // The schedule page shows the server's values, clean.
     HomeModeScheduleWidget *schedule = app->GetSchedule();
@@ -608,19 +610,25 @@ void tst_HomeModeSim::overviewTexts_data()
         << QStringLiteral(R"({"on": false, "mode_schedule_on": true, "mode_schedule_next_time": -1,
                               "geo_delay_time": 90, %1})").arg(one)
         << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
-        << "Radius: 0 meters / Trigger delay: 2 minute";
+        << "Radius: 0 meters / Trigger delay: 2 minutes";
     QTest::newRow("two devices, one on Wi-Fi, 150 s")
         << QStringLiteral(R"({"on": true, "reason": 3, "geo_radius": 300, "geo_delay_time": 150, "wifi_ssid": "Den",
                               "geo_mobiles": [{"name": "A"}, {"name": "B", "bind_wifi": true}]})")
         << "Enabled by:" << "Action Rule" << "Disabled time:" << "--" << false << "2 devices"
-        << "Radius: 300 meters / Trigger delay: 3 minute/ Wi-Fi SSID: Den";
+        << "Radius: 300 meters / Trigger delay: 3 minutes / Wi-Fi SSID: Den";
     QTest::newRow("89 s, members of other types")
         << QStringLiteral(R"({"on": "yes", "reason": "4", "geo_radius": "9", "geo_delay_time": 89, %1})").arg(one)
         << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
         << "Radius: 0 meters / Trigger delay: 1 minute";
-    QTest::newRow("no device")
+    QTest::newRow("no device, no geofence")
         << QStringLiteral(R"({"on": true, "reason": 1, "geo_mobiles": []})")
         << "Enabled by:" << "Manual" << "Disabled time:" << "--" << true << "" << "";
+    // Every device unbound: the geofence stays in sight, with no device and its Set Location.
+    QTest::newRow("devices unbound, the geofence kept")
+        << QStringLiteral(R"({"on": false, "reason": 1, "geo_mobiles": [], "geo_lat": 48.8584, "geo_lng": 2.2945,
+                              "geo_radius": 250, "geo_delay_time": 0})")
+        << "Disabled by:" << "Manual" << "Enabled time:" << "--" << false << "--"
+        << "Radius: 250 meters / Trigger delay: None";
 }
 
 void tst_HomeModeSim::overviewTexts()
@@ -657,6 +665,7 @@ void tst_HomeModeSim::overviewTexts()
     if (!guide) {
         QVERIFY2(overview->GetDevLink()->GetCompleteText().contains(link), qPrintable(overview->GetDevLink()->GetCompleteText()));
         QCOMPARE(overview->GetSettingsValue()->GetCompleteText(), settings);
+        QVERIFY(overview->GetDetailsPage()->findChild<QAbstractButton *>(QStringLiteral("HomeModeSetLocation"))->isEnabled());
     }
 }
 
@@ -692,6 +701,8 @@ void tst_HomeModeSim::switchAskedOnce()
     QList<BorvMsgWidget *> boxes = VisibleBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(overview->IsOn());
+    // The question names the way: into home mode here.
+    QVERIFY(boxes.first()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::home_mode_manual_switch_hint)));
     if (noMore) {
         BorvCheckBox *check = boxes.first()->findChild<BorvCheckBox *>();
         QVERIFY(check);
@@ -712,6 +723,9 @@ void tst_HomeModeSim::switchAskedOnce()
     QTest::mouseClick(miniSwitch, Qt::LeftButton, Qt::NoModifier, miniSwitch->rect().center());
     QCOMPARE(VisibleBoxes().size(), noMore ? 0 : 1);
     if (!noMore) {
+        // Out of home mode when it went on, else into it.
+        QVERIFY(VisibleBoxes().first()->GetMsgLabel()->text().contains(StrTable::LoadStr(
+            yes ? StrTable::home_mode_manual_leave_hint : StrTable::home_mode_manual_switch_hint)));
         VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
         QCOMPARE(mini->GetSwitch()->IsOn(), yes);
         QCOMPARE(overview->GetSwitch()->IsOn(), yes);
@@ -928,7 +942,7 @@ void tst_HomeModeSim::locationRequests()
 }
 
 // The overview's address from the simulator's map service: looked up once per position, the
-// key in no journal line; a refusing service leaves "None".
+// key in no journal line; a refusing service leaves the coordinates.
 void tst_HomeModeSim::overviewAddress()
 {
     const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-42");
@@ -953,9 +967,9 @@ void tst_HomeModeSim::overviewAddress()
     info["geo_radius"] = 300;
     store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
     QVERIFY(overview->GetAddressReqId() != 0);
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QTRY_COMPARE_WITH_TIMEOUT(overview->GetAddressReqId(), 0, kWaitMs);
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QCOMPARE(lookups(), before + 2);
     QVERIFY(journal.Contains(QStringLiteral("Response is failure.")));
     for (const QString &line : journal.Lines()) {
@@ -1094,8 +1108,13 @@ void tst_HomeModeSim::geofenceEditor()
     QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("25.0478"));
     QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("121.5319"));
     QCOMPARE(editor->GetRadius()->currentData().toInt(), 100);
-    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minute"));
+    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minutes"));
     QVERIFY(editor->GetMapHint()->isVisible());
+    // No map service key: the address field says no lookup is made instead of taking one.
+    QVERIFY(!editor->GetAddress()->isEnabled());
+    QCOMPARE(editor->GetAddress()->placeholderText(), StrTable::LoadStr(StrTable::home_mode_address_no_key));
+    // Nor does the map's note suggest one.
+    QCOMPARE(editor->GetMapHint()->text(), StrTable::LoadStr(StrTable::home_mode_map_not_supported_no_key));
     QVERIFY(!editor->IsDirty());
     const Json::Value before = ServerRecord(0);
     editor->GetLatitude()->setText(lat);
@@ -1477,7 +1496,15 @@ void tst_HomeModeSim::profileCover()
     QVERIFY(!profile->GetHint()->isVisible());
     profile->setCurrentIndex(2);
     QVERIFY(profile->GetHint()->isVisible());
-    QCOMPARE(profile->GetHint()->size(), profile->size());
+    // It covers the page, not the tab bar: another tab is chosen by a click on it.
+    QWidget *pages = profile->GetTabWidgetContent();
+    QCOMPARE(profile->GetHint()->geometry(), QRect(pages->mapTo(profile, QPoint(0, 0)), pages->size()));
+    QTabBar *bar = profile->tabBar();
+    QVERIFY(!profile->GetHint()->geometry().intersects(QRect(bar->mapTo(profile, QPoint(0, 0)), bar->size())));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
+    QCOMPARE(profile->currentIndex(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    QCOMPARE(profile->currentIndex(), 2);
     emit profile->GetHint()->SigLinkActivated(QStringLiteral("#ACTRULE"));
     QCOMPARE(profile->currentIndex(), 0);
     QVERIFY(!profile->GetHint()->isVisible());

@@ -2176,7 +2176,8 @@ void tst_IpSpeakerList::broadcastDevicePage()
     page->Import(out);
     QTEST(Exported(page), "exported");
     QVERIFY(!page->IsDirty());
-    QVERIFY(page->IsLegal());
+    // Legal with something chosen only.
+    QCOMPARE(page->IsLegal(), Exported(page) != QLatin1String("|"));
     // The check-all box of the header shows for speakers only; the empty text follows.
     const bool group = mgr.IsAppliedGroupSpeaker();
     QCOMPARE(page->GetHeader()->IsChkBoxHidden(IpSpeakerBroadcastPageDevice::kApplyColumn), group);
@@ -2250,16 +2251,21 @@ void tst_IpSpeakerList::broadcastDeviceAllSpeakers()
     QCOMPARE(Exported(page), QStringLiteral("|"));
     QCOMPARE(page->GetProxy()->rowCount(), 11);
 
-    // Another target and back: every check gone, every speaker shown.
+    // Another target and back: each target keeps the checks made under it, the server filter too.
     ClickApply(page, page->GetAllSpeakersItem(5));
     ClickApply(page, page->GetCheckItem(42));
     QCOMPARE(Exported(page), QStringLiteral("42|5"));
     info->GetTargetCombo()->SelectByData(1, -1);
     QCOMPARE(ShownRows(page), QStringLiteral("Front Back"));
+    ClickApply(page, page->GetCheckItem(61));
     info->GetTargetCombo()->SelectByData(0, -1);
+    QCOMPARE(Exported(page), QStringLiteral("42|5"));
+    QVERIFY(page->IsServerFilterInstalled(5));
+    info->GetTargetCombo()->SelectByData(1, -1);
+    QCOMPARE(ShownRows(page), QStringLiteral("Front Back+"));
+    // Reverted: the committed choice (none) under the committed target.
+    page->Revert();
     QCOMPARE(Exported(page), QStringLiteral("|"));
-    QCOMPARE(page->GetProxy()->rowCount(), 11);
-    QVERIFY(!page->IsServerFilterInstalled(5));
 }
 
 void tst_IpSpeakerList::broadcastDeviceGroups()
@@ -2334,10 +2340,14 @@ void tst_IpSpeakerList::broadcastWizardSteps()
     QVERIFY(!mgr->IsTaskType());
     mgr->GetBuiltInfoPage()->GetTargetCombo()->SelectByData(1, -1);
     QCOMPARE(ShownRows(device), QStringLiteral("Front Back"));
-    // The last step is valid with nothing chosen: two empty lists go out.
+    // The last step is refused with nothing chosen, with the rule beside the table; a group
+    // chosen passes.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_DEVICE)->ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(BorvInvalidField::ReasonOf(device->GetTable()), QStringLiteral("Please select a speaker group."));
+    device->GetCheckItem(61)->setData(true, Qt::DisplayRole);
     QCOMPARE(wizard->GetPage(IPSPEAKER_BROADCAST_PAGE_DEVICE)->ValidatePage(), VALIDATE_PASS);
     const Json::Value task = mgr->ExportAllPageData()["ipSpeakerBroadcast"];
-    QCOMPARE(task["device_ids"].asString(), std::string());
+    QCOMPARE(task["device_ids"].asString(), std::string("61"));
     QCOMPARE(task["all_device_crv_ids"].asString(), std::string());
     QCOMPARE(task["applied_target"].asInt(), 1);
     wizard->close();

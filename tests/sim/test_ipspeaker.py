@@ -407,6 +407,12 @@ class IpSpeakerTest(AioHTTPTestCase):
             reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={**new, "name": "Another", **change})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         self.assertEqual((await self.call("Save", api=BC_API, **new))["error"]["code"], 120)
+        # A task without a target is refused with the rule it breaks, in the server's words.
+        for change, key in (({"applied_target": 0, "device_ids": "", "all_device_crv_ids": ""},
+                             "broadcast_select_speakers"),
+                            ({"applied_target": 1, "device_ids": ""}, "broadcast_select_group")):
+            reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={**new, "name": "Another", **change})
+            self.assertEqual(reply["error"], {"code": 120, "errors": {"errinfo": {"sec": "ip_speaker", "key": key}}})
         self.assertEqual(await self.tasks(), before)
 
     async def search_control(self, **body):

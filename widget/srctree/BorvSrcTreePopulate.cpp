@@ -739,6 +739,17 @@ void BorvSrcTreeWidget::UpdateSrcList()
     FillItems();
 }
 
+void BorvSrcTreeWidget::SlotRefreshEmapList()
+{
+    // The host's maps come from the e-map store, which follows the server's record pushes (a map
+    // saved in this session among them).
+    if (!(m_supportMask & SUPPORT_EMAP) || GetAppCrvId(this) != 0) {
+        return;
+    }
+    EmapListWebApi();
+    emit SigWebApiFinish();
+}
+
 void BorvSrcTreeWidget::SlotRefreshLayoutList()
 {
     if (!(m_supportMask & SUPPORT_LAYOUT)) {

@@ -26,6 +26,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -162,6 +163,9 @@ BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode)
     connect(this, &BorvSrcTreeWidget::SigUpdateSupportTypeDone, this, &BorvSrcTreeWidget::SlotLoadSrcTree);
     if (BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo()) {
         connect(layouts, &BorvLayoutInfo::SigLvLayoutUpdated, this, &BorvSrcTreeWidget::SlotRefreshLayoutList);
+    }
+    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        connect(sources, &BorvSrcList::SigEmapUpdated, this, &BorvSrcTreeWidget::SlotRefreshEmapList);
     }
 }
 

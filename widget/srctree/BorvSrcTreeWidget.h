@@ -13,7 +13,8 @@
 // server lists; the lists are then arranged under parent rows by the view (SRC_TREE_VIEW) as
 // clones, so a view switch, a mode change or a filter never requests again. Every load has a
 // generation: a load started before the previous one finished aborts that one's requests, and
-// a completion of an older load is dropped, so that no row is listed twice. A long camera list
+// a completion of an older load is dropped, so that no row is listed twice. Between loads the
+// host's layouts and e-maps follow their stores (a map saved in the session is offered at once). A long camera list
 // (over kLoadSliceRows cameras) is built in slices, one per turn of the event loop, from the
 // store's lists as the load read them; the turn after the last slice orders the load's rows
 // (PlanFill), the next puts them into the tree together, and SigListLoadDone follows. A newer load, or the
@@ -328,6 +329,7 @@ public slots:
     void SlotItemPressed(QTreeWidgetItem *pItem);
     void SlotGenTreeList();
     void SlotRefreshLayoutList();
+    void SlotRefreshEmapList();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

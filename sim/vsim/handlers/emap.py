@@ -269,7 +269,11 @@ async def load(ctx):
 
 
 # The list's maps ---------------------------------------------------------------------------------
-_LIST_PLAN = {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
+# The plain plan of the maps without an image of their own: a floor of rooms, as a server's
+# plans look in the list's thumbnails.
+_LIST_PLAN = {"width": 320, "height": 240, "floor": "#ece2c6", "wall": "#3c4860",
+              "rooms": [[10, 10, 300, 220], [10, 10, 130, 110], [136, 10, 174, 110], [10, 116, 180, 114],
+                        [186, 116, 124, 114]]}
 IMAGE_LIMIT = 20 * 1024 * 1024
 NAME_LIMIT = 20
 

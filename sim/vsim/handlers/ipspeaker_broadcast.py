@@ -15,8 +15,10 @@ weekend; one to every speaker of a recording server, one to speakers of two. "En
 64 characters, no other task's (same case); "type" 0 or 1; for type 0 "task_mode" 0 or 1, for a
 weekly one "weekly_day" 1 to 127 and "weekly_time" "h:m"; for type 1 "schedule" 336 digits;
 "times" 1 to 100; "audio_pattern_id" one of the host's audio patterns (audio_pattern.py);
-"applied_target" 0 or 1, for 1 "device_ids" one of the host's groups; "status" 0 or 1. It answers
-{"id": saved id}; a malformed or refused task is 120, an unknown id 117. Every change needs a
+"applied_target" 0 or 1, for 0 a speaker or a server in "device_ids" or "all_device_crv_ids", for 1
+"device_ids" one of the host's groups; "status" 0 or 1. It answers {"id": saved id}; a malformed or
+refused task is 120 (a task without a target with the rule it breaks: "errors": {"errinfo": {"sec":
+"ip_speaker", "key": "broadcast_select_speakers" or "broadcast_select_group"}}), an unknown id 117. Every change needs a
 manager or administrator (105).
 
 Test control (test mode only):
@@ -172,7 +174,18 @@ def _valid(state, task, others) -> bool:
             return False
     if task["applied_target"] == 1:
         return bool(task["device_ids"]) and int(task["device_ids"].split(",")[0]) in _group_ids(state)
-    return task["applied_target"] == 0
+    return task["applied_target"] == 0 and bool(task["device_ids"] or task["all_device_crv_ids"])
+
+
+def _missing_target(task):
+    """The string key of the rule a task without a target breaks, or None."""
+    if not isinstance(task.get("device_ids"), str) or not isinstance(task.get("all_device_crv_ids"), str):
+        return None
+    if task.get("applied_target") == 1 and not task["device_ids"]:
+        return "broadcast_select_group"
+    if task.get("applied_target") == 0 and not task["device_ids"] and not task["all_device_crv_ids"]:
+        return "broadcast_select_speakers"
+    return None
 
 
 @vsim.api(API, "Save")
@@ -196,6 +209,9 @@ async def save(ctx):
         return ctx.fail(NO_SUCH)
     others = [t for t in tasks if t.get("id") != task_id]
     if not _valid(ctx.state, task, others):
+        missing = _missing_target(task)
+        if missing is not None:
+            return ctx.fail(INVALID, errors={"errinfo": {"sec": "ip_speaker", "key": missing}})
         return ctx.fail(INVALID)
     if task_id == 0:
         task["id"] = max([t.get("id", 0) for t in tasks if _is_int(t.get("id"))] + [0]) + 1
