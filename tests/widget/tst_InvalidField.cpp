@@ -549,6 +549,33 @@ private slots:
                  StrTable::LoadStr(StrTable::event_detection_enter_value_between).replace("{0}", "1").replace("{1}", "65535"));
     }
 
+    // The note of an editable combo box's text stands beside the whole box: its arrow stays in
+    // sight.
+    void comboNoteLeavesTheArrowInSight()
+    {
+        auto *page = new QWidget();
+        auto *row = new QHBoxLayout(page);
+        auto *combo = new BorvEditableComboBox(page);
+        auto *edit = new BorvLineEdit(combo, VTYPE_NONE, false);
+        combo->setLineEdit(edit);
+        combo->addItem(QStringLiteral("pool.example.org"));
+        combo->setFixedWidth(200);
+        row->addWidget(combo);
+        row->addStretch(1);
+        MakeWindow(page);
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->GetField(), static_cast<QWidget *>(edit));
+        QCOMPARE(note->text(), Required());
+        const QRect box(combo->mapTo(note->parentWidget(), QPoint(0, 0)), combo->size());
+        QVERIFY2(!note->geometry().intersects(box),
+                 qPrintable(QStringLiteral("note at x %1, box ends at x %2").arg(note->x()).arg(box.right())));
+        QVERIFY(note->x() > box.right());
+    }
+
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
     // or hides.
     void noteStaysUntilTheFieldChanges_data()

@@ -1,6 +1,8 @@
 #include "widget/input/BorvFieldReason.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
 #include <QScrollArea>
@@ -43,6 +45,14 @@ const char *const kChangeSignals[] = {
     "SigDateChanged(QDate)",      // the kit's date field
     "SigActivated()",             // the kit's multi-select field
 };
+
+// What the note stands beside: the field, or for the text field of an editable combo box the
+// whole box (beside the text alone the note would cover the box's arrow).
+const QWidget *Beside(const QWidget *field)
+{
+    auto *box = qobject_cast<const QComboBox *>(field->parentWidget());
+    return box && box->lineEdit() == field ? box : field;
+}
 
 // The window a note belongs to: the nearest base window (an app window or dialog of the
 // desktop, all inside the one main window), else the top-level window.
@@ -200,11 +210,12 @@ void BorvFieldReason::Place()
     if (!m_field || !host) {
         return;
     }
-    if (!m_field->isVisibleTo(host) || m_field->visibleRegion().isEmpty()) {
+    const QWidget *beside = Beside(m_field);
+    if (!m_field->isVisibleTo(host) || beside->visibleRegion().isEmpty()) {
         hide();
         return;
     }
-    const QRect field(m_field->mapTo(host, QPoint(0, 0)), m_field->size());
+    const QRect field(beside->mapTo(host, QPoint(0, 0)), beside->size());
     // One line where the window has room for it.
     setWordWrap(false);
     const int natural = sizeHint().width();
