@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -574,6 +575,32 @@ private slots:
         QVERIFY2(!note->geometry().intersects(box),
                  qPrintable(QStringLiteral("note at x %1, box ends at x %2").arg(note->x()).arg(box.right())));
         QVERIFY(note->x() > box.right());
+    }
+
+    // A button beside the field (a file field's Browse) stays in sight: the note goes below.
+    void noteLeavesTheRowsButtonInSight()
+    {
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *row = new QHBoxLayout();
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        edit->setFixedWidth(200);
+        auto *browse = new QPushButton(QStringLiteral("Browse"), page);
+        row->addWidget(edit);
+        row->addWidget(browse);
+        row->addStretch(1);
+        column->addLayout(row);
+        column->addStretch(1);
+        MakeWindow(page);
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), Required());
+        const QRect button(browse->mapTo(note->parentWidget(), QPoint(0, 0)), browse->size());
+        const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
+        QVERIFY(!note->geometry().intersects(button));
+        QVERIFY(note->y() > field.bottom());
     }
 
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes

@@ -54,6 +54,22 @@ const QWidget *Beside(const QWidget *field)
     return box && box->lineEdit() == field ? box : field;
 }
 
+// Whether area of host shows nothing but the field's own background there: no button, label or
+// other field of the row beside the field (the note would hide it). What lies at the area's
+// corners and centre is looked at; a container of the field, or the host itself, is background.
+bool AreaIsFree(const QWidget *host, const QWidget *field, const QRect &area)
+{
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
+                             inside.center()}) {
+        const QWidget *there = host->childAt(at);
+        if (there && there != field && !there->isAncestorOf(field)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The window a note belongs to: the nearest base window (an app window or dialog of the
 // desktop, all inside the one main window), else the top-level window.
 QWidget *FrameOf(const QWidget *widget)
@@ -227,7 +243,9 @@ void BorvFieldReason::Place()
     // Beside the field, to its right, where the reason fits on one line: the rows below keep
     // their fields in sight.
     const int right = field.right() + 1 + kGap + kSideGap;
-    if (right + natural <= host->width() - kMargin) {
+    const int oneLine = heightAt(natural);
+    const QRect besideArea(right, field.top() + (field.height() - oneLine) / 2, natural, oneLine);
+    if (right + natural <= host->width() - kMargin && AreaIsFree(host, beside, besideArea)) {
         setFixedSize(natural, heightAt(natural));
         move(right, field.top() + (field.height() - height()) / 2);
     } else {
