@@ -577,7 +577,8 @@ private slots:
         QVERIFY(note->x() > box.right());
     }
 
-    // A button beside the field (a file field's Browse) stays in sight: the note goes below.
+    // A button beside the field (a file field's Browse) stays in sight: the note goes past it,
+    // on the field's line.
     void noteLeavesTheRowsButtonInSight()
     {
         auto *page = new QWidget();
@@ -600,7 +601,8 @@ private slots:
         const QRect button(browse->mapTo(note->parentWidget(), QPoint(0, 0)), browse->size());
         const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
         QVERIFY(!note->geometry().intersects(button));
-        QVERIFY(note->y() > field.bottom());
+        QVERIFY(note->x() > button.right());
+        QVERIFY(note->geometry().center().y() >= field.top() && note->geometry().center().y() <= field.bottom());
     }
 
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
