@@ -1,7 +1,6 @@
 #include "apps/ipspeaker/IpSpeakerHostListTab.h"
 
 #include <QItemSelectionModel>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -69,49 +69,37 @@ void IpSpeakerHostListTab::InitFrame(BorvListDelegate *delegate, bool iconBorder
             &IpSpeakerHostListTab::SlotUpdateBtnStatus);
     connect(delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
 
-    m_hint = new BorvHintPanel(this);
+    // The list on a category page: an empty list shows the hint in the list's place only, the
+    // button bar and the page bar's Refresh stay in sight.
+    m_page = new BorvCategoryPage(this, false, false, true);
+    m_page->SetGridWidget(m_listView);
+    m_page->ShowEmptyStyle(false);
+    m_hint = m_page->GetEmptyHint();
     m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
     connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
         if (link == QLatin1String(IpSpeakerHostListTabFile::kAddLink)) {
             SlotAdd();
         }
     });
-
-    m_pageBar = new BorvCategoryPageBar(this);
-    m_pageBar->SetPageSize(kPageSize);
+    m_pageBar = m_page->GetPageBar();
+    m_page->SetPageSize(kPageSize);
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotLoadList(); });
-
-    // An empty list shows the hint in the list's place only: the button bar and the page bar's
-    // Refresh stay in sight.
-    m_stack = new QStackedWidget(this);
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_stack->addWidget(m_listView);
-    m_stack->addWidget(m_hint);
-    m_stack->setCurrentWidget(m_listView);
-
-    m_listPage = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(m_listPage);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(10);
-    pageLayout->addWidget(m_stack, 1);
-    pageLayout->addWidget(m_pageBar);
-    pageLayout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_PAGE_BAR, SKIN_BORV_PAGE_BAR::BOTTOM_PADDING));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
-    column->addWidget(m_listPage, 1);
+    column->addWidget(m_page, 1);
 }
 
 void IpSpeakerHostListTab::SetHintText(const QString &text)
 {
-    m_hint->SetText(text);
+    m_page->SetEmptyText(text);
 }
 
 bool IpSpeakerHostListTab::IsHintShown() const
 {
-    return m_stack->currentWidget() == m_hint;
+    return m_page->GetStackIndex() == 0;
 }
 
 QString IpSpeakerHostListTab::GetHintText() const
@@ -166,7 +154,7 @@ void IpSpeakerHostListTab::BeginRows()
 
 void IpSpeakerHostListTab::ShowRows(int count)
 {
-    m_stack->setCurrentWidget(count > 0 ? static_cast<QWidget *>(m_listView) : m_hint);
+    m_page->ShowEmptyStyle(count == 0);
     m_pageBar->UpdatePageCount(count);
     SlotUpdateBtnStatus();
 }
@@ -175,7 +163,7 @@ void IpSpeakerHostListTab::EndLoad()
 {
     emit SigUnmaskAll();
     m_listView->setUpdatesEnabled(true);
-    m_listPage->setUpdatesEnabled(true);
+    m_page->setUpdatesEnabled(true);
 }
 
 // ---- Delete --------------------------------------------------------------------------------------
@@ -221,4 +209,9 @@ void IpSpeakerHostListTab::ChangeBack(bool success, const Json::Value &data, con
         m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     SlotLoadList();
+}
+
+QWidget *IpSpeakerHostListTab::ListPage() const
+{
+    return m_page;
 }

@@ -3,7 +3,8 @@
 // (the broadcast tasks, IpSpeakerBroadcastWidget; the speaker groups, IpSpeakerGrpListWidget):
 // a button bar with Add, Delete and Edit (for a manager), the card rows in a multi-select list
 // view (the subclass's painter), a page bar that shows the count and whose buttons reload the
-// same list, and a hint in the list's place when there is no row (its "#Add" link adds).
+// same list, and a hint in the list's place when there is no row (its "#Add" link adds), the bar
+// and the page bar staying in sight (a category page holds the list).
 //
 // SlotLoadList masks the app window (SigMaskAll) and sends "Enum" v1 to the host; the reply is
 // written to the journal and handed to the subclass's OnListReply, which builds the rows
@@ -25,13 +26,13 @@
 
 class BorvButton;
 class BorvButtonBar;
+class BorvCategoryPage;
 class BorvCategoryPageBar;
 class BorvHintPanel;
 class BorvListDelegate;
 
 class BorvMultiSelectListView;
 class Destructible;
-class QStackedWidget;
 class QStandardItemModel;
 
 class IpSpeakerHostListTab : public QWidget, public BorvHelpIndexable
@@ -99,7 +100,7 @@ protected:
     void ChangeBack(bool success, const Json::Value &data, const char *backLine, int failLevel,
                     const char *failLine);
     void SetLastMessage(BorvMsgWidget *box) { m_lastMsg = box; }
-    QWidget *ListPage() const { return m_listPage; }
+    QWidget *ListPage() const;
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;
@@ -118,8 +119,7 @@ private:
     Family m_family;
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QWidget *m_listPage = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    BorvCategoryPage *m_page = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
     int m_loadCount = 0;
 };
