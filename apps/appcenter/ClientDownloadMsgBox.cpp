@@ -31,6 +31,9 @@ ClientDownloadMsgBox::ClientDownloadMsgBox()
     connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &QWidget::close);
     connect(GetButton(BOTTOM_BTN_SELECT), &QAbstractButton::clicked, this, &ClientDownloadMsgBox::SlotDownload);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
+    // As wide as the content asks and as tall as the wrapped question needs: the question shows
+    // whole.
+    KeepContentWhole();
 }
 
 void ClientDownloadMsgBox::SlotDownload()

@@ -17,6 +17,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -201,10 +202,10 @@ void RemoteEditWin::SlotApplySettings()
         return;
     }
     if (m_name && !ClientAppUtils::IsValidName(m_name->text())) {
-        const QString text = StrTable::LoadStr(StrTable::client_edit_name_invalid);
-        m_name->SetStatus(false, text, false);
-        m_name->setFocus();
-        SlotShowWarning(text);
+        // The name's rule beside the field, the refusal in the status line.
+        m_name->SetStatus(false, StrTable::LoadStr(StrTable::client_edit_name_invalid), false);
+        BorvInvalidField::Reveal(m_name);
+        SlotShowWarning(BorvInvalidField::Message(m_name), BorvStatusWidget::kStatusShowMs);
         return;
     }
     if (m_name) {

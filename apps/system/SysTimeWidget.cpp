@@ -27,8 +27,10 @@
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvEditableComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvLoadingMask.h"
 #include "widget/scroll/BorvScrollArea.h"
 #include "widget/window/BorvAppWindow.h"
@@ -522,6 +524,9 @@ void SysTimeWidget::SlotSave()
         m_bottomBar->SlotShowStatus(STATUS_WARN_NO_CHANGE);
         return;
     }
+    if (RefuseEmptyServer()) {
+        return;
+    }
     m_saveResends = 0;
     m_syncResends = 0;
     if (m_ntp->isChecked()) {
@@ -584,8 +589,22 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value &data, const 
 
 // ---- synchronising --------------------------------------------------------------------------
 
+bool SysTimeWidget::RefuseEmptyServer()
+{
+    auto *edit = qobject_cast<BorvLineEdit *>(m_server->lineEdit());
+    if (!m_ntp->isChecked() || !edit || edit->Validate() == REASON_NONE) {
+        return false;
+    }
+    BorvInvalidField::Reveal(edit);
+    m_bottomBar->SlotShowWarning(BorvInvalidField::Message(edit), BorvStatusWidget::kStatusShowMs);
+    return true;
+}
+
 void SysTimeWidget::SlotNtpUpdate()
 {
+    if (RefuseEmptyServer()) {
+        return;
+    }
     m_syncResends = 0;
     m_saveResends = 0;
     DoNtpSync(IsDirty());

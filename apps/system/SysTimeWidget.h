@@ -143,6 +143,9 @@ private:
     QString ProductName() const;
     void EnableByMode();
     void ShowLoadFailed(const QString &reason);
+    // In time-server mode the server field must name a server: an empty one is refused on its
+    // field (its reason beside it, the refusal in the status line) and nothing is sent.
+    bool RefuseEmptyServer();
     QList<BorvRevertable *> Revertables() const;
 
     bool m_notLoaded = true;

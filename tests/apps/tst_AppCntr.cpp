@@ -509,7 +509,7 @@ void tst_AppCntr::groupMembership()
     const QList<AppCntrGroup *> groups = page.GetGroups();
     QCOMPARE(groups.size(), 6);
     // Update: any class and state, by name (Edge Recording, Lensmod); Running: running without
-    // update (Dual Authentication, Smart Time Lapse); then one group per class.
+    // update (Dual Authorization, Smart Time Lapse); then one group per class.
     QCOMPARE(groups[0]->GetCurApp(), (QList<APPLICATION>{APPLICATION_EDGE_RECORDING, APPLICATION_DEVICE_PACK}));
     QCOMPARE(groups[0]->GetItemType(), APPCNTR_ITEM_DETAIL);
     QVERIFY(qobject_cast<AppCntrItemDetailWidget *>(groups[0]->GetItems().first()));

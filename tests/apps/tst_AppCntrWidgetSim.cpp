@@ -1079,6 +1079,12 @@ void tst_AppCntrWidgetSim::clientToolDownloaded()
     if (app == APPLICATION_VTRYC) {
         ClientDownloadMsgBox *box = ShownWindow<ClientDownloadMsgBox>();
         QVERIFY(box);
+        // The question shows whole: in the box, at the content's width, as tall as its lines.
+        auto *question = box->findChild<BorvWrapLabel *>();
+        QVERIFY(question && question->isVisible());
+        QVERIFY2(question->width() >= 400, qPrintable(QString::number(question->width())));
+        QVERIFY(question->height() >= question->heightForWidth(question->width()));
+        QVERIFY(box->rect().contains(QRect(question->mapTo(box, QPoint(0, 0)), question->size())));
         if (choose64) {
             box->Get64BitsButton()->setChecked(true);
         }

@@ -548,8 +548,9 @@ void TestClientListSim::editRefusalsAndReload()
     QVERIFY(window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QVERIFY(!name->IsLegal());
-    QCOMPARE(name->toolTip(), QStringLiteral("Name: 1 to 32 characters, no blank at either end."));
-    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), name->toolTip());
+    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(name));
+    QCOMPARE(RefusalShown(window), QStringLiteral("Name: Please enter 1 to 32 characters, with no blank at either end."));
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), GeneralRefusal());
     QCOMPARE(Edits().size(), 0u);
 
     // A reload of the list resets the choices.

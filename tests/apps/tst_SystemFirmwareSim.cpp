@@ -191,7 +191,8 @@ SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId, bool inFront)
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysFirmwareWidget *tab = window->GetFirmwareTab();
-    if (!QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs))
+    // A tab behind another loads when first shown.
+    if (inFront && !QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs))
         return nullptr;
     return tab;
 }
@@ -313,6 +314,15 @@ void tst_SystemFirmwareSim::failedLoadNamesTheError()
     Control(R"({"firmwareFail":"info","code":105})");
     SysFirmwareWidget *tab = OpenFirmware(0, firmwareInFront);
     QVERIFY(tab);
+    if (!firmwareInFront) {
+        // Behind the information tab the firmware tab asks nothing, so nothing pops up over it;
+        // shown, it loads and says the failure in its own place.
+        QVERIFY(!PackageCalls().contains("info"));
+        QVERIFY(Boxes().isEmpty());
+        QVERIFY(!m_window->IsMasking());
+        m_window->GetTabs()->SetCurrentWidget(tab);
+        QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    }
     QCOMPARE(tab->GetInfo().state, SysFirmwareInfo::STATE_NO_INFO);
     QVERIFY(Boxes().isEmpty());
     SysLoadFailedPanel *failed = tab->GetFailedPanel();
@@ -322,10 +332,6 @@ void tst_SystemFirmwareSim::failedLoadNamesTheError()
     QVERIFY(failed->GetMessage().section(QLatin1Char('\n'), 1).size() > 0);
     QVERIFY(tab->GetContent()->isHidden());
     QVERIFY(tab->GetBottomBar()->isHidden());
-    if (!firmwareInFront) {
-        QVERIFY(!m_window->IsMasking());
-        m_window->GetTabs()->SetCurrentWidget(tab);
-    }
     QVERIFY(failed->isVisible());
     // Retry shows the information.
     QTest::mouseClick(failed->GetRetryButton(), Qt::LeftButton);
@@ -335,12 +341,15 @@ void tst_SystemFirmwareSim::failedLoadNamesTheError()
     QVERIFY(tab->GetContent()->isVisible());
     QVERIFY(tab->GetStatusText().contains("5.2.0-0318 is ready to update."));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
-    // A later reload that fails keeps what is shown and names the reason in the status row.
+    // A later reload that fails (its daily one, also behind another tab) keeps what is shown and
+    // names the reason in the status row.
+    if (!firmwareInFront)
+        m_window->GetTabs()->SetCurrentWidget(m_window->GetInfoTab());
     Control(R"({"firmwareFail":"info","code":105})");
     tab->SlotLoadInfo();
     QVERIFY(QTest::qWaitFor([tab] { return !tab->GetStatusText().contains("ready to update"); }, kWaitMs));
     QVERIFY(failed->isHidden());
-    QVERIFY(tab->GetContent()->isVisible());
+    QVERIFY(!tab->GetContent()->isHidden());
     QCOMPARE(tab->GetVersionValue()->text().isEmpty(), false);
     QVERIFY(Boxes().isEmpty());
 }

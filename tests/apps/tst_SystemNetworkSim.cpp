@@ -507,17 +507,21 @@ void tst_SystemNetworkSim::refreshOnlyWhileShown()
     if (window->GetInfoTab()->GetTimer())
         window->GetInfoTab()->GetTimer()->stop();
     SysNetworkWidget *tab = window->GetNetworkTab();
-    QVERIFY(tab->IsInitialised());
-    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    // Behind the information tab the network tab is not built: it neither loads nor polls.
     QCOMPARE(window->GetTabs()->currentWidget(), static_cast<QWidget *>(window->GetInfoTab()));
-    QVERIFY(!tab->GetTimer()->isActive());
+    QVERIFY(!tab->IsInitialised());
+    window->GetTabs()->SetCurrentWidget(tab);
+    QVERIFY(tab->IsInitialised());
+    QVERIFY(tab->GetTimer()->isActive());
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
     auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
     const int loads = helper->GetListLoadCount();
-    window->GetTabs()->SetCurrentWidget(tab);
-    QVERIFY(tab->GetTimer()->isActive());
-    QCOMPARE(helper->GetListLoadCount(), loads + 1);
+    QVERIFY(loads >= 1);
     window->GetTabs()->SetCurrentWidget(window->GetTimeTab());
     QVERIFY(!tab->GetTimer()->isActive());
+    QCOMPARE(helper->GetListLoadCount(), loads);
+    window->GetTabs()->SetCurrentWidget(tab);
+    QVERIFY(tab->GetTimer()->isActive());
     QCOMPARE(helper->GetListLoadCount(), loads + 1);
 }
 

@@ -4,6 +4,7 @@
 // refused synchronisation telling so and saving nothing; "Update Now" without changes; the
 // bounded resending of a refused save and of a synchronisation that gets no answer, on the
 // test's clock, each ending either saved or unmasked with the error told.
+#include <QLineEdit>
 #include <QPointer>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "apps/system/SystemWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/RefusalShown.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -98,6 +100,8 @@ private slots:
     void serverModeSynchronisesFirst();
     void refusedSynchronisationSavesNothing();
     void updateNowWithoutChanges();
+    void emptyServerRefused_data();
+    void emptyServerRefused();
     void boundedResends_data();
     void boundedResends();
 
@@ -340,6 +344,38 @@ void tst_SystemTimeSim::updateNowWithoutChanges()
     QTest::qWait(100);
     QCOMPARE(TimeCalls(), (QStringList{"get", "sync"}));
     QVERIFY(!tab->GetSyncMask()->isVisible());
+}
+
+void tst_SystemTimeSim::emptyServerRefused_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Save") << true;
+    QTest::newRow("Update Now") << false;
+}
+
+// A time server left empty is refused on its field, with the rule beside it, before anything
+// is sent.
+void tst_SystemTimeSim::emptyServerRefused()
+{
+    QFETCH(bool, save);
+    SysTimeWidget *tab = OpenTime();
+    QVERIFY(tab);
+    ChooseServer(tab, QString());
+    QVERIFY(tab->IsDirty());
+    if (save)
+        tab->SlotSave();
+    else
+        tab->SlotNtpUpdate();
+    // Nothing went out: neither the synchronisation's mask nor the save's.
+    QVERIFY(!tab->GetSyncMask()->isVisible());
+    QVERIFY(!m_window->IsMasking());
+    QCOMPARE(BarStatus(tab), GeneralRefusal());
+    QCOMPARE(RefusalShown(tab), QString("Server address: This field is required."));
+    QCOMPARE(ShownReasonField(tab), static_cast<QWidget *>(tab->GetServerField()->lineEdit()));
+    // A server named again is synchronised with and saved, the first calls after the load.
+    ChooseServer(tab, "pool.example.org");
+    tab->SlotNtpUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(TimeCalls(), (QStringList{"get", "sync", "set", "get"}), kWaitMs);
 }
 
 void tst_SystemTimeSim::boundedResends_data()

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -547,6 +548,61 @@ private slots:
         QVERIFY(!combo->IsLegal());
         QCOMPARE(BorvInvalidField::ReasonOf(combo),
                  StrTable::LoadStr(StrTable::event_detection_enter_value_between).replace("{0}", "1").replace("{1}", "65535"));
+    }
+
+    // The note of an editable combo box's text stands beside the whole box: its arrow stays in
+    // sight.
+    void comboNoteLeavesTheArrowInSight()
+    {
+        auto *page = new QWidget();
+        auto *row = new QHBoxLayout(page);
+        auto *combo = new BorvEditableComboBox(page);
+        auto *edit = new BorvLineEdit(combo, VTYPE_NONE, false);
+        combo->setLineEdit(edit);
+        combo->addItem(QStringLiteral("pool.example.org"));
+        combo->setFixedWidth(200);
+        row->addWidget(combo);
+        row->addStretch(1);
+        MakeWindow(page);
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->GetField(), static_cast<QWidget *>(edit));
+        QCOMPARE(note->text(), Required());
+        const QRect box(combo->mapTo(note->parentWidget(), QPoint(0, 0)), combo->size());
+        QVERIFY2(!note->geometry().intersects(box),
+                 qPrintable(QStringLiteral("note at x %1, box ends at x %2").arg(note->x()).arg(box.right())));
+        QVERIFY(note->x() > box.right());
+    }
+
+    // A button beside the field (a file field's Browse) stays in sight: the note goes past it,
+    // on the field's line.
+    void noteLeavesTheRowsButtonInSight()
+    {
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *row = new QHBoxLayout();
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        edit->setFixedWidth(200);
+        auto *browse = new QPushButton(QStringLiteral("Browse"), page);
+        row->addWidget(edit);
+        row->addWidget(browse);
+        row->addStretch(1);
+        column->addLayout(row);
+        column->addStretch(1);
+        MakeWindow(page);
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), Required());
+        const QRect button(browse->mapTo(note->parentWidget(), QPoint(0, 0)), browse->size());
+        const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
+        QVERIFY(!note->geometry().intersects(button));
+        QVERIFY(note->x() > button.right());
+        QVERIFY(note->geometry().center().y() >= field.top() && note->geometry().center().y() <= field.bottom());
     }
 
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes

@@ -1,6 +1,8 @@
 #include "widget/input/BorvFieldReason.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
 #include <QScrollArea>
@@ -43,6 +45,36 @@ const char *const kChangeSignals[] = {
     "SigDateChanged(QDate)",      // the kit's date field
     "SigActivated()",             // the kit's multi-select field
 };
+
+// What the note stands beside: the field, or for the text field of an editable combo box the
+// whole box (beside the text alone the note would cover the box's arrow).
+const QWidget *Beside(const QWidget *field)
+{
+    auto *box = qobject_cast<const QComboBox *>(field->parentWidget());
+    return box && box->lineEdit() == field ? box : field;
+}
+
+// What of host lies in area other than the field's own background (a button, label or other
+// field of the row beside the field, which the note would hide), as the widget of the row that
+// holds it; null when nothing does. What lies at the area's corners and centre is looked at; a
+// container of the field, or the host itself, is background.
+const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &area)
+{
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
+                             inside.center()}) {
+        const QWidget *there = host->childAt(at);
+        if (!there || there == field || there->isAncestorOf(field)) {
+            continue;
+        }
+        // The widget of the row: up to the last one below a container of the field.
+        while (there->parentWidget() && there->parentWidget() != host && !there->parentWidget()->isAncestorOf(field)) {
+            there = there->parentWidget();
+        }
+        return there;
+    }
+    return nullptr;
+}
 
 // The window a note belongs to: the nearest base window (an app window or dialog of the
 // desktop, all inside the one main window), else the top-level window.
@@ -200,11 +232,12 @@ void BorvFieldReason::Place()
     if (!m_field || !host) {
         return;
     }
-    if (!m_field->isVisibleTo(host) || m_field->visibleRegion().isEmpty()) {
+    const QWidget *beside = Beside(m_field);
+    if (!m_field->isVisibleTo(host) || beside->visibleRegion().isEmpty()) {
         hide();
         return;
     }
-    const QRect field(m_field->mapTo(host, QPoint(0, 0)), m_field->size());
+    const QRect field(beside->mapTo(host, QPoint(0, 0)), beside->size());
     // One line where the window has room for it.
     setWordWrap(false);
     const int natural = sizeHint().width();
@@ -215,10 +248,23 @@ void BorvFieldReason::Place()
     };
     // Beside the field, to its right, where the reason fits on one line: the rows below keep
     // their fields in sight.
-    const int right = field.right() + 1 + kGap + kSideGap;
-    if (right + natural <= host->width() - kMargin) {
-        setFixedSize(natural, heightAt(natural));
-        move(right, field.top() + (field.height() - height()) / 2);
+    // A button or label beside it (a file field's Browse, an address field's search) stays in
+    // sight: the note goes past them, a few at most.
+    const int oneLine = heightAt(natural);
+    const int top = field.top() + (field.height() - oneLine) / 2;
+    int right = field.right() + 1 + kGap + kSideGap;
+    bool free = false;
+    for (int step = 0; step < 4 && right + natural <= host->width() - kMargin; ++step) {
+        const QWidget *inTheWay = InTheWay(host, beside, QRect(right, top, natural, oneLine));
+        if (!inTheWay) {
+            free = true;
+            break;
+        }
+        right = std::max(right, inTheWay->mapTo(host, QPoint(inTheWay->width(), 0)).x() + kGap + kSideGap);
+    }
+    if (free) {
+        setFixedSize(natural, oneLine);
+        move(right, top);
     } else {
         // Else below it (above where the window has no room below), as wide as the field or
         // as the text needs, within the window.
