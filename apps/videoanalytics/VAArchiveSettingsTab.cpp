@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "apps/videoanalytics/VAArchiveRules.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/HelpUtils.h"
@@ -46,13 +47,6 @@ QGridLayout *Grid(QWidget *content)
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(3, 1);
     return grid;
-}
-
-int DecimalOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
 }
 
 }  // namespace VAArchiveSettingsTabFile
@@ -218,13 +212,14 @@ void VAArchiveSettingsTab::GetSettingsBack(bool ok, const Json::Value &data, con
         ShowMessage(StrTable::LoadStr(StrTable::vtry_common_error_system));
         return;
     }
-    m_daysEdit->setText(QString::number(JsonIn(data, "daysKeepHistory", 0)));
-    m_limitCheck->setChecked(JsonIn(data, "blLimitRecSize", false));
-    m_loadedLimitMb = JsonIn(data, "limitRecSize", 0);
-    m_loadedLimitText = QString::number(m_loadedLimitMb / kMbPerGb);
+    const VAArchiveRules::Settings settings = VAArchiveRules::Read(data);
+    m_daysEdit->setText(QString::number(settings.days));
+    m_limitCheck->setChecked(settings.limitOn);
+    m_loadedLimitMb = settings.limitMb;
+    m_loadedLimitText = VAArchiveRules::LimitText(m_loadedLimitMb);
     m_limitEdit->setText(m_loadedLimitText);
-    m_conditionCmb->setCurrentIndex(JsonIn(data, "rotateOption", 0));
-    m_loadedPath = QString::fromStdString(JsonIn(data, "storagePath", ""));
+    m_conditionCmb->setCurrentIndex(settings.rotate);
+    m_loadedPath = settings.path;
     m_storageCmb->SelectByData(m_loadedPath, -1);
     UpdateStorageLimit();
     CommitChange();
@@ -245,20 +240,13 @@ bool VAArchiveSettingsTab::IsLocked()
 
 Json::Value VAArchiveSettingsTab::SaveParams() const
 {
-    using namespace VAArchiveSettingsTabFile;
-    Json::Value params(Json::objectValue);
-    params["daysKeepHistory"] = DecimalOf(m_daysEdit->text());
-    params["blLimitRecSize"] = m_limitCheck->isChecked();
-    const int gb = DecimalOf(m_limitEdit->text());
-    params["recLimitSizeGB"] = gb;
-    // The server's MB value stays as it came unless the field was edited: a limit that is not a
-    // whole GB (1536 MB shown as 1) must not shrink by a save that did not touch it.
-    const bool edited = m_loadedLimitMb < 0 || m_limitEdit->text() != m_loadedLimitText;
-    params["limitRecSize"] = edited ? gb * kMbPerGb : m_loadedLimitMb;
-    params["rotateOption"] = m_conditionCmb->currentIndex() < 0 ? 0 : m_conditionCmb->currentData().toInt();
-    params["storagePath"] =
-        (m_storageCmb->currentIndex() < 0 ? QString() : m_storageCmb->currentData().toString()).toStdString();
-    return params;
+    VAArchiveRules::Shown shown;
+    shown.daysText = m_daysEdit->text();
+    shown.limitOn = m_limitCheck->isChecked();
+    shown.limitText = m_limitEdit->text();
+    shown.rotate = m_conditionCmb->currentIndex() < 0 ? 0 : m_conditionCmb->currentData().toInt();
+    shown.path = m_storageCmb->currentIndex() < 0 ? QString() : m_storageCmb->currentData().toString();
+    return VAArchiveRules::SaveParams(shown, m_loadedLimitMb, m_loadedLimitText);
 }
 
 void VAArchiveSettingsTab::Save()
@@ -328,7 +316,7 @@ void VAArchiveSettingsTab::CheckMigratingBack(bool ok, const Json::Value &data, 
     if (!ok) {
         return;
     }
-    m_migratingNow = JsonIn(data, "blMigrating", false);
+    m_migratingNow = VAArchiveRules::IsMigrating(data);
     if (m_migratingNow) {
         m_storageCmb->setEnabled(false);
         m_migrating->SetStatusSync();

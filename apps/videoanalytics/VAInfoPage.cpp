@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "apps/videoanalytics/VATaskFormRules.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -173,51 +174,37 @@ void VAInfoPage::InitUniqueNameList(int taskId)
 
 void VAInfoPage::Import(const Json::Value &task)
 {
-    InitUniqueNameList(JsonIn(task, "id", 0));
-    m_nameEdit->setText(QString::fromStdString(JsonIn(task, "name", "")));
-    m_cameraCmb->SelectByData(JsonIn(task, "camera_id", 0), -1);
-    m_typeCmb->SelectByData(JsonIn(task, "analyze_type", -1), -1);
-    m_recordChk->setChecked(JsonIn(task, "enable_recording", true));
-    m_preRecCmb->SelectByData(JsonIn(task, "pre_rec_time", 5), -1);
-    m_postRecCmb->SelectByData(JsonIn(task, "post_rec_time", 5), -1);
+    const VATaskFormRules::Info info = VATaskFormRules::ReadInfo(task);
+    InitUniqueNameList(info.id);
+    m_nameEdit->setText(info.name);
+    m_cameraCmb->SelectByData(info.cameraId, -1);
+    m_typeCmb->SelectByData(info.analyzeType, -1);
+    m_recordChk->setChecked(info.recording);
+    m_preRecCmb->SelectByData(info.preRecTime, -1);
+    m_postRecCmb->SelectByData(info.postRecTime, -1);
     // Committed before the switch is followed: with recording off it puts the committed times
     // back, which must be the record's own and not those of the page before.
     CommitChange();
     SlotEnableRecordSetting();
     CommitChange();
-    m_imported = Json::Value(Json::objectValue);
-    for (const char *key : {"camera_id", "analyze_type", "pre_rec_time", "post_rec_time"}) {
-        const int value = JsonIn(task, key, -1);
-        if (value == JsonIn(task, key, -2)) {
-            m_imported[key] = value;
-        }
-    }
+    m_imported = VATaskFormRules::KeptInfo(task);
 }
 
 Json::Value VAInfoPage::Export() const
 {
     using VAInfoPageFile::ComboInt;
-    Json::Value out(Json::objectValue);
-    out["name"] = m_nameEdit->text().toStdString();
-    // A camera the server's list lacks (removed, or not yet listed) or a type no longer offered
-    // stays the task's own.
-    const std::pair<const char *, BorvComboBox *> fixed[] = {{"camera_id", m_cameraCmb},
-                                                             {"analyze_type", m_typeCmb}};
-    for (const auto &choice : fixed) {
-        out[choice.first] = choice.second->currentIndex() == -1 && m_imported.isMember(choice.first)
-                                ? m_imported[choice.first]
-                                : Json::Value(VAInfoPageFile::ComboInt(choice.second));
-    }
-    out["enable_recording"] = m_recordChk->isChecked();
-    // A time the list lacks stays as imported while its choice has no selection.
-    const std::pair<const char *, BorvComboBox *> times[] = {{"pre_rec_time", m_preRecCmb},
-                                                             {"post_rec_time", m_postRecCmb}};
-    for (const auto &time : times) {
-        out[time.first] = time.second->currentIndex() == -1 && m_imported.isMember(time.first)
-                              ? m_imported[time.first]
-                              : Json::Value(ComboInt(time.second));
-    }
-    return out;
+    VATaskFormRules::InfoShown shown;
+    shown.name = m_nameEdit->text();
+    shown.cameraId = ComboInt(m_cameraCmb);
+    shown.cameraChosen = m_cameraCmb->currentIndex() != -1;
+    shown.analyzeType = ComboInt(m_typeCmb);
+    shown.typeChosen = m_typeCmb->currentIndex() != -1;
+    shown.recording = m_recordChk->isChecked();
+    shown.preRecTime = ComboInt(m_preRecCmb);
+    shown.preChosen = m_preRecCmb->currentIndex() != -1;
+    shown.postRecTime = ComboInt(m_postRecCmb);
+    shown.postChosen = m_postRecCmb->currentIndex() != -1;
+    return VATaskFormRules::WriteInfo(shown, m_imported);
 }
 
 void VAInfoPage::Validate()

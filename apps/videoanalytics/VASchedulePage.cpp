@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "apps/videoanalytics/VATaskFormRules.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
@@ -38,22 +39,16 @@ VASchedulePage::VASchedulePage(QWidget *parent) : QWidget(parent)
 
 void VASchedulePage::Import(const Json::Value &task)
 {
-    const QString text = QString::fromStdString(JsonIn(task, "schedule", ""));
-    if (!m_picker->ImportSchedule(text)) {
+    QList<QList<int>> week;
+    if (!VATaskFormRules::ReadSchedule(task, week)) {
         VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_WARNING,
-                 "task %d: schedule of %d characters is not a week of half hours; shown empty",
-                 JsonIn(task, "id", 0), int(text.size()));
-        QList<QList<int>> empty;
-        BorvSchedulePicker::ResetSchedule(empty, 0);
-        m_picker->ImportSchedule(empty);
+                 "task %d: schedule is not a week of half hours; shown empty", JsonIn(task, "id", 0));
     }
+    m_picker->ImportSchedule(week);
     CommitChange();
 }
 
 Json::Value VASchedulePage::Export() const
 {
-    Json::Value out(Json::objectValue);
-    out["schedule"] = m_picker->ExportSchedule().toStdString();
-    out["enable_schedule"] = true;
-    return out;
+    return VATaskFormRules::WriteSchedule(m_picker->Export());
 }

@@ -6,6 +6,7 @@
 
 #include "apps/camera/capability/CamOptimizationCap.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
+#include "apps/videoanalytics/VATaskFormRules.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
 #include "player/camera/CapRefreshParams.h"
@@ -234,18 +235,16 @@ void VASettingPage::UpdateInfo(int cameraId, IVA_ANALYZE_TYPE type)
 
 void VASettingPage::Import(const Json::Value &task)
 {
-    m_integrationChk->setChecked(JsonIn(task, "event_integration", true));
-    m_filterModeCmb->SelectByData(JsonIn(task, "day_night_filter_mode", 1), -1);
-    m_leavePicker->ImportLocalTime(QTime(qBound(0, JsonIn(task, "leave_night_hour", 6), 23),
-                                         qBound(0, JsonIn(task, "leave_night_min", 0), 59)));
-    m_enterPicker->ImportLocalTime(QTime(qBound(0, JsonIn(task, "enter_night_hour", 18), 23),
-                                         qBound(0, JsonIn(task, "enter_night_min", 0), 59)));
-    m_filterTimeCmb->SelectByData(JsonIn(task, "day_night_filter_time", 10), -1);
-    UpdateInfo(JsonIn(task, "camera_id", 0), JsonIn(task, "analyze_type", 0));
-    const int tags = JsonIn(task, "smart_tag_categ", 31);
-    m_tagMsf->SetMode(Bits2List(tags));
-    m_tagsImported = JsonIn(task, "smart_tag_categ", -1) == JsonIn(task, "smart_tag_categ", -2);
-    m_importedTags = tags;
+    const VATaskFormRules::Settings settings = VATaskFormRules::ReadSettings(task);
+    m_integrationChk->setChecked(settings.integration);
+    m_filterModeCmb->SelectByData(settings.filterMode, -1);
+    m_leavePicker->ImportLocalTime(settings.leaveNight);
+    m_enterPicker->ImportLocalTime(settings.enterNight);
+    m_filterTimeCmb->SelectByData(settings.filterTime, -1);
+    UpdateInfo(settings.cameraId, settings.analyzeType);
+    m_tagMsf->SetMode(Bits2List(settings.tags));
+    m_tagsImported = settings.tagsImported;
+    m_importedTags = settings.tags;
     m_importedModes = m_tagMsf->GetSelectedModes();
     CommitChange();
     SlotFilterModeChanged();
@@ -254,17 +253,13 @@ void VASettingPage::Import(const Json::Value &task)
 Json::Value VASettingPage::Export() const
 {
     using VASettingPageFile::ComboInt;
-    Json::Value out(Json::objectValue);
-    out["event_integration"] = m_integrationChk->isChecked();
+    VATaskFormRules::SettingsShown shown;
+    shown.integration = m_integrationChk->isChecked();
     const QList<int> modes = m_tagMsf->GetSelectedModes();
-    out["smart_tag_categ"] = m_tagsImported && modes == m_importedModes ? m_importedTags : List2Bits(modes);
-    out["day_night_filter_mode"] = ComboInt(m_filterModeCmb);
-    const QTime leave = m_leavePicker->Export();
-    const QTime enter = m_enterPicker->Export();
-    out["leave_night_hour"] = leave.hour();
-    out["leave_night_min"] = leave.minute();
-    out["enter_night_hour"] = enter.hour();
-    out["enter_night_min"] = enter.minute();
-    out["day_night_filter_time"] = ComboInt(m_filterTimeCmb);
-    return out;
+    shown.tags = m_tagsImported && modes == m_importedModes ? m_importedTags : List2Bits(modes);
+    shown.filterMode = ComboInt(m_filterModeCmb);
+    shown.leaveNight = m_leavePicker->Export();
+    shown.enterNight = m_enterPicker->Export();
+    shown.filterTime = ComboInt(m_filterTimeCmb);
+    return VATaskFormRules::WriteSettings(shown);
 }

@@ -106,12 +106,19 @@ QVariant CustomShortcutLauncher::ParseListItemIdFromShortcutParam(const Json::Va
     return QVariant();
 }
 
-bool CustomShortcutLauncher::ShowMsgIfShortcutInvalid(QWidget *parent, bool ok, const Json::Value &data)
+int CustomShortcutLauncher::ShortcutRefusal(bool ok, const Json::Value &data)
 {
     const int status = ok ? JsonIn(data, "itemStatus", 1) : 1;
-    if (status == 1 || status == 2) {
-        const StrTable::StringID text =
-            status == 1 ? StrTable::desktop_msg_shortcut_not_exist : StrTable::desktop_no_shortcut_privilege;
+    if (status == 1) {
+        return StrTable::desktop_msg_shortcut_not_exist;
+    }
+    return status == 2 ? StrTable::desktop_no_shortcut_privilege : 0;
+}
+
+bool CustomShortcutLauncher::ShowMsgIfShortcutInvalid(QWidget *parent, bool ok, const Json::Value &data)
+{
+    const int text = ShortcutRefusal(ok, data);
+    if (text != 0) {
         BorvMsgWidget::ShowMsgBox(parent, StrTable::LoadStr(text), ICON_TYPE_NONE, MSG_BTNS_OK);
         return false;
     }

@@ -51,6 +51,8 @@ public:
     // A failed request, "itemStatus" 1 or none: "The item this shortcut refers to no longer
     // exists."; 2: the missing-privilege text; both over parent and false. Any other status: true.
     static bool ShowMsgIfShortcutInvalid(QWidget *parent, bool ok, const Json::Value &data);
+    // The text ShowMsgIfShortcutInvalid shows for the reply (a string id), 0 when it shows none.
+    static int ShortcutRefusal(bool ok, const Json::Value &data);
 
     bool IsDateCategoryShortcut() const;
     bool IsAllEntry() const;

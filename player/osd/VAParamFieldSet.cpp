@@ -8,6 +8,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/osd/VASettingForm.h"
+#include "player/osd/VASettingRules.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
@@ -27,12 +28,6 @@ constexpr int kLabelRowHeight = 24;
 constexpr int kRowSpacing = 12;
 constexpr int kTargetIndent = 24;
 constexpr int kEditButtonSize = 24;
-constexpr double kMinPercent = 0.2;
-constexpr double kMaxPercent = 25.0;
-
-// The members whose imported value goes out again while its control shows what the import made
-// of it (see the header).
-const char *const kKeptMembers[] = {"sensitivity", "sensitivity_custom_value", "det_fg_obj", "ignore_bg_event"};
 
 QString EditButtonStyle()
 {
@@ -158,7 +153,7 @@ void VAParamFieldSet::InitUi()
 
     row = AddRow(VA_PARAM_HEAD_SIZE, &m_headSizeLbl, &m_headSizeInfo);
     m_percentEdit = new BorvLineEdit(row, VTYPE_DECIMAL, false, 4);
-    m_percentEdit->SetFloatRange(kMinPercent, kMaxPercent, 1, true);
+    m_percentEdit->SetFloatRange(VASettingRules::kMinPercent, VASettingRules::kMaxPercent, 1, true);
     m_headSizeBtn = new BorvBaseButton(row);
     auto *headLine = new QHBoxLayout();
     headLine->setSpacing(10);
@@ -279,7 +274,7 @@ void VAParamFieldSet::InitRevertableGroup()
 
 std::string VAParamFieldSet::GetKey(const char *name) const
 {
-    return m_fldSetIdx == 1 ? std::string(name) : std::string(name) + "_2";
+    return VASettingRules::Key(m_fldSetIdx, name);
 }
 
 QWidget *VAParamFieldSet::GetRow(VA_ANALYZE_PARAMETER bit) const
@@ -342,77 +337,57 @@ void VAParamFieldSet::ResetOption()
 
 void VAParamFieldSet::Import(const Json::Value &task)
 {
+    const VASettingRules::Params params = VASettingRules::ReadParams(task, m_fldSetIdx);
     {
         QList<QObject *> blocked{m_sensitivityCmb, m_objectMsf, m_targetMsf,  m_crowdCmb,   m_crowdEdit,
                                  m_smallObjCmb,    m_bgEventMsf, m_durationEdit, m_tamperingCmb};
         BorvSignalBlocker blocker(blocked);
-        const int objects = JsonIn(task, GetKey("det_fg_obj").c_str(), 0);
-        const QList<int> objectList = VAUtils::GetEnumList<VA_OBJECT_TYPE>(objects);
+        const QList<int> objectList = VAUtils::GetEnumList<VA_OBJECT_TYPE>(params.objects);
         m_objectMsf->SetMode(objectList);
         m_targetMsf->SetMode(objectList);
-        (objects != 0 ? m_specificRdo : m_allObjectsRdo)->setChecked(true);
-        m_sensitivityCmb->SelectByData(JsonIn(task, GetKey("sensitivity").c_str(), 0), -1);
-        m_slider->Import(JsonIn(task, GetKey("sensitivity_custom_value").c_str(), 0));
-        m_crowdCmb->SelectByData(JsonIn(task, GetKey("people_enable_stay_max").c_str(), false), -1);
-        m_crowdEdit->setText(QString::number(JsonIn(task, GetKey("people_stay_max").c_str(), 100)));
-        m_smallObjCmb->SelectByData(JsonIn(task, GetKey("min_obj_size_option").c_str(), false), -1);
-        SetSmallObjectPercent(JsonIn(task, GetKey("min_obj_size").c_str(), double(0.2f)));
-        m_bgEventMsf->SetMode(VAUtils::GetEnumList<VA_EVENT_TYPE>(JsonIn(task, GetKey("ignore_bg_event").c_str(), 0)));
-        m_durationEdit->setText(QString::number(JsonIn(task, GetKey("min_duration").c_str(), 10)));
-        m_tamperingCmb->SelectByData(JsonIn(task, GetKey("enable_tampering").c_str(), false), -1);
+        (params.objects != 0 ? m_specificRdo : m_allObjectsRdo)->setChecked(true);
+        m_sensitivityCmb->SelectByData(params.sensitivity, -1);
+        m_slider->Import(params.customValue);
+        m_crowdCmb->SelectByData(params.crowd, -1);
+        m_crowdEdit->setText(QString::number(params.crowdLimit));
+        m_smallObjCmb->SelectByData(params.smallObject, -1);
+        SetSmallObjectPercent(params.percent);
+        m_bgEventMsf->SetMode(VAUtils::GetEnumList<VA_EVENT_TYPE>(params.bgEvents));
+        m_durationEdit->setText(QString::number(params.duration));
+        m_tamperingCmb->SelectByData(params.tampering, -1);
     }
     UpdateEnabledStatus();
     // Kept only when the member is an integer in range (anything else reads as the default,
     // which the controls then show and export).
-    m_imported = Json::Value(Json::objectValue);
-    for (const char *name : VAParamFieldSetFile::kKeptMembers) {
-        const std::string key = GetKey(name);
-        const int missing = JsonIn(task, key.c_str(), -1);
-        if (missing == JsonIn(task, key.c_str(), -2)) {
-            m_imported[key] = missing;
-        }
-    }
+    m_imported = VASettingRules::KeptParams(task, m_fldSetIdx);
     m_importedShown = ExportShown();
 }
 
 Json::Value VAParamFieldSet::ExportShown() const
 {
-    Json::Value out(Json::objectValue);
-    out[GetKey("sensitivity")] = m_sensitivityCmb->GetCurrentData(QVariant()).toInt();
-    out[GetKey("sensitivity_custom_value")] = m_slider->Export();
-    int objects = 0;
+    VASettingRules::Params params;
+    params.sensitivity = m_sensitivityCmb->GetCurrentData(QVariant()).toInt();
+    params.customValue = m_slider->Export();
     QWidget *targetRow = GetRow(VA_PARAM_DETECTED_TARGET);
     if (targetRow->isHidden()) {
-        objects = VAUtils::GetFlag<VA_OBJECT_TYPE>(m_objectMsf->GetSelectedModes());
+        params.objects = VAUtils::GetFlag<VA_OBJECT_TYPE>(m_objectMsf->GetSelectedModes());
     } else if (!m_allObjectsRdo->isChecked()) {
-        objects = VAUtils::GetFlag<VA_OBJECT_TYPE>(m_targetMsf->GetSelectedModes());
+        params.objects = VAUtils::GetFlag<VA_OBJECT_TYPE>(m_targetMsf->GetSelectedModes());
     }
-    out[GetKey("det_fg_obj")] = objects;
-    out[GetKey("people_enable_stay_max")] = VAParamFieldSetFile::ComboBool(m_crowdCmb);
-    out[GetKey("people_stay_max")] = m_crowdEdit->text().toInt();
-    out[GetKey("min_obj_size_option")] =
-        GetRow(VA_PARAM_HEAD_SIZE)->isHidden() ? VAParamFieldSetFile::ComboBool(m_smallObjCmb) : true;
+    params.crowd = VAParamFieldSetFile::ComboBool(m_crowdCmb);
+    params.crowdLimit = m_crowdEdit->text().toInt();
+    params.smallObject = GetRow(VA_PARAM_HEAD_SIZE)->isHidden() ? VAParamFieldSetFile::ComboBool(m_smallObjCmb) : true;
     // The shown text read as a double: 0.2 goes out as 0.2, not as the single-precision 0.2 widened.
-    out[GetKey("min_obj_size")] = m_percentEdit->text().toDouble();
-    out[GetKey("ignore_bg_event")] = VAUtils::GetFlag<VA_EVENT_TYPE>(m_bgEventMsf->GetSelectedModes());
-    out[GetKey("min_duration")] = m_durationEdit->text().toInt();
-    out[GetKey("enable_tampering")] = VAParamFieldSetFile::ComboBool(m_tamperingCmb);
-    return out;
+    params.percent = m_percentEdit->text().toDouble();
+    params.bgEvents = VAUtils::GetFlag<VA_EVENT_TYPE>(m_bgEventMsf->GetSelectedModes());
+    params.duration = m_durationEdit->text().toInt();
+    params.tampering = VAParamFieldSetFile::ComboBool(m_tamperingCmb);
+    return VASettingRules::WriteParams(params, m_fldSetIdx);
 }
 
 Json::Value VAParamFieldSet::Export() const
 {
-    Json::Value out = ExportShown();
-    if (!m_imported.isObject()) {
-        return out;
-    }
-    for (const char *name : VAParamFieldSetFile::kKeptMembers) {
-        const std::string key = GetKey(name);
-        if (m_imported.isMember(key) && out[key] == m_importedShown[key]) {
-            out[key] = m_imported[key];
-        }
-    }
-    return out;
+    return VASettingRules::PutBack(ExportShown(), m_imported, m_importedShown);
 }
 
 void VAParamFieldSet::Validate()
@@ -460,12 +435,7 @@ double VAParamFieldSet::GetSmailObjectSizePercent() const
 
 void VAParamFieldSet::SetSmallObjectPercent(double percent)
 {
-    using namespace VAParamFieldSetFile;
-    if (percent > kMaxPercent) {
-        percent = kMaxPercent;
-    } else if (!(percent > kMinPercent)) {
-        percent = kMinPercent;
-    }
+    percent = VASettingRules::ClampPercent(percent);
     m_percentEdit->setText(VAUtils::GetPercentString(percent, QString()));
     m_percentEdit->SetStatus(true, QString(), false);
     m_smallObjCmb->SetTextByData(

@@ -7,6 +7,7 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "player/osd/VAParamFieldSet.h"
+#include "player/osd/VASettingRules.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -36,13 +37,6 @@ enum BasicRow : int
     kRowDisplay,
     kRowStream,
 };
-
-// The basic members whose imported value goes out again while its control shows what the
-// import made of it.
-const char *const kKeptMembers[] = {"region_type",        "det_region_cnt",  "people_mode",
-                                    "reset_cnt_frequency", "reset_date",      "reset_weekday",
-                                    "reset_time_hour",    "reset_time_minute", "people_display_info",
-                                    "people_display_pos", "stream_profile"};
 
 int ComboInt(const BorvComboBox *combo, int none = 0)
 {
@@ -368,10 +362,7 @@ int VASettingForm::GetRegionCount() const
 
 int VASettingForm::GetRegionNumber() const
 {
-    if (m_type == IVA_TYPE_DEEP_MOTION && GetRegionType() != VA_REGION_EXCLUSIVE) {
-        return GetRegionMode();
-    }
-    return GetRegionCount();
+    return VASettingRules::RegionNumber(m_type, GetRegionType(), GetRegionMode(), GetRegionCount());
 }
 
 int VASettingForm::GetPeopleMode() const
@@ -541,28 +532,27 @@ void VASettingForm::SetSteamDisableInSimulator()
 
 void VASettingForm::Import(const Json::Value &task)
 {
-    if (!HasJsonMember(task, "det_region_cnt")) {
+    if (!VASettingRules::HasBasic(task)) {
         SetAnalyzeType(IVA_TYPE_DEEP_MOTION, QString(), false);
         return;
     }
     {
         BorvSignalBlocker blocker(m_streamCmb);
-        const std::string group = JsonIn(task, "groupName", "");
-        SetAnalyzeType(JsonIn(task, "analyze_type", -1), QString::fromStdString(group), JsonIn(task, "isGroupEnabled", false));
-        m_regionTypeCmb->SelectByData(JsonIn(task, "region_type", -1), -1);
-        const int count = JsonIn(task, "det_region_cnt", 0);
-        m_regionCountCmb->SelectByData(count, 0);
-        m_regionModeCmb->SelectByData(count, 0);
-        m_peopleModeCmb->SelectByData(JsonIn(task, "people_mode", 0), -1);
-        m_periodCmb->SelectByData(JsonIn(task, "reset_cnt_frequency", 0), -1);
-        m_monthDayCmb->SelectByData(JsonIn(task, "reset_date", 0), -1);
-        m_weekDayCmb->SelectByData(JsonIn(task, "reset_weekday", 0), -1);
-        m_hourCmb->SelectByData(JsonIn(task, "reset_time_hour", 0), -1);
-        m_minuteCmb->SelectByData(JsonIn(task, "reset_time_minute", 0), -1);
-        m_fenceDirCmb->SelectByData(JsonIn(task, "fence_dir_flag", 0) == 3 ? 3 : 1, -1);
-        m_displayMsf->SetMode(VAUtils::GetEnumList<VA_DISPLAYINFOTYPE>(JsonIn(task, "people_display_info", 0)));
-        m_positionCmb->SelectByData(JsonIn(task, "people_display_pos", 0), -1);
-        m_streamCmb->SelectByData(JsonIn(task, "stream_profile", 1), -1);
+        const VASettingRules::Basic basic = VASettingRules::ReadBasic(task);
+        SetAnalyzeType(basic.analyzeType, basic.groupName, basic.merged);
+        m_regionTypeCmb->SelectByData(basic.regionType, -1);
+        m_regionCountCmb->SelectByData(basic.regionCount, 0);
+        m_regionModeCmb->SelectByData(basic.regionCount, 0);
+        m_peopleModeCmb->SelectByData(basic.peopleMode, -1);
+        m_periodCmb->SelectByData(basic.resetFrequency, -1);
+        m_monthDayCmb->SelectByData(basic.resetDate, -1);
+        m_weekDayCmb->SelectByData(basic.resetWeekday, -1);
+        m_hourCmb->SelectByData(basic.resetHour, -1);
+        m_minuteCmb->SelectByData(basic.resetMinute, -1);
+        m_fenceDirCmb->SelectByData(basic.fenceDirection, -1);
+        m_displayMsf->SetMode(VAUtils::GetEnumList<VA_DISPLAYINFOTYPE>(basic.displayInfo));
+        m_positionCmb->SelectByData(basic.displayPos, -1);
+        m_streamCmb->SelectByData(basic.streamProfile, -1);
     }
     m_param1->Import(task);
     m_param2->Import(task);
@@ -574,46 +564,31 @@ void VASettingForm::Import(const Json::Value &task)
     SetSteamDisableInSimulator();
     UpdateCrowdDetectionEnable();
     // Kept only when the member is an integer in range.
-    m_imported = Json::Value(Json::objectValue);
-    for (const char *name : VASettingFormFile::kKeptMembers) {
-        const int value = JsonIn(task, name, -1);
-        if (value == JsonIn(task, name, -2)) {
-            m_imported[name] = value;
-        }
-    }
+    m_imported = VASettingRules::KeptBasic(task);
     m_importedShown = ExportBasicShown();
 }
 
 Json::Value VASettingForm::ExportBasicShown() const
 {
     using VASettingFormFile::ComboInt;
-    Json::Value out(Json::objectValue);
-    out["region_type"] = ComboInt(m_regionTypeCmb);
-    out["det_region_cnt"] = GetRegionNumber();
-    out["people_mode"] = ComboInt(m_peopleModeCmb);
-    out["reset_cnt_frequency"] = ComboInt(m_periodCmb);
-    out["reset_date"] = ComboInt(m_monthDayCmb);
-    out["reset_weekday"] = ComboInt(m_weekDayCmb);
-    out["reset_time_hour"] = ComboInt(m_hourCmb);
-    out["reset_time_minute"] = ComboInt(m_minuteCmb);
-    out["people_display_info"] = GetDisplayInfo();
-    out["people_display_pos"] = ComboInt(m_positionCmb);
-    out["stream_profile"] = ComboInt(m_streamCmb, 1);
-    return out;
+    VASettingRules::Basic basic;
+    basic.regionType = ComboInt(m_regionTypeCmb);
+    basic.regionCount = GetRegionNumber();
+    basic.peopleMode = ComboInt(m_peopleModeCmb);
+    basic.resetFrequency = ComboInt(m_periodCmb);
+    basic.resetDate = ComboInt(m_monthDayCmb);
+    basic.resetWeekday = ComboInt(m_weekDayCmb);
+    basic.resetHour = ComboInt(m_hourCmb);
+    basic.resetMinute = ComboInt(m_minuteCmb);
+    basic.displayInfo = GetDisplayInfo();
+    basic.displayPos = ComboInt(m_positionCmb);
+    basic.streamProfile = ComboInt(m_streamCmb, 1);
+    return VASettingRules::WriteBasic(basic);
 }
 
 Json::Value VASettingForm::ExportBasicFldSet() const
 {
-    Json::Value out = ExportBasicShown();
-    if (!m_imported.isObject()) {
-        return out;
-    }
-    for (const char *name : VASettingFormFile::kKeptMembers) {
-        if (m_imported.isMember(name) && out[name] == m_importedShown[name]) {
-            out[name] = m_imported[name];
-        }
-    }
-    return out;
+    return VASettingRules::PutBack(ExportBasicShown(), m_imported, m_importedShown);
 }
 
 Json::Value VASettingForm::ExportParamFldSet() const

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "apps/videoanalytics/Group/VAGroupRules.h"
 #include "apps/videoanalytics/Group/VAGroupTaskField.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
@@ -265,17 +266,7 @@ bool VAGroupGeneralWidget::Validate()
 
 QList<int> VAGroupGeneralWidget::ParseTaskIds(const Json::Value &group)
 {
-    QList<int> ids;
-    const QStringList parts = QString::fromStdString(JsonIn(group, "task_ids", ""))
-                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int id = part.toInt(&ok);
-        if (ok) {
-            ids.append(id);
-        }
-    }
-    return ids;
+    return VAGroupRules::ParseTaskIds(group);
 }
 
 Json::Value VAGroupGeneralWidget::Export() const
@@ -300,18 +291,19 @@ Json::Value VAGroupGeneralWidget::Export() const
 void VAGroupGeneralWidget::Import(int groupId, const Json::Value &group)
 {
     m_groupId = groupId;
-    m_nameEdit->setText(QString::fromStdString(JsonIn(group, "name", "")));
-    m_taskField->SetMode(ParseTaskIds(group));
-    m_displayField->SetMode(VAUtils::GetEnumList<VA_DISPLAYINFOTYPE>(JsonIn(group, "people_display_info", 0)));
-    m_crowdCmb->SelectByData(JsonIn(group, "people_enable_stay_max", false), -1);
-    m_limitEdit->setText(QString::number(JsonIn(group, "people_stay_max", 0)));
-    const std::pair<const char *, BorvComboBox *> choices[] = {{"reset_cnt_frequency", m_periodCmb},
-                                                               {"reset_date", m_monthDayCmb},
-                                                               {"reset_time_hour", m_hourCmb},
-                                                               {"reset_time_minute", m_minuteCmb},
-                                                               {"reset_weekday", m_weekDayCmb}};
+    const VAGroupRules::Group read = VAGroupRules::Read(group);
+    m_nameEdit->setText(read.name);
+    m_taskField->SetMode(read.taskIds);
+    m_displayField->SetMode(VAUtils::GetEnumList<VA_DISPLAYINFOTYPE>(read.displayInfo));
+    m_crowdCmb->SelectByData(read.crowd, -1);
+    m_limitEdit->setText(QString::number(read.stayMax));
+    const std::pair<int, BorvComboBox *> choices[] = {{read.resetFrequency, m_periodCmb},
+                                                      {read.resetDate, m_monthDayCmb},
+                                                      {read.resetHour, m_hourCmb},
+                                                      {read.resetMinute, m_minuteCmb},
+                                                      {read.resetWeekday, m_weekDayCmb}};
     for (const auto &choice : choices) {
-        choice.second->SelectByData(JsonIn(group, choice.first, 0), -1);
+        choice.second->SelectByData(choice.first, -1);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "apps/videoanalytics/Group/VAGroupApi.h"
 #include "apps/videoanalytics/Group/VAGroupEditor.h"
+#include "apps/videoanalytics/Group/VAGroupRules.h"
 #include "apps/videoanalytics/Group/VAGroupWizard.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -69,12 +70,12 @@ void VAGroupListImpl::ApppendRow(QStandardItemModel *model, const Json::Value &g
     if (!tasks) {
         return;
     }
-    const bool enabled = JsonIn(group, "enable", true);
-    auto *name = new QStandardItem(QString::fromStdString(JsonIn(group, "name", "")));
-    name->setData(JsonIn(group, "id", 0), VAGroupList::kRoleGroupId);
+    const VAGroupRules::Row read = VAGroupRules::ReadRow(group);
+    const bool enabled = read.enabled;
+    auto *name = new QStandardItem(read.name);
+    name->setData(read.id, VAGroupList::kRoleGroupId);
     name->setData(enabled, VAGroupList::kRoleEnabled);
-    auto *members =
-        new QStandardItem(tasks->GetNameListStr(QString::fromStdString(JsonIn(group, "task_ids", ""))));
+    auto *members = new QStandardItem(tasks->GetNameListStr(read.taskIds));
     auto *state = new QStandardItem(
         StrTable::LoadStr(enabled ? StrTable::vtry_common_common_enabled : StrTable::vtry_common_common_disabled));
     if (!enabled) {

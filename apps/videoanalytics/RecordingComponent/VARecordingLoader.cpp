@@ -116,7 +116,13 @@ void VARecordingLoader::FillPlayListByQva()
 {
     QStandardItemModel *model = m_playList->GetBaseModel();
     model->removeRows(0, model->rowCount());
-    const Json::Value &events = VTRYJson::MemberOrNull(m_data, "events");
+    AppendQvaRows(*model, m_data, m_serverId, m_taskCache);
+}
+
+void VARecordingLoader::AppendQvaRows(QStandardItemModel &model, const Json::Value &data, int serverId,
+                                      VATaskData *taskCache)
+{
+    const Json::Value &events = VTRYJson::MemberOrNull(data, "events");
     if (!events.isArray()) {
         return;
     }
@@ -127,7 +133,7 @@ void VARecordingLoader::FillPlayListByQva()
             continue;
         }
         auto *item = new QStandardItem;
-        VAUtils::SetRecItemData(item, events[i], m_serverId, m_taskCache);
-        model->appendRow(item);
+        VAUtils::SetRecItemData(item, events[i], serverId, taskCache);
+        model.appendRow(item);
     }
 }

@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 class Destructible;
+class QStandardItemModel;
 class RecordingPlayList;
 class VATaskData;
 
@@ -36,6 +37,11 @@ public:
 
     void LoadDone(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
+
+    // The rows of an analytics recording list reply ("events") appended to the model: its
+    // objects only, at most kLimit. No widget: the fuzz program reads replies with it.
+    static void AppendQvaRows(QStandardItemModel &model, const Json::Value &data, int serverId,
+                              VATaskData *taskCache);
 
 signals:
     void SigLoadDone();

@@ -3,7 +3,10 @@
 // filtered as the list shows them; a "Save" answer as the editor reads it, taken as a success
 // and as a failure; a "CheckEmapValid" answer as a desktop shortcut's launch reads it; a
 // "GetSetting" reply as the store keeps it (the members as sent when typed, a failure the
-// defaults).
+// defaults). Each input decodes its pictures and opens the refusal boxes (some hundreds a
+// second): the readers are explored apart by fuzz_EmapRecords and fuzz_EmapListRows; this
+// program replays its corpus.
+// fuzz-check: replay-only
 #include <QStandardItemModel>
 
 #include <cstddef>

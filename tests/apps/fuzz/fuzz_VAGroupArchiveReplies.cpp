@@ -6,7 +6,9 @@
 // any shape is judged by its success flag alone. An archive "GetSettings", share list or
 // "MigratingStatus" reply of any shape gives fields whose save parameters are of their types,
 // the MB limit sent as it came, a share only among those listed, and polling exactly while the
-// reply says a migration runs.
+// reply says a migration runs. Each input builds the windows (some hundreds a second): their
+// rules are explored apart by fuzz_VAGroupArchiveRecords; this program replays its corpus.
+// fuzz-check: replay-only
 #include <json/json.h>
 
 #include <QRegularExpression>

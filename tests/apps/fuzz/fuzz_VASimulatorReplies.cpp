@@ -4,6 +4,8 @@
 // queued by the overlay and looked at by the buffering's pacing check. A refused "Add" leaves the
 // window editing and unmasked with a message; the list holds no more rows than records; the
 // pacing never resumes playback on a frame id that is not past the threshold. Nothing may throw.
+// Each input drives the adjuster window (some hundreds a second): its readers are explored apart
+// by fuzz_VASimulatorRecords; this program replays its corpus.
 // fuzz-check: replay-only
 #include <json/json.h>
 

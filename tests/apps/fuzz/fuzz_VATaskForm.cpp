@@ -3,6 +3,9 @@
 // Checks that the information page exports its six members and reads its export back the same,
 // that the schedule always goes out as 336 digits, the imported text when it was a whole week,
 // and that the settings page exports its eight members with the night times on the clock.
+// Each input builds the pages (some hundreds a second): their rules are explored apart by
+// fuzz_VATaskFormRecords; this program replays its corpus.
+// fuzz-check: replay-only
 #include <json/json.h>
 
 #include <QApplication>

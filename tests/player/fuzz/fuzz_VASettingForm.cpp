@@ -3,7 +3,9 @@
 // and the types that show the most rows.
 // Checks that every parameter member is exported, that the percentage stays within 0.2 to 25,
 // that the zone count is one the record or the controls hold, and that an export imported again
-// exports the same record.
+// exports the same record. Each input builds a whole form (some tens a second): the form's
+// rules are explored apart by fuzz_VASettingRules; this program replays its corpus.
+// fuzz-check: replay-only
 #include <json/json.h>
 
 #include <QApplication>
