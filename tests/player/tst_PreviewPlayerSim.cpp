@@ -45,6 +45,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -895,6 +896,15 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
                    : -1;
     };
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
+    // The server's pushes of the camera's record reach the source list too, which keeps the
+    // cameras it holds (Lobby) and follows their recording (a camera it lost would leave Live
+    // View's cells without a camera).
+    QVERIFY(OpenPushSocket());
+    const bool inSources = GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id == camera;
+    QCOMPARE(inSources, camera == 1);
+    auto sourceRecStatus = [camera] {
+        return GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).addon.recStatus;
+    };
     auto requests = [this] {
         return m_sim.Control("GET", QStringLiteral("/__sim/external_recording"))["data"]["requests"];
     };
@@ -908,6 +918,9 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
     QVERIFY(window->findChildren<BorvMsgWidget *>().isEmpty());
     QVERIFY(window->IsManualRecording());
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 3, kWaitMs);
+    if (inSources) {
+        QTRY_COMPARE_WITH_TIMEOUT(sourceRecStatus(), 6, kWaitMs);
+    }
     // "Stop manually": nothing more is sent, and the statuses of the next cycles keep it lit.
     how->GetManualStopChoice()->setChecked(true);
     how->SlotOk();
@@ -927,6 +940,10 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
     QCOMPARE(QString::fromStdString(requests()[1u]["action"].asString()), QStringLiteral("stop"));
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
     QVERIFY(!window->IsManualRecording());
+    if (inSources) {
+        QTRY_VERIFY_WITH_TIMEOUT(sourceRecStatus() != 6, kWaitMs);
+        QCOMPARE(GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id, camera);
+    }
 }
 
 // ---- Entry points ----

@@ -69,11 +69,16 @@ class ExternalRecordingTest(AioHTTPTestCase):
         cameras = (await resp.json())["data"]["cameras"]
         return next(c for c in cameras if c["id"] == cam_id)["recStatus"]
 
+    def pushed_record(self, cam_id):
+        """The last record of the camera the server pushed, or None."""
+        records = [c for m in self.pushed
+                   for c in m.get("camUpdate", {}).get("camRecord", {}).get("updData", {}).get("data", {})
+                   .get("cameras", []) if c["id"] == cam_id]
+        return records[-1] if records else None
+
     def pushed_rec_status(self, cam_id):
-        statuses = [c["recStatus"] for m in self.pushed
-                    for c in m.get("camUpdate", {}).get("camRecord", {}).get("updData", {}).get("data", {})
-                    .get("cameras", []) if c["id"] == cam_id]
-        return statuses[-1] if statuses else None
+        record = self.pushed_record(cam_id)
+        return record["recStatus"] if record else None
 
     async def test_a_player_starts_and_stops_manual_recording(self):
         # Camera 1 (Lobby) records by schedule; camera 16 (Hall Stream) is the camera list's own.
@@ -87,6 +92,11 @@ class ExternalRecordingTest(AioHTTPTestCase):
                 self.assertEqual(await self.conn_status(cam_id), 3)
                 self.assertEqual(await self.listed_rec_status(cam_id), 6)
                 self.assertEqual(self.pushed_rec_status(cam_id), 6)
+                # One record for the source list and the camera list: the source list keeps a
+                # camera it holds (recognised), the camera list finds its own members.
+                record = self.pushed_record(cam_id)
+                self.assertEqual(record.get("isStatusUnrecognized"), False if cam_id == 1 else None)
+                self.assertIn("volume_space", record)
                 # A stop that ends it later leaves it recording.
                 reply = await self.record(cam_id, "stop", delayTime=60000)
                 self.assertTrue(reply["success"], reply)

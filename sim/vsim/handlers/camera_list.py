@@ -109,10 +109,12 @@ def host_camera(state, cam_id: int):
     return next((c for c in _runtime(state)["cameras"] if c["id"] == cam_id and not c.get("ownerCrvId")), None)
 
 
-async def update_camera(state, update: dict) -> dict:
+async def update_camera(state, update: dict, source=None) -> dict:
     """Applies update (camera fields with "id", a camera it names no record of is added) as the
     server changes a camera, and pushes the camera's whole record as "camUpdate"; returns the
-    message pushed."""
+    message pushed. Every consumer of the push reads the one record: with source (the camera's
+    record in the source list, sources.py), the record pushed is that one over this list's, so
+    that the source list keeps the camera as it has it, and the update over both."""
     rt = _runtime(state)
     rt["timestamp"] += 1
     target = next((c for c in rt["cameras"] if c["id"] == update["id"]), None)
@@ -120,7 +122,11 @@ async def update_camera(state, update: dict) -> dict:
         target = {"id": update["id"]}
         rt["cameras"].append(target)
     target.update(update)
-    message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [_full(target)]}}}}}
+    record = _full(target)
+    if source is not None:
+        record.update(source)
+        record.update(update)
+    message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [record]}}}}}
     await push_channel.broadcast(message)
     return message
 

@@ -3,9 +3,10 @@
 Fixture: none of its own. The host's cameras are those of sources.py and those only the camera
 list app holds (camera_list.py: Hall Stream and the other cameras 16 to 19); a camera records by
 hand as a server shows it: its "recStatus" is 6 in the source list (what the client reads at
-sign-in to ask whether to keep the recordings) and in the camera list (pushed to the client as
-"camUpdate"), and the status stream (camera_status.py) reports it with connection status 3
-(manual recording). A stop gives the camera back the "recStatus" it had before the start.
+sign-in to ask whether to keep the recordings) and in the camera list, pushed to the client as
+"camUpdate" (one record for both lists: the source list's over the camera list's), and the
+status stream (camera_status.py) reports it with connection status 3 (manual recording). A
+stop gives the camera back the "recStatus" it had before the start.
 
 Calls (session needed):
     "Record" v1 {"cameraId": n, "action": "start" | "stop", "delayTime": ms}
@@ -33,7 +34,7 @@ import re
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_list, sources
+from vsim.handlers import camera_list, push_channel, sources
 
 KEY = "external_recording_runtime"
 MANUAL = 6
@@ -83,7 +84,11 @@ async def _set_manual(state, ids, on) -> bool:
         if source is not None:
             source["recStatus"] = MANUAL if on else before[0]
         if listed is not None:
-            await camera_list.update_camera(state, {"id": i, "recStatus": MANUAL if on else before[1]})
+            await camera_list.update_camera(state, {"id": i, "recStatus": MANUAL if on else before[1]},
+                                            dict(source) if source is not None else None)
+        else:
+            await push_channel.broadcast({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [
+                dict(source)]}}}}})
     return True
 
 
