@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "core/DpiUtils.h"
+#include "desktop/PendingAppParam.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/DesktopBase.h"
@@ -202,15 +203,20 @@ void ScreenBase::LaunchHelpApp()
     if (!windows || !main || !BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER)) {
         return;
     }
-    BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);
+    // It says that it opened by itself, and where that is switched off.
+    Json::Value launch;
+    launch["param"]["openedAtSignIn"] = true;
+    ScreenBaseIf *screen = main->GetScreen(0);
+    BorvBaseWindow *help = windows->CreateApp(screen, APP_HELP_BROWSER, 0, main);
     if (auto *app = qobject_cast<BorvAppWindow *>(help)) {
         windows->ShowApp(app);
-        // It says that it opened by itself, and where that is switched off.
-        Json::Value launch;
-        launch["param"]["openedAtSignIn"] = true;
         app->LaunchCustom(launch);
     } else if (help) {
         windows->ShowWin(help);
+    } else {
+        // Queued until the session's data are loaded (a sign-in without the tour gets here
+        // first): it is told so when it opens.
+        windows->SetPendingAppParam(screen, APP_HELP_BROWSER, 0, PENDING_TYPE_SHORTCUT, launch);
     }
 }
 

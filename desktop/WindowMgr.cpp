@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +63,11 @@ bool TakesTyping(QObject *receiver)
     }
     if (auto *plain = qobject_cast<QPlainTextEdit *>(receiver)) {
         return !plain->isReadOnly();
+    }
+    // An editable combo box keeps the focus and hands the keys to its line edit (the layout
+    // search of Live View, whose Return picks the row typed for).
+    if (auto *combo = qobject_cast<QComboBox *>(receiver)) {
+        return combo->isEditable();
     }
     return qobject_cast<QAbstractSpinBox *>(receiver) != nullptr;
 }

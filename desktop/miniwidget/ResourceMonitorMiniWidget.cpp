@@ -18,6 +18,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "widget/label/BorvElideLabel.h"
 
 namespace ResourceMonitorMiniWidgetLocal {
 int Geometry(int key)
@@ -47,7 +48,8 @@ QString Style()
                            SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
            QStringLiteral(
                "px;}ResourceMonitorMiniWidget QLabel#CpuLabel{font-weight: bold;}"
-               "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}") +
+               "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}"
+               "ResourceMonitorMiniWidget QLabel#ServerLabel{font-weight: bold;}") +
            RateRule("SendRate", "#0079BC", ":/Desktop/images/%x/resource_monitor_mini_tx.png") +
            RateRule("ReceiveRate", "#1CA600", ":/Desktop/images/%x/resource_monitor_mini_rx.png");
 }
@@ -65,7 +67,7 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
     grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(2, Geometry(SKIN_DESKTOP_MINI_WIDGET::RESOURCE_MONITOR_COL2_WIDTH));
     grid->setColumnStretch(4, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
     const int labelWidth = Geometry(SKIN_DESKTOP_MINI_WIDGET::RESOURCE_MONITOR_COL0_WIDTH);
     const int labelHeight = Geometry(SKIN_DESKTOP_MINI_WIDGET::RESOURCE_LABEL_HEIGHT);
     const int barWidth = Geometry(SKIN_DESKTOP_MINI_WIDGET::RESOURCE_MONITOR_COL1_WIDTH);
@@ -83,15 +85,24 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
         grid->addWidget(bar, row, 1, Qt::AlignHCenter);
         grid->addWidget(percent, row, 3, 1, -1);
     };
-    makeRow(0, QStringLiteral("CPU"), QStringLiteral("CpuLabel"), m_cpuLabel, m_cpuBar, m_cpuPercent);
-    makeRow(1, QStringLiteral("RAM"), QStringLiteral("RamLabel"), m_ramLabel, m_ramBar, m_ramPercent);
+    // The figures are the signed-in server's, which the first row names: a reader must not take
+    // them for this computer's. The title alone had no room for a name.
+    m_serverLabel = new QLabel(body);
+    m_serverLabel->setObjectName(QStringLiteral("ServerLabel"));
+    m_serverLabel->setFixedSize(labelWidth, labelHeight);
+    m_serverName = new BorvElideLabel(body);
+    m_serverName->setFixedHeight(labelHeight);
+    grid->addWidget(m_serverLabel, 0, 0);
+    grid->addWidget(m_serverName, 0, 1, 1, -1);
+    makeRow(1, QStringLiteral("CPU"), QStringLiteral("CpuLabel"), m_cpuLabel, m_cpuBar, m_cpuPercent);
+    makeRow(2, QStringLiteral("RAM"), QStringLiteral("RamLabel"), m_ramLabel, m_ramBar, m_ramPercent);
 
     m_netIf = new NetIfMenuButton(body);
     auto *ifRow = new QHBoxLayout;
     ifRow->setContentsMargins(0, 0, 0, 0);
     ifRow->addWidget(m_netIf);
     ifRow->addStretch();
-    grid->addLayout(ifRow, 2, 0);
+    grid->addLayout(ifRow, 3, 0);
 
     // Their looks are rules of the widget's sheet, by these names (RateRule).
     m_sendLabel = new QLabel(body);
@@ -106,7 +117,7 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
     rates->addWidget(m_sendLabel);
     rates->addWidget(m_receiveLabel);
     rates->addStretch();
-    grid->addLayout(rates, 2, 1, 1, -1);
+    grid->addLayout(rates, 3, 1, 1, -1);
 
     m_chart = new NetIoChart(body);
     m_chart->setFixedSize(250, 91);
@@ -115,7 +126,7 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
     chartRow->setSpacing(0);
     chartRow->addStretch();
     chartRow->addWidget(m_chart);
-    grid->addLayout(chartRow, 3, 0, 1, -1);
+    grid->addLayout(chartRow, 4, 0, 1, -1);
 
     GetFrameLayout()->addWidget(body);
     GetHeader()->SetIconCursor(GetCursor(CURSOR_ARROW));
@@ -138,11 +149,12 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
 void ResourceMonitorMiniWidget::RetranslateUi()
 {
     DesktopMiniWidget::RetranslateUi();
-    // The figures are the signed-in server's: a reader must not take them for this computer's.
+    SetHeaderTitle(StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor));
     const QString server = GlobalStore::GetGlobalInfo()->GetServName();
-    SetHeaderTitle(server.isEmpty() ? StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor)
-                                    : StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor_of)
-                                          .replace(QStringLiteral("{0}"), server));
+    m_serverLabel->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    m_serverName->setText(server);
+    m_serverLabel->setVisible(!server.isEmpty());
+    m_serverName->setVisible(!server.isEmpty());
     setToolTip(server.isEmpty() ? QString()
                                 : StrTable::LoadStr(StrTable::rsrcmonitor_resource_monitor_server_tip)
                                       .replace(QStringLiteral("{0}"), server));

@@ -1,13 +1,14 @@
 #pragma once
-// The resource monitor of the desktop widget panel: the server's CPU and memory use as levelled
-// bars with percentages, the send and receive rates of the chosen interface, and their chart
-// over the last 180 s. Every figure comes from the measuring worker, which the widget starts on
+// The resource monitor of the desktop widget panel: the name of the signed-in server, its CPU and
+// memory use as levelled bars with percentages, the send and receive rates of the chosen
+// interface, and their chart over the last 180 s. Every figure comes from the measuring worker, which the widget starts on
 // each load; every measurement and every change of interface refresh the widget. The maximise
 // button shows or hides the chart; the minimise button hides the widget and asks the taskbar to
 // show its own monitor instead (whose click brings the widget back). GUI thread only.
 
 #include "desktop/miniwidget/DesktopMiniWidget.h"
 
+class BorvElideLabel;
 class NetIfMenuButton;
 class NetIoChart;
 class QLabel;
@@ -34,6 +35,9 @@ public:
     static QString NetIoText(int kbPerSec);
     static void SetNetIoText(QLabel *label, int kbPerSec);
 
+    // The row naming the server whose figures these are (hidden while its name is unknown).
+    QLabel *GetServerLabel() const { return m_serverLabel; }
+    BorvElideLabel *GetServerName() const { return m_serverName; }
     ResourceProgressBar *GetCpuBar() const { return m_cpuBar; }
     ResourceProgressBar *GetRamBar() const { return m_ramBar; }
     QLabel *GetCpuPercentLabel() const { return m_cpuPercent; }
@@ -48,6 +52,8 @@ public slots:
     void SlotBtnTogged(int BtnFlag);
 
 private:
+    QLabel *m_serverLabel = nullptr;
+    BorvElideLabel *m_serverName = nullptr;
     QLabel *m_cpuLabel = nullptr;
     ResourceProgressBar *m_cpuBar = nullptr;
     QLabel *m_cpuPercent = nullptr;

@@ -293,26 +293,41 @@ private slots:
         QCOMPARE(Keys(panel.data()), QStringList{kClients});
     }
 
-    // The monitor's figures are the server's: its title names the signed-in server, and its tip
-    // says they are not this computer's; without a server name the plain title stays.
+    // The monitor's figures are the server's: a row under its title names the signed-in server,
+    // whole, where it can be read, and its tip says the figures are not this computer's; without a
+    // server name the row is not there.
     void monitorNamesTheServer_data()
     {
         QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("signed in") << QStringLiteral("Hall NVR") << QStringLiteral("Resource Monitor of Hall NVR");
-        QTest::newRow("no name") << QString() << QStringLiteral("Resource Monitor");
+        QTest::newRow("signed in") << QStringLiteral("vantory-sim");
+        QTest::newRow("no name") << QString();
     }
     void monitorNamesTheServer()
     {
         QFETCH(QString, server);
-        QFETCH(QString, title);
         const QString before = GlobalStore::GetGlobalInfo()->GetServName();
         GlobalStore::GetGlobalInfo()->SetServName(server);
         QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
         panel->show();
         auto *monitor = panel->FindMiniWidget<ResourceMonitorMiniWidget>();
         QVERIFY(monitor);
-        QCOMPARE(monitor->GetHeader()->GetTitle(), title);
+        QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+        QCOMPARE(monitor->GetHeader()->GetTitle(), QStringLiteral("Resource Monitor"));
+        // A label that shows the name whole, inside the widget.
+        QStringList shown;
+        for (QLabel *label : monitor->findChildren<QLabel *>()) {
+            const QRect inWidget(label->mapTo(monitor, QPoint(0, 0)), label->size());
+            if (label->isVisible() && label->text().contains(server) && !server.isEmpty() &&
+                label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() &&
+                monitor->rect().contains(inWidget)) {
+                shown << label->text();
+            }
+        }
+        QCOMPARE(shown, server.isEmpty() ? QStringList() : QStringList{server});
+        QCOMPARE(monitor->GetServerLabel()->isVisible(), !server.isEmpty());
+        if (!server.isEmpty()) {
+            QCOMPARE(monitor->GetServerLabel()->text(), QStringLiteral("Server"));
+        }
         QCOMPARE(monitor->toolTip().contains(server) && !server.isEmpty(), !server.isEmpty());
         GlobalStore::GetGlobalInfo()->SetServName(before);
     }

@@ -1,12 +1,16 @@
 // Help index utilities: index texts, the help language of each UI language, index icons,
-// opening the help app (reused or made), and the help request parameters.
+// opening the help app (reused or made), the help app a sign-in opens by itself, and the help
+// request parameters.
 
 #include <QtTest>
+
+#include <json/json.h>
 
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -16,6 +20,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/interface/HelpUtilsIf.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/MainDialogBase.h"
 
@@ -30,6 +35,14 @@ public:
 public slots:
     void SlotHowTo() { calls << QStringLiteral("SlotHowTo"); }
     void LoadPageById(const QString &index) { calls << QStringLiteral("LoadPageById ") + index; }
+
+public:
+    void LaunchCustom(const Json::Value &launch) override
+    {
+        const bool atSignIn = launch.isObject() && launch["param"].isObject() &&
+                              launch["param"]["openedAtSignIn"].isBool() && launch["param"]["openedAtSignIn"].asBool();
+        calls << QStringLiteral("LaunchCustom openedAtSignIn=%1").arg(atSignIn);
+    }
 };
 
 namespace {
@@ -215,6 +228,53 @@ private slots:
         delete open.first();
         HelpUtils::Uninstall();
         BorvAppFactory::Uninstall();
+    }
+
+    // A sign-in of a user who has seen the tour opens Help by itself and tells it so (its note
+    // says where that is switched off), also when it waits for the session's data to load, as
+    // after a sign-in it mostly does.
+    void openedAtSignInIsToldSo_data()
+    {
+        QTest::addColumn<bool>("dataReady");
+        QTest::newRow("the session's data loaded") << true;
+        QTest::newRow("the session's data still loading") << false;
+    }
+
+    void openedAtSignInIsToldSo()
+    {
+        QFETCH(bool, dataReady);
+        GlobalStore::InitGlobalStore();
+        FakeMainDialog main({QRect(0, 0, 1280, 720)}, 30);
+        main.show();
+        UserSettingMgr::CreateInstance();
+        Json::Value document;
+        document["TutorialShowed"]["Desktop"] = true;
+        UserSettingMgr::GetInstance()->SetUserSetting(document);
+        int made = 0;
+        BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, [&made]() { return new HelpFactory(&made); });
+        WindowMgr *windows = WindowMgr::GetInstance();
+        if (dataReady) {
+            windows->SlotActivatePendingApp();
+        }
+        ScreenBase screen(ScreenInfo(0, 0, QPoint(0, 0), QSize(1280, 660)), nullptr);
+        screen.Init();
+        screen.show();
+        screen.NotifySignInDone();
+        if (!dataReady) {
+            QCOMPARE(made, 0);
+            windows->SlotActivatePendingApp();
+        }
+        QCOMPARE(made, 1);
+        const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_HELP_BROWSER);
+        QCOMPARE(open.size(), 1);
+        auto *help = qobject_cast<HelpAppWidget *>(open.first());
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->calls, QStringList{QStringLiteral("LaunchCustom openedAtSignIn=1")});
+        screen.NotifySignOut();
+        delete help;
+        WindowMgr::FreeInstance();
+        UserSettingMgr::FreeInstance();
+        BorvAppFactory::RegisterFactory(APP_HELP_BROWSER, nullptr);
     }
 
     void requestParameters()

@@ -4,6 +4,7 @@
 // anchor, the alert grid, re-placement after a screen change); stacking, focus, modal chains,
 // show desktop, full screen, video layers and the routing of key releases and mouse presses.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -835,6 +836,8 @@ private slots:
         QTest::newRow("line edit") << QStringLiteral("line") << false;
         QTest::newRow("read-only line edit") << QStringLiteral("read-only") << true;
         QTest::newRow("spin box") << QStringLiteral("spin") << false;
+        QTest::newRow("editable combo box") << QStringLiteral("editable combo") << false;
+        QTest::newRow("combo box") << QStringLiteral("combo") << true;
         QTest::newRow("a button") << QStringLiteral("button") << true;
     }
     void keysTypedIntoAFieldAreNoShortcuts()
@@ -851,6 +854,10 @@ private slots:
             receiver.reset(new QSpinBox(top));
         } else if (field == QStringLiteral("button")) {
             receiver.reset(new QPushButton(top));
+        } else if (field.endsWith(QStringLiteral("combo"))) {
+            auto *combo = new QComboBox(top);
+            combo->setEditable(field == QStringLiteral("editable combo"));
+            receiver.reset(combo);
         } else {
             auto *line = new QLineEdit(top);
             line->setReadOnly(field == QStringLiteral("read-only"));

@@ -28,6 +28,8 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "player/osd/ActionHelper/ManualRecWin.h"
+#include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
@@ -43,6 +45,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -126,6 +129,7 @@ private slots:
     void newPatrolStopsTheTour();
     void closeWithManualRecording_data();
     void closeWithManualRecording();
+    void recordItemStartsManualRecording_data();
     void recordItemStartsManualRecording();
     void actionRulePush();
     void kitOpenerOpensPreviews();
@@ -864,26 +868,82 @@ void TestPreviewPlayerSim::closeWithManualRecording()
     }
 }
 
-// The on-screen record item of a preview asks the camera's server to start recording.
+void TestPreviewPlayerSim::recordItemStartsManualRecording_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::newRow("Lobby, in the source list") << 1;
+    QTest::newRow("Hall Stream, a camera of the camera list only") << 16;
+}
+
+// The on-screen record item of a preview asks the camera's server to start recording by hand;
+// the server then shows the camera recording so (the status stream's manual recording), and the
+// item stays lit through the statuses that follow; a second click stops it.
 void TestPreviewPlayerSim::recordItemStartsManualRecording()
 {
+    QFETCH(int, camera);
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
-    QPointer<PreviewPlayerWidget> window = OpenPlayed(Camera(1));
+    QPointer<PreviewPlayerWidget> window = OpenPlayed(Camera(camera));
     QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetView()->GetMediaInfo().cameraId, camera, kWaitMs);
     BorvOsdPanel *osd = window->GetView()->GetOsdPanel();
     QPushButton *record = osd->GetOsdButton(OSD_BTN_MANUAL_REC);
     QVERIFY(record);
     QVERIFY(!osd->IsBtnChecked(OSD_BTN_MANUAL_REC));
+    const ItemIdentifier item(LAYOUT_ITEM_CAMERA, camera, 0);
+    auto connStatus = [&item] {
+        return CamStatusMgr::GetInstance()->HasStatus(item)
+                   ? CamStatusMgr::GetInstance()->GetCameraStatus(item).connStatus
+                   : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
+    // The server's pushes of the camera's record reach the source list too, which keeps the
+    // cameras it holds (Lobby) and follows their recording (a camera it lost would leave Live
+    // View's cells without a camera).
+    QVERIFY(OpenPushSocket());
+    const bool inSources = GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id == camera;
+    QCOMPARE(inSources, camera == 1);
+    auto sourceRecStatus = [camera] {
+        return GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).addon.recStatus;
+    };
+    auto requests = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/external_recording"))["data"]["requests"];
+    };
     record->click();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [this] {
-            const Json::Value requests =
-                m_sim.Control("GET", QStringLiteral("/__sim/external_recording"))["data"]["requests"];
-            return requests.size() == 1 && requests[0u]["action"].asString() == "start" &&
-                   requests[0u]["cameraIds"].asString() == "1";
-        }(),
-        kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(window->IsManualRecording(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(requests().size() == 1, kWaitMs);
+    QCOMPARE(QString::fromStdString(requests()[0u]["action"].asString()), QStringLiteral("start"));
+    QCOMPARE(QString::fromStdString(requests()[0u]["cameraIds"].asString()), QString::number(camera));
+    // The server took it: the window that asks how the recording ends opens, and no refusal.
+    QPointer<ManualRecWin> how;
+    QTRY_VERIFY_WITH_TIMEOUT((how = osd->GetOsdActionHelper()->GetManualRecWin()) != nullptr, kWaitMs);
+    QVERIFY(window->findChildren<BorvMsgWidget *>().isEmpty());
+    QVERIFY(window->IsManualRecording());
+    QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 3, kWaitMs);
+    if (inSources) {
+        QTRY_COMPARE_WITH_TIMEOUT(sourceRecStatus(), 6, kWaitMs);
+    }
+    // "Stop manually": nothing more is sent, and the statuses of the next cycles keep it lit.
+    how->GetManualStopChoice()->setChecked(true);
+    how->SlotOk();
+    QTRY_VERIFY(!how);
+    const auto parts = [this] {
+        return JsonIn(VTRYJson::MemberOrNull(m_sim.Control("GET", QStringLiteral("/__sim/cam_status")), "data"),
+                      "parts", 0);
+    };
+    const int seen = parts();
+    QTRY_VERIFY_WITH_TIMEOUT(parts() > seen + 2, kWaitMs);
+    QCoreApplication::processEvents();
+    QVERIFY(window->IsManualRecording());
+    QCOMPARE(int(requests().size()), 1);
+    // The item's next click stops it.
+    record->click();
+    QTRY_VERIFY_WITH_TIMEOUT(requests().size() == 2, kWaitMs);
+    QCOMPARE(QString::fromStdString(requests()[1u]["action"].asString()), QStringLiteral("stop"));
+    QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
+    QVERIFY(!window->IsManualRecording());
+    if (inSources) {
+        QTRY_VERIFY_WITH_TIMEOUT(sourceRecStatus() != 6, kWaitMs);
+        QCOMPARE(GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id, camera);
+    }
 }
 
 // ---- Entry points ----

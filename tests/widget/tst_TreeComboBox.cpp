@@ -606,6 +606,41 @@ private slots:
         }
     }
 
+    // A whole name typed picks that row, also where an earlier row contains it (Live View's
+    // "Sixteen" after "Mixed sixteen").
+    void returnPicksTheRowNamedAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("the whole name") << "sixteen" << "Sixteen";
+        QTest::newRow("part of names: the first") << "sixt" << "Mixed sixteen";
+        QTest::newRow("the earlier whole name") << "Mixed Sixteen" << "Mixed sixteen";
+    }
+    void returnPicksTheRowNamedAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, face);
+        Fixture f;
+        BorvEditableTreeComboBox box(f.host);
+        box.setGeometry(20, 20, 300, 28);
+        box.AddItem(QStringLiteral("Lobby"), QVariant(11), true, true);
+        box.AddItem(QStringLiteral("Mixed sixteen"), QVariant(26), true, true);
+        box.AddItem(QStringLiteral("Sixteen"), QVariant(19), true, true);
+        box.SetCurrentIndex(0, true);
+        box.show();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        box.GetComboBox()->setFocus();
+        QTRY_VERIFY(box.GetComboBox()->hasFocus());
+        box.GetLineEdit()->selectAll();
+        QTest::keyClicks(box.GetLineEdit(), typed);
+        QVERIFY(box.GetVisiableItemCount() >= 1);
+        QTest::keyClick(box.GetLineEdit(), Qt::Key_Return);
+        QVERIFY(box.GetListWidget()->isHidden());
+        QCOMPARE(box.GetLineEdit()->text(), face);
+        QCOMPARE(box.GetItemTextByIdx(box.GetCurrentIndex()), face);
+    }
+
     void typingInTheOpenListReplacesTheName()
     {
         Fixture f;

@@ -49,6 +49,10 @@ void BorvEditableTreeComboBox::UpdateVisibleItems(const QString &filter)
     // Hidden and highlighted rows are states of the list.
     TreeComboBoxListWidget *list = List();
     const int count = list->count();
+    // The row Return picks is highlighted: the one named as typed (any case), else the first
+    // shown: a whole name typed picks that row, not an earlier one that contains it.
+    QListWidgetItem *first = nullptr;
+    QListWidgetItem *named = nullptr;
     for (int row = 0; row < count; ++row) {
         QListWidgetItem *item = list->item(row);
         bool shown = item->text().contains(filter, Qt::CaseInsensitive);
@@ -65,7 +69,17 @@ void BorvEditableTreeComboBox::UpdateVisibleItems(const QString &filter)
         }
         if (shown) {
             ++m_visibleCount;
+            if (!first) {
+                first = item;
+            }
+            if (!named && !emptyFilter && item->text().compare(filter, Qt::CaseInsensitive) == 0) {
+                named = item;
+            }
         }
+    }
+    if (named && named != first) {
+        first->setSelected(false);
+        named->setSelected(true);
     }
     if (emptyFilter) {
         SetCurItemSelected(true);

@@ -104,6 +104,33 @@ def cameras(state) -> list:
     return [_full(c) for c in _runtime(state)["cameras"]] + _made(state)
 
 
+def host_camera(state, cam_id: int):
+    """The stored record of the host camera cam_id (changed in place by its caller), or None."""
+    return next((c for c in _runtime(state)["cameras"] if c["id"] == cam_id and not c.get("ownerCrvId")), None)
+
+
+async def update_camera(state, update: dict, source=None) -> dict:
+    """Applies update (camera fields with "id", a camera it names no record of is added) as the
+    server changes a camera, and pushes the camera's whole record as "camUpdate"; returns the
+    message pushed. Every consumer of the push reads the one record: with source (the camera's
+    record in the source list, sources.py), the record pushed is that one over this list's, so
+    that the source list keeps the camera as it has it, and the update over both."""
+    rt = _runtime(state)
+    rt["timestamp"] += 1
+    target = next((c for c in rt["cameras"] if c["id"] == update["id"]), None)
+    if target is None:
+        target = {"id": update["id"]}
+        rt["cameras"].append(target)
+    target.update(update)
+    record = _full(target)
+    if source is not None:
+        record.update(source)
+        record.update(update)
+    message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [record]}}}}}
+    await push_channel.broadcast(message)
+    return message
+
+
 _ADDED_MEMBERS = ("id", "name", "host", "port", "vendor", "model")
 
 
@@ -327,21 +354,15 @@ async def _ctl_change(request):
     rt = _runtime(state)
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    rt["timestamp"] += 1
     if isinstance(body.get("update"), dict) and isinstance(body["update"].get("id"), int):
-        update = body["update"]
-        target = next((c for c in rt["cameras"] if c["id"] == update["id"]), None)
-        if target is None:
-            target = {"id": update["id"]}
-            rt["cameras"].append(target)
-        target.update(update)
-        message = {"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [_full(target)]}}}}}
+        message = await update_camera(state, body["update"])
     elif isinstance(body.get("delete"), int):
+        rt["timestamp"] += 1
         rt["cameras"] = [c for c in rt["cameras"] if c["id"] != body["delete"]]
         message = {"camUpdate": {"camRecord": {"delData": {"data": [{"id": body["delete"]}]}}}}
+        await push_channel.broadcast(message)
     else:
         return web.json_response({"success": False}, status=400)
-    await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
 
 

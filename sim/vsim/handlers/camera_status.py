@@ -15,7 +15,8 @@ recording server through "BORV.Vantory.CMS" "Redirect" with "isMFStream" true an
 "webAPI" (handlers/webapi_path.py). The sign-in cookie is required (code 106 otherwise).
 
 Fixtures: none of its own; every requested item has a default status (camera: connected, volume
-50; I/O module: status 1; POS: its device record's "status" in sources.json's "pos", else 0;
+50, or manual recording, connection status 3, while a host camera records by hand, as
+external_recording.py starts and stops it; I/O module: status 1; POS: its device record's "status" in sources.json's "pos", else 0;
 speaker: 0) until a control changes it; server statuses come from the server list of
 stores.json ("slavecrv"). The POS device list ("Transactions.Device" "Enum", transactions.py)
 answers with the statuses this stream reports (pos_status).
@@ -50,7 +51,7 @@ from aiohttp import web
 import vsim
 from vsim import errors
 from vsim.failures import ControlError, Failures
-from vsim.handlers import webapi_path
+from vsim.handlers import external_recording, webapi_path
 
 BOUNDARY = "vtrystatus"
 KEYS = ("alertdetecttype", "status", "doorStatus", "iomoduleStatus", "crvStatus", "timestamp",
@@ -60,6 +61,8 @@ CAMERA = {"connStatus": 1, "raw2": 0, "raw3": 0, "volume": 50, "mute": 0, "itemA
 DEFAULTS = {"camera": CAMERA, "iomodule": {"status": 1, "bits": 0}, "pos": {"status": 0, "flags": 0},
             "speaker": {"status": 0}}
 LISTS = ("id_list", "iomoduleIds", "posIds", "speakerIds", "ivaIds")
+# The connection status of a camera recording by hand.
+MANUAL_RECORDING = 3
 
 
 def _control(state) -> dict:
@@ -107,6 +110,8 @@ def _item(ctl, crv_id: int, kind: str, item_id: int, state=None) -> dict:
         fixture = _fixture_pos_status(state, crv_id, item_id)
         if fixture is not None:
             record["status"] = fixture
+    if kind == "camera" and crv_id == 0 and state is not None and external_recording.is_manual(state, item_id):
+        record["connStatus"] = MANUAL_RECORDING
     record.update(ctl["items"].get(f"{crv_id}/{kind}/{item_id}", {}))
     return record
 
@@ -133,7 +138,7 @@ def status_part(state, ctl, crv_id: int, lists: dict) -> bytes:
         f"[{c} {_item(ctl, crv_id, 'camera', c)['alertDetectType']}]" for c in cams)
     groups = []
     for c in cams:
-        r = _item(ctl, crv_id, "camera", c)
+        r = _item(ctl, crv_id, "camera", c, state)
         app = f" {r['app']}" if r["app"] else ""
         groups.append(f"[{c} {r['connStatus']} {r['raw2']} {r['raw3']} {r['volume']} {r['mute']} "
                       f"{r['itemAlert']} {r['allTrigEvt']} {r['raw8']}{app}]")
