@@ -76,8 +76,11 @@ const QPoint kFirstRowIcon(271, 150);
 // The button bar's Edit and the first row's name.
 const QPoint kEditButton(181, 93);
 const QPoint kFirstRowName(450, 140);
-// In the device editor, from the Transactions window's top left corner: the name and address
-// fields of its Information tab, its Save and Close buttons, and the Yes of its leave question.
+// The device editor opens centred on the window, as high as the desktop lets it: at the top of the
+// desktop whatever the window's height. Its places are given from this point of the main dialog.
+const QPoint kEditorOrigin(71, 108);
+// In the device editor: the name and address fields of its Information tab, its Save and Close
+// buttons, and the Yes of its leave question.
 const QPoint kEditorName(206, 21);
 const QPoint kEditorAddress(206, 105);
 const QPoint kEditorSave(664, 525);
@@ -133,8 +136,9 @@ const QPoint kHistoryHostCount(179, 176);
 const QPoint kFirstHistoryMore(724, 163);
 const QPoint kDetailClose(639, 82);
 // The window opens as tall as its rows need: the places in the dialogs that open centred on it
-// (the detail window, the delete question) and on its page bar are given from the top left
-// corner of a window this high.
+// (the detail window, the delete and leave questions, the live preview) and on its bottom bars
+// (the history's page bar, the Save of the archive and advanced tabs) are given from the top
+// left corner of a window this high.
 constexpr int kPlacesHeight = 520;
 // The icon of the third history row (the host's transaction with a recording of its camera),
 // where the play button shows under the pointer.
@@ -555,19 +559,19 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     auto keys = [](const QList<const char *> &names) {
         return [names] { return XvfbDisplay::PressKeys(names); };
     };
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
+    QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorName)));
     QVERIFY(typed(
         [&] {
             return selectAll() && typeShifted({"t"}) && XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"});
         },
         "the plain name typed"));
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
+    QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorAddress)));
     QVERIFY(typed(keys({"End",       "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
                         "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
                         "BackSpace", "BackSpace", "1",         "0",         "period",    "0",
                         "period",    "0",         "period",    "9"}),
                   "the new address typed"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the device saved"));
+    QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the device saved"));
     auto storedHost = [&run] {
         const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
         for (const Json::Value &device : devices) {
@@ -595,9 +599,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     auto rect = [&](const QRect &place) {
         return QRect(at(in(kFromTopLeft, place.topLeft())), place.size() * scale);
     };
-    auto grabIn = [&](const QRect &place) {
-        return grab(QRect(in(kFromTopLeft, place.topLeft()), place.size()));
-    };
+    // A place in the device editor.
+    auto grabIn = [&](const QRect &place) { return grab(place.translated(kEditorOrigin)); };
     if (scale == 1) {
         // The Data Definition tab: collecting, the raw pane shows the device's text as it grows
         // poll after poll; paused, the server's connection collects nothing; resumed; cleared, the
@@ -614,10 +617,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             const Json::Value open = connections();
             return open.size() == 1 && open[0]["paused"].asBool();
         };
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDefinitionTab)), "the Data Definition tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorDefinitionTab), "the Data Definition tab"));
         QVERIFY(screen.Still("the Data Definition tab drawn"));
         const QImage blank = grabIn(kRawPane);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(blank, grabIn(kRawPane)), kWindowTimeoutMs);
         const QImage firstText = grabIn(kRawPane);
         const int firstLength = collected();
@@ -626,16 +629,16 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             collected() > firstLength && ScreenWatch::Differs(firstText, grabIn(kRawPane)), kWindowTimeoutMs);
         QVERIFY(collecting.Still("the raw text drawn"));
         shot("definition-raw");
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the collection paused"));
         const int pausedLength = collected();
         shot("definition-paused");
         // Resumed and cleared: the text the server collects after the clear (a line, shorter than
         // what it held paused) says both.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(!paused(), kWindowTimeoutMs);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kClearAll))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kClearAll)));
         auto clearedThenGrown = [&run] {
             const Json::Value state = run.SimControl(QStringLiteral("transactions_raw/state"));
             bool cleared = false;
@@ -649,7 +652,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         };
         QTRY_VERIFY_WITH_TIMEOUT(clearedThenGrown(), kWindowTimeoutMs);
         // Paused again, so that the screen stands still for the rules.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the collection cleared and paused"));
         QVERIFY(collected() < pausedLength);
@@ -666,8 +669,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QImage unscrolledEndMarker = grabIn(endMarkerCell.translated(kPageScroll + kTableScroll));
         auto scrollUntil = [&](const std::function<bool()> &inPlace, const char *what) {
             for (int notch = 0; notch < 8 && !inPlace(); ++notch) {
-                if (!XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) ||
-                    !XvfbDisplay::MovePointer(at(in(kFromTopLeft, kEditorBar))) || !screen.Still(what))
+                if (!XvfbDisplay::Click(at(kEditorOrigin + kRuleTable), 5) ||
+                    !XvfbDisplay::MovePointer(at(kEditorOrigin + kEditorBar)) || !screen.Still(what))
                     return false;
             }
             if (QTest::qWaitFor(inPlace, kWindowTimeoutMs))
@@ -677,46 +680,46 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         };
         QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledAdd, grabIn(addButton)); },
                             "the page scrolled to its end"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddRule), "a rule added"));
         QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledEndMarker, grabIn(endMarkerCell)); },
                             "the table scrolled to the new rule"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleText), "the new rule's text editor"));
         QVERIFY(typed(
             [&] {
                 return typeShifted({"t"}) &&
                        XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"});
             },
             "the new rule's text typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text opened again"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleText), "the new rule's text opened again"));
         QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}),
                       "the new rule's text cut"));
         // The end marker made a regular expression that does not compile: Save refuses it and
         // names the cell; the server keeps the rule it had.
         const Json::Value ruleBefore = storedTill()["pos_parsing_rule"];
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerAction)), "the end marker's actions"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEndMarkerAction), "the end marker's actions"));
         QVERIFY(
-            screen.After(press(in(kFromTopLeft, kExpressionChoice)), "the end marker a regular expression"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerText)), "the end marker's text editor"));
+            screen.After(press(kEditorOrigin + kExpressionChoice), "the end marker a regular expression"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEndMarkerText), "the end marker's text editor"));
         QVERIFY(typed(keys({"End", "parenleft"}), "the end marker's bracket typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the expression refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the expression refused"));
         shot("definition-expression-refused");
         // Mended (the refusal left the end marker's editor open, and the press opens it anew as
         // it was: the mended text is what shows); the end marker emptied is refused and named in
         // turn (a transaction must end).
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEndMarkerText)));
         QVERIFY(typed(keys({"End", "BackSpace"}), "the end marker's bracket removed"));
         QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
                       "the end marker emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the empty marker refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the empty marker refused"));
         shot("definition-empty-refused");
         QCOMPARE(storedTill()["pos_parsing_rule"], ruleBefore);
         // Given its text back, and the cancel marker emptied (a till that never cancels), the
         // rule saves: the edited text rule, the end expression and no cancel marker stored.
         QVERIFY(typed([&] { return typeShifted({"t", "o", "t", "a", "l"}); }, "the end marker's text typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kCancelMarkerText)), "the cancel marker's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + kCancelMarkerText), "the cancel marker's text editor"));
         QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
                       "the cancel marker emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the rule saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the rule saved"));
         auto storedFinds = [&storedTill] {
             QStringList finds;
             const Json::Value till = storedTill();
@@ -731,26 +734,26 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(QString::fromStdString(rule["cancel"]["pattern"].asString()), QString());
         shot("definition-saved");
         // The rule deleted and saved: the server's rule has the two text rules it had.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleDelete)), "the rule deleted"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the deletion saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleDelete), "the rule deleted"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the deletion saved"));
         QTRY_COMPARE_WITH_TIMEOUT(storedFinds(), (QStringList{"\r\n", "\x02"}), kWindowTimeoutMs);
         // A rule added and left unsaved: Close asks; Yes closes the editor, which lets the
         // server's raw connection go.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added again"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddRule), "a rule added again"));
         QVERIFY(connections().size() == 1);
     } else {
         // A port out of range on the Information tab: Save refuses it and names it; the server
         // keeps the port.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorPort)));
         QVERIFY(typed(
             [&] {
                 return selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"});
             },
             "the port out of range typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the port refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the port refused"));
         shot("editor-port-refused");
         QCOMPARE(storedTill()["port"].asInt(), 9100);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorPort)));
         QVERIFY(typed(
             [&] {
                 return selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"});
@@ -758,13 +761,13 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             "the port given back"));
         // The Display tab: the transparency moved to none, the preview's text box goes opaque;
         // moved back to the device's 40, the preview is as it was.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDisplayTab)), "the Display tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorDisplayTab), "the Display tab"));
         // The preview's snapshot of the paired camera, blue, under the sample text.
         QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grabIn(kDisplayPreview)) > 0.5,
                                  kWindowTimeoutMs);
         QVERIFY(screen.Still("the preview loaded"));
         const QImage preview = grabIn(kDisplayPreview);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kTransparencyHandle))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kTransparencyHandle)));
         QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Home"); }, "the transparency changed"));
         QVERIFY(ScreenWatch::Differs(preview, grabIn(kDisplayPreview)));
         shot("display-changed");
@@ -786,32 +789,32 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             }
             return sent;
         };
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorEventTab)), "the Event tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorEventTab), "the Event tab"));
         QVERIFY(screen.Still("the events loaded"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(3))), "the fourth event's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(3)), "the fourth event's text editor"));
         QVERIFY(typed(
             [&] {
                 return typeShifted({"n", "o", "space", "s", "a", "l", "e"});
             },
             "the fourth event typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(0))), "the first event's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(0)), "the first event's text editor"));
         QVERIFY(typed(
             [&] {
                 return XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"});
             },
             "the first event edited"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(2))), "the third event's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(2)), "the third event's text editor"));
         QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
                       "the third event emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(1))), "the second event's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(1)), "the second event's text editor"));
         QVERIFY(typed(keys({"End", "parenleft"}), "the second event's bracket typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the event expression refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the event expression refused"));
         shot("event-refused");
         QVERIFY(eventSaves().isEmpty());
         // (The refusal left the second event's editor open; the press keeps it.)
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + eventText(1))));
         QVERIFY(typed(keys({"End", "BackSpace"}), "the second event's bracket removed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the events saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the events saved"));
         QTRY_COMPARE_WITH_TIMEOUT(eventSaves().size(), 1, kWindowTimeoutMs);
         Json::Value sent;
         QCOMPARE(VTRYJson::Parse(eventSaves().first().toStdString(), sent), 0);
@@ -822,17 +825,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(texts, (QStringList{"VOID SALE", "REFUND\\s+[0-9.]+/re", "", "NO SALE", ""}));
         shot("event-saved");
         // The Advanced tab's keep time of 0: Save refuses it and names it; the server keeps 10.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorAdvancedTab)), "the Advanced tab"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeepTime))));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorAdvancedTab), "the Advanced tab"));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kKeepTime)));
         QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("0"); }, "the keep time of 0 typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the keep time refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the keep time refused"));
         shot("advanced-keep-refused");
         QCOMPARE(storedTill()["osd_keep_seconds"].asInt(), 10);
         // The refused keep time left in: Close asks, Yes closes.
     }
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the leave question"));
+    QVERIFY(screen.After(press(kEditorOrigin + kEditorClose), "the leave question"));
     shot("editor-leave");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed"));
+    QVERIFY(screen.After(press(kEditorOrigin + kLeaveYes), "the editor closed"));
     QVERIFY(screen.Still("the device tab after the editor"));
     if (scale == 1)
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -971,7 +974,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // The preview closed: its video stream and the device's socket (both opened with the
     // preview) end, and the device tab stands still again.
     QVERIFY(AwaitServedSince(
-        run, screen, previewMark, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
+        run, screen, previewMark,
+        press(in(Qt::AlignLeft | Qt::AlignVCenter, kPreviewClose - QPoint(0, kPlacesHeight / 2))),
+        "the preview closed",
         {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
     // Add opens the wizard over the window, on its server step (the servers listed; the encodings
     // and the cameras to pair come with it); it is what changed below the taskbar.
@@ -1058,7 +1063,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                             {QStringLiteral("BORV.Vantory.Transactions.Transaction.GetAdvancedConf")}));
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
         QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
+        QVERIFY(RunClientSession::Press(
+            at(in(Qt::AlignLeft | Qt::AlignBottom, kAdvancedSave - QPoint(0, kPlacesHeight)))));
         QTRY_COMPARE_WITH_TIMEOUT(
             run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 2,
             kWindowTimeoutMs);
@@ -1116,10 +1122,14 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                             "the other server's settings", lobbyLoads));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings",
                             hostLoads));
-        const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
+        const QRect status(
+            in(Qt::AlignLeft | Qt::AlignBottom, kArchiveStatus.topLeft() - QPoint(0, kPlacesHeight)),
+            kArchiveStatus.size());
         const QImage quiet = grab(status);
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveSave)), "the save refused"));
+        QVERIFY(
+            screen.After(press(in(Qt::AlignLeft | Qt::AlignBottom, kArchiveSave - QPoint(0, kPlacesHeight))),
+                         "the save refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
         QVERIFY(redPixels(grab(status)) > 40 * scale * scale);
@@ -1127,8 +1137,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(settingsCalls("SetArchiveConf"), 0);
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveSave)), "the settings saved",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.SetArchiveConf")}));
+        QVERIFY(AwaitServed(
+            run, screen, press(in(Qt::AlignLeft | Qt::AlignBottom, kArchiveSave - QPoint(0, kPlacesHeight))),
+            "the settings saved", {QStringLiteral("BORV.Vantory.Transactions.Transaction.SetArchiveConf")}));
         QTRY_COMPARE_WITH_TIMEOUT(
             run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(),
             120, kWindowTimeoutMs);
@@ -1143,8 +1154,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLeaveYes)),
-                            "the other server's settings", lobbyLoads));
+        QVERIFY(AwaitServed(
+            run, screen,
+            press(in(Qt::AlignLeft | Qt::AlignVCenter, kArchiveLeaveYes - QPoint(0, kPlacesHeight / 2))),
+            "the other server's settings", lobbyLoads));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
                             hostLoads));
         QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
