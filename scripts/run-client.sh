@@ -10,7 +10,8 @@
 #                               run all the same; SIM_SECOND_ADDRESS=127.0.0.2 has it answer
 #                               there too, the address a network save may move it to;
 #                               SIM_USER_SETTINGS='{"Desktop":{"helpOnLaunch":false}}' is the
-#                               desktop document every user starts with; the documents users
+#                               desktop document every user starts with, its members set over
+#                               a kept one at every run; the documents users
 #                               save are kept in SIM_STATE_DIR/user-settings.json, by default
 #                               under $XDG_STATE_HOME/vantory-sim, and signed in to at the next
 #                               run, so the first-run tour is met once; SIM_STATE_DIR= keeps

@@ -15,8 +15,8 @@ network change), and then prints "LISTENING_SECOND <address> <port>". --user-set
 every user without one of the fixture's own that desktop document instead of an empty one (as
 after a sign-out that saved it). --user-settings-file keeps the users' saved desktop documents
 in that file between runs (read at start, written at every save), so that a user signs in again
-to the desktop left last time; a document kept there comes before --user-settings. See
-sim/README.md.
+to the desktop left last time; the members --user-settings gives are set over a document kept
+there (at every depth), so they hold at every start. See sim/README.md.
 """
 
 import argparse

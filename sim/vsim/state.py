@@ -20,6 +20,16 @@ class FixtureError(Exception):
     pass
 
 
+def _set_over(document: dict, given: dict) -> None:
+    """Sets the members of given over document: an object member into the object document has
+    there (member by member, at every depth), any other value in place of what was there."""
+    for key, value in given.items():
+        if isinstance(value, dict) and isinstance(document.get(key), dict):
+            _set_over(document[key], value)
+        else:
+            document[key] = json.loads(json.dumps(value))
+
+
 class State:
     def __init__(self, data_dir: str):
         self.data_dir = os.path.abspath(data_dir)
@@ -76,9 +86,9 @@ class State:
     def keep_user_settings_in(self, path: str) -> None:
         """The users' desktop documents are kept in the file at path, as a server keeps them in
         its database: those it holds for this data folder replace the starting ones now (and
-        after every reset), and every save of a document (keep_user_settings) writes it there.
-        A missing, oversized or unreadable file holds nothing; it is written anew at the next
-        save. The file holds {"folders": {<data folder>: {<account>: <document>}}}."""
+        after every reset), with the members of set_user_settings' document set over them, and
+        every save of a document (keep_user_settings) writes it there. A missing, oversized or
+        unreadable file holds nothing; it is written anew at the next save. The file holds {"folders": {<data folder>: {<account>: <document>}}}."""
         self._settings_file = os.path.abspath(path)
         self._kept_settings = {}
         folders = self._read_settings_file().get("folders")
@@ -125,7 +135,12 @@ class State:
         for record in self._data.get("users", {}).get("users", []):
             kept = self._kept_settings.get(record.get("name"))
             if kept is not None:
-                record["personalSettings"] = json.loads(json.dumps(kept))
+                # The document kept from an earlier run, with the members given for this run
+                # set over it: what a developer asks for at the start holds at every start.
+                document = json.loads(json.dumps(kept))
+                if self._user_settings is not None:
+                    _set_over(document, self._user_settings)
+                record["personalSettings"] = document
             elif self._user_settings is not None and "personalSettings" not in record:
                 record["personalSettings"] = json.loads(json.dumps(self._user_settings))
 

@@ -225,7 +225,7 @@ void TestEmapCellsSim::showsMapItemsAndStatuses()
     QVERIFY(cell->IsStatusClientRegistered());  // the root map registers its devices
 
     // Statuses forwarded by the owner colour the items of that device only.
-    EmapItemWidget *front = ItemNamed(cell.get(), QStringLiteral("Front camera"));
+    EmapItemWidget *front = ItemNamed(cell.get(), QStringLiteral("Lobby"));
     EmapItemWidget *dock = ItemNamed(cell.get(), QStringLiteral("Dock camera"));
     QVERIFY(front && dock);
     const EMAP_ITEM_STATUS untouched = dock->GetStatus();
@@ -242,7 +242,7 @@ void TestEmapCellsSim::showsMapItemsAndStatuses()
     QVERIFY(front->IsDisconnectedMarkShown());
     QCOMPARE(dock->GetStatus(), untouched);
     QCOMPARE(dock->GetIconPath(), dockIcon);
-    QVERIFY2(front->toolTip().startsWith(QStringLiteral("Front camera (")), qPrintable(front->toolTip()));
+    QVERIFY2(front->toolTip().startsWith(QStringLiteral("Lobby (")), qPrintable(front->toolTip()));
 
     IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     io.status = 1;
@@ -410,7 +410,7 @@ void TestEmapCellsSim::itemPlaces_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("onImage");
     // Placed on a display of half the image: the stored centre in image pixels.
-    QTest::newRow("new: camera") << "Front camera" << QPoint(300, 220);
+    QTest::newRow("new: camera") << "Lobby" << QPoint(300, 220);
     QTest::newRow("new: point of sale") << "Till 1" << QPoint(900, 220);
     // Placed the old way on the editor's area, on which the 1200 x 900 image was 495 x 371.
     QTest::newRow("old: door") << "Main door" << QPoint(242, 728);

@@ -1,9 +1,9 @@
 // The developer run with the archiving app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Hoardline (found by its search box, its badge counting the abnormal tasks)
-// opens the archiving window, which lists the simulator's tasks on its
-// "Abnormal" entry (the simulator holds abnormal tasks) and shows the abnormal count as the
-// badge of its taskbar icon; the "All Status" entry lists every task, and the first row opens
+// opens the archiving window on every task and shows the abnormal count as the badge of its
+// taskbar icon; its "Abnormal" entry lists the abnormal tasks (the simulator holds some), the
+// "All Status" entry every task again, and the first row opens
 // its detail list; a double click on that row opens the task's editor, whose Source tab shows the
 // task's source server and opens the server search and whose Cameras tab lists the source's
 // cameras; the row menu opens the task's bandwidth window and the add-task wizard, whose source
@@ -30,9 +30,10 @@ const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
 const QPoint kBadgeOffset(21, 20);
 // Places in the archiving window (it opens at a size of its own) from its top left corner: its
-// category tree's "All Status" entry, the first row's name and state text, and the button bar's
-// Add button.
+// category tree's "All Status" and "Abnormal" entries, the first row's name and state text, and
+// the button bar's Add button.
 const QPoint kAllStatusEntry(76, 79);
+const QPoint kAbnormalEntry(76, 300);
 const QPoint kFirstRowName(451, 105);
 const QRect kFirstRowStatus(386, 88, 70, 10);
 const QPoint kAddButton(58, 49);
@@ -129,7 +130,9 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
         return RunClientSession::InWindow(window, anchor, offset);
     };
     const QPoint firstRowName = in(kFromTopLeft, kFirstRowName);
-    // The window: the red state texts of the abnormal rows.
+    // Its "Abnormal" entry: the red state texts of the abnormal rows.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAbnormalEntry)), "the abnormal tasks chosen",
+                         ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(
         RunClientSession::VividShare(
             grab(QRect(in(kFromTopLeft, kFirstRowStatus.topLeft()), kFirstRowStatus.size())), 150, 100) >

@@ -33,16 +33,18 @@ const QPoint kEmapButton(88, 378);
 const QRect kClock(0, 580, 210, 80);
 const QRect kLeftColumn(0, 40, 300, 530);
 const QRect kViewer(320, 140, 640, 420);
-// Where the viewer opens (centred below the taskbar at 640 x 420), and from its top left corner the sub-map item "Hall" of
-// "Site" and, left of the sign in the middle of the door's icon, a strip of the icon's round badge (grey while the door
-// is disabled, coloured once it is usable).
+// Where the viewer opens (centred below the taskbar at 640 x 420), and from its top left corner the sub-map
+// item "Hall" of "Site" and, left of the sign in the middle of the door's icon, a strip of the icon's round
+// badge (grey while the door is disabled, coloured once it is usable).
 const QPoint kHallItem(172, 148);
 const QRect kDoorDot(306, 234, 6, 8);
 const QPoint kDoorIcon(318, 238);
-// Where the e-map app opens, its first map's row, and the map editor's Cancel button.
-const QRect kEmapApp(70, 50, 800, 600);
-const QPoint kFirstMap(313, 200);
-const QPoint kEditorCancel(833, 623);
+// The taskbar's height; from the top left corner of the e-map app's window (it opens at the size
+// its rows need), its first map's row; from the bottom right corner of the map editor (it opens
+// at that corner, moved up as far as the desktop needs), its Cancel button.
+constexpr int kTaskbarHeight = 40;
+const QPoint kFirstMap(243, 150);
+const QPoint kEditorCancel(-70, -23);
 
 }  // namespace
 
@@ -154,30 +156,42 @@ void TestRunClientEmap::viewerFromTheLiveView()
     const QRect opened = RunClientSession::ChangedRect(whole, screen.Grab());
     QVERIFY2(opened.width() > 200 * scale && opened.height() > 150 * scale,
              qPrintable(QStringLiteral("changed %1x%2").arg(opened.width()).arg(opened.height())));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door-preview%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("emap-viewer-door-preview%1.png").arg(suffix));
 
     // The e-map app from the main menu, found by its search box: its list of the server's maps.
     const QImage desktopShown = screen.Grab();
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("E-Map")));
     QVERIFY(screen.Still("the maps listed", ScreenWatch::kLoadSettleMs));
-    const QRect app = RunClientSession::ChangedRect(desktopShown, screen.Grab());
+    // The window is what changed below the taskbar (where its icon came).
+    const QRect lower(0, origin.y() + kTaskbarHeight * scale, desktopShown.width(),
+                      desktopShown.height() - origin.y() - kTaskbarHeight * scale);
+    const QRect app = RunClientSession::ChangedRect(desktopShown.copy(lower), screen.Grab().copy(lower))
+                          .translated(lower.topLeft());
     QVERIFY2(app.width() > 600 * scale && app.height() > 400 * scale,
              qPrintable(QStringLiteral("changed %1x%2").arg(app.width()).arg(app.height())));
+    const QPoint appCorner = (app.topLeft() - origin) / scale;
+    const QRect listPlace(appCorner, app.size() / scale);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-list%1.png").arg(suffix));
 
     // A double click on the first map: its editor, with the map and its items, over the list.
-    const QImage list = grab(kEmapApp);
-    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kFirstMap)); }, "the map's editor",
-                         ScreenWatch::kLoadSettleMs));
+    const QImage list = grab(listPlace);
+    const QImage underEditor = screen.Grab();
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(appCorner + kFirstMap)); },
+                         "the map's editor", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.Still("the editor loaded", ScreenWatch::kLoadSettleMs));
-    const QRect editor = RunClientSession::ChangedRect(list, grab(kEmapApp));
+    // What changed below the taskbar: the editor, and above it the list's header, which the editor
+    // left inactive.
+    const QRect editor = RunClientSession::ChangedRect(underEditor.copy(lower), screen.Grab().copy(lower))
+                             .translated(lower.topLeft());
     QVERIFY2(editor.width() > 600 * scale && editor.height() > 500 * scale,
              qPrintable(QStringLiteral("changed %1x%2").arg(editor.width()).arg(editor.height())));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-editor%1.png").arg(suffix));
     // Nothing changed: Cancel closes it at once, and the list shows as it was.
-    QVERIFY(screen.After([&] { return RunClientSession::Press(at(kEditorCancel)); }, "the editor closed",
-                         ScreenWatch::kLoadSettleMs));
-    QVERIFY(RunClientSession::ChangedRect(list, grab(kEmapApp)).isNull());
+    QVERIFY(screen.After(
+        [&] { return RunClientSession::Press(editor.bottomRight() + QPoint(1, 1) + kEditorCancel * scale); },
+        "the editor closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::ChangedRect(list, grab(listPlace)).isNull());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

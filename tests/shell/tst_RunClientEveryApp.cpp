@@ -141,6 +141,16 @@ const QPoint kAccountButton(1016, 19);
 const QPoint kLogout(1057, 137);
 const QRect kFirstCameraRow(240, 116, 1000, 60);
 const QRect kSecondCameraRow(240, 186, 1000, 60);
+// The IP camera app's search box, which opens its search panel: the panel's Keyword box, its field
+// and OK; the close button of the condition bar a search shows over the list, and under that bar
+// the first row's place and a strip of it that the list shows no row in without the bar.
+const QPoint kCameraListSearch(1160, 88);
+const QPoint kKeywordCheck(697, 347);
+const QPoint kKeywordField(820, 372);
+const QPoint kSearchOk(959, 408);
+const QPoint kConditionBarClose(1242, 128);
+const QRect kFoundRow(240, 150, 1000, 60);
+const QRect kFoundRowStrip(240, 185, 1000, 20);
 // In the login window from its top left corner: the account and password fields.
 const QPoint kLoginAccount(552, 147);
 const QPoint kLoginPassword(552, 197);
@@ -254,7 +264,8 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera_data()
 // An administrator adds a camera (through the simulator, as an add wizard does), makes an account
 // in the users app whose new privilege profile grants live view of that camera alone (found on
 // the wizard's camera page by its name), signs out and in with it: the account's IP camera list
-// holds that camera and no other, under its name.
+// holds that camera and no other, under its name (a keyword search finds it by that name and
+// nothing by another camera's).
 void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
 {
     QFETCH(int, scale);
@@ -350,6 +361,20 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     QTRY_VERIFY_WITH_TIMEOUT(ContentShare(grab(kFirstCameraRow)) > 0.02, kWindowTimeoutMs);
     shot("cameras");
     QVERIFY2(ContentShare(grab(kSecondCameraRow)) < 0.005, "a second camera listed");
+    // The camera is listed by its name: a keyword search for another camera's name finds no row,
+    // one for its own finds it.
+    auto search = [&](const QString &keyword) {
+        return screen.After(press(kCameraListSearch), "the search panel") &&
+               screen.After(press(kKeywordCheck), "the keyword ticked") &&
+               XvfbDisplay::Click(at(kKeywordField)) && RunClientSession::Type(keyword) &&
+               screen.After(press(kSearchOk), "the cameras searched", ScreenWatch::kLoadSettleMs);
+    };
+    QVERIFY(search(QStringLiteral("Lobby")));
+    QVERIFY2(ContentShare(grab(kFoundRow)) < 0.005, "a camera found by another camera's name");
+    QVERIFY(screen.After(press(kConditionBarClose), "the search ended", ScreenWatch::kLoadSettleMs));
+    QVERIFY(search(QStringLiteral("Wiz Cam A")));
+    QVERIFY2(ContentShare(grab(kFoundRowStrip)) > 0.02, "the camera not found by its name");
+    shot("camera-by-name");
     const Json::Value list = run.SimControl(QStringLiteral("camlist/state"));
     bool named = false;
     for (const Json::Value &record : list["cameras"]) {

@@ -39,7 +39,13 @@ constexpr int kTaskbarHeight = 40;
 // "Disconnected"), the third row, the first row's expand button; the view menu, its "Sort by"
 // entry, the way into its sub-menu and the sub-menu's "IP address"; the search box; the delete
 // question's Yes and No.
+// The places in its dialogs (the delete and leave questions, the editor, the search window, the
+// add wizard and its refusal) are given from the top left corner of a window this high.
+constexpr int kDialogPlacesHeight = 514;
 const QPoint kDeleteButton(115, 90);
+// The list's icon column, from its top to the window's bottom.
+const QPoint kIconColumn(240, 100);
+constexpr int kIconColumnWidth = 60;
 const QPoint kEnableMenu(257, 90);
 const QPoint kEnableEntry(259, 128);
 const QRect kSecondRowStatus(390, 198, 60, 10);
@@ -122,12 +128,13 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     auto grab = [&](const QRect &rect) {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
     auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("iomodule-%1%2.png").arg(QLatin1String(name), suffix));
+        RunClientSession::Screenshot(xvfb.Display(),
+                                     QStringLiteral("iomodule-%1%2.png").arg(QLatin1String(name), suffix));
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -135,26 +142,46 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the tutorial closed"));
     const QImage empty = grab(below);
 
-    // The menu's "I/O module", found by its search box.
+    // The menu's "I/O module", found by its search box. An activating module's row turns its
+    // spinner as long as the module activates: the window is awaited by its rows, and the list's
+    // icon column is left out of every wait from then on.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("I/O module"),
-                                 QStringLiteral("iomodule-menu%1.png").arg(suffix),
-                                 ScreenWatch::kLoadSettleMs));
-    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
+                                 QStringLiteral("iomodule-menu%1.png").arg(suffix), 0));
     // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
-    QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,
-             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
-                            .arg(window.x())
-                            .arg(window.y())
-                            .arg(window.width())
-                            .arg(window.height())));
+    QRect window;
+    auto found = [&] {
+        const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
+        window = QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+        return window.width() > 400 && window.height() > 300 && window.x() < 200;
+    };
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
         return RunClientSession::InWindow(window, anchor, offset);
     };
+    // The dialogs open centred on the window, which is as tall as its rows need.
+    auto centred = [&window](const QPoint &offset) {
+        return RunClientSession::InWindow(window, Qt::AlignLeft | Qt::AlignVCenter,
+                                          offset - QPoint(0, kDialogPlacesHeight / 2));
+    };
+    auto withoutIcons = [&] {
+        return screen.LeavingOut({QRect(at(in(kFromTopLeft, kIconColumn)),
+                                        QSize(kIconColumnWidth, window.height() - kIconColumn.y()) * scale)});
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(found(), kWindowTimeoutMs);
+    screen = withoutIcons();
     // The modules listed: the second row's "Disconnected" in red.
-    const QRect status(in(kFromTopLeft, kSecondRowStatus.topLeft()), kSecondRowStatus.size());
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(status), 150, 100) > 0.03, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        RunClientSession::VividShare(
+            grab(QRect(in(kFromTopLeft, kSecondRowStatus.topLeft()), kSecondRowStatus.size())), 150, 100) >
+            0.03,
+        kWindowTimeoutMs);
     QVERIFY(screen.Still("the modules listed", ScreenWatch::kLoadSettleMs));
+    // The window as its rows left it.
+    QVERIFY2(found(), qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                                     .arg(window.x())
+                                     .arg(window.y())
+                                     .arg(window.width())
+                                     .arg(window.height())));
+    screen = withoutIcons();
     shot("list");
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowExpand)), "the first row's ports"));
     shot("expanded");
@@ -169,45 +196,47 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the disabled module selected"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEnableMenu)), "the Enable menu"));
     shot("enable-menu");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEnableEntry)), "the module enabled", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEnableEntry)), "the module enabled",
+                         ScreenWatch::kLoadSettleMs));
     shot("enabled");
     // Deleted: cancelled at the question, then confirmed.
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question"));
     shot("delete-question");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kQuestionNo)), "the question cancelled"));
+    QVERIFY(screen.After(press(centred(kQuestionNo)), "the question cancelled"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kQuestionYes)), "the module deleted", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kQuestionYes)), "the module deleted", ScreenWatch::kLoadSettleMs));
     shot("deleted");
     // The third row's module edited: its editor over the window, a name changed and saved.
     QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the module selected"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the module's editor", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the module's editor",
+                         ScreenWatch::kLoadSettleMs));
     shot("editor");
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
+    QVERIFY(RunClientSession::Press(at(centred(kEditorName))));
     QVERIFY(Type({"End", "space", "2"}));
     QVERIFY(screen.Still("the name changed"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the module saved", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kEditorSave)), "the module saved", ScreenWatch::kLoadSettleMs));
     shot("editor-saved");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorPortTab)), "the module's ports", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kEditorPortTab)), "the module's ports", ScreenWatch::kLoadSettleMs));
     shot("editor-ports");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDeviceTab)), "the device page"));
+    QVERIFY(screen.After(press(centred(kEditorDeviceTab)), "the device page"));
     // A LAN search from the device page: the first module found picked by a double click, its
     // address put in the field.
-    const QRect address(in(kFromTopLeft, kEditorAddress.topLeft()), kEditorAddress.size());
+    const QRect address(centred(kEditorAddress.topLeft()), kEditorAddress.size());
     const QImage addressBefore = grab(address);
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSearch)), "the search window"));
-    const QRect firstFound(in(kFromTopLeft, kSearchFirstAddress.topLeft()), kSearchFirstAddress.size());
+    QVERIFY(screen.After(press(centred(kEditorSearch)), "the search window"));
+    const QRect firstFound(centred(kSearchFirstAddress.topLeft()), kSearchFirstAddress.size());
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(firstFound)) > 0.02, kWindowTimeoutMs);
     shot("search");
-    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kSearchFirstRow))); },
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(centred(kSearchFirstRow))); },
                          "the module picked", ScreenWatch::kLoadSettleMs));
     QVERIFY(RunClientSession::ChangedRect(addressBefore, grab(address)).isValid());
-    const QRect title(in(kFromTopLeft, kEditorTitle.topLeft()), kEditorTitle.size());
+    const QRect title(centred(kEditorTitle.topLeft()), kEditorTitle.size());
     const QImage titleOpen = grab(title);
     shot("search-picked");
     // Closed with the address changed: the question, answered to leave without saving.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the close question"));
+    QVERIFY(screen.After(press(centred(kEditorClose)), "the close question"));
     shot("close-question");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kLeaveYes)), "the editor closed", ScreenWatch::kLoadSettleMs));
     QVERIFY(RunClientSession::ChangedRect(titleOpen, grab(title)).isValid());
     // A filter text: one brand, then nothing.
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kSearchBox))));
@@ -223,16 +252,17 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kHistoryHost))); },
                          "the host's history by date", ScreenWatch::kLoadSettleMs));
     shot("history-host");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive settings", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive settings",
+                         ScreenWatch::kLoadSettleMs));
     shot("archive");
     QVERIFY(screen.After(press(in(kFromTopLeft, kListTab)), "the list again"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
     shot("add-wizard");
     // Next with no server chosen is refused on the page; Cancel closes the wizard.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardNext)), "the step refused"));
+    QVERIFY(screen.After(press(centred(kWizardNext)), "the step refused"));
     shot("add-refused");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kRefusedOk)), "the refusal read"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the wizard closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kRefusedOk)), "the refusal read"));
+    QVERIFY(screen.After(press(centred(kWizardCancel)), "the wizard closed", ScreenWatch::kLoadSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

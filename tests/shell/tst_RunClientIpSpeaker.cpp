@@ -33,6 +33,9 @@ constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
 constexpr int kTaskbarHeight = 40;
+// The places in the window's wizards, questions and preview (which open centred on it) are given
+// from the top left corner of a window this high.
+constexpr int kDialogPlacesHeight = 514;
 // Places in the IP speaker window from its top left corner: the tree's "All Status" and
 // "Disabled" entries, the third row (the Lobby speaker: normal, paired with a camera) by its name,
 // and once that is gone the Parking speaker's play button in its place, the Delete button, the
@@ -109,7 +112,8 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     // The fleet is announced by a push: posted before the client's push socket is open, the
     // announcement reaches nobody and the source list never learns those speakers (their rows
     // come from the list's own load; a preview of one knew no speaker and stayed "Loading...").
-    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("push/state"))["open"].asInt() >= 1, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("push/state"))["open"].asInt() >= 1,
+                             kWindowTimeoutMs);
     Json::Value fleet(Json::objectValue);
     fleet["fleet"] = true;
     QVERIFY(!run.SimControl(QStringLiteral("ipspeaker"), fleet).isNull());
@@ -145,6 +149,12 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
         return RunClientSession::InWindow(window, anchor, offset);
     };
+    // The wizards, questions and the preview open centred on the window, which is as tall as its
+    // rows need.
+    auto centred = [&window](const QPoint &offset) {
+        return RunClientSession::InWindow(window, Qt::AlignLeft | Qt::AlignVCenter,
+                                          offset - QPoint(0, kDialogPlacesHeight / 2));
+    };
     // Every speaker listed: the list asked the server for them and their counts.
     QTRY_VERIFY_WITH_TIMEOUT(
         calls()["calls"]["Enum"].asInt() >= 1 && calls()["calls"]["CountByCategory"].asInt() >= 1,
@@ -168,11 +178,11 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question"));
     RunClientSession::Screenshot(xvfb.Display(),
                                  QStringLiteral("ipspeaker-delete-question%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kNoButton)), "the question answered No"));
+    QVERIFY(screen.After(press(centred(kNoButton)), "the question answered No"));
     QVERIFY(!calls()["calls"].isMember("Delete"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kYesButton)), "the Lobby speaker deleted",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        screen.After(press(centred(kYesButton)), "the Lobby speaker deleted", ScreenWatch::kLoadSettleMs));
     QCOMPARE(calls()["params"]["Delete"]["ipSpeakerIds"].asString(), std::string("43"));
     QCOMPARE(int(calls()["speakers"].size()), 21);
 
@@ -181,52 +191,58 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(calls()["calls"]["GetCap"].asInt() >= 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-wizard%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHostRow)), "the host chosen"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardNext)), "the information step"));
+    QVERIFY(screen.After(press(centred(kHostRow)), "the host chosen"));
+    QVERIFY(screen.After(press(centred(kWizardNext)), "the information step"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-info%1.png").arg(suffix));
     // The simulator finds its five speakers in one poll (the polls are the sim tests' to follow).
     Json::Value batch(Json::objectValue);
     batch["batch"] = 5;
     QVERIFY(!run.SimControl(QStringLiteral("ipspeaker_search"), batch).isNull());
-    QVERIFY(screen.After(press(in(kFromTopLeft, kSearchButton)), "the speaker search"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        run.SimControl(QStringLiteral("ipspeaker_search"))["polls"].size() >= 1, kWindowTimeoutMs);
+    QVERIFY(screen.After(press(centred(kSearchButton)), "the speaker search"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("ipspeaker_search"))["polls"].size() >= 1,
+                             kWindowTimeoutMs);
     QVERIFY(screen.Still("the speakers found"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-search%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstFound)), "a speaker found chosen"));
+    QVERIFY(screen.After(press(centred(kFirstFound)), "a speaker found chosen"));
     // OK fills the step with it, and its model's capabilities are asked for.
     const int capsBefore = calls()["calls"]["GetCap"].asInt();
-    QVERIFY(screen.After(press(in(kFromTopLeft, kSearchOk)), "the speaker taken"));
+    QVERIFY(screen.After(press(centred(kSearchOk)), "the speaker taken"));
     QTRY_VERIFY_WITH_TIMEOUT(calls()["calls"]["GetCap"].asInt() > capsBefore, kWindowTimeoutMs);
     QCOMPARE(calls()["params"]["GetCap"]["model"].asString(), std::string("SX-10"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-search-taken%1.png").arg(suffix));
     // Cancel with the speaker taken asks first; Yes closes the wizard.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the add wizard's leave question"));
+    QVERIFY(screen.After(press(centred(kWizardCancel)), "the add wizard's leave question"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-cancel%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the add wizard closed"));
+    QVERIFY(screen.After(press(centred(kLeaveYes)), "the add wizard closed"));
     // The broadcast tab lists the host's tasks; then back to the speakers.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastTab)), "the broadcast tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastTab)), "the broadcast tab",
+                         ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(
-        run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Enum"].asInt() >= 1, kWindowTimeoutMs);
+        run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Enum"].asInt() >= 1,
+        kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcasts%1.png").arg(suffix));
     // Add opens the add broadcast wizard; its play button previews the chosen pattern on this
     // computer (the host streams it). A name, then Next twice reaches the speakers step, where the
     // host's "All speakers" is ticked, and Finish saves the task to every speaker of the host.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add broadcast wizard", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add broadcast wizard",
+                         ScreenWatch::kLoadSettleMs));
     auto plays = [&run] { return run.SimControl(QStringLiteral("audio_pattern/plays"))["plays"].size(); };
     const Json::ArrayIndex playsBefore = plays();
-    QVERIFY(press(in(kFromTopLeft, kBroadcastPlay))());
+    QVERIFY(press(centred(kBroadcastPlay))());
     QTRY_VERIFY_WITH_TIMEOUT(plays() > playsBefore, kWindowTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcast-preview%1.png").arg(suffix));
-    QVERIFY(press(in(kFromTopLeft, kBroadcastName))());
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("ipspeaker-broadcast-preview%1.png").arg(suffix));
+    QVERIFY(press(centred(kBroadcastName))());
     QVERIFY(XvfbDisplay::PressKeys({"y", "a", "r", "d"}));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the settings step"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the speakers step", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHostAllSpeakers)), "the host's speakers ticked whole"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcast-speakers%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastNext)), "the broadcast saved", ScreenWatch::kLoadSettleMs));
-    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Save"].asInt() == 1,
-                             kWindowTimeoutMs);
+    QVERIFY(screen.After(press(centred(kBroadcastNext)), "the settings step"));
+    QVERIFY(screen.After(press(centred(kBroadcastNext)), "the speakers step", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(centred(kHostAllSpeakers)), "the host's speakers ticked whole"));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("ipspeaker-broadcast-speakers%1.png").arg(suffix));
+    QVERIFY(screen.After(press(centred(kBroadcastNext)), "the broadcast saved", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Save"].asInt() == 1,
+        kWindowTimeoutMs);
     const Json::Value saved =
         run.SimControl(QStringLiteral("ipspeaker_broadcast"))["params"]["Save"]["ipSpeakerBroadcast"];
     QCOMPARE(saved["name"].asString(), std::string("yard"));
@@ -256,7 +272,7 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
                           ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-preview%1.png").arg(suffix));
     // The camera's picture, not a mask: the simulator's frames are vividly coloured.
-    const QRect video(in(kFromTopLeft, kPreviewVideo.topLeft()), kPreviewVideo.size());
+    const QRect video(centred(kPreviewVideo.topLeft()), kPreviewVideo.size());
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(video), 100, 60) > 0.3, kWindowTimeoutMs);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

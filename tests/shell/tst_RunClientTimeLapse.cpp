@@ -20,28 +20,30 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
+// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
 const QPoint kEmptyTaskbar(640, 20);
-// In the time-lapse window: Add, Edit, the first row and the Recording tab; on that tab Play
-// (where Add is on the Task tab) and the thumbnail of its first row.
-const QPoint kAddButton(116, 202);
-const QPoint kEditButton(177, 202);
-const QPoint kFirstRow(522, 260);
-const QPoint kRecordingTab(202, 157);
-const QPoint kPlayButton(116, 202);
-const QRect kFirstThumbnail(330, 230, 40, 30);
-// In the wizard: the task name, Next and Cancel.
-const QPoint kWizardName(318, 206);
-const QPoint kWizardNext(709, 635);
-const QPoint kWizardCancel(799, 635);
-// Yes of the question Cancel asks, centred over the wizard.
-const QPoint kLeaveYes(538, 395);
+constexpr int kTaskbarHeight = 40;
+// In the time-lapse window (it opens at the size its rows need), from its top left corner: Add,
+// Edit, the first row and the Recording tab; on that tab Play (where Add is on the Task tab) and
+// the thumbnail of its first row.
+const QPoint kAddButton(46, 93);
+const QPoint kEditButton(107, 93);
+const QPoint kFirstRow(452, 151);
+const QPoint kRecordingTab(132, 48);
+const QPoint kPlayButton(46, 93);
+const QRect kFirstThumbnail(260, 121, 40, 30);
 // The red state text of the "Roof" row (its camera deleted), the sixth row.
-const QRect kAbnormalState(430, 582, 80, 10);
+const QRect kAbnormalState(360, 473, 80, 10);
+// The wizard and the editor open at the window's corner; from there, in the wizard: the task
+// name, Next and Cancel, and the Yes of the question Cancel asks, centred over the wizard.
+const QPoint kWizardName(248, 145);
+const QPoint kWizardNext(639, 574);
+const QPoint kWizardCancel(729, 574);
+const QPoint kLeaveYes(468, 334);
 // In the editor: its Settings and Storage tabs and Close.
-const QPoint kEditorSettingsTab(217, 108);
-const QPoint kEditorStorageTab(304, 108);
-const QPoint kEditorClose(799, 635);
+const QPoint kEditorSettingsTab(147, 47);
+const QPoint kEditorStorageTab(234, 47);
+const QPoint kEditorClose(729, 574);
 
 }  // namespace
 
@@ -76,32 +78,49 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    // Places in the window, once it is found.
+    QPoint corner;
     auto press = [&](const QPoint &point) {
-        return [&at, point] { return RunClientSession::Press(at(point)); };
+        return [&at, &corner, point] { return RunClientSession::Press(at(corner + point)); };
     };
+    auto in = [&corner](const QRect &rect) { return rect.translated(corner); };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    const QImage empty = grab(below);
 
     // The menu's Smart Time Lapse, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Lapse"),
                                  QStringLiteral("timelapse-menu%1.png").arg(suffix)));
-    // The window lists the host's tasks as the cache loaded them at sign-in.
-    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kAbnormalState)) > 0.05; }, kWindowTimeoutMs),
+    // The window is what changed below the taskbar since the desktop stood empty; it lists the
+    // host's tasks as the cache loaded them at sign-in.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
+                     corner = below.topLeft() + changed.topLeft() / scale;
+                     return changed.width() > 600 * scale && changed.height() > 400 * scale &&
+                            RunClientSession::VividShare(grab(in(kAbnormalState))) > 0.05;
+                 },
+                 kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the tasks listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-list%1.png").arg(suffix));
     // The wizard's three steps: a name lets the first one pass.
     QVERIFY(screen.After(press(kAddButton), "the wizard's general step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kWizardName)));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(corner + kWizardName)));
     for (const char *key : {"r", "o", "o", "f"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
     QVERIFY(screen.After(press(kWizardNext), "the wizard's settings step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
     QVERIFY(screen.After(press(kWizardNext), "the wizard's storage step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
     // The name typed on the first step is a change: Cancel asks before it is thrown away, and
     // Yes closes the wizard.
     QVERIFY(screen.After(press(kWizardCancel), "the leave question", ScreenWatch::kLoadSettleMs));
@@ -110,19 +129,23 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     // The first row's editor.
     QVERIFY(screen.After(press(kFirstRow), "the first task selected"));
     QVERIFY(screen.After(press(kEditButton), "the task's editor", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEditorSettingsTab), "the editor's settings tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEditorStorageTab), "the editor's storage tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEditorClose), "the editor closed", ScreenWatch::kLoadSettleMs));
     // The recordings of the tasks, each row with its thumbnail; Play opens the first one.
-    QVERIFY(RunClientSession::Press(at(kRecordingTab)));
-    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstThumbnail)) > 0.05; }, kWindowTimeoutMs),
+    QVERIFY(RunClientSession::Press(at(corner + kRecordingTab)));
+    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(in(kFirstThumbnail))) > 0.05; },
+                             kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the recordings' thumbnails", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-recordings%1.png").arg(suffix));
-    QVERIFY(RunClientSession::Press(at(kPlayButton)));
+    QVERIFY(RunClientSession::Press(at(corner + kPlayButton)));
     // Kept: the player shows the recording playing, so the screen does not come to rest; the
     // pause is for its first seconds of pictures.
     QTest::qWait(6000);

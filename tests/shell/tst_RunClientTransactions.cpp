@@ -20,9 +20,9 @@
 // the device's text as it grows, collection paused, resumed and cleared as the server's raw
 // connection shows; a text rule added, edited, saved, deleted and saved, as the server's rule
 // shows; an end marker's regular expression that does not compile and an emptied end marker
-// refused on Save and named, the server's rule unchanged, then saved without a cancel marker), at scale 2 a port out of range refused
-// and named, the Display tab's transparency changed (the preview's text box opaque) and moved
-// back (the preview as before), the Event tab's events added, edited and deleted, an expression
+// refused on Save and named, the server's rule unchanged, then saved without a cancel marker), at scale 2 a
+// port out of range refused and named, the Display tab's transparency changed (the preview's text box opaque)
+// and moved back (the preview as before), the Event tab's events added, edited and deleted, an expression
 // that does not compile refused and named and the set saved (the events the server received),
 // and a keep time of 0 on the Advanced tab refused and named. Close with a change left (the rule
 // added at scale 1, the refused keep time at scale 2) asks first, and Yes closes the editor (at
@@ -76,8 +76,11 @@ const QPoint kFirstRowIcon(271, 150);
 // The button bar's Edit and the first row's name.
 const QPoint kEditButton(181, 93);
 const QPoint kFirstRowName(450, 140);
-// In the device editor, from the Transactions window's top left corner: the name and address
-// fields of its Information tab, its Save and Close buttons, and the Yes of its leave question.
+// The device editor opens centred on the window, as high as the desktop lets it: at the top of the
+// desktop whatever the window's height. Its places are given from this point of the main dialog.
+const QPoint kEditorOrigin(71, 108);
+// In the device editor: the name and address fields of its Information tab, its Save and Close
+// buttons, and the Yes of its leave question.
 const QPoint kEditorName(206, 21);
 const QPoint kEditorAddress(206, 105);
 const QPoint kEditorSave(664, 525);
@@ -132,6 +135,11 @@ const QPoint kHistoryTab(174, 48);
 const QPoint kHistoryHostCount(179, 176);
 const QPoint kFirstHistoryMore(724, 163);
 const QPoint kDetailClose(639, 82);
+// The window opens as tall as its rows need: the places in the dialogs that open centred on it
+// (the detail window, the delete and leave questions, the live preview) and on its bottom bars
+// (the history's page bar, the Save of the archive and advanced tabs) are given from the top
+// left corner of a window this high.
+constexpr int kPlacesHeight = 520;
 // The icon of the third history row (the host's transaction with a recording of its camera),
 // where the play button shows under the pointer.
 const QPoint kVideoRowIcon(271, 298);
@@ -206,7 +214,8 @@ bool TransactionsFixture(const QString &dir)
     }
     const bool app = EditJsonFile(dir + QStringLiteral("/app_center.json"), [](Json::Value &value) {
         for (Json::Value &entry : value["apps"]) {
-            if (entry["service"].isObject() && entry["service"]["id"].isInt() && entry["service"]["id"].asInt() == 7)
+            if (entry["service"].isObject() && entry["service"]["id"].isInt() &&
+                entry["service"]["id"].asInt() == 7)
                 entry["service"]["blEnabled"] = true;
         }
     });
@@ -235,8 +244,8 @@ bool TransactionsFixture(const QString &dir)
 // until the screen differs from what it showed before the step and stands still for the usual
 // settle: the drawing of what the load brought. A load the client did not ask for fails after
 // kWindowTimeoutMs, naming what was awaited.
-bool AwaitServedSince(RunClientSession &run, const ScreenWatch &screen, int since, const std::function<bool()> &step,
-                      const char *what, const QStringList &calls)
+bool AwaitServedSince(RunClientSession &run, const ScreenWatch &screen, int since,
+                      const std::function<bool()> &step, const char *what, const QStringList &calls)
 {
     return run.AwaitStepServed(screen, step, calls, QString::fromUtf8(what), kWindowTimeoutMs, since);
 }
@@ -307,8 +316,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
     auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("transactions-%1%2.png").arg(QLatin1String(name), suffix));
+        RunClientSession::Screenshot(
+            xvfb.Display(), QStringLiteral("transactions-%1%2.png").arg(QLatin1String(name), suffix));
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
@@ -354,14 +363,16 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory");
     QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab"));
     QVERIFY(screen.Still("the servers counted"));
-    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions listed",
-                        {transactionEnum, transactionCount}));
+    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)),
+                        "the host's transactions listed", {transactionEnum, transactionCount}));
     shot("history");
     // Its "More" opens the transaction's detail window over the window.
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstHistoryMore)), "the detail window"));
     QVERIFY(screen.Still("the detail window drawn"));
     shot("detail");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kDetailClose)), "the detail window closed"));
+    QVERIFY(
+        screen.After(press(in(Qt::AlignLeft | Qt::AlignVCenter, kDetailClose - QPoint(0, kPlacesHeight / 2))),
+                     "the detail window closed"));
     QVERIFY(screen.Still("the history tab again"));
     // Its third row has a recording: its play button opens the transaction player, whose video
     // moves and whose time text runs; paused, the video stands still; closed, the history again.
@@ -370,9 +381,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(screen.Still("the history's play button shown"));
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kVideoRowIcon))));
     QRect opened;
-    QTRY_VERIFY_WITH_TIMEOUT((opened = RunClientSession::ChangedRect(history, grab(below))).width() > 600 * scale &&
-                                 opened.height() > 500 * scale,
-                             kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (opened = RunClientSession::ChangedRect(history, grab(below))).width() > 600 * scale &&
+            opened.height() > 500 * scale,
+        kWindowTimeoutMs);
     const QRect player(below.topLeft() + opened.topLeft() / scale, opened.size() / scale);
     const QRect video(player.topLeft() + kPlayerVideo.topLeft(), kPlayerVideo.size());
     const QRect time(player.topLeft() + kPlayerTime.topLeft(), kPlayerTime.size());
@@ -407,15 +419,20 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         Json::Value older(Json::objectValue);
         older["generate"] = 60;
         QCOMPARE(run.SimControl(QStringLiteral("transactions/log"), older)["total"].asInt(), 65);
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryReload)), "the history reloaded",
-                            {transactionEnum, transactionCount}));
+        QVERIFY(
+            AwaitServed(run, screen,
+                        press(in(Qt::AlignLeft | Qt::AlignBottom, kHistoryReload - QPoint(0, kPlacesHeight))),
+                        "the history reloaded", {transactionEnum, transactionCount}));
         const QRect firstRow(in(kFromTopLeft, kFirstRowArea.topLeft()), kFirstRowArea.size());
         const QImage firstPage = grab(firstRow);
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kNextPage)), "the second page", {transactionEnum}));
+        QVERIFY(AwaitServed(run, screen,
+                            press(in(Qt::AlignLeft | Qt::AlignBottom, kNextPage - QPoint(0, kPlacesHeight))),
+                            "the second page", {transactionEnum}));
         QVERIFY(RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
         shot("history-page-2");
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kPreviousPage)), "the first page again",
-                            {transactionEnum}));
+        QVERIFY(AwaitServed(
+            run, screen, press(in(Qt::AlignLeft | Qt::AlignBottom, kPreviousPage - QPoint(0, kPlacesHeight))),
+            "the first page again", {transactionEnum}));
         QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
         // The Search panel's keyword narrows the host's history to its coffee sale, under the
         // condition bar.
@@ -434,7 +451,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QTRY_VERIFY_WITH_TIMEOUT(downloaded(QStringLiteral("*.zip")).size() == 1, kWindowTimeoutMs);
         const QString clip = downloaded(QStringLiteral("*.zip")).first();
         QVERIFY2(clip.startsWith(QStringLiteral("Till 1.Back-20260101-")), qPrintable(clip));
-        QCOMPARE(downloads.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{clip});
+        QCOMPARE(downloads.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{clip});
         QFile zip(downloads.filePath(clip));
         QVERIFY(zip.open(QIODevice::ReadOnly));
         const QByteArray body = zip.readAll();
@@ -445,8 +463,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(screen.Still("the clip downloaded"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kConditionBarClose)), "the filter cleared",
                             {transactionCount}));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)), "the host's transactions again",
-                            {transactionEnum, transactionCount}));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)),
+                            "the host's transactions again", {transactionEnum, transactionCount}));
         QVERIFY(!RunClientSession::ChangedRect(firstPage, grab(firstRow)).isValid());
     } else {
         // The third row locked: its lock badge shows and the server keeps it locked; unlocked,
@@ -463,8 +481,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         shot("history-locked");
         QVERIFY(screen.After(press(in(kFromTopLeft, kLockMenu)), "the Lock menu again"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kUnlockEntry)), "the Unlock entries"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.Unlock"), transactionEnum}));
+        QVERIFY(
+            AwaitServed(run, screen, press(in(kFromTopLeft, kUnlockSelected)), "the row unlocked",
+                        {QStringLiteral("BORV.Vantory.Transactions.Transaction.Unlock"), transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(stored().value(1, true) == false, kWindowTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ScreenWatch::Differs(unlocked, grab(badge)), kWindowTimeoutMs);
         // The first row (the tea sale, 4) deleted: asked first, No keeps it; Yes and it is gone
@@ -480,17 +499,22 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         shot("history-delete-question");
         const QString deleteCall = QStringLiteral("BORV.Vantory.Transactions.Transaction.Delete");
         const int noMark = run.SimCallMark();
-        QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteNo)), "the question answered No"));
+        QVERIFY(screen.After(
+            press(in(Qt::AlignLeft | Qt::AlignVCenter, kDeleteNo - QPoint(0, kPlacesHeight / 2))),
+            "the question answered No"));
         QVERIFY(screen.Still("the history kept"));
         QCOMPARE(run.SimCallsMade(noMark, deleteCall), 0);
         QVERIFY(stored().contains(4));
         QVERIFY(!RunClientSession::ChangedRect(tea, grab(firstRow)).isValid());
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteMenu)), "the Delete menu again"));
         QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteSelected)), "the delete question again"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kDeleteYes)), "the row deleted",
-                            {deleteCall, transactionEnum}));
+        QVERIFY(AwaitServed(
+            run, screen,
+            press(in(Qt::AlignLeft | Qt::AlignVCenter, kDeleteYes - QPoint(0, kPlacesHeight / 2))),
+            "the row deleted", {deleteCall, transactionEnum}));
         QTRY_VERIFY_WITH_TIMEOUT(!stored().contains(4), kWindowTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::ChangedRect(tea, grab(firstRow)).isValid(), kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::ChangedRect(tea, grab(firstRow)).isValid(),
+                                 kWindowTimeoutMs);
         QCOMPARE(stored().keys(), (QList<int>{1, 2, 3, 5}));
         shot("history-deleted");
         // The category's report: an HTML page in the download folder with a row for each of the
@@ -529,19 +553,25 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                XvfbDisplay::SetKey("Shift_L", false);
     };
     // Keys typed into the field that has the focus, awaited until the screen shows them.
-    auto typed = [&screen](const std::function<bool()> &keys, const char *what) { return screen.After(keys, what); };
-    auto keys = [](const QList<const char *> &names) { return [names] { return XvfbDisplay::PressKeys(names); }; };
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
-    QVERIFY(typed([&] {
-                      return selectAll() && typeShifted({"t"}) && XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"});
-                  },
-                  "the plain name typed"));
-    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorAddress))));
-    QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
-                        "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "1",
-                        "0", "period", "0", "period", "0", "period", "9"}),
+    auto typed = [&screen](const std::function<bool()> &keys, const char *what) {
+        return screen.After(keys, what);
+    };
+    auto keys = [](const QList<const char *> &names) {
+        return [names] { return XvfbDisplay::PressKeys(names); };
+    };
+    QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorName)));
+    QVERIFY(typed(
+        [&] {
+            return selectAll() && typeShifted({"t"}) && XvfbDisplay::PressKeys({"i", "l", "l", "space", "1"});
+        },
+        "the plain name typed"));
+    QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorAddress)));
+    QVERIFY(typed(keys({"End",       "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                        "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                        "BackSpace", "BackSpace", "1",         "0",         "period",    "0",
+                        "period",    "0",         "period",    "9"}),
                   "the new address typed"));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the device saved"));
+    QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the device saved"));
     auto storedHost = [&run] {
         const Json::Value devices = run.SimControl(QStringLiteral("transactions/devices"))["devices"];
         for (const Json::Value &device : devices) {
@@ -566,8 +596,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return Json::Value();
     };
     // A place of the window: as the screen has it, and its picture.
-    auto rect = [&](const QRect &place) { return QRect(at(in(kFromTopLeft, place.topLeft())), place.size() * scale); };
-    auto grabIn = [&](const QRect &place) { return grab(QRect(in(kFromTopLeft, place.topLeft()), place.size())); };
+    auto rect = [&](const QRect &place) {
+        return QRect(at(in(kFromTopLeft, place.topLeft())), place.size() * scale);
+    };
+    // A place in the device editor.
+    auto grabIn = [&](const QRect &place) { return grab(place.translated(kEditorOrigin)); };
     if (scale == 1) {
         // The Data Definition tab: collecting, the raw pane shows the device's text as it grows
         // poll after poll; paused, the server's connection collects nothing; resumed; cleared, the
@@ -584,28 +617,28 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             const Json::Value open = connections();
             return open.size() == 1 && open[0]["paused"].asBool();
         };
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDefinitionTab)), "the Data Definition tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorDefinitionTab), "the Data Definition tab"));
         QVERIFY(screen.Still("the Data Definition tab drawn"));
         const QImage blank = grabIn(kRawPane);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(blank, grabIn(kRawPane)), kWindowTimeoutMs);
         const QImage firstText = grabIn(kRawPane);
         const int firstLength = collected();
         QVERIFY(firstLength > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(collected() > firstLength && ScreenWatch::Differs(firstText, grabIn(kRawPane)),
-                                 kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            collected() > firstLength && ScreenWatch::Differs(firstText, grabIn(kRawPane)), kWindowTimeoutMs);
         QVERIFY(collecting.Still("the raw text drawn"));
         shot("definition-raw");
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the collection paused"));
         const int pausedLength = collected();
         shot("definition-paused");
         // Resumed and cleared: the text the server collects after the clear (a line, shorter than
         // what it held paused) says both.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(!paused(), kWindowTimeoutMs);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kClearAll))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kClearAll)));
         auto clearedThenGrown = [&run] {
             const Json::Value state = run.SimControl(QStringLiteral("transactions_raw/state"));
             bool cleared = false;
@@ -619,7 +652,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         };
         QTRY_VERIFY_WITH_TIMEOUT(clearedThenGrown(), kWindowTimeoutMs);
         // Paused again, so that the screen stands still for the rules.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kCollectSwitch))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kCollectSwitch)));
         QTRY_VERIFY_WITH_TIMEOUT(paused(), kWindowTimeoutMs);
         QVERIFY(screen.Still("the collection cleared and paused"));
         QVERIFY(collected() < pausedLength);
@@ -636,8 +669,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const QImage unscrolledEndMarker = grabIn(endMarkerCell.translated(kPageScroll + kTableScroll));
         auto scrollUntil = [&](const std::function<bool()> &inPlace, const char *what) {
             for (int notch = 0; notch < 8 && !inPlace(); ++notch) {
-                if (!XvfbDisplay::Click(at(in(kFromTopLeft, kRuleTable)), 5) ||
-                    !XvfbDisplay::MovePointer(at(in(kFromTopLeft, kEditorBar))) || !screen.Still(what))
+                if (!XvfbDisplay::Click(at(kEditorOrigin + kRuleTable), 5) ||
+                    !XvfbDisplay::MovePointer(at(kEditorOrigin + kEditorBar)) || !screen.Still(what))
                     return false;
             }
             if (QTest::qWaitFor(inPlace, kWindowTimeoutMs))
@@ -647,42 +680,46 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         };
         QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledAdd, grabIn(addButton)); },
                             "the page scrolled to its end"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddRule), "a rule added"));
         QVERIFY(scrollUntil([&] { return !ScreenWatch::Differs(unscrolledEndMarker, grabIn(endMarkerCell)); },
                             "the table scrolled to the new rule"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleText), "the new rule's text editor"));
         QVERIFY(typed(
             [&] {
                 return typeShifted({"t"}) &&
                        XvfbDisplay::PressKeys({"h", "a", "n", "k", "space", "y", "o", "u", "Return"});
             },
             "the new rule's text typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleText)), "the new rule's text opened again"));
-        QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}), "the new rule's text cut"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleText), "the new rule's text opened again"));
+        QVERIFY(typed(keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}),
+                      "the new rule's text cut"));
         // The end marker made a regular expression that does not compile: Save refuses it and
         // names the cell; the server keeps the rule it had.
         const Json::Value ruleBefore = storedTill()["pos_parsing_rule"];
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerAction)), "the end marker's actions"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kExpressionChoice)), "the end marker a regular expression"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEndMarkerText)), "the end marker's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEndMarkerAction), "the end marker's actions"));
+        QVERIFY(
+            screen.After(press(kEditorOrigin + kExpressionChoice), "the end marker a regular expression"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEndMarkerText), "the end marker's text editor"));
         QVERIFY(typed(keys({"End", "parenleft"}), "the end marker's bracket typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the expression refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the expression refused"));
         shot("definition-expression-refused");
         // Mended (the refusal left the end marker's editor open, and the press opens it anew as
         // it was: the mended text is what shows); the end marker emptied is refused and named in
         // turn (a transaction must end).
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEndMarkerText))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEndMarkerText)));
         QVERIFY(typed(keys({"End", "BackSpace"}), "the end marker's bracket removed"));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the end marker emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the empty marker refused"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
+                      "the end marker emptied"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the empty marker refused"));
         shot("definition-empty-refused");
         QCOMPARE(storedTill()["pos_parsing_rule"], ruleBefore);
         // Given its text back, and the cancel marker emptied (a till that never cancels), the
         // rule saves: the edited text rule, the end expression and no cancel marker stored.
         QVERIFY(typed([&] { return typeShifted({"t", "o", "t", "a", "l"}); }, "the end marker's text typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kCancelMarkerText)), "the cancel marker's text editor"));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the cancel marker emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the rule saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kCancelMarkerText), "the cancel marker's text editor"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
+                      "the cancel marker emptied"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the rule saved"));
         auto storedFinds = [&storedTill] {
             QStringList finds;
             const Json::Value till = storedTill();
@@ -697,33 +734,40 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(QString::fromStdString(rule["cancel"]["pattern"].asString()), QString());
         shot("definition-saved");
         // The rule deleted and saved: the server's rule has the two text rules it had.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddedRuleDelete)), "the rule deleted"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the deletion saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddedRuleDelete), "the rule deleted"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the deletion saved"));
         QTRY_COMPARE_WITH_TIMEOUT(storedFinds(), (QStringList{"\r\n", "\x02"}), kWindowTimeoutMs);
         // A rule added and left unsaved: Close asks; Yes closes the editor, which lets the
         // server's raw connection go.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kAddRule)), "a rule added again"));
+        QVERIFY(screen.After(press(kEditorOrigin + kAddRule), "a rule added again"));
         QVERIFY(connections().size() == 1);
     } else {
         // A port out of range on the Information tab: Save refuses it and names it; the server
         // keeps the port.
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"}); },
-                      "the port out of range typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the port refused"));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorPort)));
+        QVERIFY(typed(
+            [&] {
+                return selectAll() && XvfbDisplay::PressKeys({"7", "0", "0", "0", "0"});
+            },
+            "the port out of range typed"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the port refused"));
         shot("editor-port-refused");
         QCOMPARE(storedTill()["port"].asInt(), 9100);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorPort))));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"}); },
-                      "the port given back"));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kEditorPort)));
+        QVERIFY(typed(
+            [&] {
+                return selectAll() && XvfbDisplay::PressKeys({"9", "1", "0", "0"});
+            },
+            "the port given back"));
         // The Display tab: the transparency moved to none, the preview's text box goes opaque;
         // moved back to the device's 40, the preview is as it was.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDisplayTab)), "the Display tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorDisplayTab), "the Display tab"));
         // The preview's snapshot of the paired camera, blue, under the sample text.
-        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grabIn(kDisplayPreview)) > 0.5, kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grabIn(kDisplayPreview)) > 0.5,
+                                 kWindowTimeoutMs);
         QVERIFY(screen.Still("the preview loaded"));
         const QImage preview = grabIn(kDisplayPreview);
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kTransparencyHandle))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kTransparencyHandle)));
         QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Home"); }, "the transparency changed"));
         QVERIFY(ScreenWatch::Differs(preview, grabIn(kDisplayPreview)));
         shot("display-changed");
@@ -745,24 +789,32 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
             }
             return sent;
         };
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorEventTab)), "the Event tab"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorEventTab), "the Event tab"));
         QVERIFY(screen.Still("the events loaded"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(3))), "the fourth event's text editor"));
-        QVERIFY(typed([&] { return typeShifted({"n", "o", "space", "s", "a", "l", "e"}); }, "the fourth event typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(0))), "the first event's text editor"));
-        QVERIFY(typed([&] { return XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"}); },
-                      "the first event edited"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(2))), "the third event's text editor"));
-        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); }, "the third event emptied"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, eventText(1))), "the second event's text editor"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(3)), "the fourth event's text editor"));
+        QVERIFY(typed(
+            [&] {
+                return typeShifted({"n", "o", "space", "s", "a", "l", "e"});
+            },
+            "the fourth event typed"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(0)), "the first event's text editor"));
+        QVERIFY(typed(
+            [&] {
+                return XvfbDisplay::PressKeys({"End", "space"}) && typeShifted({"s", "a", "l", "e"});
+            },
+            "the first event edited"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(2)), "the third event's text editor"));
+        QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("BackSpace"); },
+                      "the third event emptied"));
+        QVERIFY(screen.After(press(kEditorOrigin + eventText(1)), "the second event's text editor"));
         QVERIFY(typed(keys({"End", "parenleft"}), "the second event's bracket typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the event expression refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the event expression refused"));
         shot("event-refused");
         QVERIFY(eventSaves().isEmpty());
         // (The refusal left the second event's editor open; the press keeps it.)
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, eventText(1)))));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + eventText(1))));
         QVERIFY(typed(keys({"End", "BackSpace"}), "the second event's bracket removed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the events saved"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the events saved"));
         QTRY_COMPARE_WITH_TIMEOUT(eventSaves().size(), 1, kWindowTimeoutMs);
         Json::Value sent;
         QCOMPARE(VTRYJson::Parse(eventSaves().first().toStdString(), sent), 0);
@@ -773,21 +825,22 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(texts, (QStringList{"VOID SALE", "REFUND\\s+[0-9.]+/re", "", "NO SALE", ""}));
         shot("event-saved");
         // The Advanced tab's keep time of 0: Save refuses it and names it; the server keeps 10.
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorAdvancedTab)), "the Advanced tab"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kKeepTime))));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorAdvancedTab), "the Advanced tab"));
+        QVERIFY(RunClientSession::Press(at(kEditorOrigin + kKeepTime)));
         QVERIFY(typed([&] { return selectAll() && XvfbDisplay::PressKey("0"); }, "the keep time of 0 typed"));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the keep time refused"));
+        QVERIFY(screen.After(press(kEditorOrigin + kEditorSave), "the keep time refused"));
         shot("advanced-keep-refused");
         QCOMPARE(storedTill()["osd_keep_seconds"].asInt(), 10);
         // The refused keep time left in: Close asks, Yes closes.
     }
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the leave question"));
+    QVERIFY(screen.After(press(kEditorOrigin + kEditorClose), "the leave question"));
     shot("editor-leave");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed"));
+    QVERIFY(screen.After(press(kEditorOrigin + kLeaveYes), "the editor closed"));
     QVERIFY(screen.Still("the device tab after the editor"));
     if (scale == 1)
-        QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions_raw/state"))["connections"].empty(),
-                                 kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run.SimControl(QStringLiteral("transactions_raw/state"))["connections"].empty(),
+            kWindowTimeoutMs);
 
     // The first row opened: its font colour's swatch in the device's green.
     const QRect swatch(in(kFromTopLeft, kFontColourSwatch.topLeft()), kFontColourSwatch.size());
@@ -829,7 +882,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QCOMPARE(run.SimControl(QStringLiteral("transactions/feed"), feed)["sent"].asInt(), 1);
     // The text shows in the device's green, a colour the camera's picture (blue, cyan, white)
     // does not hold.
-    QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > GreenPixels(playing) + 300 * scale * scale, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > GreenPixels(playing) + 300 * scale * scale,
+                             kWindowTimeoutMs);
     shot("live-text");
 
     // The close button of the live preview, from the window's top left corner.
@@ -919,8 +973,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
 
     // The preview closed: its video stream and the device's socket (both opened with the
     // preview) end, and the device tab stands still again.
-    QVERIFY(AwaitServedSince(run, screen, previewMark, press(in(kFromTopLeft, kPreviewClose)), "the preview closed",
-                        {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
+    QVERIFY(AwaitServedSince(
+        run, screen, previewMark,
+        press(in(Qt::AlignLeft | Qt::AlignVCenter, kPreviewClose - QPoint(0, kPlacesHeight / 2))),
+        "the preview closed",
+        {QStringLiteral("/vtry_transaction_task/"), QStringLiteral("/vtry_webstream_task/")}));
     // Add opens the wizard over the window, on its server step (the servers listed; the encodings
     // and the cameras to pair come with it); it is what changed below the taskbar.
     auto openWizard = [&](QPoint *corner) {
@@ -945,9 +1002,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     if (scale == 2) {
         // Add: on this central host the server step first; the host chosen, Next.
         QVERIFY(openWizard(&wizard));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
-        QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
-                            "the information step", informationLoads));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); },
+                             "the host chosen"));
+        QVERIFY(AwaitServed(
+            run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
+            "the information step", informationLoads));
         // A name the host's devices have already is refused where it was typed: the step stays,
         // its warning (in red) names the field, and the name is kept.
         const QImage noWarning = grabWizard(kWizardWarning);
@@ -955,14 +1014,16 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(typeText(QStringLiteral("Till 1")));
         QVERIFY(screen.Still("the name typed"));
         const QImage typed = grabWizard(kWizardNameField);
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the name refused"));
+        QVERIFY(
+            screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the name refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(noWarning, grabWizard(kWizardWarning)));
         QVERIFY(redPixels(grabWizard(kWizardWarning)) > 40 * scale * scale);
         shot("add-refused");
         QVERIFY(!storedDevice("Front till").isObject());
         // A free name and the web-API connector (no data definition): Next goes to the display step.
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardConnector)); }, "the type list"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardConnector)); },
+                             "the type list"));
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardWebApiItem)); },
                              "the web API chosen"));
         QVERIFY(retype(inWizard(kWizardName), QStringLiteral("Front till")));
@@ -973,13 +1034,16 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // picture: on a busy machine the screen changed first with Next's hover, and a Finish
         // pressed then was the information step's Next.
         const int greenBefore = GreenPixels(grab(below));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step"));
-        QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > greenBefore + 300 * scale * scale, kWindowTimeoutMs);
+        QVERIFY(
+            screen.After([&] { return RunClientSession::Press(inWizard(kWizardNext)); }, "the display step"));
+        QTRY_VERIFY_WITH_TIMEOUT(GreenPixels(grab(below)) > greenBefore + 300 * scale * scale,
+                                 kWindowTimeoutMs);
         QVERIFY(screen.Still("the paired camera loaded"));
         shot("add-display");
         // Finish: the wizard closes, the list counts one device more and the server holds it as
         // the wizard set it up.
-        const QImage counted = grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
+        const QImage counted =
+            grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()));
         QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
                             "the wizard closed",
                             {QStringLiteral("BORV.Vantory.Transactions.Device.Save"), deviceEnum}));
@@ -987,9 +1051,10 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         const Json::Value added = storedDevice("Front till");
         QCOMPARE(added["connector"].asInt(), 2);
         QCOMPARE(added["crv_id"].asInt(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ScreenWatch::Differs(counted, grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()),
-                                                                             kAllStatusCount.size()))),
-                                 kWindowTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ScreenWatch::Differs(
+                counted, grab(QRect(in(kFromTopLeft, kAllStatusCount.topLeft()), kAllStatusCount.size()))),
+            kWindowTimeoutMs);
         shot("added");
 
         // The Advanced tab: "in sync" saved, which the server then holds for the host.
@@ -998,9 +1063,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                             {QStringLiteral("BORV.Vantory.Transactions.Transaction.GetAdvancedConf")}));
         QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 1);
         QVERIFY(screen.After(press(in(kFromTopLeft, kInSyncChoice)), "in sync chosen"));
-        QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kAdvancedSave))));
-        QTRY_COMPARE_WITH_TIMEOUT(run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 2,
-                                  kWindowTimeoutMs);
+        QVERIFY(RunClientSession::Press(
+            at(in(Qt::AlignLeft | Qt::AlignBottom, kAdvancedSave - QPoint(0, kPlacesHeight)))));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run.SimControl(QStringLiteral("transactions_settings"))["advanced"]["0"].asInt(), 2,
+            kWindowTimeoutMs);
         QVERIFY(screen.Still("the display mode saved"));
         shot("advanced-saved");
     }
@@ -1009,23 +1076,28 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         // The wizard with a name typed: its close asks; No keeps the wizard and the name, Yes
         // closes it and nothing is added.
         QVERIFY(openWizard(&wizard));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); }, "the host chosen"));
-        QVERIFY(AwaitServed(run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
-                            "the information step", informationLoads));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardHostRow)); },
+                             "the host chosen"));
+        QVERIFY(AwaitServed(
+            run, screen, [&] { return RunClientSession::Press(inWizard(kWizardNext)); },
+            "the information step", informationLoads));
         const double blank = RunClientSession::DarkShare(grabWizard(kWizardNameField), 150);
         QVERIFY(RunClientSession::Press(inWizard(kWizardName)));
         QVERIFY(typeText(QStringLiteral("Spare")));
         QVERIFY(screen.Still("the name typed"));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "the leave question"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); },
+                             "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
         shot("add-leave");
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveNo)); }, "the question gone"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveNo)); },
+                             "the question gone"));
         QVERIFY(screen.Still("the wizard kept"));
         // The name still there (its text, more than a text cursor's line).
         QVERIFY(RunClientSession::DarkShare(grabWizard(kWizardNameField), 150) > blank + 0.02);
         QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardClose)); }, "asked again"));
         QVERIFY(screen.Still("the question drawn again"));
-        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); }, "the wizard closed"));
+        QVERIFY(screen.After([&] { return RunClientSession::Press(inWizard(kWizardLeaveYes)); },
+                             "the wizard closed"));
         QVERIFY(screen.Still("the list again"));
         QVERIFY(!storedDevice("Spare").isObject());
 
@@ -1046,13 +1118,18 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                                     QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab"));
         QVERIFY(screen.Still("the archive tab drawn"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)), "the other server's settings",
-                            lobbyLoads));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings", hostLoads));
-        const QRect status(in(kFromTopLeft, kArchiveStatus.topLeft()), kArchiveStatus.size());
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)),
+                            "the other server's settings", lobbyLoads));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings",
+                            hostLoads));
+        const QRect status(
+            in(Qt::AlignLeft | Qt::AlignBottom, kArchiveStatus.topLeft() - QPoint(0, kPlacesHeight)),
+            kArchiveStatus.size());
         const QImage quiet = grab(status);
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveSave)), "the save refused"));
+        QVERIFY(
+            screen.After(press(in(Qt::AlignLeft | Qt::AlignBottom, kArchiveSave - QPoint(0, kPlacesHeight))),
+                         "the save refused"));
         QVERIFY(screen.Still("the refusal said"));
         QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
         QVERIFY(redPixels(grab(status)) > 40 * scale * scale);
@@ -1060,11 +1137,12 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QCOMPARE(settingsCalls("SetArchiveConf"), 0);
         // Archiving turned off, the save goes through: the server keeps 120 days of logs.
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveDestination)), "archiving off"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveSave)), "the settings saved",
-                            {QStringLiteral("BORV.Vantory.Transactions.Transaction.SetArchiveConf")}));
+        QVERIFY(AwaitServed(
+            run, screen, press(in(Qt::AlignLeft | Qt::AlignBottom, kArchiveSave - QPoint(0, kPlacesHeight))),
+            "the settings saved", {QStringLiteral("BORV.Vantory.Transactions.Transaction.SetArchiveConf")}));
         QTRY_COMPARE_WITH_TIMEOUT(
-            run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(), 120,
-            kWindowTimeoutMs);
+            run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["log_kept_days"].asInt(),
+            120, kWindowTimeoutMs);
         const Json::Value saved = run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"];
         QCOMPARE(saved["archive"].asBool(), false);
         QCOMPARE(saved["video_kept_days"].asInt(), 30);
@@ -1076,13 +1154,17 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveVideoDays)), QStringLiteral("45")));
         QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the leave question"));
         QVERIFY(screen.Still("the question drawn"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLeaveYes)), "the other server's settings",
-                            lobbyLoads));
+        QVERIFY(AwaitServed(
+            run, screen,
+            press(in(Qt::AlignLeft | Qt::AlignVCenter, kArchiveLeaveYes - QPoint(0, kPlacesHeight / 2))),
+            "the other server's settings", lobbyLoads));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings again",
                             hostLoads));
         QVERIFY(!ScreenWatch::Differs(savedRules, grab(rules)));
         QCOMPARE(settingsCalls("SetArchiveConf"), 1);
-        QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"].asInt(), 30);
+        QCOMPARE(run.SimControl(QStringLiteral("transactions_settings"))["archive"]["0"]["video_kept_days"]
+                     .asInt(),
+                 30);
         shot("archive-reverted");
     }
 }

@@ -348,6 +348,37 @@ class FixtureTest(AioHTTPTestCase):
             self.assertTrue(any(missing in p for p in found), (missing, found))
         self.assertFalse(any("987659" in p or "987660" in p for p in found), found)
 
+    async def test_a_reference_to_a_missing_camera_or_server_is_named(self):
+        """Each place that names a camera: one of a camera no list holds, and one of a camera on a
+        server the server does not have, are named; the fixture's own are not."""
+        def layout(state, camera, server):
+            state["liveview_layouts"]["layouts"][1]["Channels"].append(
+                {"itemType": 0, "location": 9, "idOnHost": camera, "id": camera, "crvId": server, "name": ""})
+
+        def emap(state, camera, server):
+            state["emap_load"]["maps"][0]["item"].append({"type": 0, "crvId": server, "uniqueId": 77, "id": camera,
+                                                          "name": "", "x": 1, "y": 1})
+
+        def listed_map(state, camera, server):
+            state["sources"]["emaps"][0].setdefault("item", []).append(
+                {"type": 0, "crvId": server, "uniqueId": 78, "id": camera, "name": "", "x": 1, "y": 1})
+
+        def rule(state, camera, server):
+            state["action_rule"]["rules"][0]["actions"].append(
+                {"id": 98, "actSrc": 0, "actId": 4, "actCrvId": server, "actDevId": camera, "actDevName": ""})
+
+        def result(state, camera, server):
+            state["va_results"]["tasks"].append({"id": 986, "name": "Far zone", "owner_crv_id": server,
+                                                 "camera_id": camera})
+
+        for place in (layout, emap, listed_map, rule, result):
+            for camera, server, named in ((987661, 0, "987661"), (1, 77, "server 77")):
+                with self.subTest(place=place.__name__, camera=camera, server=server):
+                    state = State(DATA_DIR)
+                    place(state, camera, server)
+                    found = check.problems(state)
+                    self.assertTrue(any(named in p for p in found), found)
+
     async def test_every_place_that_names_a_camera_uses_the_camera_lists_name(self):
         listed = {c["id"]: c["name"] for c in State(DATA_DIR)["camera_list"]["cameras"] if not c.get("ownerCrvId")}
         self.assertEqual(listed[1], "Lobby")
@@ -359,6 +390,10 @@ class FixtureTest(AioHTTPTestCase):
                             if e.get("type") == 0 and e.get("objId") == 1 and not e.get("groupId")), "objId", "name"),
             (lambda s: s["task_queue"]["intercom"], "camId", "camName"),
             (lambda s: s["cameras"]["cameras"][0], "id", "name"),
+            (lambda s: next(i for m in s["emap_load"]["maps"] for i in m["item"] if i["type"] == 0
+                            and not i["crvId"]), "id", "name"),
+            (lambda s: next(c for l in s["liveview_layouts"]["layouts"] for c in l["Channels"]
+                            if c["itemType"] == 0 and not c["crvId"]), "idOnHost", "name"),
         ]
         for place, key, member in places:
             with self.subTest(member=member):

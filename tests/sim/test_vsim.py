@@ -261,6 +261,18 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual(later.user("operator")["personalSettings"], {"Desktop": {"helpOnLaunch": False}})
         later.reset()
         self.assertEqual(later.user("admin")["personalSettings"]["TutorialShowed"], {"Desktop": True})
+        # A kept document that says otherwise than the given one: the given members hold at the
+        # start of every run, at every depth, and the rest of the kept document stays.
+        _, body, _ = await self.entry("BORV.Vantory.PersonalSettings.Image", "Save", 1,
+                                      form(data={"Desktop": {"helpOnLaunch": True, "restoreParams": [1]}},
+                                           clientType=7), cookies=admin)
+        self.assertTrue(json.loads(body)["success"])
+        given = State(DATA_DIR)
+        given.set_user_settings({"Desktop": {"helpOnLaunch": False}})
+        given.keep_user_settings_in(path)
+        self.assertEqual(given.user("admin")["personalSettings"],
+                         {"Desktop": {"helpOnLaunch": False, "restoreParams": [1]},
+                          "TutorialShowed": {"Desktop": True}})
         # Another data folder keeps its own documents in the same file.
         other = os.path.join(folder, "data")
         shutil.copytree(DATA_DIR, other)

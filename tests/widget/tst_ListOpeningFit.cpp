@@ -1,7 +1,7 @@
 // A list app's opening size: how tall a view's rows are (lists, trees with open and closed
 // groups, tables, hidden rows), and the window that opens at its least size, grows with the rows
 // of its first loads until every row shows or the desktop is full (moving up to stay on it),
-// never shrinks on its own and stops once the user sizes it.
+// never shrinks on its own and stops once the user sizes it or presses a button or key in it.
 
 #include <QHeaderView>
 #include <QLabel>
@@ -78,6 +78,8 @@ private slots:
     void opensAtTheRowsOfItsFirstLoads();
     void growsNoHigherThanTheDesktop();
     void neverShrinksAndStopsOnceTheUserSizesIt();
+    void staysWhereItIsOnceTheUserPressesInIt_data();
+    void staysWhereItIsOnceTheUserPressesInIt();
     void aWindowThatIsNoListAppKeepsItsSize();
 };
 
@@ -210,6 +212,44 @@ void tst_ListOpeningFit::neverShrinksAndStopsOnceTheUserSizesIt()
     AddRows(&app->model, 30);
     QCoreApplication::processEvents();
     QCOMPARE(app->height(), fitted);
+}
+
+void tst_ListOpeningFit::staysWhereItIsOnceTheUserPressesInIt_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("a click on its list") << QStringLiteral("list click") << true;
+    QTest::newRow("a key on its list") << QStringLiteral("list key") << true;
+    QTest::newRow("a click in another window") << QStringLiteral("other click") << false;
+}
+
+// A user who works in the window (a category or a row clicked, a key typed) has it stay where
+// it is: later loads do not grow or move it under the pointer. A press elsewhere does not count.
+void tst_ListOpeningFit::staysWhereItIsOnceTheUserPressesInIt()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, stops);
+    FrameFixture frame;
+    auto *app = new ListWindow(frame.Screen(0));
+    const QRect desktop = frame.Screen(0)->GetDesktopRect();
+    app->GetOpeningSize(desktop);
+    app->setGeometry(QRect(desktop.topLeft() + QPoint(20, 20), QSize(400, 300)));
+    app->Show(nullptr);
+    AddRows(&app->model, 4);
+    QCoreApplication::processEvents();
+    QListView other;
+    other.resize(100, 100);
+    if (press == QLatin1String("list click")) {
+        QTest::mouseClick(app->list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    } else if (press == QLatin1String("list key")) {
+        QTest::keyClick(app->list, Qt::Key_Down);
+    } else {
+        QTest::mouseClick(other.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    const QRect before = app->geometry();
+    AddRows(&app->model, 30);
+    QCoreApplication::processEvents();
+    QCOMPARE(app->geometry() == before, stops);
 }
 
 void tst_ListOpeningFit::aWindowThatIsNoListAppKeepsItsSize()

@@ -1,11 +1,13 @@
 #include "widget/window/ListOpeningFit.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QTableView>
 #include <QTreeView>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -93,6 +95,11 @@ QSize ListOpeningFit::OpeningSize(const QRect &desktop)
         size = size.boundedTo(desktop.size());
     }
     m_bound = desktop.isValid() ? desktop.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!m_following) {
+        // The user's first press in the window ends the fit: a window does not move under
+        // the pointer of someone working in it.
+        qApp->installEventFilter(this);
+    }
     m_following = true;
     // Lists hidden at the opening (a page that shows its list once loaded) are followed too.
     for (QAbstractItemView *view : ListsOf(m_window, false)) {
@@ -106,6 +113,9 @@ QSize ListOpeningFit::OpeningSize(const QRect &desktop)
 
 void ListOpeningFit::Stop()
 {
+    if (m_following) {
+        qApp->removeEventFilter(this);
+    }
     m_following = false;
     for (QAbstractItemModel *model : qAsConst(m_models)) {
         disconnect(model, nullptr, this, nullptr);
@@ -196,9 +206,17 @@ void ListOpeningFit::FitNow()
 
 bool ListOpeningFit::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
     // The window, or one of its lists, shows.
-    if (event->type() == QEvent::Show && m_following) {
+    if (type == QEvent::Show && m_following && (watched == m_window || m_views.contains(watched))) {
         Schedule();
+    }
+    // A press of the user's in the window (its header, a list, a button): the window stays
+    // where it is from now on.
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && m_following && m_window &&
+        watched->isWidgetType() &&
+        (watched == m_window || m_window->isAncestorOf(static_cast<QWidget *>(watched)))) {
+        Stop();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,16 +2,19 @@
 
 problems(state) names, one line each, what the fixture files say that the server cannot hold:
 - a camera, I/O module or speaker on a recording server the server does not have (the host is
-  0; its recording servers those of stores.json "slavecrv" and cms.json);
-- a host camera that a live-view layout, an e-map, a privilege profile's grant or an analytics
-  task names, and that no camera list of the server holds (the camera list app's, the source
-  set's, the camera editor's records);
+  0; its recording servers those of stores.json "slavecrv" and cms.json), and a layout channel,
+  an e-map item, a rule's event or action or an analytics result that names a camera on such a
+  server;
+- a host camera that a layout (the source set's and the live view's set), an e-map item, a
+  privilege profile's grant or an analytics task names, and that no camera list of the server
+  holds (the camera list app's, the source set's, the camera editor's records);
 - a host I/O module or speaker that a grant names and no list holds;
 - a host camera that an action rule's event or action names, or that an analytics result's task
   watches (data/va_results.json), and that no camera list holds;
 - a host camera called by another name than the camera list's (data/camera_list.json, the one
   name of each camera) where a list of cameras, the camera editor's record, the rule editor's
-  devices, a rule's event or action, a grant or the intercom push names it.
+  devices, a rule's event or action, a grant, an e-map item, a live-view layout channel or the
+  intercom push names it.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -124,10 +127,37 @@ def _named_cameras(state):
             if isinstance(entry, dict) and entry.get("type") == 0 and not entry.get("groupId"):
                 yield (f"user_privilege: profile {profile.get('id')}'s grant of camera {entry.get('objId')}",
                        entry.get("objId"), entry.get("name"))
+    for where, item in _emap_cameras(state):
+        if not item.get("crvId"):
+            yield f"{where} camera {item.get('id')}", item.get("id"), item.get("name")
+    for where, channel in _layout_cameras(state, ("liveview_layouts",)):
+        if not channel.get("crvId"):
+            yield f"{where} camera {channel.get('idOnHost')}", channel.get("idOnHost"), channel.get("name")
     intercom = (state.get("task_queue") or {}).get("intercom")
     if isinstance(intercom, dict):
         yield f"task_queue: the intercom push of camera {intercom.get('camId')}", intercom.get("camId"), \
             intercom.get("camName")
+
+
+def _emap_cameras(state):
+    """(where, item) of every camera item of a map (the maps "Load" serves and the e-map list's)."""
+    maps = [("emap_load", m) for m in (state.get("emap_load") or {}).get("maps", [])]
+    maps += [("sources", m) for m in (state.get("sources") or {}).get("emaps", [])]
+    for name, record in maps:
+        for item in record.get("item", []) if isinstance(record, dict) and isinstance(record.get("item"), list) else []:
+            if isinstance(item, dict) and item.get("type") == 0 and not item.get("removed"):
+                yield f"{name}: map {record.get('id')}'s", item
+
+
+def _layout_cameras(state, files=("sources", "liveview_layouts")):
+    """(where, channel) of every camera channel of a layout (the source set's, the live view's)."""
+    for name in files:
+        data = state.get(name) or {}
+        layouts = data.get("layouts", []) + (data.get("tl_layouts", []) if name == "sources" else [])
+        for layout in layouts if isinstance(layouts, list) else []:
+            for channel in layout.get("Channels", []) if isinstance(layout, dict) else []:
+                if isinstance(channel, dict) and channel.get("itemType") == 0 and not channel.get("removed"):
+                    yield f"{name}: layout {layout.get('id')}'s", channel
 
 
 def problems(state) -> List[str]:
@@ -140,12 +170,21 @@ def problems(state) -> List[str]:
                 out.append(f"{name}: camera {record.get('id')} is on server {owner}, which the server does not have")
     cameras = _host_cameras(state)
     sources = state.get("sources") or {}
-    for layout in sources.get("layouts", []) + sources.get("tl_layouts", []):
-        for channel in layout.get("Channels", []) if isinstance(layout, dict) else []:
-            if (isinstance(channel, dict) and channel.get("itemType") == 0 and not channel.get("crvId")
-                    and not channel.get("removed") and _int(channel.get("idOnHost")) not in cameras | {None}):
-                out.append(f"sources: layout {layout.get('id')} shows camera {channel.get('idOnHost')}, "
-                           "which no camera list holds")
+
+    def on_server(where, server):
+        if _int(server) is not None and server not in servers:
+            out.append(f"{where} is on server {server}, which the server does not have")
+
+    for where, channel in _layout_cameras(state):
+        if channel.get("crvId"):
+            on_server(f"{where} camera {channel.get('idOnHost')}", channel.get("crvId"))
+        elif _int(channel.get("idOnHost")) not in cameras | {None}:
+            out.append(f"{where} camera {channel.get('idOnHost')} is in no camera list")
+    for where, item in _emap_cameras(state):
+        if item.get("crvId"):
+            on_server(f"{where} camera {item.get('id')}", item.get("crvId"))
+        elif _int(item.get("id")) not in cameras | {None}:
+            out.append(f"{where} camera {item.get('id')} is in no camera list")
     for task in (sources.get("iva") or {}).get("task", []):
         if isinstance(task, dict) and not task.get("owner_ds_id") and not task.get("removed") \
                 and _int(task.get("camera_id")) not in cameras | {None, 0}:
@@ -158,12 +197,18 @@ def problems(state) -> List[str]:
         devices = [(e, "evtSrc", "evtCrvId", "evtDevId", "event") for e in rule.get("events", []) or []] + \
             [(a, "actSrc", "actCrvId", "actDevId", "action") for a in rule.get("actions", []) or []]
         for record, source, server, device, what in devices:
+            if isinstance(record, dict) and record.get(source) == 0 and record.get(server) \
+                    and not record.get("removed"):
+                on_server(f"action_rule: rule {rule.get('id')}'s {what} camera {record.get(device)}",
+                          record.get(server))
             if (isinstance(record, dict) and record.get(source) == 0 and not record.get(server)
                     and not record.get("removed") and _int(record.get(device)) not in cameras | {None, 0}
                     and _int(record.get(device)) > 0):
                 out.append(f"action_rule: rule {rule.get('id')}'s {what} names camera {record.get(device)}, "
                            "which no camera list holds")
     for task in (state.get("va_results") or {}).get("tasks", []):
+        if isinstance(task, dict) and task.get("owner_crv_id") and not task.get("removed"):
+            on_server(f"va_results: the results of task {task.get('id')}", task.get("owner_crv_id"))
         if (isinstance(task, dict) and not task.get("owner_crv_id") and not task.get("removed")
                 and _int(task.get("camera_id")) not in cameras | {None, 0}):
             out.append(f"va_results: the results of task {task.get('id')} are of camera {task.get('camera_id')}, "
