@@ -29,6 +29,10 @@ constexpr int kGap = 2;
 constexpr int kSideGap = 4;
 // Kept free between the note and its window's edge.
 constexpr int kMargin = 4;
+// Beside the field a reason too long for one line wraps onto as many as this, where its room
+// there is at least kMinSideWidth wide; else the note goes below the field.
+constexpr int kMaxSideLines = 3;
+constexpr int kMinSideWidth = 120;
 
 // What a field emits when the user changes it; each one the field has is followed.
 const char *const kChangeSignals[] = {
@@ -262,9 +266,25 @@ void BorvFieldReason::Place()
         }
         right = std::max(right, inTheWay->mapTo(host, QPoint(inTheWay->width(), 0)).x() + kGap + kSideGap);
     }
+    // Beside it on a few lines where one line does not fit: below it the note would cover the
+    // next row's field.
+    QRect wrapped;
+    const int roomRight = host->width() - kMargin - right;
+    if (!free && roomRight >= kMinSideWidth && roomRight < natural) {
+        const int height = heightAt(roomRight);
+        if (height <= kMaxSideLines * oneLine) {
+            const QRect place(right, std::max(kMargin, field.top() + (field.height() - height) / 2), roomRight, height);
+            if (!InTheWay(host, beside, place)) {
+                wrapped = place;
+            }
+        }
+    }
     if (free) {
         setFixedSize(natural, oneLine);
         move(right, top);
+    } else if (wrapped.isValid()) {
+        setFixedSize(wrapped.size());
+        move(wrapped.topLeft());
     } else {
         // Else below it (above where the window has no room below), as wide as the field or
         // as the text needs, within the window.
