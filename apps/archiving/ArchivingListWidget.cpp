@@ -1,6 +1,7 @@
 #include "apps/archiving/ArchivingListWidget.h"
 
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -144,9 +145,9 @@ void ArchivingListWidget::InitButtonBar()
     m_addBtn = AddBarButton(&BorvTaskListWidget::SlotAdd);
     m_deleteBtn = AddBarButton(&BorvTaskListWidget::SlotPreDel);
     m_editMenu = new BorvMenuButton(m_buttonBar);
-    m_editEntry = new BorvButton;
+    m_editEntry = new QPushButton;
     connect(m_editEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotEdit);
-    m_batchEntry = new BorvButton;
+    m_batchEntry = new QPushButton;
     connect(m_batchEntry, &QAbstractButton::clicked, this, &ArchivingListWidget::SlotBatchEdit);
     m_editMenu->UpdateBtnList({m_editEntry, m_batchEntry});
     m_buttonBar->AddButton(m_editMenu);

@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPointer>
+#include <QPushButton>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
@@ -40,7 +41,6 @@ class ArchBatchEditWizard;
 class ArchivingAppIcon;
 class ArchivingEditor;
 class ArchivingListDelegate;
-class BorvButton;
 class BorvHintPanel;
 class BorvListDelegate;
 class BorvMenuButton;
@@ -125,8 +125,8 @@ public:
     // The hint shown in place of a list without tasks, made when first shown or asked for.
     BorvHintPanel *GetEmptyHint();
     BorvMenuButton *GetEditMenu() const { return m_editMenu; }
-    BorvButton *GetEditEntry() const { return m_editEntry; }
-    BorvButton *GetBatchEntry() const { return m_batchEntry; }
+    QPushButton *GetEditEntry() const { return m_editEntry; }
+    QPushButton *GetBatchEntry() const { return m_batchEntry; }
     // The launch icons: recordings, timeline, bandwidth control; and the widget holding them.
     // They are made when one task is first selected (or asked for here): until then the tab
     // shows its empty look without them.
@@ -198,8 +198,8 @@ private:
     void UpdateCurSpeedLimits();
 
     BorvMenuButton *m_editMenu = nullptr;
-    BorvButton *m_editEntry = nullptr;
-    BorvButton *m_batchEntry = nullptr;
+    QPushButton *m_editEntry = nullptr;
+    QPushButton *m_batchEntry = nullptr;
     BorvScrollArea *m_appScroll = nullptr;
     QWidget *m_appHolder = nullptr;
     ArchBatchEditHelper *m_batchHelper = nullptr;

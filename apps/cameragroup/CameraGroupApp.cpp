@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStandardItem>
@@ -27,9 +28,11 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/button/BorvButton.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -38,6 +41,8 @@ namespace CameraGroupAppFile {
 
 const char kApi[] = "BORV.Vantory.Camera.Group";
 const int kVersion = 1;
+// The group list's width; its buttons are fitted into it.
+const int kGroupListWidth = 218;
 const int kRoleIndex = Qt::UserRole;
 const int kRoleGroupId = Qt::UserRole + 1;
 const int kRoleSortId = 1466;
@@ -107,8 +112,17 @@ void CameraGroupApp::BuildUi()
     contentLayout->setSpacing(0);
 
     m_groupList = new BorvAddDelGridPanel(content, false, QStringLiteral("cam_group"));
-    m_groupList->setFixedWidth(218);
+    m_groupList->setFixedWidth(CameraGroupAppFile::kGroupListWidth);
     m_groupList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The add and delete buttons share what the list's width leaves beside the sort button, so
+    // that the last button stands the bar's spacing away from the shadow instead of against it.
+    if (QLayout *bar = m_groupList->GetSortBtn()->parentWidget()->layout()) {
+        const int spacing = bar->spacing();
+        const int buttonWidth = (CameraGroupAppFile::kGroupListWidth - m_groupList->GetSortBtn()->width() - 3 * spacing) / 2;
+        m_groupList->GetAddBtn()->setFixedWidth(buttonWidth);
+        m_groupList->GetDelBtn()->setFixedWidth(buttonWidth);
+        bar->setContentsMargins(0, 0, spacing, 0);
+    }
     m_groupList->GetListView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_groupList->SetBtnEnabled(true, false, false);
     m_viewport = m_groupList->GetListView()->viewport();

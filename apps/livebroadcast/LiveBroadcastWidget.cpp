@@ -220,6 +220,12 @@ void LiveBroadcastWidget::BuildUi()
     InitFldset(m_StatusSet, statusContent, true);
     InitFldset(m_SettingSet, settingContent, true);
     InitFldset(m_SourceSet, sourceContent, true);
+    // The wrapped description and format note take the lines their width needs: each set's
+    // height follows its width. At the height of the contents' first size hint the path and key
+    // fields were squeezed together to pay for the description's second line.
+    for (BorvFieldSet *set : {m_StatusSet, m_SettingSet, m_SourceSet}) {
+        set->EnabledHfwSupport();
+    }
     column->addWidget(m_StatusSet);
     column->addWidget(m_SettingSet);
     column->addWidget(m_SourceSet);

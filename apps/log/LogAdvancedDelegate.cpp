@@ -36,7 +36,8 @@ void LogAdvancedDelegate::PaintItem(QPainter *painter, QRect rect, const QModelI
     }
     const int padding = GetSkinInstance()->GetInt(SKIN_MODULE::LOG, SKIN_LOG::LOG_DELEGATE_TEXT_LEFT_PADDING);
     QRect text = rect;
-    text.setLeft(rect.left() + padding);
+    // A log type's name stands under its group's name, right of the group's arrow.
+    text.setLeft(rect.left() + (index.column() == 0 ? qMax(padding, m_GroupIconWidth) : padding));
     painter->save();
     painter->setPen(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
     const QString shown =

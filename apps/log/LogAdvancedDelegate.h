@@ -1,8 +1,9 @@
 #pragma once
 // The row painter of the log centre's "Rules" table: group rows as every grid paints them, cells
 // marked as check boxes (role 257) through the check-box helper, other cells as their tooltip
-// text, indented by the skin's text padding and elided on the right. A click toggles a check box
-// first (the helper emits SigToggled), then reaches the grid's group handling. GUI thread only.
+// text, indented by the skin's text padding (in the first column, to the group names' start) and
+// elided on the right. A click toggles a check box first (the helper emits SigToggled), then
+// reaches the grid's group handling. GUI thread only.
 
 #include "widget/itemview/BorvGridDelegate.h"
 

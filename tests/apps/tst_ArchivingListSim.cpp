@@ -7,7 +7,9 @@
 // archives, a refusal shown), the open editor reused, and each launch icon opening its window;
 // batch edits of two tasks and of all with the progress box, and each way a job ends (100, past
 // 100, a stall on the helper's clock, a failed poll, a refused apply).
+#include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -52,12 +54,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
+#include "widget/button/BorvButtonBar.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvMenu.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/progress/BorvProgressWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -89,6 +93,7 @@ private slots:
     void opensShowingEveryRow_data();
     void opensShowingEveryRow();
     void applicationsPanelHoldsItsIconsOnly();
+    void barMenusDrawTheirRowsAsMenuRows();
 
 private:
     // iconsFirst makes the launch icons before the window is first shown.
@@ -745,6 +750,40 @@ void tst_ArchivingListSim::applicationsPanelHoldsItsIconsOnly()
              qPrintable(QStringLiteral("%1 px of panel below icons %2 px high")
                             .arg(viewport.height() - iconsBottom)
                             .arg(iconHeight)));
+}
+
+// The Edit and Enable menus of the button bar draw their entries as every menu of the client
+// does, flat rows on the menu's ground, not as the bar's boxed buttons: a row's left edge is
+// the colour of its inside.
+void tst_ArchivingListSim::barMenusDrawTheirRowsAsMenuRows()
+{
+    QVERIFY(SignInAndOpen());
+    ArchivingListWidget *list = m_window->GetListWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(Select({81}), kWaitMs);
+    const QList<BorvMenuButton *> buttons = list->GetButtonBar()->findChildren<BorvMenuButton *>();
+    QVERIFY(buttons.size() >= 2);
+    int rows = 0;
+    for (BorvMenuButton *button : buttons) {
+        QWidget *menu = button->GetMenu();
+        QVERIFY(menu);
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (QPushButton *row : menu->findChildren<QPushButton *>()) {
+            if (!row->isVisible()) {
+                continue;
+            }
+            const QImage image = row->grab().toImage();
+            const int y = image.height() / 2;
+            QVERIFY2(image.pixel(0, y) == image.pixel(4, y) && image.pixel(4, 0) == image.pixel(4, 4),
+                     qPrintable(QStringLiteral("\"%1\" of \"%2\" is framed: edge #%3, inside #%4")
+                                    .arg(row->text(), button->text())
+                                    .arg(image.pixel(0, y), 0, 16)
+                                    .arg(image.pixel(4, y), 0, 16)));
+            ++rows;
+        }
+        menu->hide();
+    }
+    QVERIFY(rows >= 4);
 }
 
 QTEST_MAIN(tst_ArchivingListSim)

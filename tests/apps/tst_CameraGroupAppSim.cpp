@@ -261,6 +261,17 @@ void tst_CameraGroupAppSim::openLoadsAndSelects()
         QVERIFY2(label->x() >= 8, qPrintable(QStringLiteral("%1 at %2").arg(label->text()).arg(label->x())));
     }
     QVERIFY2(m_app->GetNameEdit()->y() >= 8, qPrintable(QString::number(m_app->GetNameEdit()->y())));
+    // The list's three buttons lie inside it, the last one as far from the splitter's shadow as
+    // the buttons are from each other (it stood against it, its right edge lost in the shadow).
+    BorvAddDelGridPanel *panel = m_app->GetGroupList();
+    const QWidget *sort = panel->GetSortBtn();
+    const int spacing = sort->parentWidget()->layout()->spacing();
+    QCOMPARE(panel->width(), 218);
+    QCOMPARE(panel->GetAddBtn()->mapTo(panel, QPoint(0, 0)).x(), 0);
+    const int sortRight = sort->mapTo(panel, QPoint(sort->width(), 0)).x();
+    QVERIFY2(panel->width() - sortRight >= spacing,
+             qPrintable(QStringLiteral("sort button ends at %1 in a list %2 px wide").arg(sortRight).arg(panel->width())));
+    QVERIFY(panel->GetDelBtn()->geometry().right() < sort->geometry().left());
 
     // Showing another group fills the editor with it; it differs from the others' names.
     ClickRow(1);

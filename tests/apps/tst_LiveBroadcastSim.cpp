@@ -5,6 +5,7 @@
 // saves, and the connection state pushed by the server's event.
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +84,8 @@ private slots:
     void descriptionFloorMovesNothing_data();
     void descriptionFloorMovesNothing();
     void formKeepsTheInset();
+    void fieldsKeepTheirHeightAndGap_data();
+    void fieldsKeepTheirHeightAndGap();
     void screenshots();
 
 private:
@@ -524,6 +527,38 @@ void tst_LiveBroadcastSim::formKeepsTheInset()
         ++checked;
     }
     QVERIFY(checked >= 8);
+}
+
+// The RTMP path and key fields keep their own height with the grid's spacing between them, as
+// the camera and profile boxes below do (the description's second line squeezed them into one
+// block with no gap).
+void tst_LiveBroadcastSim::fieldsKeepTheirHeightAndGap_data()
+{
+    descriptionFloorMovesNothing_data();
+}
+
+void tst_LiveBroadcastSim::fieldsKeepTheirHeightAndGap()
+{
+    QFETCH(int, width);
+    QVERIFY(Open());
+    m_app->resize(width, 640);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QList<QWidget *> stacked = {m_app->GetRtmpPathEdit(), m_app->GetKeyEdit(), m_app->GetCameraCombo(),
+                                      m_app->GetStmProfileCombo()};
+    for (QWidget *field : stacked) {
+        QVERIFY2(field->height() >= field->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(field->height()).arg(field->sizeHint().height())));
+    }
+    const QRect path(m_app->GetRtmpPathEdit()->mapTo(m_app, QPoint(0, 0)), m_app->GetRtmpPathEdit()->size());
+    const QRect key(m_app->GetKeyEdit()->mapTo(m_app, QPoint(0, 0)), m_app->GetKeyEdit()->size());
+    const QRect camera(m_app->GetCameraCombo()->mapTo(m_app, QPoint(0, 0)), m_app->GetCameraCombo()->size());
+    const QRect profile(m_app->GetStmProfileCombo()->mapTo(m_app, QPoint(0, 0)),
+                        m_app->GetStmProfileCombo()->size());
+    const auto *grid = qobject_cast<QGridLayout *>(m_app->GetKeyEdit()->parentWidget()->layout());
+    QVERIFY(grid && grid->verticalSpacing() > 0);
+    QCOMPARE(key.top() - path.bottom() - 1, grid->verticalSpacing());
+    QVERIFY(profile.top() - camera.bottom() - 1 >= grid->verticalSpacing());
 }
 
 void tst_LiveBroadcastSim::screenshots()

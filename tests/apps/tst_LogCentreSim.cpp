@@ -35,8 +35,10 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QMimeDatabase>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -45,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyleOptionViewItem>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -260,6 +263,7 @@ private slots:
     void keepRecordAnswers();
 
     void rulesHostTable();
+    void rulesItemsStartUnderTheirGroupName();
     void rulesSaveCommitsOnSuccess_data();
     void rulesSaveCommitsOnSuccess();
     void rulesToggleTwiceAndCheckAll();
@@ -2300,6 +2304,50 @@ QList<Json::Value> tst_LogCentreSim::SettingCalls(const char *method)
         }
     }
     return out;
+}
+
+// A log type's name starts where its group's name starts, right of the group's arrow (it stood
+// 4 px from the frame, left of the group names).
+void tst_LogCentreSim::rulesItemsStartUnderTheirGroupName()
+{
+    SignIn(true);
+    LogAdvancedWidget *rules = OpenRules();
+    QVERIFY(rules);
+    QAbstractItemModel *model = rules->GetTable()->model();
+    LogAdvancedDelegate *delegate = rules->GetDelegate();
+    QModelIndex group;
+    QModelIndex item;
+    for (int row = 0; row < model->rowCount() && !item.isValid(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (IsGroupItem(index)) {
+            group = index;
+        } else if (group.isValid() && !index.data(Qt::ToolTipRole).toString().isEmpty()) {
+            item = index;
+        }
+    }
+    QVERIFY(group.isValid() && item.isValid());
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, rules->GetTable()->columnWidth(0), 28);
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const int groupText = delegate->PaintGroupIcon(&painter, option, group).width();
+    image.fill(Qt::white);
+    delegate->paint(&painter, option, item);
+    painter.end();
+    int firstInk = -1;
+    for (int x = 0; x < image.width() && firstInk < 0; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    QVERIFY2(firstInk >= groupText, qPrintable(QStringLiteral("\"%1\" starts at %2, its group's name at %3")
+                                                   .arg(item.data(Qt::ToolTipRole).toString())
+                                                   .arg(firstInk)
+                                                   .arg(groupText)));
 }
 
 void tst_LogCentreSim::rulesHostTable()

@@ -1749,26 +1749,51 @@ private slots:
         QCOMPARE(groups.size(), 1);
     }
 
-    // Against the simulator: the profile fills the camera and I/O module pages; doors and
-    // transaction devices load on entry and again after a failure; a failed Finish keeps the
-    // wizard open; a good one sends one "SetBatchSchedule" and closes it.
+    // Against the simulator: the profile fills the camera page with every camera of the
+    // server (one added in the session too) and the I/O module page; doors and transaction
+    // devices load on entry and again after a failure; a failed Finish keeps the wizard open;
+    // a good one sends one "SetBatchSchedule" and closes it.
     void batchWizardAgainstSimulator()
     {
         QVERIFY(ResetSim());
         NewWindow();
+        Json::Value added(Json::objectValue);
+        added["camera"]["name"] = "Side Door";
+        added["camera"]["host"] = "10.0.0.77";
+        const Json::Value addedReply = m_sim.Control("POST", QStringLiteral("/__sim/cameraadd"), added);
+        QVERIFY(JsonIn(addedReply, "success", false));
+        const int sideDoor = JsonIn(addedReply["data"], "id", 0);
         auto *wizard = new NotifySettingsBatchEdit(BatchEvents({"2:3", "3:57", "7:52", "10:67", "1:54"}), 0);
         wizard->ShowAsModalWindow(m_window);
         wizard->LoadProfile();
         QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsBusy(), kWaitMs);
-        QCOMPARE(wizard->GetCameraPage()->GetRecords().size(), 7);
+        QStringList hostCameras;
+        QList<int> hostIds;
+        int gate = -1;
+        const QList<NotifyBatchEditInfo> cameras = wizard->GetCameraPage()->GetRecords();
+        for (int k = 0; k < cameras.size(); ++k) {
+            if (cameras[k].type == 0 && cameras[k].groupingId == 0) {
+                hostCameras << cameras[k].name;
+                hostIds << cameras[k].id;
+            }
+            if (cameras[k].name == QLatin1String("Gate") && cameras[k].groupingId == 3) {
+                gate = k;
+            }
+        }
+        // The host's cameras of the camera list (not the deleted "Old Lobby"), in its order.
+        QCOMPARE(hostCameras, QStringList({"Lobby", "Parking Lot", "Loading Dock", "Back Door", "Storage Room",
+                                           "Pocket Phone", "Front Intercom", "Custom Stream", "Lab", "Hall Stream",
+                                           "Front Replay", "Garden Cloud", "Reception", "Side Door"}));
+        QCOMPARE(hostIds.last(), sideDoor);
+        QVERIFY(gate > 0);
         QCOMPARE(wizard->GetIoModulePage()->GetRecords().size(), 3);
         TickEvents(wizard->GetEventPage(), {"3", "57", "52", "67", "54"});
         BorvBaseButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
         next->click();
         QCOMPARE(wizard->CurrentPage(), wizard->GetCameraPage());
-        // The host's "All cameras" (first row of its group) and camera 1005 of server 3.
+        // The host's "All cameras" (first row of its group) and camera "Gate" of server 3.
         TickRecord(wizard->GetCameraPage(), 0, true);
-        TickRecord(wizard->GetCameraPage(), 5, true);
+        TickRecord(wizard->GetCameraPage(), gate, true);
         next->click();
         QCOMPARE(wizard->CurrentPage(), wizard->GetIoModulePage());
         next->click();
@@ -1823,7 +1848,12 @@ private slots:
         const Json::Value &batch = batches[0];
         QCOMPARE(QString::fromStdString(batch["eventTypes"].asString()), QStringLiteral("3,57,52,67,54"));
         QCOMPARE(batch["filter"].asInt(), 7);
-        QCOMPARE(QString::fromStdString(batch["cameraIds"].asString()), QStringLiteral("1,2,1005"));
+        QStringList cameraIds;
+        for (int id : hostIds) {
+            cameraIds << QString::number(id);
+        }
+        cameraIds << QString::number(cameras[gate].id);
+        QCOMPARE(QString::fromStdString(batch["cameraIds"].asString()), cameraIds.join(','));
         QCOMPARE(QString::fromStdString(batch["cameraGroupIds"].asString()), QStringLiteral(""));
         QCOMPARE(QString::fromStdString(batch["ioModuleIds"].asString()), QStringLiteral("21"));
         QCOMPARE(QString::fromStdString(batch["ctrlerIds"].asString()), QStringLiteral("61"));

@@ -154,3 +154,36 @@ class EditLayoutsTest(AioHTTPTestCase):
         self.assertTrue(all(e["type"] == 4 and e["access"] is True for e in entries))
         # The camera lists of the profile are still there.
         self.assertIn("authCamList", reply["data"])
+
+    async def load_profile(self, sid, user):
+        data = {k: json.dumps(v) for k, v in {"user": user, "loadDualAuthProfile": "false"}.items()}
+        resp = await self.client.post(
+            f"{wire.ENTRY_PATH}?api=BORV.Vantory.UserPrivilege&method=LoadProfile&version=1",
+            data=data, cookies={"id": sid})
+        reply = await resp.json()
+        self.assertTrue(reply["success"], reply)
+        return reply["data"]["authCamList"]
+
+    async def test_profile_lists_every_camera_of_the_server(self):
+        """The batch edit's camera page reads this list: every camera of the camera list under
+        its server, the one added in the session among them, each server with its "every camera"
+        entry and its camera groups."""
+        admin = await self.sign_in()
+        resp = await self.client.post("/__sim/cameraadd", data=json.dumps(
+            {"camera": {"name": "Side Door", "host": "10.0.0.77"}}))
+        added = (await resp.json())["data"]["id"]
+        data = {k: json.dumps(v) for k, v in {"blFromCamList": True, "start": 0, "limit": 500}.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Camera&method=List&version=8",
+                                      data=data, cookies={"id": admin})
+        listed = (await resp.json())["data"]["cameras"]
+        entries = await self.load_profile(admin, "admin")
+        cameras = [e for e in entries if e["type"] == 0]
+        self.assertEqual(sorted((e["objId"], e["groupingId"], e["objName"]) for e in cameras),
+                         sorted((c["id"], c.get("ownerCrvId", 0), c["name"]) for c in listed))
+        self.assertGreater(len([e for e in cameras if e["groupingId"] == 0]), 2)
+        self.assertIn((added, "Side Door"), [(e["objId"], e["objName"]) for e in cameras])
+        servers = sorted({e["groupingId"] for e in cameras})
+        self.assertEqual([e["groupingId"] for e in entries if e["type"] == 2], servers)
+        self.assertEqual(sorted((e["objId"], e["groupingId"], e["objName"]) for e in entries if e["type"] == 1),
+                         [(1, 0, "Entrances"), (2, 3, "Dock")])
+        self.assertTrue(all(e["liveview"] and e["playback"] for e in cameras))

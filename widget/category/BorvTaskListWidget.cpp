@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -298,8 +299,8 @@ BorvButton *BorvTaskListWidget::AddBarButton(void (BorvTaskListWidget::*slot)())
 void BorvTaskListWidget::AddEnableMenu()
 {
     m_enableMenu = new BorvMenuButton(m_buttonBar);
-    m_enableEntry = new BorvButton;
-    m_disableEntry = new BorvButton;
+    m_enableEntry = new QPushButton;
+    m_disableEntry = new QPushButton;
     connect(m_enableEntry, &QAbstractButton::clicked, this, [this] { SlotSendWebApi(QStringLiteral("EnableTask")); });
     connect(m_disableEntry, &QAbstractButton::clicked, this,
             [this] { SlotSendWebApi(QStringLiteral("DisableTask")); });

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPointer>
+#include <QPushButton>
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
@@ -135,8 +136,8 @@ public:
     BorvButton *GetAddButton() const { return m_addBtn; }
     BorvButton *GetDeleteButton() const { return m_deleteBtn; }
     BorvMenuButton *GetEnableMenu() const { return m_enableMenu; }
-    BorvButton *GetEnableEntry() const { return m_enableEntry; }
-    BorvButton *GetDisableEntry() const { return m_disableEntry; }
+    QPushButton *GetEnableEntry() const { return m_enableEntry; }
+    QPushButton *GetDisableEntry() const { return m_disableEntry; }
     // The delete question, once it was asked.
     BorvRadioMsgWidget *GetDeleteBox() const;
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
@@ -242,8 +243,8 @@ protected:
     BorvButton *m_addBtn = nullptr;
     BorvButton *m_deleteBtn = nullptr;
     BorvMenuButton *m_enableMenu = nullptr;
-    BorvButton *m_enableEntry = nullptr;
-    BorvButton *m_disableEntry = nullptr;
+    QPushButton *m_enableEntry = nullptr;
+    QPushButton *m_disableEntry = nullptr;
     QWidget *m_container = nullptr;
     QStackedLayout *m_stack = nullptr;
     BorvCategory *m_category = nullptr;

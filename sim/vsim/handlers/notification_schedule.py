@@ -29,8 +29,14 @@ with "filterCrvIds" (an array of server ids, or its JSON text) answers the devic
 with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
 
 "LoadProfile" ("user": the account, the caller's without it) answers the fixture's "profile" with
-"authLayoutList": a type-4 entry ("objId", "name", "groupingId" 0 live view, 1 timeline, "access"
-as that account's profile grants it) per saved layout of handlers/sources.py.
+the server's own objects: "authCamList" per server of the camera list (the host 0 first, then
+the recording servers by id) a type-2 entry for every camera of that server, a type-0 entry
+("objId", "objName", "groupingId", "status", "deviceType", "liveview" and "playback" as that
+account's profile grants it) per camera of the camera list (camera_list.py, so the cameras
+added or renamed in the session too) and a type-1 entry per camera group of that server
+(camera_groups.py); "authLayoutList" a type-4 entry ("objId", "name", "groupingId" 0 live
+view, 1 timeline, "access" as that account's profile grants it) per saved layout of
+handlers/sources.py.
 
 Fixture: data/notification_schedule.json (above, and "profile" for "LoadProfile"; the host's
 access controllers "AxisAcsCtrler" "Enum" are action_rule.py's, the same two as "controllers"). Failures come from scripts (POST /__sim/script).
@@ -47,6 +53,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim import model as server_model
 from vsim import wire
 from vsim.handlers import object_access, sources
 
@@ -322,13 +329,44 @@ def _layout_entries(state, user):
     return entries
 
 
+def _camera_entries(state, user):
+    """The profile's "authCamList" of a user record: the cameras and camera groups the server
+    holds, grouped by their server, each granted as the user's profile grants it."""
+    from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
+    the_model = server_model.model(state)
+    granted = object_access.granted(user, object_access.CAMERAS)
+    by_server = {}
+    for camera in camera_list.cameras(state):
+        if camera.get("camStatus") == 2:  # deleted
+            continue
+        by_server.setdefault(_int(camera.get("ownerCrvId")) or 0, []).append(camera)
+    groups = [g for g in state.get("sources", {}).get("camgroups", {}).get("data", []) if isinstance(g, dict)]
+    for group in groups:
+        by_server.setdefault(_int(group.get("crvId")) or 0, [])
+    entries = []
+    for crv in sorted(by_server):
+        entries.append({"type": 2, "objId": 0, "groupingId": crv, "status": 0})
+        for camera in by_server[crv]:
+            shown = object_access.visible(granted, crv, camera["id"])
+            entries.append({"type": 0, "objId": camera["id"],
+                            "objName": the_model.name_of("camera", camera["id"], camera.get("name", "")),
+                            "groupingId": crv, "status": camera.get("camStatus", 1),
+                            "deviceType": camera.get("deviceType", 1), "liveview": shown, "playback": shown})
+        for group in groups:
+            if (_int(group.get("crvId")) or 0) == crv:
+                entries.append({"type": 1, "objId": group.get("id"), "objName": group.get("name", ""),
+                                "groupingId": crv, "status": 0})
+    return entries
+
+
 @vsim.api("BORV.Vantory.UserPrivilege", "LoadProfile")
 async def load_profile(ctx):
     _record(ctx, "LoadProfile")
     profile = copy.deepcopy(_data(ctx.state)["profile"])
+    account = ctx.param("user")
+    user = ctx.state.user(account) if isinstance(account, str) else ctx.user
+    profile["authCamList"] = _camera_entries(ctx.state, user)
     if "authLayoutList" not in profile:
-        account = ctx.param("user")
-        user = ctx.state.user(account) if isinstance(account, str) else ctx.user
         profile["authLayoutList"] = _layout_entries(ctx.state, user)
     return ctx.ok(profile)
 
