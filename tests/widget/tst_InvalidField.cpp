@@ -605,6 +605,50 @@ private slots:
         QVERIFY(note->geometry().center().y() >= field.top() && note->geometry().center().y() <= field.bottom());
     }
 
+    // A reason too long for one line beside its field wraps there, so the next row's field stays
+    // in sight; only where even a few lines find no room does it go below.
+    void longReasonWrapsBesideTheField()
+    {
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        for (BorvLineEdit *field : {edit, next}) {
+            field->setFixedWidth(200);
+            column->addWidget(field, 0, Qt::AlignLeft);
+        }
+        column->addStretch(1);
+        MakeWindow(page);
+        const QString reason = QStringLiteral("Please enter a value between 1 and 1825, or switch the rotation by days off.");
+        // The window takes the whole desktop, and the fields end where about half of the reason's
+        // line is left beside them.
+        const int host = edit->window()->width();
+        m_window->setGeometry(0, 0, host, m_window->height());
+        const int width = host - edit->mapTo(edit->window(), QPoint(0, 0)).x() -
+                          edit->fontMetrics().horizontalAdvance(reason) / 2;
+        QVERIFY(width > 50);
+        edit->setFixedWidth(width);
+        next->setFixedWidth(width);
+        QCoreApplication::processEvents();
+        edit->setProperty("InvalidText", reason);
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), reason);
+        const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
+        const QRect below(next->mapTo(note->parentWidget(), QPoint(0, 0)), next->size());
+        QVERIFY2(note->x() > field.right(), qPrintable(QStringLiteral("note %1,%2 %3x%4 field %5,%6 %7x%8 host %9")
+                                                          .arg(note->x()).arg(note->y()).arg(note->width())
+                                                          .arg(note->height()).arg(field.x()).arg(field.y())
+                                                          .arg(field.width()).arg(field.height())
+                                                          .arg(note->parentWidget()->width())));
+        QVERIFY(!note->geometry().intersects(below));
+        QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
+        QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
+    }
+
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
     // or hides.
     void noteStaysUntilTheFieldChanges_data()

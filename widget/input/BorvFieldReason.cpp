@@ -61,14 +61,14 @@ const QWidget *Beside(const QWidget *field)
 // What of host lies in area other than the field's own background (a button, label or other
 // field of the row beside the field, which the note would hide), as the widget of the row that
 // holds it; null when nothing does. What lies at the area's corners and centre is looked at; a
-// container of the field, or the host itself, is background.
-const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &area)
+// container of the field, the host itself, or the note where it stands now, is background.
+const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &area, const QWidget *note)
 {
     const QRect inside = area.adjusted(1, 1, -1, -1);
     for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
                              inside.center()}) {
         const QWidget *there = host->childAt(at);
-        if (!there || there == field || there->isAncestorOf(field)) {
+        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there)) {
             continue;
         }
         // The widget of the row: up to the last one below a container of the field.
@@ -259,7 +259,7 @@ void BorvFieldReason::Place()
     int right = field.right() + 1 + kGap + kSideGap;
     bool free = false;
     for (int step = 0; step < 4 && right + natural <= host->width() - kMargin; ++step) {
-        const QWidget *inTheWay = InTheWay(host, beside, QRect(right, top, natural, oneLine));
+        const QWidget *inTheWay = InTheWay(host, beside, QRect(right, top, natural, oneLine), this);
         if (!inTheWay) {
             free = true;
             break;
@@ -273,8 +273,13 @@ void BorvFieldReason::Place()
     if (!free && roomRight >= kMinSideWidth && roomRight < natural) {
         const int height = heightAt(roomRight);
         if (height <= kMaxSideLines * oneLine) {
-            const QRect place(right, std::max(kMargin, field.top() + (field.height() - height) / 2), roomRight, height);
-            if (!InTheWay(host, beside, place)) {
+            // As narrow as the same lines allow.
+            int width = roomRight;
+            while (width - 8 >= kMinSideWidth && heightAt(width - 8) == height) {
+                width -= 8;
+            }
+            const QRect place(right, std::max(kMargin, field.top() + (field.height() - height) / 2), width, height);
+            if (!InTheWay(host, beside, place, this)) {
                 wrapped = place;
             }
         }
