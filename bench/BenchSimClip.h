@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/SimServer.h"
+#include "tests/common/SimServer.h"
 
 inline bool MakeSimClip(SimServer &sim, int camId, QSize size, int fps, bool fisheye = false)
 {

@@ -22,14 +22,14 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/actionrule/ActRuleEditor.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvTabWidget.h"
 
 namespace {
 

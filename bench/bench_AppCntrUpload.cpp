@@ -25,10 +25,10 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/appcenter/ManualInstUtils.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiCallback.h"

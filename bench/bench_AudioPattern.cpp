@@ -27,11 +27,11 @@
 #include "apps/audio/AudioPatternController.h"
 #include "apps/audio/AudioPatternRules.h"
 #include "apps/audio/AudioPatternWidget.h"
-#include "common/SimServer.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 

@@ -19,11 +19,11 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
-#include "common/SimServer.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 

@@ -21,10 +21,10 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/camera/webapi/SnapshotLoader.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 

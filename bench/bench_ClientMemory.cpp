@@ -57,8 +57,8 @@
 
 #include "BenchRatioReporter.h"
 #include "BenchSimClip.h"
-#include "common/SimServer.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

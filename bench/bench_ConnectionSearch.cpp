@@ -21,10 +21,10 @@
 
 #include "RelayFrontEnd.h"
 #include "TableNetwork.h"
-#include "common/SimServer.h"
 #include "login/RelaySettings.h"
 #include "login/connect/ConnectionFinder.h"
 #include "login/connect/ConnectionMgr.h"
+#include "tests/common/SimServer.h"
 
 namespace {
 

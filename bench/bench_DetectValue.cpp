@@ -17,10 +17,10 @@
 #include "apps/camera/detection/DetectStreamTarget.h"
 #include "apps/camera/detection/DetectValueParser.h"
 #include "apps/camera/detection/DetectValueWorker.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "media/net/MultipartFetch.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 

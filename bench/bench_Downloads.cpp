@@ -23,12 +23,12 @@
 #include <QUrlQuery>
 
 #include "BenchRatioReporter.h"
-#include "common/SimServer.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/DownloadTask.h"
 #include "desktop/download/FileDownloader.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvConnectionInfo.h"
 #include "webapi/BorvWebApi.h"
 

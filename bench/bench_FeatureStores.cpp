@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <map>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -22,6 +21,7 @@
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

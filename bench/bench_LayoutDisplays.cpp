@@ -27,17 +27,17 @@
 #include <memory>
 #include <vector>
 
+#include "BenchRatioReporter.h"
 #include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/GroupPreviewWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
-#include "BenchRatioReporter.h"
-#include "common/KitTestEnv.h"
 #include "desktop/desk/DragDropManager.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -25,11 +25,8 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
@@ -43,6 +40,9 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"

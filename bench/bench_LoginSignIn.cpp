@@ -32,7 +32,6 @@
 #include "BenchRatioReporter.h"
 #include "TestLoginHelper.h"
 #include "TestLoginUi.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "login/LoginController.h"
@@ -41,6 +40,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

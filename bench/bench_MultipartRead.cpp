@@ -24,9 +24,9 @@ extern "C" {
 }
 
 #include "RawServer.h"
-#include "common/SimServer.h"
 #include "media/net/HttpStreamReader.h"
 #include "media/net/MultipartFetch.h"
+#include "tests/common/SimServer.h"
 
 namespace {
 

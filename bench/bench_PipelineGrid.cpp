@@ -80,8 +80,6 @@ extern "C" {
 
 #include "BenchRatioReporter.h"
 #include "BenchSimClip.h"
-#include "common/SimServer.h"
-#include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -102,6 +100,8 @@ extern "C" {
 #include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

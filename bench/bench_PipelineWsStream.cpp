@@ -29,12 +29,12 @@
 #include "EsFileDemux.h"
 #include "FrameSink.h"
 #include "MediaFixtures.h"
-#include "common/SimServer.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/ModuleFactory.h"
 #include "media/ws/WsStreamReader.h"
+#include "tests/common/SimServer.h"
 
 namespace {
 

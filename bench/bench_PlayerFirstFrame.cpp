@@ -29,7 +29,6 @@ extern "C" {
 #include <string>
 
 #include "BenchRatioReporter.h"
-#include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
 #include "player/BorvPlayer.h"
@@ -39,9 +38,10 @@ extern "C" {
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvLiveviewView.h"
-#include "storeutil/LayoutChnConf.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "storeutil/LayoutChnConf.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/window/MainDialogBase.h"
 

@@ -28,11 +28,9 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
-#include "SimSignIn.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/EngineInit.h"
@@ -47,6 +45,8 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/window/MainDialogBase.h"

@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
-#include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
 #include "player/BorvPlayer.h"
@@ -37,6 +36,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/window/MainDialogBase.h"
 

@@ -12,9 +12,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "login/session/SessionKeyMgr.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

@@ -38,10 +38,8 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/timeline/TimelineWidget.h"
-#include "common/SimServer.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
 #include "player/BorvPlayer.h"
@@ -52,13 +50,15 @@
 #include "player/view/BorvBaseView.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvLayoutInfo.h"
-#include "store/BorvSrcList.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvToggleButton.h"
-#include "widget/window/MainDialogBase.h"
 #include "widget/selector/BorvTreeComboBox.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <QTemporaryDir>
 
 #include "BenchRatioReporter.h"
-#include "common/UpdateService.h"
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateSettings.h"
+#include "tests/common/UpdateService.h"
 
 namespace {
 constexpr qint64 kFileBytes = 200LL * 1024 * 1024;

@@ -14,12 +14,12 @@
 
 #include <functional>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvWindowDefs.h"

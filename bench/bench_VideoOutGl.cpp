@@ -23,12 +23,12 @@
 #include <map>
 #include <string>
 
-#include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "media/FfmpegLib.h"
 #include "media/GpuImgYuv.h"
 #include "player/BorvVideoOutGl.h"
 #include "player/BorvVideoOutWidget.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

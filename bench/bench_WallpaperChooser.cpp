@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include "BenchRatioReporter.h"
-#include "common/SimServer.h"
 #include "desktop/ImageGetter.h"
 #include "desktop/wallpaper/DefaultWallpaperPage.h"
 #include "desktop/wallpaper/ImageGridView.h"
@@ -27,6 +26,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

@@ -49,9 +49,9 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
-#include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"

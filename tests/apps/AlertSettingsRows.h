@@ -7,7 +7,7 @@
 #include <QStandardItemModel>
 
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
-#include "common/KitTestEnv.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/window/BorvMsgWidget.h"
 

@@ -18,10 +18,7 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "player/BorvPlayer.h"
@@ -32,6 +29,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/testsupport/FakeMainDialog.h"

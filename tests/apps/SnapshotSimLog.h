@@ -8,8 +8,8 @@
 
 #include <json/json.h>
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/SimServer.h"
 
 namespace SnapshotSimLog {
 

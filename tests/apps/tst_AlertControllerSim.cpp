@@ -13,11 +13,7 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
@@ -27,6 +23,10 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

@@ -15,25 +15,25 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/AlertThumbnailDelegate.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "player/preview/PreviewPlayerParam.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "player/preview/PreviewPlayerParam.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 

@@ -9,10 +9,10 @@
 
 #include "apps/alert/AlertThumbnailDelegate.h"
 #include "apps/alert/AlertUtils.h"
-#include "common/KitTestEnv.h"
-#include "common/TestSupport.h"
 #include "core/TextBitwiseUtil.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "apps/analytics/AnalyticsApp.h"
-#include "common/KitTestEnv.h"
 #include "desktop/WindowMgr.h"
 #include "store/GlobalStore.h"
 #include "store/ImageAnalysisInfo.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

@@ -6,10 +6,10 @@
 
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/analytics/AnalyticsRules.h"
-#include "common/KitTestEnv.h"
 #include "desktop/WindowMgr.h"
 #include "store/GlobalStore.h"
 #include "store/ImageAnalysisInfo.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvWordWrapCheckBox.h"
 #include "widget/input/BorvComboBox.h"

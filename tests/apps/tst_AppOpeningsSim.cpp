@@ -17,8 +17,6 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -27,6 +25,8 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "platform/ProcessMemory.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

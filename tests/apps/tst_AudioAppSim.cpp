@@ -9,13 +9,10 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/audio/AudioGainSetting.h"
 #include "apps/audio/MagnitudeIndicator.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
@@ -27,6 +24,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

@@ -18,7 +18,6 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioPatternController.h"
 #include "apps/audio/AudioPatternDelegate.h"
@@ -26,8 +25,6 @@
 #include "apps/audio/AudioPatternRules.h"
 #include "apps/audio/AudioPatternThread.h"
 #include "apps/audio/AudioPatternWidget.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -41,6 +38,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -15,7 +15,6 @@
 #include "RecordingAudioDevice.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioPatternThread.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/audio/MulawPartDecoder.h"
@@ -23,6 +22,7 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "widget/window/BorvBaseWindow.h"
 
 namespace tst_AudioThreadsConcurrency_ {

@@ -8,12 +8,12 @@
 
 #include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSWidget.h"
-#include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "desktop/WindowMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"

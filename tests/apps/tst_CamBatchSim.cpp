@@ -40,7 +40,6 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
-#include "SimSignIn.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
 #include "apps/camera/batch/CamBatchAddWizard.h"
@@ -65,9 +64,6 @@
 #include "apps/camera/loader/SaveParamLoader.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "apps/camera/webapi/CamBatchAddHelper.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/WindowMgr.h"
@@ -77,7 +73,11 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvRadioButton.h"

@@ -14,11 +14,11 @@
 #include "apps/camera/capability/CamOptimizationCap.h"
 #include "apps/camera/capability/CamRecCap.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
 #include <json/json.h>
 

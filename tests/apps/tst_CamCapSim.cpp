@@ -13,18 +13,18 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "SimSignIn.h"
 #include "apps/camera/capability/CamDeviceCap.h"
 #include "apps/camera/capability/OnvifCapInfo.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/capability/UserDefinedCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/input/BorvComboBox.h"

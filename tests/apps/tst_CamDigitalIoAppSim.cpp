@@ -8,15 +8,12 @@
 #include <QtTest>
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
 #include "apps/camera/editor/ioport/DOEdit.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/record/CamInfo.h"
 #include "apps/io_port/CamDigitalIoApp.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -24,6 +21,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/label/BorvElideLabel.h"

@@ -18,7 +18,6 @@
 #include <atomic>
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/camera/capability/CamRecCap.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/cgi/CheckStorage.h"
@@ -37,9 +36,6 @@
 #include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
-#include "common/JsonFixtures.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/WindowMgr.h"
@@ -48,6 +44,10 @@
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/WebSocketNotifier.h"

@@ -14,9 +14,9 @@
 #include "apps/camera/editor/CamEditorRoute.h"
 #include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
 #include "player/camera/CamCapUtils.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/input/BorvComboBox.h"
 
 namespace tst_CamEditFramework_ {

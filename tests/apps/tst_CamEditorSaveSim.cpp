@@ -16,7 +16,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/camera/batch/CamRecordEditPage.h"
 #include "apps/camera/batch/CamScheduleEditPage.h"
 #include "apps/camera/batch/CamVideoEditPage.h"
@@ -46,9 +45,6 @@
 #include "apps/camera/record/CamInfo.h"
 #include "apps/testsupport/CamEditorTabs.h"
 #include "apps/testsupport/FakeCameraSelector.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
@@ -58,7 +54,11 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "apps/camera/record/CamInfo.h"
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "player/camera/CamCapUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
 #include <json/json.h>
 

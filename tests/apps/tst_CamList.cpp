@@ -20,10 +20,10 @@
 #include "apps/camera/list/CamListItem.h"
 #include "apps/camera/list/CamListWidget.h"
 #include "apps/camera/list/CameraController.h"
-#include "common/JsonFixtures.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
 #include "widget/itemview/BorvListView.h"
 
 using TestSupport::ParseJsonOk;

@@ -17,9 +17,9 @@
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListRules.h"
 #include "apps/camera/list/CamListWidget.h"
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "skin/CursorMgr.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 
 using TestSupport::ParseJsonOk;

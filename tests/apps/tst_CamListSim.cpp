@@ -36,7 +36,6 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamAttributeSelectPage.h"
@@ -63,11 +62,6 @@
 #include "apps/camera/loader/SaveParamLoader.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "apps/camera/webapi/CamBatchAddHelper.h"
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
-#include "common/PeakMemory.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -82,7 +76,13 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/PeakMemory.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"

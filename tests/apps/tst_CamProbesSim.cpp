@@ -9,7 +9,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/camera/capability/DpCameraSelector.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/command/CamEditCmdExecutor.h"
@@ -31,13 +30,14 @@
 #include "apps/camera/webapi/ConnectionTester.h"
 #include "apps/camera/webapi/SnapshotLoader.h"
 #include "apps/testsupport/FakeCameraEdit.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/input/BorvComboBox.h"

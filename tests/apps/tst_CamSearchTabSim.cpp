@@ -24,26 +24,26 @@
 #include <atomic>
 #include <memory>
 
-#include "SimSignIn.h"
+#include "apps/camera/cgi/CamSearcher.h"
 #include "apps/camera/search/BorvCamSearchTab.h"
 #include "apps/camera/search/CamSearchDialog.h"
 #include "apps/camera/search/CamSearchProxyModel.h"
 #include "apps/camera/search/CamSearchTable.h"
-#include "apps/camera/cgi/CamSearcher.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvAppWindow.h"
-#include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/window/BorvBottomBar.h"
 #include "widget/label/BorvElideLabel.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBottomBar.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace {
 

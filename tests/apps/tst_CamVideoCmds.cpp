@@ -13,9 +13,9 @@
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "apps/testsupport/SavedCameraFixture.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
 #include "player/camera/CamEditCmdParams.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/input/BorvComboBox.h"
 
 namespace tst_CamVideoCmds_ {

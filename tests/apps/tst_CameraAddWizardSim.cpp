@@ -20,7 +20,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/addwizard/CameraAddWizard.h"
 #include "apps/camera/addwizard/CameraInfoPage.h"
@@ -34,9 +33,6 @@
 #include "apps/camera/editor/device/VideoEdit.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "apps/testsupport/FakeCameraSelector.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamSearchFilterParams.h"
 #include "store/CMSInfo.h"
@@ -44,7 +40,11 @@
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvRadioButton.h"

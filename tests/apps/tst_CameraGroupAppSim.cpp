@@ -19,13 +19,10 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/picker/CamGroupCamSelectWidget.h"
 #include "apps/camera/picker/SelectedCamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -37,6 +34,9 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "apps/camera/list/CamItemRoles.h"
-#include "apps/camera/record/CamInfo.h"
 #include "apps/camera/list/CameraController.h"
-#include "common/JournalCapture.h"
-#include "SimSignIn.h"
-#include "common/SimServer.h"
+#include "apps/camera/record/CamInfo.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiUtils.h"

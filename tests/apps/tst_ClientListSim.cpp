@@ -18,7 +18,6 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientAppWidget.h"
 #include "apps/client/ClientListWidget.h"
@@ -27,12 +26,13 @@
 #include "apps/client/FirmwareUploadPage.h"
 #include "apps/client/FldMonitor.h"
 #include "apps/client/RemoteEditWin.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

@@ -18,11 +18,8 @@
 
 #include <ctime>
 
-#include "SimSignIn.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
@@ -32,6 +29,9 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

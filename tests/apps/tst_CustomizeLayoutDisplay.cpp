@@ -12,9 +12,9 @@
 #include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
-#include "common/KitTestEnv.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
 typedef QMap<int, QList<int>> MergeMap;

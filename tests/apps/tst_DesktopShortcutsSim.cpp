@@ -15,16 +15,12 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/list/CamCustomShortcutCreator.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListWidget.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/recording/RecWidget.h"
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
@@ -40,7 +36,11 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/category/BorvCategory.h"

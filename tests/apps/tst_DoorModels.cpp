@@ -14,7 +14,7 @@
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorController.h"
-#include "common/JsonFixtures.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/input/BorvRegularExpressionValidator.h"

@@ -11,8 +11,8 @@
 #include "apps/camera/capability/DpCameraSelectorJs.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/FakeVideoFields.h"
-#include "common/JournalCapture.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"
 

@@ -14,7 +14,6 @@
 #include <QStandardItemModel>
 
 #include "RecSimSession.h"
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/emap/EmapAdvWidget.h"
 #include "apps/emap/EmapCustomShortcutCreator.h"
@@ -29,9 +28,6 @@
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
-#include "common/HostileImages.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -49,6 +45,10 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/HostileImages.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

@@ -12,11 +12,8 @@
 
 #include <QPointer>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/emap/EmapPreviewWidget.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -32,6 +29,9 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"

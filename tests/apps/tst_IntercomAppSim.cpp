@@ -19,7 +19,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/intercom/IntercomEdit.h"
@@ -29,8 +28,6 @@
 #include "apps/intercom/IntercomApp.h"
 #include "apps/intercom/IntercomArchWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ClientSettings.h"
@@ -41,6 +38,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

@@ -21,7 +21,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/joystick/BorvJoystickConfig.h"
 #include "apps/joystick/JoystickAT8311Panel.h"
 #include "apps/joystick/JoystickCHProductsIPDPanel.h"
@@ -34,9 +33,6 @@
 #include "apps/joystick/JoystickThread.h"
 #include "apps/joystick/JoystickVirtual.h"
 #include "apps/joystick/JoystickWorker.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
@@ -48,6 +44,10 @@
 #include "store/AudioSourceInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -23,9 +23,9 @@
 #include "apps/log/LogDetailWin.h"
 #include "apps/log/LogEventLogWidget.h"
 #include "apps/log/LogListWidget.h"
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
+#include "tests/common/JsonFixtures.h"
 #include "widget/category/QvaTaskCmsGetter.h"
 
 using TestSupport::ParseJsonOk;

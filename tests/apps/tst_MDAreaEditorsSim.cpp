@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QStandardItem>
 
-#include "SimSignIn.h"
 #include "apps/camera/detection/EventDetectionMotion.h"
 #include "apps/camera/detection/EventDetectionPlayerWidget.h"
 #include "apps/camera/detection/EventDetectionTab.h"
@@ -24,8 +23,6 @@
 #include "apps/camera/detection/mdarea/RectangleMDAreaWindow.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/snapshot/SnapshotWidget.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
@@ -34,6 +31,9 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

@@ -27,7 +27,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailInfo.h"
@@ -47,15 +46,16 @@
 #include "apps/notification/NotifySmsUrlTemplate.h"
 #include "apps/notification/NotifySmsWidget.h"
 #include "apps/notification/NotifyWidget.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "platform/ClientSettingsStore.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -9,7 +9,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/options/AccountTab.h"
 #include "apps/options/AdvancedTab.h"
 #include "apps/options/DesktopTab.h"
@@ -17,8 +16,6 @@
 #include "apps/options/OptionsWidget.h"
 #include "apps/options/PreferenceTab.h"
 #include "apps/options/ThumbnailWidget.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
@@ -26,7 +23,10 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -4,12 +4,8 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/options/OptionsWidget.h"
-#include "widget/tab/BorvTabWidget.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/UserSettingMgr.h"
@@ -19,11 +15,15 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
 

@@ -12,12 +12,12 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "PrivilegeFixture.h"
 #include "apps/privilege/AuthObject.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/PrivilegeFormDelegate.h"
-#include "common/KitTestEnv.h"
 #include "desktop/Privilege.h"
+#include "tests/apps/PrivilegeFixture.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvButtonBar.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/filter/BorvFilterTextBar.h"

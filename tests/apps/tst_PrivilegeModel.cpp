@@ -5,12 +5,12 @@
 // members of other types; profile records (validity, names, defaults, field counts).
 #include <QtTest>
 
-#include "PrivilegeFixture.h"
 #include "apps/privilege/AuthObject.h"
 #include "apps/privilege/ProfileData.h"
-#include "common/KitTestEnv.h"
 #include "desktop/Privilege.h"
 #include "strings/StrTable.h"
+#include "tests/apps/PrivilegeFixture.h"
+#include "tests/common/KitTestEnv.h"
 
 using namespace Privilege;
 using namespace PrivilegeFixture;

@@ -13,7 +13,6 @@
 #include <json/json.h>
 
 #include <QPushButton>
-#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ptz/PatrolListEditWidget.h"
 #include "apps/ptz/PatrolListViewDelegate.h"
@@ -22,8 +21,6 @@
 #include "apps/ptz/PtzAppPatrol.h"
 #include "apps/ptz/PtzAppPreset.h"
 #include "common/ManualPatrolClock.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -40,6 +37,9 @@
 #include "store/PtzPresetInfo.h"
 #include "store/sMediaInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

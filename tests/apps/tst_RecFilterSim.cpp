@@ -13,14 +13,12 @@
 
 #include <json/json.h>
 
+#include "RecSimSession.h"
 #include "apps/recording/DateRangeSelectField.h"
 #include "apps/recording/DayInWeekSelectField.h"
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecModeSelectField.h"
 #include "apps/recording/TimeInDaySelector.h"
-#include "RecSimSession.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
@@ -34,6 +32,8 @@
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBlueButton.h"
 #include "widget/button/BorvCheckBox.h"

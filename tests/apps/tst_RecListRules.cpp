@@ -16,8 +16,8 @@
 #include <ctime>
 
 #include "apps/recording/RecListRules.h"
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
+#include "tests/common/JsonFixtures.h"
 
 using TestSupport::ParseJsonOk;
 

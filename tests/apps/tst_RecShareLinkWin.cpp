@@ -19,17 +19,17 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/recording/EmbeddedPage.h"
 #include "apps/recording/LinkPage.h"
 #include "apps/recording/RecShareLinkWin.h"
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvIconButton.h"

@@ -9,13 +9,11 @@
 
 #include <json/json.h>
 
+#include "RecSimSession.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "RecSimSession.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/RecordingLoaderIf.h"
@@ -24,17 +22,19 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
-#include "store/PrivUtils.h"
 #include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/interface/AppFactoryIf.h"
 #include "widget/interface/AppFactoryStandIn.h"
-#include "widget/window/BorvAppWindow.h"
 #include "widget/interface/WindowMgrIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvAppWindow.h"
 
 using TestSupport::kWaitMs;
 

@@ -11,7 +11,7 @@
 #include "apps/camera/capability/BorvFakeExtEngine.h"
 #include "apps/camera/capability/RuleTextCheck.h"
 #include "apps/camera/capability/ScriptUtils.h"
-#include "common/JournalCapture.h"
+#include "tests/common/JournalCapture.h"
 
 class tst_RuleEngineHost : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "apps/videoanalytics/SignalCollector.h"
-#include "common/JournalCapture.h"
+#include "tests/common/JournalCapture.h"
 
 class Job : public QObject
 {

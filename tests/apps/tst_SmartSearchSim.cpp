@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SimSignIn.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
@@ -27,8 +26,6 @@
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
@@ -42,6 +39,9 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

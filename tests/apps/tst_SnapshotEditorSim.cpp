@@ -26,7 +26,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "SnapshotSimLog.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
@@ -36,9 +35,6 @@
 #include "apps/snapshot/SnapshotImgWidget.h"
 #include "apps/snapshot/SnapshotListWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -51,7 +47,11 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

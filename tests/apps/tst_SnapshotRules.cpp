@@ -15,8 +15,8 @@
 #include <climits>
 
 #include "apps/snapshot/SnapshotRules.h"
-#include "common/JsonFixtures.h"
 #include "strings/StrTable.h"
+#include "tests/common/JsonFixtures.h"
 
 using TestSupport::ParseJsonOk;
 

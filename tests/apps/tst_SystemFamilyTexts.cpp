@@ -18,7 +18,7 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/StorageCapacityWidget.h"
-#include "common/KitTestEnv.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/ClientStatusStore.h"
 
 namespace SystemFamilyTextsFile {

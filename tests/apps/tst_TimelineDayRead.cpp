@@ -19,7 +19,6 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlDayRead.h"
 #include "apps/timeline/TlRecData.h"
-#include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
@@ -29,6 +28,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace {
 

@@ -17,16 +17,11 @@
 #include <memory>
 #include <tuple>
 
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineWidget.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -47,6 +42,11 @@
 #include "store/GlobalStore.h"
 #include "store/ServerLinkState.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvToggleButton.h"

@@ -12,13 +12,9 @@
 #include <limits>
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlRecData.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
@@ -37,6 +33,10 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
@@ -28,10 +27,6 @@
 #include "apps/timeline/TlScaleTicks.h"
 #include "apps/timeline/TlSkinImage.h"
 #include "apps/timeline/TlTimeScale.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
@@ -53,6 +48,11 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "storeutil/SourceStoreBridge.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvToggleButton.h"

@@ -13,18 +13,18 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvEditableComboBox.h"

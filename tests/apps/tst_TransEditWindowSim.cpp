@@ -12,7 +12,6 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
 #include "apps/transactions/EventConfig/TransEventConfigTable.h"
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
@@ -24,13 +23,14 @@
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "apps/transactions/Wizard/TransWizardGeneralPage.h"
 #include "apps/transactions/Wizard/TransWizardInfoPage.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"

@@ -10,17 +10,17 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
 #include "apps/transactions/EventConfig/TransEventConfigTable.h"
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"

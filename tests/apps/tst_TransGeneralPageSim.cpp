@@ -9,17 +9,17 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/Wizard/TransWizardGeneralPage.h"
 #include "apps/transactions/Wizard/TransparentSlider.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "widget/button/BorvButton.h"

@@ -12,14 +12,14 @@
 
 #include <json/json.h>
 
-#include "SimSignIn.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/JsonMetaType.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 using TestSupport::kWaitMs;

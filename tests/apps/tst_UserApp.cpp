@@ -35,7 +35,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
-#include "PrivilegeFixture.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/privilege/PrivilegeFormDelegate.h"
 #include "apps/user/CreateProfilePage.h"
@@ -69,6 +68,7 @@
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "tests/apps/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"

@@ -13,9 +13,9 @@
 
 #include "RecSimSession.h"
 #include "apps/user/UserPhotoManager.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 
 using TestSupport::kWaitMs;

@@ -19,7 +19,6 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/RecordingComponent/AutoPlayCtrl.h"
 #include "apps/videoanalytics/RecordingComponent/PauseAfterPlayHandle.h"
@@ -34,9 +33,6 @@
 #include "apps/videoanalytics/RecordingComponent/TrimTimestampLeadingZero.h"
 #include "apps/videoanalytics/RecordingComponent/VARecordingLoader.h"
 #include "apps/videoanalytics/VAObjectSizeEditWindow.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -50,17 +46,21 @@
 #include "player/view/BorvBaseView.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "strings/StrTable.h"
 #include "storeutil/MediaInfoUtils.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
-#include "widget/label/BorvElideLabel.h"
 #include "widget/input/BorvLineEdit.h"
-#include "widget/window/BorvMsgWidget.h"
-#include "widget/slider/BorvProgressSlider.h"
-#include "widget/window/MainDialogBase.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/slider/BorvProgressSlider.h"
+#include "widget/window/BorvMsgWidget.h"
+#include "widget/window/MainDialogBase.h"
 
 using TestSupport::kWaitMs;
 

@@ -1,4 +1,4 @@
-#include "JournalCapture.h"
+#include "tests/common/JournalCapture.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "JsonFixtures.h"
+#include "tests/common/JsonFixtures.h"
 
 #include <QtGlobal>
 

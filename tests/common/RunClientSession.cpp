@@ -20,8 +20,8 @@
 #include <sstream>
 
 #include "common/ScreenWatch.h"
-#include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
+#include "tests/common/XvfbDisplay.h"
 
 const QString RunClientSession::kLoginTitle = QStringLiteral("Borvath Vantory Client");
 

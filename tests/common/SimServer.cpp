@@ -1,4 +1,4 @@
-#include "SimServer.h"
+#include "tests/common/SimServer.h"
 
 #include <QDir>
 #include <QEventLoop>

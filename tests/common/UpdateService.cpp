@@ -1,4 +1,4 @@
-#include "UpdateService.h"
+#include "tests/common/UpdateService.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include "common/TestSupport.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace WebApiIdle {

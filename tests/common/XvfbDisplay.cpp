@@ -1,4 +1,4 @@
-#include "XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "core/JournalConfig.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalUtils.h"
+#include "tests/common/JournalCapture.h"
 
 class TestJournalConfig : public QObject
 {

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <thread>
 
-#include "common/JournalCapture.h"
 #include "core/BorvSharedConfig.h"
 #include "core/JournalConfigurer.h"
+#include "tests/common/JournalCapture.h"
 
 class TestJournalConfigConcurrency : public QObject
 {

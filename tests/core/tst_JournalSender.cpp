@@ -5,11 +5,11 @@
 #include <QThread>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalFolding.h"
 #include "core/JournalSender.h"
 #include "core/JournalWriter.h"
+#include "tests/common/JournalCapture.h"
 
 class TestJournalSender : public QObject
 {

@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/JournalCapture.h"
-#include "common/TestSupport.h"
 #include "core/BorvIpcConfig.h"
 #include "core/BorvSharedConfig.h"
 #include "core/BorvSharedMemory.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalUtils.h"
 #include "platform/SharedSegment.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/TestSupport.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>

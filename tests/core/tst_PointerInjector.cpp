@@ -7,8 +7,8 @@
 
 #include <X11/Xlib.h>
 
-#include "common/XvfbDisplay.h"
 #include "platform/PointerInjector.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

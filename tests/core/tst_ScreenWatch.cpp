@@ -9,7 +9,7 @@
 #include <X11/Xlib.h>
 
 #include "common/ScreenWatch.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

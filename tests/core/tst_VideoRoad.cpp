@@ -13,11 +13,11 @@
 
 #include <cstdio>
 
-#include "common/JournalCapture.h"
-#include "common/TestSupport.h"
-#include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "platform/ClientSettingsStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/XvfbDisplay.h"
 
 Q_DECLARE_METATYPE(VideoRoad::Road)
 Q_DECLARE_METATYPE(VideoRoad::Reason)

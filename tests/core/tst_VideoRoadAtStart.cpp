@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/TestSupport.h"
-#include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "platform/ClientSettingsStore.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

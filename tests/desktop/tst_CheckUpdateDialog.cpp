@@ -7,8 +7,6 @@
 #include <QTcpServer>
 #include <QtTest>
 
-#include "common/TestSupport.h"
-#include "common/UpdateService.h"
 #include "desktop/update/CheckUpdateController.h"
 #include "desktop/update/CheckUpdateDialog.h"
 #include "desktop/update/QueryingState.h"
@@ -19,6 +17,8 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/UpdateService.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"

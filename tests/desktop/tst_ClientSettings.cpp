@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "platform/DataProtection.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 QSettings *Store()

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "core/JournalConfigurer.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
@@ -18,6 +17,7 @@
 #include "desktop/DebugLogger.h"
 #include "desktop/UpgraderSettings.h"
 #include "platform/DataProtection.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 QSettings *Store()

@@ -15,7 +15,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -48,6 +47,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/menu/BorvAction.h"

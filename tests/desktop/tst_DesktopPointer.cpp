@@ -16,7 +16,6 @@
 
 #include <cstdio>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ClientSettings.h"
@@ -50,6 +49,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tests/common/XvfbDisplay.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"

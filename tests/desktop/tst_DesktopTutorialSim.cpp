@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ScreenBase.h"
@@ -17,6 +16,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "tst_DesktopTutorial/TutorialFakes.h"
 #include "webapi/BorvWebApiMgr.h"
 

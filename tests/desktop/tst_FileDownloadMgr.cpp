@@ -18,7 +18,6 @@
 
 #include <sys/stat.h>
 
-#include "common/SimServer.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -27,6 +26,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvMsgWidget.h"
 

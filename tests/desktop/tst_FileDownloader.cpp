@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "desktop/download/DownloadInfo.h"
 #include "desktop/download/DownloadTask.h"
 #include "desktop/download/FileDownloader.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvConnectionInfo.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/notify/IntercomAnimatedPanel.h"
 #include "desktop/notify/NotificationCenter.h"
-#include "store/BorvSrcList.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 

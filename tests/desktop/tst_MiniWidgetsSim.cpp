@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "SimSignIn.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
@@ -26,6 +24,8 @@
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

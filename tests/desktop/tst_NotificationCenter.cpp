@@ -7,15 +7,15 @@
 #include <QTimeLine>
 #include <QtTest>
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/MainDialogBase.h"

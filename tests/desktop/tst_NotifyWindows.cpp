@@ -8,8 +8,6 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
@@ -24,7 +22,9 @@
 #include "store/BorvSessionData.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/category/BorvCategoryPage.h"

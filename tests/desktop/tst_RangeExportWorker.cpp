@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
@@ -17,6 +16,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/progress/BorvProgressWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"

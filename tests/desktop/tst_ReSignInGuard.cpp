@@ -7,10 +7,10 @@
 
 #include <json/json.h>
 
-#include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "store/CMSInfo.h"
+#include "tests/common/KitTestEnv.h"
 
 Q_DECLARE_METATYPE(Json::Value)
 

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "common/SimServer.h"
 #include "desktop/BorvRebootHelper.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/window/BorvMsgWidget.h"

@@ -4,8 +4,6 @@
 
 #include <QtTest>
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
@@ -15,7 +13,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
+#include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

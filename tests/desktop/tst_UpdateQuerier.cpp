@@ -10,7 +10,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "common/UpdateService.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateQuerier.h"
@@ -18,7 +17,8 @@
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
-#include "common/TestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/UpdateService.h"
 
 using TestSupport::kWaitMs;
 

@@ -14,8 +14,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "common/TestSupport.h"
-#include "common/UpdateService.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateSettings.h"
@@ -27,6 +25,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/UpdateService.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvFileButton.h"

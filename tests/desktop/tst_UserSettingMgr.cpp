@@ -9,7 +9,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -25,6 +24,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

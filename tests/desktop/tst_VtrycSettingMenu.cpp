@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "common/TestSupport.h"
-#include "common/UpdateService.h"
 #include "desktop/notify/TaskbarBaseMenu.h"
 #include "desktop/taskbar/VtrycSettingBtn.h"
 #include "desktop/taskbar/VtrycSettingMenu.h"
@@ -27,6 +25,8 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/UpdateService.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"

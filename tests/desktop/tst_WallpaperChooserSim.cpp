@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SimSignIn.h"
-#include "common/SimServer.h"
 #include "desktop/wallpaper/CustWallpaperWin.h"
 #include "desktop/wallpaper/DefaultWallpaperPage.h"
 #include "desktop/wallpaper/DirImgPage.h"
@@ -23,6 +21,8 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

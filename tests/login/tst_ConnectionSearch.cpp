@@ -15,9 +15,6 @@
 #include "RelayFrontEnd.h"
 #include "RelayTestPeer.h"
 #include "TableNetwork.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
 #include "core/VTRYJson.h"
 #include "login/HolePunchingMgr.h"
 #include "login/RelaySettings.h"
@@ -27,6 +24,9 @@
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 #include "webapi/CrvConnectionInfo.h"
 
 using Method = AutoConnectResult::ConnectMethod;

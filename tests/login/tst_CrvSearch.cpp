@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/TestSupport.h"
 #include "login/CrvSearch.h"
 #include "login/CrvSearchThread.h"
 #include "login/RelaySettings.h"
+#include "tests/common/TestSupport.h"
 
 class TestCrvSearch : public QObject
 {

@@ -7,9 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/JournalSender.h"
 #include "desktop/UserSettingMgr.h"
@@ -22,6 +19,9 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 
 using TestSupport::kWaitMs;

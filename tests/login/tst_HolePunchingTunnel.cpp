@@ -12,10 +12,10 @@
 
 #include "RelayFrontEnd.h"
 #include "RelayTestPeer.h"
-#include "common/SimServer.h"
 #include "login/HolePunchingMgr.h"
 #include "login/RelaySettings.h"
 #include "login/libpunch/UdtRelayDaemon.h"
+#include "tests/common/SimServer.h"
 
 using namespace LibPunch;
 

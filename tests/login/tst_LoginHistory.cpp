@@ -12,7 +12,6 @@
 #include <cstring>
 #include <map>
 
-#include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
@@ -23,6 +22,7 @@
 #include "login/ui/LoginFormData.h"
 #include "login/ui/LoginHelperVtryc.h"
 #include "platform/DataProtection.h"
+#include "tests/common/JournalCapture.h"
 #include "webapi/HttpsConnChecker.h"
 
 namespace {

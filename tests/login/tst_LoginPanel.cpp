@@ -12,8 +12,6 @@
 #include <QTimeLine>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginButton.h"
 #include "login/ui/LoginCheckBox.h"
@@ -24,6 +22,8 @@
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginPanelStyle.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvBaseButton.h"
 
 class tst_LoginPanel : public QObject

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/TestCertificates.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "login/history/BorvLoginInfo.h"
@@ -16,6 +15,7 @@
 #include "login/ui/LoginFormData.h"
 #include "login/ui/LoginHelperBase.h"
 #include "login/ui/LoginUiBase.h"
+#include "tests/common/TestCertificates.h"
 #include "webapi/WanHttpRequestSender.h"
 
 namespace {

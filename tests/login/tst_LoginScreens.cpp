@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "LanResponder.h"
-#include "common/KitTestEnv.h"
 #include "login/CrvSearchThread.h"
 #include "login/RelaySettings.h"
 #include "login/dualauth/DualAuthDialog.h"
@@ -23,6 +22,7 @@
 #include "login/ui/select/ServerSelectionDialog.h"
 #include "login/ui/select/ServerSelectionWidget.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/filter/BorvTabFilterTextBar.h"

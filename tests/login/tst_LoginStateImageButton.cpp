@@ -3,10 +3,10 @@
 // a paint first needs it.
 #include <QtTest>
 
-#include "common/KitTestEnv.h"
 #include "login/ui/LoginPanelStyle.h"
 #include "login/ui/LoginStateImageButton.h"
 #include "skin/Skin.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvBaseButton.h"
 
 namespace {

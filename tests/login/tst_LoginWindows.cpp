@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "core/DpiUtils.h"
 #include "core/StyleSheetRules.h"
 #include "desktop/ClientSettings.h"
@@ -33,6 +32,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -15,7 +15,6 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
 #include "login/CrvSearchThread.h"
 #include "login/RelaySettings.h"
@@ -27,6 +26,7 @@
 #include "login/ui/select/ServerSelectionWidget.h"
 #include "login/ui/select/ServerSelectionWindow.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
 #include "widget/itemview/BorvProxyModel.h"

@@ -7,14 +7,14 @@
 #include <QtTest>
 
 #include "TestWebApiContext.h"
-#include "WebApiSim.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "login/session/LocalSessionMgr.h"
 #include "login/session/SessionKeyMgr.h"
 #include "login/ui/LoginHelperBase.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"

@@ -9,7 +9,6 @@
 
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "common/SimServer.h"
 #include "media/EngineInit.h"
 #include "media/MediaUtils.h"
 #include "media/audio/AudioDispatcherHttp.h"
@@ -18,6 +17,7 @@
 #include "media/audio/MulawEncoder.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 
 namespace tst_AudioIn_ {
 

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "FakeAudioOut.h"
-#include "common/JournalCapture.h"
 #include "media/Clock.h"
 #include "media/GlobalInfoBase.h"
+#include "tests/common/JournalCapture.h"
 
 class tst_AudioOutBase : public QObject
 {

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cstring>
 
-#include "common/JournalCapture.h"
 #include "media/audio/AudioUtils.h"
 #include "media/audio/PcmFormat.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_AudioUtils_ {
 

@@ -7,10 +7,10 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-#include "common/JournalCapture.h"
 #include "media/gpu/Common/BorvGpuDecoderBase.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 class TestDevice : public BorvGpuDeviceBase

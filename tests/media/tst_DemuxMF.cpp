@@ -11,7 +11,6 @@
 #include "MediaFixtures.h"
 #include "ScriptedDataReader.h"
 #include "WorkerJob.h"
-#include "common/JournalCapture.h"
 #include "media/ESOut.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
@@ -19,6 +18,7 @@
 #include "media/MediaUtils.h"
 #include "media/ModuleFactory.h"
 #include "media/demux/DemuxMF.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_DemuxMF_ {
 

@@ -7,14 +7,14 @@
 #include "AgentPlay.h"
 #include "FrameSink.h"
 #include "RecordingAudioDevice.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/demux/DemuxMxpeg.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
 
 namespace tst_DemuxMxpeg_ {
 

@@ -3,13 +3,13 @@
 // seeks beyond the end and in live view, and pausing with single steps.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "media/Clock.h"
 #include "media/DemuxBase.h"
 #include "media/DemuxThread.h"
 #include "media/GlobalInfoBase.h"
 #include "media/GlobalInfoOwner.h"
 #include "media/ModuleFactory.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_DemuxThread_ {
 

@@ -12,12 +12,12 @@
 #include "FrameSink.h"
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "common/JournalCapture.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
 #include "media/audio/AudioMixerThread.h"
+#include "tests/common/JournalCapture.h"
 
 using ContainerFixtures::Recipe;
 

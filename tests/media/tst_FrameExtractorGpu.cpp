@@ -19,7 +19,6 @@ extern "C" {
 
 #include "MediaFixtures.h"
 #include "SoftGpuDriver.h"
-#include "common/JournalCapture.h"
 #include "media/FfmpegAttr.h"
 #include "media/VideoFrameQt.h"
 #include "media/gpu/Common/FrameExtractorBase.h"
@@ -31,6 +30,7 @@ extern "C" {
 #include "media/gpu/Hw/GpuImgSurface.h"
 #include "media/gpu/Qt/Extractor/FrameExtractorQt.h"
 #include "platform/ClientSettingsStore.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_FrameExtractorGpu_ {
 

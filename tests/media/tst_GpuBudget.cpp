@@ -10,11 +10,11 @@ extern "C" {
 
 #include <memory>
 
-#include "common/JournalCapture.h"
-#include "platform/ClientSettingsStore.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "media/gpu/Common/GpuUtils.h"
+#include "platform/ClientSettingsStore.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 

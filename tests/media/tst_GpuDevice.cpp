@@ -15,18 +15,18 @@ extern "C" {
 
 #include "MediaFixtures.h"
 #include "SoftGpuDriver.h"
-#include "common/JournalCapture.h"
 #include "media/FfmpegLib.h"
 #include "media/gpu/Common/ExtraDataReaderH264.h"
 #include "media/gpu/Common/GpuUtils.h"
 #include "media/gpu/Common/SurfaceInfo.h"
+#include "media/gpu/Hw/FfmpegHwDriver.h"
 #include "media/gpu/Hw/GpuChecker.h"
 #include "media/gpu/Hw/GpuDecoder.h"
 #include "media/gpu/Hw/GpuDevice.h"
-#include "media/gpu/Hw/FfmpegHwDriver.h"
 #include "media/gpu/Hw/InteropResource.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 
 Q_DECLARE_METATYPE(SoftGpuDriver::Script)
 

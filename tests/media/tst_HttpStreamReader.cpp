@@ -9,11 +9,11 @@
 
 #include "ReaderPart.h"
 #include "SimTls.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
 #include "media/GlobalInfoBase.h"
 #include "media/net/HttpStreamReader.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 
 namespace tst_HttpStreamReader_ {
 

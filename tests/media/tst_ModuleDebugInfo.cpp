@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/JournalCapture.h"
+#include "tests/common/JournalCapture.h"
 #include "media/ModuleDebugInfo.h"
 
 class TestModuleDebugInfo : public QObject

@@ -2,13 +2,13 @@
 // and URLs in log lines without their user information.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "media/BlockFifo.h"
 #include "media/DecoderVideoFFMpeg.h"
 #include "media/ESFormat.h"
 #include "media/GlobalInfoBase.h"
 #include "media/ModuleFactory.h"
 #include "media/VideoOutQt.h"
+#include "tests/common/JournalCapture.h"
 
 class tst_ModuleFactory : public QObject
 {

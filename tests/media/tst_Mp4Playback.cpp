@@ -15,11 +15,11 @@
 #include "HttpFiles.h"
 #include "MediaFixtures.h"
 #include "WorkerJob.h"
-#include "common/JournalCapture.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
+#include "tests/common/JournalCapture.h"
 
 using ContainerFixtures::Recipe;
 

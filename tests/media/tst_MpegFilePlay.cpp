@@ -8,13 +8,13 @@
 
 #include "AgentPlay.h"
 #include "FrameSink.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "media/ESFormat.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/demux/DemuxMpegFile.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
 
 class tst_MpegFilePlay : public QObject
 {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-#include "common/SimServer.h"
 #include "media/net/MultipartFetch.h"
+#include "tests/common/SimServer.h"
 
 namespace tst_MultipartFetch_ {
 

@@ -12,15 +12,15 @@
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
 #include "SimTls.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
 #include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
 #include "media/MediaAgent.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/demux/DemuxSpeaker.h"
 #include "media/net/HttpStreamReader.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 
 class tst_MultipartPlay : public QObject
 {

@@ -7,11 +7,11 @@
 
 #include "BitWriter.h"
 #include "PacketizerFeed.h"
-#include "common/JournalCapture.h"
 #include "media/Block.h"
 #include "media/packetizer/HevcParser.h"
 #include "media/packetizer/Mpeg4Stream.h"
 #include "media/packetizer/PacketizeMpeg4Video.h"
+#include "tests/common/JournalCapture.h"
 
 using PacketizerFeed::Out;
 

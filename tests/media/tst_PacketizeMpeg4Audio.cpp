@@ -6,10 +6,10 @@
 
 #include "BitWriter.h"
 #include "PacketizerFeed.h"
-#include "common/JournalCapture.h"
 #include "media/Block.h"
 #include "media/packetizer/Mpeg4Stream.h"
 #include "media/packetizer/PacketizeMpeg4Audio.h"
+#include "tests/common/JournalCapture.h"
 
 using PacketizerFeed::Out;
 

@@ -14,8 +14,6 @@
 #include "FrameSink.h"
 #include "RawServer.h"
 #include "RtspCamera.h"
-#include "common/JournalCapture.h"
-#include "common/TestSupport.h"
 #include "media/BaseThread.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
@@ -27,6 +25,8 @@
 #include "media/rtsp/DemuxRtsp.h"
 #include "media/rtsp/RtspBackoff.h"
 #include "media/rtsp/RtspSession.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

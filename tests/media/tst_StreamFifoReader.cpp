@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "ReaderPart.h"
-#include "common/JournalCapture.h"
 #include "core/ShmSegmentProvider.h"
 #include "core/ShmStreamFifo.h"
 #include "media/shm/LiveStreamUpdater.h"
 #include "media/shm/StreamFifoReader.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_StreamFifoReader_ {
 

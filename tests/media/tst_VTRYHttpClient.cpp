@@ -9,12 +9,12 @@
 
 #include "RawServer.h"
 #include "SimTls.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
 #include "media/net/VTRYHttpClient.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 
 namespace tst_VTRYHttpClient_ {
 

@@ -10,13 +10,13 @@
 
 #include "RawServer.h"
 #include "SimTls.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
-#include "common/TestSupport.h"
 #include "media/net/VTRYSocket.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
+#include "tests/common/TestSupport.h"
 
 namespace tst_VTRYSocket_ {
 

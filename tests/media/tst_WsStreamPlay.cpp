@@ -13,20 +13,20 @@
 
 #include "FrameSink.h"
 #include "WorkerJob.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
-#include "common/TestSupport.h"
-#include "media/EngineInit.h"
-#include "media/MediaAgent.h"
 #include "media/BlockFifo.h"
 #include "media/ESOut.h"
+#include "media/EngineInit.h"
 #include "media/GlobalInfoBase.h"
+#include "media/MediaAgent.h"
 #include "media/MediaUtils.h"
 #include "media/demux/DemuxWs.h"
 #include "media/ws/VTRYWsClient.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
+#include "tests/common/TestSupport.h"
 
 namespace tst_WsStreamPlay_ {
 

@@ -12,12 +12,12 @@
 #include "FrameSink.h"
 #include "PcmTone.h"
 #include "RecordingAudioDevice.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "media/EngineInit.h"
 #include "media/MediaAgent.h"
 #include "media/audio/AudioMixerThread.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 
 namespace tst_WsStreamSound_ {
 

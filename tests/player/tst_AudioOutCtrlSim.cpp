@@ -11,9 +11,6 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
-#include "SimSignIn.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "media/audio/AudioIn.h"
@@ -21,7 +18,10 @@
 #include "player/audio/AudioOutCtrl.h"
 #include "player/audio/AudioPatternUtils.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/selector/BorvTreeComboBox.h"

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace tst_BorvDewarpInteractor_ {
 

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
-#include "common/ManualVAClock.h"
 #include "desktop/VAWebSocketNotifier.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -18,6 +16,8 @@
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/view/BorvIvaView.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/ManualVAClock.h"
 #include "widget/analytics/VAUtils.h"
 
 namespace tst_BorvIvaView_ {

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "core/TextBitwiseUtil.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
@@ -28,6 +27,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/common/KitTestEnv.h"
 #include "tests/player/DetectorScene.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/MainDialogBase.h"

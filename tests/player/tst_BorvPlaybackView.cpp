@@ -7,22 +7,22 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "core/DateTimeFormatter.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/ImageEnhancePanel.h"
+#include "player/TimelineImgEnhanceWidget.h"
 #include "player/imgproc/BorvImgEnhParam.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
-#include "player/TimelineImgEnhanceWidget.h"
-#include "widget/window/BorvWindowHeader.h"
 #include "player/view/BorvPlaybackView.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/slider/ImageEnhanceSlider.h"
+#include "widget/window/BorvWindowHeader.h"
 #include "widget/window/MainDialogBase.h"
 
 namespace tst_BorvPlaybackView_ {

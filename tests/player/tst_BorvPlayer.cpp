@@ -15,7 +15,6 @@
 #include <atomic>
 #include <memory>
 
-#include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -36,6 +35,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/MainDialogBase.h"
 

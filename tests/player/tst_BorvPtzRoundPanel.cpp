@@ -5,9 +5,9 @@
 
 #include <QPushButton>
 
-#include "common/KitTestEnv.h"
 #include "player/BorvPtzRoundPanel.h"
 #include "store/sMediaInfo.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace tst_BorvPtzRoundPanel_ {
 

@@ -8,13 +8,13 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
 #include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
 
 Q_DECLARE_METATYPE(LayoutChnConf)
 

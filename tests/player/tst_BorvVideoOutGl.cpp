@@ -25,7 +25,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "common/XvfbDisplay.h"
 #include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "media/VideoFrameQt.h"
@@ -39,6 +38,7 @@ extern "C" {
 #include "player/imgproc/BorvImgScaleParam.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
 #include "store/ImageAnalysisInfo.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "common/FixedTranslator.h"
-#include "common/JournalCapture.h"
 #include "player/camera/CamCapUtils.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 #include "widget/input/BorvComboBox.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // a privilege profile's camera list and their tooltips.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "player/camera/CameraUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_CamConnStatus_ {
 

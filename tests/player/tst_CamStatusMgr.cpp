@@ -4,8 +4,8 @@
 // a failing server's items, registration while inactive, and sign-out clearing everything.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "player/camera/CamStatusMgr.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_CamStatusMgr_ {
 

@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "media/net/MultipartFetch.h"
 #include "player/camera/CamStatusMgr.h"
 #include "store/BorvGlobalInfo.h"
@@ -18,6 +16,8 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/ServerLookupUtils.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

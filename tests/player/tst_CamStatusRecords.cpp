@@ -4,10 +4,10 @@
 // the reset of every record of a server reported abnormal.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "player/camera/CamStatusMetaTypes.h"
 #include "player/camera/CrvMfPartParser.h"
 #include "storeutil/ServerLookupUtils.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_CamStatusRecords_ {
 

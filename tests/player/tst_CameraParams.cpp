@@ -3,8 +3,6 @@
 // authorisation look-ups on a small source fixture, and the meta types they travel as.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "player/camera/CamBatchFilterParams.h"
 #include "player/camera/CamEditCmdParams.h"
 #include "player/camera/CamListData.h"
@@ -17,6 +15,8 @@
 #include "store/BorvDevInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 
 using TestSupport::ParseJsonOk;
 

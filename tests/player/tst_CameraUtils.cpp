@@ -8,15 +8,15 @@
 
 #include <climits>
 
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
-#include "player/camera/CameraUtils.h"
-#include "player/camera/AudioPatternData.h"
 #include "player/audio/AudioPatternInfo.h"
+#include "player/camera/AudioPatternData.h"
+#include "player/camera/CameraUtils.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketUtils.h"
 

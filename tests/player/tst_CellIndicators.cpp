@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
@@ -24,6 +23,7 @@
 #include "player/view/RecordIndicator.h"
 #include "storeutil/LayoutChnConf.h"
 #include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace tst_CellIndicators_ {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "common/JournalCapture.h"
 #include "player/camera/CrvMfWorker.h"
+#include "tests/common/JournalCapture.h"
 
 namespace tst_CrvMfWorker_ {
 

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
@@ -23,6 +22,7 @@
 #include "store/GlobalStore.h"
 #include "store/ServerLinkState.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvFlatButton.h"
 #include "widget/logpanel/BreathingLight.h"
 #include "widget/logpanel/LogPanelTitleBar.h"

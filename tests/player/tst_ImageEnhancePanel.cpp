@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "common/KitTestEnv.h"
 #include "player/ImageEnhancePanel.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvButton.h"
 #include "widget/slider/ImageEnhanceSlider.h"
 

@@ -10,7 +10,6 @@
 #include <QSemaphore>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
 #include "media/VideoFrameQt.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutIf.h"
@@ -19,6 +18,7 @@
 #include "player/imgproc/BorvImgProcParam.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 

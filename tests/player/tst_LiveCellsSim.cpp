@@ -13,9 +13,6 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -36,6 +33,9 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "storeutil/MediaInfoUtils.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/label/BorvElideLabel.h"

@@ -10,10 +10,10 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
-#include "common/KitTestEnv.h"
 #include "player/ManualRecDevicesWin.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "skin/CursorMgr.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/label/BorvWrapLabel.h"

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "SimSignIn.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
@@ -26,7 +24,9 @@
 #include "store/PtzPresetInfo.h"
 #include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
+#include "tests/common/SimServer.h"
 #include "tests/player/OsdTestPlayer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/ClientSettings.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/GpuIndicator.h"
+#include "tests/common/KitTestEnv.h"
 
 class TestOsdIndicatorPanel : public QObject
 {

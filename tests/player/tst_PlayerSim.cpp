@@ -7,9 +7,6 @@
 
 #include <memory>
 
-#include "SimSignIn.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
@@ -25,6 +22,9 @@
 #include "store/GlobalStore.h"
 #include "store/LvStmKeyList.h"
 #include "storeutil/MediaInfoUtils.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/label/BorvElideLabel.h"

@@ -12,10 +12,7 @@
 #include <QMap>
 #include <QPushButton>
 
-#include "SimSignIn.h"
-#include "common/KitTestEnv.h"
 #include "common/ManualPatrolClock.h"
-#include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
@@ -28,11 +25,11 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "player/camera/CamStatusMgr.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/ActionHelper/ManualRecWin.h"
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
-#include "player/camera/CamStatusMgr.h"
-#include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/preview/ActRulePreviewPlayerWidget.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
@@ -47,14 +44,17 @@
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/window/BorvMsgWidget.h"
 #include "widget/button/BorvRadioButton.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/label/BorvWrapLabel.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvMsgWidget.h"
 
 namespace tst_PreviewPlayerSim_ {
 const int kWaitMs = 20000;

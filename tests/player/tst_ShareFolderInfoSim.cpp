@@ -5,14 +5,14 @@
 // records (memory sizes on both sides of the limit, a server in failover).
 #include <QtTest>
 
-#include "SimSignIn.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/camera/ShareFolderInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

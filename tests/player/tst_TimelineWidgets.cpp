@@ -13,8 +13,8 @@
 #include "player/BorvScaleBar.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/KitTestEnv.h"
 
 namespace tst_TimelineWidgets_ {
 

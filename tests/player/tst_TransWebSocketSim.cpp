@@ -6,9 +6,6 @@
 #include <QWebSocket>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/ManualVAClock.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "player/transactions/TransOsdMsgWidget.h"
 #include "player/transactions/TransWebSocketHandler.h"
@@ -18,7 +15,10 @@
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ManualVAClock.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/analytics/VAClock.h"
 

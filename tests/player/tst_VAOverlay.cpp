@@ -12,7 +12,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
-#include "common/ManualVAClock.h"
 #include "core/VTRYJson.h"
 #include "desktop/VAWebSocketHandler.h"
 #include "desktop/VAWebSocketNotifier.h"
@@ -27,6 +26,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ManualVAClock.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvMultiSelectField.h"
 

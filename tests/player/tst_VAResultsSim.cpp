@@ -13,9 +13,6 @@
 #include <QWebSocket>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/ManualVAClock.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/VAWebSocketHandler.h"
@@ -35,15 +32,18 @@
 #include "player/view/BorvLiveviewView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
-#include "store/CMSInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
+#include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/ManualVAClock.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "widget/window/MainDialogBase.h"
 #include "widget/analytics/VAClock.h"
 #include "widget/analytics/VAUtils.h"
+#include "widget/window/MainDialogBase.h"
 
 namespace tst_VAResultsSim_ {
 

@@ -12,8 +12,8 @@
 
 #include <csignal>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

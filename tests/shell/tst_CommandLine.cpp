@@ -9,12 +9,12 @@
 
 #include <csignal>
 
-#include "common/JournalCapture.h"
 #include "login/LoginController.h"
 #include "login/session/SessionKeyMgr.h"
 #include "shell/CmdLineArgUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <csignal>
 #include <cstring>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

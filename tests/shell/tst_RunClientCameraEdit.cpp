@@ -34,7 +34,7 @@
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 #include <functional>
 

@@ -20,8 +20,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
-#include "common/XvfbDisplay.h"
 #include "core/VTRYJson.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

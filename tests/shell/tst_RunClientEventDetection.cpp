@@ -18,7 +18,7 @@
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
 #include "core/VTRYJson.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

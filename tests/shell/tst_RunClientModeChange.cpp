@@ -18,7 +18,7 @@
 #include <sstream>
 
 #include "common/RunClientSession.h"
-#include "common/XvfbDisplay.h"
+#include "tests/common/XvfbDisplay.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "common/SimServer.h"
+#include "tests/common/SimServer.h"
 
 namespace {
 Json::Value ParseJson(const QByteArray &text)

@@ -2,12 +2,12 @@
 // item kinds, reset.
 #include <QtTest>
 
-#include "common/JsonFixtures.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/ItemIdentifier.h"
 #include "store/StoreLinks.h"
+#include "tests/common/JsonFixtures.h"
 
 using TestSupport::ParseJsonOk;
 

@@ -5,9 +5,9 @@
 // neither counting as loaded nor lost.
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
 #include "store/CameraVendorInfo.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
 #include "webapi/Destructible.h"
 
 #include <json/json.h>

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QtTest>
 
-#include "common/HostileImages.h"
-#include "common/JournalCapture.h"
-#include "common/PeakMemory.h"
 #include "core/VTRYJson.h"
 #include "store/EmapUtils.h"
+#include "tests/common/HostileImages.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/PeakMemory.h"
 
 namespace tst_EmapData_ {
 

@@ -4,8 +4,6 @@
 #include <QtTest>
 
 #include "ReplyRecorder.h"
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
@@ -23,6 +21,8 @@
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

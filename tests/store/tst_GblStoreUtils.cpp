@@ -2,9 +2,9 @@
 // and deleted ids.
 #include <QtTest>
 
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "store/GblStoreUtils.h"
+#include "tests/common/JsonFixtures.h"
 
 using TestSupport::ParseJsonOk;
 

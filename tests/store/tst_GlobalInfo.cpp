@@ -7,11 +7,11 @@
 
 #include <cstring>
 
-#include "common/JsonFixtures.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/EmapSettingReply.h"
 #include "store/GlobalStore.h"
+#include "tests/common/JsonFixtures.h"
 #include "webapi/WebApiContext.h"
 
 using TestSupport::ParseJsonOk;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
@@ -14,6 +13,7 @@
 #include "store/FisheyeRegionInfo.h"
 #include "store/ItemIdentifier.h"
 #include "store/PtzPatrolInfo.h"
+#include "tests/common/JsonFixtures.h"
 #include "webapi/BorvConnectionInfo.h"
 
 using TestSupport::ParseJsonOk;

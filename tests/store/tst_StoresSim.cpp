@@ -5,8 +5,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
 #include "core/UtilsStoreBridge.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
@@ -18,6 +16,8 @@
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiContext.h"

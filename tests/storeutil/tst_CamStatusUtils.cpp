@@ -5,14 +5,14 @@
 
 #include <limits>
 
-#include "common/JournalCapture.h"
 #include "skin/Skin.h"
+#include "storeutil/AcapUtils.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/AcapUtils.h"
 #include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 
 typedef QList<QPointF> Points;
 

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 
-#include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "storeutil/NotifySettingsEvent.h"
 #include "storeutil/NotifySettingsItem.h"
 #include "storeutil/NotifySmtpInfo.h"
 #include "storeutil/NotifyUtils.h"
 #include "strings/StrTable.h"
+#include "tests/common/JournalCapture.h"
 
 namespace {
 

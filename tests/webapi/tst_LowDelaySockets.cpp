@@ -24,7 +24,7 @@
 
 #include <cstdlib>
 
-#include "common/TestCertificates.h"
+#include "tests/common/TestCertificates.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/LowDelaySockets.h"
 

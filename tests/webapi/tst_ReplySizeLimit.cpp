@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/JournalCapture.h"
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/ReplySizeLimit.h"
 
 using TestSupport::kWaitMs;

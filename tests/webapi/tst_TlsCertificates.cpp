@@ -13,11 +13,11 @@
 
 #include "TestWebApiContext.h"
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/HttpsConnChecker.h"
 #include "webapi/SslUtils.h"

@@ -13,10 +13,10 @@
 
 #include "TestWebApiContext.h"
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
 #include "core/VTRYJson.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 #include "webapi/WanHttpRequestSender.h"
 
 using TestSupport::ParseJson;

@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
+#include "tests/common/JsonFixtures.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"

@@ -14,9 +14,9 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
-#include "common/JournalCapture.h"
-#include "common/JsonFixtures.h"
-#include "common/TestSupport.h"
+#include "tests/common/JournalCapture.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 #include "webapi/WebApiInfo.h"

@@ -10,19 +10,19 @@
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
-#include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/itemview/BorvAddDelGridPanel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <QPushButton>
 
-#include "common/KitTestEnv.h"
 #include "skin/Skin.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvStateImagePainter.h"
 

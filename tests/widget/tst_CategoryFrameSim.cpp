@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/DateTimeFormatter.h"
 #include "core/VTRYJson.h"
@@ -24,6 +22,8 @@
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"

@@ -7,14 +7,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/ServerNoon.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/datetime/BorvDateField.h"
 #include "widget/datetime/BorvDateTimeField.h"

@@ -4,10 +4,10 @@
 // Also that every app window carries one, above its content rather than over it.
 #include <QtTest>
 
-#include "common/KitTestEnv.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/ServerLinkState.h"
+#include "tests/common/KitTestEnv.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/ServerLinkBanner.h"
 

@@ -7,8 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "common/SimServer.h"
-#include "common/TestSupport.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
@@ -22,6 +20,8 @@
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "common/SimServer.h"
+#include "tests/common/SimServer.h"
 
 class HttpFiles
 {

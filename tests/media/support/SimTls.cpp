@@ -1,8 +1,8 @@
 #include "SimTls.h"
 
-#include "common/JsonFixtures.h"
-#include "common/SimServer.h"
-#include "common/TestCertificates.h"
+#include "tests/common/JsonFixtures.h"
+#include "tests/common/SimServer.h"
+#include "tests/common/TestCertificates.h"
 #include "core/VTRYJson.h"
 
 int SimTls::StartFront(SimServer &sim, const TestCertificates &certs, const QString &certificate,

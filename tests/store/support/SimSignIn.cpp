@@ -1,4 +1,4 @@
-#include "SimSignIn.h"
+#include "tests/store/support/SimSignIn.h"
 
 #include <QSignalSpy>
 #include <QString>
@@ -6,7 +6,6 @@
 
 #include <json/json.h>
 
-#include "common/SimServer.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
@@ -16,6 +15,7 @@
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 
 namespace SimSignIn {
 

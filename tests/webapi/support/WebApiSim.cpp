@@ -1,7 +1,7 @@
-#include "WebApiSim.h"
+#include "tests/webapi/support/WebApiSim.h"
 
 #include "TestWebApiContext.h"
-#include "common/SimServer.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace WebApiSim {
