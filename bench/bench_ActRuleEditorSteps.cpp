@@ -21,12 +21,12 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/actionrule/ActRuleEditor.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/tab/BorvTabWidget.h"

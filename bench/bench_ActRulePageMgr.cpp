@@ -24,13 +24,13 @@
 #include <map>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 

@@ -39,6 +39,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/list/CamItemRoles.h"
@@ -59,7 +60,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"

@@ -19,6 +19,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/archiving/ArchivingCamerasPage.h"
 #include "apps/archiving/ArchivingEditor.h"
 #include "apps/archiving/ArchivingPageMgr.h"
@@ -28,7 +29,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"
 

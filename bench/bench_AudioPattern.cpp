@@ -24,6 +24,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/audio/AudioPatternController.h"
 #include "apps/audio/AudioPatternRules.h"
 #include "apps/audio/AudioPatternWidget.h"
@@ -32,7 +33,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/camera/capability/CamRecCap.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/cgi/CheckStorage.h"
@@ -36,7 +37,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLineEdit.h"

@@ -22,6 +22,7 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/camera/editor/BasicTabGroup.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/device/DevAdvEdit.h"
@@ -40,7 +41,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvLineEdit.h"
 

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

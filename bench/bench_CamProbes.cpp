@@ -20,12 +20,12 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/camera/webapi/SnapshotLoader.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/GlobalStore.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/camera/detection/DetectStreamTarget.h"
 #include "apps/camera/detection/DetectValueParser.h"
 #include "apps/camera/detection/DetectValueWorker.h"
@@ -21,7 +22,6 @@
 #include "media/net/MultipartFetch.h"
 #include "store/GlobalStore.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {

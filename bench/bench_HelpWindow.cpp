@@ -27,6 +27,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpAppWidget.h"
@@ -40,7 +41,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

@@ -35,6 +35,7 @@
 #include <string>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "core/DpiInfo.h"
@@ -45,7 +46,6 @@
 #include "store/HomeModeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 

@@ -29,6 +29,7 @@
 
 #include "BenchRatioReporter.h"
 #include "FrameSink.h"
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
@@ -51,7 +52,6 @@
 #include "storeutil/SourceStoreBridge.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -22,6 +22,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
@@ -34,7 +35,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/window/BorvAppWindow.h"

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
 #include "desktop/AppSignaler.h"
@@ -42,7 +43,6 @@
 #include "storeutil/SourceStoreBridge.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/log/ArchiveSettingPage.h"
 #include "apps/log/LogListWidget.h"
 #include "apps/log/LogUploadCertWindow.h"
@@ -54,7 +55,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/Destructible.h"

@@ -18,13 +18,13 @@
 #include <json/json.h>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/recording/RecListRules.h"
 #include "apps/recording/RecListWidget.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecPlaybackMath.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
@@ -46,7 +47,6 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/window/MainDialogBase.h"

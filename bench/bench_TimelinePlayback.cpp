@@ -38,6 +38,7 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "desktop/AppSignaler.h"
@@ -54,7 +55,6 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvToggleButton.h"
 #include "widget/selector/BorvTreeComboBox.h"

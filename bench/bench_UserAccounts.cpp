@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/user/ThumbnailHandle.h"
 #include "apps/user/UserController.h"
@@ -35,7 +36,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"
 

@@ -17,6 +17,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/log/LogEventLogFilter.h"
 #include "apps/log/LogEventLogWidget.h"
@@ -33,7 +34,6 @@
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvFilterWidget.h"

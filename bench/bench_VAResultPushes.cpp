@@ -36,6 +36,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/videoanalytics/VAHistoryTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
@@ -52,7 +53,6 @@
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -31,7 +32,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -11,13 +11,13 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/WebSocketNotifier.h"
 
 namespace RecSimSession {

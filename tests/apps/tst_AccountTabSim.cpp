@@ -10,12 +10,12 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/options/AccountTab.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiInfo.h"

@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include "RecSimSession.h"
 #include "RecordingAudioDevice.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
 #include "apps/actionrule/ActRuleEditor.h"
@@ -76,7 +77,6 @@
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

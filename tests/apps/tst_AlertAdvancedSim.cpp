@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/alert/LiveviewAlertAdvancedWidget.h"
@@ -32,7 +33,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

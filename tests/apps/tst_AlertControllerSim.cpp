@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
@@ -26,7 +27,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

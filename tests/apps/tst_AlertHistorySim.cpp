@@ -13,6 +13,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/LiveviewAlertHistoryFilter.h"
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
@@ -28,7 +29,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

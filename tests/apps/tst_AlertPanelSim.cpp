@@ -15,6 +15,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/AlertThumbnailDelegate.h"
@@ -28,7 +29,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/itemview/BorvThumbnailView.h"

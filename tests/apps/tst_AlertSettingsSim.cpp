@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include "AlertSettingsRows.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/CategoryButton.h"
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
@@ -38,7 +39,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/category/GroupItemUtils.h"

@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/analytics/AnalyticsApp.h"
@@ -32,7 +33,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/audio/AudioGainSetting.h"
@@ -26,7 +27,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

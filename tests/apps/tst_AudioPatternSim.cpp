@@ -18,6 +18,7 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioPatternController.h"
 #include "apps/audio/AudioPatternDelegate.h"
@@ -40,7 +41,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

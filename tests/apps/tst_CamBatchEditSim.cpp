@@ -27,6 +27,7 @@
 
 #include <ctime>
 
+#include "SimSignIn.h"
 #include "apps/camera/batch/CamAttributeSelectPage.h"
 #include "apps/camera/batch/CamAttributeTable.h"
 #include "apps/camera/batch/CamBatchEditFilter.h"
@@ -48,7 +49,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

@@ -40,6 +40,7 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamAddCapTypeSelectPage.h"
 #include "apps/camera/batch/CamBatchAddWizard.h"
@@ -77,7 +78,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvRadioButton.h"

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/capability/CamDeviceCap.h"
 #include "apps/camera/capability/OnvifCapInfo.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
@@ -24,7 +25,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/input/BorvComboBox.h"

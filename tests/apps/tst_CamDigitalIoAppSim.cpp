@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
 #include "apps/camera/editor/ioport/DOEdit.h"
@@ -23,7 +24,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/label/BorvElideLabel.h"

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/camera/capability/CamRecCap.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/cgi/CheckStorage.h"
@@ -47,7 +48,6 @@
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/WebSocketNotifier.h"

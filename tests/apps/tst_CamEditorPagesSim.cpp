@@ -18,6 +18,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrWidget.h"
@@ -91,7 +92,6 @@
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

@@ -16,6 +16,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/batch/CamRecordEditPage.h"
 #include "apps/camera/batch/CamScheduleEditPage.h"
 #include "apps/camera/batch/CamVideoEditPage.h"
@@ -58,7 +59,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/capability/IOModuleCap.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
@@ -33,7 +34,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -21,6 +21,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioApp.h"
 #include "apps/camera/addwizard/CameraAddWizard.h"
@@ -57,7 +58,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

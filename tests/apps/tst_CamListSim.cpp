@@ -36,6 +36,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/batch/CamAttributeSelectPage.h"
@@ -82,7 +83,6 @@
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"

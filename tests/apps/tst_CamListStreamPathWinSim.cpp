@@ -14,6 +14,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListStreamPathWin.h"
 #include "apps/camera/list/StreamPathPage.h"
@@ -26,7 +27,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvIconButton.h"
 #include "widget/input/BorvComboBox.h"

@@ -11,6 +11,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/optimization/OptimizationAdvanced.h"
 #include "apps/camera/editor/optimization/OptimizationGeneral.h"
@@ -24,7 +25,6 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

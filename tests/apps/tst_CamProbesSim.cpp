@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/capability/DpCameraSelector.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/camera/command/CamEditCmdExecutor.h"
@@ -37,7 +38,6 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/input/BorvComboBox.h"

@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/cgi/SpaceEstimater.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/recording/RecAdvEdit.h"
@@ -27,7 +28,6 @@
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -10,13 +10,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/capability/DpCameraSelector.h"
 #include "apps/camera/capability/UpnpCapInfo.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/input/BorvComboBox.h"

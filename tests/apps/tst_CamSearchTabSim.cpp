@@ -24,6 +24,7 @@
 #include <atomic>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/camera/cgi/CamSearcher.h"
 #include "apps/camera/search/BorvCamSearchTab.h"
 #include "apps/camera/search/CamSearchDialog.h"
@@ -34,7 +35,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

@@ -20,6 +20,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/addwizard/CamAddModeSelectPage.h"
 #include "apps/camera/addwizard/CameraAddWizard.h"
 #include "apps/camera/addwizard/CameraInfoPage.h"
@@ -44,7 +45,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvRadioButton.h"

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CameraController.h"
 #include "apps/camera/record/CamInfo.h"
@@ -17,7 +18,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiUtils.h"

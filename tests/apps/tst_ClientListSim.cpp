@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientAppWidget.h"
 #include "apps/client/ClientListWidget.h"
@@ -32,7 +33,6 @@
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

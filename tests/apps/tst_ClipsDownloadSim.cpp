@@ -18,6 +18,7 @@
 
 #include <ctime>
 
+#include "SimSignIn.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "common/WebApiIdle.h"
@@ -31,7 +32,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

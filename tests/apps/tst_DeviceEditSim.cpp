@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/device/DeviceEdit.h"
 #include "apps/camera/editor/device/VideoEdit.h"
@@ -25,7 +26,6 @@
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/emap/EmapAdvWidget.h"
 #include "apps/emap/EmapCustomShortcutCreator.h"
@@ -48,7 +49,6 @@
 #include "tests/common/HostileImages.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvCheckBox.h"

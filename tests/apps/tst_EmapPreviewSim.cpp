@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/emap/EmapPreviewWidget.h"
 #include "core/VTRYJson.h"
@@ -31,7 +32,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"

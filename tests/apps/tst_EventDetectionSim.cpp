@@ -19,6 +19,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/camera/detection/EventDetectionAcap.h"
 #include "apps/camera/detection/EventDetectionAcapLvEdit.h"
 #include "apps/camera/detection/EventDetectionAcapVmd.h"
@@ -45,7 +46,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpAppWidget.h"
@@ -57,7 +58,6 @@
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/SslCertificatePack.h"
 #include "webapi/WebSocketNotifier.h"

@@ -21,6 +21,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/joystick/BorvJoystickConfig.h"
 #include "apps/joystick/JoystickAT8311Panel.h"
 #include "apps/joystick/JoystickCHProductsIPDPanel.h"
@@ -47,7 +48,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

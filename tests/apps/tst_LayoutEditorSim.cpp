@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
@@ -31,7 +32,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

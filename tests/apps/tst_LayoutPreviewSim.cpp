@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
@@ -21,7 +22,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

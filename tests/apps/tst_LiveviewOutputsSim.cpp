@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/BeepCtrlAgent.h"
@@ -57,7 +58,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/label/BorvElideLabel.h"

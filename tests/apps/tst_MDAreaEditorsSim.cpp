@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStandardItem>
 
+#include "SimSignIn.h"
 #include "apps/camera/detection/EventDetectionMotion.h"
 #include "apps/camera/detection/EventDetectionPlayerWidget.h"
 #include "apps/camera/detection/EventDetectionTab.h"
@@ -33,7 +34,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

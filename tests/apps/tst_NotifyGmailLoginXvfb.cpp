@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifyGmailAuth.h"
@@ -43,7 +44,6 @@
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

@@ -27,6 +27,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/notification/NotifyAdvancedWidget.h"
 #include "apps/notification/NotifyEmailInfo.h"
@@ -55,7 +56,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

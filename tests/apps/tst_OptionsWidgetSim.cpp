@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/options/AccountTab.h"
 #include "apps/options/AdvancedTab.h"
 #include "apps/options/DesktopTab.h"
@@ -26,7 +27,6 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

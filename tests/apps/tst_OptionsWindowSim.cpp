@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/options/OptionsWidget.h"
 #include "desktop/BorvAppDefs.h"
@@ -17,7 +18,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

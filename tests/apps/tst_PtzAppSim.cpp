@@ -13,6 +13,7 @@
 #include <json/json.h>
 
 #include <QPushButton>
+#include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ptz/PatrolListEditWidget.h"
 #include "apps/ptz/PatrolListViewDelegate.h"
@@ -39,7 +40,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"

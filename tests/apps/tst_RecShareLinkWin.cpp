@@ -19,6 +19,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/recording/EmbeddedPage.h"
 #include "apps/recording/LinkPage.h"
 #include "apps/recording/RecShareLinkWin.h"
@@ -29,7 +30,6 @@
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvIconButton.h"

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
@@ -41,7 +42,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

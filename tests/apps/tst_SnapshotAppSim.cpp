@@ -28,6 +28,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "SnapshotSimLog.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAdvancedWidget.h"
@@ -53,7 +54,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"

@@ -26,6 +26,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "SnapshotSimLog.h"
 #include "apps/AppRegistrar.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
@@ -51,7 +52,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

@@ -17,6 +17,7 @@
 #include <memory>
 #include <tuple>
 
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/timeline/FilterRecEAField.h"
@@ -46,7 +47,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvToggleButton.h"

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timeline/TlRecData.h"
@@ -36,7 +37,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/testsupport/FakeMainDialog.h"

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "SimSignIn.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording_player/RatePanelWidget.h"
@@ -52,7 +53,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvToggleButton.h"

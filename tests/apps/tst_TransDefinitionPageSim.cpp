@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/Wizard/TextFilterTable.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
@@ -24,7 +25,6 @@
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvEditableComboBox.h"

@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/transactions/EventConfig/TransEventConfigDelegate.h"
 #include "apps/transactions/EventConfig/TransEventConfigTable.h"
 #include "apps/transactions/EventConfig/TransWizardEventPage.h"
@@ -20,7 +21,6 @@
 #include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/input/BorvComboBox.h"

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/Wizard/TransWizardGeneralPage.h"
 #include "apps/transactions/Wizard/TransparentSlider.h"
@@ -19,7 +20,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "widget/button/BorvButton.h"

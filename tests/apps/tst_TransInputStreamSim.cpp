@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/transactions/Wizard/TransInputStreamClient.h"
 #include "apps/transactions/Wizard/TransWizardDefinitionPage.h"
 #include "core/JsonMetaType.h"
@@ -19,7 +20,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 
 using TestSupport::kWaitMs;

@@ -19,6 +19,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "apps/privilege/ProfileData.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserPhotoManager.h"
@@ -36,7 +37,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/mask/BorvScreenMaskMgr.h"

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/videoanalytics/RecordingComponent/AutoPlayCtrl.h"
 #include "apps/videoanalytics/RecordingComponent/PauseAfterPlayHandle.h"
@@ -51,7 +52,6 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"

@@ -9,13 +9,13 @@
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
 #include "apps/videoanalytics/VASimulatorTaskAcquire.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
@@ -25,7 +26,6 @@
 #include "store/HomeModeInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

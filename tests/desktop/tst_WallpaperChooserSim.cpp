@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "desktop/wallpaper/CustWallpaperWin.h"
 #include "desktop/wallpaper/DefaultWallpaperPage.h"
 #include "desktop/wallpaper/DirImgPage.h"
@@ -22,7 +23,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "TestWebApiContext.h"
+#include "WebApiSim.h"
 #include "common/WebApiIdle.h"
 #include "login/session/LocalSessionMgr.h"
 #include "login/session/SessionKeyMgr.h"
@@ -14,7 +15,6 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"

@@ -11,6 +11,7 @@
 #include <json/json.h>
 
 #include "RecordingAudioDevice.h"
+#include "SimSignIn.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "media/audio/AudioIn.h"
@@ -21,7 +22,6 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/selector/BorvTreeComboBox.h"

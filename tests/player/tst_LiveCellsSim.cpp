@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -35,7 +36,6 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/label/BorvElideLabel.h"

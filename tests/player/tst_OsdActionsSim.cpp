@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "SimSignIn.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
@@ -26,7 +27,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/SimServer.h"
 #include "tests/player/OsdTestPlayer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"

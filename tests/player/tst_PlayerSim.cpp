@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "SimSignIn.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/EngineInit.h"
@@ -24,7 +25,6 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/label/BorvElideLabel.h"

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPushButton>
 
+#include "SimSignIn.h"
 #include "common/ManualPatrolClock.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
@@ -46,7 +47,6 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"

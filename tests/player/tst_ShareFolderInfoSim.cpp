@@ -5,6 +5,7 @@
 // records (memory sizes on both sides of the limit, a server in failover).
 #include <QtTest>
 
+#include "SimSignIn.h"
 #include "player/camera/CameraUtils.h"
 #include "player/camera/ShareFolderInfo.h"
 #include "store/BorvServerList.h"
@@ -12,7 +13,6 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/SimServer.h"
-#include "tests/store/support/SimSignIn.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 

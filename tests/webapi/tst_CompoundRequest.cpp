@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "ReplyRecorder.h"
+#include "WebApiSim.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvCompoundWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
 

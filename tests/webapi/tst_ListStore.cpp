@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "WebApiSim.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiModel.h"
 #include "webapi/BorvWebApiStore.h"

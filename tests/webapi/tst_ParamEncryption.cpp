@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "ReplyRecorder.h"
+#include "WebApiSim.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ParamEncryptHelper.h"
 

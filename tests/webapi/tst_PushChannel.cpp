@@ -14,12 +14,12 @@
 #include <QtTest>
 
 #include "TestWebApiContext.h"
+#include "WebApiSim.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketFallbackHandler.h"

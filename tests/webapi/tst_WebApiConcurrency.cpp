@@ -9,11 +9,11 @@
 
 #include "ReplyRecorder.h"
 #include "TestWebApiContext.h"
+#include "WebApiSim.h"
 #include "core/VTRYJson.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiController.h"

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "WebApiSim.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "tests/webapi/support/WebApiSim.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"

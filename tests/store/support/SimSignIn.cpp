@@ -1,4 +1,4 @@
-#include "tests/store/support/SimSignIn.h"
+#include "SimSignIn.h"
 
 #include <QSignalSpy>
 #include <QString>

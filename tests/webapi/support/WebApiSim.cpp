@@ -1,4 +1,4 @@
-#include "tests/webapi/support/WebApiSim.h"
+#include "WebApiSim.h"
 
 #include "TestWebApiContext.h"
 #include "tests/common/SimServer.h"
