@@ -20,6 +20,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvLangComboBox.h"
 #include "widget/input/BorvLineEdit.h"
@@ -349,9 +350,10 @@ void AccountTab::CheckPwdBack(bool ok, const Json::Value &data, const Json::Valu
     VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_INFO, "CRVM jsonResp [%s]", VTRYJson::WriteRedacted(data).c_str());
     if (!ok) {
         const bool weak = GetErrorCodeInt(data) == AccountTabFile::kErrWeakPassword;
+        // Another refusal says what its code says (or the server's own words), else that the
+        // check failed: the bare "Field value is invalid." named neither field nor rule.
         BorvMsgWidget::ShowMsgBox(MsgParent(),
-                                  StrTable::LoadStr(weak ? StrTable::login_error_pwd_weak
-                                                         : StrTable::vtry_common_error_bad_field),
+                                  weak ? StrTable::LoadStr(StrTable::login_error_pwd_weak) : GetErrorMsg(data),
                                   ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     emit SigCheckPwdStrenghDone(ok);

@@ -13,6 +13,7 @@
 #include "SimSignIn.h"
 #include "apps/options/AccountTab.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -209,19 +210,24 @@ void tst_AccountTabSim::accountLoad()
 void tst_AccountTabSim::policyCheck_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("scriptedFault");
+    // The code of a refusal the server is made to give (0: none).
+    QTest::addColumn<int>("scriptedFault");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
-    QTest::newRow("strong") << "Str0ngPass" << false << true << QString();
-    QTest::newRow("too short") << "Sh0rt" << false << false << "The password you set is not strong enough.";
-    QTest::newRow("holds the name") << "Xadmin123" << false << false << "The password you set is not strong enough.";
-    QTest::newRow("other fault") << "Str0ngPass" << true << false << "Field value is invalid.";
+    QTest::newRow("strong") << "Str0ngPass" << 0 << true << QString();
+    QTest::newRow("too short") << "Sh0rt" << 0 << false << "The password you set is not strong enough.";
+    QTest::newRow("holds the name") << "Xadmin123" << 0 << false << "The password you set is not strong enough.";
+    // Another refusal in the words its code has, else the general failure: never a bare
+    // "Field value is invalid.", which names no field and no rule.
+    QTest::newRow("a code with its own words") << "Str0ngPass" << 105 << false
+                                               << StrTable::LoadStr(StrTable::vtry_common_error_privilege_not_enough);
+    QTest::newRow("a code without") << "Str0ngPass" << 101 << false << StrTable::LoadStr(StrTable::vtry_common_error_system);
 }
 
 void tst_AccountTabSim::policyCheck()
 {
     QFETCH(QString, password);
-    QFETCH(bool, scriptedFault);
+    QFETCH(int, scriptedFault);
     QFETCH(bool, ok);
     QFETCH(QString, message);
     JournalCapture journal;
@@ -231,7 +237,7 @@ void tst_AccountTabSim::policyCheck()
         Json::Value script;
         script["match"]["api"] = "BORV.Core.User.PasswordPolicy";
         script["reply"]["success"] = false;
-        script["reply"]["error"]["code"] = 101;
+        script["reply"]["error"]["code"] = scriptedFault;
         QVERIFY(m_sim.Script(script));
     }
     Type(tab->GetPasswordEdit(), password);
