@@ -285,6 +285,23 @@ private slots:
     }
     void init() { SetUser(1, true, true, true); }
 
+    // A speaker's row shows a speaker, whatever its status (not the generic device glyph), and
+    // its picture loads.
+    void rowIconsAreSpeakers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("disabled") << 1;
+        QTest::newRow("disconnected") << 4;
+    }
+    void rowIconsAreSpeakers()
+    {
+        QFETCH(int, status);
+        const QString path = IpSpeakerListDelegate::GetIconPath(status);
+        QVERIFY2(path.contains(QLatin1String("icon_thumb_speaker")), qPrintable(path));
+        QVERIFY(!QPixmap(path).isNull());
+    }
+
     void readRecord_data();
     void readRecord();
     void passwordForEditorOnly();
