@@ -97,7 +97,7 @@ constexpr int kTalkTimeoutMs = 60000;
 
 // What the signed-in desktop loads before it stands still; what the camera list loads as it
 // opens (its filter data and the first cameras' snapshots) and after a filter; what every camera's
-// editor loads (the camera, its shares, audio patterns and event settings) with what Back Door's
+// editor loads as it opens (the camera and its shares) with what Back Door's
 // remote capability, Lobby's and Parking Lot's model capability and Parking Lot's inputs and
 // outputs add; what the two-way audio window asks before it talks; the camera search's start
 // and its three polls; the I/O port window's inputs and outputs. A step is done once the
@@ -112,15 +112,9 @@ const QStringList kCameraListLoads = {
     QStringLiteral("Camera.GetSnapshot")};
 const QStringList kFilteredListLoads = {QStringLiteral("Camera.CountByCategory"),
                                         QStringLiteral("Camera.List"), QStringLiteral("Camera.GetSnapshot")};
-const QStringList kCameraEditorLoads = {QStringLiteral("Camera.GetInfo"),
-                                        QStringLiteral("Camera.GetInfo"),
-                                        QStringLiteral("Share.ListRecShare"),
-                                        QStringLiteral("AudioPattern.List"),
-                                        QStringLiteral("Camera.Event.AudioEnum"),
-                                        QStringLiteral("Camera.Event.TamperingEnum"),
-                                        QStringLiteral("Camera.Event.MotionEnum"),
-                                        QStringLiteral("Camera.Event.PirEnum"),
-                                        QStringLiteral("Camera.Event.GetApplicationInfo")};
+// The editor opens with its device page alone: the camera and its shares; the event settings and
+// audio patterns are asked for when their tabs first show.
+const QStringList kCameraEditorLoads = {QStringLiteral("Camera.GetInfo"), QStringLiteral("Share.ListRecShare")};
 const QStringList kBackDoorLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCapRemote")};
 const QStringList kLobbyLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCap")};
 const QStringList kIoPorts = {QStringLiteral("Camera.Event.DIEnum"), QStringLiteral("DigitalOutput.Enum"),
