@@ -273,10 +273,16 @@ void BorvFieldReason::Place()
     if (!free && roomRight >= kMinSideWidth && roomRight < natural) {
         const int height = heightAt(roomRight);
         if (height <= kMaxSideLines * oneLine) {
-            // As narrow as the same lines allow.
+            // As narrow as the same lines allow (the height only grows as the width shrinks).
+            int narrow = kMinSideWidth;
             int width = roomRight;
-            while (width - 8 >= kMinSideWidth && heightAt(width - 8) == height) {
-                width -= 8;
+            while (narrow < width) {
+                const int middle = (narrow + width) / 2;
+                if (heightAt(middle) == height) {
+                    width = middle;
+                } else {
+                    narrow = middle + 1;
+                }
             }
             const QRect place(right, std::max(kMargin, field.top() + (field.height() - height) / 2), width, height);
             if (!InTheWay(host, beside, place, this)) {

@@ -291,8 +291,10 @@ async def delete_results(ctx):
         return ctx.fail(errors.INVALID_PARAMETER)
     if method == 1:
         # Every result the server holds, also those of tasks the client does not list (a task
-        # deleted since): the scope "CountByCategory" counts without a task list.
-        results = _all_results(ctx)
+        # deleted since): the scope "CountByCategory" counts without a task list, which leaves
+        # the "-1" placeholder out as every list does.
+        results = [r for task, found in _stored(ctx).items() if task != "-1" and isinstance(found, list)
+                   for r in found if isinstance(r, dict)]
     elif ctx.param("idList") is not None:
         results = _by_ids(ctx)
     else:
