@@ -80,7 +80,6 @@ void RemoteEditWin::InitUi()
         row->addStretch(1);
         InitFldset(m_nameSet, content, false);
         AddContent(m_nameSet);
-        connect(m_name, &QLineEdit::textChanged, this, &RemoteEditWin::UpdateSaveEnabled);
     }
     const bool fullScreen = ClientListRules::HasFullScreenChoice(m_type);
     for (int monitor = 0; monitor < (twoMonitors ? 2 : 1); ++monitor) {
@@ -104,7 +103,6 @@ void RemoteEditWin::InitUi()
         height = std::max(desktop.height(), least);
     }
     setFixedHeight(height);
-    UpdateSaveEnabled();
 }
 
 void RemoteEditWin::showEvent(QShowEvent *event)
@@ -113,13 +111,6 @@ void RemoteEditWin::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         LoadLayoutList();
-    }
-}
-
-void RemoteEditWin::UpdateSaveEnabled()
-{
-    if (BorvBaseButton *save = GetButton(BOTTOM_BTN_SAVE)) {
-        save->setEnabled(!m_name || !m_name->text().isEmpty());
     }
 }
 

@@ -65,7 +65,6 @@ private:
                   QSharedPointer<Destructible>);
     void SaveBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
-    void UpdateSaveEnabled();
 
     int m_type = 0;
     Json::Value m_record;

@@ -540,17 +540,18 @@ void TestClientListSim::editRefusalsAndReload()
     QVERIFY(window);
     BorvLineEdit *name = window->GetNameField();
     QVERIFY(name);
-    // An empty name: Save is off.
-    name->clear();
-    QVERIFY(!window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
-    // 33 characters: refused before anything is sent, the field named.
-    name->setText(QString(33, QLatin1Char('n')));
-    QVERIFY(window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
-    window->GetButton(BOTTOM_BTN_SAVE)->click();
-    QVERIFY(!name->IsLegal());
-    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(name));
-    QCOMPARE(RefusalShown(window), QStringLiteral("Name: Please enter 1 to 32 characters, with no blank at either end."));
-    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), GeneralRefusal());
+    // An empty name and one of 33 characters: each refused before anything is sent, the field named
+    // with its rule beside it (Save stays offered, so the refusal says why).
+    for (const QString &text : {QString(), QString(33, QLatin1Char('n'))}) {
+        name->setText(text);
+        QVERIFY(window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+        window->GetButton(BOTTOM_BTN_SAVE)->click();
+        QVERIFY(!name->IsLegal());
+        QCOMPARE(window->focusWidget(), static_cast<QWidget *>(name));
+        QCOMPARE(RefusalShown(window),
+                 QStringLiteral("Name: Please enter 1 to 32 characters, with no blank at either end."));
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), GeneralRefusal());
+    }
     QCOMPARE(Edits().size(), 0u);
 
     // A reload of the list resets the choices.
