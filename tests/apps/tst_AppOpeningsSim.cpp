@@ -19,11 +19,14 @@
 #include "apps/AppRegistrar.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "platform/ProcessMemory.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -90,6 +93,8 @@ void tst_AppOpeningsSim::initTestCase()
     if (QTest::currentTestFailed()) {
         return;
     }
+    // The host is an analytics server, so that the video analytics app opens too.
+    GlobalStore::GetServerList()->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
@@ -147,6 +152,15 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing_data()
     QTest::newRow("notification") << int(APP_NOTIFICATION);
     QTest::newRow("I/O modules") << int(APP_IO_MODULE);
     QTest::newRow("system") << int(APP_SYSTEM);
+    QTest::newRow("door access") << int(APP_AXIS_ACS_CTRLER);
+    QTest::newRow("IP speakers") << int(APP_IP_SPEAKER);
+    QTest::newRow("e-maps") << int(APP_EMAP);
+    QTest::newRow("home mode") << int(APP_HOME_MODE);
+    QTest::newRow("transactions") << int(APP_TRANSACTIONS);
+    QTest::newRow("video analytics") << int(APP_VIDEO_ANALYTICS);
+    QTest::newRow("connected clients") << int(APP_CLIENT);
+    QTest::newRow("decoder devices") << int(APP_LMX);
+    QTest::newRow("application centre") << int(APP_APP_CENTER);
 }
 
 void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
