@@ -794,7 +794,9 @@ void BorvPlayer::SlotPlayVideoDone(FuncPlayPlayer *pFuncPlay)
             ShowMask(MASK_UNDECODABLE_STREAM);
         }
         if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW) {
-            VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Play failed, retry");
+            VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE, "Live stream of camera [%d] on server [%d] did not play (%s), retry",
+                     m_info.cameraId, m_info.serverId,
+                     unreachable ? "server unreachable" : (undecodable ? "video undecodable" : "refused or broken"));
             // The cell says what keeps it empty: a server that cannot be reached, or a stream
             // that is refused or broke, which is tried again. A state the camera's status or
             // record gave (deleted, disabled ...) stays: it says more.
@@ -914,7 +916,9 @@ void BorvPlayer::SlotEngineEnded()
     }
     // The stream broke (cut, closed or silent for too long): say so and take it up again at
     // once; a stream that breaks again soon after waits for the retry instead.
-    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "Stream of camera [%d] ended, replay", m_info.cameraId);
+    VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE,
+             "Live stream of camera [%d] on server [%d] ended (cut, closed or silent too long), replay", m_info.cameraId,
+             m_info.serverId);
     const bool again = m_reconnect->EndedAgainSoon();
     if (!IsOnlySpeakerAudio()) {
         ShowMask(MASK_RECONNECTING);
@@ -961,8 +965,11 @@ void BorvPlayer::SlotNoSignal()
 {
     if (m_mode == MEDIA_PLAYER_MODE_LIVEVIEW && m_engine.Status() == PLAYER_STATUS_PLAYING && m_engine.Bound() &&
         !m_masked && isVisible()) {
-        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_DEBUG, "No picture of camera [%d] for %d ms",
-                 m_info.cameraId, NoSignalMs());
+        // At the default level: a live picture that stops is what a user reports.
+        VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE,
+                 "No picture of camera [%d] on server [%d] for %d ms, the stream still open (last picture at %lld ms "
+                 "of the stream): No signal",
+                 m_info.cameraId, m_info.serverId, NoSignalMs(), static_cast<long long>(GetLastVideoOutPts()));
         ShowMask(MASK_NO_SIGNAL);
     }
 }

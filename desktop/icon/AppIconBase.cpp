@@ -14,6 +14,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/icon/AppIconImage.h"
+#include "desktop/icon/SecondClickGuard.h"
 #include "desktop/icon/TwoLineLabel.h"
 #include "desktop/drag/BorvDragIcon.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -61,6 +62,13 @@ AppIconBase::AppIconBase(QWidget *parent, BORV_APP type, ScreenBase *screen, APP
     InitUi();
     UpdateIcon();
     AppIconBase::RetranslateUi();
+    // A click of the mouse opens the app under the pointer: the second press of a double click
+    // must not land on the window it opened.
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (m_mouseRelease)
+            if (SecondClickGuard *guard = SecondClickGuard::Instance())
+                guard->Arm(m_releaseGlobal);
+    });
     connect(this, &QPushButton::clicked, this, &AppIconBase::SlotClick, Qt::QueuedConnection);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
         connect(queue, &TaskQueueMgr::SigSetBadgeNum, this, &AppIconBase::SlotSetBadgeNum);
@@ -265,7 +273,10 @@ void AppIconBase::mouseReleaseEvent(QMouseEvent *event)
         emit SigRightClicked(this, main ? main->mapFromGlobal(event->globalPos()) : event->globalPos());
     }
     ApplyNormalStyle();
+    m_mouseRelease = event->button() == Qt::LeftButton;
+    m_releaseGlobal = event->globalPos();
     BorvBaseButton::mouseReleaseEvent(event);
+    m_mouseRelease = false;
 }
 
 void AppIconBase::mouseDoubleClickEvent(QMouseEvent *event)

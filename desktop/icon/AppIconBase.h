@@ -4,7 +4,8 @@
 // desktop shortcuts and the shortcut-group icons.
 //
 // Contract: a left click opens the icon's app through the window manager (queued, SlotClick);
-// a double click opens it once, as its first click did;
+// a double click opens it once, as its first click did, and its second press reaches neither the
+// icon nor the window the first click opened under the pointer (SecondClickGuard);
 // a right press never presses the button, its release emits SigRightClicked with the position in
 // main-dialog coordinates. The badge follows the task queue's and the app signaller's badge
 // signals for the icon's own app type; a custom shortcut (JSON with "param") never shows one.
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+#include <QPoint>
 #include <QPointer>
 
 #include <json/json.h>
@@ -119,4 +121,7 @@ private:
     bool m_draggable;
     int m_badgeNum = 0;
     bool m_warnBadge = false;
+    // While a left release is handled: where it was (the click it makes arms the guard).
+    bool m_mouseRelease = false;
+    QPoint m_releaseGlobal;
 };

@@ -114,6 +114,15 @@ bool MultipartFetch::IsAbortCalled() const
     return d->client ? d->client->IsAbortCalled() : d->aborted;
 }
 
+bool MultipartFetch::IsPartWaiting()
+{
+    if (!d->connected || !d->client)
+        return false;
+    // A body with a length leaves its CR LF unread; the next part brings its delimiter line.
+    const qint64 tail = d->lengthKnown ? 2 : 0;
+    return d->client->ReadableBytes() > tail + d->delimiter.size();
+}
+
 void MultipartFetch::SetReconnect()
 {
     d->connected = false;

@@ -36,6 +36,9 @@ public:
     // Skips the current body when its length is known and checks that a boundary follows.
     void DropData();
     void SetReconnect();
+    // After a body: whether the next part has begun to arrive (more bytes readable than the
+    // body's own line end), so that NextPartInfo takes it without waiting for the server.
+    bool IsPartWaiting();
     void AbortConnection();
     bool IsAbortCalled() const;
     int GetContentType(char *buf, unsigned size);

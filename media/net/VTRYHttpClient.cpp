@@ -475,6 +475,11 @@ bool VTRYHttpClient::IsReadAvailable()
     return m_socket->IsReadAvailable();
 }
 
+qint64 VTRYHttpClient::ReadableBytes()
+{
+    return m_socket->ReadableBytes();
+}
+
 void VTRYHttpClient::MoveQTObject2Thread(QThread *thread)
 {
     if (thread)

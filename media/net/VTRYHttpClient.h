@@ -83,6 +83,7 @@ public:
     bool IsAbortCalled() const;
     void Disconnect();
     bool IsReadAvailable();
+    qint64 ReadableBytes();
     void SetDebug(bool debug) { m_debug = debug; }
     void MoveQTObject2Thread(QThread *thread);
     VTRYSocket *GetSocket() const { return m_socket; }

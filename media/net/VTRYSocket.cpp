@@ -373,6 +373,17 @@ bool VTRYSocket::IsReadAvailable()
     return socket->bytesAvailable() > 0 || socket->waitForReadyRead(0);
 }
 
+qint64 VTRYSocket::ReadableBytes()
+{
+    QAbstractSocket *socket = m_secure ? static_cast<QAbstractSocket *>(m_ssl) : m_tcp;
+    qint64 bytes = m_cacheLen - m_cachePos;
+    if (socket) {
+        socket->waitForReadyRead(0);
+        bytes += socket->bytesAvailable();
+    }
+    return bytes;
+}
+
 void VTRYSocket::SlotHandleSslErrors(const QList<QSslError> &SslErrors)
 {
     if (SslUtils::CheckCertChanged(SslErrors, m_host, m_ssl)) {

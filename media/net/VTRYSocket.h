@@ -59,6 +59,9 @@ public:
     // Copies up to `len` bytes from the line cache.
     int ReadFromCache(char *dst, int len);
     bool IsReadAvailable();
+    // Bytes that a read takes without waiting: the line cache's and the socket's (0 without a
+    // connection).
+    qint64 ReadableBytes();
     void DisConnect();
     void Abort();
     bool IsAbortCalled() const;

@@ -108,6 +108,51 @@ public:
     void AbortConnection() override {}
 };
 
+// A camera's detection stream as the worker meets it on the connection: the camera sends one
+// part every `intervalMs` of the test's clock, each telling the state of that moment (the line
+// application `appIdx` crossed from `crossFrom` until `crossTo`). The parts queue until read; a
+// read with none arrived waits, the clock moving on to the next part.
+class CameraStream : public DetectPartReader
+{
+public:
+    CameraStream(qint64 &clock, int intervalMs, int appIdx, qint64 crossFrom, qint64 crossTo)
+        : m_clock(clock), m_interval(intervalMs), m_appIdx(appIdx), m_crossFrom(crossFrom), m_crossTo(crossTo)
+    {
+    }
+    int NextPartInfo(unsigned &bodyLength, char *, unsigned) override
+    {
+        if (m_next > m_clock)
+            m_clock = m_next;
+        const bool crossed = m_next >= m_crossFrom && m_next < m_crossTo;
+        m_text = QStringLiteral("AppTrigger=%1\nappIdx=%2&showAreaFlag=3&x=-0.8,y=0.1&x=0.8,y=-0.1")
+                     .arg(crossed ? 1 << m_appIdx : 0)
+                     .arg(m_appIdx)
+                     .toLatin1();
+        m_next += m_interval;
+        bodyLength = unsigned(m_text.size());
+        return 0;
+    }
+    int FetchContent(unsigned char *dst, unsigned dstLength) override
+    {
+        if (unsigned(m_text.size()) > dstLength)
+            return 7;
+        memcpy(dst, m_text.constData(), size_t(m_text.size()));
+        return 0;
+    }
+    bool IsPartWaiting() override { return m_next <= m_clock; }
+    void SetReconnect() override {}
+    void AbortConnection() override {}
+
+private:
+    qint64 &m_clock;
+    const int m_interval;
+    const int m_appIdx;
+    const qint64 m_crossFrom;
+    const qint64 m_crossTo;
+    qint64 m_next = 0;
+    QByteArray m_text;
+};
+
 // CRC-32 of PNG chunks.
 quint32 Crc32(const QByteArray &data)
 {
@@ -211,6 +256,8 @@ private slots:
     void workerReads_data();
     void workerReads();
     void backOffAndCap();
+    void overlayFollowsTheCamera_data();
+    void overlayFollowsTheCamera();
     void workerResetsOnNewParameters();
     void levelBarGeometry_data();
     void levelBarGeometry();
@@ -533,6 +580,59 @@ void tst_EventDetection::workerReads()
     QTEST(worker.GetValue(), "value");
     QTEST(reader->reconnects, "reconnects");
     QCOMPARE(reader->fetches, length > DetectValueWorker::kMaxPartBytes ? 0 : 1);
+}
+
+// A line crossed at a known time of the camera's stream turns red on the overlay within one read
+// step of that time, and blue again within one step of its end, however long the stream has run
+// and whether the camera sends faster or slower than the worker reads.
+void tst_EventDetection::overlayFollowsTheCamera_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<qint64>("crossFrom");
+    QTest::newRow("10 parts a second, after 12 s") << 100 << qint64(12000);
+    QTest::newRow("25 parts a second, after a minute") << 40 << qint64(60000);
+    QTest::newRow("4 parts a second, after 12 s") << 250 << qint64(12000);
+}
+
+void tst_EventDetection::overlayFollowsTheCamera()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(qint64, crossFrom);
+    constexpr int kAppIdx = 2;
+    const qint64 crossTo = crossFrom + 1500;
+    qint64 clock = 0;
+    DetectValueWorker worker;
+    worker.SetReaderFactory([&](const DetectStreamTarget &, const QString &) {
+        return std::unique_ptr<DetectPartReader>(new CameraStream(clock, intervalMs, kAppIdx, crossFrom, crossTo));
+    });
+    sMediaInfo info;
+    info.cameraId = 5;
+    worker.SlotSetAppIdx(kAppIdx);
+    worker.SlotSetParam(info, DET_MODE_APP, DET_SRC_CAMERA, DetectStreamTarget());
+    AcapDetectionRegion overlay(nullptr);
+    overlay.SetAppIdx(kAppIdx);
+    connect(&worker, &DetectValueWorker::SigUpdateAcapTrigger, &overlay, &AcapDetectionRegion::SlotSetTriggerMap);
+    connect(&worker, &DetectValueWorker::SigUpdateAcapPosition, &overlay, &AcapDetectionRegion::SlotSetPositionMap);
+    // One step late at most: the worker's wait, or the camera's when it sends less often.
+    const qint64 bound = qMax<qint64>(DetectValueWorker::kReadIntervalMs, intervalMs);
+    qint64 redAt = -1;
+    qint64 blueAt = -1;
+    while (clock < crossTo + 10000 && blueAt < 0) {
+        QVERIFY(worker.FetchDetectData());
+        const bool red = overlay.GetTriggerMap().value(kAppIdx, false);
+        QCOMPARE(overlay.GetPositionMap().value(kAppIdx).showAreaFlag, 3);
+        QCOMPARE(overlay.GetPositionMap().value(kAppIdx).points.size(), 2);
+        QCOMPARE(worker.IsTriggered(), red);
+        if (red && redAt < 0)
+            redAt = clock;
+        if (!red && redAt >= 0)
+            blueAt = clock;
+        clock += DetectValueWorker::kReadIntervalMs;
+    }
+    QVERIFY2(redAt >= crossFrom && redAt <= crossFrom + bound,
+             qPrintable(QStringLiteral("red at %1 ms for a crossing at %2 ms").arg(redAt).arg(crossFrom)));
+    QVERIFY2(blueAt >= crossTo && blueAt <= crossTo + bound,
+             qPrintable(QStringLiteral("blue at %1 ms for a crossing ended at %2 ms").arg(blueAt).arg(crossTo)));
 }
 
 void tst_EventDetection::backOffAndCap()

@@ -8,12 +8,24 @@
 
 #include "desktop/AppSignaler.h"
 #include "desktop/icon/AppIconBase.h"
+#include "desktop/icon/SecondClickGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "desktop/icon/TwoLineLabel.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 
 namespace {
+// A window an icon's click opened over the icon: it counts the presses that reach it.
+class OpenedWindow : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseDoubleClickEvent(QMouseEvent *) override { ++presses; }
+};
+
 // An icon whose shortcut JSON the test sets, as the derived shortcut icons do.
 class TestIcon : public AppIconBase
 {
@@ -50,11 +62,58 @@ private slots:
         AppSignaler::CreateInstance();
         TaskQueueMgr::CreateInstance();
     }
+    // A click of one test arms the guard of its second click: the next test starts clear.
+    void init() { SecondClickGuard::Instance()->Disarm(); }
     void cleanupTestCase()
     {
         AppIconBase::SetDragRunner({});
         TaskQueueMgr::FreeInstance();
         AppSignaler::FreeInstance();
+    }
+
+    // The icon opens its app with one click; the second click of the user's double click lands
+    // on the window it opened under the pointer (a list app's category there chosen): it reaches
+    // neither. A press after the double-click interval, or away from the click, reaches the
+    // window, and so does every press after it.
+    void secondClickOfADoubleClick_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<int>("reached");
+        const int interval = QApplication::doubleClickInterval();
+        QTest::newRow("second click of the double click") << interval / 4 << QPoint() << 0;
+        QTest::newRow("a pixel aside") << interval / 4 << QPoint(1, 1) << 0;
+        QTest::newRow("after the double-click interval") << interval + 1 << QPoint() << 1;
+        QTest::newRow("away from the click") << interval / 4 << QPoint(40, 0) << 1;
+    }
+    void secondClickOfADoubleClick()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(QPoint, moved);
+        QFETCH(int, reached);
+        qint64 now = 1000;
+        SecondClickGuard::SetClock([&now] { return now; });
+        auto restore = qScopeGuard([] {
+            SecondClickGuard::Instance()->Disarm();
+            SecondClickGuard::SetClock({});
+        });
+        TestIcon icon(64, false);
+        icon.move(100, 100);
+        icon.show();
+        OpenedWindow window;
+        window.setGeometry(QRect(icon.mapToGlobal(QPoint(0, 0)), icon.size()));
+        const QPoint at = icon.rect().center();
+        QTest::mouseClick(&icon, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(icon.clicks, 1);
+        window.show();
+        now += afterMs;
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at + moved);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at + moved);
+        QCOMPARE(window.presses, reached);
+        QCOMPARE(icon.clicks, 1);
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at, 2000);
+        QCOMPARE(window.presses, reached + 1);
     }
 
     void badgeImageByNumber_data()

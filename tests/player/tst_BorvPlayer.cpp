@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 
+#include "core/JournalConfigurer.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -548,9 +549,14 @@ void TestBorvPlayer::silentStreamSaysNoSignal()
     emit agent->SigFirstFrameDisplayed();
     QVERIFY(!player->IsMasked());
     QVERIFY(player->IsSignalWatchActive());
-    // The watch runs out (fired here by hand): the picture has stopped.
+    // The watch runs out (fired here by hand): the picture has stopped, which the journal says
+    // at its default level.
+    JournalCapture journal;
+    journal.Configurer()->SetLevel(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_NOTICE);
     QMetaObject::invokeMethod(player, "SlotNoSignal");
     QCOMPARE(player->GetMaskHintType(), MASK_NO_SIGNAL);
+    QVERIFY2(journal.Contains(QStringLiteral("No picture of camera [%1]").arg(LiveInfo().cameraId)),
+             qPrintable(journal.Lines().join(QLatin1Char('\n'))));
     // A picture again: the word goes, the watch goes on.
     emit agent->SigVideoFrameReady(Frame());
     QVERIFY(!player->IsMasked());

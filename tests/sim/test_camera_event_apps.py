@@ -73,3 +73,31 @@ class CameraEventAppsTest(AioHTTPTestCase):
             {"apps": {"key": "host:5", "list": [{"vendor": "AXIS", "idx": 0, "application": "VMD3", "installed": "yes"}]}}))
         info = await self.call("GetInfo", api="BORV.Vantory.Camera", version="8", cameraIds="5", camAppInfo=True)
         self.assertEqual(info["data"]["cameras"][0]["AppList"], [{"vendor": "AXIS", "idx": 0, "application": "VMD3"}])
+
+    async def test_crossing_in_the_parts_sent_at_its_time(self):
+        # Back Door's line application crossed from 300 ms from now for 400 ms: the parts sent
+        # before, during and after it carry the mask of that moment, and each the line itself.
+        refused = await self.client.post("/__sim/camevent", data=json.dumps({"crossing": {"key": "host:5", "idx": 2}}))
+        self.assertEqual(refused.status, 400)
+        await self.client.post("/__sim/camevent", data=json.dumps(
+            {"cycleMs": 20, "crossing": {"key": "host:5", "idx": 2, "inMs": 300, "forMs": 400}}))
+        start = (await (await self.client.get("/__sim/camevent")).json())["data"]["now"]
+        resp = await self.client.get(wire.ENTRY_PATH, cookies={"id": self.sid}, params={
+            "api": "BORV.Vantory.Camera", "method": "DetectValue", "version": "8", "camId": "5", "blCamMode": "1"})
+        masks = []
+        got = b""
+        while masks[-1:] != [0] or len(masks) < 3:
+            got += await resp.content.read(256)
+            parts = got.split(b"--vtrydetect")
+            got = parts.pop()
+            for part in parts:
+                if b"AppTrigger=" not in part:
+                    continue
+                self.assertIn(b"appIdx=2&showAreaFlag=1&x=-0.8,y=0.1&x=0.8,y=-0.1", part)
+                mask = int(part.split(b"AppTrigger=")[1].split(b"\n")[0])
+                if masks[-1:] != [mask]:
+                    masks.append(mask)
+        resp.close()
+        end = (await (await self.client.get("/__sim/camevent")).json())["data"]["now"]
+        self.assertEqual(masks, [0, 4, 0])
+        self.assertGreaterEqual(end - start, 700)

@@ -14,5 +14,8 @@ public:
     virtual int FetchContent(unsigned char *dst, unsigned dstLength) = 0;
     // The next read connects anew (a part was refused).
     virtual void SetReconnect() = 0;
+    // After a part was read: whether the next one has already begun to arrive (the server sends
+    // faster than the worker reads), so that reading it does not wait.
+    virtual bool IsPartWaiting() { return false; }
     virtual void AbortConnection() = 0;
 };

@@ -142,34 +142,25 @@ bool DetectValueWorker::FetchDetectData()
         return false;
     }
     KillTimer();
-    unsigned length = 0;
-    char type[512] = {0};
-    if (reader->NextPartInfo(length, type, sizeof(type)) != 0) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
-                 "[CDetectScoreMf] Error on doing multipart fetch NextPartInfo() in FetchDetectData().");
-        ReadFailed();
-        return false;
-    }
-    if (length > kMaxPartBytes) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "[CDetectScoreMf] Part of %u bytes refused, reconnecting.", length);
-        reader->SetReconnect();
-        ReadFailed();
-        return false;
-    }
     std::vector<char> large;
-    char *content = m_buffer;
-    unsigned size = kFixedBufferBytes;
-    if (length >= kFixedBufferBytes) {
-        large.resize(length + 1);
-        content = large.data();
-        size = length + 1;
-    }
-    if (reader->FetchContent(reinterpret_cast<unsigned char *>(content), size - 1) != 0) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "[CDetectScoreMf] Error on fetching content in FetchDetectData().");
-        ReadFailed();
+    unsigned length = 0;
+    char *content = ReadPart(*reader, large, length);
+    if (!content)
         return false;
+    // A server that sends faster than one part a step fills the connection with parts the
+    // worker has not read: the newest tells the camera's state now, the others are history.
+    // They are read and left, so the level bar and the overlay follow the picture instead of
+    // falling a little further behind at each step.
+    int skipped = 0;
+    while (skipped < kMaxSkippedParts && reader->IsPartWaiting()) {
+        char *newer = ReadPart(*reader, large, length);
+        if (!newer)
+            return false;
+        content = newer;
+        ++skipped;
     }
-    content[length] = '\0';
+    if (skipped > 0)
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Detect parts skipped for the newest: %d", skipped);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Detect mode: %d", m_mode);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Detect data content: %s", content);
     const DetectPartResult result = DetectValueParser::Parse(content, length, m_mode, m_appIdx);
@@ -185,4 +176,36 @@ bool DetectValueWorker::FetchDetectData()
     m_failures = 0;
     ArmTimer();
     return true;
+}
+
+char *DetectValueWorker::ReadPart(DetectPartReader &reader, std::vector<char> &large, unsigned &length)
+{
+    length = 0;
+    char type[512] = {0};
+    if (reader.NextPartInfo(length, type, sizeof(type)) != 0) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR,
+                 "[CDetectScoreMf] Error on doing multipart fetch NextPartInfo() in FetchDetectData().");
+        ReadFailed();
+        return nullptr;
+    }
+    if (length > kMaxPartBytes) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "[CDetectScoreMf] Part of %u bytes refused, reconnecting.", length);
+        reader.SetReconnect();
+        ReadFailed();
+        return nullptr;
+    }
+    char *content = m_buffer;
+    unsigned size = kFixedBufferBytes;
+    if (length >= kFixedBufferBytes) {
+        large.resize(length + 1);
+        content = large.data();
+        size = length + 1;
+    }
+    if (reader.FetchContent(reinterpret_cast<unsigned char *>(content), size - 1) != 0) {
+        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "[CDetectScoreMf] Error on fetching content in FetchDetectData().");
+        ReadFailed();
+        return nullptr;
+    }
+    content[length] = '\0';
+    return content;
 }

@@ -5,7 +5,9 @@
 // recording server), reads one part per timer step (180 ms after the last read ended) and sends
 // the value and trigger state of the current detection to the level bar; in mode DET_MODE_APP
 // also the application trigger states and regions to the view's overlay. Driven only by the
-// player's signals.
+// player's signals. A server that sends more often than that leaves parts waiting: a step reads
+// past those already arrived and uses the newest, so the bar and the overlay keep up with the
+// camera's picture (one step late at most) however long the stream runs.
 //
 // Reads that fail retry every kReadIntervalMs; after kBackoffAfterFailures failures in a row the
 // wait doubles up to kMaxBackoffMs, and a good part brings it back. A part above kMaxPartBytes is
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "apps/camera/detection/DetectPartReader.h"
 #include "apps/camera/detection/DetectStreamTarget.h"
@@ -39,6 +42,8 @@ public:
     static constexpr int kMaxBackoffMs = 3000;
     static constexpr unsigned kMaxPartBytes = 64 * 1024;
     static constexpr unsigned kFixedBufferBytes = 1024;
+    // Parts already arrived that one step reads past to reach the newest.
+    static constexpr int kMaxSkippedParts = 256;
 
     // Makes the reader of a stream: target and path. The multipart fetcher by default.
     using ReaderFactory = std::function<std::unique_ptr<DetectPartReader>(const DetectStreamTarget &, const QString &)>;
@@ -83,6 +88,9 @@ private:
     void KillTimer();
     void ArmTimer();
     void ReadFailed();
+    // Reads one part into the fixed buffer or `large`: its text (NUL-ended), or null after a
+    // failure (counted and the timer armed).
+    char *ReadPart(DetectPartReader &reader, std::vector<char> &large, unsigned &length);
 
     bool m_triggered = false;
     bool m_stopped = false;

@@ -25,6 +25,11 @@ void MultipartDetectReader::SetReconnect()
     m_fetch->SetReconnect();
 }
 
+bool MultipartDetectReader::IsPartWaiting()
+{
+    return m_fetch->IsPartWaiting();
+}
+
 void MultipartDetectReader::AbortConnection()
 {
     m_fetch->AbortConnection();

@@ -17,6 +17,7 @@ public:
     int NextPartInfo(unsigned &bodyLength, char *type, unsigned typeSize) override;
     int FetchContent(unsigned char *dst, unsigned dstLength) override;
     void SetReconnect() override;
+    bool IsPartWaiting() override;
     void AbortConnection() override;
 
 private:

@@ -24,7 +24,11 @@ through "BORV.Vantory.CMS" "Redirect" (the camera's id on that server), keyed "h
 "isMFStream" true: a multipart/x-mixed-replace stream (boundary "vtrydetect") of text parts
 "MDValue=v&MDTrigger=t&ADValue=..&ADTrigger=..&TDValue=..&TDTrigger=..&PDValue=..&PDTrigger=..
 &AppTrigger=mask", one every cycle (100 ms), the values moving 0 to 95 by 5 (triggered from 50)
-until a test sets the text. The sign-in cookie is required (code 106). A redirect whose "webAPI"
+until a test sets the text. A camera that a test made cross one of its applications' lines
+("crossing") is a camera's own stream instead: each part tells the state of the moment it is sent
+(as its picture shows it), "AppTrigger" the mask of the crossings under way on the server's clock
+(the one of the live pictures' time stamps), followed by the display areas of its applications
+(camera_event_apps.region_records). The sign-in cookie is required (code 106). A redirect whose "webAPI"
 arrives unencoded in the request line (quotes or braces as they stand) is refused (error 120);
 so is a redirected snapshot call ("isImage") sent that way.
 
@@ -39,8 +43,14 @@ Test control (test mode only):
         "refuse": {"method": m, "code": c, "count": k}
                                       the next k calls of that method answer error c
         "md": {"key": "host:1", ...}  members merged into that camera's MDParam
+        "crossing": {"key": "host:5", "idx": 2, "atMs": t, "forMs": n}
+                                      the application idx of that camera is triggered from the
+                                      server time t (ms since the epoch, as the live pictures'
+                                      "msec"; "inMs": d for d ms from now) for n ms (default
+                                      1000); crossings of other times add up
     GET  /__sim/camevent  {"detect": [{"key", "camId", "blCamMode", "raw"}], "open": n, "parts": n,
-                           "saves": [{"key", params}], "calls": [{"key", "method"}]}
+                           "saves": [{"key", params}], "calls": [{"key", "method"}],
+                           "now": the server time in ms}
 """
 
 import asyncio
@@ -75,7 +85,7 @@ def _runtime(state) -> dict:
     rt = state.get("camera_event")
     if rt is None:
         rt = {"md": {}, "text": None, "mode": "normal", "cycle_ms": 100, "refuse": Failures(400), "detect": [],
-              "open": 0, "parts": 0, "drops": 0, "saves": [], "calls": []}
+              "open": 0, "parts": 0, "drops": 0, "saves": [], "calls": [], "crossings": {}}
         state["camera_event"] = rt
     return rt
 
@@ -213,13 +223,32 @@ def _raw_query(ctx) -> bool:
     return '"' in target or "{" in target
 
 
-def _part_text(rt, count: int) -> bytes:
+def _now_ms() -> int:
+    return int(time.time() * 1000)
+
+
+def _crossing_text(state, rt, key: str, count: int) -> bytes:
+    now = _now_ms()
+    mask = 0
+    for crossing in rt["crossings"].get(key, []):
+        if crossing["from"] <= now < crossing["to"]:
+            mask |= 1 << crossing["idx"]
+    value = (count * 5) % 100
+    trig = 1 if value >= 50 else 0
+    return (f"MDValue={value}&MDTrigger={trig}&ADValue={value}&ADTrigger={trig}&TDValue={value}"
+            f"&TDTrigger={trig}&PDValue={value}&PDTrigger={trig}&AppTrigger={mask}\n"
+            + camera_event_apps.region_records(state, key)).encode()
+
+
+def _part_text(rt, count: int, state=None, key: str = "") -> bytes:
     if rt["mode"] == "oversize":
         return b"MDValue=1&MDTrigger=0&pad=" + b"x" * OVERSIZE
     if rt["mode"] == "nokeys":
         return b"foo=1&bar=2"
     if rt["text"] is not None:
         return rt["text"].encode("latin-1", errors="replace")
+    if key in rt["crossings"]:
+        return _crossing_text(state, rt, key, count)
     value = (count * 5) % 100
     trig = 1 if value >= 50 else 0
     return (f"MDValue={value}&MDTrigger={trig}&ADValue={value}&ADTrigger={trig}&TDValue={value}"
@@ -238,7 +267,7 @@ async def _stream(ctx, key, cam_id, cam_mode, raw) -> web.StreamResponse:
     try:
         while state.get("camera_event") is rt and rt["drops"] == drops:
             if rt["mode"] != "pause":
-                body = _part_text(rt, count)
+                body = _part_text(rt, count, state, key)
                 count += 1
                 head = f"--{BOUNDARY}\r\nContent-Type: text/plain\r\nContent-Length: {len(body)}\r\n\r\n".encode()
                 await response.write(head + body + b"\r\n")
@@ -310,6 +339,17 @@ async def _ctl_set(request):
         rt["refuse"].arm_nested(body, key="refuse")
     except ControlError:
         return web.json_response({"success": False}, status=400)
+    crossing = body.get("crossing")
+    if isinstance(crossing, dict):
+        key, idx = crossing.get("key"), wire.int_value(crossing.get("idx"))
+        at = wire.int_value(crossing.get("atMs"))
+        if at is None and wire.int_value(crossing.get("inMs")) is not None:
+            at = _now_ms() + wire.int_value(crossing.get("inMs"))
+        length = wire.int_value(crossing.get("forMs"))
+        length = 1000 if length is None else length
+        if not isinstance(key, str) or idx is None or not 0 <= idx <= 15 or at is None or length < 0:
+            return web.json_response({"success": False}, status=400)
+        rt["crossings"].setdefault(key, []).append({"idx": idx, "from": at, "to": at + length})
     md = body.get("md")
     if isinstance(md, dict) and isinstance(md.get("key"), str):
         key = md.pop("key")
@@ -322,7 +362,7 @@ async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"detect": rt["detect"], "open": rt["open"],
                                                         "parts": rt["parts"], "saves": rt["saves"],
-                                                        "calls": rt["calls"]}})
+                                                        "calls": rt["calls"], "now": _now_ms()}})
 
 
 def routes(app):

@@ -143,6 +143,27 @@ def set_info_apps(state, records: list) -> None:
                                  for app in rt["apps"].get(key, []) if isinstance(app, dict)]
 
 
+def region_records(state, key: str) -> str:
+    """The display areas of the camera's installed applications with one, as the camera's
+    detection stream carries them: "appIdx=i&showAreaFlag=f" and the points, one record a line
+    (a monitored line across the middle of the picture, an included area as a rectangle)."""
+    rt = _runtime(state)
+    lines = []
+    for app in _apps(rt, key):
+        if not isinstance(app, dict) or app.get("installed") != "yes" or not isinstance(app.get("idx"), int):
+            continue
+        edit = app.get("liveViewEdit", app.get("live_view_edit"))
+        if not isinstance(edit, str) or not edit:
+            continue
+        flag = app.get("showAreaFlag", 0) if isinstance(app.get("showAreaFlag"), int) else 0
+        if edit.startswith("monitor_line"):
+            points = ((-0.8, 0.1), (0.8, -0.1))
+        else:
+            points = ((-0.5, 0.5), (0.5, 0.5), (0.5, -0.5), (-0.5, -0.5), (-0.5, 0.5))
+        lines.append(f"appIdx={app['idx']}&showAreaFlag={flag}&" + "&".join(f"x={x},y={y}" for x, y in points))
+    return "\n".join(lines)
+
+
 def _app_by_idx(apps: list, idx):
     for record in apps:
         if isinstance(record, dict) and isinstance(record.get("idx"), int) and record["idx"] == idx:
