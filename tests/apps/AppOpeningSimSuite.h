@@ -43,7 +43,8 @@ inline void Start(SimServer &sim, const QTemporaryDir &home, FakeMainDialog **di
 {
     QVERIFY(home.isValid());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv());
     QVERIFY2(sim.Start(), qPrintable(sim.ErrorText()));
     AppSignaler::CreateInstance();
