@@ -6,33 +6,23 @@
 // back to the system once it is deleted.
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QPointer>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
 
-#include "RecSimSession.h"
-#include "apps/AppRegistrar.h"
+#include "AppOpeningSimSuite.h"
 #include "common/WebApiIdle.h"
-#include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppDefs.h"
-#include "desktop/BorvAppFactory.h"
-#include "desktop/WindowMgr.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
 #include "platform/ProcessMemory.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebSocketNotifier.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvBaseWindow.h"
@@ -80,50 +70,22 @@ private:
 
 void tst_AppOpeningsSim::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
-    QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    TaskQueueMgr::CreateInstance();
-    RecSimSession::SignIn(m_sim, "admin", true);
+    AppOpeningSimSuite::Start(m_sim, m_home, &m_dialog, QSize(1400, 900));
     if (QTest::currentTestFailed()) {
         return;
     }
     // The host is an analytics server, so that the video analytics app opens too.
     GlobalStore::GetServerList()->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
 }
 
 void tst_AppOpeningsSim::cleanupTestCase()
 {
-    const bool idle = WebApiIdle::Wait();
-    TaskQueueMgr::GetInstance()->SlotStop();
-    WebSocketNotifier::GetInstance()->DeActivate();
-    WindowMgr::FreeInstance();
-    BorvAppFactory::Uninstall();
-    BorvScreenMaskMgr::FreeInstance();
-    delete m_dialog;
-    m_dialog = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
-    QVERIFY2(idle, "requests still in flight at the end of the test");
+    QVERIFY2(AppOpeningSimSuite::Stop(m_sim, &m_dialog), "requests still in flight at the end of the test");
 }
 
 bool tst_AppOpeningsSim::OpenAndClose(int appType)
 {
-    QPointer<BorvBaseWindow> app(
-        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), BORV_APP(appType), 0, nullptr));
+    QPointer<BorvBaseWindow> app(AppOpeningSimSuite::CreateApp(m_dialog, appType));
     if (!app) {
         return false;
     }
@@ -133,9 +95,7 @@ bool tst_AppOpeningsSim::OpenAndClose(int appType)
     if (!WebApiIdle::Wait()) {
         return false;
     }
-    app->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return QTest::qWaitFor([&] { return app.isNull(); }, kWaitMs) && WebApiIdle::Wait();
+    return AppOpeningSimSuite::CloseApp(app);
 }
 
 void tst_AppOpeningsSim::openedAndClosedLeavesNothing_data()
@@ -198,8 +158,7 @@ void tst_AppOpeningsSim::closedWindowGivesTheHeapBack()
         ProcessMemory::SetTrimmer(nullptr);
         ProcessMemory::SetSettleMs(0);
     });
-    QPointer<BorvBaseWindow> app(
-        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_USER, 0, nullptr));
+    QPointer<BorvBaseWindow> app(AppOpeningSimSuite::CreateApp(m_dialog, APP_USER));
     QVERIFY(app);
     app->show();
 

@@ -6,28 +6,18 @@
 
 #include <QAbstractItemView>
 #include <QPointer>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "RecSimSession.h"
-#include "apps/AppRegistrar.h"
+#include "AppOpeningSimSuite.h"
 #include "common/WebApiIdle.h"
-#include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
-#include "desktop/BorvAppFactory.h"
-#include "desktop/WindowMgr.h"
-#include "desktop/taskqueue/TaskQueueMgr.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
-#include "webapi/BorvWebApiMgr.h"
-#include "webapi/WebSocketNotifier.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/interface/ScreenBaseIf.h"
-#include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
-#include "widget/window/BorvAppWindow.h"
+#include "widget/window/BorvBaseWindow.h"
 #include "widget/window/ListOpeningFit.h"
 
 using TestSupport::kWaitMs;
@@ -65,53 +55,17 @@ private:
 
 void tst_ListOpeningsSim::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_home.filePath(QStringLiteral("settings")));
-    QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
-    AppSignaler::CreateInstance();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    TaskQueueMgr::CreateInstance();
-    RecSimSession::SignIn(m_sim, "admin", true);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1920, 1080)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    AppOpeningSimSuite::Start(m_sim, m_home, &m_dialog, QSize(1920, 1080));
 }
 
 void tst_ListOpeningsSim::cleanup()
 {
-    if (m_app) {
-        m_app->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.isNull(), kWaitMs);
-    QVERIFY(WebApiIdle::Wait());
+    QVERIFY2(AppOpeningSimSuite::CloseApp(m_app), "the window stayed, or requests were still in flight");
 }
 
 void tst_ListOpeningsSim::cleanupTestCase()
 {
-    const bool idle = WebApiIdle::Wait();
-    TaskQueueMgr::GetInstance()->SlotStop();
-    WebSocketNotifier::GetInstance()->DeActivate();
-    WindowMgr::FreeInstance();
-    BorvAppFactory::Uninstall();
-    BorvScreenMaskMgr::FreeInstance();
-    delete m_dialog;
-    m_dialog = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BorvWebApiMgr::FreeInstance();
-    m_sim.Stop();
-    QVERIFY2(idle, "requests still in flight at the end of the test");
+    QVERIFY2(AppOpeningSimSuite::Stop(m_sim, &m_dialog), "requests still in flight at the end of the test");
 }
 
 void tst_ListOpeningsSim::opensUnfilteredShowingItsRows_data()
@@ -148,8 +102,7 @@ void tst_ListOpeningsSim::opensUnfilteredShowingItsRows()
 {
     QFETCH(int, appType);
     ScreenBaseIf *screen = m_dialog->GetScreen(0);
-    m_app = qobject_cast<BorvBaseWindow *>(
-        WindowMgr::GetInstance()->CreateApp(screen, BORV_APP(appType), 0, nullptr));
+    m_app = AppOpeningSimSuite::CreateApp(m_dialog, appType);
     QVERIFY(m_app);
     m_app->Show(nullptr);
     QVERIFY(WebApiIdle::Wait());

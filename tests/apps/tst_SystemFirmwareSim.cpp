@@ -25,6 +25,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
+#include "tests/common/WebApiIdle.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
@@ -161,6 +162,9 @@ void tst_SystemFirmwareSim::init()
 
 void tst_SystemFirmwareSim::cleanup()
 {
+    // What this test sent ends in this test: a reply still on its way would otherwise reach the
+    // simulator's log after the next test's reset.
+    QVERIFY(WebApiIdle::Wait());
     DropBoxes();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -197,7 +201,8 @@ SysFirmwareWidget *tst_SystemFirmwareSim::OpenFirmware(int crvId, bool inFront)
     return tab;
 }
 
-// Runs the polls due (each asks the server once) and waits for their replies.
+// Runs the polls due (each asks the server once) and waits until the tab has handled their
+// replies: either a new poll is due or the buttons changed.
 void tst_SystemFirmwareSim::RunPolls()
 {
     const QList<Step> polls = m_polls;
@@ -211,9 +216,8 @@ void tst_SystemFirmwareSim::RunPolls()
             ++ran;
         }
     }
-    QVERIFY(QTest::qWaitFor([&] { return PackageCalls().count("status") == before + ran; }, kWaitMs));
-    // The reply handled: either a new poll is due or the buttons changed.
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(PackageCalls().count("status"), before + ran);
 }
 
 Json::Value tst_SystemFirmwareSim::Package()
@@ -316,7 +320,10 @@ void tst_SystemFirmwareSim::failedLoadNamesTheError()
     QVERIFY(tab);
     if (!firmwareInFront) {
         // Behind the information tab the firmware tab asks nothing, so nothing pops up over it;
-        // shown, it loads and says the failure in its own place.
+        // shown, it loads and says the failure in its own place. The window is masked while the
+        // information tab's own load is on its way: its end is awaited, not assumed.
+        QVERIFY(WebApiIdle::Wait());
+        QVERIFY(!m_window->GetInfoTab()->IsLoading());
         QVERIFY(!PackageCalls().contains("info"));
         QVERIFY(Boxes().isEmpty());
         QVERIFY(!m_window->IsMasking());
@@ -384,7 +391,7 @@ void tst_SystemFirmwareSim::autoUpdateDirtiness()
     tab->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
     if (sent.isEmpty()) {
         QCOMPARE(BarStatus(tab), QString("No settings were changed."));
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(PackageCalls().count("auto"), before);
         return;
     }
@@ -451,9 +458,9 @@ void tst_SystemFirmwareSim::downloadProgressAndInstall()
     QVERIFY(!tab->GetDownloadButton()->isVisible());
     // A reload keeps the buttons as they are.
     tab->SlotLoadInfo();
-    QVERIFY(QTest::qWaitFor([this] { return PackageCalls().count("info") == 2; }, kWaitMs));
-    QVERIFY(QTest::qWaitFor([this] { return PackageCalls().count("status") == 8; }, kWaitMs));
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
+    QCOMPARE(PackageCalls().count("info"), 2);
+    QCOMPARE(PackageCalls().count("status"), 8);
     QVERIFY(tab->GetUpdateNowButton()->isVisible());
 
     tab->GetUpdateNowButton()->click();
@@ -491,7 +498,7 @@ void tst_SystemFirmwareSim::failedInstallSignsOut()
     QVERIFY(box);
     box->GetButton(MSG_BTN_NO)->click();
     QVERIFY(QTest::qWaitFor([] { return Boxes().isEmpty(); }, kWaitMs));
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(PackageCalls().count("install"), 0);
 
     Control(R"({"firmwareFail":"install","code":117})");

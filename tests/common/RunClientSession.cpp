@@ -24,6 +24,7 @@
 #include "tests/common/XvfbDisplay.h"
 
 const QString RunClientSession::kLoginTitle = QStringLiteral("Borvath Vantory Client");
+const QPoint RunClientSession::kEmptyTaskbar(640, 20);
 
 namespace {
 
@@ -196,13 +197,8 @@ bool RunClientSession::Launch(const QString &display, int scale, int timeoutMs,
                 loginSeen();
             }
         }
-        QRect desktop;
-        for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(display)) {
-            if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
-                desktop = window.geometry;
-            }
-        }
-        if (!desktop.isNull() && !titles.contains(kLoginTitle)) {
+        const QRect desktop = SignedInDesktop();
+        if (!desktop.isNull()) {
             m_desktop = desktop;
             return true;
         }
@@ -363,6 +359,91 @@ QRect RunClientSession::MenuSearchStrip() const
 QImage RunClientSession::GrabDialog(const QRect &rect) const
 {
     return XvfbDisplay::Grab(m_display, QRect(m_desktop.topLeft() + rect.topLeft() * m_scale, rect.size() * m_scale));
+}
+
+QRect RunClientSession::BelowTaskbar() const
+{
+    return QRect(QPoint(0, kTaskbarHeight), m_desktop.size() / m_scale - QSize(0, kTaskbarHeight));
+}
+
+QRect RunClientSession::OpenedBelowTaskbar(const QImage &before) const
+{
+    const QRect below = BelowTaskbar();
+    const QRect changed = ChangedRect(before, GrabDialog(below));
+    if (changed.isNull()) {
+        return QRect();
+    }
+    return QRect(below.topLeft() + changed.topLeft() / m_scale, changed.size() / m_scale);
+}
+
+QString RunClientSession::Place(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+bool RunClientSession::PassTutorial(const ScreenWatch &screen, const char *drawn) const
+{
+    return screen.Still(drawn, ScreenWatch::kLoadSettleMs) &&
+           ClickThroughTutorial(kEmptyTaskbar, m_scale, kTutorialClicks) &&
+           screen.Still("the tutorial closed");
+}
+
+QRect RunClientSession::LoginWindow() const
+{
+    for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(m_display)) {
+        if (window.title == kLoginTitle) {
+            return window.geometry;
+        }
+    }
+    return QRect();
+}
+
+QRect RunClientSession::SignedInDesktop() const
+{
+    QRect desktop;
+    for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(m_display)) {
+        if (window.title == kLoginTitle) {
+            return QRect();
+        }
+        if (window.title.startsWith(kLoginTitle + QStringLiteral(" - "))) {
+            desktop = window.geometry;
+        }
+    }
+    return desktop;
+}
+
+bool RunClientSession::SignInThroughLoginWindow(const ScreenWatch &screen, const QString &account,
+                                                const QString &password, int timeoutMs)
+{
+    // In the login window from its top left corner, at scale 1: the account and password fields.
+    static const QPoint kAccountField(552, 147);
+    static const QPoint kPasswordField(552, 197);
+    auto warn = [](const char *step) {
+        qWarning("signing in through the login window: %s", step);
+        return false;
+    };
+    QRect login;
+    if (!QTest::qWaitFor([&] { return !(login = LoginWindow()).isNull(); }, timeoutMs)) {
+        return warn("no login window");
+    }
+    if (!screen.Still("the login window drawn")) {
+        return false;
+    }
+    auto field = [&](const QPoint &place, const QString &text) {
+        return XvfbDisplay::Click(login.topLeft() + place * m_scale) &&
+               XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
+               XvfbDisplay::SetKey("Control_L", false) && Type(text);
+    };
+    if (!field(kAccountField, account) || !field(kPasswordField, password) ||
+        !XvfbDisplay::PressKey("Return")) {
+        return warn("the fields could not be filled in");
+    }
+    QRect desktop;
+    if (!QTest::qWaitFor([&] { return !(desktop = SignedInDesktop()).isNull(); }, timeoutMs)) {
+        return warn("no signed-in desktop");
+    }
+    m_desktop = desktop;
+    return true;
 }
 
 bool RunClientSession::FindInMainMenu(const ScreenWatch &screen, const QString &name)

@@ -26,6 +26,12 @@ class RunClientSession
 public:
     // The login window's title; the main dialog's title starts with it and " - ".
     static const QString kLoginTitle;
+    // Places of the main dialog at scale 1: an empty point of the taskbar, where each click
+    // moves the first-run tutorial on, which ends after kTutorialClicks of them; the taskbar's
+    // height, above the place where app windows open.
+    static const QPoint kEmptyTaskbar;
+    static constexpr int kTutorialClicks = 5;
+    static constexpr int kTaskbarHeight = 40;
 
     RunClientSession() = default;
     RunClientSession(const RunClientSession &) = delete;
@@ -77,6 +83,33 @@ public:
     QString Home() const { return m_home.path(); }
     // The main dialog's place on the screen once Start succeeded.
     QRect Desktop() const { return m_desktop; }
+    // The screen point of a point of the main dialog given at scale 1.
+    QPoint At(const QPoint &dialogPoint) const { return m_desktop.topLeft() + dialogPoint * m_scale; }
+    // The picture of a place of the main dialog given at scale 1.
+    QImage GrabDialog(const QRect &rect) const;
+    // The main dialog below its taskbar, at scale 1: where the apps' windows open.
+    QRect BelowTaskbar() const;
+    // The window that opened below the taskbar since before (a GrabDialog of BelowTaskbar): the
+    // place in the main dialog, at scale 1, of all that changed there; null when nothing did.
+    QRect OpenedBelowTaskbar(const QImage &before) const;
+    // A place as a warning names it: "x,y wxh".
+    static QString Place(const QRect &rect);
+    // Waits until the signed-in desktop and its first-run tutorial are drawn (drawn names that
+    // wait), clicks the tutorial through from the taskbar and waits until it has closed: what a
+    // user does first after each sign-in. screen watches the whole display.
+    bool PassTutorial(const ScreenWatch &screen,
+                      const char *drawn = "the desktop and its tutorial drawn") const;
+    // The login window's place on the screen, or a null rectangle while it does not show.
+    QRect LoginWindow() const;
+    // The main dialog's place on the screen once the signed-in desktop is mapped and the login
+    // window gone; a null rectangle before.
+    QRect SignedInDesktop() const;
+    // After a sign-out: waits at most timeoutMs for the login window, fills its account and
+    // password fields in as a user does (each field clicked, its text selected and typed over)
+    // and presses Return, then waits at most timeoutMs for the signed-in desktop. screen watches
+    // the whole display. False, with a warning that names the step, when one did not come.
+    bool SignInThroughLoginWindow(const ScreenWatch &screen, const QString &account, const QString &password,
+                                  int timeoutMs);
     bool IsRunning() const { return m_run.state() == QProcess::Running; }
     // What the run printed so far (read once: later calls give what came since).
     QByteArray Output();
@@ -136,8 +169,6 @@ private:
     bool Launch(const QString &display, int scale, int timeoutMs, const std::function<void()> &loginSeen);
     // The strip of the main menu's search box (see FindInMainMenu) in the main dialog at scale 1.
     QRect MenuSearchStrip() const;
-    // The picture of a place of the main dialog given at scale 1.
-    QImage GrabDialog(const QRect &rect) const;
     // Takes the simulator's port from the run's "simulator listening" line when it is in output.
     void NoteSimPort(const QByteArray &output);
 

@@ -38,10 +38,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
-const QPoint kEmptyTaskbar(640, 20);
 // In the app window (as tall as the desktop allows): the Add and Edit buttons, the first rule's
 // row and the wizard's Cancel button.
 const QPoint kAddButton(116, 143);
@@ -218,8 +215,7 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     // The simulator's call log tells when a window has filled in.
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
@@ -233,8 +229,7 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
                screen.Shown(before, what);
     };
     QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn"));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
     // The menu's Action Rule, found by its search box.
     const int mark = run.SimCallMark();
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Action Rule")));
@@ -282,8 +277,7 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
@@ -298,8 +292,7 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     };
     auto key = [](const char *name) { return [name] { return XvfbDisplay::PressKey(name); }; };
     QVERIFY(run.AwaitSimAnswered(0, kActionRuleDesktopLoads, QStringLiteral("the desktop's loads")));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn"));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
     const int mark = run.SimCallMark();
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Action Rule")));
     QVERIFY(run.AwaitSimAnswered(mark, kRulesListed, QStringLiteral("the rules listed")));

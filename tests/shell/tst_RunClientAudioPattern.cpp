@@ -15,10 +15,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
-const QPoint kEmptyTaskbar(640, 20);
 // In the app window: the Add button; in the editor: the name field, Save and the status line
 // left of the buttons.
 const QPoint kAddButton(115, 167);
@@ -53,17 +50,13 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    QVERIFY(run.PassTutorial(screen));
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     // The menu's Audio Pattern, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Audio Pattern"),
                                  QStringLiteral("audio-pattern-menu%1.png").arg(suffix)));

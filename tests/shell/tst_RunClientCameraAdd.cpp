@@ -17,18 +17,16 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 
-// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
-// taskbar, the camera list's Add button and its "Add Camera" entry, the wizard's Next button,
-// the server table's first row, and the information page's name and address fields.
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, the camera list's Add
+// button and its "Add Camera" entry, the wizard's Next button, the server table's first row, and
+// the information page's name and address fields.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kAddButton(47, 89);
 const QPoint kAddCameraEntry(90, 122);
 const QPoint kNextButton(880, 585);
 const QPoint kLocalHostRow(500, 216);
 const QPoint kNameField(520, 187);
 const QPoint kAddressField(500, 225);
-constexpr int kTutorialClicks = 5;
 
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -73,8 +71,7 @@ private slots:
         auto click = [&](const QPoint &point) {
             return [&at, point] { return XvfbDisplay::Click(at(point)); };
         };
-        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(run.PassTutorial(watch));
         QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list", ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-list%1.png").arg(suffix));
         QVERIFY(watch.After(click(kAddButton), "the Add menu"));

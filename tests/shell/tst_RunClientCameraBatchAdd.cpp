@@ -18,13 +18,12 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 
-// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
-// taskbar, the camera list's Add button and its "Add Batch" entry, the wizard's Next button, the
-// server page's first row, the search page's first row (rows 28 high below the header, the first
-// from 218 to 245), its Edit menu and the menu's Edit entry, and the verify window's user name
-// and password fields and its OK button.
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, the camera list's Add
+// button and its "Add Batch" entry, the wizard's Next button, the server page's first row, the
+// search page's first row (rows 28 high below the header, the first from 218 to 245), its Edit menu
+// and the menu's Edit entry, and the verify window's user name and password fields and its OK
+// button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kAddButton(45, 89);
 const QPoint kAddBatchEntry(75, 156);
 const QPoint kNextButton(979, 605);
@@ -35,7 +34,6 @@ const QPoint kEditEntry(215, 205);
 const QPoint kVerifyUser(591, 214);
 const QPoint kVerifyPassword(591, 243);
 const QPoint kVerifyOk(779, 540);
-constexpr int kTutorialClicks = 5;
 
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -69,8 +67,7 @@ private slots:
         auto at = [&](const QPoint &point) { return origin + point * scale; };
         const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
         const ScreenWatch watch(xvfb.Display(), screen);
-        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(run.PassTutorial(watch));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                             ScreenWatch::kLoadSettleMs));
         const QImage list = watch.Grab();

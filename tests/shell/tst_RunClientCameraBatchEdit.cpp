@@ -17,17 +17,15 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 
-// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
-// taskbar, the camera list's row of "Parking Lot", the list's Edit
-// button and its "Edit Batch" entry, the first setting's Apply box and the wizard's Next button.
+// Places in the main dialog at scale 1: the desktop's IP Camera shortcut, the camera list's row of
+// "Parking Lot", the list's Edit button and its "Edit Batch" entry, the first setting's Apply box
+// and the wizard's Next button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kParkingLotRow(355, 215);
 const QPoint kEditButton(201, 89);
 const QPoint kEditBatchEntry(225, 156);
 const QPoint kFirstApplyBox(940, 287);
 const QPoint kNextButton(880, 585);
-constexpr int kTutorialClicks = 5;
 
 bool Changed(const QImage &before, const QImage &after)
 {
@@ -58,10 +56,9 @@ private slots:
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
         const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
         const ScreenWatch watch(xvfb.Display(), screen);
-        QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(run.PassTutorial(watch));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                             ScreenWatch::kLoadSettleMs));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kParkingLotRow)); }, "Parking Lot selected",

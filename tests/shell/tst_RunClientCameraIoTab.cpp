@@ -18,12 +18,9 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1 (see tst_RunClientCameraEdit): the desktop's IP Camera
-// shortcut, an empty point of the taskbar and the camera list's second row (camera 2,
-// "Parking Lot").
+// shortcut and the camera list's second row (camera 2, "Parking Lot").
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kParkingLotRow(355, 215);
 // The device page's address field (the simulator's record of this camera has none, and the window
 // leaves no page with an invalid field), the editor's I/O Port left tab and the tab's three pages.
@@ -69,10 +66,8 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const ScreenWatch watch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    QVERIFY(run.PassTutorial(watch));
     // The server announces the add-on on its push channel, which the desktop has open by now.
     Json::Value apps;
     apps["appsStatus"]["IOModule"] = true;

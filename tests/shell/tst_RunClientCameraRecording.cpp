@@ -16,14 +16,11 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1 (as the camera editor's run finds them): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's fourth row
-// ("Back Door"), the editor's Recording left tab and the Recording tab's sub-tabs, the recording
-// page's estimate button and the question's Yes button.
+// Camera shortcut, the list's fourth row ("Back Door"), the editor's Recording left tab and the
+// Recording tab's sub-tabs, the recording page's estimate button and the question's Yes button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kRecordingLeftTab(230, 210);
 const QPoint kProfileTab(614, 97);
@@ -63,12 +60,10 @@ void TestRunClientCameraRecording::recordingTab()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const ScreenWatch watch(xvfb.Display(), screen);
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);

@@ -27,11 +27,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // Places in the app window from its top left corner: the third cardholder row (Chen Wei, blocked,
 // in first-name order), the Block menu, its Unblock entry and the Access Rule tab.
 const QPoint kThirdRow(461, 292);
@@ -173,20 +169,14 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     // Clicks go straight to their place: the X server hands the client the pointer's motion before
     // the button, so the place is hovered when the press comes, and each step waits for what it
     // was for; a rest before each click would only add up.
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
-    const QImage empty = grab(below);
+    QVERIFY(run.PassTutorial(screen));
+    const QImage empty = grab(run.BelowTaskbar());
 
     // The menu's Axis Door Controller, found by its search box: the window asks the controllers,
     // then lists the cardholders.
@@ -199,14 +189,9 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                                  QStringLiteral("the cardholders listed"), kWindowTimeoutMs));
     QVERIFY(screen.Still("the cardholders drawn"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholders%1.png").arg(suffix));
-    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
-    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+    const QRect window = run.OpenedBelowTaskbar(empty);
     QVERIFY2(window.width() > 600 && window.height() > 400,
-             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
-                            .arg(window.x())
-                            .arg(window.y())
-                            .arg(window.width())
-                            .arg(window.height())));
+             qPrintable(QStringLiteral("the window found at %1").arg(RunClientSession::Place(window))));
     auto in = [&](const QPoint &offset) { return at(RunClientSession::InWindow(window, kFromTopLeft, offset)); };
 
     // The blocked cardholder, then Unblock: the server turns it over.

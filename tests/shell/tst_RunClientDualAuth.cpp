@@ -16,10 +16,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
-const QPoint kEmptyTaskbar(640, 20);
 // In the app window: the third row's photo (corp\alice's, a vivid purple), the Add and Edit
 // buttons; the editor's Supervisor tab and Close button.
 const QRect kThirdPhoto(106, 334, 52, 36);
@@ -55,17 +52,13 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
 
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Dual Authorization"),
                                  QStringLiteral("dual-auth-menu%1.png").arg(suffix)));

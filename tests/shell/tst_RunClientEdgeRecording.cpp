@@ -22,12 +22,10 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1 (as the camera editor's run has them): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's search
-// field, the filter's keyword check box, field and OK button, and the list's first row.
+// Camera shortcut, the list's search field, the filter's keyword check box, field and OK button,
+// and the list's first row.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kSearchField(1160, 89);
 const QPoint kKeywordCheck(697, 348);
 const QPoint kKeywordField(820, 373);
@@ -128,12 +126,10 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const ScreenWatch watch(xvfb.Display(), screen);
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",

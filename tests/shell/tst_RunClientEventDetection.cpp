@@ -32,10 +32,9 @@ Json::Value VTRYJsonParsed(const char *text)
 }
 
 // Places in the main dialog at scale 1 (as in the camera editor's run): the desktop's IP Camera
-// shortcut, an empty point of the taskbar, the camera list's fourth row
-// (camera 5, "Back Door"), the editor's "Event Detection" left tab and the level bar's column.
+// shortcut, the camera list's fourth row (camera 5, "Back Door"), the editor's "Event Detection"
+// left tab and the level bar's column.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
@@ -69,7 +68,6 @@ const QPoint kEditorSave(1109, 634);
 // The "Keep original camera settings" box of the camera's own detection (its area is edited
 // only with the box clear).
 const QPoint kKeepBox(393, 185);
-constexpr int kTutorialClicks = 5;
 const char kBackDoorApps[] = R"({"apps": {"key": "host:5", "list": [
     {"vendor": "AXIS", "idx": 0, "application": "VMD3", "installed": "yes", "asEvent": true,
      "liveViewEdit": "include_area,detected_area", "showAreaFlag": 1, "configurationPage": "local/vmd3/"},
@@ -116,8 +114,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     // Its applications: the camera's own motion detection (VMD3 used, VMD4 not installed), a line
     // application and one without a display area.
     QVERIFY(!run.SimControl(QStringLiteral("camevent/apps"), VTRYJsonParsed(kBackDoorApps)).isNull());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     auto on = [&](const QRect &rect) { return QRect(at(rect.topLeft()), rect.size() * scale); };
     auto click = [&](const QPoint &point) {
         return [&at, point] { return XvfbDisplay::Click(at(point)); };
@@ -136,8 +133,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     // Once the tab shows, its player plays beside the pages; then the display-area window's too.
     const ScreenWatch playing = watch.LeavingOut({on(kTabPlayer)});
     const ScreenWatch bothPlaying = watch.LeavingOut({on(kTabPlayer), on(kAreaWindowPlayer)});
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list, every camera", ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",

@@ -19,13 +19,9 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kFillTimeoutMs = 10000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the taskbar's height, the
-// taskbar icon of the one open app and the Close entry of its context menu; an app window's
-// header, left out of what the window holds.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
+// Places in the main dialog at scale 1: the taskbar icon of the one open app and the Close entry of
+// its context menu; an app window's header, left out of what the window holds.
 const QPoint kAppTaskbarIcon(150, 20);
 const QRect kTaskbarMenu(124, 44, 110, 140);
 const QPoint kTaskbarMenuClose(153, 173);
@@ -99,30 +95,6 @@ double ContentShare(const QImage &picture)
     return double(content) / (picture.width() * picture.height());
 }
 
-// The login window's place, or a null rectangle while it is not shown.
-QRect LoginWindow(const QString &display)
-{
-    for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(display)) {
-        if (window.title == RunClientSession::kLoginTitle) {
-            return window.geometry;
-        }
-    }
-    return QRect();
-}
-
-// Whether the signed-in desktop is mapped and the login window gone.
-bool DesktopShown(const QString &display)
-{
-    bool desktop = false;
-    for (const XvfbDisplay::TopWindow &window : XvfbDisplay::ViewableWindows(display)) {
-        if (window.title == RunClientSession::kLoginTitle) {
-            return false;
-        }
-        desktop = desktop || window.title.startsWith(RunClientSession::kLoginTitle + QStringLiteral(" - "));
-    }
-    return desktop;
-}
-
 // Places of the account test at scale 1, in the main dialog: the users app's Add button; in the
 // add-user wizard the user name, password and confirmation fields, Next, the "Create a new
 // privilege profile" choice, the camera page's search field and the Live View box of its first
@@ -151,9 +123,6 @@ const QPoint kSearchOk(959, 408);
 const QPoint kConditionBarClose(1242, 128);
 const QRect kFoundRow(240, 150, 1000, 60);
 const QRect kFoundRowStrip(240, 185, 1000, 20);
-// In the login window from its top left corner: the account and password fields.
-const QPoint kLoginAccount(552, 147);
-const QPoint kLoginPassword(552, 197);
 
 }  // namespace
 
@@ -184,16 +153,11 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(screen.Still("the tutorial closed"));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
 
     int number = 0;
     for (const char *app : kApps) {
@@ -208,8 +172,7 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
         double content = 0;
         const bool shown = QTest::qWaitFor(
             [&] {
-                const QRect changed = RunClientSession::ChangedRect(before, grab(below));
-                window = QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+                window = run.OpenedBelowTaskbar(before);
                 content = window.width() > 300 && window.height() > 200
                               ? ContentShare(grab(window.adjusted(8, kHeaderHeight, -8, -8)))
                               : 0;
@@ -223,14 +186,9 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
         RunClientSession::Screenshot(
             xvfb.Display(),
             QStringLiteral("every-app-%1-%2%3.png").arg(number, 2, 10, QLatin1Char('0')).arg(slug, suffix));
-        QVERIFY2(shown,
-                 qPrintable(QStringLiteral("%1: the window found at %2,%3 %4x%5 shows %6 % on its background")
-                                .arg(name)
-                                .arg(window.x())
-                                .arg(window.y())
-                                .arg(window.width())
-                                .arg(window.height())
-                                .arg(content * 100, 0, 'f', 1)));
+        QVERIFY2(shown, qPrintable(QStringLiteral("%1: the window found at %2 shows %3 % on its background")
+                                       .arg(name, RunClientSession::Place(window))
+                                       .arg(content * 100, 0, 'f', 1)));
         // Closed again through its taskbar icon's menu (awaited by its box, as video plays on
         // beside it): what stood there before shows.
         const QImage beforeMenu = grab(kTaskbarMenu);
@@ -277,11 +235,8 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
@@ -290,9 +245,7 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
                                      QStringLiteral("account-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
 
     Json::Value add;
     add["camera"]["name"] = "Wiz Cam A";
@@ -340,21 +293,9 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     // Signed out, and in again as the new account.
     QVERIFY(screen.After(press(kAccountButton), "the account menu"));
     QVERIFY(RunClientSession::Press(at(kLogout)));
-    QRect login;
-    QTRY_VERIFY_WITH_TIMEOUT(!(login = LoginWindow(xvfb.Display())).isNull(), kSignInTimeoutMs);
-    QVERIFY(screen.Still("the login window drawn"));
-    auto field = [&](const QPoint &place, const QString &text) {
-        return XvfbDisplay::Click(login.topLeft() + place * scale) &&
-               XvfbDisplay::SetKey("Control_L", true) && XvfbDisplay::PressKey("a") &&
-               XvfbDisplay::SetKey("Control_L", false) && RunClientSession::Type(text);
-    };
-    QVERIFY(field(kLoginAccount, QStringLiteral("wizcam")));
-    QVERIFY(field(kLoginPassword, QStringLiteral("Gate-watch-7")));
-    QVERIFY(XvfbDisplay::PressKey("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(DesktopShown(xvfb.Display()), kSignInTimeoutMs);
-    QVERIFY(screen.Still("the account's desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.SignInThroughLoginWindow(screen, QStringLiteral("wizcam"), QStringLiteral("Gate-watch-7"),
+                                         kSignInTimeoutMs));
+    QVERIFY(run.PassTutorial(screen, "the account's desktop and its tutorial drawn"));
 
     // Its IP camera list: the one camera it may watch.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("IP Camera"), QString(), ScreenWatch::kLoadSettleMs));

@@ -18,13 +18,10 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's first row
-// ("Lobby") and third row ("Loading Dock").
+// Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP Camera
+// shortcut, the list's first row ("Lobby") and third row ("Loading Dock").
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kFirstRow(355, 147);
 const QPoint kThirdRow(355, 283);
 // The Applications tab: for "Lobby" Live View Analytics comes before I/O Port; for the fisheye
@@ -81,8 +78,7 @@ void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &r
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const ScreenWatch watch(xvfb.Display(), screen);
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));

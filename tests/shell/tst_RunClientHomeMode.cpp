@@ -21,10 +21,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
-const QPoint kEmptyTaskbar(640, 20);
 // In the app window: the overview's switch.
 const QPoint kSwitch(749, 137);
 const QPoint kQuestionYes(733, 417);
@@ -79,18 +76,13 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     // The menu's Home Mode, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Home Mode")));
     QVERIFY(screen.Still("the overview filled", ScreenWatch::kLoadSettleMs));

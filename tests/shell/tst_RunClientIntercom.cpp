@@ -19,13 +19,11 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's search
-// field, the filter's keyword check box, field and OK button, and the list's first row.
+// Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP Camera
+// shortcut, the list's search field, the filter's keyword check box, field and OK button, and the
+// list's first row.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kSearchField(1160, 89);
 const QPoint kKeywordCheck(697, 348);
 const QPoint kKeywordField(820, 373);
@@ -84,12 +82,10 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
         "detailInfo":{"camUserName":"admin","camPassWord":"gate-secret","camVideoType":"H.264"}}})",
                          record);
     run.SimControl(QStringLiteral("camdetail"), record);
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const ScreenWatch watch(xvfb.Display(), screen);
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);

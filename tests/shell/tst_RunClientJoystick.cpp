@@ -16,11 +16,8 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kButtonTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the joystick button
-// (left of the notification bell).
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the main dialog at scale 1: the joystick button (left of the notification bell).
 const QPoint kJoystickButton(928, 19);
 // The menu below the button: the left end of its title row (over the dark desktop while the menu
 // is closed) and the CH Products entry.
@@ -81,14 +78,12 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     qunsetenv("VANTORY_VIRTUAL_JOYSTICK");
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
     const QRect button(kJoystickButton - QPoint(12, 8), QSize(24, 16));
     auto grab = [&]() {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(button.topLeft()), button.size() * scale));

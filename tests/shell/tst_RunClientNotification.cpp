@@ -23,10 +23,8 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar; in the app window its tabs.
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the app window at scale 1: its tabs.
 const QPoint kRulesTab(302, 89);
 const QPoint kEmailTab(54, 89);
 const QPoint kAdvancedTab(385, 89);
@@ -84,11 +82,8 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     RunClientSession run;
     run.SetSimTestMode(true);  // what the test sends reached
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     // A tab shows its form: the form differs from before and has a ticked box (one box is about
     // 0.04 % of the form at scale 2, its lines being thinner than twice scale 1's). A busy machine
     // may drop a click, as a user sees it: pressed again after a while.
@@ -108,8 +103,7 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
 
     // The menu's Notification, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Notification"),

@@ -20,15 +20,12 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 
 // Places in the main dialog at scale 1: the desktop's first column of shortcuts (Live View,
-// Timeline, IP Camera, Recording, ...), 117 pixels apart, an empty point of the taskbar, the
-// taskbar's search button, and the search panel's third row (the "Export" page).
+// Timeline, IP Camera, Recording, ...), 117 pixels apart, the taskbar's search button, and the
+// search panel's third row (the "Export" page).
 const QPoint kFirstShortcut(88, 107);
 constexpr int kShortcutStep = 117;
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kSearchButton(1058, 20);
 const QPoint kExportRow(1100, 158);
-constexpr int kTutorialClicks = 5;
-
 
 // Whether two grabs of the same place differ: something opened or closed there.
 bool Changed(const QImage &before, const QImage &after)
@@ -65,10 +62,9 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QRect desktop = run.Desktop();
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     const QPoint origin = desktop.topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
 
     // The recording app's shortcut (the fourth) dragged for real onto the timeline's picture.
     const QPoint recording = at(kFirstShortcut + QPoint(0, 3 * kShortcutStep));

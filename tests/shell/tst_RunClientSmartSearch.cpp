@@ -15,16 +15,13 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
 constexpr int kSearchTimeoutMs = 180000;
 
-// Places in the main dialog at scale 1 (the window opens maximised in it): an empty point of the
-// taskbar; the window's playback cell,
-// the corners of the zone dragged over it (the middle of the picture, where the simulator's box
-// shows), its search button, an empty point of its button bar, the result list's button, the
-// OK of the message that ends the search, and the strip the result list takes.
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the main dialog at scale 1 (the window opens maximised in it): the window's playback
+// cell, the corners of the zone dragged over it (the middle of the picture, where the simulator's
+// box shows), its search button, an empty point of its button bar, the result list's button, the OK
+// of the message that ends the search, and the strip the result list takes.
 const QRect kCell(283, 103, 994, 504);
 const QPoint kZoneFrom(481, 204);
 const QPoint kZoneTo(878, 506);
@@ -65,17 +62,13 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    QVERIFY(run.PassTutorial(screen));
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("smartsearch-%1%2.png").arg(QLatin1String(name), suffix));

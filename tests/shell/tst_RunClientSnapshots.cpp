@@ -19,14 +19,11 @@ constexpr int kSignInTimeoutMs = 120000;
 // The simulator makes the thumbnails with ffmpeg the first time the list asks.
 constexpr int kListTimeoutMs = 120000;
 constexpr int kLiveVideoTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the snapshots window's
-// first row thumbnail, its Advanced tab and the
-// folder path line of that tab; Live View's desktop shortcut (left of the snapshots window), the
-// first cell's video, its snapshot button while the pointer is over the cell, and the preview
-// that then shows in the cell's upper right part.
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the main dialog at scale 1: the snapshots window's first row thumbnail, its Advanced
+// tab and the folder path line of that tab; Live View's desktop shortcut (left of the snapshots
+// window), the first cell's video, its snapshot button while the pointer is over the cell, and the
+// preview that then shows in the cell's upper right part.
 const QRect kFirstThumbnail(312, 248, 56, 36);
 const QPoint kAdvancedTab(195, 98);
 const QPoint kSnapshotClose(978, 68);
@@ -68,17 +65,13 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
 
     // The main menu's Snapshot, found by its search box: the list with the simulator's thumbnails.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Snapshot")));

@@ -23,14 +23,12 @@
 namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
-constexpr int kTutorialClicks = 5;
 // The key file of the simulator's encrypted host folder "archive".
 const char kArchiveKey[] = "VNTKEY1:archive:3f8a91c2d47e";
 
-// Places in the main dialog at scale 1 (the recording app opens maximised): the desktop's
-// Recording shortcut, an empty point of the taskbar, the app's tabs, the storage tab's buttons,
-// menu entries and rows, and the places in the windows that open over it.
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the main dialog at scale 1 (the recording app opens maximised): the desktop's Recording
+// shortcut, the app's tabs, the storage tab's buttons, menu entries and rows, and the places in the
+// windows that open over it.
 const QPoint kRecordingShortcut(88, 458);
 const QPoint kListTab(48, 88);
 const QPoint kMountTab(189, 88);
@@ -128,8 +126,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     RunClientSession run;
     run.SetSimTestMode(true);  // the control that disconnects a remote folder
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
     const QRect windows(at(kWindowArea.topLeft()), kWindowArea.size() * scale);
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const ScreenWatch watch(xvfb.Display(), screen);
@@ -165,8 +162,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
         return true;
     };
     Q_UNUSED(windows);
-    QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(watch));
 
     const int recordingLists = run.SimCallMark();
     QVERIFY(XvfbDisplay::DoubleClick(at(kRecordingShortcut)));

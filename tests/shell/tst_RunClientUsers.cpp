@@ -20,11 +20,8 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the user list's first
-// rows (the first photo is about 2%).
-const QPoint kEmptyTaskbar(640, 20);
+// Places in the main dialog at scale 1: the user list's first rows (the first photo is about 2%).
 const QRect kFirstPhoto(250, 150, 400, 250);
 // The window's Group and Advanced tabs.
 const QPoint kGroupTab(182, 98);
@@ -76,17 +73,13 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(run.PassTutorial(screen));
 
     // The menu's User, found by its search box.
     QVERIFY(
