@@ -14,6 +14,7 @@
 // module and intercom commands on the test editor.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <json/json.h>
@@ -48,6 +49,7 @@
 #include "apps/camera/command/CmdVideoOri.h"
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/editor/BasicTabGroup.h"
+#include "apps/camera/editor/CamEditPageBuilder.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/device/DevAdvEdit.h"
 #include "apps/camera/editor/device/StmProfileEdit.h"
@@ -279,6 +281,7 @@ private slots:
     void everyEditableListedCameraSaves();
     void capabilityNotFetchedLeavesNothingChanged();
     void pagesBuiltAsTheirTabsShow();
+    void laterPagesMadeAsTheirTabsShow();
     void pagesOutsideTheWindow();
     void leftTabsOfTheCamera();
     void liveviewAdvancedPageOfTheWindow();
@@ -821,6 +824,44 @@ void tst_CamEditorPagesSim::pagesBuiltAsTheirTabsShow()
     QVERIFY(!m_editor->GetDevAdvEdit()->IsDirty());
     QVERIFY(!m_editor->GetDevAdvEdit()->IsLocked());
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+}
+
+// The pages of the later tabs are not made while the window opens and loads (the capability
+// batch makes the live view page, whose field it asks for, without building it); made as their
+// tabs show, they belong to the basic settings group: a change on one makes it dirty, undone
+// clean again.
+void tst_CamEditorPagesSim::laterPagesMadeAsTheirTabsShow()
+{
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_editor->InitUi();
+    m_editor->SetCamId(22);
+    m_editor->SetCrvId(0);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    m_editor->Refresh();
+    m_editor->resize(1040, 700);
+    m_editor->show();
+    QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    CamEditPageBuilder *pages = m_editor->Pages();
+    QVERIFY(!pages->RecordIfMade());
+    QVERIFY(!pages->ScheduleIfMade());
+    QVERIFY(!pages->RecordProfileIfMade());
+    QVERIFY(!pages->RecAdvIfMade());
+    QVERIFY(!pages->LiveviewAdvanceIfMade());
+    QVERIFY(!pages->OptGeneralIfMade());
+    QVERIFY(!pages->OptAdvancedIfMade());
+    BasicTabGroup *group = m_editor->GetBasicTabGroup();
+    QVERIFY(!group->IsDirty());
+    CamEditorTabs::ShowEveryTab(m_editor);
+    QVERIFY(pages->RecordIfMade());
+    QVERIFY(!group->IsDirty());
+    auto *prefix = qobject_cast<QLineEdit *>(m_editor->GetEditor(EDITOR_IDX_RECORD_PREFIX, {}));
+    QVERIFY(prefix);
+    const QString saved = prefix->text();
+    prefix->setText(saved + QStringLiteral("x"));
+    QVERIFY(group->IsDirty());
+    prefix->setText(saved);
+    QVERIFY(!group->IsDirty());
 }
 
 void tst_CamEditorPagesSim::pagesOutsideTheWindow()

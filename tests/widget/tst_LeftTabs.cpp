@@ -1,6 +1,7 @@
 // Left tabs: the lock and dirty protocol of mouse changes (question, Yes reported and reverting
 // the page left, No), pages without a member, programmatic switches, tab-text wrapping, the
-// update badge room, the single-page variant's keys, and grouped tabs (same group, dirty group,
+// update badge room, the page area sized by every page or by the one shown, the single-page
+// variant's keys, and grouped tabs (same group, dirty group,
 // the group asked about is the one reverted, no groupable).
 
 #include <QAbstractButton>
@@ -247,6 +248,32 @@ private slots:
                          qPrintable(QStringLiteral("mark at %1,%2").arg(x).arg(y)));
             }
         }
+    }
+
+    // A page not shown yet whose least size is larger than the shown one's: by default the area
+    // keeps room for it; sized by the shown page, the area asks for that page's room alone, and
+    // for the large page's once it shows.
+    void pageAreaSized_data()
+    {
+        QTest::addColumn<bool>("byShownPage");
+        QTest::addColumn<int>("heightBefore");
+        QTest::addColumn<int>("heightShown");
+        QTest::newRow("every page") << false << 900 << 900;
+        QTest::newRow("the page shown") << true << 40 << 900;
+    }
+    void pageAreaSized()
+    {
+        QFETCH(bool, byShownPage);
+        m_pages[0]->setMinimumSize(100, 40);
+        m_pages[2]->setMinimumSize(100, 900);
+        m_tabs->SetSizedByShownPage(byShownPage);
+        QStackedWidget *area = m_tabs->GetTabWidgetContent();
+        QTEST(area->minimumSizeHint().height(), "heightBefore");
+        ClickTab(2);
+        QCOMPARE(m_tabs->GetCurrentPageIndex(), 2);
+        QTEST(area->minimumSizeHint().height(), "heightShown");
+        ClickTab(0);
+        QCOMPARE(area->minimumSizeHint().height(), byShownPage ? 40 : 900);
     }
 
     void singlePageKeys()

@@ -22,6 +22,60 @@ namespace BorvLeftTabBaseFile {
 // Room the column keeps beside a tab's text besides its paddings.
 constexpr int kTextSlack = 30;
 
+// The page area: a stack of pages that can be sized by the one shown.
+class PageStack : public QStackedWidget
+{
+public:
+    explicit PageStack(QWidget *parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this]() {
+            if (byShownPage)
+                updateGeometry();
+        });
+    }
+
+    QSize sizeHint() const override
+    {
+        QWidget *shown = currentWidget();
+        if (!byShownPage || !shown)
+            return QStackedWidget::sizeHint();
+        return Bounded(shown, shown->sizeHint().expandedTo(MinimumOf(shown)));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QWidget *shown = currentWidget();
+        if (!byShownPage || !shown)
+            return QStackedWidget::minimumSizeHint();
+        return Bounded(shown, MinimumOf(shown));
+    }
+
+    bool byShownPage = false;
+
+private:
+    // A page's least size as a layout takes it: its own minimum where set, else its hint.
+    static QSize MinimumOf(const QWidget *page)
+    {
+        QSize least = page->minimumSizeHint().expandedTo(QSize(0, 0));
+        const QSize given = page->minimumSize();
+        if (given.width() > 0)
+            least.setWidth(given.width());
+        if (given.height() > 0)
+            least.setHeight(given.height());
+        const QSizePolicy policy = page->sizePolicy();
+        if (policy.horizontalPolicy() == QSizePolicy::Ignored)
+            least.setWidth(given.width());
+        if (policy.verticalPolicy() == QSizePolicy::Ignored)
+            least.setHeight(given.height());
+        return least;
+    }
+
+    static QSize Bounded(const QWidget *page, const QSize &size)
+    {
+        return size.boundedTo(page->maximumSize()).expandedTo(page->minimumSize());
+    }
+};
+
 }  // namespace BorvLeftTabBaseFile
 
 BorvLeftTabBase::BorvLeftTabBase(QWidget *parent, int tabBarWidth)
@@ -76,7 +130,7 @@ BorvLeftTabBase::BorvLeftTabBase(QWidget *parent, int tabBarWidth)
     connect(m_group, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &BorvLeftTabBase::SlotChangePage);
 
-    m_stack = new QStackedWidget(this);
+    m_stack = new BorvLeftTabBaseFile::PageStack(this);
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_bottomBar = new BorvBottomBar(this);
     auto *pageColumn = new QVBoxLayout();
@@ -92,6 +146,15 @@ BorvLeftTabBase::BorvLeftTabBase(QWidget *parent, int tabBarWidth)
     layout->addSpacing(skin->GetInt(SKIN_MODULE::BORV_LEFT_TAB_WIDGET,
                                     SKIN_BORV_LEFT_TAB_WIDGET::LEFT_TAB_SHADOW_CONTECT_SPACING));
     layout->addLayout(pageColumn);
+}
+
+void BorvLeftTabBase::SetSizedByShownPage(bool byShownPage)
+{
+    auto *stack = static_cast<BorvLeftTabBaseFile::PageStack *>(m_stack);
+    if (stack->byShownPage == byShownPage)
+        return;
+    stack->byShownPage = byShownPage;
+    stack->updateGeometry();
 }
 
 BorvTabButton *BorvLeftTabBase::AddTabBtn(QString iconName, StrTable::StringID textId)

@@ -44,6 +44,10 @@ public:
     // True when the change to nextPageIdx must not happen now.
     virtual bool HandleChangePage(int nextPageIdx);
     virtual void SetTabChecked(int index) = 0;
+    // The page area sized by the page shown alone, not by the largest of all (the default):
+    // the pages not shown yet are then neither measured nor styled when the window first shows,
+    // and the area follows the page as it changes.
+    void SetSizedByShownPage(bool byShownPage);
     void RetranslateUi();
     void PrintBtnList() const;
     void PrintPageList() const;

@@ -2,6 +2,9 @@
 
 #include <json/json.h>
 
+#include <functional>
+
+#include "apps/camera/editor/CamEditPageBuilder.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/device/DevAdvEdit.h"
 #include "apps/camera/editor/device/DeviceEdit.h"
@@ -43,6 +46,43 @@ void BtgRedactData(Json::Value &data)
         data.removeMember("ip");
 }
 
+// A page of the group that may not be made yet (pages are made as their tabs first show or a
+// save reads them): one not made holds no change and nothing to revert.
+class PageWhenMade : public BorvRevertable
+{
+public:
+    explicit PageWhenMade(std::function<BorvRevertable *()> made) : m_made(std::move(made)) {}
+
+    void Reset() override
+    {
+        if (BorvRevertable *page = m_made())
+            page->Reset();
+    }
+    void Revert() override
+    {
+        if (BorvRevertable *page = m_made())
+            page->Revert();
+    }
+    bool IsDirty() override
+    {
+        BorvRevertable *page = m_made();
+        return page && page->IsDirty();
+    }
+    bool IsDefault() override
+    {
+        BorvRevertable *page = m_made();
+        return !page || page->IsDefault();
+    }
+    void CommitChange() override
+    {
+        if (BorvRevertable *page = m_made())
+            page->CommitChange();
+    }
+
+private:
+    std::function<BorvRevertable *()> m_made;
+};
+
 }  // namespace BasicTabGroupFile
 
 using namespace BasicTabGroupFile;
@@ -54,17 +94,24 @@ BasicTabGroup::BasicTabGroup(FullCameraEdit *editor) : QObject(editor), m_editor
         return;
     }
     AddRevertable(editor->GetDeviceEdit());
-    AddRevertable(editor->GetVideoEdit());
-    AddRevertable(editor->GetDevAdvEdit());
-    AddRevertable(editor->GetRecordEdit());
-    AddRevertable(editor->GetRecordProfileEdit());
-    AddRevertable(editor->GetScheduleEdit());
-    AddRevertable(editor->GetRecAdvEdit());
-    AddRevertable(editor->GetLiveviewEdit());
-    AddRevertable(editor->GetLiveviewAdvanceEdit());
-    AddRevertable(editor->GetIntercomEdit());
-    AddRevertable(editor->GetOptimizationGeneral());
-    AddRevertable(editor->GetOptimizationAdvanced());
+    // The other pages join as they are made: the window opens with its device page alone.
+    CamEditPageBuilder *pages = editor->Pages();
+    const std::function<BorvRevertable *()> members[] = {
+        [pages]() -> BorvRevertable * { return pages->VideoIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->DevAdvIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->RecordIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->RecordProfileIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->ScheduleIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->RecAdvIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->LiveviewIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->LiveviewAdvanceIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->IntercomIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->OptGeneralIfMade(); },
+        [pages]() -> BorvRevertable * { return pages->OptAdvancedIfMade(); }};
+    for (const std::function<BorvRevertable *()> &made : members) {
+        m_pagesWhenMade.push_back(std::make_unique<PageWhenMade>(made));
+        AddRevertable(m_pagesWhenMade.back().get());
+    }
 }
 
 void BasicTabGroup::Revert()

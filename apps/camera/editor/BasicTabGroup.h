@@ -19,6 +19,9 @@
 // Revert reloads the camera. A reply after the group is gone is dropped. Passwords and client
 // secrets never reach the journal. GUI thread only.
 
+#include <memory>
+#include <vector>
+
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -92,6 +95,8 @@ private:
              QList<std::string> encrypted);
 
     FullCameraEdit *m_editor = nullptr;
+    // The pages after the device page, each a member once made.
+    std::vector<std::unique_ptr<BorvRevertable>> m_pagesWhenMade;
     QList<INDEPENDENT_PAGE> m_pending;
     QList<INDEPENDENT_PAGE> m_stored;
     bool m_saving = false;

@@ -76,6 +76,8 @@ void CamEditPageBuilder::BuildTabs(QWidget *content)
     if (m_leftTabs)
         return;
     m_leftTabs = new BorvGroupedLeftTabWidget(m_editor, content);
+    // The window opens at a fixed size: the tabs not shown yet are not measured (nor styled) then.
+    m_leftTabs->SetSizedByShownPage(true);
     m_deviceTabs = NewTabs(m_leftTabs->GetTabWidgetContent());
     m_deviceTabs->AddTab(Device(), StrTable::LoadStr(StrTable::camera_camera_device));
     m_deviceTabs->AddTab(Video(), StrTable::LoadStr(StrTable::camera_camera_video));

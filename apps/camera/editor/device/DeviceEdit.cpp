@@ -237,11 +237,11 @@ void DeviceEdit::InitForm(QWidget *grid)
 
     auto editable = [&](DEVICE_EDIT_ROW_INDEX row, StrTable::StringID text) {
         auto *box = new BorvEditableComboBox(grid);
-        box->setEditable(true);
         auto *editor = new BorvLineEdit(box, VTYPE_NONE);
         editor->SetKbdType(KBD_TYPE_NAME);
         // The box lays its editor out in its own edit field; a height of the editor's own would
-        // push the text below the box's frame.
+        // push the text below the box's frame. Given its editor, the box is editable: no plain
+        // editor made first only to be replaced, nor its pop-up made before it is opened.
         box->setLineEdit(editor);
         InitRow(MakeLabel(colon(text)), box, row);
         return box;
