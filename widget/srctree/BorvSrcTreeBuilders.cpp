@@ -207,22 +207,27 @@ void BorvSrcTreeWidget::ContinueCamBuild()
     done->apart.clear();
     m_camRowsKey = done->key;
     if (m_fillWaiting) {
-        // The next turn orders the rows, the one after puts them into the tree: this one has
-        // built a slice already.
+        // This turn has built a slice already.
         m_fillWaiting = false;
-        m_fillScheduled = true;
-        const int gen = m_camBuildGen;
-        QTimer::singleShot(0, this, [this, gen] {
-            if (m_camBuild || gen != m_camBuildGen || !m_fillScheduled)
-                return;
-            GenSortedSrcItemList();
-            PlanFill();
-            QTimer::singleShot(0, this, [this, gen] {
-                if (!m_camBuild && gen == m_camBuildGen && m_fillScheduled)
-                    SlotGenTreeList();
-            });
-        });
+        ScheduleSortedFill();
     }
+}
+
+void BorvSrcTreeWidget::ScheduleSortedFill()
+{
+    // The next turn orders the rows, the one after puts them into the tree.
+    m_fillScheduled = true;
+    const int gen = m_camBuildGen;
+    QTimer::singleShot(0, this, [this, gen] {
+        if (m_camBuild || gen != m_camBuildGen || !m_fillScheduled)
+            return;
+        GenSortedSrcItemList();
+        PlanFill();
+        QTimer::singleShot(0, this, [this, gen] {
+            if (!m_camBuild && gen == m_camBuildGen && m_fillScheduled)
+                SlotGenTreeList();
+        });
+    });
 }
 
 void BorvSrcTreeWidget::ScheduleCamSlice()

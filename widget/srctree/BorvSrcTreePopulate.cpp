@@ -234,6 +234,10 @@ void BorvSrcTreeWidget::ClearAllLists()
 
 void BorvSrcTreeWidget::ClearListsButCameras()
 {
+    // A fill an earlier load scheduled is dropped, as CancelCamBuild drops it.
+    m_fillWaiting = false;
+    m_fillScheduled = false;
+    ++m_camBuildGen;
     m_deviceRows.clear();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         if (slot != SLOT_CAMERA)
@@ -269,7 +273,8 @@ void BorvSrcTreeWidget::Load()
     m_view = (m_archId == 0 && IsCmsHostApp(this)) ? TREE_VIEW_ALL_SERVERS : TREE_VIEW_LOCAL_HOST;
     ClearShownRows();
     // The camera rows are built again only when what they are built from has changed.
-    if (AreCamRowsCurrent())
+    m_camRowsKept = AreCamRowsCurrent();
+    if (m_camRowsKept)
         ClearListsButCameras();
     else
         ClearAllLists();
@@ -366,6 +371,13 @@ void BorvSrcTreeWidget::SlotGenTreeList()
         m_fillWaiting = true;
         return;
     }
+    if (m_camRowsKept && !m_fillScheduled && m_categRows[SLOT_CAMERA].size() > m_loadSliceRows) {
+        // As after a build in slices: the rows are ordered and put in at turns of their own.
+        m_camRowsKept = false;
+        ScheduleSortedFill();
+        return;
+    }
+    m_camRowsKept = false;
     // A fill that ends the build is this one, when it comes earlier (a layout refresh).
     m_fillScheduled = false;
     GenSortedSrcItemList();

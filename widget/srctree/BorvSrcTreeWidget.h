@@ -405,6 +405,9 @@ private:
     void DropCameraRows();
     // Runs the next slice of the camera list at the next turn of the event loop.
     void ScheduleCamSlice();
+    // The fill of a load with many camera rows in two turns of its own: the next orders the rows
+    // (PlanFill), the one after puts them into the tree (SlotGenTreeList).
+    void ScheduleSortedFill();
     // Where FillItems puts a row in the current view: the parent's server id (all servers) or
     // kind (the category rows), kTopGroup for the top level, kNoGroup for a row not shown.
     // (Both beyond every int, which an id from a server may be.)
@@ -497,8 +500,11 @@ private:
     struct CamBuild;
     CamBuild *m_camBuild = nullptr;
     int m_camBuildGen = 0;
-    // The key the camera rows in SLOT_CAMERA and among the rows apart were built from.
+    // The key the camera rows in SLOT_CAMERA and among the rows apart were built from, and
+    // whether the running load kept them (its fill then waits for turns of its own, as after a
+    // build in slices, when they are many).
     CamRowsKey m_camRowsKey;
+    bool m_camRowsKept = false;
     bool m_fillWaiting = false;
     bool m_fillScheduled = false;
     std::unique_ptr<FillPlan> m_fillPlan;
