@@ -1490,6 +1490,12 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     }
     QCOMPARE(tree->BuildsCameraRows(), !kept);
     panel->LoadSrcList();
+    if (sliced) {
+        // More kept rows than a slice: they go into the tree at turns of their own, not in the
+        // step that loads.
+        QCOMPARE(done.count(), 1);
+        QVERIFY(tree->GetAllTreeItems().isEmpty());
+    }
     QTRY_COMPARE(done.count(), 2);
     QVERIFY(!tree->IsBuildingCameras());
     if (kept)
