@@ -100,11 +100,13 @@ inline FieldCounts CountFields(QWidget *page)
     return counts;
 }
 
-// What one opening's longest GUI-thread step took: in time, and in the thread's CPU time.
+// What one opening's longest GUI-thread step took: in time, and in the thread's CPU time; and,
+// where the caller sums them, the CPU time of all its steps (its GUI-thread work).
 struct LongestStep
 {
     double ms = 0;
     double cpuMs = 0;
+    double workMs = 0;
 };
 
 // Opens a bare BorvBaseWindow with a form of fields to its first paint; the milliseconds it took
@@ -153,6 +155,7 @@ inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut, Long
     if (longest) {
         longest->ms = std::max(shownMs, longestMs);
         longest->cpuMs = std::max(shownCpuMs, longestCpuMs);
+        longest->workMs = ThreadCpuMs() - cpuStart;
     }
     form->removeEventFilter(&filter);
     delete window;

@@ -12,6 +12,10 @@
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, action rules, log entries, task queue messages; the bare window then
 // lists the cameras too).
+// The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
+// camera list, users, action rules and IP speakers from the click to the first paint of the window
+// after one of its item views shows rows, with the longest GUI-thread step and the thread's work
+// on the way, beside the bare window timed to the same point (its list shows its rows).
 // The door-access window's own clicks, the window open on the simulator's 60 made cardholders:
 // block (with its Yes), unblock, a sort field, a keyword search and its chip closed, delete (with
 // its Yes), retrieval from the controllers (the question's Yes, the job followed to its end) and
@@ -21,6 +25,7 @@
 // step of its whole load (a request sent and its reply listed).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -161,9 +166,23 @@ LongestStep RunUntilSettled()
     return longest;
 }
 
+// Whether an item view in the window shows rows (the list's first rows are in).
+bool ShowsRows(const QWidget *window)
+{
+    if (!window)
+        return false;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
+            return true;
+    }
+    return false;
+}
+
 // `open` is the click's step and returns the window; the rounds run until a paint of that window
-// follows the first reply's handling (SigReqRemoved, after its callback ran).
-Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::vector<double> *work = nullptr)
+// follows the first reply's handling (SigReqRemoved, after its callback ran), and with `rows` until
+// a paint follows the first step after which an item view in it shows rows.
+Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::vector<double> *work = nullptr,
+                    bool rows = false)
 {
     Opening opening;
     WindowPaintFilter filter;
@@ -180,7 +199,8 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::v
     double longestCpuMs = 0;
     opening.timedOut = !filter.window || !RunSteps(
                                              [&]() {
-                                                 if (!filter.armed && *replies > before)
+                                                 if (!filter.armed && *replies > before &&
+                                                     (!rows || ShowsRows(filter.window)))
                                                      filter.armed = true;
                                                  return filter.painted;
                                              },
@@ -223,7 +243,7 @@ void Record(benchmark::State &state, const std::string &name, const std::vector<
     BenchRatioReporter::SetFigure(name + "/loadStepCpu", BenchRatioReporter::Median(loadCpuSteps));
 }
 
-void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
+void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bool rows = false)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -244,15 +264,18 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Once untimed: the simulator's and the kit's first time.
-    TimeOpening(open, &g_replies);
+    TimeOpening(open, &g_replies, nullptr, rows);
     close();
+    std::vector<double> work;
     for (auto _ : state) {
-        const Opening opening = TimeOpening(open, &g_replies);
+        const Opening opening = TimeOpening(open, &g_replies, rows ? &work : nullptr, rows);
         state.SetIterationTime(opening.ms / 1000);
         openings.push_back(opening);
         close();
     }
     Record(state, name, openings);
+    if (rows)
+        BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
 }
 
 SimServer *g_sim = nullptr;
@@ -468,8 +491,9 @@ void DoorClick(benchmark::State &state, const std::string &click)
     state.counters["failures"] = failures;
 }
 
-// The bare window: a list of the cameras' names, asked for when it opens.
-void BareListWindow(benchmark::State &state)
+// The bare window: a list of the cameras' names, asked for when it opens. With rows it is timed to
+// the first paint after its list shows them (the same point as the first reply's paint).
+void BareListWindow(benchmark::State &state, bool rows = false)
 {
     std::vector<Opening> openings;
     BorvBaseWindow *window = nullptr;
@@ -506,15 +530,18 @@ void BareListWindow(benchmark::State &state)
         delete window;
         window = nullptr;
     };
-    TimeOpening(open, &g_replies);
+    TimeOpening(open, &g_replies, nullptr, rows);
     close();
+    std::vector<double> work;
     for (auto _ : state) {
-        const Opening opening = TimeOpening(open, &g_replies);
+        const Opening opening = TimeOpening(open, &g_replies, &work, rows);
         state.SetIterationTime(opening.ms / 1000);
         openings.push_back(opening);
         close();
     }
-    Record(state, "bare", openings);
+    const std::string name = rows ? "bare rows" : "bare";
+    Record(state, name, openings);
+    BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
 }
 
 // The bare editor: a window of four tabs, the first a form of as many labels, line edits and
@@ -601,6 +628,11 @@ const std::vector<std::pair<BORV_APP, std::string>> kApps = {
     {APP_IO_MODULE, "I/O modules"}, {APP_IP_SPEAKER, "IP speakers"},
     {APP_HOME_MODE, "home mode"}, {APP_CLIENT, "client management"}};
 
+// The lists timed to their first paint with rows.
+const std::vector<std::pair<BORV_APP, std::string>> kLists = {
+    {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"},
+    {APP_IP_SPEAKER, "IP speakers"}};
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -647,7 +679,7 @@ int main(int argc, char **argv)
     std::vector<BenchRatioReporter::FigureRatio> totals;
     std::vector<BenchRatioReporter::FigureRatio> steps;
     std::vector<BenchRatioReporter::FigureRatio> loadSteps;
-    benchmark::RegisterBenchmark("BareListWindow", BareListWindow)
+    benchmark::RegisterBenchmark("BareListWindow", [](benchmark::State &state) { BareListWindow(state); })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(10);
@@ -664,6 +696,25 @@ int main(int argc, char **argv)
         steps.push_back({"  the same in CPU time", name + "/stepCpu", "bare/stepCpu"});
         loadSteps.push_back({name + " / bare", name + "/loadStep", "bare/loadStep"});
         loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
+    }
+    // The lists to their first paint with rows, beside the bare list to the same point.
+    benchmark::RegisterBenchmark("BareListRows", [](benchmark::State &state) { BareListWindow(state, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    std::vector<BenchRatioReporter::FigureRatio> lists;
+    for (const auto &entry : kLists) {
+        const BORV_APP type = entry.first;
+        const std::string name = entry.second + " rows";
+        benchmark::RegisterBenchmark(("OpenList/" + entry.second).c_str(),
+                                     [type, name](benchmark::State &state) { OpenApp(state, type, name, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+        lists.push_back({name + " / bare: click to first paint", name + "/total", "bare rows/total"});
+        lists.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare rows/work"});
+        lists.push_back({"  longest GUI-thread step on the way", name + "/step", "bare rows/step"});
+        lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
     }
     benchmark::RegisterBenchmark("BareEditorWindow", BareEditorWindow)
         ->Unit(benchmark::kMillisecond)
@@ -694,6 +745,7 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Longest GUI-thread step on the way (medians of 10)", "ms", steps);
     reporter.AddFigureRatios("Longest GUI-thread step of the whole load, until 300 ms quiet (medians of 10)", "ms",
                              loadSteps);
+    reporter.AddFigureRatios("The lists, to their first paint with rows (medians of 10)", "ms", lists);
     reporter.AddFigureRatios("The camera list's Edit, to the editor's first paint after its first reply (medians of 10)",
                              "ms", editor);
     reporter.AddFigureRatios("Door-access clicks: longest GUI-thread step until 300 ms quiet, beside the bare "

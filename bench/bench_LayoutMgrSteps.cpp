@@ -2,9 +2,10 @@
 // records in every list (`--records <n>` for another count): the editor made, loaded and shown as
 // the "Management" button does (first open, until its cameras and source tree are in and the
 // window has been quiet for 300 ms), closed, opened again (reopen) and closed. Each is timed by its
-// longest GUI-thread step (one pass of the event loop, in time and in the thread's CPU time),
-// beside a bare window holding the same number of labels, boxes, edits and buttons, built, shown
-// and painted in the same run. Runs on the offscreen platform; each pair's ratio (ours / bare) is
+// longest GUI-thread step (one pass of the event loop, in time and in the thread's CPU time) and
+// by the GUI-thread work of the whole opening (the CPU time of its steps summed), beside a bare
+// window holding the same number of labels, boxes, edits and buttons, built, shown and painted in
+// the same run (its own longest step and work). Runs on the offscreen platform; each pair's ratio (ours / bare) is
 // printed at the end. One round before the timed rounds is not timed.
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,7 @@ constexpr double kSettleMs = 300;
 LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first, bool *timedOut)
 {
     LongestStep longest = first;
+    longest.workMs = first.cpuMs;
     QElapsedTimer limit;
     limit.start();
     QElapsedTimer quiet;
@@ -70,6 +72,7 @@ LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first
             longest.cpuMs = std::max(longest.cpuMs, cpuMs);
             quiet.restart();
         }
+        longest.workMs += cpuMs;
         QThread::usleep(200);
     }
     *timedOut = !finished;
@@ -139,7 +142,7 @@ Round OpenTwice()
 void Management(benchmark::State &state)
 {
     OpenTwice();
-    std::vector<double> first, firstCpu, again, againCpu;
+    std::vector<double> first, firstCpu, firstWork, again, againCpu, againWork;
     int failures = 0;
     for (auto _ : state) {
         const Round round = OpenTwice();
@@ -147,20 +150,24 @@ void Management(benchmark::State &state)
         failures += round.timedOut ? 1 : 0;
         first.push_back(round.first.ms);
         firstCpu.push_back(round.first.cpuMs);
+        firstWork.push_back(round.first.workMs);
         again.push_back(round.again.ms);
         againCpu.push_back(round.again.cpuMs);
+        againWork.push_back(round.again.workMs);
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("mgr/first", BenchRatioReporter::Median(first));
     BenchRatioReporter::SetFigure("mgr/firstCpu", BenchRatioReporter::Median(firstCpu));
     BenchRatioReporter::SetFigure("mgr/again", BenchRatioReporter::Median(again));
     BenchRatioReporter::SetFigure("mgr/againCpu", BenchRatioReporter::Median(againCpu));
+    BenchRatioReporter::SetFigure("mgr/firstWork", BenchRatioReporter::Median(firstWork));
+    BenchRatioReporter::SetFigure("mgr/againWork", BenchRatioReporter::Median(againWork));
 }
 
 // Runs after Management: the same counts of fields as the loaded editor held.
 void BareFormWindow(benchmark::State &state)
 {
-    std::vector<double> step, stepCpu;
+    std::vector<double> step, stepCpu, work;
     int failures = 0;
     for (auto _ : state) {
         bool timedOut = false;
@@ -170,12 +177,14 @@ void BareFormWindow(benchmark::State &state)
         failures += timedOut ? 1 : 0;
         step.push_back(longest.ms);
         stepCpu.push_back(longest.cpuMs);
+        work.push_back(longest.workMs);
     }
     state.counters["failures"] = failures;
     std::printf("fields of the loaded editor: %d labels, %d boxes, %d edits, %d buttons\n", g_fields.labels,
                 g_fields.combos, g_fields.edits, g_fields.buttons);
     BenchRatioReporter::SetFigure("bare/step", BenchRatioReporter::Median(step));
     BenchRatioReporter::SetFigure("bare/stepCpu", BenchRatioReporter::Median(stepCpu));
+    BenchRatioReporter::SetFigure("bare/work", BenchRatioReporter::Median(work));
 }
 
 }  // namespace
@@ -245,6 +254,9 @@ int main(int argc, char **argv)
                               {"  the same in CPU time", "mgr/firstCpu", "bare/stepCpu"},
                               {"reopen / bare", "mgr/again", "bare/step"},
                               {"  the same in CPU time", "mgr/againCpu", "bare/stepCpu"}});
+    reporter.AddFigureRatios("GUI-thread work of the whole opening, in CPU time (medians of 5)", "ms",
+                             {{"first open / bare", "mgr/firstWork", "bare/work"},
+                              {"reopen / bare", "mgr/againWork", "bare/work"}});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

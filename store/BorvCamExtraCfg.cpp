@@ -69,6 +69,7 @@ void BorvCamExtraCfg::Reset()
     }
     m_reqId = 0;
     m_regions.clear();
+    ++m_regionChanges;
     m_presets.clear();
     m_patrols.clear();
 }
@@ -82,6 +83,7 @@ void BorvCamExtraCfg::LoadCamExtraCfgBack(bool ok, const Json::Value &data, cons
         return;
     }
     m_regions.clear();
+    ++m_regionChanges;
     m_presets.clear();
     m_patrols.clear();
     ParseRegionConfig(data["feRegion"]);
@@ -156,6 +158,7 @@ void BorvCamExtraCfg::InsertRegion(int crvId, int camId, const Json::Value &list
         regions.insert(region.id, region);
     }
     m_regions[crvId][camId] = regions;
+    ++m_regionChanges;
 }
 
 void BorvCamExtraCfg::InsertPreset(int crvId, int camId, const Json::Value &list)

@@ -42,6 +42,9 @@ public:
     // channel's region fits its camera needs).
     void GetRegionKind(int crvId, int camId, int regionId, int &type, int &mountType) const;
     QMap<int, FisheyeRegionInfo> GetRegionMap(int crvId, int camId) const;
+    // How many times the fisheye regions have changed (emptied, loaded or one camera's replaced):
+    // what was built from them stands while the count stays.
+    quint64 GetRegionChangeCount() const { return m_regionChanges; }
     QMap<int, PtzPresetInfo> GetPresetMap(int crvId, int camId) const;
     QMap<int, PtzPatrolInfo> GetPatrolMap(int crvId, int camId) const;
     PtzPresetInfo GetPresetInfo(int crvId, int camId, int presetId) const;
@@ -75,6 +78,7 @@ private:
 
     int m_reqId = 0;
     RegionStore m_regions;
+    quint64 m_regionChanges = 0;
     PresetStore m_presets;
     PatrolStore m_patrols;
 };

@@ -298,6 +298,7 @@ BorvSrcList::~BorvSrcList() = default;
 
 void BorvSrcList::Changed()
 {
+    ++m_changeCount;
     d->Clear();
 }
 
@@ -1664,6 +1665,7 @@ void BorvSrcList::SyncServerAndNotify(const QList<int> &upd, const QList<int> &d
 void BorvSrcList::UpdateCameraStatus(int crvId, const QStringList &camIdsOnHost, DEVICE_STATUS status)
 {
     BorvSrcInfo *own = OwnSetIfPresent(crvId);
+    ++m_changeCount;
     for (const QString &text : camIdsOnHost) {
         const int id = text.toInt();
         const int pos = FirstIndexOf(m_allServers.cameras, id);

@@ -61,6 +61,9 @@ public:
     const BorvSrcInfo &GetAllGroupSrc() const { return m_allGroups; }
     const QMap<int, BorvSrcInfo> &GetGroupSrcMap() const { return m_groups; }
     const QMap<int, BorvSrcInfo> &GetMountSrcMap() const { return m_mounts; }
+    // How many times the device lists have changed (a camera's status included): what was built
+    // from them stands while the count stays.
+    quint64 GetChangeCount() const { return m_changeCount; }
     Json::Value GetMountSrcData() const { return m_mountData; }
     QList<BorvPosInfo> GetAllPosInfo() const { return m_allServers.posDevices; }
     QList<BorvIpSpeakerInfo> GetAllIpSpeakerInfo() const { return m_allServers.speakers; }
@@ -294,6 +297,7 @@ private:
     bool m_speakerGroupsRead = false;
     int m_reqIds[REQ_COUNT];
     quint64 m_idsHash = 0;
+    quint64 m_changeCount = 0;
     QMap<int, int> m_batchRequests;
     std::unique_ptr<Private> d;
 };

@@ -23,7 +23,9 @@
 
 #include <json/json.h>
 
+#include "store/BorvCamExtraCfg.h"
 #include "store/BorvLayoutInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
@@ -218,6 +220,8 @@ private slots:
     void viewSwitchAsSortAfterFill();
     void slicedLoad_data();
     void slicedLoad();
+    void cameraRowsBuiltOncePerChange_data();
+    void cameraRowsBuiltOncePerChange();
     void layoutRefreshAsFreshLoad_data();
     void layoutRefreshAsFreshLoad();
     void hidingKeysAsShowingTheRest_data();
@@ -1428,6 +1432,96 @@ void tst_SrcTree::slicedLoad()
 // A change of the layouts fills the tree again from its lists, in the view shown: every row
 // stands as in a panel loaded afresh and switched to that view, in the same place, open, hidden
 // and selectable as there (a central host opens the first row of a flat list by time).
+// A load keeps the camera rows the last one built while nothing they are built from has changed
+// (a window opened again over thousands of cameras); any change builds them again. Either way the
+// tree shows what a new panel loaded from the same stores shows, the rows listed apart included.
+void tst_SrcTree::cameraRowsBuiltOncePerChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    for (int mode : {int(SRC_LIST_MODE_LIVEVIEW), int(SRC_LIST_MODE_EMAP), int(SRC_LIST_MODE_TIMELINE)}) {
+        const QByteArray name = QByteArray::number(mode) + ": ";
+        QTest::newRow(name + "nothing changed") << mode << "none" << true;
+        QTest::newRow(name + "cameras listed again") << mode << "list" << false;
+    }
+    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false;
+    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false;
+    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false;
+    QTest::newRow("language") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false;
+    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "sliced" << true;
+}
+
+void tst_SrcTree::cameraRowsBuiltOncePerChange()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    SrcTreeFixture::FillSmall(false);
+    QPointer<BorvSrcListWidget> panel = MakePanel(SRC_LIST_MODE(mode));
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    const bool sliced = change == QLatin1String("sliced");
+    if (sliced)
+        tree->SetLoadSliceRows(3);
+    QSignalSpy done(panel.data(), &BorvSrcListWidget::SigListLoadDone);
+    panel->LoadSrcList();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(!tree->BuildsCameraRows());
+    const QList<QTreeWidgetItem *> built = tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA);
+    QVERIFY(!built.isEmpty());
+    int finalMode = mode;
+    if (change == QLatin1String("list")) {
+        SrcTreeFixture::FillCameras({{1, QStringLiteral("Gate")}, {7, QStringLiteral("Porch")}});
+    } else if (change == QLatin1String("status")) {
+        GlobalStore::GetSrcList()->UpdateCameraStatus(0, {QStringLiteral("1")}, DEVICE_STATUS(3));
+    } else if (change == QLatin1String("regions")) {
+        Json::Value regions(Json::arrayValue);
+        Json::Value region(Json::objectValue);
+        region["id"] = 3;
+        region["name"] = "Single view";
+        region["type"] = 1;
+        regions.append(region);
+        GlobalStore::GetCamExtraCfg()->InsertRegion(0, 10, regions);
+    } else if (change == QLatin1String("mode")) {
+        finalMode = SRC_LIST_MODE_TIMELINE;
+        panel->SetSrcListMode(SRC_LIST_MODE(finalMode));
+    } else if (change == QLatin1String("language")) {
+        panel->RetranslateUi();
+    }
+    QCOMPARE(tree->BuildsCameraRows(), !kept);
+    panel->LoadSrcList();
+    if (sliced) {
+        // More kept rows than a slice: they go into the tree at turns of their own, not in the
+        // step that loads.
+        QCOMPARE(done.count(), 1);
+        QVERIFY(tree->GetAllTreeItems().isEmpty());
+    }
+    QTRY_COMPARE(done.count(), 2);
+    QVERIFY(!tree->IsBuildingCameras());
+    if (kept)
+        QCOMPARE(tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA), built);
+
+    QPointer<BorvSrcListWidget> fresh = MakePanel(SRC_LIST_MODE(finalMode));
+    QSignalSpy freshDone(fresh.data(), &BorvSrcListWidget::SigListLoadDone);
+    fresh->LoadSrcList();
+    QTRY_COMPARE(freshDone.count(), 1);
+    QCOMPARE(Dump(tree), Dump(fresh->GetTree()));
+    const auto tooltips = [](const BorvSrcTreeWidget *of) {
+        QStringList texts;
+        for (QTreeWidgetItem *row : of->GetAllSrcItems())
+            texts << row->data(COL_TOOLTIPS, Qt::EditRole).toStringList().join(QLatin1Char('|'));
+        return texts;
+    };
+    QCOMPARE(tooltips(tree), tooltips(fresh->GetTree()));
+    const auto apart = [](const BorvSrcTreeWidget *of) {
+        QStringList names;
+        for (QTreeWidgetItem *row : of->GetApartRows())
+            names << row->text(COL_NAME);
+        return names;
+    };
+    QCOMPARE(apart(tree), apart(fresh->GetTree()));
+}
+
 void tst_SrcTree::layoutRefreshAsFreshLoad_data()
 {
     QTest::addColumn<int>("fixture");

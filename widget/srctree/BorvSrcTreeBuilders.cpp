@@ -108,6 +108,8 @@ struct BorvSrcTreeWidget::CamBuild
     // The rows listed apart when the build began: the camera rows go after them, as they would
     // have been appended then.
     QList<QTreeWidgetItem *> apartBefore;
+    // What the lists were read from, as the build began.
+    CamRowsKey key;
 
     ~CamBuild()
     {
@@ -117,11 +119,37 @@ struct BorvSrcTreeWidget::CamBuild
     }
 };
 
-void BorvSrcTreeWidget::FetchCamListfromGlobal()
+BorvSrcTreeWidget::CamRowsKey BorvSrcTreeWidget::CurrentCamRowsKey() const
+{
+    CamRowsKey key;
+    key.valid = true;
+    key.sources = GlobalStore::GetSrcList()->GetChangeCount();
+    key.regions = GlobalStore::GetCamExtraCfg()->GetRegionChangeCount();
+    key.appCrvId = GetAppCrvId(this);
+    key.mode = int(m_mode);
+    return key;
+}
+
+bool BorvSrcTreeWidget::AreCamRowsCurrent() const
+{
+    return m_camRowsKey.valid && !m_camBuild && m_camRowsKey == CurrentCamRowsKey();
+}
+
+void BorvSrcTreeWidget::DropCameraRows()
 {
     ClearSlot(SLOT_CAMERA);
     BorvSrcTreeBuildersFile::RemoveApart(m_apartRows, EMAP_ITEM_CAMERA);
-    const int appCrvId = GetAppCrvId(this);
+}
+
+void BorvSrcTreeWidget::FetchCamListfromGlobal()
+{
+    if (AreCamRowsCurrent()) {
+        // The rows the last build made stand for the lists as they are.
+        return;
+    }
+    DropCameraRows();
+    const CamRowsKey key = CurrentCamRowsKey();
+    const int appCrvId = key.appCrvId;
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
     const int count = set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size();
@@ -133,6 +161,7 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
         m_camBuild->lists[2] = set.spareDevices;
         m_camBuild->rows.reserve(count);
         m_camBuild->apartBefore = m_apartRows;
+        m_camBuild->key = key;
         ++m_camBuildGen;
         ScheduleCamSlice();
         return;
@@ -143,6 +172,7 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     ParseCamList(set.deletedCameras, rows);
     ParseCamList(set.spareDevices, rows);
     AppendKeyed(SLOT_CAMERA, rows);
+    m_camRowsKey = key;
 }
 
 void BorvSrcTreeWidget::ContinueCamBuild()
@@ -175,23 +205,29 @@ void BorvSrcTreeWidget::ContinueCamBuild()
     for (int i = 0; i < done->apart.size(); ++i)
         m_apartRows.insert(at + i, done->apart.at(i));
     done->apart.clear();
+    m_camRowsKey = done->key;
     if (m_fillWaiting) {
-        // The next turn orders the rows, the one after puts them into the tree: this one has
-        // built a slice already.
+        // This turn has built a slice already.
         m_fillWaiting = false;
-        m_fillScheduled = true;
-        const int gen = m_camBuildGen;
-        QTimer::singleShot(0, this, [this, gen] {
-            if (m_camBuild || gen != m_camBuildGen || !m_fillScheduled)
-                return;
-            GenSortedSrcItemList();
-            PlanFill();
-            QTimer::singleShot(0, this, [this, gen] {
-                if (!m_camBuild && gen == m_camBuildGen && m_fillScheduled)
-                    SlotGenTreeList();
-            });
-        });
+        ScheduleSortedFill();
     }
+}
+
+void BorvSrcTreeWidget::ScheduleSortedFill()
+{
+    // The next turn orders the rows, the one after puts them into the tree.
+    m_fillScheduled = true;
+    const int gen = m_camBuildGen;
+    QTimer::singleShot(0, this, [this, gen] {
+        if (m_camBuild || gen != m_camBuildGen || !m_fillScheduled)
+            return;
+        GenSortedSrcItemList();
+        PlanFill();
+        QTimer::singleShot(0, this, [this, gen] {
+            if (!m_camBuild && gen == m_camBuildGen && m_fillScheduled)
+                SlotGenTreeList();
+        });
+    });
 }
 
 void BorvSrcTreeWidget::ScheduleCamSlice()

@@ -211,6 +211,7 @@ void BorvSrcTreeWidget::ClearSlot(int slot)
     if (slot == SLOT_CAMERA) {
         // The cameras of a build not finished yet are the slot's too.
         CancelCamBuild();
+        m_camRowsKey.valid = false;
     }
     if (!m_deviceRows.isEmpty() && !m_categRows[slot].isEmpty()) {
         // The main device list must not keep rows that are about to go.
@@ -229,6 +230,26 @@ void BorvSrcTreeWidget::ClearAllLists()
         ClearSlot(slot);
     }
     BorvSrcTreePopulateFile::DeleteRows(m_apartRows);
+}
+
+void BorvSrcTreeWidget::ClearListsButCameras()
+{
+    // A fill an earlier load scheduled is dropped, as CancelCamBuild drops it.
+    m_fillWaiting = false;
+    m_fillScheduled = false;
+    ++m_camBuildGen;
+    m_deviceRows.clear();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (slot != SLOT_CAMERA)
+            ClearSlot(slot);
+    }
+    // The cameras listed apart stand first, as a build puts them.
+    QList<QTreeWidgetItem *> others;
+    for (int i = m_apartRows.size() - 1; i >= 0; --i) {
+        if (IntCol(m_apartRows.at(i), COL_TYPE) != EMAP_ITEM_CAMERA)
+            others.append(m_apartRows.takeAt(i));
+    }
+    BorvSrcTreePopulateFile::DeleteRows(others);
 }
 
 void BorvSrcTreeWidget::ClearShownRows()
@@ -251,7 +272,12 @@ void BorvSrcTreeWidget::Load()
     emit SigListLoadStart();
     m_view = (m_archId == 0 && IsCmsHostApp(this)) ? TREE_VIEW_ALL_SERVERS : TREE_VIEW_LOCAL_HOST;
     ClearShownRows();
-    ClearAllLists();
+    // The camera rows are built again only when what they are built from has changed.
+    m_camRowsKept = AreCamRowsCurrent();
+    if (m_camRowsKept)
+        ClearListsButCameras();
+    else
+        ClearAllLists();
     InitSupportType();
     UpdateAddonsSupportType();
 }
@@ -262,6 +288,7 @@ void BorvSrcTreeWidget::SlotLoadSrcTree()
         GenSrcItemList();
         return;
     }
+    DropCameraRows();
     if (m_mode == SRC_LIST_MODE_TIMELINE) {
         FetchMountListfromGlobal();
         emit SigWebApiFinish();
@@ -278,6 +305,8 @@ void BorvSrcTreeWidget::GenSrcItemList()
     };
     if (m_supportMask & SUPPORT_CAMERA) {
         FetchCamListfromGlobal();
+    } else if (m_camRowsKey.valid) {
+        DropCameraRows();
     }
     if (m_supportMask & SUPPORT_CAM_GROUP) {
         collect(CamGroupListWebApi());
@@ -342,6 +371,13 @@ void BorvSrcTreeWidget::SlotGenTreeList()
         m_fillWaiting = true;
         return;
     }
+    if (m_camRowsKept && !m_fillScheduled && m_categRows[SLOT_CAMERA].size() > m_loadSliceRows) {
+        // As after a build in slices: the rows are ordered and put in at turns of their own.
+        m_camRowsKept = false;
+        ScheduleSortedFill();
+        return;
+    }
+    m_camRowsKept = false;
     // A fill that ends the build is this one, when it comes earlier (a layout refresh).
     m_fillScheduled = false;
     GenSortedSrcItemList();

@@ -186,6 +186,8 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
 
 void BorvSrcTreeWidget::RetranslateUi()
 {
+    // The camera rows' tooltips name the kinds in the language.
+    m_camRowsKey.valid = false;
     m_emptyPanel->SetText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
 }
 

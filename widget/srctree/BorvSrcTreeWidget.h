@@ -18,7 +18,10 @@
 // (over kLoadSliceRows cameras) is built in slices, one per turn of the event loop, from the
 // store's lists as the load read them; the turn after the last slice orders the load's rows
 // (PlanFill), the next puts them into the tree together, and SigListLoadDone follows. A newer load, or the
-// tree's end, drops the slices still to come and the rows they built. A load's rows stand sorted by time and
+// tree's end, drops the slices still to come and the rows they built. The camera rows are built once per
+// change of what they are built from (the source list's cameras and their statuses, the fisheye regions,
+// the mode, the server the app is on, the language): a load while none of these changed keeps the rows
+// the last one built (BuildsCameraRows says whether the next load builds them). A load's rows stand sorted by time and
 // then, when the owner names the sort that follows every load (SetLoadSort), by that key, as Qt's sorts in
 // turn would leave them; so do a view switch's by the sort its owner names (SetListModeSorted). Every row
 // keeps its values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
@@ -271,6 +274,9 @@ public:
     void SetLoadSliceRows(int rows) { m_loadSliceRows = qMax(1, rows); }
     // Whether a load's cameras are still being built (the tree then waits for them).
     bool IsBuildingCameras() const { return m_camBuild != nullptr; }
+    // Whether the next load builds the camera rows again (false while the rows the last one built
+    // still stand for the stores, the mode and the language).
+    bool BuildsCameraRows() const { return !AreCamRowsCurrent(); }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
     // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
@@ -375,8 +381,33 @@ private:
     void ContinueCamBuild();
     // Gives up a camera list being built (its rows are deleted).
     void CancelCamBuild();
+    // What the camera rows are built from: the change counts of the source list and the fisheye
+    // regions, the server the app is on and the mode. Rows built from the key that holds now are
+    // kept by a load; `valid` is false while there are none (or they were dropped or added to).
+    struct CamRowsKey
+    {
+        bool valid = false;
+        quint64 sources = 0;
+        quint64 regions = 0;
+        int appCrvId = 0;
+        int mode = 0;
+        bool operator==(const CamRowsKey &other) const
+        {
+            return valid == other.valid && sources == other.sources && regions == other.regions &&
+                   appCrvId == other.appCrvId && mode == other.mode;
+        }
+    };
+    CamRowsKey CurrentCamRowsKey() const;
+    bool AreCamRowsCurrent() const;
+    // Empties every list but the camera rows (kept by a load whose cameras have not changed).
+    void ClearListsButCameras();
+    // Drops the camera rows and the cameras listed apart (a load that lists no cameras).
+    void DropCameraRows();
     // Runs the next slice of the camera list at the next turn of the event loop.
     void ScheduleCamSlice();
+    // The fill of a load with many camera rows in two turns of its own: the next orders the rows
+    // (PlanFill), the one after puts them into the tree (SlotGenTreeList).
+    void ScheduleSortedFill();
     // Where FillItems puts a row in the current view: the parent's server id (all servers) or
     // kind (the category rows), kTopGroup for the top level, kNoGroup for a row not shown.
     // (Both beyond every int, which an id from a server may be.)
@@ -469,6 +500,11 @@ private:
     struct CamBuild;
     CamBuild *m_camBuild = nullptr;
     int m_camBuildGen = 0;
+    // The key the camera rows in SLOT_CAMERA and among the rows apart were built from, and
+    // whether the running load kept them (its fill then waits for turns of its own, as after a
+    // build in slices, when they are many).
+    CamRowsKey m_camRowsKey;
+    bool m_camRowsKept = false;
     bool m_fillWaiting = false;
     bool m_fillScheduled = false;
     std::unique_ptr<FillPlan> m_fillPlan;
