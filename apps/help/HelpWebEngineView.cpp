@@ -14,6 +14,7 @@
 
 #include "apps/help/HelpWebPage.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/WebEngineRest.h"
 
 namespace HelpWebEngineViewFile {
 
@@ -59,6 +60,7 @@ HelpWebEngineView::HelpWebEngineView(QWidget *parent) : HelpWebView(parent)
     feedback.setWorldId(QWebEngineScript::ApplicationWorld);
     m_profile->scripts()->insert(feedback);
     m_view = new QWebEngineView(this);
+    WebEngineRest::Instance()->ViewMade();
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new HelpWebPage(m_profile, m_view);
     // The help articles need no script of their own: a server's page runs none (the feedback
@@ -79,6 +81,7 @@ HelpWebEngineView::~HelpWebEngineView()
     delete m_view;
     m_view = nullptr;
     m_page = nullptr;
+    WebEngineRest::Instance()->ViewGone();
 }
 
 void HelpWebEngineView::Load(const QUrl &url)

@@ -6,7 +6,8 @@
 // server's, reaches only the hosts the view was asked to load from and opens a window only for
 // the user's click, in the desktop's browser; the view tells it of the user's clicks and keys.
 // The feedback frame ("iframeFeedback") gets a style without its vertical scroll bar. GUI
-// thread only.
+// thread only. Each view counts itself with WebEngineRest, so that the engine stops waking the GUI
+// thread once none is left.
 
 #include "apps/help/HelpWebView.h"
 

@@ -15,6 +15,7 @@
 
 #include "apps/homemode/HomeModeMapBridge.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/WebEngineRest.h"
 
 namespace HomeModeWebMapViewFile {
 
@@ -95,6 +96,7 @@ HomeModeWebMapView::HomeModeWebMapView(QWidget *parent) : HomeModeMapView(parent
     channel.setRunsOnSubFrames(false);
     m_profile->scripts()->insert(channel);
     m_view = new QWebEngineView(this);
+    WebEngineRest::Instance()->ViewMade();
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new QuietPage(m_profile, m_view);
     m_page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
@@ -119,6 +121,7 @@ HomeModeWebMapView::~HomeModeWebMapView()
     delete m_view;
     m_view = nullptr;
     m_page = nullptr;
+    WebEngineRest::Instance()->ViewGone();
 }
 
 QString HomeModeWebMapView::PageText(const HomeModeMapPage &page)

@@ -14,6 +14,7 @@
 #include "apps/notification/NotifyGmailAuth.h"
 #include "apps/notification/NotifyGmailWebPage.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/WebEngineRest.h"
 #include "strings/StrTable.h"
 
 namespace NotifyGmailWebLoginFile {
@@ -63,6 +64,7 @@ void NotifyGmailWebLogin::MakeView()
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_view = new QWebEngineView(this);
+    WebEngineRest::Instance()->ViewMade();
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new NotifyGmailWebPage(m_profile, m_view);
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -80,7 +82,10 @@ void NotifyGmailWebLogin::MakeView()
 NotifyGmailWebLogin::~NotifyGmailWebLogin()
 {
     // The page (the view's child) goes before its profile.
-    delete m_view;
+    if (m_view) {
+        delete m_view;
+        WebEngineRest::Instance()->ViewGone();
+    }
     m_view = nullptr;
     m_page = nullptr;
 }

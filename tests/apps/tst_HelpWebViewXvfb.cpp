@@ -11,6 +11,7 @@
 // window's history to the hit's page and its title, the window reused for the next topic, a page
 // that could not be loaded said, and the window closed and opened again at an unknown topic on
 // the home page.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
@@ -51,6 +52,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/WindowMgr.h"
+#include "platform/WebEngineRest.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -92,6 +94,22 @@ QVariant RunScript(HelpWebEngineView *view, const QString &script)
     }
     return answer->value;
 }
+
+// The engine's message pump scheduler: the receiver of the first event sent to an object of its
+// class.
+class SchedulerCatcher : public QObject
+{
+public:
+    QPointer<QObject> scheduler;
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (!scheduler &&
+            qstrcmp(watched->metaObject()->className(), "QWebEngineMessagePumpScheduler") == 0) {
+            scheduler = watched;
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -621,6 +639,36 @@ private slots:
         QVERIFY(WaitForPage(window, QStringLiteral("/enu/vtryc_desktop.html")));
         QCOMPARE(window->GetAppTitle(), QStringLiteral("Help"));
         CloseWindow(window);
+    }
+
+    // With no web view left the engine arms no timer on the GUI thread (it woke it about twice a
+    // second); the next view loads as the first did.
+    void engineRestsWithoutAView()
+    {
+        if (HelpAppWidget *window = HelpWindow()) {
+            CloseWindow(window);
+        }
+        WebEngineRest::Instance()->SetGraceMs(0);
+        SchedulerCatcher catcher;
+        qApp->installEventFilter(&catcher);
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("vtryc_desktop.html"))));
+        qApp->removeEventFilter(&catcher);
+        QVERIFY(catcher.scheduler);
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        // While a view lives the engine keeps a timer armed for its next delayed task.
+        QTRY_VERIFY(!dispatcher->registeredTimers(catcher.scheduler).isEmpty());
+        view.reset();
+        QTRY_VERIFY(dispatcher->registeredTimers(catcher.scheduler).isEmpty());
+        view.reset(MakeView());
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Camera/camera.html"))));
+        QVERIFY(view->IsPageShown());
+        QTRY_VERIFY(!dispatcher->registeredTimers(catcher.scheduler).isEmpty());
+        view.reset();
+        WebEngineRest::Instance()->SetGraceMs(WebEngineRest::kGraceMs);
     }
 };
 
