@@ -27,7 +27,7 @@ file beside a seed file is an error, since the camera would then be written twic
 """
 
 import copy
-from typing import Dict, List, NamedTuple, Tuple
+from typing import Dict, List, NamedTuple, Optional, Tuple
 
 
 class View(NamedTuple):
@@ -35,7 +35,8 @@ class View(NamedTuple):
     objects on the way made when absent), each record what it takes of the thing's members (a
     name, or (the seed's name, the view's name)) and its section; keyed: an object of records by
     id in place of a list; host_left_out: an owner 0 is left out of the record; with_id: the
-    record holds its "id" (not so the members that complete another view's record)."""
+    record holds its "id" (not so the members that complete another view's record); server:
+    only the things of that server (the seed's owner member) are listed."""
     file: str
     path: Tuple[str, ...]
     section: str
@@ -43,6 +44,7 @@ class View(NamedTuple):
     keyed: bool = False
     host_left_out: bool = False
     with_id: bool = True
+    server: Optional[int] = None
 
 
 class Seed(NamedTuple):
@@ -96,6 +98,15 @@ SEEDS = (
         View("sources", ("iva", "task"), "source", ANALYTICS_IDENTITY),
         View("va_results", ("tasks",), "results", ANALYTICS_IDENTITY),
         View("liveview_outputs", ("iva",), "outputs", ANALYTICS_IDENTITY),
+    )),
+    Seed("seed_pos", "devices", "POS device", "crv_id", (
+        View("sources", ("pos", "data"), "source", ("name", "crv_id")),
+    )),
+    Seed("seed_doors", "controllers", "door controller", "ownerCrvId", (
+        View("action_rule", ("enum", "servers", "0", "acsCtrlers", "data"), "rule", ("name",), server=0),
+        View("action_rule", ("enum", "servers", "3", "acsCtrlers", "data"), "rule", ("name",), server=3),
+        View("door_access", ("controllers",), "access", keyed=True, with_id=False),
+        View("notification_schedule", ("controllers",), "schedule", ("name",)),
     )),
     Seed("seed_servers", "servers", "recording server", "", (
         View("stores", ("slavecrv",), "store", SERVER_IDENTITY),
@@ -155,7 +166,8 @@ def make_views(data: Dict[str, object]) -> None:
             where = "/".join((view.file + ".json",) + view.path)
             if not isinstance(target, dict) or view.path[-1] in target:
                 raise SeedError(f"{where} beside {seed.file}.json: its {seed.thing}s belong in the seed")
-            held = [t for t in things if isinstance(t.get(view.section), dict)]
+            held = [t for t in things if isinstance(t.get(view.section), dict)
+                    and (view.server is None or (t.get(seed.owner) or 0) == view.server)]
             if view.keyed:
                 target[view.path[-1]] = {str(t[seed.key]): view_record(t, view, seed.key) for t in held}
             else:
@@ -219,7 +231,19 @@ SPEAKER_NAMES = (
     ("emap_load", ("maps", "[]", "item", "[]"), "id", ("name",), lambda r: r.get("type") == 5 and not r.get("crvId")),
     ("sources", ("emaps", "[]", "item", "[]"), "id", ("name",), lambda r: r.get("type") == 5 and not r.get("crvId")),
 )
-NAMES = {"seed_cameras": CAMERA_NAMES, "seed_iomodules": IOMODULE_NAMES, "seed_speakers": SPEAKER_NAMES}
+
+
+def _host_pos_channel(record):
+    return record.get("itemType") == 5 and not record.get("crvId")
+
+
+POS_NAMES = tuple((name, path, "itemId", ("itemName",), _host_pos_channel) for name, path, _, _, host in CAMERA_NAMES
+                  if host is _host_channel and "grpCamList" not in path and "auto_layout" not in path) + (
+    ("alert_settings", ("devices", "[]"), "camIdOnHost", ("camName",),
+     lambda r: r.get("devType") == 256 and not r.get("crvId")),
+)
+NAMES = {"seed_cameras": CAMERA_NAMES, "seed_iomodules": IOMODULE_NAMES, "seed_speakers": SPEAKER_NAMES,
+         "seed_pos": POS_NAMES}
 
 
 def records_at(value, path):
