@@ -12,6 +12,8 @@ import os
 import tempfile
 from typing import Dict, Optional
 
+from vsim.model import views
+
 # The largest file of kept desktop documents read back (a developer's few accounts need far less).
 KEPT_SETTINGS_MAX_BYTES = 8 * 1024 * 1024
 
@@ -62,6 +64,12 @@ class State:
                 data[entry[:-5]] = json.loads(texts[entry[:-5]])
             except (OSError, ValueError) as e:
                 raise FixtureError(f"fixture {path}: {e}") from e
+        # The seed files make the records every family reads (each thing is written once there).
+        try:
+            views.make_views(data)
+        except views.SeedError as e:
+            raise FixtureError(f"fixture {self.data_dir}: {e}") from e
+        texts = {name: json.dumps(value) for name, value in data.items()}
         # The files' texts are kept and read again by a reset: a fresh parse is a tenth of the
         # cost of a deep copy of the parsed data, which took a sixth of a start.
         self._loaded = texts

@@ -50,25 +50,24 @@ bool SaveFixture(const QString &dir)
         for (const QString &name : from.entryList(QDir::Files))
             QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
     }
-    // The saved camera "Dock gate" of the detail records, listed.
+    // The saved camera "Dock gate" of the detail records, listed: the seed's camera 22 gets a
+    // record of the camera list (its name, address and model are the seed's, written once).
     Json::Value value;
-    QFile list(dir + QStringLiteral("/camera_list.json"));
-    if (!list.open(QIODevice::ReadOnly) || VTRYJson::Parse(list.readAll().toStdString(), value) != 0)
+    QFile seed(dir + QStringLiteral("/seed_cameras.json"));
+    if (!seed.open(QIODevice::ReadOnly) || VTRYJson::Parse(seed.readAll().toStdString(), value) != 0)
         return false;
-    list.close();
-    Json::Value camera;
-    camera["id"] = 22;
-    camera["name"] = "Dock gate";
-    camera["host"] = "10.0.0.32";
-    camera["port"] = 80;
-    camera["vendor"] = "Korvix";
-    camera["model"] = "KX-320";
-    camera["camStatus"] = 1;
-    camera["enabled"] = true;
-    value["cameras"].append(camera);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    seed.close();
+    bool found = false;
+    for (Json::Value &camera : value["cameras"]) {
+        if (camera["id"].isInt() && camera["id"].asInt() == 22) {
+            camera["list"]["camStatus"] = 1;
+            camera["list"]["enabled"] = true;
+            found = true;
+        }
+    }
+    if (!found || !seed.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    list.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
+    seed.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
     return true;
 }
 

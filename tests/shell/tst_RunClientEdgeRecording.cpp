@@ -75,24 +75,23 @@ bool EdgeFixture(const QString &dir)
         return false;
     stores.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
     stores.close();
-    // The saved edge camera of the detail records, listed.
-    QFile list(dir + QStringLiteral("/camera_list.json"));
-    if (!list.open(QIODevice::ReadOnly) || VTRYJson::Parse(list.readAll().toStdString(), value) != 0)
+    // The saved edge camera of the detail records, listed: the seed's camera 28 gets a record of
+    // the camera list (its name, address and model are the seed's, written once).
+    QFile seed(dir + QStringLiteral("/seed_cameras.json"));
+    if (!seed.open(QIODevice::ReadOnly) || VTRYJson::Parse(seed.readAll().toStdString(), value) != 0)
         return false;
-    list.close();
-    Json::Value camera;
-    camera["id"] = 28;
-    camera["name"] = "Warehouse edge";
-    camera["host"] = "10.0.0.44";
-    camera["port"] = 80;
-    camera["vendor"] = "Ambrel";
-    camera["model"] = "AM-B2";
-    camera["camStatus"] = 1;
-    camera["enabled"] = true;
-    value["cameras"].append(camera);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    seed.close();
+    bool found = false;
+    for (Json::Value &camera : value["cameras"]) {
+        if (camera["id"].isInt() && camera["id"].asInt() == 28) {
+            camera["list"]["camStatus"] = 1;
+            camera["list"]["enabled"] = true;
+            found = true;
+        }
+    }
+    if (!found || !seed.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    list.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
+    seed.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
     return true;
 }
 

@@ -221,8 +221,8 @@ bool TransactionsFixture(const QString &dir)
     });
     // The first till's name holds characters that would change a path: "/", "..", "\\", ":",
     // "<", ">", "*", "?" (its clip's file name leaves them out).
-    const bool till = EditJsonFile(dir + QStringLiteral("/sources.json"), [](Json::Value &value) {
-        for (Json::Value &device : value["pos"]["data"]) {
+    const bool till = EditJsonFile(dir + QStringLiteral("/seed_pos.json"), [](Json::Value &value) {
+        for (Json::Value &device : value["devices"]) {
             if (device["id"].isInt() && device["id"].asInt() == 31)
                 device["name"] = "Till 1/..\\<Back>:*?";
         }

@@ -19,6 +19,7 @@ from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
 from vsim.handlers import webapi_path  # noqa: E402
+from vsim.state import State  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 
@@ -61,8 +62,7 @@ class CameraCapTest(AioHTTPTestCase):
         reply = await self.call("BORV.Vantory.Preload", "CamModelCapPreload", blAppendCamId=True)
         self.assertTrue(reply["success"], reply)
         models = [(m["vendor"], m["model_no"]) for m in reply["data"]["cameraModel"]]
-        with open(os.path.join(DATA_DIR, "camera_list.json"), encoding="utf-8") as f:
-            listed = json.load(f)["cameras"]
+        listed = State(DATA_DIR)["camera_list"]["cameras"]
         for camera in listed:
             self.assertIn((camera["vendor"], camera["model"]), models)
         self.assertIn(("PSIA", "P-1"), models)

@@ -5,8 +5,10 @@ in one queue; the fixture files agree with each other; the default server runs e
 import base64
 import json
 import os
+import shutil
 import struct
 import sys
+import tempfile
 import zlib
 from urllib.parse import urlencode
 
@@ -22,7 +24,7 @@ from vsim import model as server_model  # noqa: E402
 from vsim import wire  # noqa: E402
 from vsim.handlers import webapi_path  # noqa: E402
 from vsim.model import check  # noqa: E402
-from vsim.state import State  # noqa: E402
+from vsim.state import FixtureError, State  # noqa: E402
 from rsa_seal import seal  # noqa: E402
 from test_user_privilege import login_bundle  # noqa: E402
 
@@ -142,10 +144,12 @@ class ModelTest(AioHTTPTestCase):
         self.assertEqual([(m["name"], m["filesize"], base64.b64decode(m["imageData"])) for m in loaded],
                          [("Wiz floor", len(png), png)])
         self.assertEqual([i["id"] for i in loaded[0]["item"]], [cam_id])
-        preload = (await self.ok("BORV.Vantory.Preload", "GblStorePreload", 1))
-        maps = preload.get("emapData", {}).get("emap", []) if isinstance(preload, dict) else []
-        if maps:
-            self.assertIn(map_id, [m["id"] for m in maps])
+        # The preload carries every map the server holds: the seed's and the one just added.
+        preload = (await self.ok("BORV.Vantory.Preload", "GblStorePreload", 1))["emapData"]
+        held = [m["id"] for m in self.app["vsim"].state["sources"]["emaps"]]
+        self.assertEqual([(m["id"], m["name"]) for m in preload["emap"] if m["id"] == map_id], [(map_id, "Wiz floor")])
+        self.assertEqual(set(m["id"] for m in preload["emap"]), set(held) | {map_id})
+        self.assertEqual(preload["total"], len(preload["emap"]))
 
         # An account granted the new camera sees it by its name.
         grant = [{"objId": cam_id, "type": 0, "groupId": 0, "liveview": True, "playback": True}]
@@ -403,6 +407,145 @@ class FixtureTest(AioHTTPTestCase):
                 record[member] = "Another name"
                 found = check.problems(state)
                 self.assertTrue(any("Another name" in p for p in found), found)
+
+    async def test_a_camera_is_written_once_and_every_family_reads_its_name(self):
+        """A camera renamed in its seed record (data/seed_cameras.json) is renamed in the camera
+        list, the source set, the rule editor's devices and rules, the grants, the e-map items and
+        every layout's channels, and the folder still agrees."""
+        state = self.seeded_state("seed_cameras.json", "cameras", 1, name="Atrium", host="10.9.9.9")
+        places = {
+            "camera list": [c["name"] for c in state["camera_list"]["cameras"] if c["id"] == 1],
+            "source set": [c["name"] for c in state["cameras"]["cameras"] if c["id"] == 1],
+            "rule editor": [c["name"] for c in state["action_rule"]["enum"]["servers"]["0"]["cameras"]
+                            if c["id"] == 1],
+            "rule events": [e["evtDevName"] for r in state["action_rule"]["rules"] for e in r["events"]
+                            if e["evtSrc"] == 0 and not e["evtCrvId"] and e["evtDevId"] == 1],
+            "rule actions": [a["actDevName"] for r in state["action_rule"]["rules"] for a in r["actions"]
+                             if a["actSrc"] == 0 and not a["actCrvId"] and a["actDevId"] == 1],
+            "grants": [e["name"] for p in state["user_privilege"]["profiles"] for e in p["authCamList"]
+                       if e["type"] == 0 and not e["groupId"] and e["objId"] == 1],
+            "e-map items": [i["name"] for m in state["emap_load"]["maps"] for i in m["item"]
+                            if i["type"] == 0 and not i["crvId"] and i["id"] == 1],
+        }
+        for name in ("liveview_layouts", "layout_editor", "timeline", "liveview_outputs"):
+            places[name] = [c[k] for layout in state[name]["layouts"] for c in layout["Channels"]
+                            if c["itemType"] == 0 and not c["crvId"] and c["idOnHost"] == 1
+                            for k in ("name", "itemName")]
+        for where, names in places.items():
+            with self.subTest(where=where):
+                self.assertTrue(names, where)
+                self.assertEqual(set(names), {"Atrium"})
+        self.assertEqual([c["host"] for c in state["camera_list"]["cameras"] if c["id"] == 1], ["10.9.9.9"])
+        self.assertEqual(check.problems(state), [])
+
+    async def test_a_device_is_written_once_and_every_family_reads_its_name(self):
+        """An I/O module or a speaker renamed in its seed record is renamed in every list that
+        holds it (the source store's, the rule editor's devices, the grants, the speaker groups,
+        the e-map items), and its app completes the same record."""
+        def io_places(state):
+            return {
+                "source store": [m["name"] for m in state["sources"]["iomodules"]["modules"] if m["id"] == 21],
+                "rule editor": [m["name"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
+                                if m["id"] == 21],
+                "grants": [e["name"] for p in state["user_privilege"]["profiles"] for e in p["authIOList"]
+                           if e["type"] == 7 and not e["groupId"] and e["objId"] == 21],
+                "schedule profile": [e["objName"] for e in state["notification_schedule"]["profile"]["authIOList"]
+                                     if e.get("objId") == 21],
+                "completed": [state["iomodule"]["complete"]["21"]["password"] and "Renamed"],
+            }
+
+        def speaker_places(state):
+            groups = state["sources"]["speakergroups"]["ipSpeakerGrps"] + state["alerts"]["setup"]["speakergroups"]
+            return {
+                "source store": [m["name"] for m in state["sources"]["speakers"]["ipSpeakers"] if m["id"] == 41],
+                "groups": [m["ipSpeakerName"] for g in groups for m in g["grpIpSpeakers"]
+                           if not m["crvId"] and m["ipSpeakerId"] == 41],
+                "e-map items": [i["name"] for m in state["emap_load"]["maps"] + state["sources"]["emaps"]
+                                for i in m.get("item", []) if i["type"] == 5 and not i["crvId"] and i["id"] == 41],
+                "completed": [state["ipspeaker"]["complete"]["41"]["password"] and "Renamed"],
+            }
+
+        for file, member, thing_id, places in (("seed_iomodules.json", "iomodules", 21, io_places),
+                                               ("seed_speakers.json", "speakers", 41, speaker_places)):
+            state = self.seeded_state(file, member, thing_id, name="Renamed")
+            for where, names in places(state).items():
+                with self.subTest(file=file, where=where):
+                    self.assertTrue(names, where)
+                    self.assertEqual(set(names), {"Renamed"})
+            self.assertEqual(check.problems(state), [])
+
+    def seeded_state(self, file, member, thing_id, **changes):
+        """The state of a copy of the default folder whose seed file gives the thing thing_id the
+        members changes."""
+        folder = tempfile.mkdtemp()
+        try:
+            data = os.path.join(folder, "data")
+            shutil.copytree(DATA_DIR, data)
+            path = os.path.join(data, file)
+            with open(path, encoding="utf-8") as f:
+                seed = json.load(f)
+            next(t for t in seed[member] if t["id"] == thing_id).update(changes)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(seed, f)
+            return State(data)
+        finally:
+            shutil.rmtree(folder)
+
+    async def test_a_thing_written_twice_is_refused_at_load(self):
+        def twice(file, member, thing_id):
+            def change(data):
+                path = os.path.join(data, file)
+                with open(path, encoding="utf-8") as f:
+                    seed = json.load(f)
+                again = {"id": thing_id, "name": "Again"} if isinstance(thing_id, int) else {"name": thing_id}
+                seed[member].append(again)
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(seed, f)
+            return change
+
+        def beside(file, member, record):
+            def change(data):
+                path = os.path.join(data, file)
+                value = {}
+                if os.path.exists(path):
+                    with open(path, encoding="utf-8") as f:
+                        value = json.load(f)
+                value[member] = record
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(value, f)
+            return change
+
+        rows = (
+            (twice("seed_cameras.json", "cameras", 1), "camera 1 is written twice"),
+            (beside("camera_list.json", "cameras", [{"id": 1, "name": "Lobby"}]), "camera_list.json/cameras beside"),
+            (twice("seed_iomodules.json", "iomodules", 21), "I/O module 21 is written twice"),
+            (beside("iomodule.json", "modules", []), "iomodule.json/modules beside"),
+            (twice("seed_speakers.json", "speakers", 41), "speaker 41 is written twice"),
+            (beside("sources.json", "speakers", {"ipSpeakers": []}), "sources.json/speakers/ipSpeakers beside"),
+            (twice("seed_maps.json", "maps", 10), "map 10 is written twice"),
+            (beside("emap_load.json", "maps", []), "emap_load.json/maps beside"),
+            (twice("seed_analytics.json", "tasks", 71), "analytics task 71 is written twice"),
+            (beside("va_results.json", "tasks", []), "va_results.json/tasks beside"),
+            (twice("seed_pos.json", "devices", 31), "POS device 31 is written twice"),
+            (twice("seed_doors.json", "controllers", 61), "door controller 61 is written twice"),
+            (beside("door_access.json", "controllers", {}), "door_access.json/controllers beside"),
+            (twice("seed_servers.json", "servers", 3), "recording server 3 is written twice"),
+            (beside("stores.json", "slavecrv", []), "stores.json/slavecrv beside"),
+            (twice("seed_accounts.json", "accounts", "admin"), "account admin is written twice"),
+            (beside("users.json", "users", [{"name": "admin", "password": "admin"}]), "users.json/users beside"),
+        )
+        for change, named in rows:
+            with self.subTest(named=named):
+                folder = tempfile.mkdtemp()
+                try:
+                    data = os.path.join(folder, "data")
+                    shutil.copytree(DATA_DIR, data)
+                    change(data)
+                    with self.assertRaises(FixtureError) as raised:
+                        State(data)
+                    self.assertIn(named, str(raised.exception))
+                finally:
+                    shutil.rmtree(folder)
 
     async def test_the_system_log_names_a_camera_as_the_camera_list_does(self):
         entries = State(DATA_DIR)["log_centre"]

@@ -1,7 +1,8 @@
 """The rule editor's device fixture: I/O modules with their ports, one more camera and a rule
 whose actions switch I/O-module outputs and doors, on the host and on recording server 3.
 
-Fixture: "devices" of data/action_rule.json. "io_modules" is the host's I/O module list
+Fixture: "devices" of data/action_rule.json. "io_modules" is the host's I/O module list (its
+records the "rule" ones of data/seed_iomodules.json)
 ("IOModule" "Enum", {"modules", "total"}) as the I/O-module add-on lists it: every record with
 "io_list" ("idx", "name", "io_type" 1 for an output, 3 for an input); "Gate I/O" (8) has two
 outputs and "DONum" 2, "Spare I/O" (9) "DONum" 0 and inputs only, "Lobby IO" (21) lacks "DONum",

@@ -2,7 +2,8 @@
 
 "BORV.Vantory.CMS.SlavedsList" "Load" v1 {"blNeedStatus": true, "blGetSortInfo": true, "UserId":
 the signed-in user's id (another id: 105)}: {"slaveds": [...], "total": n}, the host's servers of
-cms.py (stores.json "slavecrv" and, with the federation on, cms.json's) as their records stand.
+cms.py (data/seed_servers.json: the stores' "slavecrv" and, with the federation on, the
+federation's) as their records stand.
 Served only while the signed-in server is a central-management host (stores.json "cms_info":
 "central_enable" and "central_mode" 1), else 105. With "varied" on, five servers join the list:
 one of status 1, one of "slave_mode" 1 and three failed over (states 1, 2 and 4).

@@ -5,7 +5,7 @@ Fixture: data/camera_cap.json. "models": one entry per model in list order, {"ve
 "preload": whether its capability comes with the preload, "cap": the capability object (absent for
 the models asked through the camera itself: ONVIF, generic and user-defined ones), "firmwares":
 {version: {"preload", "cap": members that replace those of "cap"}}}. It holds every vendor and model
-of data/camera_list.json and a few more: a multi-stream model with two codecs, bitrate lists and
+of data/seed_cameras.json "list" and a few more: a multi-stream model with two codecs, bitrate lists and
 constraint rules (Korvix KX-210, a second firmware adding H.265), a PTZ map with the RTSP and
 optimisation lists (KX-410 PTZ: time servers "Vantory", "disable" and a pool, the separate date, time
 and text format items, defaults with the position as a key, a forced restart time; AM-D3 Dome: the

@@ -1,6 +1,6 @@
 """The camera list's commands on "BORV.Vantory.Camera": "Enable", "Disable" and "Delete" v8, each
 followed by the pushed "camUpdate", and the desktop shortcut's "CheckCamValid" v7. They work on
-the camera list's cameras (handlers/camera_list.py, data/camera_list.json).
+the camera list's cameras (handlers/camera_list.py, data/seed_cameras.json "list").
 
 Fixture data/camera_commands.json: "hidden" (account -> camera ids the account may not see:
 "CheckCamValid" answers item state 2 for them) and "privilege" (account -> camera id -> the

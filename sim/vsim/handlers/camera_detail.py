@@ -3,7 +3,7 @@
 "BORV.Vantory.Camera" "GetInfo" v8 on the host: "cameraIds" is one integer or the ids as text
 joined by ", " (the list form); the reply is {"cameras": [...]} with the fixture record of each
 known id, in the order asked (unknown ids are left out): this module's fixture, else the player's
-record of a host camera (camera_info.py). Fixture: data/camera_detail.json ("cameras": id -> the
+record of a host camera (camera_info.py). Fixture: data/seed_cameras.json "detail" ("cameras": id -> the
 camera object with "detailInfo", "videoCapList", "uiStmNoList" with and without a comma,
 "profileSettingList", "camSchedule", "io_list" with "DINum" and "DONum", "AppList",
 "param_chklist"; camera 107 has members of the wrong type). The camera list's (camera_list.py)
@@ -179,7 +179,7 @@ async def camera_detail(ctx):
 def records(state, ids) -> list:
     """The GetInfo records of the known cameras among ids, in their order: this module's fixture
     record, else the player's record of a host camera (camera_info.py), else for a camera that only
-    the camera list app's fixture holds (not one of the player's cameras of data/cameras.json,
+    the camera list app's fixture holds (not one of the player's cameras of data/seed_cameras.json "player",
     removed or not) a record of its entry there; each completed with what the server stores for a
     camera of its list (complete_record) and with what the editor saved on a camera this fixture
     does not hold (save_members)."""

@@ -10,7 +10,7 @@ with 120). The card of each camera is what the test hook says (present at reset,
 {"status": -1} without one and {"status": 2} while busy; the format answers {"result": r}: the
 hook's result (0 at reset), -1 without a card, 2 while busy. Each call is recorded without the
 password, with "passEncrypted" (it came in the block) and "passMatched" (it is the camera's saved
-"camPassWord" in data/camera_detail.json, "edge-secret" for camera 28).
+"camPassWord" in data/seed_cameras.json "detail", "edge-secret" for camera 28).
 
 "BORV.Vantory.Camera" "Save" v9 on the host with any edge member ("edgeStgEnabled",
 "edgeStgRecMode", "edgeStgRecDays", "edgeStgRecStartTime", "edgeStgRecStopTime",

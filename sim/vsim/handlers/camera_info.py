@@ -1,5 +1,5 @@
 """The records of BORV.Vantory.Camera "GetInfo" version 8 (the call is answered in
-camera_detail.py): the full record of the host's cameras (the ones of data/cameras.json) that a
+camera_detail.py): the full record of the host's cameras (the ones of data/seed_cameras.json "player") that a
 player needs to open a stream: codec ("type": 1 MJPEG, 3 H.264,
 6 H.265), stream profiles ("stm_info": type 0 high, 1 balanced, 2 low, with stream number and
 resolution), the default and alert profile settings, multicast, audio, fisheye and client

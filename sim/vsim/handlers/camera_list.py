@@ -1,7 +1,7 @@
 """BORV.Vantory.Camera for the camera list app: "List" v8 with "blFromCamList" (the 39 fields of
 each camera, "total" and "sortInfo"), "CountByCategory" and "EnumFilterData" v8.
 
-Fixture data/camera_list.json: "cameras" (cameras in every status and transient flag, an
+Fixture data/seed_cameras.json "list": "cameras" (cameras in every status and transient flag, an
 unstable one, one without a host address, ONVIF generic and user-defined models, a phone camera
 of the "Borvath" vendor, fisheye and intercom cameras, third streams, a remote recording folder,
 disabled recording, cameras of the recording servers 3 and 5 behind the central-management

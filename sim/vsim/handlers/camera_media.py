@@ -2,7 +2,7 @@
 
 The media themselves are made by vsim/mediacache.py. A camera's clip in a profile takes the
 codec, size and frame rate the camera announces:
-    host cameras of data/cameras.json: the player's record ("GetInfo", camera_info.py): "type" 1
+    host cameras of data/seed_cameras.json "player": the player's record ("GetInfo", camera_info.py): "type" 1
         MJPEG, 3 H.264, 6 H.265; "stm_info" sizes and frame rates; AAC sound with "audioType" 1;
         a fisheye picture with "fisheyeParam";
     other cameras of the camera list (sources.py): "camVideoType" ("H.264", "H.265", "MJPEG")
@@ -122,7 +122,7 @@ def _listed(state) -> dict:
 
 
 def _list_app_entries(state, known) -> list:
-    """The host cameras of the camera list app's fixture that neither data/cameras.json nor the
+    """The host cameras of the camera list app's fixture that neither data/seed_cameras.json "player" nor the
     source list holds (known: the ids of those)."""
     from vsim.handlers import camera_list
     return [e for e in camera_list.cameras(state)

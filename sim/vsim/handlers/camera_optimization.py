@@ -3,7 +3,7 @@ and the immediate restart.
 
 "BORV.Vantory.Camera" "Save" v9 on the host (a call carrying "camParamChkList"; the other members
 of this call are the other modules' of stream_path.CAMERA_SAVES): "id" (a camera of the detail
-fixture, camera_detail.py, or a host camera of cameras.json, whose player's record of
+fixture, camera_detail.py, or a host camera of seed_cameras.json "player", whose player's record of
 camera_info.py then carries them) with the optimization members "camParamChkList", "timeServer"
 (text; "disable" for none), "expCtrl" (0 to 7), "expMode" (0 to 4), "dayBegin" and "dayEnd" (0
 to 23), "osdStatus" (0 or 1), "osdFormat" (0 to 10), "osdPosition" (0 to 6),

@@ -12,7 +12,7 @@ changes nothing; an unknown camera fails with 117. Every call's parameters are k
 The recording servers' add-on list ("BORV.Vantory.AppCenter" "List") is app_center.py's; the
 control below switches its time-lapse add-on as app_center.py's own does.
 
-Fixture: camera 27 of data/camera_detail.json ("Loading dock", an AXIS Q1615 of recording server 3,
+Fixture: camera 27 of data/seed_cameras.json "detail" ("Loading dock", an AXIS Q1615 of recording server 3,
 id 7 there) has a camera-side motion detection application (index 0), an event application
 (index 3) and one without the event flag (index 5), two numbered inputs ("DINum", "multiDI"), PIR,
 a "recordSchedule" with "camSchedule" (Sunday motion, Tuesday customized 1, Friday customized 2)

@@ -16,9 +16,9 @@ recording server through "BORV.Vantory.CMS" "Redirect" with "isMFStream" true an
 
 Fixtures: none of its own; every requested item has a default status (camera: connected, volume
 50, or manual recording, connection status 3, while a host camera records by hand, as
-external_recording.py starts and stops it; I/O module: status 1; POS: its device record's "status" in sources.json's "pos", else 0;
+external_recording.py starts and stops it; I/O module: status 1; POS: its device record's "status" (seed_pos.json), else 0;
 speaker: 0) until a control changes it; server statuses come from the server list of
-stores.json ("slavecrv"). The POS device list ("Transactions.Device" "Enum", transactions.py)
+data/seed_servers.json (the stores' "slavecrv"). The POS device list ("Transactions.Device" "Enum", transactions.py)
 answers with the statuses this stream reports (pos_status).
 
 Test control (test mode only):

@@ -1,17 +1,19 @@
 """The recording-server list of a central-management host: "BORV.Vantory.CMS.SlavecrvList" "Load".
 
 One call serves two clients. The server list store asks with "UserId" (the signed-in user's id) and "slaveMode" -1
-and gets the host's servers as listed (stores.json "slavecrv", which "stores/crv" changes); the
+and gets the host's servers as listed (the servers of data/seed_servers.json with a "store"
+record, the stores' "slavecrv", which "stores/crv" changes); the
 central-management app asks with "slaveMode" (0 recording servers, 1 failover servers) and gets
 the servers of that mode with every member its list requires ("defaults" of cms.json fill what a
 record lacks) and the saved "cms_failover" sort text as "sortInfo".
 
-Fixture: data/cms.json: "federation", a host's servers in every state the app shows (statuses 0,
+Fixture: data/seed_servers.json, the servers with a "federation" record (cms.json's
+"federation"): a host's servers in every state the app shows (statuses 0,
 1, 2, 3, 15 and 20; failover states 1 to 4 with restoring progress; "failoverServer" empty,
 listed and "-2"; package updating and uninstalled, volume crashed; a busy server; a server reached
 by Farlink ID; several models; the failover servers 20, 21 and 22, each paired with the server it
-stands in for), and "defaults". The federation is
-off after a reset (the host lists only stores.json's servers 3 and 5) and on when the simulator
+stands in for), and data/cms.json "defaults". The federation is
+off after a reset (the host lists only the stores' servers 3 and 5) and on when the simulator
 starts with VANTORY_SIM_FEDERATION=1 in its environment (what a developer run of the app wants),
 which also enables the failover add-on (service 14) in the session's add-on list.
 

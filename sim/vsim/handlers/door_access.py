@@ -7,14 +7,15 @@ source_tree.py's; the cardholders' photos are user_privilege.py's "Load".
 Fixture data/door_access.json: per server id ("servers"), its "cardholders" (every key of a
 cardholder record; a record may leave out "pin" and "card_raw", as a server that keeps none does),
 its access "rules" (every key of a rule record, the schedules as objects) and the cardholders a
-retrieval from the controllers brings ("retrieved"); "controllers": per controller id the members
-of a controller record beyond those the rule editor's fixture gives; "now": the server's time
+retrieval from the controllers brings ("retrieved"); "now": the server's time
 (UTC seconds) against which validity is judged; "job_step": how far a job moves per poll.
 
-The controllers are those of data/action_rule.json ("enum" "servers" <id> "acsCtrlers": the same
+The controllers are those of data/seed_doors.json, each written once: its "rule" record is in
+the rule editor's list (state "action_rule" "enum" "servers" <its server> "acsCtrlers": the same
 list the action-rule editor and notification_schedule.py get, with its "fail" list, its
-{"fail": "AxisAcsCtrler.Enum"} control and its "hold"), each completed here with the members of
-"controllers" (host, port, model, MAC address, user name, doors, id points, update time). A server
+{"fail": "AxisAcsCtrler.Enum"} control and its "hold"), completed here with its "access"
+members (state "door_access" "controllers": host, port, model, MAC address, user name, doors, id
+points, update time). A server
 the door fixture does not list answers "EnumAccessRule" from action_rule.json's "acsRules".
 
 A cardholder's "status" is worked out when it is listed: 2 when blocked, else 1 when its validity

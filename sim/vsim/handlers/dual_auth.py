@@ -2,7 +2,7 @@
 
 A session whose script says "SHOW_DUAL_AUTH_LOGIN_DIALOG" chooses its privilege profile with
 SetProfile (version 1): "default", or "dual-auth" authorised by a supervisor account (fixture
-data/dual_auth.json "supervisors", each a user of data/users.json) and its password, which must
+data/dual_auth.json "supervisors", each an account of data/seed_accounts.json) and its password, which must
 arrive inside the encrypted block. The reply sets the cookie "vnt_dual_auth"; from then on every
 call of that session must carry it (else error 106), and the session script reports the step as
 done ("SHOW_DUAL_AUTH_LOGIN_DIALOG" false, "IS_DUAL_AUTH" for the dual-auth profile). The script

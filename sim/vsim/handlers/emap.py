@@ -1,8 +1,10 @@
 """E-maps as a map cell shows them and the records of the items pressed on them:
 "BORV.Vantory.Emap" "Load" v1 and "BORV.Vantory.Layout" "CamLoad" and "IOModuleLoad" v1.
 
-Fixture: data/emap_load.json, the maps "Load" serves beside those of the e-map list
-(sources.json "emaps", which have no image): map 10 "Building" with cameras of the host and of
+Fixture: the maps of data/seed_maps.json, each written once: those with a "load" record (state
+"emap_load" "maps") are the maps "Load" serves beside those of the e-map list (the "list"
+records, state "sources" "emaps", which have no image; "outputs" and "alerts" those of
+liveview_outputs.py and alerts.py): map 10 "Building" with cameras of the host and of
 server 3, the I/O module 21 and its first input, door 31, speaker 41 (paired with camera 1),
 speaker 42 of server 5, speaker group 51 (no paired camera) and the sub-map 11; map 11
 "Floor 1" with the sub-maps 12, 10 (a cycle) and 13; map 12 "Room 101" leading back to 11;
@@ -20,7 +22,7 @@ states); it is drawn into its file when asked for; a map of the list gets a plai
 "filesize" (a map may state its own "filesize", which is then sent instead); with
 "includeItems" the records "item" and their number "itemTotal"; an item may carry its device's "status" (door 31
 on map 10 is disabled until a state is set). "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
-stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
+stores (seed_cameras.json "player", sources.json) of the server named by "crvId", by the ids of "idList".
 
 The e-map list ("List", "Save", "Delete", "CheckEmapValid", and "BORV.Vantory.Emap.Image"
 "Load" for a shortcut's icon) works on the maps of sources.json "emaps" (those the source tree

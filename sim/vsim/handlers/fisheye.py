@@ -19,7 +19,7 @@ Test control (test mode only):
     POST /__sim/fisheye/switch {"fail": {"<method>": code}}   the next call of that method fails
                  with the code
     GET  /__sim/fisheye/calls  {"calls": [{"method", "params"}...] in order}
-    POST /__sim/fisheye/enable {"id": n}   switches the host camera n on (data/cameras.json:
+    POST /__sim/fisheye/enable {"id": n}   switches the host camera n on (data/seed_cameras.json "player":
                  "enabled", "camStatus" 1), so that the fixture's disabled fisheye camera 3 streams
                  its round picture
 """

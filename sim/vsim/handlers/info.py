@@ -2,7 +2,7 @@
 about itself and the user, the end of a session, and the user's relay-tunnel reminder.
 
 Fixtures: data/server_info.json (server record; "remindFarlinkTunnel" is the default of a user
-who never answered the reminder), data/users.json.
+who never answered the reminder), data/seed_accounts.json ("user" records).
 
 State kept with a user record (until reset): "remindFarlinkTunnel", set by
 SetRemindFarlinkTunnel. SessionLogout drops the calling session, so later calls with it are

@@ -3,10 +3,11 @@
 "EnumVendorModel" and "GetCap"; and the editor's: "TestConn", "Save", "EnumPort" (v2),
 "PollingDI" and "PollingDO" ("PortSetting" is handlers/digital_output.py's).
 
-Fixture data/iomodule.json: "complete" holds the members that make the modules of
-data/sources.json ("iomodules", which the source store lists) whole records, by id;
-"port_states" the current states of their ports ("current_state" of an input, "trigger_state" of
-an output), by id and port position; "modules" the app's further modules, on the host and on
+Fixture: the modules are those of data/seed_iomodules.json, each written once there: "source"
+the source store's record (state "sources" "iomodules"), "complete" the members that make it
+whole here (state "iomodule" "complete", by id), "app" a further module of this app (state
+"iomodule" "modules"). Data/iomodule.json: "port_states" the current states of their ports ("current_state" of an input, "trigger_state" of
+an output), by id and port position. The app's further modules are on the host and on
 recording servers 3 and 5, with every status (1, 3, 7, 8, 9, 10, 11, 12, 14), several vendors
 ("Korvix" and "korvix", "Zentro", "Acme", and "unrecognized", which the list puts last), an
 empty and an unknown ("0.0.0.0") host name, a module without "io_list", and one whose members

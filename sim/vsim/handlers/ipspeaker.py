@@ -1,11 +1,12 @@
 """Server side of the IP speaker list: "BORV.Vantory.IPSpeaker" v1 "Enum", "CountByCategory",
 "EnumVendorModel", "Enable", "Disable" and "Delete" (on "ipSpeakerIds").
 
-The speakers are the source store's list (data/sources.json "speakers", which /__sim/sources/change
-"speaker" changes and pushes): "Enum" answers {"ipSpeakers", "total"} with each record made whole
-from "complete" of the fixture data/ipspeaker.json (by id, the source store's members kept), as the
+Each speaker is written once, in data/seed_speakers.json. The speakers are the source store's list
+(their "source" records, state "sources" "speakers", which /__sim/sources/change "speaker" changes
+and pushes): "Enum" answers {"ipSpeakers", "total"} with each record made whole from its
+"complete" members (state "ipspeaker" "complete", by id, the source store's members kept), as the
 account's profile grants them. So the source store's answer keeps its speakers, with every member
-the list reads. The fixture's "speakers" are a fleet of further speakers (every status 0 to 11,
+the list reads. The speakers with an "app" record (state "ipspeaker" "speakers") are a fleet of further speakers (every status 0 to 11,
 each status flag bit 0x02, 0x04, 0x08, 0x10 and 0x20, each audio type 0 to 6, paired cameras on
 and off, one paired with no camera, on the host and on recording servers 3 and 5); the control
 below adds them to the source store's list, which the client then also lists in its source tree.

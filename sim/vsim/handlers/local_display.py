@@ -4,7 +4,7 @@ restart of one of its services.
 
 Fixture: data/local_display.json: "staySignedIn", "userName" and "password" of the local
 display's auto login. The accounts that CheckLogin and an enabled SetAutoLogin accept are those
-of data/users.json with their "password".
+of data/seed_accounts.json ("user" records) with their "password".
 
 GetAutoLogin answers the three values (the password too, as the server does). CheckLogin takes
 "userName" and, inside the encrypted block only, "password"; SetAutoLogin also "staySignedIn".

@@ -5,7 +5,7 @@ camera editor's record ("GetInfo", camera_detail.py) all hold as the same camera
 Camera k (1..n) has the id FIRST_ID + k, is named "Camera <id>", sits on the host (its id there
 is its own), is normal and enabled, streams H.264 in three profiles, and is a Korvix KX-320 at
 10.<k / 62500>.<k / 250 % 250>.<k % 250 + 1>, port 80. Its editor record is the saved camera 22
-"Dock gate" of data/camera_detail.json (its video, recording, schedule and live view members) under
+"Dock gate" of data/seed_cameras.json "detail" (its video, recording, schedule and live view members) under
 the made camera's id, name and address; a "CamSaveAll" stores it as any other detail record
 (camera_save_all.py) and the two lists then show the saved name and address.
 """

@@ -5,7 +5,7 @@
 as {"camInfo": [...], "total": n}; a task made by "Migrate" advances with every listing (state 0,
 then 1 with the progress growing by 37.5 percent, then 2 "Finish"). "MigrationCancel" {"taskIds"}
 (ids as decimal text joined by ",") removes those tasks. "Migrate" {"serverId", "camIdList",
-"delMode" 0 to 2, "recSharePath"} makes one task per camera (named from cameras.json when the host
+"delMode" 0 to 2, "recSharePath"} makes one task per camera (named from seed_cameras.json "player" when the host
 lists it) from the camera's server ("ownerDsId", else the host) to "serverId". Anything malformed is error 120. The file-service
 check "BORV.Vantory.CMS" "BatCheckSambaService" is recording_export.py's, and the destination's
 storages come from share.py's "ListRecShare".

@@ -8,7 +8,7 @@ AES-256-CBC, MD5 key derivation) the form data with "account", "passwd", an opti
 "otp_code" and the server time under the "ciphertoken" name. Answers {sid, did} or:
     400 unknown account or wrong password    403 one-time code needed
     404 wrong one-time code                  407 server time missing or off by over 600 s
-    other codes of 401-411: the account's "auth_error" in data/session.json
+    other codes of 401-411: its "session" record's "auth_error" (data/seed_accounts.json)
 An account with "otp" needs its code unless the request's "device_id" is one of its trusted
 devices; "enable_device_token" = "yes" with a right code trusts a new device ("did").
 Logout (method "Logout", version 6) drops the session named by the cookie "id".

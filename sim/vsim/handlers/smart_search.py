@@ -12,7 +12,7 @@ extras ("CamExtraSettingsLoad"):
 With the fixture's own cameras (camera 3 disabled, generated deleted cameras, the mounted set
 "Archive 2023") the box meets every kind of row. The users without downloads ("no-download",
 operation 3) and without locking recordings ("no-recording-lock", operation 4) are in
-data/users.json. Locking the recordings of the day lists is handlers/recording_list.py's,
+data/seed_accounts.json. Locking the recordings of the day lists is handlers/recording_list.py's,
 downloading their pieces handlers/downloads.py's.
 
 Recordings to search, of 706 "Aisle Search" (first in the camera box) (the timeline's added recordings, so that its

@@ -6,7 +6,7 @@ picture download, "Download", is in handlers/downloads.py, which asks picture() 
 
 Fixture data/snapshots.json: the host's settings record ("settings", with "volSpaceGB"), the
 first day (UTC seconds), the number of days and of snapshots a day, and the cameras
-(data/cameras.json ids) they are taken of. From it the snapshots are generated once per state
+(data/seed_cameras.json "player" ids) they are taken of. From it the snapshots are generated once per state
 (reset generates them again): ids from 101, spread over the cameras and the hours of each day,
 every fifth locked, every fourth edited (its file name ends in "-Modified.jpg"), every third with
 a video time 90 s before its taken time; "recordId" is "0_<id>". A record's thumbnail

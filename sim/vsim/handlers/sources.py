@@ -6,10 +6,10 @@ time-lapse task lists (also on recording servers through the redirect call), the
 records of the host (answered by va_tasks.py), the per-camera extras and the push messages that
 change them.
 
-Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
+Fixture: a generated source set of a chosen size. The host's cameras of data/seed_cameras.json "player" come
 first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
 among them deleted, unrecognised and multicast ones (see _camera), except where the camera list
-app's fixture (data/camera_list.json) has an intercom on the host: that id is the intercom, under
+app's fixture (data/seed_cameras.json "list") has an intercom on the host: that id is the intercom, under
 its name there ("Front Intercom", 9), as GetInfo names it; the other families come from
 data/sources.json; the made cameras of the list size (made_cameras.py) come last. The default
 size is small (SMALL_GENERATED cameras); the split-load tests and the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,

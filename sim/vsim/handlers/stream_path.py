@@ -19,7 +19,7 @@ the HTTP addresses are answered by handlers/liveview_src.py.
 
 Fixture: data/stream_paths.json: the RTSP and HTTP ports, the multicast group, the token seed and
 "blankPaths" (camera id -> address members answered empty; camera 3, the MJPEG camera, has no
-RTSP-over-HTTP address). Known cameras: those of cameras.json, camera_list.json and camera_detail.json.
+RTSP-over-HTTP address). Known cameras: those of seed_cameras.json (player, list and editor records).
 
 Failures and delays come from scripts (/__sim/script); the calls are in the request log.
 """

@@ -14,7 +14,8 @@ answered with HTTP 403 (the client then reaches that server directly, crvId 0).
 
 The device list, "BORV.Vantory.Transactions.Device" "Enum" (sources.py's family table, through its
 override hook; notification_schedule.py answers the calls with "filterCrvIds"): the devices of
-sources.json's "pos", each "status" what the status stream (camera_status.py) reports for it. The
+data/seed_pos.json (state "sources" "pos"), each "status" what the status stream
+(camera_status.py) reports for it. The
 fixture holds devices of every status and connection, paired and unpaired, on the host and on
 both recording servers (3 "Lobby NVR", 5 "Warehouse NVR"). The device list page's "Enum" brings
 "filterStatus" (a status, or an array of them) and "start"/"limit" pages; "total" is the count

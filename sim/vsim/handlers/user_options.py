@@ -7,7 +7,7 @@ Fixture: data/user_options.json: the dummy pair the server shows for an unchange
 (1 local account with an editable description, 8 directory account, others read-only
 description; also the session script's "USER_AUTH_TYPE"), "lang", "editable",
 "disallowchpasswd" and, for a directory account, "pageUrl". The description is the user's
-"description" in data/users.json, the password its "password".
+"description" in data/seed_accounts.json ("user" records), the password its "password".
 
 LoadOptions (v1) answers the dummy pair, never a password. SaveOptions (v1) takes "userName",
 "userDesc", "displayLang", "oriDisplayLang" and, inside the encrypted block only, "userPwd" and

@@ -1,9 +1,9 @@
 """Server side of the users app's data layer: the accounts, groups and privilege profiles of the
 host and of the recording servers behind it, their changes, and user photos.
 
-The host's accounts are the sign-in accounts of data/users.json (their passwords stay there) with
-what data/user_privilege.json adds per name (status, authentication type, profile, language,
-photo), followed by the fixture's directory accounts; groups and profiles come from the fixture.
+The host's accounts are those of data/seed_accounts.json, each written once: its sign-in record
+("user", state "users"; the password stays there) with what its "privilege" record adds (state
+"user_privilege" "accounts": status, authentication type, profile, language, photo), followed by the fixture's directory accounts; groups and profiles come from the fixture.
     "BORV.Vantory.UserPrivilege" "Enum" v2        {"Account", "Group", "ProfList", "catogInfo",
                                                   "blAccountNumOverLimit", "isEnableDomain",
                                                   "isDomainSyncing"}
@@ -549,7 +549,7 @@ def _operations(state, profile) -> str:
 
 
 def sync_sign_in(state) -> None:
-    """Keeps the sign-in records (data/users.json) of the accounts this module made in step with
+    """Keeps the sign-in records (state "users") of the accounts this module made in step with
     them: an enabled account signs in with its password, under its name, with the class and the
     operations of the profile it holds; a deleted, disabled or expired one does not sign in. A
     password set here for another local account is its sign-in password from then on."""

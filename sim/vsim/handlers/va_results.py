@@ -2,7 +2,8 @@
 (the stream service's path; webstream.py hands such requests here). The cookie "id" must name a
 signed-in session, else HTTP 403.
 
-Fixture: data/va_results.json "tasks", analytics tasks of the host's cameras: wall-mount people
+Fixture: the analytics tasks of data/seed_analytics.json with a "results" record (state
+"va_results" "tasks"), tasks of the host's cameras: wall-mount people
 counting (zone, label positions, flow edge, people mode, counter position, display bits, names,
 group switch on), ceiling-mount people counting (group switch off, entering only) and object
 detection; beside them the host's running tasks of the source store (the "iva" family, the tasks

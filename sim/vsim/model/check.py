@@ -2,7 +2,7 @@
 
 problems(state) names, one line each, what the fixture files say that the server cannot hold:
 - a camera, I/O module or speaker on a recording server the server does not have (the host is
-  0; its recording servers those of stores.json "slavecrv" and cms.json), and a layout channel,
+  0; its recording servers those of data/seed_servers.json), and a layout channel,
   an e-map item, a rule's event or action or an analytics result that names a camera on such a
   server;
 - a host camera that a layout (the source set's and the live view's set), an e-map item, a
@@ -10,11 +10,12 @@ problems(state) names, one line each, what the fixture files say that the server
   holds (the camera list app's, the source set's, the camera editor's records);
 - a host I/O module or speaker that a grant names and no list holds;
 - a host camera that an action rule's event or action names, or that an analytics result's task
-  watches (data/va_results.json), and that no camera list holds;
-- a host camera called by another name than the camera list's (data/camera_list.json, the one
-  name of each camera) where a list of cameras, the camera editor's record, the rule editor's
-  devices, a rule's event or action, a grant, an e-map item, a live-view layout channel or the
-  intercom push names it.
+  watches (the "results" tasks of data/seed_analytics.json), and that no camera list holds;
+- a host camera called by another name than its own (its record of data/seed_cameras.json, as
+  the camera list shows it) where a list of cameras, the camera editor's record, the rule
+  editor's devices, a rule's event or action, a grant, an e-map item, a live-view layout channel
+  or the intercom push names it: those take the seed's name unless a file writes one of its own
+  (model/views.py), so such a name is a file that says otherwise.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
