@@ -27,10 +27,9 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 
-// Where the desktop's first shortcut (Live View) and an empty point of the taskbar are in the
-// main dialog at scale 1, and the first cell's video in the live view maximised in it.
+// Where the desktop's first shortcut (Live View) is in the main dialog at scale 1, and the first
+// cell's video in the live view maximised in it.
 const QPoint kLiveViewShortcut(88, 107);
-const QPoint kEmptyTaskbar(640, 20);
 const QRect kFirstCellVideo(340, 100, 420, 240);
 // The Alerts box's title (the box may start collapsed when the column is short), its "Alert Panel" button, a point of the panel's title bar and its first card's
 // snapshot once the panel shows.
@@ -42,8 +41,6 @@ const QRect kFirstAlertSnapshot(345, 115, 150, 110);
 // category (its Settings tab) (checked, in the grid selection colour) once the window shows.
 const QPoint kAlertManagementButton(60, 327);
 const QRect kAlertSettingsEnabled(255, 184, 20, 8);
-// The tutorial's steps: the click after the last ends it.
-constexpr int kTutorialClicks = 5;
 constexpr int kLiveVideoTimeoutMs = 60000;
 // The first cell (camera 1, "Lobby", which has an audio output): a point of its video, where the
 // pointer brings its on-screen buttons, and the microphone button of its bar.
@@ -153,7 +150,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
 
     // A new user sees the tutorial first: each click on the taskbar moves it on.
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(
+        run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(origin + kLiveViewShortcut * scale));
 
     // Live video: the first cell shows the camera's picture and it moves from one look to the next.
@@ -229,7 +227,8 @@ void TestRunClient::liveCellTalks()
     const QRect toolBar(at(kCellToolBar.topLeft()), kCellToolBar.size() * scale);
     QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
                 .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(
+        run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
     QVERIFY(XvfbDisplay::Click(at(kLiveViewShortcut)));
     const QRect cell(at(kFirstCellVideo.topLeft()), kFirstCellVideo.size() * scale);
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), cell), 150, 100) > 0.5,
@@ -294,7 +293,8 @@ void TestRunClient::alertToneCutByTheServer()
     if (!tutorialShown) {
         QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
                     .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+        QVERIFY(run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale,
+                                         RunClientSession::kTutorialClicks));
     }
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("audio_pattern/alerts"))["open"].asInt() >= 1,
                              kSignInTimeoutMs);

@@ -21,10 +21,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar.
-const QPoint kEmptyTaskbar(640, 20);
 // In the maximised window: the back button, the search field, the "Running" and "All" tabs,
 // the dual-authorization tile's icon (a vivid orange) and its Open button on the "Running"
 // tab, the first mobile app's card after the search, and the window's close button.
@@ -101,7 +98,8 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
         stop["service"]["enabled"] = false;
         QVERIFY(!run.SimControl(QStringLiteral("appcenter"), stop).isNull());
     }
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(
+        run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
 
     for (int round = 0; round < 2; ++round) {
         QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Application Center")));

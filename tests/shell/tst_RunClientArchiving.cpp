@@ -22,12 +22,8 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar (the archiving window opens
-// below it); the badge on a main menu icon from the icon's centre.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
+// At scale 1: the badge on a main menu icon from the icon's centre.
 const QPoint kBadgeOffset(21, 20);
 // Places in the archiving window (it opens at a size of its own) from its top left corner: its
 // category tree's "All Status" and "Abnormal" entries, the first row's name and state text, and
@@ -95,19 +91,14 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
 
     // The menu's Hoardline, found by its search box: its badge (vivid red) counts the abnormal
@@ -118,8 +109,7 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
     QVERIFY(run.PressMainMenuResult(screen, ScreenWatch::kLoadSettleMs));
     // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
-    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+    const QRect window = run.OpenedBelowTaskbar(empty);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())

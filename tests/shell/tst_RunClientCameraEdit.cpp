@@ -43,11 +43,10 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 
 // Places in the main dialog at scale 1: the desktop's IP Camera shortcut (the third of the first
-// column), an empty point of the taskbar, the camera list's fourth row
-// (camera 5, "Back Door"), the editor's Test Connection button and snapshot frame, its "Video"
-// and "Advanced" tabs, its "Live View Settings" left tab and the streaming page's event button.
+// column), the camera list's fourth row (camera 5, "Back Door"), the editor's Test Connection
+// button and snapshot frame, its "Video" and "Advanced" tabs, its "Live View Settings" left tab
+// and the streaming page's event button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(911, 300);
 const QRect kSnapshotFrame(797, 138, 230, 125);
@@ -73,7 +72,6 @@ const QPoint kKeywordCheck(697, 348);
 const QPoint kKeywordField(820, 373);
 const QPoint kFilterOk(959, 409);
 const QPoint kFirstRow(355, 147);
-constexpr int kTutorialClicks = 5;
 // The list's second row (camera 2, "Parking Lot", which has an audio output).
 const QPoint kParkingLotRow(355, 215);
 // The Applications tab's "Two Way Audio" icon for a camera with PTZ and an audio output.
@@ -202,7 +200,8 @@ void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession
     QVERIFY(CameraEditStill(xvfb, scale, "the desktop and its tutorial drawn"));
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(
+        run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(

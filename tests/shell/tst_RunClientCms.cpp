@@ -25,12 +25,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar (the app window opens
-// below it) and the desktop shortcut made first (the second column's third place).
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // What the window loads when it opens on a host's federation.
 const QStringList kFederationLoads = {QStringLiteral("BORV.Vantory.CMS.SlavecrvList.Load"),
                                       QStringLiteral("BORV.Vantory.CMS.Failover.LoadSetting"),
@@ -78,24 +73,15 @@ const Qt::Alignment kFromCentre = Qt::AlignCenter;
 // button, so the place is hovered when the press comes, and each step waits for what it was for;
 // a rest before each click would only add up.
 
-// Where the app window opened (scale-1 places of the main dialog): what changed in the part of
-// the desktop `below` the taskbar from `empty` (the desktop before it opened) to `now`.
-QRect OpenedWindow(const QImage &empty, const QImage &now, const QRect &below, int scale)
-{
-    const QRect changed = RunClientSession::ChangedRect(empty, now);
-    return QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
-}
-
 // The row under the pointer loses its highlight a moment after the wheel has turned.
 constexpr int kCmsRowSettleMs = 1500;
 
-// Opens the CMS window from the main menu that shows it alone (its search's result) and waits
-// until the window stands below the taskbar with the calls it loads first (web-API
-// "<api>.<method>") answered and drawn; its place (scale-1 places of the main dialog), or a null
-// rectangle.
-QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
-                    const std::function<QImage(const QRect &)> &grab, const QImage &empty, const QRect &below,
-                    int scale, const QStringList &loads)
+// Opens the CMS window from the main menu that shows it alone (its search's result) and waits until
+// the window stands below the taskbar with the calls it loads first (web-API "<api>.<method>")
+// answered and drawn; its place (scale-1 places of the main dialog), or a null rectangle. empty is
+// the desktop below the taskbar before the window opened.
+QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen, const QImage &empty,
+                    const QStringList &loads)
 {
     const int mark = run.SimCallMark();
     QRect window;
@@ -104,7 +90,7 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
         run.AwaitSimAnswered(mark, loads, QStringLiteral("the CMS window's loads"), kWindowTimeoutMs) &&
         QTest::qWaitFor(
             [&] {
-                window = OpenedWindow(empty, grab(below), below, scale);
+                window = run.OpenedBelowTaskbar(empty);
                 return window.width() > 400 && window.height() > 300;
             },
             kWindowTimeoutMs);
@@ -115,7 +101,7 @@ QRect OpenCmsWindow(RunClientSession &run, const ScreenWatch &screen,
     if (!screen.Still("the CMS window drawn")) {
         return QRect();
     }
-    return OpenedWindow(empty, grab(below), below, scale);
+    return run.OpenedBelowTaskbar(empty);
 }
 
 // What a search of the host's LAN waits for: the simulator's searches that have answered their
@@ -159,27 +145,22 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     RunClientSession run;
     run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
 
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     shot("menu");
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
     // server lists, the failover policy and the migration tasks.
-    const QRect window = OpenCmsWindow(run, screen, grab, empty, below, scale, kFederationLoads);
+    const QRect window = OpenCmsWindow(run, screen, empty, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -311,26 +292,20 @@ void TestRunClientCms::pairedServerTab()
     const bool started = run.Start(xvfb.Display(), scale, kSignInTimeoutMs);
     qunsetenv("VANTORY_SIM_CMS_ROLE");
     QVERIFY2(started, run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     // The window is what changed below the taskbar since the desktop stood empty; it asks the
     // server how it is paired.
-    const QRect window =
-        OpenCmsWindow(run, screen, grab, empty, below, scale, {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
+    const QRect window = OpenCmsWindow(run, screen, empty, {QStringLiteral("BORV.Vantory.CMS.GetInfo")});
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())
@@ -366,25 +341,20 @@ void TestRunClientCms::migrationTabAndAppPanel()
     RunClientSession run;
     run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
     // server lists, the failover policy and the migration tasks.
-    const QRect window = OpenCmsWindow(run, screen, grab, empty, below, scale, kFederationLoads);
+    const QRect window = OpenCmsWindow(run, screen, empty, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
                             .arg(window.x())

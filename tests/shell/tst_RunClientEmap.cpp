@@ -21,12 +21,10 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: the desktop's Live View shortcut, an empty point of the
-// taskbar, Live View's Layouts box title, its layout list and its e-map button.
+// Places in the main dialog at scale 1: the desktop's Live View shortcut, Live View's Layouts box
+// title, its layout list and its e-map button.
 const QPoint kLiveViewShortcut(88, 107);
-const QPoint kEmptyTaskbar(640, 20);
 const QPoint kLayoutsTitle(58, 271);
 const QPoint kLayoutList(160, 340);
 const QPoint kEmapButton(88, 378);
@@ -42,7 +40,6 @@ const QPoint kDoorIcon(318, 238);
 // The taskbar's height; from the top left corner of the e-map app's window (it opens at the size
 // its rows need), its first map's row; from the bottom right corner of the map editor (it opens
 // at that corner, moved up as far as the desktop needs), its Cancel button.
-constexpr int kTaskbarHeight = 40;
 const QPoint kFirstMap(243, 150);
 const QPoint kEditorCancel(-70, -23);
 
@@ -76,13 +73,9 @@ void TestRunClientEmap::viewerFromTheLiveView()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch desktop(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
-    QVERIFY(desktop.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(desktop.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(desktop));
     // Live View's clock ticks: left out of what must stand still.
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale),
                              {QRect(at(kClock.topLeft()), kClock.size() * scale)});
@@ -164,8 +157,8 @@ void TestRunClientEmap::viewerFromTheLiveView()
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("E-Map")));
     QVERIFY(screen.Still("the maps listed", ScreenWatch::kLoadSettleMs));
     // The window is what changed below the taskbar (where its icon came).
-    const QRect lower(0, origin.y() + kTaskbarHeight * scale, desktopShown.width(),
-                      desktopShown.height() - origin.y() - kTaskbarHeight * scale);
+    const QRect lower(0, origin.y() + RunClientSession::kTaskbarHeight * scale, desktopShown.width(),
+                      desktopShown.height() - origin.y() - RunClientSession::kTaskbarHeight * scale);
     const QRect app = RunClientSession::ChangedRect(desktopShown.copy(lower), screen.Grab().copy(lower))
                           .translated(lower.topLeft());
     QVERIFY2(app.width() > 600 * scale && app.height() > 400 * scale,

@@ -27,11 +27,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // Places in the window from its top left corner (what changes below the taskbar takes in the
 // desktop's mini widgets too, whose graphs move: only the window's left and top edges are sure):
 // below the tab row ("I/O Module", "History", "Archive Settings"):
@@ -123,11 +119,8 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
@@ -136,10 +129,8 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("iomodule-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
 
     // The menu's "I/O module", found by its search box. An activating module's row turns its
@@ -150,8 +141,7 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     // The window is what changed below the taskbar since the desktop stood empty.
     QRect window;
     auto found = [&] {
-        const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
-        window = QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+        window = run.OpenedBelowTaskbar(empty);
         return window.width() > 400 && window.height() > 300 && window.x() < 200;
     };
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {

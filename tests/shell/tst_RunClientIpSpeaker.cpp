@@ -28,11 +28,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // The places in the window's wizards, questions and preview (which open centred on it) are given
 // from the top left corner of a window this high.
 constexpr int kDialogPlacesHeight = 514;
@@ -117,21 +113,16 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     Json::Value fleet(Json::objectValue);
     fleet["fleet"] = true;
     QVERIFY(!run.SimControl(QStringLiteral("ipspeaker"), fleet).isNull());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
     auto calls = [&run] { return run.SimControl(QStringLiteral("ipspeaker")); };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight),
-                      QSize(kLeftOfPanel, run.Desktop().height() / scale - kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below(QPoint(0, RunClientSession::kTaskbarHeight),
+                      QSize(kLeftOfPanel, run.Desktop().height() / scale - RunClientSession::kTaskbarHeight));
     const QImage empty = grab(below);
 
     // The menu's IP Speaker, found by its search box; the window is what changed below the
@@ -266,8 +257,9 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kParkingPlay))));
     // The preview plays the paired camera's video: the taskbar, which gains the preview's icon,
     // is watched to come to rest.
-    const ScreenWatch taskbar(xvfb.Display(),
-                              QRect(at(QPoint(0, 0)), QSize(run.Desktop().width(), kTaskbarHeight * scale)));
+    const ScreenWatch taskbar(
+        xvfb.Display(),
+        QRect(at(QPoint(0, 0)), QSize(run.Desktop().width(), RunClientSession::kTaskbarHeight * scale)));
     QVERIFY(taskbar.After(press(in(kFromTopLeft, kParkingPlay)), "the speaker's preview",
                           ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-preview%1.png").arg(suffix));

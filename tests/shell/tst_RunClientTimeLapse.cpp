@@ -18,11 +18,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // In the time-lapse window (it opens at the size its rows need), from its top left corner: Add,
 // Edit, the first row and the Recording tab; on that tab Play (where Add is on the Task tab) and
 // the thumbnail of its first row.
@@ -72,11 +68,8 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     }
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     // Places in the window, once it is found.
     QPoint corner;
@@ -84,10 +77,8 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
         return [&at, &corner, point] { return RunClientSession::Press(at(corner + point)); };
     };
     auto in = [&corner](const QRect &rect) { return rect.translated(corner); };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(screen.Still("the tutorial closed"));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
 
     // The menu's Smart Time Lapse, found by its search box.

@@ -63,11 +63,7 @@ namespace {
 
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
-constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar and the taskbar's height.
-const QPoint kEmptyTaskbar(640, 20);
-constexpr int kTaskbarHeight = 40;
 // Places in the window from its top left corner: the first row's expand button, its font colour
 // swatch once open, and its icon (where the play button shows under the pointer).
 const QPoint kFirstRowExpand(755, 150);
@@ -306,11 +302,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const QPoint origin = run.Desktop().topLeft();
-    auto at = [&](const QPoint &point) { return origin + point * scale; };
-    auto grab = [&](const QRect &rect) {
-        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
-    };
+    auto at = [&run](const QPoint &point) { return run.At(point); };
+    auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
@@ -319,10 +312,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         RunClientSession::Screenshot(
             xvfb.Display(), QStringLiteral("transactions-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
-    QVERIFY(screen.Still("the tutorial closed"));
+    QVERIFY(run.PassTutorial(screen));
+    const QRect below = run.BelowTaskbar();
     const QImage empty = grab(below);
 
     // The menu opens over the desktop, the first time with its tip, and its search box finds
@@ -343,14 +334,9 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
                          QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory"),
                          QStringLiteral("BORV.Vantory.Camera.GetSnapshot")}));
     // The window is what changed below the taskbar since the desktop stood empty.
-    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
-    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+    const QRect window = run.OpenedBelowTaskbar(empty);
     QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,
-             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
-                            .arg(window.x())
-                            .arg(window.y())
-                            .arg(window.width())
-                            .arg(window.height())));
+             qPrintable(QStringLiteral("the window found at %1").arg(RunClientSession::Place(window))));
     auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
         return RunClientSession::InWindow(window, anchor, offset);
     };
