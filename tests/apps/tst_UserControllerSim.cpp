@@ -209,9 +209,9 @@ void tst_UserControllerSim::load()
     // The sign-in accounts, then the directory accounts, as many as the fixtures hold (other
     // tests add sign-in accounts to them).
     Json::Value users, privileges;
-    QVERIFY(ReadJsonFile(TestSupport::SourcePath(QStringLiteral("sim/data/users.json")), users));
+    QVERIFY(ReadJsonFile(TestSupport::SourcePath(QStringLiteral("sim/data/seed_accounts.json")), users));
     QVERIFY(ReadJsonFile(TestSupport::SourcePath(QStringLiteral("sim/data/user_privilege.json")), privileges));
-    const int accounts = int(users["users"].size() + privileges["directory_accounts"].size());
+    const int accounts = int(users["accounts"].size() + privileges["directory_accounts"].size());
     QVERIFY(accounts > 3);
     QCOMPARE(m_controller->UserModel()->rowCount(), accounts);
     const UserData oper = m_controller->GetUser(RowOf(QStringLiteral("operator")));

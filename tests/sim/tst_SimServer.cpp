@@ -310,9 +310,9 @@ void tst_SimServer::startFailsOnBrokenFixtures()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile broken(dir.filePath(QStringLiteral("users.json")));
+    QFile broken(dir.filePath(QStringLiteral("seed_accounts.json")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("{\"users\": [");
+    broken.write("{\"accounts\": [");
     broken.close();
 
     SimServer other;
