@@ -16,7 +16,9 @@
 // their states as baseline so that the window does not offer them again; nothing to send shows
 // "No settings were changed." (unmasked, no SigSaved). The live view source handed to the
 // recording server is remembered in the session ("blLvFromCam") only after the save succeeded.
-// Revert reloads the camera. A reply after the group is gone is dropped. Passwords and client
+// Revert reloads the camera. The pages after the device page are its members once made (as
+// their tabs first show or a save reads them): a page not made holds no change. A reply after
+// the group is gone is dropped. Passwords and client
 // secrets never reach the journal. GUI thread only.
 
 #include <memory>
