@@ -285,7 +285,8 @@ void ShortcutIcon::SlotClick()
     }
     MainDialogBase *main = GetMainDialog();
     ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
-    CreateAppWithShortcutParam(screen ? screen : GetScreen(), GetAppType(), GetShortcutJsonParam());
+    if (CreateAppWithShortcutParam(screen ? screen : GetScreen(), GetAppType(), GetShortcutJsonParam()))
+        GuardSecondClick();
 }
 
 BorvAppWindow *ShortcutIcon::CreateAppWithShortcutParam(ScreenBaseIf *screen, BORV_APP type,

@@ -62,12 +62,10 @@ AppIconBase::AppIconBase(QWidget *parent, BORV_APP type, ScreenBase *screen, APP
     InitUi();
     UpdateIcon();
     AppIconBase::RetranslateUi();
-    // A click of the mouse opens the app under the pointer: the second press of a double click
-    // must not land on the window it opened.
+    // Whether the click came from the mouse, and where: an app it opens arms the guard there.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (m_mouseRelease)
-            if (SecondClickGuard *guard = SecondClickGuard::Instance())
-                guard->Arm(m_releaseGlobal);
+        m_mouseClick = m_mouseRelease;
+        m_pressSinceClick = false;
     });
     connect(this, &QPushButton::clicked, this, &AppIconBase::SlotClick, Qt::QueuedConnection);
     if (TaskQueueMgr *queue = TaskQueueMgr::GetInstance()) {
@@ -232,7 +230,20 @@ void AppIconBase::SlotClick()
     }
     if (BorvBaseWindow *window = windows->CreateApp(m_screen, m_appType, 0, nullptr)) {
         window->Show(nullptr);
+        GuardSecondClick();
     }
+}
+
+void AppIconBase::GuardSecondClick()
+{
+    // The window opened under the pointer: the second press of a double click must not land
+    // on it.
+    // A second press the icon met already (its events came before the opening ran) is past.
+    if (!m_mouseClick || m_pressSinceClick)
+        return;
+    m_mouseClick = false;
+    if (SecondClickGuard *guard = SecondClickGuard::Instance())
+        guard->Arm(m_releaseGlobal, m_releaseMs);
 }
 
 QString AppIconBase::GetMimeType() const
@@ -255,6 +266,7 @@ QPixmap AppIconBase::GetIconPixmap() const
 
 void AppIconBase::mousePressEvent(QMouseEvent *event)
 {
+    m_pressSinceClick = true;
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -275,6 +287,7 @@ void AppIconBase::mouseReleaseEvent(QMouseEvent *event)
     ApplyNormalStyle();
     m_mouseRelease = event->button() == Qt::LeftButton;
     m_releaseGlobal = event->globalPos();
+    m_releaseMs = SecondClickGuard::Now();
     BorvBaseButton::mouseReleaseEvent(event);
     m_mouseRelease = false;
 }
@@ -283,6 +296,7 @@ void AppIconBase::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Users used to opening icons with a double click get one app: the button's own handling
     // would take this press as the start of a second click.
+    m_pressSinceClick = true;
     event->accept();
 }
 

@@ -4,8 +4,9 @@
 // desktop shortcuts and the shortcut-group icons.
 //
 // Contract: a left click opens the icon's app through the window manager (queued, SlotClick);
-// a double click opens it once, as its first click did, and its second press reaches neither the
-// icon nor the window the first click opened under the pointer (SecondClickGuard);
+// a double click opens it once, as its first click did, and when the first click opened an app
+// its second press reaches neither the icon nor the window opened under the pointer
+// (SecondClickGuard);
 // a right press never presses the button, its release emits SigRightClicked with the position in
 // main-dialog coordinates. The badge follows the task queue's and the app signaller's badge
 // signals for the icon's own app type; a custom shortcut (JSON with "param") never shows one.
@@ -85,6 +86,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
+    // After a click of the mouse opened an app: the second press of a double click reaches
+    // neither this icon nor the opened window (SecondClickGuard).
+    void GuardSecondClick();
     void SetInGroup(bool inGroup) { m_inGroup = inGroup; }
     void SetShortcutJson(const Json::Value &json) { m_shortcutJson = json; }
     void SetPressedStyle(const QString &style) { m_pressedStyle = style; }
@@ -123,5 +127,10 @@ private:
     bool m_warnBadge = false;
     // While a left release is handled: where it was (the click it makes arms the guard).
     bool m_mouseRelease = false;
+    // The last click came from the mouse (until an opened app takes it).
+    bool m_mouseClick = false;
+    // A press on the icon came after its last click.
+    bool m_pressSinceClick = false;
     QPoint m_releaseGlobal;
+    qint64 m_releaseMs = 0;
 };

@@ -40,10 +40,15 @@ void SecondClickGuard::SetClock(Clock clock)
     SecondClickGuardFile::ClockFn() = std::move(clock);
 }
 
-void SecondClickGuard::Arm(const QPoint &globalPos)
+qint64 SecondClickGuard::Now()
+{
+    return SecondClickGuardFile::Now();
+}
+
+void SecondClickGuard::Arm(const QPoint &globalPos, qint64 clickMs)
 {
     m_pos = globalPos;
-    m_until = SecondClickGuardFile::Now() + QApplication::doubleClickInterval();
+    m_until = clickMs + QApplication::doubleClickInterval();
     m_armed = true;
     m_tookPress = false;
     UpdateFilter();
@@ -87,6 +92,7 @@ bool SecondClickGuard::eventFilter(QObject *watched, QEvent *event)
     if (m_armed && inTime && inPlace && mouse->button() == Qt::LeftButton) {
         m_armed = false;
         m_tookPress = true;
+        ++m_taken;
         return true;
     }
     Disarm();

@@ -28,10 +28,14 @@ public:
     // Tests set the clock; an empty one restores the steady clock.
     static void SetClock(Clock clock);
 
-    // A click at the global position has just opened something.
-    void Arm(const QPoint &globalPos);
+    // The clock's now.
+    static qint64 Now();
+    // A click at the global position, ended at clickMs of the clock, has opened something.
+    void Arm(const QPoint &globalPos, qint64 clickMs);
     void Disarm();
     bool IsArmed() const { return m_armed; }
+    // Clicks taken so far (tests that count the clicks delivered).
+    int GetTakenClicks() const { return m_taken; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,4 +49,5 @@ private:
     bool m_armed = false;
     // A press was taken: its release (and double-click event) go with it.
     bool m_tookPress = false;
+    int m_taken = 0;
 };

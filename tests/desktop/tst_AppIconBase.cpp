@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include <functional>
+
 #include "desktop/AppSignaler.h"
 #include "desktop/icon/AppIconBase.h"
 #include "desktop/icon/SecondClickGuard.h"
@@ -41,7 +43,16 @@ public:
     }
     using AppIconBase::GetCaption;
     int clicks = 0;
-    void SlotClick() override { ++clicks; }
+    // Stands for the app the click opens (the shortcut icons' window).
+    std::function<void()> opens;
+    void SlotClick() override
+    {
+        ++clicks;
+        if (opens) {
+            opens();
+            GuardSecondClick();
+        }
+    }
 };
 
 Json::Value CustomJson()
@@ -102,11 +113,12 @@ private slots:
         icon.show();
         OpenedWindow window;
         window.setGeometry(QRect(icon.mapToGlobal(QPoint(0, 0)), icon.size()));
+        icon.opens = [&window] { window.show(); };
         const QPoint at = icon.rect().center();
         QTest::mouseClick(&icon, Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
         QCOMPARE(icon.clicks, 1);
-        window.show();
+        QVERIFY(window.isVisible());
         now += afterMs;
         QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at + moved);
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at + moved);

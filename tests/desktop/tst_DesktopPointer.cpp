@@ -31,6 +31,7 @@
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/download/DownloadHistoryDialog.h"
 #include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/icon/SecondClickGuard.h"
 #include "desktop/mainmenu/MainMenu.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
@@ -286,8 +287,11 @@ private slots:
         InputSeen input;
         QVERIFY(XvfbDisplay::DoubleClick(Desk::Centre(icon)));
         QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
-        // Both clicks are in, and what they queued (a second opening) has run.
-        QTRY_COMPARE_WITH_TIMEOUT(input.releases, 2, kWaitMs);
+        // Both clicks are in (the second taken from the opened window by the guard), and what
+        // they queued (a second opening) has run.
+        SecondClickGuard *guard = SecondClickGuard::Instance();
+        const int taken = guard->GetTakenClicks();
+        QTRY_COMPARE_WITH_TIMEOUT(input.releases + guard->GetTakenClicks() - taken, 2, kWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
