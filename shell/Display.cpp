@@ -654,6 +654,9 @@ void Display::Init()
     connect(MainDialog::GetInstance(), &MainDialog::SigStartUpShown, this, [this] {
         InitSystemTray();
         QThreadPool::globalInstance()->start([] { QNetworkConfigurationManager warmUp; });
+        // The index of the texts' keys is built by the first lookup, here rather than in the
+        // first reply that names a text.
+        QThreadPool::globalInstance()->start([] { StrTable::LookupStrID(QString()); });
         FfmpegLib::Preload();
         if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
             audio->StartLoading();

@@ -1683,9 +1683,9 @@ void BorvSrcList::UpdateCameraStatus(int crvId, const QStringList &camIdsOnHost,
 
 void BorvSrcList::RetranslateUi()
 {
-    m_allServers.name = StrTable::LoadStr(QStringLiteral("vtry_centralized_all_servers"));
-    m_localHost.name = StrTable::LoadStr(QStringLiteral("vtry_common_local_host"));
-    m_allGroups.name = StrTable::LoadStr(QStringLiteral("camera_group_all_groups"));
+    m_allServers.name = StrTable::LoadStr(StrTable::vtry_centralized_all_servers);
+    m_localHost.name = StrTable::LoadStr(StrTable::vtry_common_local_host);
+    m_allGroups.name = StrTable::LoadStr(StrTable::camera_group_all_groups);
 }
 
 void BorvSrcList::Reset()

@@ -20,11 +20,23 @@ const char *const kCatalogueKeys[kStringCount] = {
 
 const char *stab[kStringCount] = {};
 const char *ktab[kStringCount] = {};
-// The ids by key in lower case, filled with the tables: a lookup is one hash probe, not a walk of
-// every key (server texts name their keys, a list reply thousands of times).
-QHash<QByteArray, int> &IdsByKey()
+// The ids by key in lower case: a lookup is one hash probe, not a walk of every key (server texts
+// name their keys, a list reply thousands of times). Built at the first lookup, on whichever thread
+// makes it (the others wait for it), not at start-up: the sign-in window names its texts by id,
+// and the build takes about half a millisecond.
+const QHash<QByteArray, int> &IdsByKey()
 {
-    static QHash<QByteArray, int> ids;
+    static const QHash<QByteArray, int> ids = [] {
+        QHash<QByteArray, int> built;
+        built.reserve(kStringCount);
+        for (int i = 0; i < kStringCount; ++i) {
+            const QByteArray key = QByteArray(kCatalogueKeys[i]).toLower();
+            if (!built.contains(key)) {
+                built.insert(key, i);
+            }
+        }
+        return built;
+    }();
     return ids;
 }
 
@@ -33,16 +45,9 @@ QHash<QByteArray, int> &IdsByKey()
 void InitStrTable()
 {
     StrTableInitTranslationResources();
-    QHash<QByteArray, int> &ids = IdsByKey();
-    ids.clear();
-    ids.reserve(kStringCount);
     for (int i = 0; i < kStringCount; ++i) {
         stab[i] = kCatalogueKeys[i];
         ktab[i] = kCatalogueKeys[i];
-        const QByteArray key = QByteArray(ktab[i]).toLower();
-        if (!ids.contains(key)) {
-            ids.insert(key, i);
-        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 #include "strings/StrTable.h"
 
 namespace {
@@ -34,6 +37,30 @@ private slots:
         StrTable::InitStrTable();
         QVERIFY(m_english.load(QStringLiteral(":/enu.qm")));
         QCoreApplication::installTranslator(&m_english);
+    }
+
+    // The key index is built by the first lookup: lookups that start together on several
+    // threads, the first of the process among them, all find their ids.
+    void firstLookupsOnManyThreads()
+    {
+        const QStringList keys{QStringLiteral("action_rule_access_denied"),
+                               QStringLiteral("LOCALDISPLAY_DNS_SERVER"), QStringLiteral("no_such_key_here")};
+        const QList<int> expected{1, int(StrTable::localdisplay_DNS_server), -1};
+        std::vector<QList<int>> found(8);
+        std::vector<std::thread> threads;
+        for (QList<int> &ids : found) {
+            threads.emplace_back([&keys, &ids] {
+                for (const QString &key : keys) {
+                    ids << StrTable::LookupStrID(key);
+                }
+            });
+        }
+        for (std::thread &thread : threads) {
+            thread.join();
+        }
+        for (const QList<int> &ids : found) {
+            QCOMPARE(ids, expected);
+        }
     }
 
     void loadById_data()
