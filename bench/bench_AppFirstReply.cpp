@@ -16,6 +16,7 @@
 // camera list, users, action rules and IP speakers from the click to the first paint of the window
 // after one of its item views shows rows, with the longest GUI-thread step and the thread's work
 // on the way, beside the bare window timed to the same point (its list shows its rows).
+// The camera list's keyword filter at the same size: OK clicked on a keyword, until quiet.
 // The door-access window's own clicks, the window open on the simulator's 60 made cardholders:
 // block (with its Yes), unblock, a sort field, a keyword search and its chip closed, delete (with
 // its Yes), retrieval from the controllers (the question's Yes, the job followed to its end) and
@@ -354,6 +355,46 @@ LongestStep TimedClick(const std::function<void()> &click)
 LongestStep Longer(LongestStep a, LongestStep b)
 {
     return {std::max(a.ms, b.ms), std::max(a.cpuMs, b.cpuMs)};
+}
+
+// The camera list's keyword filter: the list open and settled, a keyword entered and its OK
+// clicked, until the window is quiet; the longest GUI-thread step on the way and the thread's work
+// in all (its CPU time), beside the bare list's whole load. The filter is taken off again, untimed,
+// between the rounds.
+void CameraKeyword(benchmark::State &state)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    auto *list = qobject_cast<CamListWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    if (!list) {
+        state.SkipWithError("the camera list did not open");
+        return;
+    }
+    list->Show(nullptr);
+    RunUntilSettled();
+    CamFilter *filter = list->GetFilter();
+    const auto apply = [filter](bool on) {
+        filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(on);
+        filter->GetKeywordEdit()->setText(on ? QStringLiteral("Camera 2001") : QString());
+        filter->GetOkButton()->click();
+    };
+    std::vector<Opening> rounds;
+    std::vector<double> work;
+    for (auto _ : state) {
+        Opening round;
+        const double cpuStart = ThreadCpuMs();
+        round.longest = TimedClick([&apply] { apply(true); });
+        work.push_back(ThreadCpuMs() - cpuStart);
+        round.longestToSettled = round.longest;
+        state.SetIterationTime(round.longest.ms / 1000);
+        rounds.push_back(round);
+        apply(false);
+        RunUntilSettled();
+    }
+    windows->CloseApp(list);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Record(state, "camera keyword", rounds);
+    BenchRatioReporter::SetFigure("camera keyword/work", BenchRatioReporter::Median(work));
 }
 
 bool MakeCardholders(int n)
@@ -716,6 +757,12 @@ int main(int argc, char **argv)
         lists.push_back({"  longest GUI-thread step on the way", name + "/step", "bare rows/step"});
         lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
     }
+    benchmark::RegisterBenchmark("CameraKeyword", CameraKeyword)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    lists.push_back({"camera keyword / bare list's whole load: longest step", "camera keyword/step", "bare/loadStep"});
+    lists.push_back({"  its GUI-thread work (CPU)", "camera keyword/work", "bare rows/work"});
     benchmark::RegisterBenchmark("BareEditorWindow", BareEditorWindow)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

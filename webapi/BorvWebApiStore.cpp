@@ -7,9 +7,11 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
+#include "platform/ProcessMemory.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
@@ -64,7 +66,32 @@ void RunReadHook()
         hook();
 }
 
+// Record lists at least this long are let go on a pool thread.
+constexpr int kReleaseApartRecords = 1000;
+
 }  // namespace BorvWebApiStoreFile
+
+void BorvWebApiStore::ReleaseRecords(RecordPtrList &records)
+{
+    // The store's references to a long list go on a pool thread, where the last of them free the
+    // records: 10,000 cameras' records took the GUI thread 90 ms and more to free, most of it the
+    // allocator gathering what they held.
+    if (records.size() < BorvWebApiStoreFile::kReleaseApartRecords) {
+        records.clear();
+        return;
+    }
+    RecordPtrList gone;
+    gone.swap(records);
+    QThreadPool::globalInstance()->start([gone = std::move(gone)]() mutable {
+        gone.clear();
+        ProcessMemory::GiveBack();
+    });
+}
+
+void BorvWebApiStore::ClearStore()
+{
+    ReleaseRecords(m_records);
+}
 
 struct BorvWebApiStore::Shape
 {
@@ -450,7 +477,7 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Store loaded: %s",
                  VTRYJson::WriteRedacted(data).c_str());
     }
-    m_records.clear();
+    ReleaseRecords(m_records);
     m_replyRecords = 0;
     m_cut = false;
     m_refused = false;

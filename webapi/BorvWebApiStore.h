@@ -131,7 +131,8 @@ public:
     QSharedPointer<Record> GetAt(int index) const;
     const Json::Value &GetWebResponse() const { return m_webResponse; }
     bool IsLoading() const { return m_reqId != 0; }
-    void ClearStore() { m_records.clear(); }
+    // Empties the list (a long one is let go on a pool thread, as a new load lets the last go).
+    void ClearStore();
     const Json::Value &GetDataRule() const { return m_dataRule; }
     int GetReqId() const { return m_reqId; }
     // Whether the last load dropped records beyond its bound, and how many records its reply held.
@@ -187,6 +188,9 @@ private:
     bool m_refused = false;
 
     int m_reqId = 0;
+    // Drops the references to records, those of a long list on a pool thread (freeing 10,000
+    // records is work of many frames); records still held elsewhere stay.
+    static void ReleaseRecords(RecordPtrList &records);
     RecordPtrList m_records;
     int m_total = 0;
     Json::Value m_dataRule;

@@ -6,6 +6,8 @@
 // lists, grouping, base items, mappings and defaults).
 
 #include <QPointer>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -76,6 +78,8 @@ private slots:
     void recordBound();
     void keptResponseWithoutRecords();
     void recordAccess();
+    void longListLetGoOffTheGuiThread_data();
+    void longListLetGoOffTheGuiThread();
 
     void modelShapes_data();
     void modelShapes();
@@ -436,6 +440,66 @@ void tst_ListStore::keptResponseWithoutRecords()
     QCOMPARE(Ids(store.GetList()), QStringList{"k1"});
     QCOMPARE(VTRYJson::Write(store.GetWebResponse()),
              std::string(R"({"count":1,"extra":{"a":1},"items":[]})"));
+}
+
+// A new load, or emptying the store, lets a long list of records go on a pool thread: right after
+// it the old records still live while every pool thread is held, and they go once the pool runs.
+// A short list goes at once.
+void tst_ListStore::longListLetGoOffTheGuiThread_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("apart");
+    QTest::newRow("10,000 records, new load") << 10000 << false << true;
+    QTest::newRow("10,000 records, emptied") << 10000 << true << true;
+    QTest::newRow("1,000 records, new load") << 1000 << false << true;
+    QTest::newRow("999 records, new load") << 999 << false << false;
+    QTest::newRow("a few records, emptied") << 3 << true << false;
+}
+
+void tst_ListStore::longListLetGoOffTheGuiThread()
+{
+    QFETCH(int, count);
+    QFETCH(bool, clear);
+    QFETCH(bool, apart);
+    BorvWebApiStore store;
+    store.Setup();
+    Json::Value data(Json::objectValue);
+    data["data"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        Json::Value record(Json::objectValue);
+        record["id"] = i + 1;
+        record["name"] = "Camera " + std::to_string(i + 1);
+        data["data"].append(record);
+    }
+    data["total"] = count;
+    store.LoadData(data, nullptr);
+    QCOMPARE(store.GetList().size(), count);
+    const QWeakPointer<Record> old = store.GetAt(0);
+    QVERIFY(!old.isNull());
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    const int threads = pool->maxThreadCount();
+    QSemaphore started;
+    QSemaphore held;
+    for (int i = 0; i < threads; ++i) {
+        pool->start([&started, &held]() {
+            started.release();
+            held.acquire();
+        });
+    }
+    QVERIFY(started.tryAcquire(threads, 10000));
+    if (clear)
+        store.ClearStore();
+    else
+        store.LoadData(ParseJson(R"({"data":[{"id":1,"name":"Other"}],"total":1})"), nullptr);
+    const bool stillThere = !old.isNull();
+    held.release(threads);
+    QVERIFY(pool->waitForDone(10000));
+    QCOMPARE(stillThere, apart);
+    QVERIFY(old.isNull());
+    QCOMPARE(store.GetList().size(), clear ? 0 : 1);
 }
 
 void tst_ListStore::recordAccess()
