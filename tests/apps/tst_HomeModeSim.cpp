@@ -173,6 +173,8 @@ private slots:
     void devicePicker();
     void profileGeneral_data();
     void profileGeneral();
+    void profilePagesMadeWhenShown_data();
+    void profilePagesMadeWhenShown();
     void profileCover();
     void notifyEvents_data();
     void notifyEvents();
@@ -1365,36 +1367,80 @@ void tst_HomeModeSim::mapPositions()
 // checked ids.
 void tst_HomeModeSim::devicePicker_data()
 {
+    QTest::addColumn<bool>("listed");  // the devices given as one list, their entries made on opening
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QList<int>>("untick");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("every device") << "-1" << QList<int>() << "3,5,9" << "-1";
-    QTest::newRow("every device, one unticked") << "-1" << QList<int>{5} << "3,9" << "3,9";
-    QTest::newRow("a list of all") << "3,5,9" << QList<int>() << "3,5,9" << "3,5,9";
-    QTest::newRow("a list") << "9,3" << QList<int>() << "3,9" << "3,9";
-    QTest::newRow("unknown ids") << "4,9" << QList<int>() << "9" << "9";
-    QTest::newRow("none") << "" << QList<int>() << "" << "";
-    QTest::newRow("junk") << "x,5,-1y" << QList<int>() << "5" << "5";
-    QTest::newRow("-1 among ids") << "-1,3" << QList<int>() << "3" << "3";
+    struct Case
+    {
+        const char *name;
+        const char *stored;
+        QList<int> untick;
+        const char *checked;
+        const char *saved;
+    };
+    const Case cases[] = {{"every device", "-1", {}, "3,5,9", "-1"},
+                          {"every device, one unticked", "-1", {5}, "3,9", "3,9"},
+                          {"a list of all", "3,5,9", {}, "3,5,9", "3,5,9"},
+                          {"a list", "9,3", {}, "3,9", "3,9"},
+                          {"unknown ids", "4,9", {}, "9", "9"},
+                          {"none", "", {}, "", ""},
+                          {"junk", "x,5,-1y", {}, "5", "5"},
+                          {"-1 among ids", "-1,3", {}, "3", "3"}};
+    for (bool listed : {false, true}) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s%s", c.name, listed ? ", listed" : "")
+                << listed << c.stored << c.untick << c.checked << c.saved;
+        }
+    }
 }
 
 void tst_HomeModeSim::devicePicker()
 {
+    QFETCH(bool, listed);
     QFETCH(QString, stored);
     QFETCH(QList<int>, untick);
     QFETCH(QString, checked);
     QFETCH(QString, saved);
     HomeModeMultiSelectField picker(nullptr);
+    picker.setFixedWidth(276);
     picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
     picker.MenuAddModeNone(StrTable::vtry_common_common_none);
     picker.MenuAddSeparator();
+    QVector<HomeModeMultiSelectField::Device> devices;
     for (int id : {3, 5, 9}) {
-        picker.MenuAddMode(id, QStringLiteral("Camera %1").arg(id));
+        devices.append({id, QStringLiteral("Camera %1").arg(id)});
+    }
+    if (listed) {
+        picker.SetDevices(devices);
+    } else {
+        for (const HomeModeMultiSelectField::Device &device : devices) {
+            picker.MenuAddMode(device.id, device.name);
+        }
     }
     picker.Setup();
     picker.SetMode(stored);
     picker.CommitChange();
+    QCOMPARE(picker.IsEntryListPending(), listed);
+    QCOMPARE(picker.GetMenu()->GetBtnNum(), listed ? 0 : 3);
+    QVERIFY(!picker.IsDirty());
+    QCOMPARE(picker.GetDeviceCount(), 3);
+    // Before any entry is made, the field says and saves what the stored list holds.
+    const QString text = picker.text();
+    if (untick.isEmpty()) {
+        QStringList ids;
+        for (int id : picker.GetCheckedIds()) {
+            ids << QString::number(id);
+        }
+        QCOMPARE(ids.join(QLatin1Char(',')), checked);
+        QCOMPARE(picker.GetSavedModesStr(), saved);
+    }
+    // Opened, the entries are made with the same ticks and the same text.
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    QVERIFY(!picker.IsEntryListPending());
+    QCOMPARE(picker.GetMenu()->GetBtnNum(), 3);
+    QCOMPARE(picker.text(), text);
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.IsDirty(), !untick.isEmpty());
@@ -1405,6 +1451,61 @@ void tst_HomeModeSim::devicePicker()
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.GetSavedModesStr(), saved);
+}
+
+// Opening the app makes none of the profile's pages; the Settings tab makes General, and each
+// other tab its page when chosen, which then shows the server's values, clean (nothing asks on
+// Close). (profileGeneral saves with the camera entries never made.)
+void tst_HomeModeSim::profilePagesMadeWhenShown_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("general") << 0;
+    QTest::newRow("recording") << 1;
+    QTest::newRow("notification") << 2;
+    QTest::newRow("stream profile") << 3;
+    QTest::newRow("action rules") << 4;
+}
+
+void tst_HomeModeSim::profilePagesMadeWhenShown()
+{
+    QFETCH(int, tab);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    const auto built = [profile] {
+        QString pages;
+        for (int i = 0; i < profile->count(); ++i) {
+            pages += profile->IsPageBuilt(i) ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return pages;
+    };
+    QCOMPARE(built(), QStringLiteral("00000"));
+    ClickTab(profile);
+    QCOMPARE(built(), QStringLiteral("10000"));
+    HomeModeProfileGeneral *general = profile->GetGeneral();
+    // The cameras' entries wait for their list to be opened.
+    QVERIFY(general->GetCameras()->IsEntryListPending());
+    QTRY_VERIFY_WITH_TIMEOUT(general->GetSwitches().at(0)->isChecked(), kWaitMs);
+    QTabBar *bar = profile->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QCOMPARE(profile->currentIndex(), tab);
+    QString expected = QStringLiteral("10000");
+    expected[tab] = QLatin1Char('1');
+    QCOMPARE(built(), expected);
+    if (tab == 3) {
+        QTRY_COMPARE_WITH_TIMEOUT(profile->GetStream()->GetBoxes().at(5)->currentIndex(), 1, kWaitMs);
+    } else if (tab == 4) {
+        QTRY_COMPARE_WITH_TIMEOUT(profile->GetActRule()->GetModel()->rowCount(), 8, kWaitMs);
+    } else if (tab == 2) {
+        QTRY_VERIFY_WITH_TIMEOUT(profile->GetNotify()->GetModel()->rowCount() > 0, kWaitMs);
+    } else if (tab == 1) {
+        QCOMPARE(profile->GetRec()->GetPicker()->ExportSchedule(),
+                 QString::fromStdString(ServerRecord(0)["rec_schedule"].asString()));
+    }
+    QVERIFY(!profile->IsDirty());
+    QVERIFY(!app->IsDirty());
+    app->SlotCheckClose();
+    QCOMPARE(VisibleBoxes().size(), 0);
 }
 
 // The profile's General tab against the simulator: a switch turned on saved (the I/O modules
@@ -1434,7 +1535,7 @@ void tst_HomeModeSim::profileGeneral()
     HomeModeProfileWidget *profile = app->GetProfile();
     HomeModeProfileGeneral *general = profile->GetGeneral();
     ClickTab(profile);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(general));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(general));
     QVERIFY(!profile->GetHint()->isVisible());
     const QList<BorvCheckBox *> switches = general->GetSwitches();
     QTRY_VERIFY_WITH_TIMEOUT(switches.at(0)->isChecked(), kWaitMs);
@@ -1574,7 +1675,7 @@ void tst_HomeModeSim::profileNotify()
     HomeModeProfileNotify *notify = profile->GetNotify();
     ClickTab(profile);
     profile->setCurrentIndex(2);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(notify));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(notify));
     QStandardItemModel *model = notify->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, kWaitMs);
     QStringList rows;
@@ -1682,7 +1783,7 @@ void tst_HomeModeSim::profileStream()
     HomeModeProfileStm *stream = profile->GetStream();
     ClickTab(profile);
     profile->setCurrentIndex(3);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(stream));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(stream));
     const QList<BorvComboBox *> boxes = stream->GetBoxes();
     auto shown = [&boxes] {
         QStringList indexes;
@@ -1772,7 +1873,7 @@ HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules,
     const auto settled = [tab, store, listed] {
         return tab->GetModel()->rowCount() == listed + 1 && store->GetPendingCount() == 0 && !tab->IsListing();
     };
-    if (profile->currentWidget() != tab || !QTest::qWaitFor(settled, kWaitMs)) {
+    if (profile->GetPage(profile->currentIndex()) != tab || !QTest::qWaitFor(settled, kWaitMs)) {
         return nullptr;
     }
     QTest::qWait(20);
@@ -1962,7 +2063,7 @@ void tst_HomeModeSim::profileRec()
     HomeModeProfileRec *rec = profile->GetRec();
     ClickTab(profile);
     profile->setCurrentIndex(1);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(rec));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(rec));
     QVERIFY(!profile->GetHint()->isVisible());
     const Json::Value before = ServerRecord(0);
     const QString stored = QString::fromStdString(before["rec_schedule"].asString());
@@ -2050,7 +2151,7 @@ void tst_HomeModeSim::profileLeftWithChanges()
     ClickTab(profile);
     // The link is on the hint, over a tab whose part is off: the host's notification tab.
     profile->setCurrentIndex(link ? 2 : 3);
-    QWidget *left = profile->currentWidget();
+    QWidget *left = profile->GetPage(profile->currentIndex());
     BorvComboBox *box = stream->GetBoxes().at(0);
     QTRY_VERIFY_WITH_TIMEOUT(stream->GetBoxes().at(5)->currentIndex() == 1 && notify->GetModel()->rowCount() > 0,
                              kWaitMs);
@@ -2070,15 +2171,15 @@ void tst_HomeModeSim::profileLeftWithChanges()
     }
     const QList<BorvMsgWidget *> boxes = VisibleBoxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(profile->currentWidget(), left);
+    QCOMPARE(profile->GetPage(profile->currentIndex()), left);
     boxes.first()->GetButton(MSG_BUTTON_ID(answer))->click();
     if (answer == MSG_BTN_NO) {
-        QCOMPARE(profile->currentWidget(), left);
+        QCOMPARE(profile->GetPage(profile->currentIndex()), left);
         QCOMPARE(box->currentIndex(), 2);
         QVERIFY(stream->IsDirty());
         return;
     }
-    QCOMPARE(profile->currentWidget(), target);
+    QCOMPARE(profile->GetPage(profile->currentIndex()), target);
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(sms->data(Qt::DisplayRole).toBool(), false);
     QVERIFY(!profile->IsDirty());

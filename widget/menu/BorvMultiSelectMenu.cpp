@@ -123,17 +123,20 @@ void BorvMultiSelectMenu::UpdateMode()
 
 void BorvMultiSelectMenu::ResetMode()
 {
+    // Looked up by hash: a list of ten thousand devices against its own ten thousand ids.
+    const QSet<int> origin(m_originModes.begin(), m_originModes.end());
     for (MultiSelectModeBtn *button : m_modeButtons) {
         BorvSignalBlocker blocker(button);
-        button->setChecked(m_originModes.contains(button->GetMode()));
+        button->setChecked(origin.contains(button->GetMode()));
     }
     emit SigClick();
 }
 
 bool BorvMultiSelectMenu::IsDirty() const
 {
+    const QSet<int> origin(m_originModes.begin(), m_originModes.end());
     for (MultiSelectModeBtn *button : m_modeButtons) {
-        if (button->isChecked() != m_originModes.contains(button->GetMode())) {
+        if (button->isChecked() != origin.contains(button->GetMode())) {
             return true;
         }
     }
