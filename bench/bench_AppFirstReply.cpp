@@ -478,7 +478,7 @@ void DoorClick(benchmark::State &state, const std::string &click)
 
 // The home-mode window's clicks, each round in a window opened afresh and settled: the
 // Settings tab (its General page made, the server's profile shown), then the first opening of
-// the cameras' list on it (an entry made per camera).
+// the cameras' list on it (its rows' view made and shown).
 void HomeClick(benchmark::State &state, const std::string &click)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
@@ -502,7 +502,7 @@ void HomeClick(benchmark::State &state, const std::string &click)
             RunUntilSettled();
             HomeModeMultiSelectField *cameras = app->GetProfile()->GetGeneral()->GetCameras();
             round.longest = TimedClick([cameras] { cameras->click(); });
-            failures += cameras->IsEntryListPending() ? 1 : 0;
+            failures += cameras->GetMenu()->isVisible() && cameras->GetMenu()->GetModeView() ? 0 : 1;
             cameras->setChecked(false);
         }
         round.longestToSettled = round.longest;

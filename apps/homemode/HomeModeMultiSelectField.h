@@ -7,18 +7,18 @@
 // entries count as checked too.
 //
 // The devices come either as entries added one by one (MenuAddMode) or as one list (SetDevices):
-// a list's entries are made only when the user first opens the field (or GetEntryMenu asks for
-// them); until then the field keeps the checked and the committed ids itself, so that a server
-// of ten thousand cameras costs the page that shows the field nothing per camera. The field's
-// own readers (SetMode, GetSavedModesStr, GetCheckedIds, GetDeviceCount and the revertable
-// calls) answer alike either way. GUI thread only.
+// a list becomes the menu's rows (a BorvMultiSelectModel drawn by one view, each row only as it
+// comes into sight), so that a server of ten thousand cameras costs neither the page that shows
+// the field nor the first opening of its list a widget per camera. The field's and the menu's
+// readers answer alike either way. GUI thread only.
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
 #include "widget/input/BorvMultiSelectField.h"
+
+class BorvMultiSelectModel;
 
 class HomeModeMultiSelectField : public BorvMultiSelectField
 {
@@ -37,15 +37,10 @@ public:
     // The devices in their order, given once after the all and none entries and before Setup;
     // every one checked, as entries added are.
     void SetDevices(const QVector<Device> &devices);
-    // Whether the devices given are still waiting for their entries.
-    bool IsEntryListPending() const { return m_pending; }
-    // The menu with every device's entry made.
-    BorvMultiSelectMenu *GetEntryMenu();
+    // The devices' rows when given as a list, else null.
+    BorvMultiSelectModel *GetDeviceModel() const { return m_model; }
 
     void Revert() override;
-    void Reset() override;
-    bool IsDirty() override;
-    void CommitChange() override;
     void SetMode(const QString &modes) override;
     void SetMode(QList<int> modes) override;
     // Every device entry checked when the stored list is exactly -1.
@@ -57,23 +52,8 @@ public:
     // devices' ids joined by "," (empty for none).
     QString GetSavedModesStr() const;
 
-public slots:
-    void SlotUpdateMultiSelectText() override;
-
-protected:
-    // The entries are made before the list opens.
-    void nextCheckState() override;
-
 private:
-    void MakeEntries();
-    // The ids of the devices that are in ids, in the devices' order.
-    QList<int> DevicesAmong(const QSet<int> &ids) const;
-
     // The last list set was exactly -1 (committing turns the menu's own origin into the ids).
     bool m_storedAll = false;
-    // While pending: the devices, the checked ids and the committed list (as set, unread).
-    bool m_pending = false;
-    QVector<Device> m_devices;
-    QSet<int> m_checked;
-    QList<int> m_origin;
+    BorvMultiSelectModel *m_model = nullptr;
 };

@@ -8,7 +8,9 @@
 // saves (weekly, one-time, nothing changed, invalid, refused) and the bottom bar per tab.
 #include <functional>
 
+#include <QListView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStackedWidget>
@@ -87,6 +89,7 @@
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/label/BorvWrapLabel.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvAction.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/schedule/BorvSchedulePicker.h"
@@ -171,6 +174,8 @@ private slots:
     void mapPositions();
     void devicePicker_data();
     void devicePicker();
+    void devicePickerOfManyDevices_data();
+    void devicePickerOfManyDevices();
     void profileGeneral_data();
     void profileGeneral();
     void profilePagesMadeWhenShown_data();
@@ -1422,11 +1427,11 @@ void tst_HomeModeSim::devicePicker()
     picker.Setup();
     picker.SetMode(stored);
     picker.CommitChange();
-    QCOMPARE(picker.IsEntryListPending(), listed);
-    QCOMPARE(picker.GetMenu()->GetBtnNum(), listed ? 0 : 3);
+    QCOMPARE(picker.GetMenu()->GetBtnNum(), 3);
+    QCOMPARE(picker.GetMenu()->GetChkBtnList().size(), listed ? 0 : 3);
     QVERIFY(!picker.IsDirty());
     QCOMPARE(picker.GetDeviceCount(), 3);
-    // Before any entry is made, the field says and saves what the stored list holds.
+    // Before the list is opened, the field says and saves what the stored list holds.
     const QString text = picker.text();
     if (untick.isEmpty()) {
         QStringList ids;
@@ -1436,9 +1441,9 @@ void tst_HomeModeSim::devicePicker()
         QCOMPARE(ids.join(QLatin1Char(',')), checked);
         QCOMPARE(picker.GetSavedModesStr(), saved);
     }
-    // Opened, the entries are made with the same ticks and the same text.
+    // Opened, the list shows the same ticks and the field the same text.
     QTest::mouseClick(&picker, Qt::LeftButton);
-    QVERIFY(!picker.IsEntryListPending());
+    QCOMPARE(picker.GetMenu()->GetModeView() != nullptr, listed);
     QCOMPARE(picker.GetMenu()->GetBtnNum(), 3);
     QCOMPARE(picker.text(), text);
     QVERIFY(!picker.IsDirty());
@@ -1451,6 +1456,87 @@ void tst_HomeModeSim::devicePicker()
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.GetSavedModesStr(), saved);
+}
+
+// Ten thousand cameras: the opened list makes no widget per camera, and a click on a row, the
+// "all" entry and a revert tick as the entries of a short list do.
+void tst_HomeModeSim::devicePickerOfManyDevices_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("checkedAfterClick");
+    QTest::addColumn<QString>("textAfterClick");
+    QTest::newRow("every device, a row unticked") << "-1" << 4 << 9999 << "";
+    QTest::newRow("three devices, a row ticked") << "1,2,3" << 4 << 4 << "Camera 1,Camera 2,Camera 3,Camera 5";
+}
+
+void tst_HomeModeSim::devicePickerOfManyDevices()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, row);
+    QFETCH(int, checkedAfterClick);
+    QFETCH(QString, textAfterClick);
+    constexpr int kDevices = 10000;
+    HomeModeMultiSelectField picker(nullptr);
+    const auto closeMenu = qScopeGuard([&picker] { picker.setChecked(false); });
+    picker.setFixedWidth(276);
+    picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
+    picker.MenuAddModeNone(StrTable::vtry_common_common_none);
+    picker.MenuAddSeparator();
+    QVector<HomeModeMultiSelectField::Device> devices;
+    for (int id = 1; id <= kDevices; ++id) {
+        devices.append({id, QStringLiteral("Camera %1").arg(id)});
+    }
+    picker.SetDevices(devices);
+    picker.Setup();
+    picker.SetMode(stored);
+    picker.CommitChange();
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    BorvMultiSelectMenu *menu = picker.GetMenu();
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->findChildren<QWidget *>().size() < 50);
+    const QList<QListView *> views = menu->findChildren<QListView *>();
+    QCOMPARE(views.size(), 1);
+    QListView *view = views.first();
+    QCOMPARE(view->model()->rowCount(), kDevices);
+    // The rows in sight are the first ones, ticked as stored.
+    const QPoint rowCentre = view->visualRect(view->model()->index(row, 0)).center();
+    QVERIFY(menu->rect().contains(view->viewport()->mapTo(menu, rowCentre)));
+    const QSet<int> storedIds = stored == QLatin1String("-1") ? QSet<int>{} : QSet<int>{1, 2, 3};
+    for (int r = 0; r < 8; ++r) {
+        const bool ticked = view->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        QCOMPARE(ticked, storedIds.isEmpty() || storedIds.contains(r + 1));
+    }
+    QVERIFY(!picker.IsDirty());
+    QSignalSpy activated(&picker, &BorvMultiSelectField::SigActivated);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    QCOMPARE(activated.size(), 1);
+    QVERIFY(menu->isVisible());
+    QVERIFY(picker.IsDirty());
+    QCOMPARE(picker.GetCheckedIds().size(), checkedAfterClick);
+    QCOMPARE(picker.GetCheckedIds().contains(row + 1), !storedIds.isEmpty());
+    if (!textAfterClick.isEmpty()) {
+        QCOMPARE(picker.GetSelectedModesStr(), textAfterClick);
+        QCOMPARE(picker.GetSavedModesStr(), QStringLiteral("1,2,3,5"));
+    }
+    // "All cameras" ticks every row; a stored -1 saves as -1 again.
+    QTest::mouseClick(menu->GetAllAction(), Qt::LeftButton);
+    QCOMPARE(picker.GetCheckedIds().size(), kDevices);
+    QCOMPARE(picker.text(), StrTable::LoadStr(StrTable::vtry_common_common_all_cameras));
+    QCOMPARE(view->model()->index(row, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(picker.IsDirty(), !storedIds.isEmpty());
+    if (storedIds.isEmpty()) {
+        QCOMPARE(picker.GetSavedModesStr(), QStringLiteral("-1"));
+    }
+    // Revert goes back to the stored ticks.
+    picker.Revert();
+    QVERIFY(!picker.IsDirty());
+    QCOMPARE(picker.GetCheckedIds().size(), storedIds.isEmpty() ? kDevices : 3);
+    QCOMPARE(view->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, storedIds.isEmpty());
+    QCOMPARE(picker.GetSavedModesStr(), storedIds.isEmpty() ? QStringLiteral("-1") : QStringLiteral("1,2,3"));
 }
 
 // Opening the app makes none of the profile's pages; the Settings tab makes General, and each
@@ -1483,8 +1569,8 @@ void tst_HomeModeSim::profilePagesMadeWhenShown()
     ClickTab(profile);
     QCOMPARE(built(), QStringLiteral("10000"));
     HomeModeProfileGeneral *general = profile->GetGeneral();
-    // The cameras' entries wait for their list to be opened.
-    QVERIFY(general->GetCameras()->IsEntryListPending());
+    // The cameras' list view waits for the list to be opened.
+    QVERIFY(!general->GetCameras()->GetMenu()->GetModeView());
     QTRY_VERIFY_WITH_TIMEOUT(general->GetSwitches().at(0)->isChecked(), kWaitMs);
     QTabBar *bar = profile->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
