@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QLayout>
+#include <QScrollBar>
 
 #include "skin/Skin.h"
 #include "widget/button/MultiSelectModeBtn.h"
+#include "widget/scroll/BorvScrollArea.h"
 #include "widget/menu/BorvMultiSelectModel.h"
 #include "widget/menu/BorvMultiSelectView.h"
 #include "widget/mixin/BorvSignalBlocker.h"
@@ -93,6 +95,9 @@ void BorvMultiSelectMenu::MakeModeView()
     m_view->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD,
                                                     SKIN_BORV_MULTI_SELECT_FIELD::EL_FILTER_MODE_W));
     connect(m_view, &BorvMultiSelectView::SigRowToggled, this, &BorvMultiSelectMenu::SigClick);
+    // The column scrolls the rows under a still pointer.
+    connect(GetScrollArea()->verticalScrollBar(), &QAbstractSlider::valueChanged, m_view,
+            &BorvMultiSelectView::RefreshHover);
     AddWidget(m_view);
 }
 

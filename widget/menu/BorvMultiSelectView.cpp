@@ -1,5 +1,8 @@
 #include "widget/menu/BorvMultiSelectView.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -99,4 +102,14 @@ void BorvMultiSelectView::SlotFitRows()
 {
     // As tall as the rows: the menu's column scrolls, and only the rows in sight are drawn.
     setFixedHeight(model() ? model()->rowCount() * m_rowHeight : 0);
+}
+
+void BorvMultiSelectView::RefreshHover()
+{
+    if (!isVisible()) {
+        return;
+    }
+    const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+    QHoverEvent move(QEvent::HoverMove, pos, pos);
+    QCoreApplication::sendEvent(viewport(), &move);
 }
