@@ -17,6 +17,8 @@
 // after one of its item views shows rows, with the longest GUI-thread step and the thread's work
 // on the way, beside the bare window timed to the same point (its list shows its rows).
 // The camera list's keyword filter at the same size: OK clicked on a keyword, until quiet.
+// The home-mode window's Settings tab and the first opening of its cameras' list, each from the
+// click until the window is quiet for 300 ms, beside the bare window's whole load.
 // The door-access window's own clicks, the window open on the simulator's 60 made cardholders:
 // block (with its Yes), unblock, a sort field, a keyword search and its chip closed, delete (with
 // its Yes), retrieval from the controllers (the question's Yes, the job followed to its end) and
@@ -57,6 +59,10 @@
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
+#include "apps/homemode/HomeModeAppWidget.h"
+#include "apps/homemode/HomeModeMultiSelectField.h"
+#include "apps/homemode/HomeModeProfileGeneral.h"
+#include "apps/homemode/HomeModeProfileWidget.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -77,6 +83,8 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/tab/BorvLeftTabWidget.h"
+#include "widget/tab/BorvTabButton.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvAppWindow.h"
@@ -532,6 +540,45 @@ void DoorClick(benchmark::State &state, const std::string &click)
     state.counters["failures"] = failures;
 }
 
+// The home-mode window's clicks, each round in a window opened afresh and settled: the
+// Settings tab (its General page made, the server's profile shown), then the first opening of
+// the cameras' list on it (its rows' view made and shown).
+void HomeClick(benchmark::State &state, const std::string &click)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    std::vector<Opening> rounds;
+    int failures = 0;
+    for (auto _ : state) {
+        auto *app = qobject_cast<HomeModeAppWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_HOME_MODE, 0, nullptr));
+        if (!app) {
+            ++failures;
+            continue;
+        }
+        app->Show(nullptr);
+        RunUntilSettled();
+        Opening round;
+        BorvTabButton *settings = app->GetTabs()->GetTabBtn(app->GetProfile());
+        if (click == "settings") {
+            round.longest = TimedClick([settings] { settings->click(); });
+        } else {
+            settings->click();
+            RunUntilSettled();
+            HomeModeMultiSelectField *cameras = app->GetProfile()->GetGeneral()->GetCameras();
+            round.longest = TimedClick([cameras] { cameras->click(); });
+            failures += cameras->GetMenu()->isVisible() && cameras->GetMenu()->GetModeView() ? 0 : 1;
+            cameras->setChecked(false);
+        }
+        round.longestToSettled = round.longest;
+        state.SetIterationTime(round.longest.ms / 1000);
+        rounds.push_back(round);
+        windows->CloseApp(app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Record(state, "home " + click, rounds);
+    state.counters["failures"] = failures;
+}
+
 // The bare window: a list of the cameras' names, asked for when it opens. With rows it is timed to
 // the first paint after its list shows them (the same point as the first reply's paint).
 void BareListWindow(benchmark::State &state, bool rows = false)
@@ -795,6 +842,20 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("The lists, to their first paint with rows (medians of 10)", "ms", lists);
     reporter.AddFigureRatios("The camera list's Edit, to the editor's first paint after its first reply (medians of 10)",
                              "ms", editor);
+    std::vector<BenchRatioReporter::FigureRatio> homeClicks;
+    for (const char *click : {"settings", "cameras list"}) {
+        const std::string name = click;
+        benchmark::RegisterBenchmark(("HomeClick/" + name).c_str(),
+                                     [name](benchmark::State &state) { HomeClick(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+        homeClicks.push_back({"home " + name + " / bare", "home " + name + "/step", "bare/loadStep"});
+        homeClicks.push_back({"  the same in CPU time", "home " + name + "/stepCpu", "bare/loadStepCpu"});
+    }
+    reporter.AddFigureRatios("Home-mode clicks: longest GUI-thread step until 300 ms quiet, beside the bare "
+                             "window's whole load (medians of 10)",
+                             "ms", homeClicks);
     reporter.AddFigureRatios("Door-access clicks: longest GUI-thread step until 300 ms quiet, beside the bare "
                              "window's whole load (medians of 10)",
                              "ms", doorClicks);

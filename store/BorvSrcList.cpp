@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/JournalSender.h"
@@ -15,10 +17,12 @@
 #include "store/HomeModeInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiInfo.h"
 
 namespace BorvSrcListFile {
 const int kIoModuleApp = 17;
@@ -35,6 +39,106 @@ public:
     CamPartOwner(int index, int load) : IdHolder(index), load(load) {}
     const int load;
 };
+
+// The cameras of a list reply as read, in the reply's order ("cameras" of another kind: none
+// and not listed). Each record is read with its copy for the list of all servers, so that the
+// GUI thread moves both into the store instead of copying them there; the one delivery that
+// reads it takes them (hence mutable), and what it leaves is cheap to free.
+class CamListRead : public WebApiPrepared
+{
+public:
+    struct Camera
+    {
+        BorvDevInfo dev{QString()};
+        BorvDevInfo copy{QString()};
+        bool unrecognized = true;
+    };
+    bool listed = false;
+    mutable std::vector<Camera> cameras;
+};
+
+// Appends record, moved (the list's own append copies).
+void AppendMoved(QList<BorvDevInfo> &list, BorvDevInfo &&record)
+{
+    list.append(BorvDevInfo());
+    list.last() = std::move(record);
+}
+
+std::function<void()> &CamReadHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::shared_ptr<CamListRead> ReadCamList(const Json::Value &data)
+{
+    if (CamReadHook()) {
+        CamReadHook()();
+    }
+    auto read = std::make_shared<CamListRead>();
+    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
+    read->listed = cameras.isArray();
+    if (!read->listed) {
+        return read;
+    }
+    read->cameras.reserve(cameras.size());
+    for (const Json::Value &element : cameras) {
+        CamListRead::Camera camera;
+        camera.unrecognized = JsonIn(element, "isStatusUnrecognized", true);
+        camera.dev.ParseCamJson(element);
+        camera.copy = camera.dev;
+        read->cameras.push_back(std::move(camera));
+    }
+    return read;
+}
+
+// The camera list's reply handler: the cameras are read on the reply thread, where the
+// records' tree is let go too; the member is handed the reply's other members (its "idsHash")
+// and finds the cameras read through the reply being delivered (CamListReadOf).
+class CamListCallback : public BorvWebApiCallbackAdapter<BorvSrcList>
+{
+public:
+    using BorvWebApiCallbackAdapter<BorvSrcList>::BorvWebApiCallbackAdapter;
+
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        std::shared_ptr<CamListRead> read = ReadCamList(*data);
+        auto rest = QSharedPointer<Json::Value>::create(Json::objectValue);
+        for (auto it = data->begin(); it != data->end(); ++it) {
+            if (it.name() != "cameras") {
+                (*rest)[it.name()] = *it;
+            }
+        }
+        info.SetPrepared(std::move(read));
+        info.SetReplyJson(rest);
+    }
+};
+
+// The cameras read on the reply thread for the reply being delivered now, else null (a reply
+// handed in by another, a push, a caller's own data).
+std::shared_ptr<const CamListRead> CamListReadOf(const Json::Value &data)
+{
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    if (!delivering || HasJsonMember(data, "cameras")) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<const CamListRead>(delivering->GetPrepared());
+}
+
+// Let go on a pool thread: ten thousand camera records take tens of milliseconds to free, and
+// freeing what another thread made has the allocator tidy that thread's freed blocks at once
+// (the reply's tree freed on the reply thread, some millions of them). Nothing else holds
+// what is handed here (data shared with copies handed out count atomically).
+template <class T>
+void FreeLater(T &&held)
+{
+    auto owned = std::make_shared<typename std::decay<T>::type>(std::move(held));
+    QThreadPool::globalInstance()->start([owned]() mutable { owned.reset(); });
+}
 
 template <class T>
 int FirstIndexOf(const QList<T> &list, int id)
@@ -747,6 +851,11 @@ int BorvSrcList::Send(Request req, const QString &api, const QString &method, in
     return m_reqIds[req];
 }
 
+void BorvSrcList::SetCamReadHook(std::function<void()> hook)
+{
+    BorvSrcListFile::CamReadHook() = std::move(hook);
+}
+
 Json::Value BorvSrcList::CamListParams()
 {
     Json::Value params(Json::objectValue);
@@ -789,8 +898,13 @@ QList<int> BorvSrcList::DoCameraLoad(const Json::Value &params)
     // Fewer cameras than parts would make every part ask for the whole rest of the list.
     if (total < threshold || workers < 1 || per < 1 || restartsExhausted) {
         AbortCameraParts();
-        return {Send(REQ_CAM, QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, params,
-                     &BorvSrcList::UpdateCamListBack)};
+        if (m_reqIds[REQ_CAM] > 0) {
+            AbortReq(m_reqIds[REQ_CAM]);
+        }
+        m_reqIds[REQ_CAM] = SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
+                                       QSharedPointer<BorvWebApiCallback>(
+                                           new CamListCallback(this, &BorvSrcList::UpdateCamListBack)));
+        return {m_reqIds[REQ_CAM]};
     }
     if (m_reqIds[REQ_CAM] > 0) {
         AbortReq(m_reqIds[REQ_CAM]);
@@ -808,8 +922,8 @@ QList<int> BorvSrcList::DoCameraLoad(const Json::Value &params)
         const int id =
             SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, partParams,
                        QSharedPointer<Destructible>(new CamPartOwner(i, d->camLoad)),
-                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BorvSrcList>(
-                           this, &BorvSrcList::BatchCamListLoadBack)),
+                       QSharedPointer<BorvWebApiCallback>(
+                           new CamListCallback(this, &BorvSrcList::BatchCamListLoadBack)),
                        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
         m_batchRequests.insert(i, id);
         ids.append(id);
@@ -1072,13 +1186,22 @@ void BorvSrcList::BatchCamListLoadBack(bool success, const Json::Value &data, co
 
 void BorvSrcList::ClearCameraLists()
 {
-    m_allServers.cameras.clear();
-    m_allServers.deletedCameras.clear();
-    m_localHost.cameras.clear();
-    m_localHost.deletedCameras.clear();
+    std::vector<QList<BorvDevInfo>> old;
+    const auto take = [&old](QList<BorvDevInfo> &list) {
+        old.push_back(QList<BorvDevInfo>());
+        old.back().swap(list);
+    };
+    take(m_allServers.cameras);
+    take(m_allServers.deletedCameras);
+    take(m_localHost.cameras);
+    take(m_localHost.deletedCameras);
     for (BorvSrcInfo &set : m_recServers) {
-        set.cameras.clear();
-        set.deletedCameras.clear();
+        take(set.cameras);
+        take(set.deletedCameras);
+    }
+    const bool any = std::any_of(old.begin(), old.end(), [](const QList<BorvDevInfo> &list) { return !list.isEmpty(); });
+    if (any) {
+        FreeLater(std::move(old));
     }
     Changed();
 }
@@ -1086,25 +1209,27 @@ void BorvSrcList::ClearCameraLists()
 void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
 {
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG, "BorvSrcList::UpdateCamList()");
+    std::shared_ptr<const CamListRead> read = CamListReadOf(data);
+    if (!read) {
+        read = ReadCamList(data);
+    }
     if (full) {
         ClearCameraLists();
     }
-    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
-    if (!cameras.isArray()) {
+    if (!read->listed) {
         Changed();
         return;
     }
     if (full) {
-        m_allServers.cameras.reserve(m_allServers.cameras.size() + static_cast<int>(cameras.size()));
+        m_allServers.cameras.reserve(m_allServers.cameras.size() + static_cast<int>(read->cameras.size()));
     }
     DevMerge merge;
-    for (const Json::Value &element : cameras) {
-        const bool unrecognized = JsonIn(element, "isStatusUnrecognized", true);
+    for (CamListRead::Camera &camera : read->cameras) {
+        const bool unrecognized = camera.unrecognized;
         if (full && unrecognized) {
             continue;
         }
-        BorvDevInfo dev{QString()};
-        dev.ParseCamJson(element);
+        BorvDevInfo &dev = camera.dev;
         if (dev.crvId < 0) {
             continue;
         }
@@ -1116,8 +1241,8 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
             merge.Remove(m_allServers.deletedCameras, dev.id);
         } else if (dev.deleted) {
             if (full) {
-                own.deletedCameras.append(dev);
-                m_allServers.deletedCameras.append(dev);
+                AppendMoved(own.deletedCameras, std::move(camera.dev));
+                AppendMoved(m_allServers.deletedCameras, std::move(camera.copy));
             } else {
                 merge.Remove(own.cameras, dev.id);
                 merge.Remove(m_allServers.cameras, dev.id);
@@ -1125,8 +1250,8 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
                 merge.Upsert(m_allServers.deletedCameras, dev);
             }
         } else if (full) {
-            own.cameras.append(dev);
-            m_allServers.cameras.append(dev);
+            AppendMoved(own.cameras, std::move(camera.dev));
+            AppendMoved(m_allServers.cameras, std::move(camera.copy));
         } else {
             // A camera that comes back leaves the deleted list, as a deleted one leaves the
             // live list: otherwise it would be listed twice.
@@ -1136,6 +1261,8 @@ void BorvSrcList::UpdateCamList(const Json::Value &data, bool full)
             merge.Upsert(m_allServers.cameras, dev);
         }
     }
+    // What the records were moved out of, made on the reply thread, is freed off this one.
+    FreeLater(std::move(read->cameras));
     Changed();
 }
 

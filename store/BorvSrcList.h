@@ -7,7 +7,9 @@
 // dropped when it is switched off), kept current from push messages ("camUpdate", "camGrpUpdate",
 // "iomodUpdate", "POSUpdate", "ipSpeakerUpdate", "ipSpeakerGrpUpdate") and from the server
 // list's change reports. A large camera list loads in parallel parts when the session says so;
-// when the parts disagree about the list ("idsHash"), the list loads again.
+// when the parts disagree about the list ("idsHash"), the list loads again. The cameras of its
+// replies are read on the reply thread and moved into the lists here; the lists they replace,
+// and what the records were moved out of, are freed on a pool thread.
 //
 // Every device is listed twice: in the set of all servers and in its own server's set (the
 // host's for server id 0). The lookups by server and id go through an index kept beside the
@@ -28,6 +30,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <memory>
 
 #include "store/BorvAppsStatus.h"
@@ -180,6 +183,9 @@ public:
 
     // The parameters of a camera-list request.
     static Json::Value CamListParams();
+    // Tests: called at the start of every reading of a camera-list reply, on the thread that
+    // reads it (none when empty).
+    static void SetCamReadHook(std::function<void()> hook);
 
 signals:
     void SigAllSrcReady();

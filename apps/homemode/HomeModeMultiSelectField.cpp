@@ -1,9 +1,25 @@
 #include "apps/homemode/HomeModeMultiSelectField.h"
 
 #include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/menu/BorvMultiSelectModel.h"
 
 HomeModeMultiSelectField::HomeModeMultiSelectField(QWidget *parent) : BorvMultiSelectField(parent, false)
 {
+}
+
+void HomeModeMultiSelectField::SetDevices(const QVector<Device> &devices)
+{
+    QVector<BorvMultiSelectModel::Entry> entries;
+    entries.reserve(devices.size());
+    for (const Device &device : devices) {
+        entries.append({device.id, device.name});
+    }
+    if (!m_model) {
+        m_model = new BorvMultiSelectModel(this);
+    }
+    m_model->SetEntries(entries);
+    GetMenu()->SetModeModel(m_model);
+    SlotUpdateMultiSelectText();
 }
 
 void HomeModeMultiSelectField::SetMode(const QString &modes)
@@ -35,11 +51,25 @@ void HomeModeMultiSelectField::CheckAllMode()
     }
 }
 
+QList<int> HomeModeMultiSelectField::GetCheckedIds() const
+{
+    return GetSelectedModes();
+}
+
+int HomeModeMultiSelectField::GetDeviceCount() const
+{
+    return GetModeCount();
+}
+
 QString HomeModeMultiSelectField::GetSavedModesStr() const
 {
-    BorvMultiSelectMenu *menu = GetMenu();
-    if (m_storedAll && menu && GetSelectedModes().size() == GetModeCount()) {
+    const QList<int> checked = GetCheckedIds();
+    if (m_storedAll && checked.size() == GetDeviceCount()) {
         return QString::number(kAllDevices);
     }
-    return GetSelectedModesNumStr();
+    QStringList numbers;
+    for (int id : checked) {
+        numbers.append(QString::number(id));
+    }
+    return numbers.join(QLatin1Char(','));
 }

@@ -129,9 +129,13 @@ void HomeModeProfileGeneral::UpdateAppliedDevSelectField()
         picker->MenuAddModeAll(all);
         picker->MenuAddModeNone(StrTable::vtry_common_common_none);
         picker->MenuAddSeparator();
+        // The entries are made when the list is first opened.
+        QVector<HomeModeMultiSelectField::Device> devices;
+        devices.reserve(list.size());
         for (const BorvDevInfo &device : list) {
-            picker->MenuAddMode(device.id, device.name);
+            devices.append({device.id, device.name});
         }
+        picker->SetDevices(devices);
         picker->Setup();
     };
     fill(m_cameras, StrTable::vtry_common_common_all_cameras, info.cameras);
@@ -215,8 +219,8 @@ void HomeModeProfileGeneral::SlotUpdateUi(int CrvId)
     }
     m_cameras->SetMode(QString::fromStdString(JsonIn(info, "cameras", "")));
     m_ioModules->SetMode(QString::fromStdString(JsonIn(info, "io_modules", "")));
-    m_cameras->setEnabled(editable && m_cameras->GetModeCount() > 0);
-    m_ioModules->setEnabled(editable && m_ioModules->GetModeCount() > 0);
+    m_cameras->setEnabled(editable && m_cameras->GetDeviceCount() > 0);
+    m_ioModules->setEnabled(editable && m_ioModules->GetDeviceCount() > 0);
     CommitChange();
 }
 

@@ -16,6 +16,7 @@
 #include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/panel/BorvHintPanel.h"
+#include "widget/tab/BorvLazyTabPage.h"
 #include "widget/window/WindowLookups.h"
 
 namespace HomeModeProfileWidgetFile {
@@ -30,22 +31,21 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
 {
     using namespace HomeModeProfileWidgetFile;
     EnableDirtyCheck(true);
-    QWidget *pageParent = GetPageParent();
-    m_general = new HomeModeProfileGeneral(pageParent);
-    m_pages << m_general;
-    m_rec = new HomeModeProfileRec(pageParent);
-    m_notify = new HomeModeProfileNotify(pageParent);
-    m_stream = new HomeModeProfileStm(pageParent);
-    m_actRule = new HomeModeProfileActRule(pageParent);
-    m_pages << m_rec << m_notify << m_stream << m_actRule;
     m_hint = new BorvHintPanel(this);
     m_hint->setObjectName(QStringLiteral("HomeModeProfileHint"));
     m_hint->setStyleSheet(
         QStringLiteral("BorvHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
     m_hint->hide();
-    for (int i = 0; i < m_pages.size(); ++i) {
-        AddTab(m_pages.at(i), StrTable::LoadStr(kTitles[i]));
-    }
+    AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileGeneral(parent)); },
+               StrTable::LoadStr(kTitles[0]));
+    AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileRec(parent)); },
+               StrTable::LoadStr(kTitles[1]));
+    AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileNotify(parent)); },
+               StrTable::LoadStr(kTitles[2]));
+    AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileStm(parent)); },
+               StrTable::LoadStr(kTitles[3]));
+    AddLazyTab([this](QWidget *parent) { return Built(new HomeModeProfileActRule(parent)); },
+               StrTable::LoadStr(kTitles[4]));
     if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
         connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfileWidget::SlotUpdateUi);
     }
@@ -57,18 +57,76 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget *parent) : BorvTabWidget(pa
     SlotUpdateTabContentEnable();
 }
 
+template <typename Page>
+QWidget *HomeModeProfileWidget::Built(Page *page)
+{
+    page->SetBottomBar(m_bar);
+    // Made after the window's load, or while it is out: the page shows what the store holds now
+    // and follows its later updates as the other pages do.
+    page->SlotUpdateUi(GetAppCrvId(page));
+    return page;
+}
+
+template <typename Page>
+Page *HomeModeProfileWidget::PageAt(int index)
+{
+    return qobject_cast<Page *>(GetPage(index));
+}
+
+HomeModeProfileGeneral *HomeModeProfileWidget::GetGeneral()
+{
+    return PageAt<HomeModeProfileGeneral>(0);
+}
+
+HomeModeProfileRec *HomeModeProfileWidget::GetRec()
+{
+    return PageAt<HomeModeProfileRec>(1);
+}
+
+HomeModeProfileNotify *HomeModeProfileWidget::GetNotify()
+{
+    return PageAt<HomeModeProfileNotify>(2);
+}
+
+HomeModeProfileStm *HomeModeProfileWidget::GetStream()
+{
+    return PageAt<HomeModeProfileStm>(3);
+}
+
+HomeModeProfileActRule *HomeModeProfileWidget::GetActRule()
+{
+    return PageAt<HomeModeProfileActRule>(4);
+}
+
+bool HomeModeProfileWidget::IsPageBuilt(int index) const
+{
+    auto *lazy = qobject_cast<BorvLazyTabPage *>(widget(index));
+    return lazy ? lazy->IsBuilt() : widget(index) != nullptr;
+}
+
 void HomeModeProfileWidget::SetBottomBar(BorvBottomBar *bar)
 {
-    m_general->SetBottomBar(bar);
-    m_notify->SetBottomBar(bar);
-    m_stream->SetBottomBar(bar);
-    m_actRule->SetBottomBar(bar);
-    m_rec->SetBottomBar(bar);
+    m_bar = bar;
+    for (int i = 0; i < count(); ++i) {
+        auto *lazy = qobject_cast<BorvLazyTabPage *>(widget(i));
+        QWidget *page = lazy ? lazy->GetBuiltPage() : nullptr;
+        if (auto *general = qobject_cast<HomeModeProfileGeneral *>(page)) {
+            general->SetBottomBar(bar);
+        } else if (auto *rec = qobject_cast<HomeModeProfileRec *>(page)) {
+            rec->SetBottomBar(bar);
+        } else if (auto *notify = qobject_cast<HomeModeProfileNotify *>(page)) {
+            notify->SetBottomBar(bar);
+        } else if (auto *stream = qobject_cast<HomeModeProfileStm *>(page)) {
+            stream->SetBottomBar(bar);
+        } else if (auto *rules = qobject_cast<HomeModeProfileActRule *>(page)) {
+            rules->SetBottomBar(bar);
+        }
+    }
 }
 
 void HomeModeProfileWidget::Save()
 {
-    if (auto *page = dynamic_cast<BorvSavable *>(currentWidget())) {
+    if (auto *page = dynamic_cast<BorvSavable *>(GetPage(currentIndex()))) {
         page->Save();
     }
 }
@@ -105,7 +163,7 @@ void HomeModeProfileWidget::SlotUpdateTabContentEnable()
 void HomeModeProfileWidget::SlotGoToGeneralTab()
 {
     // As a click on the General tab: a page with changes asks first.
-    SetCurrentWidget(m_general);
+    SetCurrentWidget(widget(0));
 }
 
 void HomeModeProfileWidget::PlaceHint()

@@ -4,7 +4,9 @@
 // rules). Save saves the tab shown; Reset reverts all five. Leaving a tab with changes asks
 // first, also from the hint's link. A tab whose part of the profile is switched off (on the
 // General tab) has its page covered by a hint that says so, with a link to General; the tab bar
-// stays clickable. GUI thread only.
+// stays clickable. Each of the five pages is made when its tab is first shown or asked for (a
+// page not made holds no change, and what it would save is what the server holds); once made it
+// reads the store's record at once. GUI thread only.
 
 #include "widget/mixin/BorvSavable.h"
 #include "widget/tab/BorvTabWidget.h"
@@ -27,12 +29,14 @@ public:
     void Save() override;
     void SetHintPanelVisibility(bool visible, const QString &text);
 
-    // For tests and the gallery.
-    HomeModeProfileGeneral *GetGeneral() const { return m_general; }
-    HomeModeProfileRec *GetRec() const { return m_rec; }
-    HomeModeProfileNotify *GetNotify() const { return m_notify; }
-    HomeModeProfileStm *GetStream() const { return m_stream; }
-    HomeModeProfileActRule *GetActRule() const { return m_actRule; }
+    // For tests and the gallery: the page, made now when it was not.
+    HomeModeProfileGeneral *GetGeneral();
+    HomeModeProfileRec *GetRec();
+    HomeModeProfileNotify *GetNotify();
+    HomeModeProfileStm *GetStream();
+    HomeModeProfileActRule *GetActRule();
+    // Whether the page of the tab at index has been made.
+    bool IsPageBuilt(int index) const;
     BorvHintPanel *GetHint() const { return m_hint; }
 
 public slots:
@@ -46,11 +50,12 @@ protected:
 
 private:
     void PlaceHint();
-    HomeModeProfileGeneral *m_general = nullptr;
-    HomeModeProfileRec *m_rec = nullptr;
-    HomeModeProfileNotify *m_notify = nullptr;
-    HomeModeProfileStm *m_stream = nullptr;
-    HomeModeProfileActRule *m_actRule = nullptr;
-    QList<QWidget *> m_pages;
+    // The new page given the bottom bar and the store's record.
+    template <typename Page>
+    QWidget *Built(Page *page);
+    template <typename Page>
+    Page *PageAt(int index);
+
+    BorvBottomBar *m_bar = nullptr;
     BorvHintPanel *m_hint = nullptr;
 };

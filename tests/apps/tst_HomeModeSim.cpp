@@ -8,7 +8,9 @@
 // saves (weekly, one-time, nothing changed, invalid, refused) and the bottom bar per tab.
 #include <functional>
 
+#include <QListView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStackedWidget>
@@ -87,6 +89,7 @@
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/label/BorvWrapLabel.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/menu/BorvAction.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/schedule/BorvSchedulePicker.h"
@@ -171,8 +174,12 @@ private slots:
     void mapPositions();
     void devicePicker_data();
     void devicePicker();
+    void devicePickerOfManyDevices_data();
+    void devicePickerOfManyDevices();
     void profileGeneral_data();
     void profileGeneral();
+    void profilePagesMadeWhenShown_data();
+    void profilePagesMadeWhenShown();
     void profileCover();
     void notifyEvents_data();
     void notifyEvents();
@@ -1365,36 +1372,80 @@ void tst_HomeModeSim::mapPositions()
 // checked ids.
 void tst_HomeModeSim::devicePicker_data()
 {
+    QTest::addColumn<bool>("listed");  // the devices given as one list, their entries made on opening
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QList<int>>("untick");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("every device") << "-1" << QList<int>() << "3,5,9" << "-1";
-    QTest::newRow("every device, one unticked") << "-1" << QList<int>{5} << "3,9" << "3,9";
-    QTest::newRow("a list of all") << "3,5,9" << QList<int>() << "3,5,9" << "3,5,9";
-    QTest::newRow("a list") << "9,3" << QList<int>() << "3,9" << "3,9";
-    QTest::newRow("unknown ids") << "4,9" << QList<int>() << "9" << "9";
-    QTest::newRow("none") << "" << QList<int>() << "" << "";
-    QTest::newRow("junk") << "x,5,-1y" << QList<int>() << "5" << "5";
-    QTest::newRow("-1 among ids") << "-1,3" << QList<int>() << "3" << "3";
+    struct Case
+    {
+        const char *name;
+        const char *stored;
+        QList<int> untick;
+        const char *checked;
+        const char *saved;
+    };
+    const Case cases[] = {{"every device", "-1", {}, "3,5,9", "-1"},
+                          {"every device, one unticked", "-1", {5}, "3,9", "3,9"},
+                          {"a list of all", "3,5,9", {}, "3,5,9", "3,5,9"},
+                          {"a list", "9,3", {}, "3,9", "3,9"},
+                          {"unknown ids", "4,9", {}, "9", "9"},
+                          {"none", "", {}, "", ""},
+                          {"junk", "x,5,-1y", {}, "5", "5"},
+                          {"-1 among ids", "-1,3", {}, "3", "3"}};
+    for (bool listed : {false, true}) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s%s", c.name, listed ? ", listed" : "")
+                << listed << c.stored << c.untick << c.checked << c.saved;
+        }
+    }
 }
 
 void tst_HomeModeSim::devicePicker()
 {
+    QFETCH(bool, listed);
     QFETCH(QString, stored);
     QFETCH(QList<int>, untick);
     QFETCH(QString, checked);
     QFETCH(QString, saved);
     HomeModeMultiSelectField picker(nullptr);
+    picker.setFixedWidth(276);
     picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
     picker.MenuAddModeNone(StrTable::vtry_common_common_none);
     picker.MenuAddSeparator();
+    QVector<HomeModeMultiSelectField::Device> devices;
     for (int id : {3, 5, 9}) {
-        picker.MenuAddMode(id, QStringLiteral("Camera %1").arg(id));
+        devices.append({id, QStringLiteral("Camera %1").arg(id)});
+    }
+    if (listed) {
+        picker.SetDevices(devices);
+    } else {
+        for (const HomeModeMultiSelectField::Device &device : devices) {
+            picker.MenuAddMode(device.id, device.name);
+        }
     }
     picker.Setup();
     picker.SetMode(stored);
     picker.CommitChange();
+    QCOMPARE(picker.GetMenu()->GetBtnNum(), 3);
+    QCOMPARE(picker.GetMenu()->GetChkBtnList().size(), listed ? 0 : 3);
+    QVERIFY(!picker.IsDirty());
+    QCOMPARE(picker.GetDeviceCount(), 3);
+    // Before the list is opened, the field says and saves what the stored list holds.
+    const QString text = picker.text();
+    if (untick.isEmpty()) {
+        QStringList ids;
+        for (int id : picker.GetCheckedIds()) {
+            ids << QString::number(id);
+        }
+        QCOMPARE(ids.join(QLatin1Char(',')), checked);
+        QCOMPARE(picker.GetSavedModesStr(), saved);
+    }
+    // Opened, the list shows the same ticks and the field the same text.
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    QCOMPARE(picker.GetMenu()->GetModeView() != nullptr, listed);
+    QCOMPARE(picker.GetMenu()->GetBtnNum(), 3);
+    QCOMPARE(picker.text(), text);
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.IsDirty(), !untick.isEmpty());
@@ -1405,6 +1456,142 @@ void tst_HomeModeSim::devicePicker()
     QVERIFY(!picker.IsDirty());
     picker.GetMenu()->SetModeChecked(false, untick);
     QCOMPARE(picker.GetSavedModesStr(), saved);
+}
+
+// Ten thousand cameras: the opened list makes no widget per camera, and a click on a row, the
+// "all" entry and a revert tick as the entries of a short list do.
+void tst_HomeModeSim::devicePickerOfManyDevices_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("checkedAfterClick");
+    QTest::addColumn<QString>("textAfterClick");
+    QTest::newRow("every device, a row unticked") << "-1" << 4 << 9999 << "";
+    QTest::newRow("three devices, a row ticked") << "1,2,3" << 4 << 4 << "Camera 1,Camera 2,Camera 3,Camera 5";
+}
+
+void tst_HomeModeSim::devicePickerOfManyDevices()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, row);
+    QFETCH(int, checkedAfterClick);
+    QFETCH(QString, textAfterClick);
+    constexpr int kDevices = 10000;
+    HomeModeMultiSelectField picker(nullptr);
+    const auto closeMenu = qScopeGuard([&picker] { picker.setChecked(false); });
+    picker.setFixedWidth(276);
+    picker.MenuAddModeAll(StrTable::vtry_common_common_all_cameras);
+    picker.MenuAddModeNone(StrTable::vtry_common_common_none);
+    picker.MenuAddSeparator();
+    QVector<HomeModeMultiSelectField::Device> devices;
+    for (int id = 1; id <= kDevices; ++id) {
+        devices.append({id, QStringLiteral("Camera %1").arg(id)});
+    }
+    picker.SetDevices(devices);
+    picker.Setup();
+    picker.SetMode(stored);
+    picker.CommitChange();
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    BorvMultiSelectMenu *menu = picker.GetMenu();
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->findChildren<QWidget *>().size() < 50);
+    const QList<QListView *> views = menu->findChildren<QListView *>();
+    QCOMPARE(views.size(), 1);
+    QListView *view = views.first();
+    QCOMPARE(view->model()->rowCount(), kDevices);
+    // The rows in sight are the first ones, ticked as stored.
+    const QPoint rowCentre = view->visualRect(view->model()->index(row, 0)).center();
+    QVERIFY(menu->rect().contains(view->viewport()->mapTo(menu, rowCentre)));
+    const QSet<int> storedIds = stored == QLatin1String("-1") ? QSet<int>{} : QSet<int>{1, 2, 3};
+    for (int r = 0; r < 8; ++r) {
+        const bool ticked = view->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        QCOMPARE(ticked, storedIds.isEmpty() || storedIds.contains(r + 1));
+    }
+    QVERIFY(!picker.IsDirty());
+    QSignalSpy activated(&picker, &BorvMultiSelectField::SigActivated);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    QCOMPARE(activated.size(), 1);
+    QVERIFY(menu->isVisible());
+    QVERIFY(picker.IsDirty());
+    QCOMPARE(picker.GetCheckedIds().size(), checkedAfterClick);
+    QCOMPARE(picker.GetCheckedIds().contains(row + 1), !storedIds.isEmpty());
+    if (!textAfterClick.isEmpty()) {
+        QCOMPARE(picker.GetSelectedModesStr(), textAfterClick);
+        QCOMPARE(picker.GetSavedModesStr(), QStringLiteral("1,2,3,5"));
+    }
+    // "All cameras" ticks every row; a stored -1 saves as -1 again.
+    QTest::mouseClick(menu->GetAllAction(), Qt::LeftButton);
+    QCOMPARE(picker.GetCheckedIds().size(), kDevices);
+    QCOMPARE(picker.text(), StrTable::LoadStr(StrTable::vtry_common_common_all_cameras));
+    QCOMPARE(view->model()->index(row, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(picker.IsDirty(), !storedIds.isEmpty());
+    if (storedIds.isEmpty()) {
+        QCOMPARE(picker.GetSavedModesStr(), QStringLiteral("-1"));
+    }
+    // Revert goes back to the stored ticks.
+    picker.Revert();
+    QVERIFY(!picker.IsDirty());
+    QCOMPARE(picker.GetCheckedIds().size(), storedIds.isEmpty() ? kDevices : 3);
+    QCOMPARE(view->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, storedIds.isEmpty());
+    QCOMPARE(picker.GetSavedModesStr(), storedIds.isEmpty() ? QStringLiteral("-1") : QStringLiteral("1,2,3"));
+}
+
+// Opening the app makes none of the profile's pages; the Settings tab makes General, and each
+// other tab its page when chosen, which then shows the server's values, clean (nothing asks on
+// Close). (profileGeneral saves with the camera entries never made.)
+void tst_HomeModeSim::profilePagesMadeWhenShown_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("general") << 0;
+    QTest::newRow("recording") << 1;
+    QTest::newRow("notification") << 2;
+    QTest::newRow("stream profile") << 3;
+    QTest::newRow("action rules") << 4;
+}
+
+void tst_HomeModeSim::profilePagesMadeWhenShown()
+{
+    QFETCH(int, tab);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeProfileWidget *profile = app->GetProfile();
+    const auto built = [profile] {
+        QString pages;
+        for (int i = 0; i < profile->count(); ++i) {
+            pages += profile->IsPageBuilt(i) ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return pages;
+    };
+    QCOMPARE(built(), QStringLiteral("00000"));
+    ClickTab(profile);
+    QCOMPARE(built(), QStringLiteral("10000"));
+    HomeModeProfileGeneral *general = profile->GetGeneral();
+    // The cameras' list view waits for the list to be opened.
+    QVERIFY(!general->GetCameras()->GetMenu()->GetModeView());
+    QTRY_VERIFY_WITH_TIMEOUT(general->GetSwitches().at(0)->isChecked(), kWaitMs);
+    QTabBar *bar = profile->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QCOMPARE(profile->currentIndex(), tab);
+    QString expected = QStringLiteral("10000");
+    expected[tab] = QLatin1Char('1');
+    QCOMPARE(built(), expected);
+    if (tab == 3) {
+        QTRY_COMPARE_WITH_TIMEOUT(profile->GetStream()->GetBoxes().at(5)->currentIndex(), 1, kWaitMs);
+    } else if (tab == 4) {
+        QTRY_COMPARE_WITH_TIMEOUT(profile->GetActRule()->GetModel()->rowCount(), 8, kWaitMs);
+    } else if (tab == 2) {
+        QTRY_VERIFY_WITH_TIMEOUT(profile->GetNotify()->GetModel()->rowCount() > 0, kWaitMs);
+    } else if (tab == 1) {
+        QCOMPARE(profile->GetRec()->GetPicker()->ExportSchedule(),
+                 QString::fromStdString(ServerRecord(0)["rec_schedule"].asString()));
+    }
+    QVERIFY(!profile->IsDirty());
+    QVERIFY(!app->IsDirty());
+    app->SlotCheckClose();
+    QCOMPARE(VisibleBoxes().size(), 0);
 }
 
 // The profile's General tab against the simulator: a switch turned on saved (the I/O modules
@@ -1434,7 +1621,7 @@ void tst_HomeModeSim::profileGeneral()
     HomeModeProfileWidget *profile = app->GetProfile();
     HomeModeProfileGeneral *general = profile->GetGeneral();
     ClickTab(profile);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(general));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(general));
     QVERIFY(!profile->GetHint()->isVisible());
     const QList<BorvCheckBox *> switches = general->GetSwitches();
     QTRY_VERIFY_WITH_TIMEOUT(switches.at(0)->isChecked(), kWaitMs);
@@ -1574,7 +1761,7 @@ void tst_HomeModeSim::profileNotify()
     HomeModeProfileNotify *notify = profile->GetNotify();
     ClickTab(profile);
     profile->setCurrentIndex(2);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(notify));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(notify));
     QStandardItemModel *model = notify->GetModel();
     QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, kWaitMs);
     QStringList rows;
@@ -1682,7 +1869,7 @@ void tst_HomeModeSim::profileStream()
     HomeModeProfileStm *stream = profile->GetStream();
     ClickTab(profile);
     profile->setCurrentIndex(3);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(stream));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(stream));
     const QList<BorvComboBox *> boxes = stream->GetBoxes();
     auto shown = [&boxes] {
         QStringList indexes;
@@ -1772,7 +1959,7 @@ HomeModeProfileActRule *tst_HomeModeSim::OpenActRuleTab(const QString &actrules,
     const auto settled = [tab, store, listed] {
         return tab->GetModel()->rowCount() == listed + 1 && store->GetPendingCount() == 0 && !tab->IsListing();
     };
-    if (profile->currentWidget() != tab || !QTest::qWaitFor(settled, kWaitMs)) {
+    if (profile->GetPage(profile->currentIndex()) != tab || !QTest::qWaitFor(settled, kWaitMs)) {
         return nullptr;
     }
     QTest::qWait(20);
@@ -1962,7 +2149,7 @@ void tst_HomeModeSim::profileRec()
     HomeModeProfileRec *rec = profile->GetRec();
     ClickTab(profile);
     profile->setCurrentIndex(1);
-    QCOMPARE(profile->currentWidget(), static_cast<QWidget *>(rec));
+    QCOMPARE(profile->GetPage(profile->currentIndex()), static_cast<QWidget *>(rec));
     QVERIFY(!profile->GetHint()->isVisible());
     const Json::Value before = ServerRecord(0);
     const QString stored = QString::fromStdString(before["rec_schedule"].asString());
@@ -2050,7 +2237,7 @@ void tst_HomeModeSim::profileLeftWithChanges()
     ClickTab(profile);
     // The link is on the hint, over a tab whose part is off: the host's notification tab.
     profile->setCurrentIndex(link ? 2 : 3);
-    QWidget *left = profile->currentWidget();
+    QWidget *left = profile->GetPage(profile->currentIndex());
     BorvComboBox *box = stream->GetBoxes().at(0);
     QTRY_VERIFY_WITH_TIMEOUT(stream->GetBoxes().at(5)->currentIndex() == 1 && notify->GetModel()->rowCount() > 0,
                              kWaitMs);
@@ -2070,15 +2257,15 @@ void tst_HomeModeSim::profileLeftWithChanges()
     }
     const QList<BorvMsgWidget *> boxes = VisibleBoxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(profile->currentWidget(), left);
+    QCOMPARE(profile->GetPage(profile->currentIndex()), left);
     boxes.first()->GetButton(MSG_BUTTON_ID(answer))->click();
     if (answer == MSG_BTN_NO) {
-        QCOMPARE(profile->currentWidget(), left);
+        QCOMPARE(profile->GetPage(profile->currentIndex()), left);
         QCOMPARE(box->currentIndex(), 2);
         QVERIFY(stream->IsDirty());
         return;
     }
-    QCOMPARE(profile->currentWidget(), target);
+    QCOMPARE(profile->GetPage(profile->currentIndex()), target);
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(sms->data(Qt::DisplayRole).toBool(), false);
     QVERIFY(!profile->IsDirty());

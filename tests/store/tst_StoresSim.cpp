@@ -2,6 +2,7 @@
 // privileges, time zone and clock, recording-server list, add-on app states, network list,
 // e-map and sort settings; push-driven updates through the push websocket; no secret of a
 // recording server in the journal.
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private slots:
     void pushDrivenUpdates();
     void posDevicesFollowTheAddOn_data();
     void posDevicesFollowTheAddOn();
+    void cameraListReadOnTheReplyThread();
 
 private:
     QString SignIn(const QString &account);
@@ -501,6 +503,68 @@ void tst_StoresSim::posDevicesFollowTheAddOn()
     QVERIFY(sources->GetAllPosInfo().isEmpty());
     QVERIFY(sources->GetLocalSrc().posDevices.isEmpty());
     QCOMPARE(sources->GetPosInfo(0, 31, 0).id, 0);
+}
+
+// The camera list's reply is read on the reply thread, never on the GUI thread, and the lists
+// hold what the same reply read here gives: the same cameras in the same order, in the set of
+// all servers and in the host's, the deleted ones apart; a second load replaces the first.
+void tst_StoresSim::cameraListReadOnTheReplyThread()
+{
+    SignIn(QStringLiteral("admin"));
+    LoadSessionAndUser();
+    QThread *gui = QThread::currentThread();
+    QAtomicInt onGui;
+    QAtomicInt elsewhere;
+    BorvSrcList::SetCamReadHook([gui, &onGui, &elsewhere] {
+        (QThread::currentThread() == gui ? onGui : elsewhere).ref();
+    });
+    const auto unhook = qScopeGuard([] { BorvSrcList::SetCamReadHook({}); });
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    const auto shown = [](const QList<BorvDevInfo> &list) {
+        QStringList rows;
+        for (const BorvDevInfo &dev : list) {
+            rows << QStringLiteral("%1:%2:%3:%4").arg(dev.crvId).arg(dev.id).arg(dev.name, dev.host);
+        }
+        return rows;
+    };
+    QStringList loaded[4];
+    for (int round = 0; round < 2; ++round) {
+        QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+        const QList<int> ids = sources->LoadSrcList();
+        const auto answered = [&removed, &ids] {
+            QSet<int> done;
+            for (const QList<QVariant> &args : removed) {
+                done.insert(args.at(0).toInt());
+            }
+            return std::all_of(ids.begin(), ids.end(), [&done](int id) { return id <= 0 || done.contains(id); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(), kWaitMs);
+        const QStringList now[4] = {shown(sources->GetAllServerSrc().cameras), shown(sources->GetLocalSrc().cameras),
+                                    shown(sources->GetAllServerSrc().deletedCameras),
+                                    shown(sources->GetLocalSrc().deletedCameras)};
+        QVERIFY(!now[0].isEmpty());
+        for (int i = 0; i < 4; ++i) {
+            if (round == 1) {
+                QCOMPARE(now[i], loaded[i]);
+            }
+            loaded[i] = now[i];
+        }
+    }
+    QCOMPARE(onGui.loadAcquire(), 0);
+    QCOMPARE(elsewhere.loadAcquire(), 2);
+    // The same reply read on this thread, as a push or a caller's own data are.
+    ReplyCatcher reply;
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, BorvSrcList::CamListParams(),
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ReplyCatcher>(&reply, &ReplyCatcher::Back)));
+    QTRY_VERIFY_WITH_TIMEOUT(reply.answered, kWaitMs);
+    QVERIFY(reply.ok);
+    sources->UpdateCamList(reply.data, true);
+    QCOMPARE(onGui.loadAcquire(), 1);
+    QCOMPARE(shown(sources->GetAllServerSrc().cameras), loaded[0]);
+    QCOMPARE(shown(sources->GetLocalSrc().cameras), loaded[1]);
+    QCOMPARE(shown(sources->GetAllServerSrc().deletedCameras), loaded[2]);
+    QCOMPARE(shown(sources->GetLocalSrc().deletedCameras), loaded[3]);
 }
 
 QTEST_MAIN(tst_StoresSim)

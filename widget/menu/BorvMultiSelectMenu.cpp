@@ -2,9 +2,13 @@
 
 #include <QButtonGroup>
 #include <QLayout>
+#include <QScrollBar>
 
 #include "skin/Skin.h"
 #include "widget/button/MultiSelectModeBtn.h"
+#include "widget/scroll/BorvScrollArea.h"
+#include "widget/menu/BorvMultiSelectModel.h"
+#include "widget/menu/BorvMultiSelectView.h"
 #include "widget/mixin/BorvSignalBlocker.h"
 
 BorvMultiSelectMenu::BorvMultiSelectMenu(QWidget *field) : BorvContextMenu(field, ITEM_FILL_WIDTH)
@@ -74,8 +78,49 @@ void BorvMultiSelectMenu::AddModeCustom(StrTable::StringID id, QSet<int> modes)
     AddWidget(entry);
 }
 
+void BorvMultiSelectMenu::SetModeModel(BorvMultiSelectModel *model)
+{
+    m_model = model;
+    SetEntryMaker([this] { MakeModeView(); });
+}
+
+void BorvMultiSelectMenu::MakeModeView()
+{
+    // Asking for the column runs the entry maker, which comes back here.
+    QWidget *column = GetItemColumn();
+    if (!m_model || m_view) {
+        return;
+    }
+    m_view = new BorvMultiSelectView(column, m_model);
+    m_view->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_MULTI_SELECT_FIELD,
+                                                    SKIN_BORV_MULTI_SELECT_FIELD::EL_FILTER_MODE_W));
+    connect(m_view, &BorvMultiSelectView::SigRowToggled, this, &BorvMultiSelectMenu::SigClick);
+    // The column scrolls the rows under a still pointer.
+    connect(GetScrollArea()->verticalScrollBar(), &QAbstractSlider::valueChanged, m_view,
+            &BorvMultiSelectView::RefreshHover);
+    AddWidget(m_view);
+}
+
+BorvMultiSelectModel *BorvMultiSelectMenu::GetModeModel() const
+{
+    return m_model;
+}
+
+BorvMultiSelectView *BorvMultiSelectMenu::GetModeView() const
+{
+    return m_view;
+}
+
+int BorvMultiSelectMenu::GetBtnNum() const
+{
+    return m_modeCount + (m_model ? m_model->rowCount() : 0);
+}
+
 QList<int> BorvMultiSelectMenu::GetMode(bool excludeHidden) const
 {
+    if (m_model) {
+        return m_model->CheckedModes();
+    }
     QList<int> modes;
     for (MultiSelectModeBtn *button : m_modeButtons) {
         if (button->isChecked() && !(excludeHidden && button->isHidden())) {
@@ -87,6 +132,9 @@ QList<int> BorvMultiSelectMenu::GetMode(bool excludeHidden) const
 
 QStringList BorvMultiSelectMenu::GetModeStrList(bool excludeHidden) const
 {
+    if (m_model) {
+        return m_model->CheckedTexts();
+    }
     QStringList texts;
     for (MultiSelectModeBtn *button : m_modeButtons) {
         if (button->isChecked() && !(excludeHidden && button->isHidden())) {
@@ -103,6 +151,9 @@ QString BorvMultiSelectMenu::GetModeStr(bool excludeHidden) const
 
 int BorvMultiSelectMenu::GetAllModeCnt(bool excludeHidden) const
 {
+    if (m_model) {
+        return m_model->rowCount();
+    }
     int count = 0;
     for (MultiSelectModeBtn *button : m_modeButtons) {
         count += (excludeHidden && button->isHidden()) ? 0 : 1;
@@ -123,17 +174,26 @@ void BorvMultiSelectMenu::UpdateMode()
 
 void BorvMultiSelectMenu::ResetMode()
 {
+    // Looked up by hash: a list of ten thousand devices against its own ten thousand ids.
+    const QSet<int> origin(m_originModes.begin(), m_originModes.end());
+    if (m_model) {
+        m_model->CheckOnly(origin);
+    }
     for (MultiSelectModeBtn *button : m_modeButtons) {
         BorvSignalBlocker blocker(button);
-        button->setChecked(m_originModes.contains(button->GetMode()));
+        button->setChecked(origin.contains(button->GetMode()));
     }
     emit SigClick();
 }
 
 bool BorvMultiSelectMenu::IsDirty() const
 {
+    const QSet<int> origin(m_originModes.begin(), m_originModes.end());
+    if (m_model && !m_model->IsCheckedExactly(origin)) {
+        return true;
+    }
     for (MultiSelectModeBtn *button : m_modeButtons) {
-        if (button->isChecked() != m_originModes.contains(button->GetMode())) {
+        if (button->isChecked() != origin.contains(button->GetMode())) {
             return true;
         }
     }
@@ -142,6 +202,9 @@ bool BorvMultiSelectMenu::IsDirty() const
 
 void BorvMultiSelectMenu::TickAll(bool ticked)
 {
+    if (m_model) {
+        m_model->CheckAll(ticked);
+    }
     for (MultiSelectModeBtn *button : m_modeButtons) {
         BorvSignalBlocker blocker(button);
         button->setChecked(ticked);
@@ -160,6 +223,12 @@ void BorvMultiSelectMenu::SelNoneMode()
 
 void BorvMultiSelectMenu::SelFirstMode()
 {
+    if (m_model && m_model->rowCount() > 0) {
+        TickAll(false);
+        m_model->SetRowChecked(0, true);
+        emit SigClick();
+        return;
+    }
     if (m_modeButtons.isEmpty()) {
         return;
     }
@@ -178,6 +247,10 @@ void BorvMultiSelectMenu::SetModeEnable(bool enabled, QList<int> modes)
 
 void BorvMultiSelectMenu::SetModeChecked(bool checked, QList<int> modes)
 {
+    // The rows' ticks are announced once, where each entry announces its own.
+    if (m_model && m_model->SetModesChecked(checked, modes)) {
+        emit SigClick();
+    }
     for (MultiSelectModeBtn *button : m_modeButtons) {
         if (modes.contains(button->GetMode())) {
             button->setChecked(checked);
@@ -252,7 +325,10 @@ void BorvMultiSelectMenu::RetranslateUi()
 
 void BorvMultiSelectMenu::SlotBtnChecked(bool blToggled)
 {
-    if (m_modeCount != 0) {
+    if (blToggled) {
+        MakeModeView();
+    }
+    if (GetBtnNum() != 0) {
         setVisible(blToggled);
     }
 }
@@ -272,6 +348,9 @@ void BorvMultiSelectMenu::SlotClickModeNone()
 void BorvMultiSelectMenu::SlotClickCustomAction()
 {
     const QSet<int> modes = m_customActions.value(qobject_cast<BorvAction *>(sender()));
+    if (m_model) {
+        m_model->CheckOnly(modes);
+    }
     QList<int> values = m_buttonsByMode.keys();
     for (int value : values) {
         MultiSelectModeBtn *button = m_buttonsByMode.value(value);
