@@ -3,6 +3,7 @@
 // Reset, condition values, the all/none/custom entries, hidden entries, sorting, opening only
 // with mode entries, legal state and its tip, and names escaped in tooltips.
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/menu/BorvAction.h"
 #include "widget/menu/BorvMultiSelectMenu.h"
+#include "widget/menu/BorvMultiSelectModel.h"
 
 namespace {
 
@@ -284,6 +286,51 @@ private slots:
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->GetMenu()->isHidden());
         QCOMPARE(hidden.count(), 1);
+    }
+
+    // A window that goes while the field's list is open (closed by a push, a sign-out) takes the
+    // field and its list with it; the list's hiding must not reach the field being deleted.
+    void deletedWhileOpen_data()
+    {
+        QTest::addColumn<bool>("asRows");
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("entries") << false << false;
+        QTest::newRow("rows of a model") << true << false;
+        QTest::newRow("entries, the field a window of its own") << false << true;
+        QTest::newRow("rows of a model, the field a window of its own") << true << true;
+    }
+
+    void deletedWhileOpen()
+    {
+        QFETCH(bool, asRows);
+        QFETCH(bool, ownWindow);
+        auto *window = ownWindow ? nullptr : new QWidget;
+        auto *field = new BorvMultiSelectField(window);
+        if (window) {
+            window->resize(400, 300);
+            field->setGeometry(10, 10, 200, 28);
+        } else {
+            field->setFixedWidth(200);
+        }
+        field->MenuAddModeAll(StrTable::vtry_common_common_all);
+        if (asRows) {
+            auto *model = new BorvMultiSelectModel(field);
+            model->SetEntries({{1, QStringLiteral("Lobby")}, {2, QStringLiteral("Dock")}});
+            field->GetMenu()->SetModeModel(model);
+        } else {
+            AddModes(*field);
+        }
+        field->Setup();
+        QWidget *top = window ? window : field;
+        top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QPointer<BorvMultiSelectMenu> menu = field->GetMenu();
+        QVERIFY(menu && menu->isVisible());
+        delete top;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!menu || menu->isHidden());
     }
 
     void legalAndEscapedNames()

@@ -53,6 +53,10 @@ BorvMultiSelectField::BorvMultiSelectField(QWidget *parent, bool excludeHidden)
 BorvMultiSelectField::~BorvMultiSelectField()
 {
     if (m_menu) {
+        // Closed while this field is whole: a field that is a window of its own hides as its
+        // base goes, and the open list would then turn to a button that is half gone.
+        m_menu->disconnect(this);
+        m_menu->hide();
         m_menu->deleteLater();
     }
 }
