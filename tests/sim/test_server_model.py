@@ -317,6 +317,22 @@ class ModelTest(AioHTTPTestCase):
         self.assertFalse((await self.ok("BORV.Vantory.AddOns", "GetAppsStatus"))["appsStatus"]["Transactions"])
 
 
+    async def test_the_source_list_of_a_developer_run_names_each_camera_of_a_server_once(self):
+        # A developer run lists the smart-search cameras too; none of them may take a name that
+        # another camera of its server has (home mode's device picker listed "Front Intercom" twice).
+        resp = await self.client.post("/__sim/smartsearch", data=json.dumps({"sources": True}))
+        self.assertEqual(resp.status, 200)
+        source = await self.ok("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True, start=0, limit=0)
+        names = {}
+        for camera in source["cameras"]:
+            if camera.get("deleted"):
+                continue
+            names.setdefault(camera.get("ownerCrvId", 0), []).append(camera["name"])
+        self.assertIn("Atrium Fisheye", names[0])
+        for server, listed in names.items():
+            with self.subTest(server=server):
+                self.assertEqual(sorted(n for n in set(listed) if listed.count(n) > 1), [])
+
 class FixtureTest(AioHTTPTestCase):
     """The fixture files as the seed of one server: they agree, and a folder that does not is
     named by the check."""

@@ -5,11 +5,11 @@ extras ("CamExtraSettingsLoad"):
                           regions, one of each view type (0 region, 1 panorama, 2 double panorama,
                           3 triple view, 4 quad view), region ids 1 to 5
     702 "Yard Fisheye"    a fisheye camera without regions
-    703 "Front Intercom"  an intercom (deviceType 128)
     704 "Side Gate"       disconnected (camStatus 3)
     705 "Live Only"       live view only (privilege 1): not offered for searching
     706 "Aisle Search"    a plain camera with the recordings below
-With the fixture's own cameras (camera 3 disabled, generated deleted cameras, the mounted set
+With the fixture's own cameras (camera 3 disabled, camera 9 "Front Intercom" the intercom
+(deviceType 128), generated deleted cameras, the mounted set
 "Archive 2023") the box meets every kind of row. The users without downloads ("no-download",
 operation 3) and without locking recordings ("no-recording-lock", operation 4) are in
 data/seed_accounts.json. Locking the recordings of the day lists is handlers/recording_list.py's,
@@ -56,7 +56,6 @@ REGION_TYPES = ("North", "Panorama", "Double Panorama", "Triple View", "Quad Vie
 CAMERAS = [
     {"id": 701, "name": "Atrium Fisheye", "deviceType": 8, "stmFisheyeType": 1},
     {"id": 702, "name": "Yard Fisheye", "deviceType": 8, "stmFisheyeType": 1},
-    {"id": 703, "name": "Front Intercom", "deviceType": 128},
     {"id": 704, "name": "Side Gate", "camStatus": 3},
     {"id": 705, "name": "Live Only", "privilege": 1},
     {"id": 706, "name": "Aisle Search"},
