@@ -47,7 +47,7 @@ class CameraAddTest(AioHTTPTestCase):
                                blGetSortInfo=True, UserId=await self.user_id())
 
     async def user_id(self):
-        return 1024  # admin (users.json)
+        return 1024  # admin (seed_accounts.json)
 
     async def test_list_every_state(self):
         await self.control({"varied": True})
