@@ -148,24 +148,10 @@ void DetectionSourcePage::SlotCheckDirty()
 {
     if (!m_loaded)
         return;
-    if (!isVisible()) {
-        // Left with its change discarded: the hint it gave goes with the change.
-        if (m_hintShown && !IsDirty()) {
-            m_hintShown = false;
-            emit SigSetStatusWidget(3, QString(), 0, 0);
-        }
-        return;
-    }
-    Validate();
-    m_hintShown = true;
-    if (!IsLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
-    } else if (IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0, 0);
-    } else {
-        m_hintShown = false;
-        emit SigSetStatusWidget(3, QString(), 0, 0);
-    }
+    EventDetectionSave::UpdateHint(this, [this] {
+        Validate();
+        return IsLegal();
+    }, &m_hintShown);
 }
 
 // ---- Saving ----------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// What the Save of every event detection page shares: the checks that come first, each saying why
+// What the Save of every event detection page shares (and the hint a page gives as it changes): the checks that come first, each saying why
 // nothing goes out in the page's status bar ("forminvalid" for invalid fields, "setting_nochange"
 // for unchanged ones), the detection player's level bar stopped and "Saving..." shown; then one
 // "BORV.Vantory.Camera.Event" save request in flight per page, a new one aborting the last. The
@@ -42,6 +42,32 @@ public:
             player->StopLevelBar();
         emit page->SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
         return true;
+    }
+
+    // The page's hint in the window's status line after a change of its controls: while the page
+    // is shown, "forminvalid" for invalid input (legal() is the page's own check, asked only
+    // then) or "save_to_obain_new_status" for a change, else none; once the page was left, the
+    // hint it gave goes when its change was discarded. *shown tells whether its hint is up.
+    template <class Page, class Legal>
+    static void UpdateHint(Page *page, Legal legal, bool *shown)
+    {
+        if (!page->isVisible()) {
+            if (*shown && !page->IsDirty()) {
+                *shown = false;
+                emit page->SigSetStatusWidget(3, QString(), 0, 0);
+            }
+            return;
+        }
+        *shown = true;
+        if (!legal()) {
+            emit page->SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 0, 0);
+        } else if (page->IsDirty()) {
+            emit page->SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0,
+                                          0);
+        } else {
+            *shown = false;
+            emit page->SigSetStatusWidget(3, QString(), 0, 0);
+        }
     }
 
     // Sends method of "BORV.Vantory.Camera.Event" v1 to serverId with params, answered by done;
