@@ -395,7 +395,9 @@ void tst_ActRuleAppSim::longNameCostsLittle()
         longest = qMax(longest, list->GetModel()->index(row, 0).data(ACTRULE_ROLE_NAME).toString().size());
     }
     QCOMPARE(longest, ActRuleListWidget::kMaxNameChars);
-    QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+    if (PeakMemory::PeaksComparable()) {
+        QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+    }
 }
 
 void tst_ActRuleAppSim::fieldSetContentMadeInPlace_data()

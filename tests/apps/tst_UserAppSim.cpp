@@ -283,7 +283,9 @@ void tst_UserAppSim::longNameCostsLittle()
         longest = qMax(longest, m_app->GetController()->GetUser(row).Name().size());
     }
     QCOMPARE(longest, UserController::kMaxTextBytes);
-    QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+    if (PeakMemory::PeaksComparable()) {
+        QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+    }
 }
 
 void tst_UserAppSim::recordsMadeOnTheParseThread_data()

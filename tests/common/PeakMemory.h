@@ -44,4 +44,22 @@ inline bool Reset()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
+// False in a build with the address sanitizer: it keeps freed blocks in a quarantine (256 MB by
+// default) before they go back, so a peak there holds memory the work already let go of. A bound
+// on a peak is checked only where this is true.
+inline constexpr bool PeaksComparable()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
 }  // namespace PeakMemory
