@@ -726,9 +726,10 @@ void WindowMgr::CloseApp(BorvAppWindow *app)
         UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(nullptr);
     }
     // What the window held (a large reply's records and rows) is freed by its deferred deletion:
-    // the heap gives it back once that is quiet (the settled round), instead of keeping it for
+    // the heap gives it back once that is quiet (the settled round alone: a round now would free
+    // nothing yet and contend with the next window's construction), instead of keeping it for
     // the next window's allocations.
-    ProcessMemory::GiveBack();
+    ProcessMemory::GiveBackWhenSettled();
 }
 
 void WindowMgr::CloseAllApp(const QList<int> &except)

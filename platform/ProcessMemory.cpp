@@ -110,6 +110,19 @@ void ProcessMemory::GiveBack()
     }
 }
 
+void ProcessMemory::GiveBackWhenSettled()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        return;
+    }
+    if (QThread::currentThread() == app->thread()) {
+        ProcessMemoryFile::RestartSettleTimer();
+    } else {
+        QMetaObject::invokeMethod(app, [] { ProcessMemoryFile::RestartSettleTimer(); }, Qt::QueuedConnection);
+    }
+}
+
 void ProcessMemory::GiveBackThen(QObject *context, std::function<void()> then)
 {
     QCoreApplication *app = QCoreApplication::instance();

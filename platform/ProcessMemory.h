@@ -14,6 +14,9 @@
 // when no request came for kSettleMs: a player's engine, its connection and its widgets' pictures
 // are freed by threads and deferred deletions after its stop is reported, and a burst of stops
 // (a layout change) ends before what the last of them frees is free.
+// GiveBackWhenSettled() asks for the settled round alone: for what deferred deletions will free
+// (a closed window), where a round at once would free nothing yet and take the arenas' locks
+// from a worker while the next window is being built.
 // GiveBackThen(context, then) is for work that should start on a heap that has given back what
 // was freed before it (a layout's new players after the old ones went): a round of its own, and
 // `then` afterwards on the application's thread, unless `context` went meanwhile.
@@ -52,6 +55,7 @@ public:
     static void Configure();
     static void EndStartUp();
     static void GiveBack();
+    static void GiveBackWhenSettled();
     static void GiveBackThen(QObject *context, std::function<void()> then);
     // Bytes the heap holds for the program (in use, in its arenas and mapped on their own).
     static long long HeapInUse();

@@ -7,6 +7,7 @@
 
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
+#include "widget/label/TextAdvanceCache.h"
 
 PrivilegeFormDelegate::PrivilegeFormDelegate(QTableView *view, QObject *parent) : BorvGridDelegate(view, parent)
 {
@@ -70,6 +71,8 @@ int PrivilegeFormDelegate::NameWidth(const QModelIndex &index) const
     if (!pixmap.isNull()) {
         width += int(pixmap.width() / pixmap.devicePixelRatioF()) + kIconGap;
     }
-    const QFontMetricsF metrics(m_pTableView ? m_pTableView->font() : QFont());
-    return width + qCeil(metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+    // Kept for the program: the camera section measures the same thousands of names at every
+    // opening of a profile.
+    return width + qCeil(TextAdvanceCache::Advance(m_pTableView ? m_pTableView->font() : QFont(),
+                                                   index.data(Qt::DisplayRole).toString()));
 }

@@ -104,13 +104,13 @@ void TimelineWidget::InitUi()
     const QSize least =
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE);
     setMinimumSize(least);
+    // The left column keeps the height it has in a window of the least size: a window fitted to
+    // a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open.
+    m_LeftScroll = new QScrollArea(GetContent());
     InitLeftPanel();
     m_Cells.reset(new TlCellGrid(GetContent()));
     m_Days = new TlDayLoader(m_Cells.get(), m_FilterPanel, m_PlaybackPanel->GetDatePicker(), this);
     m_Timeline = new TlTimelinePanel(GetContent(), m_Cells.get(), m_Days, m_FilterPanel);
-    // The left column keeps the height it has in a window of the least size: a window fitted to
-    // a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open.
-    m_LeftScroll = new QScrollArea(GetContent());
     m_LeftScroll->setObjectName(QStringLiteral("TimelineLeftScroll"));
     m_LeftScroll->setFrameShape(QFrame::NoFrame);
     m_LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,7 +118,6 @@ void TimelineWidget::InitUi()
     m_LeftScroll->setFixedWidth(m_LeftPanel->width());
     m_LeftScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     m_LeftPanel->setMinimumHeight(least.height() - GetHeader()->minimumHeight());
-    m_LeftScroll->setWidget(m_LeftPanel);
     // Wider by the scroll bar while it shows, so that it covers none of the column.
     QScrollBar *bar = m_LeftScroll->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
@@ -135,8 +134,11 @@ void TimelineWidget::InitUi()
 
 void TimelineWidget::InitLeftPanel()
 {
-    m_LeftPanel = new QWidget(GetContent());
+    // Put in the scroll area while it is empty: moving a built panel there restyles every widget
+    // of it again (half the window's construction).
+    m_LeftPanel = new QWidget;
     m_LeftPanel->setObjectName(QStringLiteral("TimelineLeftPanel"));
+    m_LeftScroll->setWidget(m_LeftPanel);
     m_LeftPanel->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_TIMELINE::LEFT_PANEL_W));
     m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     auto *grid = new QGridLayout(m_LeftPanel);

@@ -129,20 +129,43 @@ void ReleaseOffThread(QSharedPointer<const Json::Value> &reply)
 // to be gathered at the next large allocation, another 30-40 ms): the rows leave the model in one
 // removal, are deleted on a pool thread, and the memory is given back from there. A row out of its
 // model is plain data, and its records' shared parts count references atomically.
-void ClearOffThread(QStandardItemModel *model)
+void TakeRows(QStandardItemModel *model, QList<QStandardItem *> &rows)
 {
-    QList<QStandardItem *> rows;
     while (model->columnCount() > 0) {
         rows.append(model->takeColumn(model->columnCount() - 1));
     }
     model->clear();
+}
+
+std::function<void(const QList<QStandardItem *> &)> &ReplacedRowsSink()
+{
+    static std::function<void(const QList<QStandardItem *> &)> sink;
+    return sink;
+}
+
+// A load's old rows go only once its new ones are in: deleted by a pool thread while this
+// thread made the new ones, the two threads' turns on the allocator's lists made the fill two
+// to three times as long.
+void DeleteOffThread(const QList<QStandardItem *> &rows)
+{
     if (rows.isEmpty()) {
+        return;
+    }
+    if (ReplacedRowsSink()) {
+        ReplacedRowsSink()(rows);
         return;
     }
     QThreadPool::globalInstance()->start([rows]() {
         qDeleteAll(rows);
         ProcessMemory::GiveBack();
     });
+}
+
+void ClearOffThread(QStandardItemModel *model)
+{
+    QList<QStandardItem *> rows;
+    TakeRows(model, rows);
+    DeleteOffThread(rows);
 }
 
 std::string Joined(const QStringList &texts)
@@ -339,10 +362,11 @@ QVector<QVector<int>> UserController::CountCategories(const Json::Value &catogIn
 }
 
 namespace UserControllerFile {
-// The record with each text member longer than kMaxTextBytes cut to its first characters (names
-// and descriptions are far shorter on every server): a name of megabytes would cost its size
-// many times over in the rows' texts and their layout. A copy only when one is that long.
-Json::Value WithTextsBounded(const Json::Value &item)
+// The record's value for its row, each text member longer than kMaxTextBytes cut to its first
+// characters (names and descriptions are far shorter on every server): a name of megabytes
+// would cost its size many times over in the rows' texts and their layout. The record is copied
+// only when one is that long (a copy of every record cost as much as its conversion).
+QVariant RecordWithTextsBounded(const Json::Value &item)
 {
     const char *begin = nullptr;
     const char *end = nullptr;
@@ -351,7 +375,7 @@ Json::Value WithTextsBounded(const Json::Value &item)
         anyLong = it->isString() && it->getString(&begin, &end) && end - begin > UserController::kMaxTextBytes;
     }
     if (!anyLong) {
-        return item;
+        return VTRYJson::ToQVariant(item);
     }
     Json::Value bounded(Json::objectValue);
     for (auto it = item.begin(); it != item.end(); ++it) {
@@ -366,7 +390,7 @@ Json::Value WithTextsBounded(const Json::Value &item)
             bounded[it.name()] = *it;
         }
     }
-    return bounded;
+    return VTRYJson::ToQVariant(bounded);
 }
 
 const char *const kListNames[3] = {"Account", "Group", "ProfList"};
@@ -419,7 +443,7 @@ QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
     records.reserve(size);
     for (int i = 0; i < size; ++i) {
         const Json::Value &item = items[Json::ArrayIndex(i)];
-        records.append(item.isObject() ? VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item))
+        records.append(item.isObject() ? UserControllerFile::RecordWithTextsBounded(item)
                                        : QVariant());
     }
     return records;
@@ -427,8 +451,15 @@ QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
 
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
 {
-    ClearOffThread(model);
+    QList<QStandardItem *> old;
+    UserControllerFile::TakeRows(model, old);
     AppendRows(model, items, 0, INT_MAX, withId);
+    UserControllerFile::DeleteOffThread(old);
+}
+
+void UserController::SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink)
+{
+    UserControllerFile::ReplacedRowsSink() = std::move(sink);
 }
 
 int UserController::AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count,
@@ -455,7 +486,7 @@ int UserController::AppendRows(QStandardItemModel *model, const Json::Value &ite
         QStandardItem *row = prototype ? prototype->clone() : new QStandardItem;
         const QVariant record = records && next < records->size()
                                     ? records->at(next)
-                                    : VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item));
+                                    : UserControllerFile::RecordWithTextsBounded(item);
         row->setData(record, ROLE_RECORD);
         if (withId) {
             row->setData(UserData(record).Id(), ROLE_USER_ID);
@@ -482,10 +513,17 @@ void UserController::ApplyEnumFlags(const Json::Value &data)
 void UserController::ApplyEnum(const Json::Value &data)
 {
     StopFill();
-    FillRows(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
-    FillRows(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
-    FillRows(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
+    QList<QStandardItem *> old;
+    QStandardItemModel *const models[] = {m_userModel, m_groupModel, m_profileModel};
+    for (QStandardItemModel *model : models) {
+        UserControllerFile::TakeRows(model, old);
+    }
+    for (int list = 0; list < 3; ++list) {
+        AppendRows(models[list], VTRYJson::MemberOrNull(data, UserControllerFile::kListNames[list]), 0, INT_MAX,
+                   list == 0);
+    }
     ApplyEnumFlags(data);
+    UserControllerFile::DeleteOffThread(old);
 }
 
 void UserController::ApplyEnumInSteps(QSharedPointer<const Json::Value> data)
@@ -493,9 +531,10 @@ void UserController::ApplyEnumInSteps(QSharedPointer<const Json::Value> data)
     // A fill still running belongs to an older reply: its rows go with the models' clearing,
     // so the lists never hold rows of two replies.
     StopFill();
-    ClearOffThread(m_userModel);
-    ClearOffThread(m_groupModel);
-    ClearOffThread(m_profileModel);
+    QList<QStandardItem *> old;
+    for (QStandardItemModel *model : {m_userModel, m_groupModel, m_profileModel}) {
+        UserControllerFile::TakeRows(model, old);
+    }
     ApplyEnumFlags(*data);
     m_fillReply = data;
     // The records made on the parse thread for this reply, if it was the one being delivered.
@@ -505,6 +544,7 @@ void UserController::ApplyEnumInSteps(QSharedPointer<const Json::Value> data)
     }
     // The first rows in the reply's own turn: a list of up to kFillStepRows is done at once.
     SlotFillStep();
+    UserControllerFile::DeleteOffThread(old);
 }
 
 bool UserController::IsFilling() const

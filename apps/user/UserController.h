@@ -29,6 +29,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,9 @@ public:
     // most kMaxRows: the object (each text member cut to kMaxTextBytes) under ROLE_RECORD and,
     // withId, its id under ROLE_USER_ID.
     static void FillRows(QStandardItemModel *model, const Json::Value &items, bool withId);
+    // Tests: what takes the rows a load replaced (and owns them) in place of a pool thread that
+    // deletes them; null: the pool thread.
+    static void SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records

@@ -63,9 +63,8 @@ IdleTaskScheduler *IdleTaskScheduler::GetInstance()
     return s_instance;
 }
 
-void IdleTaskScheduler::HandleEvent(QEvent *event)
+void IdleTaskScheduler::HandleInput(QEvent::Type type)
 {
-    const QEvent::Type type = event->type();
     if (IsMouseEvent(type)) {
         const qint64 now = m_clock->NowMs();
         if (now - m_lastMouseCount < kGuardMs) {

@@ -11,6 +11,7 @@
 // them, and may restart the clock or add and remove tasks. GUI thread only.
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -22,7 +23,6 @@
 #include "desktop/idle/IdleClock.h"
 
 class IdleTask;
-class QEvent;
 class QTimer;
 
 class IdleTaskScheduler : public QObject
@@ -38,8 +38,16 @@ public:
     // The scheduler of the main dialog; null before it is made and after it is gone.
     static IdleTaskScheduler *GetInstance();
 
-    // Every event delivered to a widget: a type test and a guard check, nothing more for others.
-    void HandleEvent(QEvent *event);
+    // Every event delivered to a widget: a type test in the caller (no call for the paints,
+    // moves and timers that are most events), then a guard check for input.
+    void HandleEvent(QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove || type == QEvent::KeyPress) {
+            HandleInput(type);
+        }
+    }
     void RestartIdleTimer();
     // Replaces a task of that name; the scheduler owns the task.
     void UpdateTask(const QString &name, IdleTask *task);
@@ -61,6 +69,8 @@ public slots:
     void SlotWakeUp();
 
 private:
+    // A mouse press, release, double click or move, or a key press.
+    void HandleInput(QEvent::Type type);
     QList<QPointer<IdleTask>> Tasks() const;
     bool IsLive(const QPointer<IdleTask> &task) const;
 

@@ -108,6 +108,7 @@ private slots:
     void skinImagesLookAsTheirSheets();
     void sidePanelsOpenWithTheWindow_data();
     void sidePanelsOpenWithTheWindow();
+    void leftColumnStyledOnce();
     void playbackButtonsMadeLate_data();
     void playbackButtonsMadeLate();
     void hoverPartsMadeLate_data();
@@ -1159,6 +1160,47 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
     // The column scrolls only in a window lower than its least size.
     QCOMPARE(window->GetLeftPanel()->height() > window->GetLeftPanel()->parentWidget()->height(),
              window->height() < least);
+}
+
+namespace TimelineSimFile {
+// Counts the style changes sent to widgets that already hold widgets: one that is moved under
+// another styled parent once built takes its style again, its whole tree with it (a widget is
+// given its style as it is made, before it has any part).
+class StyleChangeCount : public QObject
+{
+public:
+    QHash<QObject *, int> counts;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType() &&
+            watched->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            ++counts[watched];
+        }
+        return false;
+    }
+};
+}  // namespace TimelineSimFile
+
+void TestTimelineSim::leftColumnStyledOnce()
+{
+    // The column is made inside its scroll area: none of its buttons, fields and panels takes
+    // its style again by a move there once built (it was half the window's construction).
+    TimelineSimFile::StyleChangeCount changes;
+    qApp->installEventFilter(&changes);
+    std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+    qApp->removeEventFilter(&changes);
+    auto *column = window->findChild<QWidget *>(QStringLiteral("TimelineLeftPanel"));
+    QVERIFY(column);
+    const QList<QWidget *> parts = column->findChildren<QWidget *>();
+    QVERIFY(parts.size() > 20);
+    QStringList restyled;
+    for (QWidget *part : parts) {
+        if (changes.counts.value(part) > 0) {
+            restyled << QStringLiteral("%1 %2").arg(part->metaObject()->className(), part->objectName());
+        }
+    }
+    QVERIFY2(restyled.isEmpty(), qPrintable(restyled.join(QStringLiteral(", "))));
 }
 
 void TestTimelineSim::playbackButtonsMadeLate_data()

@@ -3,7 +3,8 @@
 // plain join of name and time stamp would mix up, and two servers) and picture fitting, the
 // request parameters of profiles and the category counts, the escaped conflict question, the
 // default pictures, the password pair (rules, placeholder, dummy mode, revert), and the account
-// form's language (either form of a stored code shown, an unchanged code saved as it came).
+// form's language (either form of a stored code shown, an unchanged code saved as it came), and
+// the rows a load replaces given away only once the new rows are in.
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -70,6 +71,8 @@ private slots:
     void editingPasswordClearsConfirmation();
     void storedLanguage_data();
     void storedLanguage();
+    void replacedRowsGoOnceTheNewAreIn_data();
+    void replacedRowsGoOnceTheNewAreIn();
 };
 
 void tst_UserRecords::initTestCase()
@@ -452,6 +455,65 @@ void tst_UserRecords::storedLanguage()
     // Chosen by the user: the chosen code.
     form.GetLangBox()->SelectByLangCode(QStringLiteral("jpn"), 0);
     QCOMPARE(form.Data().Lang(), QStringLiteral("jpn"));
+}
+
+namespace UserRecordsFile {
+Json::Value EnumReply(int accounts)
+{
+    Json::Value reply(Json::objectValue);
+    for (int i = 0; i < accounts; ++i) {
+        Json::Value account(Json::objectValue);
+        account["id"] = i + 1;
+        account["user"] = "user" + std::to_string(i);
+        reply["Account"].append(account);
+    }
+    Json::Value group(Json::objectValue);
+    group["id"] = 1;
+    group["name"] = "group";
+    reply["Group"].append(group);
+    Json::Value profile(Json::objectValue);
+    profile["id"] = 1;
+    profile["name"] = "Profile";
+    reply["ProfList"].append(profile);
+    return reply;
+}
+}  // namespace UserRecordsFile
+
+void tst_UserRecords::replacedRowsGoOnceTheNewAreIn_data()
+{
+    QTest::addColumn<bool>("inSteps");
+    QTest::newRow("in one call") << false;
+    QTest::newRow("in steps, as a load's reply") << true;
+}
+
+void tst_UserRecords::replacedRowsGoOnceTheNewAreIn()
+{
+    QFETCH(bool, inSteps);
+    // The old rows are freed by another thread; while that thread frees them this one should be
+    // done making the new rows, or the two take turns on the allocator's lists.
+    UserController controller(nullptr);
+    controller.EnumCallback(true, UserRecordsFile::EnumReply(40), Json::Value(), {});
+    QCOMPARE(controller.UserModel()->rowCount(), 40);
+    QStringList seen;
+    int given = 0;
+    UserController::SetReplacedRowsSink([&](const QList<QStandardItem *> &rows) {
+        seen << QStringLiteral("%1 %2 %3")
+                    .arg(controller.UserModel()->rowCount())
+                    .arg(controller.GroupModel()->rowCount())
+                    .arg(controller.ProfileModel()->rowCount());
+        given += rows.size();
+        qDeleteAll(rows);
+    });
+    const Json::Value reply = UserRecordsFile::EnumReply(25);
+    if (inSteps) {
+        controller.EnumReplied(true, QSharedPointer<const Json::Value>(new Json::Value(reply)));
+    } else {
+        controller.EnumCallback(true, reply, Json::Value(), {});
+    }
+    UserController::SetReplacedRowsSink(nullptr);
+    // One hand-over of the 42 old rows, the new reply's rows already in every list.
+    QCOMPARE(seen, QStringList{QStringLiteral("25 1 1")});
+    QCOMPARE(given, 42);
 }
 
 QTEST_MAIN(tst_UserRecords)

@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <QLabel>
 
+#include <atomic>
 #include <memory>
 
 #include "desktop/AppFactory.h"
@@ -21,6 +24,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskbar/TaskbarBase.h"
+#include "platform/ProcessMemory.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -718,6 +722,31 @@ private slots:
         desk.windows->CloseApp(b);
         QVERIFY(journal.Contains(QStringLiteral("Close an App which is not maintained by WindowMgr")));
         delete child;
+    }
+
+    void closedAppGivesTheHeapBackOnceQuiet()
+    {
+        // The window is deleted later: a round of giving the heap back at the close itself frees
+        // nothing yet and takes the allocator's locks from a worker while the next window is built.
+        std::atomic<int> rounds{0};
+        ProcessMemory::SetTrimmer([&rounds] { ++rounds; });
+        ProcessMemory::SetSettleMs(50);
+        auto restore = qScopeGuard([] {
+            QThreadPool::globalInstance()->waitForDone();
+            ProcessMemory::SetTrimmer(nullptr);
+            ProcessMemory::SetSettleMs(0);
+        });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        BorvAppWindow *app = desk.Open(APP_LOG);
+        QVERIFY(app);
+        QThreadPool::globalInstance()->waitForDone();
+        rounds = 0;
+        desk.windows->CloseApp(app);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(rounds.load(), 0);
+        // Once the close and its deletions have been quiet for the settle time.
+        QTRY_VERIFY(rounds.load() > 0);
     }
 
     void showDesktop()

@@ -114,6 +114,20 @@ void FillTwins(BorvCategoryTreeWidget *tree, const QString &name)
     tree->ManualSelect(QStringLiteral("2"), false);
 }
 
+// The total and two servers named by `names`, the second with `count` cameras.
+void FillNamed(BorvCategoryTreeWidget *tree, const QStringList &names, int count)
+{
+    tree->SetEntryTextMap({{QStringLiteral("server"),
+                            {{QStringLiteral("1"), names.value(0)}, {QStringLiteral("2"), names.value(1)}}}});
+    Json::Value entries;
+    entries["-1"] = 5 + count;
+    entries["1"] = 5;
+    entries["2"] = count;
+    tree->UpdateEntry("server", "-1", entries, 0, 0, false);
+    tree->UpdateEntry("server", "1", entries["1"], 1, 0, false);
+    tree->UpdateEntry("server", "2", entries["2"], 2, 0, false);
+}
+
 }  // namespace
 
 class tst_CategoryTree : public QObject
@@ -121,6 +135,42 @@ class tst_CategoryTree : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    void widestEntryAfterChanges_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("family");
+        const QString longest = QStringLiteral("Warehouse recorder of the north gate");
+        QTest::newRow("a name made longer") << QStringList{"Lobby", longest + " and the yard"} << 7 << QString();
+        QTest::newRow("the longest name made shorter") << QStringList{"Lobby", "Warehouse recorder"} << 7 << QString();
+        QTest::newRow("a count of seven digits") << QStringList{"Lobby", longest} << 1234567 << QString();
+        QTest::newRow("another font") << QStringList{"Lobby", longest} << 7 << QStringLiteral("DejaVu Serif");
+    }
+
+    void widestEntryAfterChanges()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, count);
+        QFETCH(QString, family);
+        // A tree that measured its entries before answers as one measuring them the first time.
+        BorvCategoryTreeWidget tree(nullptr, CATEG_ONE_LAYER);
+        FillNamed(&tree, {QStringLiteral("Lobby"), QStringLiteral("Warehouse recorder of the north gate")}, 7);
+        const int before = tree.GetWidestEntryWidth();
+        QVERIFY(before > 0);
+        BorvCategoryTreeWidget fresh(nullptr, CATEG_ONE_LAYER);
+        if (!family.isEmpty()) {
+            QFont font = tree.font();
+            font.setFamily(family);
+            tree.setFont(font);
+            fresh.setFont(font);
+        }
+        FillNamed(&tree, names, count);
+        FillNamed(&fresh, names, count);
+        QCOMPARE(Describe(tree), Describe(fresh));
+        QCOMPARE(tree.GetWidestEntryWidth(), fresh.GetWidestEntryWidth());
+        QVERIFY(tree.GetWidestEntryWidth() != before);
+    }
 
     void emptyTree()
     {

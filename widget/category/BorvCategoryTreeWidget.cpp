@@ -42,6 +42,9 @@ QVariant Col(const QTreeWidgetItem *item, int column)
     return item->data(column, Qt::UserRole);
 }
 
+// Texts whose advances are kept before all are measured again.
+const int kKeptAdvances = 16384;
+
 const char *kHalfDayAm = "00 - 12";
 const char *kHalfDayPm = "12 - 24";
 
@@ -460,6 +463,19 @@ int BorvCategoryTreeWidget::GetWidestEntryWidth() const
     bold.setPixelSize(TreeGeo(SKIN_BORV_CATEGORY::CATEGORY_FONT_SIZE));
     bold.setWeight(QFont::Bold);
     const QFontMetrics metrics(bold);
+    // Texts of entries gone are let go with the rest now and then (a list of dates or servers
+    // changes its names).
+    if (bold != m_textAdvanceFont || m_textAdvances.size() > BorvCategoryTreeWidgetFile::kKeptAdvances) {
+        m_textAdvances.clear();
+        m_textAdvanceFont = bold;
+    }
+    auto advance = [this, &metrics](const QString &text) {
+        auto found = m_textAdvances.constFind(text);
+        if (found == m_textAdvances.constEnd()) {
+            found = m_textAdvances.insert(text, metrics.horizontalAdvance(text));
+        }
+        return found.value();
+    };
     int widest = 0;
     QTreeWidgetItemIterator it(const_cast<BorvCategoryTreeWidget *>(this));
     for (; *it; ++it) {
@@ -470,10 +486,10 @@ int BorvCategoryTreeWidget::GetWidestEntryWidth() const
         if (item->childCount() > 0) {
             width += TreeGeo(SKIN_BORV_CATEGORY::TREE_BTN_ICON_WIDTH) + TreeGeo(SKIN_BORV_CATEGORY::TREE_ICON_TEXT_SPACING);
         }
-        width += metrics.horizontalAdvance(Col(item, CATEG_COL_NAME).toString());
+        width += advance(Col(item, CATEG_COL_NAME).toString());
         const QString count = Col(item, CATEG_COL_COUNT).toString();
         if (count != QLatin1String("-1") && !count.isEmpty()) {
-            width += qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH), metrics.horizontalAdvance(count)) +
+            width += qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH), advance(count)) +
                      TreeGeo(SKIN_BORV_CATEGORY::TREE_TEXT_VALUE_SPACING);
         }
         widest = qMax(widest, width);

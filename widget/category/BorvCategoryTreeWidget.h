@@ -14,6 +14,7 @@
 // (SigAfterTreeCountTextSelected). Items keep their data under Qt::UserRole in the columns of
 // CATEG_ENTRY_COLUMN. GUI thread only.
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -122,6 +123,10 @@ private:
     QTreeWidgetItem *m_hovered = nullptr;
     QMap<QString, QMap<QString, QString>> m_entryTextMap;
     QHash<QString, QTreeWidgetItem *> m_idIndex;
+    // The advances GetWidestEntryWidth measured, by text, in the font it measured them in: a poll
+    // rewrites the counts of every entry and hardly ever a name, whose shaping was most of it.
+    mutable QHash<QString, int> m_textAdvances;
+    mutable QFont m_textAdvanceFont;
     QTreeWidgetItem *m_countHover = nullptr;
     QPointer<BorvCategoryHighlighter> m_selectStrip;
     QPointer<BorvCategoryHighlighter> m_hoverStrip;
