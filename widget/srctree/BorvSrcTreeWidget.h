@@ -275,8 +275,9 @@ public:
     // Whether a load's cameras are still being built (the tree then waits for them).
     bool IsBuildingCameras() const { return m_camBuild != nullptr; }
     // Whether the next load builds the camera rows again (false while the rows the last one built
-    // still stand for the stores, the mode and the language).
-    bool BuildsCameraRows() const { return !AreCamRowsCurrent(); }
+    // still stand for the stores, the mode and the language, or while another tree of this mode on
+    // this server has built rows that do: the load then takes copies of those).
+    bool BuildsCameraRows() const { return !AreCamRowsCurrent() && !SharedCamRowsFor(CurrentCamRowsKey()); }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
     // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
@@ -399,6 +400,18 @@ private:
     };
     CamRowsKey CurrentCamRowsKey() const;
     bool AreCamRowsCurrent() const;
+    // The camera rows the last build of a mode on a server made, shared by every tree: a tree that
+    // finds them built from the key that holds now (and in the language of now) takes copies of
+    // them instead of building its own. They are in no tree and never written.
+    struct SharedCamRows;
+    static QHash<QPair<int, int>, SharedCamRows *> &SharedCamRowsByMode();
+    // The shared rows built from `key`, or null.
+    static const SharedCamRows *SharedCamRowsFor(const CamRowsKey &key);
+    // Keeps copies of the camera rows this tree built from `key` (its camera slot and the cameras
+    // listed apart among `apart`) for the trees to come.
+    void ShareCamRows(const CamRowsKey &key, const QList<QTreeWidgetItem *> &apart);
+    // Drops the shared rows of this tree's mode and server (the tree was told the language changed).
+    void DropSharedCamRows();
     // Empties every list but the camera rows (kept by a load whose cameras have not changed).
     void ClearListsButCameras();
     // Drops the camera rows and the cameras listed apart (a load that lists no cameras).
