@@ -1176,27 +1176,41 @@ void tst_SrcTree::loadOrderAsSortAfterFill_data()
 {
     QTest::addColumn<int>("fixture");
     QTest::addColumn<int>("mode");
-    QTest::newRow("host, live view") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("host, e-map") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_EMAP);
-    QTest::newRow("central host, live view") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("central host, timeline") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE);
-    QTest::newRow("servers, live view") << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("servers, picker") << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT);
-    QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("equal names, picker") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT);
-    QTest::newRow("collation, live view") << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("collation, picker") << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT);
+    // The camera rows built in slices of this many (0: the tree's own), so that each load's
+    // fill is ordered by a plan, the second's from the rows the first kept.
+    QTest::addColumn<int>("slice");
+    for (int slice : {0, 2}) {
+        const QByteArray in = slice > 0 ? ", in slices" : "";
+        QTest::newRow("host, live view" + in) << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("host, e-map" + in) << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_EMAP) << slice;
+        QTest::newRow("central host, live view" + in)
+            << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("central host, timeline" + in)
+            << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE) << slice;
+        QTest::newRow("servers, live view" + in) << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("servers, picker" + in) << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+        QTest::newRow("equal names, live view" + in) << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("equal names, picker" + in) << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+        QTest::newRow("collation, live view" + in) << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("collation, picker" + in) << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+    }
 }
 
 void tst_SrcTree::loadOrderAsSortAfterFill()
 {
     QFETCH(int, fixture);
     QFETCH(int, mode);
+    QFETCH(int, slice);
     FillFixture(fixture);
     BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    if (slice > 0)
+        panel->GetTree()->SetLoadSliceRows(slice);
+    QSignalSpy done(panel, &BorvSrcListWidget::SigListLoadDone);
     panel->LoadSrcList();
+    QTRY_COMPARE(done.count(), 1);
     // Loaded twice: the second load drops the rows of the first.
     panel->LoadSrcList();
+    QTRY_COMPARE(done.count(), 2);
     BorvSrcTreeWidget *tree = panel->GetTree();
     QVERIFY(tree->topLevelItemCount() > 0);
 
@@ -1442,16 +1456,20 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("kept");
+    // Built in slices of three rows (the fill of a reload that keeps them then comes in turns
+    // of its own and is ordered by a plan).
+    QTest::addColumn<bool>("sliced");
     for (int mode : {int(SRC_LIST_MODE_LIVEVIEW), int(SRC_LIST_MODE_EMAP), int(SRC_LIST_MODE_TIMELINE)}) {
         const QByteArray name = QByteArray::number(mode) + ": ";
-        QTest::newRow(name + "nothing changed") << mode << "none" << true;
-        QTest::newRow(name + "cameras listed again") << mode << "list" << false;
+        QTest::newRow(name + "nothing changed") << mode << "none" << true << false;
+        QTest::newRow(name + "cameras listed again") << mode << "list" << false << false;
     }
-    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false;
-    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false;
-    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false;
-    QTest::newRow("language") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false;
-    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "sliced" << true;
+    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false << false;
+    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false << false;
+    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false << false;
+    QTest::newRow("language") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false << false;
+    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "none" << true << true;
+    QTest::newRow("sliced, a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false << true;
 }
 
 void tst_SrcTree::cameraRowsBuiltOncePerChange()
@@ -1459,10 +1477,10 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     QFETCH(int, mode);
     QFETCH(QString, change);
     QFETCH(bool, kept);
+    QFETCH(bool, sliced);
     SrcTreeFixture::FillSmall(false);
     QPointer<BorvSrcListWidget> panel = MakePanel(SRC_LIST_MODE(mode));
     BorvSrcTreeWidget *tree = panel->GetTree();
-    const bool sliced = change == QLatin1String("sliced");
     if (sliced)
         tree->SetLoadSliceRows(3);
     QSignalSpy done(panel.data(), &BorvSrcListWidget::SigListLoadDone);
@@ -1493,8 +1511,8 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     QCOMPARE(tree->BuildsCameraRows(), !kept);
     panel->LoadSrcList();
     if (sliced) {
-        // More kept rows than a slice: they go into the tree at turns of their own, not in the
-        // step that loads.
+        // More rows than a slice, kept or built again: they go into the tree at turns of their
+        // own, not in the step that loads.
         QCOMPARE(done.count(), 1);
         QVERIFY(tree->GetAllTreeItems().isEmpty());
     }
@@ -1503,7 +1521,11 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     if (kept)
         QCOMPARE(tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA), built);
 
+    // Beside a tree that builds its own (told the language changed, the tree drops the rows its
+    // mode shares).
+    panel->RetranslateUi();
     QPointer<BorvSrcListWidget> fresh = MakePanel(SRC_LIST_MODE(finalMode));
+    QVERIFY(fresh->GetTree()->BuildsCameraRows());
     QSignalSpy freshDone(fresh.data(), &BorvSrcListWidget::SigListLoadDone);
     fresh->LoadSrcList();
     QTRY_COMPARE(freshDone.count(), 1);

@@ -88,6 +88,8 @@ void tst_SrcTreeItem::valuesReadBack()
     plain.setData(column, Qt::DisplayRole, value);
     QCOMPARE(row.data(column, Qt::EditRole), plain.data(column, Qt::EditRole));
     QCOMPARE(row.text(column), plain.text(column));
+    // The tree's number reader reads it as the plain row's value reads as a number.
+    QCOMPARE(SrcTreeRow::IntCol(&row, column), plain.data(column, Qt::EditRole).toInt());
     // An int or a text set as rows being built are set (without a variant where the row keeps
     // a slot for it) reads back the same, over whatever the column held.
     const bool number = value.userType() == QMetaType::Int && !value.isNull();

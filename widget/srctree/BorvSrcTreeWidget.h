@@ -521,6 +521,19 @@ private:
     bool m_fillWaiting = false;
     bool m_fillScheduled = false;
     std::unique_ptr<FillPlan> m_fillPlan;
+    // The camera rows' group as the last plan ordered it: a plan that finds the same rows of the
+    // camera slot (no row of it deleted since: `serial` counts the slot's clearings) in a group,
+    // by the same keys, takes their order instead of sorting them again (a reopening that kept
+    // 10,000 camera rows).
+    struct SortedCameras
+    {
+        quint64 serial = 0;
+        QVector<int> keys;
+        QList<QTreeWidgetItem *> rows;
+        QList<QTreeWidgetItem *> order;
+    };
+    SortedCameras m_sortedCameras;
+    quint64 m_camSlotSerial = 0;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
     struct PaintMetrics;

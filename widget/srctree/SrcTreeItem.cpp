@@ -116,6 +116,17 @@ const QString *SrcTreeItem::StoredText(int column) const
     return &m_cells->texts[TextSlot(column)];
 }
 
+bool SrcTreeItem::StoredInt(int column, int *value) const
+{
+    if (unsigned(column) >= unsigned(kColumns))
+        return false;
+    const quint8 kind = m_cells->kinds[column];
+    if (kind != KIND_INT && kind != KIND_BOOL)
+        return false;
+    *value = m_cells->numbers[column];
+    return true;
+}
+
 QVariant SrcTreeItem::data(int column, int role) const
 {
     if (IsStored(column, role))

@@ -55,6 +55,9 @@ public:
     // The text a column holds as a text slot (the name, a sort key), or null when the column
     // holds something else: a read without a variant, for sorts.
     const QString *StoredText(int column) const;
+    // The integer a column holds as an integer or a truth value (as QVariant::toInt reads it),
+    // in `value`; false when the column holds something else: a read without a variant.
+    bool StoredInt(int column, int *value) const;
     // The row as a SrcTreeItem, or null for any other row.
     static const SrcTreeItem *Of(const QTreeWidgetItem *row)
     {
