@@ -172,6 +172,10 @@ struct BorvSrcTreeWidget::SharedCamRows
     // The camera slot's rows in order, and the cameras listed apart in order.
     QList<QTreeWidgetItem *> rows;
     QList<QTreeWidgetItem *> apart;
+    // The order a tree's plan gave them (SortedCameras, by places in `rows`), empty while none did.
+    QVector<int> orderKeys;
+    QVector<int> orderRows;
+    QVector<int> order;
 
     ~SharedCamRows()
     {
@@ -210,6 +214,36 @@ void BorvSrcTreeWidget::ShareCamRows(const CamRowsKey &key, const QList<QTreeWid
     slot = shared;
 }
 
+void BorvSrcTreeWidget::ShareCameraOrder()
+{
+    auto *shared = const_cast<SharedCamRows *>(SharedCamRowsFor(m_camRowsKey));
+    const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA];
+    // Rows that are copies of the shared ones are theirs, place for place (a mode that adds its
+    // own cameras to the slot has more).
+    if (!m_camRowsKey.valid || !shared || shared->rows.size() != rows.size() ||
+        m_sortedCameras.serial != m_camSlotSerial || m_sortedCameras.order.isEmpty())
+        return;
+    QHash<const QTreeWidgetItem *, int> places;
+    places.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        places.insert(rows.at(i), i);
+    const auto placesOf = [&places](const QList<QTreeWidgetItem *> &of) {
+        QVector<int> out;
+        out.reserve(of.size());
+        for (const QTreeWidgetItem *row : of)
+            out.append(places.value(row, -1));
+        return out;
+    };
+    shared->orderKeys = m_sortedCameras.keys;
+    shared->orderRows = placesOf(m_sortedCameras.rows);
+    shared->order = placesOf(m_sortedCameras.order);
+    if (shared->orderRows.contains(-1) || shared->order.contains(-1)) {
+        shared->orderKeys.clear();
+        shared->orderRows.clear();
+        shared->order.clear();
+    }
+}
+
 void BorvSrcTreeWidget::DropSharedCamRows()
 {
     delete SharedCamRowsByMode().take(qMakePair(int(m_mode), GetAppCrvId(this)));
@@ -232,9 +266,18 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     if (const SharedCamRows *shared = SharedCamRowsFor(key)) {
         // Another tree built them from the lists as they are: copies, which share their values.
         using BorvSrcTreeBuildersFile::CloneRows;
-        m_categRows[SLOT_CAMERA] = CloneRows(shared->rows);
+        const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA] = CloneRows(shared->rows);
         m_apartRows += CloneRows(shared->apart);
         m_camRowsKey = key;
+        if (!shared->order.isEmpty()) {
+            // With the order a plan found for them, in these copies.
+            m_sortedCameras.serial = m_camSlotSerial;
+            m_sortedCameras.keys = shared->orderKeys;
+            for (int i : shared->orderRows)
+                m_sortedCameras.rows.append(rows.at(i));
+            for (int i : shared->order)
+                m_sortedCameras.order.append(rows.at(i));
+        }
         // As for rows kept: many go into the tree at turns of their own.
         m_camRowsKept = true;
         return;

@@ -634,6 +634,7 @@ void BorvSrcTreeWidget::PlanFill()
         sorted.serial = m_camSlotSerial;
         sorted.keys = plan.keys;
         m_sortedCameras = sorted;
+        ShareCameraOrder();
     }
 }
 

@@ -412,6 +412,10 @@ private:
     void ShareCamRows(const CamRowsKey &key, const QList<QTreeWidgetItem *> &apart);
     // Drops the shared rows of this tree's mode and server (the tree was told the language changed).
     void DropSharedCamRows();
+    // Gives the shared rows this tree's camera rows are copies of (or were copied to) the order its
+    // last plan found for them (m_sortedCameras), so that the next tree to take copies need not
+    // sort them.
+    void ShareCameraOrder();
     // Empties every list but the camera rows (kept by a load whose cameras have not changed).
     void ClearListsButCameras();
     // Drops the camera rows and the cameras listed apart (a load that lists no cameras).

@@ -46,8 +46,26 @@ QVariant SrcTreeItem::Value(int column) const
     }
 }
 
+const QString *SrcTreeItem::KeptFoldedName() const
+{
+    return m_cells->foldedKept ? &m_cells->foldedName : nullptr;
+}
+
+void SrcTreeItem::KeepFoldedName(const QString &folded) const
+{
+    // Shared with the copies on purpose: the fold is of the name they share. Rows are written on
+    // the GUI thread only (a pool thread only deletes rows, which reads no value).
+    Cells *cells = const_cast<Cells *>(m_cells.constData());
+    cells->foldedName = folded;
+    cells->foldedKept = true;
+}
+
 void SrcTreeItem::Drop(int column)
 {
+    if (column == 0) {
+        m_cells->foldedName = QString();
+        m_cells->foldedKept = false;
+    }
     const quint8 kind = m_cells->kinds[column];
     if (kind == KIND_TEXT)
         m_cells->texts[TextSlot(column)] = QString();

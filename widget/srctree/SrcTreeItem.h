@@ -55,6 +55,12 @@ public:
     // The text a column holds as a text slot (the name, a sort key), or null when the column
     // holds something else: a read without a variant, for sorts.
     const QString *StoredText(int column) const;
+    // The name (COL_NAME) folded for matching as the filters last kept it for this row or a copy
+    // of it, or null when none was kept since the name was last set.
+    const QString *KeptFoldedName() const;
+    // Keeps the folded name for the row and the copies that share its values (dropped when the
+    // name changes).
+    void KeepFoldedName(const QString &folded) const;
     // The integer a column holds as an integer or a truth value (as QVariant::toInt reads it),
     // in `value`; false when the column holds something else: a read without a variant.
     bool StoredInt(int column, int *value) const;
@@ -110,6 +116,9 @@ private:
         QStringList tooltips;
         // (column, value) of the columns of KIND_VARIANT.
         QVector<QPair<int, QVariant>> variants;
+        // The name folded for the filters, once asked (KeepFoldedName); dropped with the name.
+        QString foldedName;
+        bool foldedKept = false;
     };
     QSharedDataPointer<Cells> m_cells;
     int m_changes = 0;

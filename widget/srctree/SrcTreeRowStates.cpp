@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/SrcTreeItem.h"
 #include "widget/srctree/SrcTreeRow.h"
 
 QString SrcTreeRowStates::Fold(const QString &text)
@@ -128,7 +129,17 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         stack.pop_back();
         Row row;
         row.item = next.item;
-        row.folded = Fold(next.item->text(COL_NAME));
+        // The fold is kept on the row's values, which its copies share (the category row, the
+        // clone shown, another tree's copy): a name is folded once, not at every fill.
+        const SrcTreeItem *item = SrcTreeItem::Of(next.item);
+        if (const QString *kept = item ? item->KeptFoldedName() : nullptr) {
+            row.folded = *kept;
+        } else {
+            const QString *stored = item ? item->StoredText(COL_NAME) : nullptr;
+            row.folded = Fold(stored ? *stored : next.item->text(COL_NAME));
+            if (item)
+                item->KeepFoldedName(row.folded);
+        }
         row.units = UnitsOf(row.folded);
         row.parent = next.parent;
         row.depth = next.depth;
