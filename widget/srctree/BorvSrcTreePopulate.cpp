@@ -601,6 +601,8 @@ void BorvSrcTreeWidget::PlanFill()
     }
     plan.order.reserve(m_deviceRows.size());
     SortedCameras sorted;
+    // The size of the group that took the kept order: a smaller group sorted anew keeps none.
+    int reused = 0;
     for (qint64 group : qAsConst(groupOrder)) {
         QList<QTreeWidgetItem *> &rows = groups[group];
         const int lead = leading.value(group);
@@ -616,6 +618,7 @@ void BorvSrcTreeWidget::PlanFill()
         if (m_sortedCameras.serial == m_camSlotSerial && m_sortedCameras.keys == plan.keys &&
             m_sortedCameras.rows == head) {
             head = m_sortedCameras.order;
+            reused = head.size();
         } else {
             // The largest such group is kept (the cameras of the host or of one server).
             const bool keep = head.size() > sorted.rows.size();
@@ -630,7 +633,7 @@ void BorvSrcTreeWidget::PlanFill()
         MergeSorted(head, tail, keys);
         plan.order += head;
     }
-    if (!sorted.order.isEmpty()) {
+    if (sorted.order.size() > reused) {
         sorted.serial = m_camSlotSerial;
         sorted.keys = plan.keys;
         m_sortedCameras = sorted;
