@@ -600,6 +600,7 @@ void BorvSrcTreeWidget::PlanFill()
             ++leading[group];
     }
     plan.order.reserve(m_deviceRows.size());
+    plan.groups.reserve(m_deviceRows.size());
     SortedCameras sorted;
     // The size of the group that took the kept order: a smaller group sorted anew keeps none.
     int reused = 0;
@@ -609,6 +610,7 @@ void BorvSrcTreeWidget::PlanFill()
         if (lead < 2) {
             SortRows(rows, keys);
             plan.order += rows;
+            plan.groups.insert(plan.groups.size(), rows.size(), group);
             continue;
         }
         // The camera rows sorted (or their order as the last plan found it), the others sorted
@@ -632,6 +634,7 @@ void BorvSrcTreeWidget::PlanFill()
         SortRows(tail, keys);
         MergeSorted(head, tail, keys);
         plan.order += head;
+        plan.groups.insert(plan.groups.size(), head.size(), group);
     }
     if (sorted.order.size() > reused) {
         sorted.serial = m_camSlotSerial;
@@ -678,8 +681,11 @@ void BorvSrcTreeWidget::FillItems()
     QList<QTreeWidgetItem *> topRows;
     QList<QTreeWidgetItem *> parentOrder;
     QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> children;
-    for (QTreeWidgetItem *row : planned ? qAsConst(plan->order) : qAsConst(m_deviceRows)) {
-        const qint64 group = FillGroupOf(row);
+    const QList<QTreeWidgetItem *> &listed = planned ? plan->order : m_deviceRows;
+    for (int i = 0; i < listed.size(); ++i) {
+        QTreeWidgetItem *row = listed.at(i);
+        // The plan found each row's group as it ordered them.
+        const qint64 group = planned ? plan->groups.at(i) : FillGroupOf(row);
         if (group == kNoGroup) {
             continue;
         }

@@ -444,6 +444,8 @@ private:
         QVector<int> keys;
         QList<QTreeWidgetItem *> sources;
         QList<QTreeWidgetItem *> order;
+        // The group of each row of `order` (FillGroupOf, as the plan was made).
+        QVector<qint64> groups;
     };
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
