@@ -222,6 +222,8 @@ private slots:
     void slicedLoad();
     void cameraRowsBuiltOncePerChange_data();
     void cameraRowsBuiltOncePerChange();
+    void cameraRowsSharedByTrees_data();
+    void cameraRowsSharedByTrees();
     void layoutRefreshAsFreshLoad_data();
     void layoutRefreshAsFreshLoad();
     void hidingKeysAsShowingTheRest_data();
@@ -1174,27 +1176,41 @@ void tst_SrcTree::loadOrderAsSortAfterFill_data()
 {
     QTest::addColumn<int>("fixture");
     QTest::addColumn<int>("mode");
-    QTest::newRow("host, live view") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("host, e-map") << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_EMAP);
-    QTest::newRow("central host, live view") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("central host, timeline") << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE);
-    QTest::newRow("servers, live view") << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("servers, picker") << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT);
-    QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("equal names, picker") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT);
-    QTest::newRow("collation, live view") << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW);
-    QTest::newRow("collation, picker") << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT);
+    // The camera rows built in slices of this many (0: the tree's own), so that each load's
+    // fill is ordered by a plan, the second's from the rows the first kept.
+    QTest::addColumn<int>("slice");
+    for (int slice : {0, 2}) {
+        const QByteArray in = slice > 0 ? ", in slices" : "";
+        QTest::newRow("host, live view" + in) << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("host, e-map" + in) << int(SMALL_ON_HOST) << int(SRC_LIST_MODE_EMAP) << slice;
+        QTest::newRow("central host, live view" + in)
+            << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("central host, timeline" + in)
+            << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE) << slice;
+        QTest::newRow("servers, live view" + in) << int(LARGE) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("servers, picker" + in) << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+        QTest::newRow("equal names, live view" + in) << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("equal names, picker" + in) << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+        QTest::newRow("collation, live view" + in) << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW) << slice;
+        QTest::newRow("collation, picker" + in) << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT) << slice;
+    }
 }
 
 void tst_SrcTree::loadOrderAsSortAfterFill()
 {
     QFETCH(int, fixture);
     QFETCH(int, mode);
+    QFETCH(int, slice);
     FillFixture(fixture);
     BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    if (slice > 0)
+        panel->GetTree()->SetLoadSliceRows(slice);
+    QSignalSpy done(panel, &BorvSrcListWidget::SigListLoadDone);
     panel->LoadSrcList();
+    QTRY_COMPARE(done.count(), 1);
     // Loaded twice: the second load drops the rows of the first.
     panel->LoadSrcList();
+    QTRY_COMPARE(done.count(), 2);
     BorvSrcTreeWidget *tree = panel->GetTree();
     QVERIFY(tree->topLevelItemCount() > 0);
 
@@ -1440,16 +1456,20 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("kept");
+    // Built in slices of three rows (the fill of a reload that keeps them then comes in turns
+    // of its own and is ordered by a plan).
+    QTest::addColumn<bool>("sliced");
     for (int mode : {int(SRC_LIST_MODE_LIVEVIEW), int(SRC_LIST_MODE_EMAP), int(SRC_LIST_MODE_TIMELINE)}) {
         const QByteArray name = QByteArray::number(mode) + ": ";
-        QTest::newRow(name + "nothing changed") << mode << "none" << true;
-        QTest::newRow(name + "cameras listed again") << mode << "list" << false;
+        QTest::newRow(name + "nothing changed") << mode << "none" << true << false;
+        QTest::newRow(name + "cameras listed again") << mode << "list" << false << false;
     }
-    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false;
-    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false;
-    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false;
-    QTest::newRow("language") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false;
-    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "sliced" << true;
+    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false << false;
+    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false << false;
+    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false << false;
+    QTest::newRow("language") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false << false;
+    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "none" << true << true;
+    QTest::newRow("sliced, a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false << true;
 }
 
 void tst_SrcTree::cameraRowsBuiltOncePerChange()
@@ -1457,10 +1477,10 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     QFETCH(int, mode);
     QFETCH(QString, change);
     QFETCH(bool, kept);
+    QFETCH(bool, sliced);
     SrcTreeFixture::FillSmall(false);
     QPointer<BorvSrcListWidget> panel = MakePanel(SRC_LIST_MODE(mode));
     BorvSrcTreeWidget *tree = panel->GetTree();
-    const bool sliced = change == QLatin1String("sliced");
     if (sliced)
         tree->SetLoadSliceRows(3);
     QSignalSpy done(panel.data(), &BorvSrcListWidget::SigListLoadDone);
@@ -1491,8 +1511,8 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     QCOMPARE(tree->BuildsCameraRows(), !kept);
     panel->LoadSrcList();
     if (sliced) {
-        // More kept rows than a slice: they go into the tree at turns of their own, not in the
-        // step that loads.
+        // More rows than a slice, kept or built again: they go into the tree at turns of their
+        // own, not in the step that loads.
         QCOMPARE(done.count(), 1);
         QVERIFY(tree->GetAllTreeItems().isEmpty());
     }
@@ -1501,7 +1521,11 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
     if (kept)
         QCOMPARE(tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA), built);
 
+    // Beside a tree that builds its own (told the language changed, the tree drops the rows its
+    // mode shares).
+    panel->RetranslateUi();
     QPointer<BorvSrcListWidget> fresh = MakePanel(SRC_LIST_MODE(finalMode));
+    QVERIFY(fresh->GetTree()->BuildsCameraRows());
     QSignalSpy freshDone(fresh.data(), &BorvSrcListWidget::SigListLoadDone);
     fresh->LoadSrcList();
     QTRY_COMPARE(freshDone.count(), 1);
@@ -1520,6 +1544,116 @@ void tst_SrcTree::cameraRowsBuiltOncePerChange()
         return names;
     };
     QCOMPARE(apart(tree), apart(fresh->GetTree()));
+}
+
+void tst_SrcTree::cameraRowsSharedByTrees_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("shared");
+    for (int mode : {int(SRC_LIST_MODE_LIVEVIEW), int(SRC_LIST_MODE_EMAP), int(SRC_LIST_MODE_TIMELINE)}) {
+        const QByteArray name = QByteArray::number(mode) + ": ";
+        QTest::newRow(name + "nothing changed") << mode << "none" << true;
+        QTest::newRow(name + "cameras listed again") << mode << "list" << false;
+    }
+    QTest::newRow("a camera's status") << int(SRC_LIST_MODE_LIVEVIEW) << "status" << false;
+    QTest::newRow("fisheye regions") << int(SRC_LIST_MODE_LIVEVIEW) << "regions" << false;
+    QTest::newRow("another mode") << int(SRC_LIST_MODE_LIVEVIEW) << "mode" << false;
+    QTest::newRow("retranslated") << int(SRC_LIST_MODE_LIVEVIEW) << "language" << false;
+    QTest::newRow("sliced, nothing changed") << int(SRC_LIST_MODE_LIVEVIEW) << "sliced" << true;
+}
+
+// A tree of the mode another tree has built camera rows for, from the lists as they are, takes
+// copies of them (its own rows, listed and shown as a build would list and show them).
+void tst_SrcTree::cameraRowsSharedByTrees()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, change);
+    QFETCH(bool, shared);
+    SrcTreeFixture::FillSmall(false);
+    const bool sliced = change == QLatin1String("sliced");
+    QPointer<BorvSrcListWidget> first = MakePanel(SRC_LIST_MODE(mode));
+    if (sliced)
+        first->GetTree()->SetLoadSliceRows(3);
+    QSignalSpy firstDone(first.data(), &BorvSrcListWidget::SigListLoadDone);
+    first->LoadSrcList();
+    QTRY_COMPARE(firstDone.count(), 1);
+    int otherMode = mode;
+    if (change == QLatin1String("list")) {
+        SrcTreeFixture::FillCameras({{1, QStringLiteral("Gate")}, {7, QStringLiteral("Porch")}});
+    } else if (change == QLatin1String("status")) {
+        GlobalStore::GetSrcList()->UpdateCameraStatus(0, {QStringLiteral("1")}, DEVICE_STATUS(3));
+    } else if (change == QLatin1String("regions")) {
+        Json::Value regions(Json::arrayValue);
+        Json::Value region(Json::objectValue);
+        region["id"] = 3;
+        region["name"] = "Single view";
+        region["type"] = 1;
+        regions.append(region);
+        GlobalStore::GetCamExtraCfg()->InsertRegion(0, 10, regions);
+    } else if (change == QLatin1String("mode")) {
+        otherMode = SRC_LIST_MODE_TIMELINE;
+    } else if (change == QLatin1String("language")) {
+        first->RetranslateUi();
+    }
+
+    QPointer<BorvSrcListWidget> second = MakePanel(SRC_LIST_MODE(otherMode));
+    BorvSrcTreeWidget *tree = second->GetTree();
+    if (sliced)
+        tree->SetLoadSliceRows(3);
+    QCOMPARE(tree->BuildsCameraRows(), !shared);
+    QSignalSpy done(second.data(), &BorvSrcListWidget::SigListLoadDone);
+    second->LoadSrcList();
+    if (sliced) {
+        // Copies of more rows than a slice go into the tree at turns of their own.
+        QCOMPARE(done.count(), 0);
+        QVERIFY(tree->GetAllTreeItems().isEmpty());
+    }
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(!tree->IsBuildingCameras());
+    QVERIFY(!tree->BuildsCameraRows());
+    const QList<QTreeWidgetItem *> rows = tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA);
+    QVERIFY(!rows.isEmpty());
+    for (QTreeWidgetItem *row : first->GetTree()->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA))
+        QVERIFY(!rows.contains(row));
+
+    // Beside a tree that built its own from the same lists.
+    QPointer<BorvSrcListWidget> built = MakePanel(SRC_LIST_MODE(otherMode));
+    QSignalSpy builtDone(built.data(), &BorvSrcListWidget::SigListLoadDone);
+    built->GetTree()->SetLoadSliceRows(3);
+    // Told the language changed, the trees drop what their modes share.
+    first->RetranslateUi();
+    tree->RetranslateUi();
+    QVERIFY(built->GetTree()->BuildsCameraRows());
+    built->LoadSrcList();
+    QTRY_COMPARE(builtDone.count(), 1);
+    QCOMPARE(Dump(tree), Dump(built->GetTree()));
+    const auto tooltips = [](const BorvSrcTreeWidget *of) {
+        QStringList texts;
+        for (QTreeWidgetItem *row : of->GetAllSrcItems())
+            texts << row->data(COL_TOOLTIPS, Qt::EditRole).toStringList().join(QLatin1Char('|'));
+        return texts;
+    };
+    QCOMPARE(tooltips(tree), tooltips(built->GetTree()));
+    const auto apart = [](const BorvSrcTreeWidget *of) {
+        QStringList names;
+        for (QTreeWidgetItem *row : of->GetApartRows())
+            names << row->text(COL_NAME);
+        return names;
+    };
+    QCOMPARE(apart(tree), apart(built->GetTree()));
+
+    // The copies are the tree's own: a value set on one leaves the rows they were copied from.
+    const auto names = [](const BorvSrcTreeWidget *of) {
+        QStringList texts;
+        for (QTreeWidgetItem *row : of->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA))
+            texts << row->text(COL_NAME);
+        return texts;
+    };
+    const QStringList before = names(first->GetTree());
+    for (QTreeWidgetItem *row : rows)
+        row->setData(COL_NAME, Qt::EditRole, QStringLiteral("Renamed"));
+    QCOMPARE(names(first->GetTree()), before);
 }
 
 void tst_SrcTree::layoutRefreshAsFreshLoad_data()

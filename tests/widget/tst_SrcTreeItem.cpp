@@ -1,7 +1,8 @@
 // The source tree's row: a value set on a numbered column reads back as the variant it was set
 // as (type, null state) through both roles, whatever the column held before; a change of a row
 // in a tree is announced for its column, an equal value is not; a clone is a deep copy of the
-// row and its children.
+// row and its children, and a copy and its original written after the copy (either one, by any
+// of the ways a value is stored, in a tree or not) keep their values apart.
 #include <QtTest>
 
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ private slots:
     void changesInTreeAnnounced_data();
     void changesInTreeAnnounced();
     void cloneIsDeep();
+    void copiesWrittenApart_data();
+    void copiesWrittenApart();
 };
 
 void tst_SrcTreeItem::valuesReadBack_data()
@@ -85,6 +88,8 @@ void tst_SrcTreeItem::valuesReadBack()
     plain.setData(column, Qt::DisplayRole, value);
     QCOMPARE(row.data(column, Qt::EditRole), plain.data(column, Qt::EditRole));
     QCOMPARE(row.text(column), plain.text(column));
+    // The tree's number reader reads it as the plain row's value reads as a number.
+    QCOMPARE(SrcTreeRow::IntCol(&row, column), plain.data(column, Qt::EditRole).toInt());
     // An int or a text set as rows being built are set (without a variant where the row keeps
     // a slot for it) reads back the same, over whatever the column held.
     const bool number = value.userType() == QMetaType::Int && !value.isNull();
@@ -203,6 +208,65 @@ void tst_SrcTreeItem::cloneIsDeep()
     copy->child(0)->setData(COL_REGION_ID, Qt::EditRole, 4);
     QCOMPARE(row.text(COL_NAME), QStringLiteral("Fisheye"));
     QCOMPARE(region->data(COL_REGION_ID, Qt::EditRole), QVariant(3));
+}
+
+void tst_SrcTreeItem::copiesWrittenApart_data()
+{
+    QTest::addColumn<bool>("writeCopy");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("value");
+    for (bool writeCopy : {false, true}) {
+        const QByteArray who = writeCopy ? "copy: " : "original: ";
+        QTest::newRow(who + "int") << writeCopy << "set" << int(COL_ITEM_ID) << QVariant(9);
+        QTest::newRow(who + "name") << writeCopy << "set" << int(COL_NAME) << QVariant(QStringLiteral("Porch"));
+        QTest::newRow(who + "tooltips")
+            << writeCopy << "set" << int(COL_TOOLTIPS) << QVariant(QStringList{QStringLiteral("Door")});
+        QTest::newRow(who + "variant")
+            << writeCopy << "set" << int(COL_HIT_RECTS) << QVariant(QVariantList{QRect(1, 1, 2, 2)});
+        QTest::newRow(who + "unset") << writeCopy << "set" << int(COL_STATUS) << QVariant();
+        QTest::newRow(who + "stored int") << writeCopy << "int" << int(COL_ITEM_ID) << QVariant(11);
+        QTest::newRow(who + "stored text")
+            << writeCopy << "text" << int(COL_SORT_NAME_ASC) << QVariant(QStringLiteral("000-Porch"));
+        QTest::newRow(who + "in a tree") << writeCopy << "tree" << int(COL_STATUS) << QVariant(5);
+    }
+}
+
+void tst_SrcTreeItem::copiesWrittenApart()
+{
+    QFETCH(bool, writeCopy);
+    QFETCH(QString, how);
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    QTreeWidget tree;
+    auto *row = new SrcTreeItem();
+    row->setData(COL_NAME, Qt::EditRole, QStringLiteral("Gate"));
+    row->setData(COL_ITEM_ID, Qt::EditRole, 8);
+    row->setData(COL_STATUS, Qt::EditRole, 1);
+    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, QStringLiteral("000-Gate"));
+    row->setData(COL_TOOLTIPS, Qt::EditRole, QStringList{QStringLiteral("Camera"), QStringLiteral("Gate")});
+    row->setData(COL_HIT_RECTS, Qt::EditRole, QVariantList{QRect(0, 0, 4, 4)});
+    std::unique_ptr<QTreeWidgetItem> owned(row);
+    std::unique_ptr<QTreeWidgetItem> copy(row->clone());
+    QTreeWidgetItem *written = writeCopy ? copy.get() : row;
+    QTreeWidgetItem *other = writeCopy ? row : copy.get();
+    QVector<QVariant> before;
+    for (int c = 0; c < SrcTreeItem::kColumns; ++c)
+        before.append(other->data(c, Qt::EditRole));
+    if (how == QLatin1String("tree")) {
+        tree.addTopLevelItem(written);
+        (writeCopy ? copy : owned).release();
+    }
+    auto *item = static_cast<SrcTreeItem *>(written);
+    if (how == QLatin1String("int"))
+        QVERIFY(item->StoreInt(column, value.toInt()));
+    else if (how == QLatin1String("text"))
+        QVERIFY(item->StoreText(column, value.toString()));
+    else
+        written->setData(column, Qt::EditRole, value);
+    QCOMPARE(written->data(column, Qt::EditRole), value);
+    for (int c = 0; c < SrcTreeItem::kColumns; ++c)
+        QCOMPARE(other->data(c, Qt::EditRole), before.at(c));
 }
 
 QTEST_MAIN(tst_SrcTreeItem)

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/SrcTreeItem.h"
 #include "widget/srctree/SrcTreeRowStates.h"
 
 namespace {
@@ -30,6 +31,8 @@ private slots:
     void readsTree();
     void matchesAcrossTexts_data();
     void matchesAcrossTexts();
+    void renamedRowsMatchTheirName_data();
+    void renamedRowsMatchTheirName();
 };
 
 void tst_SrcTreeRowStates::foldedMatching_data()
@@ -203,6 +206,57 @@ void tst_SrcTreeRowStates::matchesAcrossTexts()
                      qPrintable(text + QLatin1String(" in ") + names.at(i)));
         }
     }
+}
+
+// A row's fold is kept with its values, which its copies share: a row renamed after a read, or
+// a renamed copy, matches its new name at the next read and the others keep theirs.
+void tst_SrcTreeRowStates::renamedRowsMatchTheirName_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("renameCopy");
+    QTest::newRow("set in the tree") << "set" << false;
+    QTest::newRow("stored out of the tree") << "store" << false;
+    QTest::newRow("copy set in its tree") << "set" << true;
+    QTest::newRow("copy stored out of its tree") << "store" << true;
+}
+
+void tst_SrcTreeRowStates::renamedRowsMatchTheirName()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, renameCopy);
+    QTreeWidget tree;
+    QTreeWidget other;
+    auto *row = new SrcTreeItem();
+    row->setData(COL_NAME, Qt::EditRole, QStringLiteral("Gate"));
+    tree.addTopLevelItem(row);
+    SrcTreeRowStates states;
+    states.Read(&tree);
+    QVERIFY(states.Matches(0, SrcTreeRowStates::Fold(QStringLiteral("GATE"))));
+    auto *copy = static_cast<SrcTreeItem *>(row->clone());
+    other.addTopLevelItem(copy);
+    SrcTreeRowStates copyStates;
+    copyStates.Read(&other);
+    QVERIFY(copyStates.Matches(0, QStringLiteral("gate")));
+
+    SrcTreeItem *renamed = renameCopy ? copy : row;
+    QTreeWidget &renamedTree = renameCopy ? other : tree;
+    if (how == QLatin1String("store")) {
+        renamedTree.takeTopLevelItem(0);
+        QVERIFY(renamed->StoreText(COL_NAME, QStringLiteral("Porch")));
+        renamedTree.addTopLevelItem(renamed);
+    } else {
+        renamed->setData(COL_NAME, Qt::EditRole, QStringLiteral("Porch"));
+    }
+    states.Invalidate();
+    states.Read(&tree);
+    copyStates.Invalidate();
+    copyStates.Read(&other);
+    SrcTreeRowStates &renamedStates = renameCopy ? copyStates : states;
+    SrcTreeRowStates &keptStates = renameCopy ? states : copyStates;
+    QVERIFY(renamedStates.Matches(0, QStringLiteral("porch")));
+    QVERIFY(!renamedStates.Matches(0, QStringLiteral("gate")));
+    QVERIFY(keptStates.Matches(0, QStringLiteral("gate")));
+    QVERIFY(!keptStates.Matches(0, QStringLiteral("porch")));
 }
 
 QTEST_MAIN(tst_SrcTreeRowStates)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QHash>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <json/json.h>
@@ -68,6 +69,35 @@ void Insert(BorvSrcTreeWidget::KeyedRows &rows, const QString &name, int crvId, 
     QString key = Key(name, crvId);
     SrcTreeRowStates::FoldInPlace(key);
     rows.append(qMakePair(key, row));
+}
+
+// The texts the camera rows show in the language of now: shared rows made in another are not
+// taken.
+QString CameraRowsLanguage()
+{
+    QString texts = CameraKindLabel(0) + CameraKindLabel(8) + CameraKindLabel(128);
+    for (int status : {0, 1, 2, 3, 8, 11})
+        texts += NotifyUtils::StatusToString(DEVICE_STATUS(status));
+    texts += BorvSrcTreeWidget::GetFisheyeIconToolTip(1);
+    texts += StrTable::LoadStr(StrTable::helptoc_digital_output);
+    return texts;
+}
+
+QList<QTreeWidgetItem *> CloneRows(const QList<QTreeWidgetItem *> &rows)
+{
+    QList<QTreeWidgetItem *> copies;
+    copies.reserve(rows.size());
+    for (const QTreeWidgetItem *row : rows)
+        copies.append(row->clone());
+    return copies;
+}
+
+// Rows in no tree, deleted on a pool thread (as a tree deletes its old rows).
+void DeleteLooseRows(QList<QTreeWidgetItem *> rows)
+{
+    if (rows.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start([rows]() { qDeleteAll(rows); });
 }
 
 // Removes the rows of one kind from the list of rows listed apart.
@@ -135,6 +165,90 @@ bool BorvSrcTreeWidget::AreCamRowsCurrent() const
     return m_camRowsKey.valid && !m_camBuild && m_camRowsKey == CurrentCamRowsKey();
 }
 
+struct BorvSrcTreeWidget::SharedCamRows
+{
+    CamRowsKey key;
+    QString language;
+    // The camera slot's rows in order, and the cameras listed apart in order.
+    QList<QTreeWidgetItem *> rows;
+    QList<QTreeWidgetItem *> apart;
+    // The order a tree's plan gave them (SortedCameras, by places in `rows`), empty while none did.
+    QVector<int> orderKeys;
+    QVector<int> orderRows;
+    QVector<int> order;
+
+    ~SharedCamRows()
+    {
+        BorvSrcTreeBuildersFile::DeleteLooseRows(rows + apart);
+    }
+};
+
+QHash<QPair<int, int>, BorvSrcTreeWidget::SharedCamRows *> &BorvSrcTreeWidget::SharedCamRowsByMode()
+{
+    // Lives as long as the process: trees of one mode come and go (Layout Management opened again).
+    static QHash<QPair<int, int>, SharedCamRows *> shared;
+    return shared;
+}
+
+const BorvSrcTreeWidget::SharedCamRows *BorvSrcTreeWidget::SharedCamRowsFor(const CamRowsKey &key)
+{
+    const SharedCamRows *shared = SharedCamRowsByMode().value(qMakePair(key.mode, key.appCrvId));
+    if (!shared || !(shared->key == key) || shared->language != BorvSrcTreeBuildersFile::CameraRowsLanguage())
+        return nullptr;
+    return shared;
+}
+
+void BorvSrcTreeWidget::ShareCamRows(const CamRowsKey &key, const QList<QTreeWidgetItem *> &apart)
+{
+    using namespace BorvSrcTreeBuildersFile;
+    auto *shared = new SharedCamRows;
+    shared->key = key;
+    shared->language = CameraRowsLanguage();
+    shared->rows = CloneRows(m_categRows[SLOT_CAMERA]);
+    for (const QTreeWidgetItem *row : apart) {
+        if (IntCol(row, COL_TYPE) == EMAP_ITEM_CAMERA)
+            shared->apart.append(row->clone());
+    }
+    SharedCamRows *&slot = SharedCamRowsByMode()[qMakePair(key.mode, key.appCrvId)];
+    delete slot;
+    slot = shared;
+}
+
+void BorvSrcTreeWidget::ShareCameraOrder()
+{
+    auto *shared = const_cast<SharedCamRows *>(SharedCamRowsFor(m_camRowsKey));
+    const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA];
+    // Rows that are copies of the shared ones are theirs, place for place (a mode that adds its
+    // own cameras to the slot has more).
+    if (!m_camRowsKey.valid || !shared || shared->rows.size() != rows.size() ||
+        m_sortedCameras.serial != m_camSlotSerial || m_sortedCameras.order.isEmpty())
+        return;
+    QHash<const QTreeWidgetItem *, int> places;
+    places.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        places.insert(rows.at(i), i);
+    const auto placesOf = [&places](const QList<QTreeWidgetItem *> &of) {
+        QVector<int> out;
+        out.reserve(of.size());
+        for (const QTreeWidgetItem *row : of)
+            out.append(places.value(row, -1));
+        return out;
+    };
+    shared->orderKeys = m_sortedCameras.keys;
+    shared->orderRows = placesOf(m_sortedCameras.rows);
+    shared->order = placesOf(m_sortedCameras.order);
+    if (shared->orderRows.contains(-1) || shared->order.contains(-1)) {
+        shared->orderKeys.clear();
+        shared->orderRows.clear();
+        shared->order.clear();
+    }
+}
+
+void BorvSrcTreeWidget::DropSharedCamRows()
+{
+    delete SharedCamRowsByMode().take(qMakePair(int(m_mode), GetAppCrvId(this)));
+}
+
 void BorvSrcTreeWidget::DropCameraRows()
 {
     ClearSlot(SLOT_CAMERA);
@@ -149,6 +263,25 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     }
     DropCameraRows();
     const CamRowsKey key = CurrentCamRowsKey();
+    if (const SharedCamRows *shared = SharedCamRowsFor(key)) {
+        // Another tree built them from the lists as they are: copies, which share their values.
+        using BorvSrcTreeBuildersFile::CloneRows;
+        const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA] = CloneRows(shared->rows);
+        m_apartRows += CloneRows(shared->apart);
+        m_camRowsKey = key;
+        if (!shared->order.isEmpty()) {
+            // With the order a plan found for them, in these copies.
+            m_sortedCameras.serial = m_camSlotSerial;
+            m_sortedCameras.keys = shared->orderKeys;
+            for (int i : shared->orderRows)
+                m_sortedCameras.rows.append(rows.at(i));
+            for (int i : shared->order)
+                m_sortedCameras.order.append(rows.at(i));
+        }
+        // As for rows kept: many go into the tree at turns of their own.
+        m_camRowsKept = true;
+        return;
+    }
     const int appCrvId = key.appCrvId;
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
@@ -173,6 +306,7 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     ParseCamList(set.spareDevices, rows);
     AppendKeyed(SLOT_CAMERA, rows);
     m_camRowsKey = key;
+    ShareCamRows(key, m_apartRows);
 }
 
 void BorvSrcTreeWidget::ContinueCamBuild()
@@ -204,8 +338,9 @@ void BorvSrcTreeWidget::ContinueCamBuild()
         ++at;
     for (int i = 0; i < done->apart.size(); ++i)
         m_apartRows.insert(at + i, done->apart.at(i));
-    done->apart.clear();
     m_camRowsKey = done->key;
+    ShareCamRows(done->key, done->apart);
+    done->apart.clear();
     if (m_fillWaiting) {
         // This turn has built a slice already.
         m_fillWaiting = false;

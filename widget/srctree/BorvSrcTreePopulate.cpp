@@ -3,6 +3,7 @@
 // change and the layout store's changes.
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <QCollator>
@@ -168,6 +169,36 @@ void SortRows(QList<QTreeWidgetItem *> &rows, const QVector<SortKey> &keys)
     rows = sorted;
 }
 
+// Whether a goes before b by the keys, as SortRows orders them (the last key decides first).
+bool RowLess(QTreeWidgetItem *a, QTreeWidgetItem *b, const QVector<SortKey> &keys, bool plainly)
+{
+    for (int k = keys.size() - 1; k >= 0; --k) {
+        const int c = CompareValues(ValueOf(a, keys.at(k).column), ValueOf(b, keys.at(k).column), plainly);
+        if (c != 0)
+            return keys.at(k).order == Qt::AscendingOrder ? c < 0 : c > 0;
+    }
+    return false;
+}
+
+// Rows listed after `sorted`'s (before it was sorted) and sorted by the same keys, put among
+// them as one stable sort of both would place them: a row after every row of `sorted` it
+// equals.
+void MergeSorted(QList<QTreeWidgetItem *> &sorted, const QList<QTreeWidgetItem *> &later,
+                 const QVector<SortKey> &keys)
+{
+    const bool plainly = CollatesPlainly();
+    const auto less = [&](QTreeWidgetItem *a, QTreeWidgetItem *b) { return RowLess(a, b, keys, plainly); };
+    if (later.size() <= 64) {
+        for (QTreeWidgetItem *row : later)
+            sorted.insert(int(std::upper_bound(sorted.begin(), sorted.end(), row, less) - sorted.begin()), row);
+        return;
+    }
+    QList<QTreeWidgetItem *> merged;
+    merged.reserve(sorted.size() + later.size());
+    std::merge(sorted.begin(), sorted.end(), later.begin(), later.end(), std::back_inserter(merged), less);
+    sorted = merged;
+}
+
 // Sorts the rows below a row not yet in a tree, every level.
 void SortSubtree(QTreeWidgetItem *row, const QVector<SortKey> &keys)
 {
@@ -209,6 +240,9 @@ void BorvSrcTreeWidget::ClearSlot(int slot)
     // A plan names the rows it ordered.
     m_fillPlan.reset();
     if (slot == SLOT_CAMERA) {
+        // The order a plan kept of the slot's rows goes with them.
+        ++m_camSlotSerial;
+        m_sortedCameras = SortedCameras();
         // The cameras of a build not finished yet are the slot's too.
         CancelCamBuild();
         m_camRowsKey.valid = false;
@@ -547,7 +581,12 @@ void BorvSrcTreeWidget::PlanFill()
         keys.append({plan.keys[2], Qt::SortOrder(plan.keys[3])});
     QHash<qint64, QList<QTreeWidgetItem *>> groups;
     QList<qint64> groupOrder;
-    for (QTreeWidgetItem *row : qAsConst(m_deviceRows)) {
+    // How many of each group's rows are of the camera slot (the main list begins with them, so
+    // they lead the group).
+    QHash<qint64, int> leading;
+    const int cameraRows = m_categRows[SLOT_CAMERA].size();
+    for (int i = 0; i < m_deviceRows.size(); ++i) {
+        QTreeWidgetItem *row = m_deviceRows.at(i);
         const qint64 group = FillGroupOf(row);
         if (group == kNoGroup)
             continue;
@@ -557,12 +596,51 @@ void BorvSrcTreeWidget::PlanFill()
             it = groups.insert(group, {});
         }
         it->append(row);
+        if (i < cameraRows)
+            ++leading[group];
     }
     plan.order.reserve(m_deviceRows.size());
+    plan.groups.reserve(m_deviceRows.size());
+    SortedCameras sorted;
+    // The size of the group that took the kept order: a smaller group sorted anew keeps none.
+    int reused = 0;
     for (qint64 group : qAsConst(groupOrder)) {
         QList<QTreeWidgetItem *> &rows = groups[group];
-        SortRows(rows, keys);
-        plan.order += rows;
+        const int lead = leading.value(group);
+        if (lead < 2) {
+            SortRows(rows, keys);
+            plan.order += rows;
+            plan.groups.insert(plan.groups.size(), rows.size(), group);
+            continue;
+        }
+        // The camera rows sorted (or their order as the last plan found it), the others sorted
+        // and put among them: as one stable sort of the group.
+        QList<QTreeWidgetItem *> head = rows.mid(0, lead);
+        QList<QTreeWidgetItem *> tail = rows.mid(lead);
+        if (m_sortedCameras.serial == m_camSlotSerial && m_sortedCameras.keys == plan.keys &&
+            m_sortedCameras.rows == head) {
+            head = m_sortedCameras.order;
+            reused = head.size();
+        } else {
+            // The largest such group is kept (the cameras of the host or of one server).
+            const bool keep = head.size() > sorted.rows.size();
+            const QList<QTreeWidgetItem *> listed = head;
+            SortRows(head, keys);
+            if (keep) {
+                sorted.rows = listed;
+                sorted.order = head;
+            }
+        }
+        SortRows(tail, keys);
+        MergeSorted(head, tail, keys);
+        plan.order += head;
+        plan.groups.insert(plan.groups.size(), head.size(), group);
+    }
+    if (sorted.order.size() > reused) {
+        sorted.serial = m_camSlotSerial;
+        sorted.keys = plan.keys;
+        m_sortedCameras = sorted;
+        ShareCameraOrder();
     }
 }
 
@@ -603,8 +681,11 @@ void BorvSrcTreeWidget::FillItems()
     QList<QTreeWidgetItem *> topRows;
     QList<QTreeWidgetItem *> parentOrder;
     QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> children;
-    for (QTreeWidgetItem *row : planned ? qAsConst(plan->order) : qAsConst(m_deviceRows)) {
-        const qint64 group = FillGroupOf(row);
+    const QList<QTreeWidgetItem *> &listed = planned ? plan->order : m_deviceRows;
+    for (int i = 0; i < listed.size(); ++i) {
+        QTreeWidgetItem *row = listed.at(i);
+        // The plan found each row's group as it ordered them.
+        const qint64 group = planned ? plan->groups.at(i) : FillGroupOf(row);
         if (group == kNoGroup) {
             continue;
         }

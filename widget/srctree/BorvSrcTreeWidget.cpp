@@ -186,7 +186,10 @@ BorvSrcTreeWidget::~BorvSrcTreeWidget()
 
 void BorvSrcTreeWidget::RetranslateUi()
 {
-    // The camera rows' tooltips name the kinds in the language.
+    // The camera rows' tooltips name the kinds in the language: rows built before are not taken,
+    // this tree's nor (when it had some) the ones its mode shares.
+    if (m_camRowsKey.valid)
+        DropSharedCamRows();
     m_camRowsKey.valid = false;
     m_emptyPanel->SetText(StrTable::LoadStr(StrTable::smartsearch_no_item_list));
 }

@@ -275,8 +275,9 @@ public:
     // Whether a load's cameras are still being built (the tree then waits for them).
     bool IsBuildingCameras() const { return m_camBuild != nullptr; }
     // Whether the next load builds the camera rows again (false while the rows the last one built
-    // still stand for the stores, the mode and the language).
-    bool BuildsCameraRows() const { return !AreCamRowsCurrent(); }
+    // still stand for the stores, the mode and the language, or while another tree of this mode on
+    // this server has built rows that do: the load then takes copies of those).
+    bool BuildsCameraRows() const { return !AreCamRowsCurrent() && !SharedCamRowsFor(CurrentCamRowsKey()); }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
     // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
@@ -399,6 +400,22 @@ private:
     };
     CamRowsKey CurrentCamRowsKey() const;
     bool AreCamRowsCurrent() const;
+    // The camera rows the last build of a mode on a server made, shared by every tree: a tree that
+    // finds them built from the key that holds now (and in the language of now) takes copies of
+    // them instead of building its own. They are in no tree and never written.
+    struct SharedCamRows;
+    static QHash<QPair<int, int>, SharedCamRows *> &SharedCamRowsByMode();
+    // The shared rows built from `key`, or null.
+    static const SharedCamRows *SharedCamRowsFor(const CamRowsKey &key);
+    // Keeps copies of the camera rows this tree built from `key` (its camera slot and the cameras
+    // listed apart among `apart`) for the trees to come.
+    void ShareCamRows(const CamRowsKey &key, const QList<QTreeWidgetItem *> &apart);
+    // Drops the shared rows of this tree's mode and server (the tree was told the language changed).
+    void DropSharedCamRows();
+    // Gives the shared rows this tree's camera rows are copies of (or were copied to) the order its
+    // last plan found for them (m_sortedCameras), so that the next tree to take copies need not
+    // sort them.
+    void ShareCameraOrder();
     // Empties every list but the camera rows (kept by a load whose cameras have not changed).
     void ClearListsButCameras();
     // Drops the camera rows and the cameras listed apart (a load that lists no cameras).
@@ -427,6 +444,8 @@ private:
         QVector<int> keys;
         QList<QTreeWidgetItem *> sources;
         QList<QTreeWidgetItem *> order;
+        // The group of each row of `order` (FillGroupOf, as the plan was made).
+        QVector<qint64> groups;
     };
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
@@ -508,6 +527,19 @@ private:
     bool m_fillWaiting = false;
     bool m_fillScheduled = false;
     std::unique_ptr<FillPlan> m_fillPlan;
+    // The camera rows' group as the last plan ordered it: a plan that finds the same rows of the
+    // camera slot (no row of it deleted since: `serial` counts the slot's clearings) in a group,
+    // by the same keys, takes their order instead of sorting them again (a reopening that kept
+    // 10,000 camera rows).
+    struct SortedCameras
+    {
+        quint64 serial = 0;
+        QVector<int> keys;
+        QList<QTreeWidgetItem *> rows;
+        QList<QTreeWidgetItem *> order;
+    };
+    SortedCameras m_sortedCameras;
+    quint64 m_camSlotSerial = 0;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
     struct PaintMetrics;

@@ -26,17 +26,17 @@ int SrcTreeItem::TextSlot(int column)
 
 QVariant SrcTreeItem::Value(int column) const
 {
-    switch (m_cells.kinds[column]) {
+    switch (m_cells->kinds[column]) {
         case KIND_INT:
-            return QVariant(m_cells.numbers[column]);
+            return QVariant(m_cells->numbers[column]);
         case KIND_BOOL:
-            return QVariant(m_cells.numbers[column] != 0);
+            return QVariant(m_cells->numbers[column] != 0);
         case KIND_TEXT:
-            return QVariant(m_cells.texts[TextSlot(column)]);
+            return QVariant(m_cells->texts[TextSlot(column)]);
         case KIND_TEXTS:
-            return QVariant(m_cells.tooltips);
+            return QVariant(m_cells->tooltips);
         case KIND_VARIANT:
-            for (const auto &cell : m_cells.variants) {
+            for (const auto &cell : m_cells->variants) {
                 if (cell.first == column)
                     return cell.second;
             }
@@ -46,17 +46,35 @@ QVariant SrcTreeItem::Value(int column) const
     }
 }
 
+const QString *SrcTreeItem::KeptFoldedName() const
+{
+    return m_cells->foldedKept ? &m_cells->foldedName : nullptr;
+}
+
+void SrcTreeItem::KeepFoldedName(const QString &folded) const
+{
+    // Shared with the copies on purpose: the fold is of the name they share. Rows are written on
+    // the GUI thread only (a pool thread only deletes rows, which reads no value).
+    Cells *cells = const_cast<Cells *>(m_cells.constData());
+    cells->foldedName = folded;
+    cells->foldedKept = true;
+}
+
 void SrcTreeItem::Drop(int column)
 {
-    const quint8 kind = m_cells.kinds[column];
+    if (column == 0) {
+        m_cells->foldedName = QString();
+        m_cells->foldedKept = false;
+    }
+    const quint8 kind = m_cells->kinds[column];
     if (kind == KIND_TEXT)
-        m_cells.texts[TextSlot(column)] = QString();
+        m_cells->texts[TextSlot(column)] = QString();
     if (kind == KIND_TEXTS)
-        m_cells.tooltips = QStringList();
+        m_cells->tooltips = QStringList();
     if (kind == KIND_VARIANT) {
-        for (int i = 0; i < m_cells.variants.size(); ++i) {
-            if (m_cells.variants.at(i).first == column) {
-                m_cells.variants.remove(i);
+        for (int i = 0; i < m_cells->variants.size(); ++i) {
+            if (m_cells->variants.at(i).first == column) {
+                m_cells->variants.remove(i);
                 break;
             }
         }
@@ -68,8 +86,8 @@ bool SrcTreeItem::StoreInt(int column, int value)
     if (unsigned(column) >= unsigned(kColumns) || treeWidget())
         return false;
     Drop(column);
-    m_cells.kinds[column] = KIND_INT;
-    m_cells.numbers[column] = value;
+    m_cells->kinds[column] = KIND_INT;
+    m_cells->numbers[column] = value;
     return true;
 }
 
@@ -78,42 +96,53 @@ bool SrcTreeItem::StoreText(int column, const QString &text)
     if (unsigned(column) >= unsigned(kColumns) || TextSlot(column) < 0 || treeWidget())
         return false;
     Drop(column);
-    m_cells.kinds[column] = KIND_TEXT;
-    m_cells.texts[TextSlot(column)] = text;
+    m_cells->kinds[column] = KIND_TEXT;
+    m_cells->texts[TextSlot(column)] = text;
     return true;
 }
 
 void SrcTreeItem::Store(int column, const QVariant &value)
 {
     Drop(column);
-    quint8 &kind = m_cells.kinds[column];
+    quint8 &kind = m_cells->kinds[column];
     // A null integer (QVariant(QVariant::Int)) keeps its null state as a variant.
     const int type = value.userType();
     if (type == QMetaType::Int && !value.isNull()) {
         kind = KIND_INT;
-        m_cells.numbers[column] = *static_cast<const int *>(value.constData());
+        m_cells->numbers[column] = *static_cast<const int *>(value.constData());
     } else if (type == QMetaType::Bool && !value.isNull()) {
         kind = KIND_BOOL;
-        m_cells.numbers[column] = *static_cast<const bool *>(value.constData()) ? 1 : 0;
+        m_cells->numbers[column] = *static_cast<const bool *>(value.constData()) ? 1 : 0;
     } else if (type == QMetaType::QString && TextSlot(column) >= 0) {
         kind = KIND_TEXT;
-        m_cells.texts[TextSlot(column)] = *static_cast<const QString *>(value.constData());
+        m_cells->texts[TextSlot(column)] = *static_cast<const QString *>(value.constData());
     } else if (type == QMetaType::QStringList && column == kTextsColumn) {
         kind = KIND_TEXTS;
-        m_cells.tooltips = *static_cast<const QStringList *>(value.constData());
+        m_cells->tooltips = *static_cast<const QStringList *>(value.constData());
     } else if (!value.isValid()) {
         kind = KIND_NONE;
     } else {
         kind = KIND_VARIANT;
-        m_cells.variants.append(qMakePair(column, value));
+        m_cells->variants.append(qMakePair(column, value));
     }
 }
 
 const QString *SrcTreeItem::StoredText(int column) const
 {
-    if (unsigned(column) >= unsigned(kColumns) || m_cells.kinds[column] != KIND_TEXT)
+    if (unsigned(column) >= unsigned(kColumns) || m_cells->kinds[column] != KIND_TEXT)
         return nullptr;
-    return &m_cells.texts[TextSlot(column)];
+    return &m_cells->texts[TextSlot(column)];
+}
+
+bool SrcTreeItem::StoredInt(int column, int *value) const
+{
+    if (unsigned(column) >= unsigned(kColumns))
+        return false;
+    const quint8 kind = m_cells->kinds[column];
+    if (kind != KIND_INT && kind != KIND_BOOL)
+        return false;
+    *value = m_cells->numbers[column];
+    return true;
 }
 
 QVariant SrcTreeItem::data(int column, int role) const

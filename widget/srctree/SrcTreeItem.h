@@ -5,7 +5,9 @@
 // category lists and their clones under the parent rows): integers and truth values are kept
 // as such, the name and the four sort keys as texts, the tooltips as a list of texts, and only
 // other values (hit areas, a value of an unusual type) as variants, so that a row is one allocation more than
-// QTreeWidgetItem's own, a set is an assignment and a copy copies a few texts.
+// QTreeWidgetItem's own and a set is an assignment. A copy shares its original's store until one
+// of the two is given a value (the tree's clones of 10,000 camera rows then cost a row each, not a
+// copy of every column's value).
 //
 // Contract: data and setData of the display and edit roles on columns 0 to kColumns - 1 read
 // and write that store, the two roles sharing one value as they do on any QTreeWidgetItem, and
@@ -18,6 +20,8 @@
 // GUI thread only, as every QTreeWidgetItem.
 
 #include <QPair>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidgetItem>
@@ -36,10 +40,14 @@ public:
     // The type() of every SrcTreeItem, copies included.
     static constexpr int kType = QTreeWidgetItem::UserType + 0x5354;
 
-    SrcTreeItem() : QTreeWidgetItem(kType) { s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed); }
+    SrcTreeItem() : QTreeWidgetItem(kType), m_cells(new Cells)
+    {
+        s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed);
+    }
     ~SrcTreeItem() override;
-    // Copies the columns, the flags and the other roles; the children, the tree and the hidden,
-    // selected and expanded states stay behind (as QTreeWidgetItem's copy), the type does not.
+    // Copies the columns (shared until either row is given a value), the flags and the other roles;
+    // the children, the tree and the hidden, selected and expanded states stay behind (as
+    // QTreeWidgetItem's copy), the type does not.
     SrcTreeItem(const SrcTreeItem &other);
     SrcTreeItem &operator=(const SrcTreeItem &) = delete;
 
@@ -47,6 +55,15 @@ public:
     // The text a column holds as a text slot (the name, a sort key), or null when the column
     // holds something else: a read without a variant, for sorts.
     const QString *StoredText(int column) const;
+    // The name (COL_NAME) folded for matching as the filters last kept it for this row or a copy
+    // of it, or null when none was kept since the name was last set.
+    const QString *KeptFoldedName() const;
+    // Keeps the folded name for the row and the copies that share its values (dropped when the
+    // name changes).
+    void KeepFoldedName(const QString &folded) const;
+    // The integer a column holds as an integer or a truth value (as QVariant::toInt reads it),
+    // in `value`; false when the column holds something else: a read without a variant.
+    bool StoredInt(int column, int *value) const;
     // The row as a SrcTreeItem, or null for any other row.
     static const SrcTreeItem *Of(const QTreeWidgetItem *row)
     {
@@ -89,7 +106,9 @@ private:
     void Drop(int column);
     void Store(int column, const QVariant &value);
 
-    struct Cells
+    // Shared by a row and its copies until one of them is written (the count is atomic: old rows
+    // are deleted on a pool thread while their copies live on).
+    struct Cells : QSharedData
     {
         quint8 kinds[kColumns] = {};
         int numbers[kColumns] = {};
@@ -97,7 +116,10 @@ private:
         QStringList tooltips;
         // (column, value) of the columns of KIND_VARIANT.
         QVector<QPair<int, QVariant>> variants;
+        // The name folded for the filters, once asked (KeepFoldedName); dropped with the name.
+        QString foldedName;
+        bool foldedKept = false;
     };
-    Cells m_cells;
+    QSharedDataPointer<Cells> m_cells;
     int m_changes = 0;
 };

@@ -16,6 +16,12 @@ namespace SrcTreeRow {
 
 inline int IntCol(const QTreeWidgetItem *row, int column)
 {
+    // A number kept as one needs no variant (the sorts and fills read a few per row).
+    int value = 0;
+    if (const SrcTreeItem *item = SrcTreeItem::Of(row)) {
+        if (item->StoredInt(column, &value))
+            return value;
+    }
     return row->data(column, Qt::EditRole).toInt();
 }
 

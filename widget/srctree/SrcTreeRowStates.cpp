@@ -4,8 +4,10 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <utility>
 
 #include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/SrcTreeItem.h"
 #include "widget/srctree/SrcTreeRow.h"
 
 QString SrcTreeRowStates::Fold(const QString &text)
@@ -120,15 +122,32 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         int position;
     };
     std::vector<Pending> stack;
-    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
+    // The top-level rows and their children, most rows of a tree (a camera's regions and ports
+    // are few): one allocation for the record instead of one per doubling.
+    size_t rows = 0;
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i) {
         stack.push_back({tree->topLevelItem(i), -1, 0, i});
+        rows += 1 + size_t(tree->topLevelItem(i)->childCount());
+    }
+    m_rows.reserve(rows);
     std::vector<int> lastChild;
+    lastChild.reserve(rows);
     while (!stack.empty()) {
         const Pending next = stack.back();
         stack.pop_back();
         Row row;
         row.item = next.item;
-        row.folded = Fold(next.item->text(COL_NAME));
+        // The fold is kept on the row's values, which its copies share (the category row, the
+        // clone shown, another tree's copy): a name is folded once, not at every fill.
+        const SrcTreeItem *item = SrcTreeItem::Of(next.item);
+        if (const QString *kept = item ? item->KeptFoldedName() : nullptr) {
+            row.folded = *kept;
+        } else {
+            const QString *stored = item ? item->StoredText(COL_NAME) : nullptr;
+            row.folded = Fold(stored ? *stored : next.item->text(COL_NAME));
+            if (item)
+                item->KeepFoldedName(row.folded);
+        }
         row.units = UnitsOf(row.folded);
         row.parent = next.parent;
         row.depth = next.depth;
@@ -136,7 +155,7 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         row.listed = next.depth > 0 ? next.depth <= 2 : SrcTreeRow::IntCol(next.item, COL_TYPE) != -1;
         row.hidden = next.item->isHidden();
         const int index = int(m_rows.size());
-        m_rows.push_back(row);
+        m_rows.push_back(std::move(row));
         lastChild.push_back(-1);
         if (next.parent >= 0) {
             int &last = lastChild[size_t(next.parent)];
@@ -150,7 +169,7 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
             stack.push_back({next.item->child(c), index, next.depth + 1, c});
         if (next.depth == 0)
             m_tops.push_back(index);
-        else if (row.listed && next.item->childCount() > 0)
+        else if (m_rows.back().listed && next.item->childCount() > 0)
             m_listedParents.push_back(index);
     }
     m_valid = true;
