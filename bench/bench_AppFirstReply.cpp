@@ -13,7 +13,7 @@
 // editor, local accounts, action rules, log entries, task queue messages; the bare window then
 // lists the cameras too).
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
-// camera list, users, action rules and IP speakers from the click to the first paint of the item
+// camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
 // rows and draws them, with the longest GUI-thread step and the thread's work
 // on the way, beside the bare window timed to the same point (its list shows its rows).
@@ -732,7 +732,7 @@ const std::vector<std::pair<BORV_APP, std::string>> kApps = {
 // The lists timed to their first paint with rows.
 const std::vector<std::pair<BORV_APP, std::string>> kLists = {
     {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"},
-    {APP_IP_SPEAKER, "IP speakers"}};
+    {APP_IP_SPEAKER, "IP speakers"}, {APP_IO_MODULE, "I/O modules"}};
 
 }  // namespace
 
