@@ -11,7 +11,7 @@
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, action rules, log entries, task queue messages; the bare window then
-// lists the cameras too).
+// lists the cameras too), and n generated IP speakers in place of the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
 // camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
@@ -718,7 +718,12 @@ bool GiveRecords(SimServer &sim, int n)
 {
     Json::Value size;
     size["records"] = n;
-    return sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool();
+    if (!sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool())
+        return false;
+    // The size control leaves the IP speakers out: n generated ones.
+    Json::Value speakers;
+    speakers["generate"] = n;
+    return sim.Control("POST", QStringLiteral("/__sim/ipspeaker"), speakers)["success"].asBool();
 }
 
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {
