@@ -11,10 +11,11 @@
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, action rules, log entries, task queue messages; the bare window then
-// lists the cameras too).
+// lists the cameras too), and n generated IP speakers in place of the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
-// camera list, users, action rules and IP speakers from the click to the first paint of the window
-// after one of its item views shows rows, with the longest GUI-thread step and the thread's work
+// camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
+// view that shows their records (a category tree's counts are not the records) after it holds
+// rows and draws them, with the longest GUI-thread step and the thread's work
 // on the way, beside the bare window timed to the same point (its list shows its rows).
 // The camera list's keyword filter at the same size: OK clicked on a keyword, until quiet.
 // The home-mode window's Settings tab and the first opening of its cameras' list, each from the
@@ -79,6 +80,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -98,11 +100,13 @@ namespace {
 
 FakeMainDialog *g_dialog = nullptr;
 
-// Notes the first paint of a window, or of any widget in it, once `armed` is set.
+// Notes the first paint of a window, or of any widget in it, once `armed` is set; with `rowsView`
+// set, only a paint of that view (its rows drawn) counts.
 class WindowPaintFilter : public QObject
 {
 public:
     QWidget *window = nullptr;
+    QAbstractItemView *rowsView = nullptr;
     bool armed = false;
     bool painted = false;
 
@@ -111,8 +115,12 @@ protected:
     {
         if (armed && event->type() == QEvent::Paint && window) {
             auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && (widget == window || window->isAncestorOf(widget)))
+            if (rowsView) {
+                if (widget && (widget == rowsView || rowsView->isAncestorOf(widget)))
+                    painted = true;
+            } else if (widget && (widget == window || window->isAncestorOf(widget))) {
                 painted = true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -175,21 +183,25 @@ LongestStep RunUntilSettled()
     return longest;
 }
 
-// Whether an item view in the window shows rows (the list's first rows are in).
-bool ShowsRows(const QWidget *window)
+// The item view of the window that shows the list's records with rows in, drawing (not held
+// while its rows go in), or null. A category tree lists the counts of the records' categories,
+// not the records, and does not count.
+QAbstractItemView *RowsShown(const QWidget *window)
 {
     if (!window)
-        return false;
-    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
-            return true;
+        return nullptr;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<BorvCategoryTreeWidget *>(view))
+            continue;
+        if (view->isVisible() && view->updatesEnabled() && view->model() && view->model()->rowCount() > 0)
+            return view;
     }
-    return false;
+    return nullptr;
 }
 
 // `open` is the click's step and returns the window; the rounds run until a paint of that window
 // follows the first reply's handling (SigReqRemoved, after its callback ran), and with `rows` until
-// a paint follows the first step after which an item view in it shows rows.
+// the list's item view paints after the first step after which it shows rows.
 Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::vector<double> *work = nullptr,
                     bool rows = false)
 {
@@ -208,9 +220,10 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::v
     double longestCpuMs = 0;
     opening.timedOut = !filter.window || !RunSteps(
                                              [&]() {
-                                                 if (!filter.armed && *replies > before &&
-                                                     (!rows || ShowsRows(filter.window)))
-                                                     filter.armed = true;
+                                                 if (!filter.armed && *replies > before) {
+                                                     filter.rowsView = rows ? RowsShown(filter.window) : nullptr;
+                                                     filter.armed = !rows || filter.rowsView;
+                                                 }
                                                  return filter.painted;
                                              },
                                              &longestMs, &totalMs, &longestCpuMs);
@@ -705,7 +718,12 @@ bool GiveRecords(SimServer &sim, int n)
 {
     Json::Value size;
     size["records"] = n;
-    return sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool();
+    if (!sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool())
+        return false;
+    // The size control leaves the IP speakers out: n generated ones.
+    Json::Value speakers;
+    speakers["generate"] = n;
+    return sim.Control("POST", QStringLiteral("/__sim/ipspeaker"), speakers)["success"].asBool();
 }
 
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {
@@ -719,7 +737,7 @@ const std::vector<std::pair<BORV_APP, std::string>> kApps = {
 // The lists timed to their first paint with rows.
 const std::vector<std::pair<BORV_APP, std::string>> kLists = {
     {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"},
-    {APP_IP_SPEAKER, "IP speakers"}};
+    {APP_IP_SPEAKER, "IP speakers"}, {APP_IO_MODULE, "I/O modules"}};
 
 }  // namespace
 

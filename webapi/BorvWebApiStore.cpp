@@ -295,8 +295,23 @@ void BorvWebApiStore::Load(Json::Value params, BorvWebApiStoreCallback *callback
                  m_api.toUtf8().constData(), m_method.toUtf8().constData(),
                  VTRYJson::WriteRedacted(params).c_str());
     }
-    m_callback.reset(new ReplyCallback(this, MakeShape(), RecordBound(params)));
-    m_reqId = SendWebApi(m_api, m_method, m_version, m_serverId, params, holder, m_callback, nullptr,
+    m_phase = Phase::List;
+    m_restParams = Json::Value();
+    // The records kept are those of the whole list: a server that sends more than the page asked
+    // (it pages no list) has sent the whole list.
+    const int bound = RecordBound(params);
+    if (m_firstPage > 0 && JsonIn(params, "limit", 0) <= 0 && JsonIn(params, "start", 0) == 0) {
+        m_phase = Phase::FirstPage;
+        m_restParams = params;
+        params["limit"] = m_firstPage;
+    }
+    Send(params, holder, bound);
+}
+
+void BorvWebApiStore::Send(const Json::Value &params, QSharedPointer<Destructible> holder, int bound)
+{
+    m_callback.reset(new ReplyCallback(this, MakeShape(), bound));
+    m_reqId = SendWebApi(m_api, m_method, m_version, m_serverId, params, std::move(holder), m_callback, nullptr,
                          BorvWebApi::REDIRECT_NONE, false, false);
 }
 
@@ -477,6 +492,15 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Store loaded: %s",
                  VTRYJson::WriteRedacted(data).c_str());
     }
+    const Phase phase = m_phase;
+    m_phase = Phase::List;
+    if (phase == Phase::Rest && !success) {
+        // The page stays what the list shows.
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "The rest of the list at \"%s\" \"%s\" failed",
+                 m_api.toUtf8().constData(), m_method.toUtf8().constData());
+        m_reqId = 0;
+        return;
+    }
     ReleaseRecords(m_records);
     m_replyRecords = 0;
     m_cut = false;
@@ -505,10 +529,19 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
         if (!m_blDropWebResponse) {
             m_webResponse = reading->response;
         }
+        if (phase == Phase::FirstPage && m_replyRecords == m_firstPage && m_records.size() == m_firstPage &&
+            m_total > m_firstPage) {
+            // The server holds more than the page: the whole list, asked before the page goes out
+            // (a load started by a receiver of the page replaces it).
+            m_phase = Phase::Rest;
+            Send(m_restParams, QSharedPointer<Destructible>(), RecordBound(m_restParams));
+        }
         if (callback) {
             callback->Callback(m_records, true);
         }
+        m_deliveringRest = phase == Phase::Rest;
         emit SigLoad(this, m_records);
+        m_deliveringRest = false;
         return;
     }
     m_total = 0;

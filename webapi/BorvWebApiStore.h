@@ -109,6 +109,19 @@ public:
     // The most records one load keeps (1 or more; kMaxRecords by default).
     void SetMaxRecords(int max) { m_maxRecords = max > 0 ? max : 1; }
     int GetMaxRecords() const { return m_maxRecords; }
+    // A load of a whole list (no "limit" above 0, "start" 0 or none) asks its first `records`
+    // first (0, the default: none): that page ends the load as any reply does (the load's
+    // callback, SigLoad), and when the server holds more, the whole list is asked at once and
+    // comes as one more SigLoad, during which IsRestOfFirstPage() is true (its first records are
+    // the page's in the normal case; a list changed in between may differ). A rest that fails
+    // leaves the page's records. A server that answers the page with more records than it asked
+    // has sent the whole list: that reply is the load's, bounded as the whole list's. A list shows its first rows after the reply of a page, not of
+    // thousands of records.
+    void SetFirstPage(int records) { m_firstPage = records > 0 ? records : 0; }
+    // Whether the whole list after a first page is on its way, and whether the SigLoad going out
+    // is its.
+    bool IsLoadingRest() const { return m_reqId != 0 && m_phase == Phase::Rest; }
+    bool IsRestOfFirstPage() const { return m_deliveringRest; }
     // Builds the reply callback and the data rule from the configuration; a later call
     // rebuilds the rule from the configuration then in force. The checker of the records is
     // shared with every store set up with the same record rule (built by the first one).
@@ -158,6 +171,8 @@ private:
     Json::Value MakeRecordRule() const;
     // The records a load with these parameters keeps at most.
     int RecordBound(const Json::Value &params) const;
+    // Sends the request of a load with its reply callback, which keeps at most bound records.
+    void Send(const Json::Value &params, QSharedPointer<Destructible> holder, int bound);
 
     // What a reply is read by, copied from the store when a load starts (the parse thread
     // reads it while the store may change); what a reading gives; the callback that reads on
@@ -188,6 +203,18 @@ private:
     bool m_refused = false;
 
     int m_reqId = 0;
+    // What the load in flight asks: the list (or a page the load asked itself), the first page
+    // of a whole list, or the whole list after that page (m_restParams).
+    enum class Phase
+    {
+        List,
+        FirstPage,
+        Rest,
+    };
+    Phase m_phase = Phase::List;
+    int m_firstPage = 0;
+    Json::Value m_restParams;
+    bool m_deliveringRest = false;
     // Drops the references to records, those of a long list on a pool thread (freeing 10,000
     // records is work of many frames); records still held elsewhere stay.
     static void ReleaseRecords(RecordPtrList &records);

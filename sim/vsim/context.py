@@ -6,6 +6,16 @@ from typing import Optional
 _MISSING = object()
 
 
+class WrittenReply(dict):
+    """A reply whose body text is written already (by a handler that keeps the parts of a large
+    list serialised until they change): answered with that text as it stands, and read as any
+    other reply by a call that wraps calls."""
+
+    def __init__(self, reply: dict, text: str):
+        super().__init__(reply)
+        self.text = text
+
+
 class Context:
     def __init__(self, sim, request, params: dict, api: Optional[str], method: Optional[str],
                  version: Optional[int]):

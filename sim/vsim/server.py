@@ -13,7 +13,7 @@ from typing import Optional
 from aiohttp import web
 
 from . import errors, registry, wire
-from .context import Context
+from .context import Context, WrittenReply
 from .reqlog import RequestLog
 from .scripts import ScriptBook, ScriptError
 from .state import State
@@ -130,6 +130,8 @@ class Sim:
 def _as_response(reply) -> web.StreamResponse:
     if isinstance(reply, web.StreamResponse):
         return reply
+    if isinstance(reply, WrittenReply):
+        return web.Response(text=reply.text, content_type="application/json")
     return json_response(reply)
 
 

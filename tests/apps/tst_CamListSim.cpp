@@ -151,6 +151,7 @@ private slots:
     void reloadKeepsSelectionAndScroll();
     void rowsGoInInSteps_data();
     void rowsGoInInSteps();
+    void firstPageThenTheRest();
     void statusTreeNamesItsClasses_data();
     void statusTreeNamesItsClasses();
     void committedParams_data();
@@ -614,6 +615,72 @@ void tst_CamListSim::rowsGoInInSteps()
     QVERIFY(view->currentIndex().data(BorvListDelegate::kExpandedRole).toBool());
     QCOMPARE(bar->value(), place);
     QVERIFY(view->updatesEnabled());
+}
+
+// A list longer than the first page: the page's rows show as soon as its reply is in (the store
+// still loading for the category), the camera the user chose among them stays chosen while the
+// rest goes in after them, each camera once, in the server's order; the filter's brands are asked
+// after the list.
+void tst_CamListSim::firstPageThenTheRest()
+{
+    Json::Value size(Json::objectValue);
+    size["records"] = 300;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool());
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->QWidget::show();
+    int pageRows = -1;
+    bool storeLoading = false;
+    int chosen = 0;
+    QList<int> pageIds;
+    connect(m_app->GetStore().data(), &BorvWebApiStore::SigLoad, this, [&] {
+        if (pageRows >= 0)
+            return;
+        pageRows = RowCount();
+        storeLoading = m_app->GetCategory()->IsStoreLoading();
+        pageIds = ListedIds();
+        m_app->GetCurrentView()->setCurrentIndex(m_app->GetModel()->index(3, 0));
+        chosen = m_app->GetModel()->index(3, 0).data(CAM_ROLE_ID).toInt();
+    });
+    m_app->Activate();
+    QList<int> expected{1, 2, 3, 5, 7, 8, 9, 10, 13, 16, 17, 18, 19};
+    for (int k = 1; k <= 300; ++k)
+        expected << 200000 + k;
+    expected << QList<int>{6, 4, 14, 11, 12, 15};
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == expected.size() && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows() && !m_app->IsFillingRows(),
+                             kWaitMs);
+    QCOMPARE(pageRows, int(CamListWidget::kFirstPageRows));
+    QVERIFY(storeLoading);
+    QCOMPARE(pageIds, expected.mid(0, CamListWidget::kFirstPageRows));
+    QCOMPARE(ListedIds(), expected);
+    QCOMPARE(m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
+    QCOMPARE(m_app->GetCurrentView()->selectionModel()->selectedIndexes().size(), 1);
+    QVERIFY(m_app->GetListView()->updatesEnabled());
+    // The page, then the whole list; the brands after both.
+    const QList<Json::Value> lists = Requests("List");
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists.at(0)["limit"].asInt(), int(CamListWidget::kFirstPageRows));
+    QVERIFY(!lists.at(1).isMember("limit"));
+    const auto at = [this](const char *member, bool limited) {
+        const QList<Json::Value> all = Requests("List", false);
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).isMember(member) && all.at(i).isMember("limit") == limited)
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(at("blSort", false) >= 0, kWaitMs);
+    QVERIFY(at("blSort", false) > at("blGetSortInfo", false));
+    // A reload of the rows shown asks the whole list at once, so that they never shrink to a page.
+    m_app->RefreshListAndCounts();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() == 3 && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows() && !m_app->IsFillingRows(),
+                             kWaitMs);
+    QVERIFY(!Requests("List").last().isMember("limit"));
+    QCOMPARE(ListedIds(), expected);
+    QCOMPARE(m_app->GetCurrentView()->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
 }
 
 void tst_CamListSim::statusTreeNamesItsClasses_data()
@@ -1092,6 +1159,8 @@ void tst_CamListSim::filterMadeLateMatchesOneMadeAtOnce()
         const int before = Requests("List").size();
         QVERIFY(Open(steps == "central" ? kHostCameras : kAllCameras, atOnce));
         QCOMPARE(m_app->HasFilter(), atOnce);
+        // The brands are asked once the list is in: both panels meet them loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFilterLists()->vendorsLoaded, kWaitMs);
         m_app->QWidget::show();
         auto *button = m_app->GetButtonBar()->findChild<BorvFilterButton *>();
         QVERIFY(button);

@@ -121,3 +121,30 @@ class ListSizeTest(AioHTTPTestCase):
             data={"camId": "210001", "data": json.dumps({"camId": FIRST_MADE_CAMERA + 10000, "name": "x"})},
             cookies={"id": self.sid})
         self.assertEqual((await resp.json())["error"]["code"], 117)
+
+    async def test_camera_list_answers_alike_written_or_wrapped(self):
+        # The camera list at size is answered from text kept per made camera: its body must be
+        # the reply a call that wraps calls reads, the account's own privileges and the page included.
+        await self.size(300)
+        privileged = FIRST_MADE_CAMERA + 7
+        self.app["vsim"].state["camera_commands"].setdefault("privilege", {}).setdefault("admin", {})[
+            str(privileged)] = 5
+        base = {"blFromCamList": True, "blIncludeDeletedCam": True, "start": 0}
+        for extra in ({}, {"start": 3, "limit": 9}, {"sortInfo": "name,desc"},
+                      {"blKeywordChecked": True, "keyword": "camera 20001"}):
+            with self.subTest(params=extra):
+                params = {**base, **extra}
+                direct = await self.call("BORV.Vantory.Camera", "List", 8, **params)
+                wrapped = await self.call("BORV.Entry.Request", "request", 1, mode="sequential",
+                                          stop_when_error=False,
+                                          compound=[{"api": "BORV.Vantory.Camera", "method": "List", "version": 8,
+                                                     **params}])
+                self.assertEqual(direct, wrapped["result"][0]["data"])
+        rows = {c["id"]: c for c in (await self.call("BORV.Vantory.Camera", "List", 8, **base))["cameras"]}
+        self.assertEqual((rows[privileged]["privilege"], rows[privileged + 1]["privilege"]), (5, 31))
+        self.assertNotIn("analyticsType", rows[privileged])
+        # A second size makes the cameras anew: the kept text follows.
+        await self.size(2)
+        listed = (await self.call("BORV.Vantory.Camera", "List", 8, **base))["cameras"]
+        self.assertEqual([c["id"] for c in listed if c["id"] >= FIRST_MADE_CAMERA],
+                         [FIRST_MADE_CAMERA, FIRST_MADE_CAMERA + 1])

@@ -77,6 +77,10 @@ private slots:
     void recordBound_data();
     void recordBound();
     void keptResponseWithoutRecords();
+    void firstPageThenTheRest_data();
+    void firstPageThenTheRest();
+    void failedRestKeepsThePage();
+    void pageAnsweredWithTheWholeList();
     void recordAccess();
     void longListLetGoOffTheGuiThread_data();
     void longListLetGoOffTheGuiThread();
@@ -440,6 +444,109 @@ void tst_ListStore::keptResponseWithoutRecords()
     QCOMPARE(Ids(store.GetList()), QStringList{"k1"});
     QCOMPARE(VTRYJson::Write(store.GetWebResponse()),
              std::string(R"({"count":1,"extra":{"a":1},"items":[]})"));
+}
+
+// A store with a first page asks a load of the whole list as that page and then the whole list;
+// a load of a page of its own, past the start, or of a list the page holds whole is one request.
+void tst_ListStore::firstPageThenTheRest_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QList<int>>("sentLimits");  // -1: no "limit" sent
+    QTest::addColumn<QList<int>>("loads");       // the records of each SigLoad
+    QTest::newRow("the page, then the rest") << 5 << QByteArray("{}") << QList<int>{5, -1} << QList<int>{5, 23};
+    QTest::newRow("a limit of 0: the page first, then the rest as asked")
+        << 5 << QByteArray(R"({"limit":0})") << QList<int>{5, 0} << QList<int>{5, 0};
+    QTest::newRow("a page holding the whole list") << 30 << QByteArray("{}") << QList<int>{30} << QList<int>{23};
+    QTest::newRow("a page of its own") << 5 << QByteArray(R"({"limit":8})") << QList<int>{8} << QList<int>{8};
+    QTest::newRow("past the start") << 5 << QByteArray(R"({"start":20})") << QList<int>{-1} << QList<int>{3};
+    QTest::newRow("no first page") << 0 << QByteArray("{}") << QList<int>{-1} << QList<int>{23};
+}
+
+void tst_ListStore::firstPageThenTheRest()
+{
+    QFETCH(int, firstPage);
+    QFETCH(QByteArray, params);
+    QFETCH(QList<int>, sentLimits);
+    QFETCH(QList<int>, loads);
+    BorvWebApiStore store;
+    store.SetApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1);
+    store.SetStructure(QStringLiteral("data"), QString(), QString());
+    store.SetFields(std::set<std::string>{"name"});
+    store.SetFirstPage(firstPage);
+    store.Setup();
+    QSignalSpy before(&store, &BorvWebApiStore::SigBeforeLoad);
+    QList<int> loaded;
+    QList<bool> rest;
+    QList<bool> loadingRest;
+    connect(&store, &BorvWebApiStore::SigLoad, this, [&](const BorvWebApiStore *, const RecordPtrList &records) {
+        loaded << records.size();
+        rest << store.IsRestOfFirstPage();
+        loadingRest << store.IsLoadingRest();
+    });
+    auto *callback = new BorvWebApiStoreCallback;
+    QSignalSpy called(callback, &BorvWebApiStoreCallback::SigCallback);
+    store.Load(ParseJson(params), callback);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.size() == loads.size() && !store.IsLoading(), kWaitMs);
+    QCOMPARE(loaded, loads);
+    // The page ends the load (its callback, once); the rest is one more SigLoad of its own.
+    QCOMPARE(before.count(), 1);
+    QCOMPARE(called.count(), 1);
+    QCOMPARE(called.at(0).at(0).value<RecordPtrList>().size(), loads.first());
+    QCOMPARE(rest.first(), false);
+    QCOMPARE(loadingRest.first(), loads.size() > 1);
+    if (loads.size() > 1) {
+        QCOMPARE(rest.last(), true);
+        QCOMPARE(loadingRest.last(), false);
+    }
+    QCOMPARE(store.GetList().size(), loads.last());
+    QCOMPARE(store.GetTotalCount(), 23);
+    QList<int> limits;
+    for (const Json::Value &entry : m_sim.Log())
+        limits << (entry["params"].isMember("limit") ? entry["params"]["limit"].asInt() : -1);
+    QCOMPARE(limits, sentLimits);
+}
+
+// The rest failing leaves the page's records, and the load ended with the page.
+void tst_ListStore::failedRestKeepsThePage()
+{
+    QVERIFY(m_sim.Script(ParseJson(R"([{"match":{"method":"PagedList"},"reply":{"success":true,
+        "data":{"data":[{"id":1,"name":"a"},{"id":2,"name":"b"}],"total":9}}},
+        {"match":{"method":"PagedList"},"reply":{"success":false,"error":{"code":105}}}])")));
+    BorvWebApiStore store;
+    store.SetApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1);
+    store.SetStructure(QStringLiteral("data"), QString(), QString());
+    store.SetFields(std::set<std::string>{"name"});
+    store.SetFirstPage(2);
+    store.Setup();
+    QSignalSpy loaded(&store, &BorvWebApiStore::SigLoad);
+    store.Load(Json::Value(), nullptr);
+    QVERIFY(loaded.wait(kWaitMs));
+    QVERIFY(store.IsLoadingRest());
+    QTRY_VERIFY_WITH_TIMEOUT(!store.IsLoading() && m_sim.Log().size() == 2, kWaitMs);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(Ids(store.GetList()), (QStringList{"1", "2"}));
+    QCOMPARE(store.GetTotalCount(), 9);
+}
+
+// A server that pages no list answers the page with every record: that is the load, kept whole.
+void tst_ListStore::pageAnsweredWithTheWholeList()
+{
+    QVERIFY(m_sim.Script(ParseJson(R"({"match":{"method":"PagedList"},"reply":{"success":true,
+        "data":{"data":[{"id":1},{"id":2},{"id":3},{"id":4}],"total":4}}})")));
+    BorvWebApiStore store;
+    store.SetApi(QStringLiteral("SIM.Test"), QStringLiteral("PagedList"), 1);
+    store.SetStructure(QStringLiteral("data"), QString(), QString());
+    store.SetFields(std::set<std::string>{"name"});
+    store.SetFirstPage(2);
+    store.Setup();
+    QSignalSpy loaded(&store, &BorvWebApiStore::SigLoad);
+    store.Load(Json::Value(), nullptr);
+    QVERIFY(loaded.wait(kWaitMs));
+    QVERIFY(!store.IsLoading());
+    QCOMPARE(Ids(store.GetList()), (QStringList{"1", "2", "3", "4"}));
+    QVERIFY(!store.IsCut());
+    QCOMPARE(m_sim.Log().size(), 1);
 }
 
 // A new load, or emptying the store, lets a long list of records go on a pool thread: right after

@@ -230,9 +230,13 @@ void BorvCategory::InitShortcutSignal()
         return;
     }
     connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, [this] { m_storeLoading = true; });
-    // The flag is down before SigStoreLoaded goes out: its receivers ask IsStoreLoading.
-    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, [this] { m_storeLoading = false; });
-    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &BorvCategory::SigStoreLoaded);
+    // The flag is down before SigStoreLoaded goes out: its receivers ask IsStoreLoading. A first
+    // page whose rest is on its way leaves the store loading until the rest is in.
+    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, [this] {
+        m_storeLoading = m_store->IsLoadingRest();
+        if (!m_storeLoading)
+            emit SigStoreLoaded();
+    });
 }
 
 void BorvCategory::EnableAutoUpdate(BorvAutoUpdateDelegate *delegate)

@@ -184,7 +184,6 @@ CamFilter::Lists::Lists()
         QObject::connect(queue, &TaskQueueMgr::SigUpdateCamera, vendorModel, [this] { ReloadVendors(); });
         QObject::connect(queue, &TaskQueueMgr::SigLayoutUpdate, layoutModel, [this] { ReloadLayouts(); });
     }
-    ReloadVendors();
     ReloadLayouts();
 }
 
@@ -196,7 +195,14 @@ CamFilter::Lists::~Lists()
 
 void CamFilter::Lists::ReloadVendors()
 {
+    vendorsAsked = true;
     vendorStore->Load(CamFilterFile::EmptyObject(), nullptr);
+}
+
+void CamFilter::Lists::LoadVendorsOnce()
+{
+    if (!vendorsAsked)
+        ReloadVendors();
 }
 
 void CamFilter::Lists::ReloadLayouts()
@@ -212,6 +218,7 @@ CamFilter::CamFilter(BorvFilterButton *button, QSharedPointer<Lists> lists)
     m_vendorModel = m_lists->vendorModel;
     m_layoutStore = m_lists->layoutStore;
     m_layoutModel = m_lists->layoutModel;
+    m_lists->LoadVendorsOnce();
     InitSource();
     InitModel();
     InitStatus();

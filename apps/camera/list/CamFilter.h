@@ -43,8 +43,10 @@ class CamFilter : public BorvFilterWidget
 {
     Q_OBJECT
 public:
-    // The brand and layout lists the panel offers, apart from its rows. Their requests go out
-    // when the lists are made, and again on the task queue's camera and layout signals; after
+    // The brand and layout lists the panel offers, apart from its rows. The layouts' request goes
+    // out when the lists are made, the brands' when first asked for (LoadVendorsOnce: by a panel
+    // made on them, or by the camera list once its list is in, since the brands' reply holds
+    // every camera too), and both again on the task queue's camera and layout signals; after
     // each brand load a user-defined vendor keeps only its first child. The camera list makes
     // them with its window, so that a panel first opened later finds them as a panel made with
     // the window would. GUI thread.
@@ -57,6 +59,8 @@ public:
         Lists &operator=(const Lists &) = delete;
         void ReloadVendors();
         void ReloadLayouts();
+        // The brands' first load, unless asked already.
+        void LoadVendorsOnce();
 
         QSharedPointer<BorvWebApiStore> vendorStore;
         QSharedPointer<BorvWebApiStore> layoutStore;
@@ -65,6 +69,7 @@ public:
         // Whether a load has ended since the lists were made.
         bool vendorsLoaded = false;
         bool layoutsLoaded = false;
+        bool vendorsAsked = false;
     };
 
     // lists: shared with whoever made them; the panel makes its own when null.

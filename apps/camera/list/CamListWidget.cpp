@@ -162,7 +162,8 @@ void CamListWidget::InitButtonBarComponent()
     // the filter gives way, never below its own text.
     m_buttonBar->SetYielding(m_filterButton, m_filterButton->sizeHint().width());
     // The filter panel is made when its button first opens it (or when it is asked for); its
-    // brand and layout lists are made now, so that their requests go out with the window's.
+    // brand and layout lists are made now: the layouts' request goes out with the window's, the
+    // brands' once the list is in (SlotLoad).
     m_filterLists = QSharedPointer<CamFilter::Lists>::create();
     m_untouchedFilter = CamFilter::UntouchedParams();
     connect(m_filterButton, &QAbstractButton::toggled, this, [this](bool open) {
@@ -239,6 +240,7 @@ void CamListWidget::InitWebApiStore()
         "camRecStorageStatus", "enableMulticast", "stmFisheyeType", "blPtzShowIcon", "DINum", "DONum", "blThirdStream",
         "deviceType"});
     m_store->SetDropWebResponse(false);
+    m_store->SetFirstPage(kFirstPageRows);
     m_store->Setup();
     connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, &CamListWidget::SlotBeforeLoad);
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &CamListWidget::SlotLoad);
@@ -602,6 +604,10 @@ int CamListWidget::ResultNumber() const
 
 void CamListWidget::SlotBeforeLoad(const BorvWebApiStore *)
 {
+    // Before the store decides how it asks (this signal starts its load): a list that replaces the
+    // one shown, or fills an empty one, shows its first page first; a reload of the rows shown,
+    // which keeps their place, comes whole, so that they never shrink to a page meanwhile.
+    m_store->SetFirstPage(m_keepPlaceOf.isEmpty() || m_model->rowCount() == 0 ? kFirstPageRows : 0);
     m_maskFlags |= 2;
     if (!IsMasking() && !m_silent)
         m_loadingMask->Show(true);
@@ -658,10 +664,15 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
         sortOrder = MapToSortOrder(sortInfo.at(1));
     }
     const bool replySort = sortInfo.size() == 2;
+    const bool rest = m_store->IsRestOfFirstPage();
+    // The filter's brands and models are asked once the list is in: their reply (every camera
+    // again) would otherwise come before the list's on the one reply thread.
+    if (!m_store->IsLoadingRest())
+        m_filterLists->LoadVendorsOnce();
     const int serial = ++m_loadSerial;
     if (shown.size() <= kRowsBuiltInline) {
         PutRows(serial, FillItems(shown, m_sortType, m_sortOrder, sortType, sortOrder), {}, replySort, sortType,
-                sortOrder);
+                sortOrder, rest);
         return;
     }
     // The items leave the worker in a holder that deletes whatever nobody took (a window gone).
@@ -687,7 +698,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
                 --self->m_buildsRunning;
                 QList<QStandardItem *> items;
                 items.swap(rows->items);
-                self->PutRows(serial, items, std::move(rows->index), replySort, sortType, sortOrder);
+                self->PutRows(serial, items, std::move(rows->index), replySort, sortType, sortOrder, rest);
             },
             Qt::QueuedConnection);
     });
@@ -699,8 +710,21 @@ CamListWidget::RowFill::~RowFill()
         delete items.at(i);
 }
 
+bool CamListWidget::ShowsHeadOf(const QList<QStandardItem *> &items) const
+{
+    const int shown = m_model->rowCount();
+    if (shown > items.size())
+        return false;
+    for (int row = 0; row < shown; ++row) {
+        const QStandardItem *item = m_model->item(row);
+        if (!item || item->data(CAM_ROLE_ID) != items.at(row)->data(CAM_ROLE_ID))
+            return false;
+    }
+    return true;
+}
+
 void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, QHash<int, QStandardItem *> index,
-                            bool replySort, int sortType, int sortOrder)
+                            bool replySort, int sortType, int sortOrder, bool rest)
 {
     if (serial != m_loadSerial) {
         qDeleteAll(items);  // a newer load is being built
@@ -711,16 +735,32 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, QHash<int,
     fill->replySort = replySort;
     fill->sortType = sortType;
     fill->sortOrder = sortOrder;
+    if (rest && !m_fill && ShowsHeadOf(items)) {
+        // The page's rows stay as the user sees them; their twins in the whole list go.
+        const int shown = m_model->rowCount();
+        for (int i = 0; i < shown; ++i)
+            delete items.at(i);
+        items.erase(items.begin(), items.begin() + shown);
+        for (QStandardItem *item : items)
+            m_camIndex.insert(item->data(CAM_ROLE_ID).toInt(), item);
+        fill->append = true;
+        fill->items = std::move(items);
+        m_fill = std::move(fill);
+        SlotFillStep();
+        return;
+    }
     fill->keepPlace = !m_keepPlaceOf.isEmpty() && m_keepPlaceOf == ShownPlace();
     m_keepPlaceOf.clear();
     fill->chosen = m_preSelectedCamId;
     m_preSelectedCamId = 0;
-    if (m_fill) {
+    if (m_fill && !m_fill->append) {
         // The rows of an older load still going in give way; the place and the rows' expansion
         // are the ones saved before it.
         fill->scrolled = m_fill->scrolled;
         StopFill();
     } else {
+        // The rest of a page still going in gives way to the rows the user sees.
+        StopFill();
         fill->scrolled = view->verticalScrollBar()->value();
         m_listView->BackupExpandStatus();
     }
@@ -747,7 +787,7 @@ void CamListWidget::SlotFillStep()
         m_model->invisibleRootItem()->appendRows(fill->items.mid(first, count));
         if (m_fill.get() != fill)
             return;
-        if (first == 0) {
+        if (first == 0 && !fill->append) {
             m_page->ShowEmptyStyle(false);
             // The list shown before stays on the screen until the last row is in.
             if (fill->next < fill->items.size())
@@ -773,7 +813,8 @@ void CamListWidget::FinishFill()
     const std::unique_ptr<RowFill> fill = std::move(m_fill);
     m_fillTimer->stop();
     QAbstractItemView *view = GetCurrentView();
-    m_listView->RestoreExpandStatus();
+    if (!fill->append)
+        m_listView->RestoreExpandStatus();
     if (fill->replySort) {
         m_sortType = fill->sortType;
         m_sortOrder = fill->sortOrder;
@@ -785,14 +826,16 @@ void CamListWidget::FinishFill()
     if (m_sortType != -1 && m_sortOrder != -1)
         m_model->setSortRole(m_sortType);
 
-    view->clearSelection();
-    if (m_camIndex.contains(fill->chosen))
-        view->setCurrentIndex(m_camIndex.value(fill->chosen)->index());
-    else if (m_model->rowCount() > 0)
-        view->setCurrentIndex(m_model->index(0, 0));
-    // Choosing the row scrolled to it (and laid the rows out): the place the user had comes back.
-    if (fill->keepPlace)
-        view->verticalScrollBar()->setValue(fill->scrolled);
+    if (!fill->append) {
+        view->clearSelection();
+        if (m_camIndex.contains(fill->chosen))
+            view->setCurrentIndex(m_camIndex.value(fill->chosen)->index());
+        else if (m_model->rowCount() > 0)
+            view->setCurrentIndex(m_model->index(0, 0));
+        // Choosing the row scrolled to it (and laid the rows out): the place the user had comes back.
+        if (fill->keepPlace)
+            view->verticalScrollBar()->setValue(fill->scrolled);
+    }
     HoldViews(false);
     if (m_filterChanged) {
         UpdateConditionBar();

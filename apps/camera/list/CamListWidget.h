@@ -29,7 +29,9 @@
 //
 // Bounds: a load lists at most the store's record bound (BorvWebApiStore::kMaxRecords); a note
 // above the list says when the server sent more, or, when the reply was refused as larger than
-// the client reads, that none can be shown (the filter's result count then says none too). The rows of more than kRowsBuiltInline records
+// the client reads, that none can be shown (the filter's result count then says none too). A load
+// of the whole list asks its first kFirstPageRows first and shows them, then the whole list, whose
+// other rows go in after them. The rows of more than kRowsBuiltInline records
 // are filled and ordered on a worker thread; when ready they go into the model kFillStepRows per
 // turn of the event loop, the chosen camera, the scroll place and the rows' expansion coming back
 // after the last (a newer load's rows replace those of an older one still being built or put in):
@@ -100,6 +102,9 @@ public:
     static constexpr int kRowsBuiltInline = 500;
     // Rows go into the model at most this many per turn of the event loop.
     static constexpr int kFillStepRows = 500;
+    // A load of the whole list asks this many first (more than a screen holds at any scale), and
+    // the rest goes in after them (BorvWebApiStore::SetFirstPage).
+    static constexpr int kFirstPageRows = 100;
 
     CamListWidget(int crvId, ScreenBaseIf *screen);
     ~CamListWidget() override;
@@ -324,10 +329,14 @@ private:
     RecordPtrList RecordsOfFilterGroup(const RecordPtrList &records) const;
     // The rows of load `serial` are ready, in the order of sortType and sortOrder: they replace the
     // model's (SlotLoad's steps after the rows were made; replySort: the reply named that order),
-    // unless a newer load began since.
+    // unless a newer load began since. With rest (the whole list after its first page) whose first
+    // rows are the ones shown, those stay, chosen and scrolled as they are, and the others go in
+    // after them.
     // index: the items by camera id, when made with them.
     void PutRows(int serial, QList<QStandardItem *> items, QHash<int, QStandardItem *> index, bool replySort,
-                 int sortType, int sortOrder);
+                 int sortType, int sortOrder, bool rest = false);
+    // Whether the model's rows are the first of items, camera by camera.
+    bool ShowsHeadOf(const QList<QStandardItem *> &items) const;
     // The next kFillStepRows rows of the fill into the model; after the last, the list's choice,
     // place and expansion.
     void SlotFillStep();
@@ -391,6 +400,8 @@ private:
         int chosen = 0;  // the camera chosen after the last row
         bool keepPlace = false;
         int scrolled = 0;
+        // The rows go in after those shown, which keep the choice, the place and the expansion.
+        bool append = false;
         ~RowFill();
     };
     std::unique_ptr<RowFill> m_fill;

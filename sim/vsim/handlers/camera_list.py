@@ -57,6 +57,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.handlers import made_cameras, object_access, push_channel
 
 KEY = "camera_list"
@@ -90,14 +91,37 @@ def _full(camera: dict) -> dict:
     return record
 
 
-def _made(state) -> list:
-    """The made cameras of the list size (made_cameras.py), filled in once per change."""
+# Members a camera of the list is matched by that "List" does not send.
+UNSENT = ("analyticsType", "rec_storage_status")
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _sent(camera: dict) -> dict:
+    return {k: v for k, v in camera.items() if k not in UNSENT}
+
+
+def _made_cache(state) -> tuple:
+    """(serial, the made cameras of the list size (made_cameras.py) filled in, {id(camera): (the
+    record "List" sends, its JSON text)}), made once per change of the made cameras: a server
+    keeps what it answers for thousands of cameras until they change."""
     cached = state.get(KEY + "_made")
     serial = made_cameras.serial(state)
     if cached is None or cached[0] != serial:
-        cached = (serial, [_full(c) for c in made_cameras.list_records(state)])
+        records = [_full(c) for c in made_cameras.list_records(state)]
+        sent = {}
+        for record in records:
+            served = _sent(record)
+            sent[id(record)] = (served, _dumps(served))
+        cached = (serial, records, sent)
         state[KEY + "_made"] = cached
-    return cached[1]
+    return cached
+
+
+def _made(state) -> list:
+    return _made_cache(state)[1]
 
 
 def cameras(state) -> list:
@@ -215,6 +239,19 @@ def _brand(cam: dict) -> str:
     return "unrecognized" if cam["status_flags"] == 1 else cam["vendor"]
 
 
+# The filters of List and CountByCategory, each on only while its flag is true.
+FILTER_FLAGS = ("blStatusChecked", "blVendorChecked", "blKeywordChecked", "blGroupChecked", "blServerChecked",
+                "blDeviceTypeChecked", "blAnalyticsTypeChecked", "blLayoutChecked", "blRecStorageStatusChecked")
+
+
+def _found(ctx) -> list:
+    """The host's cameras that the account's profile grants and the call's filters match."""
+    granted = object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
+    if not any(_flag(ctx, name) for name in FILTER_FLAGS):
+        return list(granted)
+    return [c for c in granted if _matches(ctx, c)]
+
+
 def _matches(ctx, cam: dict) -> bool:
     if _flag(ctx, "blStatusChecked") and not _status_ok(_int(ctx, "camStatus", 1), cam["camStatus"]):
         return False
@@ -286,19 +323,32 @@ def camera_list(ctx):
     if start < 0 or limit < 0:
         return ctx.fail(101)
     # The camera app lists the host's cameras that the account's profile grants.
-    found = [c for c in object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
-             if _matches(ctx, c)]
+    found = _found(ctx)
     if not _flag(ctx, "blIncludeDeletedCam"):
         found = [c for c in found if c["camStatus"] != 2]
     sort_info = _sort(found, ctx.param("sortInfo", ""))
     page = found[start:start + limit] if limit else found[start:]
-    served = [{k: v for k, v in c.items() if k not in ("analyticsType", "rec_storage_status")} for c in page]
     # Per-account camera privileges of data/camera_commands.json (handlers/camera_commands.py).
     account = (ctx.user or {}).get("name", "")
     overrides = ctx.state.get("camera_commands", {}).get("privilege", {}).get(account, {})
-    for record in served:
-        record["privilege"] = overrides.get(str(record["id"]), record["privilege"])
-    return ctx.ok({"cameras": served, "total": len(found), "sortInfo": sort_info})
+    kept = _made_cache(ctx.state)[2]
+    served, texts = [], []
+    for camera in page:
+        written = kept.get(id(camera))
+        override = str(camera["id"]) in overrides
+        if written is not None and not override:
+            served.append(written[0])
+            texts.append(written[1])
+            continue
+        record = _sent(camera)
+        if override:
+            record["privilege"] = overrides[str(camera["id"])]
+        served.append(record)
+        texts.append(_dumps(record))
+    data = {"cameras": served, "total": len(found), "sortInfo": sort_info}
+    text = '{"success":true,"data":{"cameras":[%s],"total":%d,"sortInfo":%s}}' % (
+        ",".join(texts), len(found), _dumps(sort_info))
+    return WrittenReply(ctx.ok(data), text)
 
 
 @vsim.api("BORV.Vantory.Camera", "CountByCategory")
@@ -309,9 +359,7 @@ async def count_by_category(ctx):
         return ctx.ok({"cam_status": {"-1": n, "1": n}, "cam_group": {"-1": n}, "cam_device": {"-1": n, "1": n},
                        "cam_brand": {"-1": n}, "server": {"-1": n, "0": n}, "total": n,
                        "recCntTmstmp": _runtime(ctx.state)["timestamp"]})
-    # The camera app lists the host's cameras that the account's profile grants.
-    found = [c for c in object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
-             if _matches(ctx, c)]
+    found = _found(ctx)
     counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
     groups = _groups(ctx.state)
 
