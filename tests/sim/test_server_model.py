@@ -22,7 +22,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 import vsim  # noqa: E402
 from vsim import model as server_model  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import webapi_path  # noqa: E402
+from vsim.handlers import iomodule_log, webapi_path  # noqa: E402
 from vsim.model import check  # noqa: E402
 from vsim.state import FixtureError, State  # noqa: E402
 from rsa_seal import seal  # noqa: E402
@@ -488,6 +488,33 @@ class FixtureTest(AioHTTPTestCase):
                 with self.subTest(file=file, where=where):
                     self.assertTrue(names, where)
                     self.assertEqual(set(names), {"Renamed"})
+            self.assertEqual(check.problems(state), [])
+
+    async def test_a_modules_ports_are_written_once_and_every_list_reads_them(self):
+        """Dock IO of recording server 3 (7 there) names the same ports in the host's source store,
+        in the rule editor's devices, in its server's own list and in the port-event history; a
+        port renamed in the seed is renamed in all of them."""
+        def port_places(state):
+            server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
+            history = {(r["port_idx"], r["port_name"], r["port_type"]) for r in iomodule_log._generate(state)
+                       if r["iomodule_id"] == 22}
+            return {
+                "source store": [m["io_list"] for m in state["sources"]["iomodules"]["modules"] if m["id"] == 22],
+                "rule editor": [m["io_list"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
+                                if m["id"] == 22],
+                "its server": [m["io_list"] for m in server if m["id"] == 7 and m["owner_crv_id"] == 0],
+                "history": [[{"idx": idx, "name": name, "io_type": kind} for idx, name, kind in sorted(history)]],
+            }
+
+        dock = [{"idx": 0, "name": "Dock sensor", "io_type": 3}, {"idx": 1, "name": "Dock light", "io_type": 1}]
+        renamed = [{"idx": 0, "name": "Shutter", "io_type": 3}, {"idx": 1, "name": "Beacon", "io_type": 1}]
+        for label, state, ports in (
+                ("default", State(DATA_DIR), dock),
+                ("renamed", self.seeded_state("seed_iomodules.json", "iomodules", 22, io_list=renamed), renamed)):
+            for where, lists in port_places(state).items():
+                with self.subTest(label=label, where=where):
+                    # The history holds events of the input only.
+                    self.assertEqual(lists, [ports[:1]] if where == "history" else [ports])
             self.assertEqual(check.problems(state), [])
 
     def seeded_state(self, file, member, thing_id, **changes):
