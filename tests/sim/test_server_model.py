@@ -347,9 +347,12 @@ class FixtureTest(AioHTTPTestCase):
         state = State(DATA_DIR)
         state["sources"]["layouts"][1]["Channels"].append({"itemType": 0, "crvId": 0, "idOnHost": 987654})
         state["camera_list"]["cameras"].append({"id": 987655, "name": "Orphan", "ownerCrvId": 77})
+        # An editor's record of a host camera that takes the name of the camera list's camera 1.
+        state["camera_detail"]["cameras"]["987656"] = {"id": 987656, "name": "Lobby", "ownerCrvId": 0}
         found = check.problems(state)
         self.assertTrue(any("987654" in p for p in found), found)
         self.assertTrue(any("987655" in p and "77" in p for p in found), found)
+        self.assertIn('host cameras 1, 987656 are all called "Lobby"', found)
 
     async def test_a_rule_or_result_of_a_missing_camera_is_named(self):
         state = State(DATA_DIR)
