@@ -189,6 +189,22 @@ class ModelTest(AioHTTPTestCase):
         self.assertEqual([(e[0]["id"], e[0]["name"]) for e in emap_pushes], [(map_id, "Wiz floor")])
         await ws.close()
 
+    async def test_the_rule_editors_io_modules_are_the_servers(self):
+        """Every I/O module the rule editor offers is a module of the source store (the live view,
+        the source tree, the e-maps) and of the I/O module app, made whole there."""
+        api = "BORV.Vantory.IOModule"
+        store = {m["id"] for m in (await self.ok(api, "Enum"))["modules"]}
+        app = {m["id"]: m for m in (await self.ok(api, "Enum", blLoadPortCurrentStatus=True))["modules"]}
+        resp = await self.client.post("/__sim/actionrule/devices", data=json.dumps({"enabled": True}))
+        self.assertTrue((await resp.json())["success"])
+        rule = {m["id"] for m in (await self.ok(api, "Enum"))["modules"]}
+        self.assertTrue(rule)
+        self.assertEqual(rule - store, set())
+        self.assertEqual(rule - set(app), set())
+        for module_id in rule:
+            with self.subTest(module=module_id):
+                self.assertIn("password", app[module_id])
+
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
