@@ -1232,6 +1232,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
     QTest::addColumn<QList<int>>("shown");
     QTest::addColumn<QList<int>>("hidden");
     QTest::addColumn<int>("portMask");
+    QTest::addColumn<QStringList>("inputs");  // the input names of the device shown
 
     const QString by = StrTable::LoadStr(StrTable::camera_by_camera_settings);
     QTest::newRow("every value saved")
@@ -1257,7 +1258,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
                                {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
         << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
                       EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_FORCE_RESTART_GROUP, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
-        << QList<int>{} << 1;
+        << QList<int>{} << 1 << QStringList{"Door contact"};
     QTest::newRow("every value left to the camera, module gone")
         << 25
         << FieldTexts{{EDITOR_IDX_NTP_SERVER, by},
@@ -1275,11 +1276,12 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
                                {EDITOR_IDX_PAIRED_SPEAKER_ENABLE, "off"},
                                {EDITOR_IDX_PAIRED_SPEAKER, QString()},
                                {EDITOR_IDX_EXT_DI_ENABLE, "off"},
-                               {EDITOR_IDX_EXT_DI_DEVICE, "Lobby IO"}}
+                               // Its module gone, the device box shows the host's first module.
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Gate I/O"}}
         << QList<int>{EDITOR_IDX_FORCE_RESTART_GROUP}
         << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
                       EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_PAIRED_SPEAKER_STATUS}
-        << 1;
+        << 1 << QStringList{"Gate contact"};
 }
 
 // The saved records of the simulator through CamInfo, the speakers and I/O modules of the
@@ -1292,6 +1294,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
     QFETCH(QList<int>, shown);
     QFETCH(QList<int>, hidden);
     QFETCH(int, portMask);
+    QFETCH(QStringList, inputs);
     FakeCameraEdit editor;
     CamInfo cam;
     UpnpCapInfo cap(&editor);
@@ -1322,7 +1325,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands()
     for (int index : hidden)
         QVERIFY2(!editor.Field(CAMERA_EDITOR_IDX(index))->isVisibleTo(&editor), qPrintable(QString::number(index)));
     auto *ports = qobject_cast<ExtDIPortMenu *>(editor.Field(EDITOR_IDX_EXT_DI_PORTS));
-    QCOMPARE(ports->GetPortNames(), QStringList{"Door contact"});
+    QCOMPARE(ports->GetPortNames(), inputs);
     QCOMPARE(ports->Export(), portMask);
 }
 

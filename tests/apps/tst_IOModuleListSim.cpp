@@ -90,6 +90,9 @@
 #include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
+// The fixture's rows: the source store's four modules made whole and the app's nine (every
+// status, three servers).
+constexpr int kListedModules = 13;
 using TestSupport::ParseJsonOk;
 
 class tst_IOModuleListSim : public QObject
@@ -216,8 +219,7 @@ void tst_IOModuleListSim::listedAfterSignIn()
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
     QStandardItemModel *model = list->GetModel();
-    // The source store's two modules made whole and the app's nine: every status, three servers.
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("-1"));
     QCOMPARE(Status(21), 1);
@@ -241,14 +243,14 @@ void tst_IOModuleListSim::listedAfterSignIn()
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("12")));  // false: found
     QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 6, kWaitMs);
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
 }
 
 void tst_IOModuleListSim::commandsFollowedByPushes()
 {
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
     // Disabled Yard IO (23) enabled, then disabled again.
     QVERIFY(list->SelectModule(23));
     QVERIFY(list->GetEnableEntry()->isEnabled());
@@ -271,7 +273,7 @@ void tst_IOModuleListSim::commandsFollowedByPushes()
     QVERIFY(Message());
     Message()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IndexOfId(23).isValid(), kWaitMs);
-    QCOMPARE(list->GetShownRowCount(), 10);
+    QCOMPARE(list->GetShownRowCount(), kListedModules - 1);
     // One delete reached the server: the cancelled one sent nothing.
     QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]["calls"]["Delete"].asInt(),
              1);
@@ -293,7 +295,7 @@ void tst_IOModuleListSim::failuresSaid()
 {
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
     // A refused command: the server's error shown, the module unchanged after the reload.
     QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "Disable", "code": 117})")["success"].asBool());
     QVERIFY(list->SelectModule(21));
@@ -308,7 +310,7 @@ void tst_IOModuleListSim::failuresSaid()
     list->SlotRefreshPage();
     QTRY_VERIFY_WITH_TIMEOUT(Message() && Message() != before.data(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
-    QCOMPARE(list->GetShownRowCount(), 11);
+    QCOMPARE(list->GetShownRowCount(), kListedModules);
     QVERIFY(!list->IsEmptyHintShown());
     // Edit of a module whose server is disconnected says why instead.
     QVERIFY(list->SelectModule(26));
@@ -340,7 +342,7 @@ IOModuleEditor *tst_IOModuleListSim::OpenEditor(int id)
     if (!list) {
         return nullptr;
     }
-    if (!QTest::qWaitFor([list] { return list->GetShownRowCount() == 11; }, kWaitMs) || !list->SelectModule(id)) {
+    if (!QTest::qWaitFor([list] { return list->GetShownRowCount() == kListedModules; }, kWaitMs) || !list->SelectModule(id)) {
         return nullptr;
     }
     list->GetEditButton()->click();
@@ -527,7 +529,7 @@ void tst_IOModuleListSim::editorSwitchesAnOutput()
     QVERIFY(m_sim.Reset());
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
     QVERIFY(list->SelectModule(23));
     list->GetEnableEntry()->click();
     QTRY_COMPARE_WITH_TIMEOUT(Status(23), 1, kWaitMs);
@@ -798,7 +800,7 @@ void tst_IOModuleListSim::wizardAddsAModule()
     IOModuleListWidget *list = SignInAndOpen();
     m_cmsHost = false;
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetGlobalInfo()->GetVendorList().isEmpty(), kWaitMs);
     list->GetAddButton()->click();
     QPointer<IOModuleAddWizard> wizard = list->GetLastWizard();
@@ -879,7 +881,7 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(int(saved["CamPairing"].size()), 4);
     QCOMPARE(JsonIn(saved, "model", ""), std::string("IO-4"));
     // The list has it.
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 12, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules + 1, kWaitMs);
 }
 
 void tst_IOModuleListSim::historyListedFilteredPushedCleared()

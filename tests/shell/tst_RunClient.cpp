@@ -21,6 +21,7 @@
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -128,11 +129,11 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView_data()
 void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     const bool signedIn = run.Start(xvfb.Display(), scale, kSignInTimeoutMs, [&] {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("login-window%1.png").arg(suffix));
@@ -143,8 +144,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     const QRect desktopGeometry = run.Desktop();
     const QPoint origin = desktopGeometry.topLeft();
     auto on = [&](const QRect &rect) { return QRect(origin + rect.topLeft() * scale, rect.size() * scale); };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch desktopWatch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch desktopWatch = xvfb.Watch();
     const ScreenWatch liveView(xvfb.Display(), screen, {on(kCells), on(kClock)});
     QVERIFY(desktopWatch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
@@ -209,14 +210,14 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
 void TestRunClient::liveCellTalks()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     if (!ToneMicrophone::Available()) {
         QSKIP("no PulseAudio here: the run has no microphone to talk with");
     }
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     ToneMicrophone microphone;
     QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
@@ -225,7 +226,7 @@ void TestRunClient::liveCellTalks()
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect toolBar(at(kCellToolBar.topLeft()), kCellToolBar.size() * scale);
-    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
+    QVERIFY(xvfb.Watch()
                 .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(
         run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
@@ -279,8 +280,8 @@ void TestRunClient::alertToneCutByTheServer()
     if (!ToneMicrophone::Available()) {
         QSKIP("no PulseAudio here: the run has no speaker to hear");
     }
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
     ToneMicrophone sound;
@@ -291,7 +292,7 @@ void TestRunClient::alertToneCutByTheServer()
     // Right after the first sign-in the alert comes while the desktop is still being drawn and
     // its tutorial shows; otherwise once the tutorial is clicked through.
     if (!tutorialShown) {
-        QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
+        QVERIFY(xvfb.Watch()
                     .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
         QVERIFY(run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale,
                                          RunClientSession::kTutorialClicks));

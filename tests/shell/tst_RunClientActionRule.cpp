@@ -29,6 +29,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -74,20 +76,6 @@ const QStringList kRuleEditorLoads =
                                    QStringLiteral("Camera.List")};
 const QStringList kRulesListed = {QStringLiteral("ActionRule.List")};
 const QStringList kRuleSaved = {QStringLiteral("ActionRule.Save"), QStringLiteral("ActionRule.List")};
-
-// Reads the JSON file, lets change edit it and writes it back.
-bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
-{
-    QFile file(path);
-    Json::Value value;
-    if (!file.open(QIODevice::ReadOnly) || VTRYJson::Parse(file.readAll().toStdString(), value) != 0)
-        return false;
-    file.close();
-    change(value);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(QByteArray::fromStdString(VTRYJson::Write(value, false))) > 0;
-}
 
 // The wizard's Name field, its Next (Finish on its last page) button and its first event's
 // source list; the app window's List and History tabs.
@@ -153,20 +141,11 @@ Json::Value FiredEvent(const Json::Value &event)
 // (service 16) of the session on; with a model, the host is of that model.
 bool DeviceFixture(const QString &dir, const QString &model = QString())
 {
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
-            return false;
-    }
-    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(dir).mkpath(sub);
-        const QDir from(source.filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
-    }
-    const bool rules = EditJsonFile(dir + QStringLiteral("/action_rule.json"),
+    if (!SimDataFolder::CopyInto(dir))
+        return false;
+    const bool rules = SimDataFolder::EditJson(dir + QStringLiteral("/action_rule.json"),
                                     [](Json::Value &value) { value["devices"]["enabled"] = true; });
-    return rules && EditJsonFile(dir + QStringLiteral("/stores.json"), [&model](Json::Value &value) {
+    return rules && SimDataFolder::EditJson(dir + QStringLiteral("/stores.json"), [&model](Json::Value &value) {
                if (!model.isEmpty()) {
                    value["session"]["CRV_MODEL_NAME"] = model.toStdString();
                }
@@ -202,11 +181,11 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop_data
 void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(data.isValid());
     QVERIFY(DeviceFixture(data.path()));
@@ -216,7 +195,7 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
@@ -264,11 +243,11 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory_data(
 void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(data.isValid());
     // A host that runs analytics, so that its tasks are an event source too.
@@ -278,7 +257,7 @@ void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };

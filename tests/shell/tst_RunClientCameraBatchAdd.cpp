@@ -12,6 +12,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -55,18 +56,17 @@ private slots:
     void wizardFromTheCameraList()
     {
         QFETCH(int, scale);
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        XvfbDisplay xvfb;
-        if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        RunClientScreen xvfb(scale);
+        if (!xvfb.Start()) {
             QSKIP("Xvfb cannot run here");
         }
+        const QString suffix = xvfb.Suffix();
         RunClientSession run;
         run.SetSimTestMode(true);
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
-        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-        const ScreenWatch watch(xvfb.Display(), screen);
+        const ScreenWatch watch = xvfb.Watch();
         QVERIFY(run.PassTutorial(watch));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                             ScreenWatch::kLoadSettleMs));

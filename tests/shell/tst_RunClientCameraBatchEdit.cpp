@@ -11,6 +11,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -47,15 +48,15 @@ private slots:
     void wizardFromTheCameraList()
     {
         QFETCH(int, scale);
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        XvfbDisplay xvfb;
-        if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        RunClientScreen xvfb(scale);
+        if (!xvfb.Start()) {
             QSKIP("Xvfb cannot run here");
         }
+        const QString suffix = xvfb.Suffix();
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-        const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-        const ScreenWatch watch(xvfb.Display(), screen);
+        const QRect screen = xvfb.Whole();
+        const ScreenWatch watch = xvfb.Watch();
         const QPoint origin = run.Desktop().topLeft();
         auto at = [&](const QPoint &point) { return origin + point * scale; };
         QVERIFY(run.PassTutorial(watch));

@@ -34,6 +34,7 @@
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 #include <functional>
@@ -135,19 +136,19 @@ bool Changed(const QImage &before, const QImage &after)
 // once the simulator answered them: CameraEditLoaded).
 QRect CameraEditScreen(int scale)
 {
-    return QRect(QPoint(0, 0), QSize(1280, 1024) * scale);
+    return QRect(QPoint(0, 0), RunClientScreen::kSize * scale);
 }
-QImage CameraEditGrab(const XvfbDisplay &xvfb, int scale)
+QImage CameraEditGrab(const RunClientScreen &xvfb, int scale)
 {
     return ScreenWatch::Grab(xvfb.Display(), CameraEditScreen(scale));
 }
-bool CameraEditShown(const XvfbDisplay &xvfb, int scale, const QImage &before, const char *what,
+bool CameraEditShown(const RunClientScreen &xvfb, int scale, const QImage &before, const char *what,
                      int settleMs = ScreenWatch::kSettleMs)
 {
     return ScreenWatch::AwaitChange(xvfb.Display(), CameraEditScreen(scale), before, QString::fromUtf8(what),
                                     settleMs);
 }
-bool CameraEditStill(const XvfbDisplay &xvfb, int scale, const char *what,
+bool CameraEditStill(const RunClientScreen &xvfb, int scale, const char *what,
                      int settleMs = ScreenWatch::kSettleMs)
 {
     return ScreenWatch::AwaitStill(xvfb.Display(), CameraEditScreen(scale), QString::fromUtf8(what),
@@ -155,7 +156,7 @@ bool CameraEditStill(const XvfbDisplay &xvfb, int scale, const char *what,
 }
 // Does the step and waits until the simulator answered the calls it makes, then for the screen
 // changed from `before` and at rest.
-bool CameraEditLoaded(const XvfbDisplay &xvfb, int scale, RunClientSession &run, const QImage &before,
+bool CameraEditLoaded(const RunClientScreen &xvfb, int scale, RunClientSession &run, const QImage &before,
                       const std::function<bool()> &step, const QStringList &calls, const char *what)
 {
     const int mark = run.SimCallMark();
@@ -187,10 +188,10 @@ private slots:
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
     // (every camera listed); origin is the desktop's top left.
-    void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
+    void OpenCameraList(RunClientScreen &xvfb, RunClientSession &run, int scale, QPoint &origin);
 };
 
-void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale,
+void TestRunClientCameraEdit::OpenCameraList(RunClientScreen &xvfb, RunClientSession &run, int scale,
                                              QPoint &origin)
 {
     // The simulator's call log tells when a window has filled in.
@@ -202,7 +203,7 @@ void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(
         run.ClickThroughTutorial(RunClientSession::kEmptyTaskbar, scale, RunClientSession::kTutorialClicks));
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, desktopShot, [&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); },
@@ -220,18 +221,18 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList_data()
 void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
@@ -319,18 +320,18 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
 void TestRunClientCameraEdit::userDefinedCameraTested()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kSearchField)));
     QVERIFY(CameraEditShown(xvfb, scale, list, "the camera list's filter"));
@@ -378,14 +379,14 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
 void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     if (!ToneMicrophone::Available()) {
         QSKIP("no PulseAudio here: the run has no microphone to talk with");
     }
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     ToneMicrophone microphone;
     QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
@@ -399,7 +400,7 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
     QVERIFY(CameraEditShown(xvfb, scale, unselected, "Parking Lot selected"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio-list%1.png").arg(suffix));
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::Click(at(kTwoWayAudioIcon)); }, kTwoWayAudioLoads,
@@ -423,11 +424,11 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
 void TestRunClientCameraEdit::ioPortFromTheCameraList()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -438,7 +439,7 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
     QVERIFY(CameraEditShown(xvfb, scale, unselected, "Lobby selected"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     auto slot = [&] {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
@@ -458,18 +459,18 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
 void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = CameraEditGrab(xvfb, scale);
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, kBackDoorLoads,
@@ -487,18 +488,18 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
 void TestRunClientCameraEdit::modelQuestionOverTheEditor()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kLobbyLoads,
@@ -548,18 +549,18 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
 void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kParkingLotRow)); },

@@ -13,6 +13,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -57,15 +58,15 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor_data()
 void TestRunClientCameraIoTab::ioPagesOfTheEditor()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    const ScreenWatch watch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch watch = xvfb.Watch();
     auto at = [&run](const QPoint &point) { return run.At(point); };
     QVERIFY(run.PassTutorial(watch));
     // The server announces the add-on on its push channel, which the desktop has open by now.
@@ -76,7 +77,7 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     // Kept: the client takes the announcement without a visible change (the editor's tab shows
     // it later), so there is nothing on the screen to wait for.
     QTest::qWait(1500);
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list, every camera",
                         ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);

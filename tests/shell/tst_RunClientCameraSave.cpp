@@ -14,6 +14,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -39,17 +41,8 @@ bool Changed(const QImage &before, const QImage &after)
 
 bool SaveFixture(const QString &dir)
 {
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
-            return false;
-    }
-    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(dir).mkpath(sub);
-        const QDir from(source.filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
-    }
+    if (!SimDataFolder::CopyInto(dir))
+        return false;
     // The saved camera "Dock gate" of the detail records, listed: the seed's camera 22 gets a
     // record of the camera list (its name, address and model are the seed's, written once).
     Json::Value value;
@@ -91,10 +84,10 @@ void TestRunClientCameraSave::saveAndReload_data()
 void TestRunClientCameraSave::saveAndReload()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale))
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start())
         QSKIP("Xvfb cannot run here");
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(SaveFixture(data.path()));
     RunClientSession run;
@@ -102,8 +95,8 @@ void TestRunClientCameraSave::saveAndReload()
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch watch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch watch = xvfb.Watch();
     QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));

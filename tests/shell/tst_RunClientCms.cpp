@@ -19,6 +19,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -135,11 +136,11 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop_data()
 void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     // The run's simulator starts with the host's federation of recording servers.
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
@@ -150,7 +151,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));
     const QRect below = run.BelowTaskbar();
@@ -280,11 +281,11 @@ void TestRunClientCms::pairedServerTab_data()
 void TestRunClientCms::pairedServerTab()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     qunsetenv("VANTORY_SIM_FEDERATION");
     qputenv("VANTORY_SIM_CMS_ROLE", "paired");
     RunClientSession run;
@@ -297,7 +298,7 @@ void TestRunClientCms::pairedServerTab()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));
     const QRect below = run.BelowTaskbar();
@@ -332,11 +333,11 @@ void TestRunClientCms::migrationTabAndAppPanel_data()
 void TestRunClientCms::migrationTabAndAppPanel()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
     run.SetSimTestMode(true);  // the calls it answered and its LAN searches
@@ -346,7 +347,7 @@ void TestRunClientCms::migrationTabAndAppPanel()
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));
     const QRect below = run.BelowTaskbar();

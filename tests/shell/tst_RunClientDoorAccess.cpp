@@ -20,6 +20,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -161,11 +162,11 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop_data()
 void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -174,7 +175,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // Clicks go straight to their place: the X server hands the client the pointer's motion before
     // the button, so the place is hovered when the press comes, and each step waits for what it
     // was for; a rest before each click would only add up.
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     QVERIFY(run.PassTutorial(screen));
     const QImage empty = grab(run.BelowTaskbar());
 

@@ -16,6 +16,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -46,17 +48,8 @@ bool Changed(const QImage &before, const QImage &after)
 // listed, in dir.
 bool EdgeFixture(const QString &dir)
 {
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
-            return false;
-    }
-    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(dir).mkpath(sub);
-        const QDir from(source.filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
-    }
+    if (!SimDataFolder::CopyInto(dir))
+        return false;
     QFile stores(dir + QStringLiteral("/stores.json"));
     if (!stores.open(QIODevice::ReadOnly))
         return false;
@@ -115,10 +108,10 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera_data()
 void TestRunClientEdgeRecording::edgePagesOfTheCamera()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale))
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start())
         QSKIP("Xvfb cannot run here");
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(EdgeFixture(data.path()));
     RunClientSession run;
@@ -126,8 +119,8 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch watch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch watch = xvfb.Watch();
     QVERIFY(run.PassTutorial(watch));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                         ScreenWatch::kLoadSettleMs));

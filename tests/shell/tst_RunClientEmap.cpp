@@ -15,6 +15,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -63,21 +64,21 @@ void TestRunClientEmap::viewerFromTheLiveView_data()
 void TestRunClientEmap::viewerFromTheLiveView()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    const ScreenWatch desktop(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch desktop = xvfb.Watch();
     QVERIFY(run.PassTutorial(desktop));
     // Live View's clock ticks: left out of what must stand still.
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale),
+    const ScreenWatch screen(xvfb.Display(), xvfb.Whole(),
                              {QRect(at(kClock.topLeft()), kClock.size() * scale)});
 
     // Live View, its Layouts box open and the layout with an e-map chosen by its first letter.

@@ -17,6 +17,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -96,11 +97,11 @@ void TestRunClientEventDetection::eventDetectionTabPlays_data()
 void TestRunClientEventDetection::eventDetectionTabPlays()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -128,8 +129,8 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         }
         return false;
     };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch watch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch watch = xvfb.Watch();
     // Once the tab shows, its player plays beside the pages; then the display-area window's too.
     const ScreenWatch playing = watch.LeavingOut({on(kTabPlayer)});
     const ScreenWatch bothPlaying = watch.LeavingOut({on(kTabPlayer), on(kAreaWindowPlayer)});

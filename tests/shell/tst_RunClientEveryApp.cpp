@@ -12,6 +12,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -146,16 +147,16 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu_data()
 void TestRunClientEveryApp::everyAppOfTheMainMenu()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     QVERIFY(run.PassTutorial(screen));
     const QRect below = run.BelowTaskbar();
 
@@ -227,11 +228,11 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera_data()
 void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -244,7 +245,7 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("account-%1%2.png").arg(QLatin1String(name), suffix));
     };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     QVERIFY(run.PassTutorial(screen));
 
     Json::Value add;

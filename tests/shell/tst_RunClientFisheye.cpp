@@ -13,6 +13,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -56,12 +57,12 @@ private slots:
     void analyticsWindowFromTheCameraList();
 
 private:
-    void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
-    void OpenApp(XvfbDisplay &xvfb, const QPoint &origin, int scale, const QPoint &row, const QPoint &icon,
+    void OpenCameraList(RunClientScreen &xvfb, RunClientSession &run, int scale, QPoint &origin);
+    void OpenApp(RunClientScreen &xvfb, const QPoint &origin, int scale, const QPoint &row, const QPoint &icon,
                  const QString &listShot);
 };
 
-void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin)
+void TestRunClientFisheye::OpenCameraList(RunClientScreen &xvfb, RunClientSession &run, int scale, QPoint &origin)
 {
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -76,8 +77,8 @@ void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &r
     run.SimControl(QStringLiteral("fisheye/enable"), enable);
     origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch watch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch watch = xvfb.Watch();
     QVERIFY(run.PassTutorial(watch));
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
@@ -85,11 +86,11 @@ void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &r
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
-void TestRunClientFisheye::OpenApp(XvfbDisplay &xvfb, const QPoint &origin, int scale, const QPoint &row,
+void TestRunClientFisheye::OpenApp(RunClientScreen &xvfb, const QPoint &origin, int scale, const QPoint &row,
                                    const QPoint &icon, const QString &listShot)
 {
     auto at = [&](const QPoint &point) { return origin + point * scale; };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     QVERIFY(ScreenWatch::AwaitChangeAfter(
         xvfb.Display(), screen, [&] { return XvfbDisplay::Click(at(row)); },
         QStringLiteral("the camera selected and its applications"), ScreenWatch::kLoadSettleMs));
@@ -115,11 +116,11 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList_data()
 void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -130,7 +131,7 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     auto on = [&](const QRect &rect) { return QRect(at(rect.topLeft()), rect.size() * scale); };
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
+    const QRect screen = xvfb.Whole();
     const ScreenWatch previewPlaying(xvfb.Display(), screen, {on(kPreview)});
     const ScreenWatch bothPlaying(xvfb.Display(), screen, {on(kPreview), on(kOriginalView)});
     // The stream's first pictures (vivid) and their dewarping.
@@ -166,11 +167,11 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
 void TestRunClientFisheye::analyticsWindowFromTheCameraList()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -183,7 +184,7 @@ void TestRunClientFisheye::analyticsWindowFromTheCameraList()
     const QRect video(at(kAnalyticsVideo.topLeft()), kAnalyticsVideo.size() * scale);
     // The camera's first pictures (vivid) and the zone editor over them.
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), video)) > 0.5, 30000);
-    const ScreenWatch playing(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale), {video});
+    const ScreenWatch playing(xvfb.Display(), xvfb.Whole(), {video});
     QVERIFY(playing.Still("the analytics window beside its video", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("analytics%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());

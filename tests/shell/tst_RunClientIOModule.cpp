@@ -1,26 +1,27 @@
 // The developer run with the I/O module app, as a user opens it through a private X server:
-// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the main menu's "I/O module" (found by its search box) opens the I/O Module window, which lists the
-// simulator's modules on "All Status" (a disconnected module's status in red on its second row); the first
-// row opens its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the disabled
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through, the main menu's
+// "I/O module" (found by its search box) opens the I/O Module window, which lists the simulator's modules on
+// "All Status" (a disconnected module's status in red on its fourth row); the first row opens its port table
+// and closes it again; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the disabled
 // module selected is enabled from the Enable menu (its muted title darkens); a delete of it is cancelled at
-// the question, then confirmed (its row goes); the next module's editor opens from Edit, its name is changed
-// and saved ("Setting applied."), its ports shown; on its device page a LAN search picks the first module
-// found (its address in the field) and Close asks whether to leave that change, answered yes (the editor
-// closed); a filter text narrows the list to one brand (both spellings of its name) and one that matches
-// nothing leaves the category frame with empty counts; the "History" tab lists the servers (a central host)
-// and, the host entered, its port events by date; "Archive Settings" shows the host's rotation rules; back on
-// the list, Add opens the add wizard, whose Next with no server chosen is refused ("Please select a server.",
-// read), and Cancel closes it. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
-// iomodule-menu, iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
-// iomodule-delete-question, iomodule-deleted, iomodule-editor, iomodule-editor-saved,
-// iomodule-editor-ports, iomodule-search, iomodule-search-picked, iomodule-close-question,
-// iomodule-filter, iomodule-filter-none, iomodule-history, iomodule-history-host,
-// iomodule-archive, iomodule-add-wizard and iomodule-add-refused PNGs there.
+// the question, then confirmed (its row goes); the next module's editor (the fifth row's again) opens from
+// Edit, its name is changed and saved ("Setting applied."), its ports shown; on its device page a LAN search
+// picks the first module found (its address in the field) and Close asks whether to leave that change,
+// answered yes (the editor closed); a filter text narrows the list to one brand (both spellings of its name)
+// and one that matches nothing leaves the category frame with empty counts; the "History" tab lists the
+// servers (a central host) and, the host entered, its port events by date; "Archive Settings" shows the
+// host's rotation rules; back on the list, Add opens the add wizard, whose Next with no server chosen is
+// refused ("Please select a server.", read), and Cancel closes it. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu, iomodule-list, iomodule-expanded,
+// iomodule-sorted, iomodule-enable-menu, iomodule- enabled, iomodule-delete-question, iomodule-deleted,
+// iomodule-editor, iomodule-editor-saved, iomodule- editor-ports, iomodule-search, iomodule-search-picked,
+// iomodule-close-question, iomodule-filter, iomodule- filter-none, iomodule-history, iomodule-history-host,
+// iomodule-archive, iomodule-add-wizard and iomodule- add-refused PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -31,8 +32,8 @@ constexpr int kWindowTimeoutMs = 60000;
 // Places in the window from its top left corner (what changes below the taskbar takes in the
 // desktop's mini widgets too, whose graphs move: only the window's left and top edges are sure):
 // below the tab row ("I/O Module", "History", "Archive Settings"):
-// the Delete button, the Enable menu and its Enable entry, the second row's status text (red:
-// "Disconnected"), the third row, the first row's expand button; the view menu, its "Sort by"
+// the Delete button, the Enable menu and its Enable entry, the fourth row's status text (red:
+// "Disconnected"), the fifth row, the first row's expand button; the view menu, its "Sort by"
 // entry, the way into its sub-menu and the sub-menu's "IP address"; the search box; the delete
 // question's Yes and No.
 // The places in its dialogs (the delete and leave questions, the editor, the search window, the
@@ -44,8 +45,8 @@ const QPoint kIconColumn(240, 100);
 constexpr int kIconColumnWidth = 60;
 const QPoint kEnableMenu(257, 90);
 const QPoint kEnableEntry(259, 128);
-const QRect kSecondRowStatus(390, 198, 60, 10);
-const QPoint kThirdRow(369, 284);
+const QRect kFourthRowStatus(390, 334, 60, 10);
+const QPoint kFifthRow(369, 420);
 const QPoint kFirstRowExpand(896, 147);
 const QPoint kViewMenu(688, 90);
 const QPoint kSortBy(720, 167);
@@ -112,16 +113,16 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop_data()
 void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
@@ -158,10 +159,10 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     };
     QTRY_VERIFY_WITH_TIMEOUT(found(), kWindowTimeoutMs);
     screen = withoutIcons();
-    // The modules listed: the second row's "Disconnected" in red.
+    // The modules listed: the fourth row's "Disconnected" in red.
     QTRY_VERIFY_WITH_TIMEOUT(
         RunClientSession::VividShare(
-            grab(QRect(in(kFromTopLeft, kSecondRowStatus.topLeft()), kSecondRowStatus.size())), 150, 100) >
+            grab(QRect(in(kFromTopLeft, kFourthRowStatus.topLeft()), kFourthRowStatus.size())), 150, 100) >
             0.03,
         kWindowTimeoutMs);
     QVERIFY(screen.Still("the modules listed", ScreenWatch::kLoadSettleMs));
@@ -175,6 +176,8 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     shot("list");
     QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowExpand)), "the first row's ports"));
     shot("expanded");
+    // Closed again, so that the rows keep their places whichever row the sort puts first.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowExpand)), "the first row's ports closed"));
     // Sorted by IP address: the view menu, its "Sort by", then "IP address".
     QVERIFY(screen.After(press(in(kFromTopLeft, kViewMenu)), "the view menu"));
     QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kSortBy))));
@@ -182,8 +185,8 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kSortByRight))));
     QVERIFY(screen.After(press(in(kFromTopLeft, kSortByIp)), "the rows by IP address"));
     shot("sorted");
-    // The disabled module, third by address, enabled from the Enable menu.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the disabled module selected"));
+    // The disabled module, fifth by address, enabled from the Enable menu.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFifthRow)), "the disabled module selected"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEnableMenu)), "the Enable menu"));
     shot("enable-menu");
     QVERIFY(screen.After(press(in(kFromTopLeft, kEnableEntry)), "the module enabled",
@@ -196,8 +199,9 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
     QVERIFY(screen.After(press(centred(kQuestionYes)), "the module deleted", ScreenWatch::kLoadSettleMs));
     shot("deleted");
-    // The third row's module edited: its editor over the window, a name changed and saved.
-    QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the module selected"));
+    // The next module, in the fifth row now, edited: its editor over the window, a name changed
+    // and saved.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFifthRow)), "the module selected"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the module's editor",
                          ScreenWatch::kLoadSettleMs));
     shot("editor");

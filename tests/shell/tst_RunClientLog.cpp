@@ -15,6 +15,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -88,21 +90,17 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
     QFETCH(bool, plain);
-    const QString suffix = QLatin1String(plain ? "-plain" : "") +
-                           (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = QLatin1String(plain ? "-plain" : "") + xvfb.Suffix();
     RunClientSession run;
     QTemporaryDir plainData;
     if (plain) {
         // The simulator's fixtures with the host out of central management.
         QVERIFY(plainData.isValid());
-        const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-        for (const QString &name : source.entryList(QDir::Files)) {
-            QVERIFY(QFile::copy(source.filePath(name), plainData.filePath(name)));
-        }
+        QVERIFY(SimDataFolder::CopyInto(plainData.path()));
         QFile stores(plainData.filePath(QStringLiteral("stores.json")));
         QVERIFY(stores.open(QIODevice::ReadOnly));
         QByteArray text = stores.readAll();
@@ -122,7 +120,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
@@ -205,7 +203,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforePlay, grab(desktop)) > 0.25, kWindowTimeoutMs);
     // Its cells show the camera's recording (vivid) around the player's still frame.
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kPlayerBody)) > 0.3, kWindowTimeoutMs);
-    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale),
+    QVERIFY(ScreenWatch(xvfb.Display(), xvfb.Whole(),
                         {QRect(at(kPlayerBody.topLeft()), kPlayerBody.size() * scale)})
                 .Still("the recording player around its cells", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));

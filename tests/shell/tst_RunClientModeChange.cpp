@@ -18,6 +18,8 @@
 #include <sstream>
 
 #include "common/RunClientSession.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -78,11 +80,8 @@ QPoint NoticeButton(const RunClientSession &run, const QString &display)
 // added to the live view's layouts.
 bool MakeFixture(const QString &dir)
 {
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name)) {
-            return false;
-        }
+    if (!SimDataFolder::CopyInto(dir)) {
+        return false;
     }
     QFile file(dir + QStringLiteral("/liveview_layouts.json"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -225,11 +224,11 @@ void TestRunClientModeChange::roleChangeKeepsTheView_data()
 void TestRunClientModeChange::roleChangeKeepsTheView()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir fixture;
     QVERIFY(fixture.isValid() && MakeFixture(fixture.path()));
     RunClientSession run;

@@ -13,6 +13,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -53,15 +54,15 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop_data()
 void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QRect desktop = run.Desktop();
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     const QPoint origin = desktop.topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     QVERIFY(run.PassTutorial(screen));

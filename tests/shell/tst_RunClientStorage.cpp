@@ -18,6 +18,7 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -104,7 +105,6 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop_data()
 void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     // A folder whose path can be typed key by key (lower case, digits and slashes only).
     const QString keyDir = QStringLiteral("/tmp/vantorykeys%1").arg(QCoreApplication::applicationPid());
     QVERIFY(QDir().mkpath(keyDir));
@@ -119,17 +119,18 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
         QVERIFY(key.open(QIODevice::WriteOnly));
         key.write(kArchiveKey);
     }
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);  // the control that disconnects a remote folder
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     const QRect windows(at(kWindowArea.topLeft()), kWindowArea.size() * scale);
-    const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    const ScreenWatch watch(xvfb.Display(), screen);
+    const QRect screen = xvfb.Whole();
+    const ScreenWatch watch = xvfb.Watch();
     auto shot = [&](const char *name) {
         RunClientSession::Screenshot(xvfb.Display(),
                                      QStringLiteral("storage-%1%2.png").arg(QLatin1String(name), suffix));

@@ -56,6 +56,8 @@
 
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
+#include "tests/common/RunClientScreen.h"
+#include "tests/common/SimDataFolder.h"
 #include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
@@ -181,34 +183,12 @@ const QPoint kListBelowRows(452, 440);
 const QRect kThirdRowBadge(244, 292, 18, 16);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
-bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
-{
-    QFile file(path);
-    Json::Value value;
-    if (!file.open(QIODevice::ReadOnly) || VTRYJson::Parse(file.readAll().toStdString(), value) != 0)
-        return false;
-    file.close();
-    change(value);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(QByteArray::fromStdString(VTRYJson::Write(value, false))) > 0;
-}
-
 // The simulator's fixture in dir with the Transactions add-on (service 7) running.
 bool TransactionsFixture(const QString &dir)
 {
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
-            return false;
-    }
-    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(dir).mkpath(sub);
-        const QDir from(source.filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
-    }
-    const bool app = EditJsonFile(dir + QStringLiteral("/app_center.json"), [](Json::Value &value) {
+    if (!SimDataFolder::CopyInto(dir))
+        return false;
+    const bool app = SimDataFolder::EditJson(dir + QStringLiteral("/app_center.json"), [](Json::Value &value) {
         for (Json::Value &entry : value["apps"]) {
             if (entry["service"].isObject() && entry["service"]["id"].isInt() &&
                 entry["service"]["id"].asInt() == 7)
@@ -217,13 +197,13 @@ bool TransactionsFixture(const QString &dir)
     });
     // The first till's name holds characters that would change a path: "/", "..", "\\", ":",
     // "<", ">", "*", "?" (its clip's file name leaves them out).
-    const bool till = EditJsonFile(dir + QStringLiteral("/seed_pos.json"), [](Json::Value &value) {
+    const bool till = SimDataFolder::EditJson(dir + QStringLiteral("/seed_pos.json"), [](Json::Value &value) {
         for (Json::Value &device : value["devices"]) {
             if (device["id"].isInt() && device["id"].asInt() == 31)
                 device["name"] = "Till 1/..\\<Back>:*?";
         }
     });
-    return app && till && EditJsonFile(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
+    return app && till && SimDataFolder::EditJson(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
                Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
                while (services.size() <= 7) {
                    Json::Value off;
@@ -290,11 +270,11 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop_data()
 void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
 {
     QFETCH(int, scale);
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    XvfbDisplay xvfb;
-    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+    RunClientScreen xvfb(scale);
+    if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
+    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(data.isValid());
     QVERIFY(TransactionsFixture(data.path()));
@@ -304,7 +284,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };

@@ -49,7 +49,10 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
         self.assertTrue((await resp.json())["success"])
 
     async def test_off_by_default(self):
-        self.assertNotIn("Gate I/O", await self.modules())
+        # The same modules, as the source store records them (without the rule editor's counts).
+        modules = await self.modules()
+        self.assertEqual(sorted(modules), ["Dock IO", "Gate I/O", "Lobby IO", "Spare I/O"])
+        self.assertNotIn("DONum", modules["Gate I/O"])
         self.assertNotIn("Gate and doors", await self.rule_names())
 
     async def test_switched_on(self):
@@ -71,15 +74,15 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
         self.assertIn("Hall PTZ", [c["name"] for c in cams["data"]["cameras"]])
         resp = await self.client.get("/__sim/actionrule/devices")
         self.assertGreaterEqual((await resp.json())["data"]["ioModuleCalls"], 2)
-        # Switched off again: the source fixture's modules; switched on twice: one rule.
+        # Switched off again: the source store's records; switched on twice: one rule.
         await self.switch(False)
-        self.assertNotIn("Gate I/O", await self.modules())
+        self.assertNotIn("DONum", (await self.modules())["Gate I/O"])
         await self.switch(True)
         self.assertEqual((await self.rule_names()).count("Gate and doors"), 1)
 
     async def test_schedule_editor_calls_by_owner_untouched(self):
         await self.switch(True)
-        self.assertNotIn("Gate I/O", await self.modules(ownerCrvId=0))
+        self.assertNotIn("DONum", (await self.modules(ownerCrvId=0))["Gate I/O"])
 
 
 if __name__ == "__main__":

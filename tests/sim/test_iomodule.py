@@ -72,9 +72,9 @@ class IOModuleTest(AioHTTPTestCase):
         store = await self.call("Enum")
         modules = await self.listed()
         # The source store's answer stays what it was; the list has those modules made whole.
-        self.assertEqual(sorted(m["id"] for m in store["data"]["modules"]), [21, 22])
-        self.assertTrue({21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31} <= set(modules))
-        for module_id in (21, 22, 23, 24):
+        self.assertEqual(sorted(m["id"] for m in store["data"]["modules"]), [8, 9, 21, 22])
+        self.assertTrue({8, 9, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31} <= set(modules))
+        for module_id in (8, 9, 21, 22, 23, 24):
             self.assertTrue(MEMBERS <= set(modules[module_id]), module_id)
         self.assertEqual(modules[21]["io_list"][0]["current_state"], 1)
         self.assertEqual(modules[21]["password"], "lobby-io-pass")
@@ -105,7 +105,7 @@ class IOModuleTest(AioHTTPTestCase):
         modules = await self.listed()
         self.assertFalse({22, 23} & set(modules))
         # The source store no longer lists the deleted module either.
-        self.assertEqual([m["id"] for m in (await self.call("Enum"))["data"]["modules"]], [21])
+        self.assertEqual([m["id"] for m in (await self.call("Enum"))["data"]["modules"]], [21, 8, 9])
         await ws.close()
 
     async def test_refusals_change_nothing(self):

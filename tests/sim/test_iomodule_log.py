@@ -62,7 +62,8 @@ class IOModuleLogTest(AioHTTPTestCase):
             ({"crvId": 0, "port": "1"}, 35),
             ({"crvId": 0, "eventType": "1,3"}, 36),
             ({"crvId": -1, "ioModuleIds": "22,24"}, 10),
-            ({"crvId": -1, "keyword": "Gate"}, 10),
+            ({"crvId": -1, "keyword": "Gate"}, 4),
+            ({"crvId": -1, "keyword": "Dock sensor"}, 6),
             ({"crvId": -1, "keyword": "gate"}, 0),
             ({"crvId": 0, "from": 1704067200, "to": 1704153600}, 8),
             ({"crvId": 0, "from": 1, "to": 1}, 0),
@@ -82,7 +83,7 @@ class IOModuleLogTest(AioHTTPTestCase):
         self.assertTrue((await self.call("ClearLog", crvId=0, port="1"))["success"])
         self.assertEqual((await self.call("LogCountByCategory", crvId=0))["data"]["total"], 35)
         report = await self.call("DownloadLog", raw=True, crvId=3)
-        self.assertIn(b"<td>Dock IO</td><td>Gate</td>", report)
+        self.assertIn(b"<td>Dock IO</td><td>Dock sensor</td>", report)
         self.assertNotIn(b"Lobby IO", report)
         calls = (await (await self.client.get("/__sim/iomodule_log/calls")).json())["data"]
         self.assertEqual([c["method"] for c in calls["calls"]][:3], ["ClearLog", "ClearLog", "LogCountByCategory"])

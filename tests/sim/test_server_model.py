@@ -22,7 +22,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 import vsim  # noqa: E402
 from vsim import model as server_model  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import webapi_path  # noqa: E402
+from vsim.handlers import iomodule_log, webapi_path  # noqa: E402
 from vsim.model import check  # noqa: E402
 from vsim.state import FixtureError, State  # noqa: E402
 from rsa_seal import seal  # noqa: E402
@@ -189,6 +189,22 @@ class ModelTest(AioHTTPTestCase):
         self.assertEqual([(e[0]["id"], e[0]["name"]) for e in emap_pushes], [(map_id, "Wiz floor")])
         await ws.close()
 
+    async def test_the_rule_editors_io_modules_are_the_servers(self):
+        """Every I/O module the rule editor offers is a module of the source store (the live view,
+        the source tree, the e-maps) and of the I/O module app, made whole there."""
+        api = "BORV.Vantory.IOModule"
+        store = {m["id"] for m in (await self.ok(api, "Enum"))["modules"]}
+        app = {m["id"]: m for m in (await self.ok(api, "Enum", blLoadPortCurrentStatus=True))["modules"]}
+        resp = await self.client.post("/__sim/actionrule/devices", data=json.dumps({"enabled": True}))
+        self.assertTrue((await resp.json())["success"])
+        rule = {m["id"] for m in (await self.ok(api, "Enum"))["modules"]}
+        self.assertTrue(rule)
+        self.assertEqual(rule - store, set())
+        self.assertEqual(rule - set(app), set())
+        for module_id in rule:
+            with self.subTest(module=module_id):
+                self.assertIn("password", app[module_id])
+
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
@@ -347,9 +363,12 @@ class FixtureTest(AioHTTPTestCase):
         state = State(DATA_DIR)
         state["sources"]["layouts"][1]["Channels"].append({"itemType": 0, "crvId": 0, "idOnHost": 987654})
         state["camera_list"]["cameras"].append({"id": 987655, "name": "Orphan", "ownerCrvId": 77})
+        # An editor's record of a host camera that takes the name of the camera list's camera 1.
+        state["camera_detail"]["cameras"]["987656"] = {"id": 987656, "name": "Lobby", "ownerCrvId": 0}
         found = check.problems(state)
         self.assertTrue(any("987654" in p for p in found), found)
         self.assertTrue(any("987655" in p and "77" in p for p in found), found)
+        self.assertIn('host cameras 1, 987656 are all called "Lobby"', found)
 
     async def test_a_rule_or_result_of_a_missing_camera_is_named(self):
         state = State(DATA_DIR)
@@ -488,6 +507,33 @@ class FixtureTest(AioHTTPTestCase):
                 with self.subTest(file=file, where=where):
                     self.assertTrue(names, where)
                     self.assertEqual(set(names), {"Renamed"})
+            self.assertEqual(check.problems(state), [])
+
+    async def test_a_modules_ports_are_written_once_and_every_list_reads_them(self):
+        """Dock IO of recording server 3 (7 there) names the same ports in the host's source store,
+        in the rule editor's devices, in its server's own list and in the port-event history; a
+        port renamed in the seed is renamed in all of them."""
+        def port_places(state):
+            server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
+            history = {(r["port_idx"], r["port_name"], r["port_type"]) for r in iomodule_log._generate(state)
+                       if r["iomodule_id"] == 22}
+            return {
+                "source store": [m["io_list"] for m in state["sources"]["iomodules"]["modules"] if m["id"] == 22],
+                "rule editor": [m["io_list"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
+                                if m["id"] == 22],
+                "its server": [m["io_list"] for m in server if m["id"] == 7 and m["owner_crv_id"] == 0],
+                "history": [[{"idx": idx, "name": name, "io_type": kind} for idx, name, kind in sorted(history)]],
+            }
+
+        dock = [{"idx": 0, "name": "Dock sensor", "io_type": 3}, {"idx": 1, "name": "Dock light", "io_type": 1}]
+        renamed = [{"idx": 0, "name": "Shutter", "io_type": 3}, {"idx": 1, "name": "Beacon", "io_type": 1}]
+        for label, state, ports in (
+                ("default", State(DATA_DIR), dock),
+                ("renamed", self.seeded_state("seed_iomodules.json", "iomodules", 22, io_list=renamed), renamed)):
+            for where, lists in port_places(state).items():
+                with self.subTest(label=label, where=where):
+                    # The history holds events of the input only.
+                    self.assertEqual(lists, [ports[:1]] if where == "history" else [ports])
             self.assertEqual(check.problems(state), [])
 
     def seeded_state(self, file, member, thing_id, **changes):

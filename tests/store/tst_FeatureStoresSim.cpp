@@ -189,7 +189,7 @@ void tst_FeatureStoresSim::sourcesLoad()
     QVERIFY(src->GetCamInfo(-1, 6, 0, 0).multicast);
     QCOMPARE(src->GetIOPortName(false, 1001, 3, 0), QStringLiteral("DI 4"));
     // I/O modules, speakers and transactions are enabled apps: every family is asked for.
-    QCOMPARE(src->GetAllServerSrc().ioModules.size(), 2);
+    QCOMPARE(src->GetAllServerSrc().ioModules.size(), 4);
     QCOMPARE(src->GetIOModuleIdOnHost(3, 7), 22);
     QCOMPARE(src->GetIOPortInfo(true, 21, 0, 0).pairedCamId, 1);
     QCOMPARE(src->GetAllPosInfo().size(), 12);
@@ -456,7 +456,7 @@ void tst_FeatureStoresSim::pushUpdates()
     QCOMPARE(src->GetCamInfo(-1, 4, 0, 0).id, 4);
 
     QVERIFY(Change(R"({"kind": "iomodule", "delete": 22})"));
-    QTRY_COMPARE_WITH_TIMEOUT(src->GetAllServerSrc().ioModules.size(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(src->GetAllServerSrc().ioModules.size(), 3, kWaitMs);
     QVERIFY(Change(R"({"kind": "pos", "update": {"id": 33, "crv_id": 0, "name": "Till 3"}})"));
     QTRY_COMPARE_WITH_TIMEOUT(src->GetAllPosInfo().size(), 13, kWaitMs);
     QVERIFY(Change(R"({"kind": "speaker", "delete": 42})"));

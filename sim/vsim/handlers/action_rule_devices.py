@@ -2,7 +2,8 @@
 whose actions switch I/O-module outputs and doors, on the host and on recording server 3.
 
 Fixture: "devices" of data/action_rule.json. "io_modules" is the host's I/O module list (its
-records the "rule" ones of data/seed_iomodules.json)
+records the "rule" ones of data/seed_iomodules.json: the source store's modules, with the counts
+of inputs and outputs and the status the rule editor reads)
 ("IOModule" "Enum", {"modules", "total"}) as the I/O-module add-on lists it: every record with
 "io_list" ("idx", "name", "io_type" 1 for an output, 3 for an input); "Gate I/O" (8) has two
 outputs and "DONum" 2, "Spare I/O" (9) "DONum" 0 and inputs only, "Lobby IO" (21) lacks "DONum",
@@ -13,7 +14,7 @@ host's Front door, deactivate Dock IO's output on server 3, lock server 3's Dock
 pattern on server 3's speaker group. The doors themselves are those of data/source_tree.json.
 
 While the set is off (the default, "enabled" false) none of it shows: the host's I/O module list
-stays that of data/sources.json. Switched on (by the fixture or by the control below), the host
+is the source store's records of the same modules (without "DINum" and "DONum"). Switched on (by the fixture or by the control below), the host
 answers "IOModule" "Enum" calls without "ownerCrvId" with "io_modules", the cameras join the
 rule editor's lists and the rule is listed first. The control also enables the session's add-on
 service 16 (I/O modules) for later sign-ins; a fixture that starts with the set on enables it in
@@ -21,7 +22,7 @@ its data/stores.json, since the session is made before the first rule-editor cal
 
 Test control (test mode only):
     POST /__sim/actionrule/devices {"enabled": true}   switches the set on (false: the I/O
-                    module list goes back to data/sources.json; the rule and cameras stay)
+                    module list goes back to the source store's records; the rule and cameras stay)
     GET  /__sim/actionrule/devices  {"enabled": bool, "ioModuleCalls": n}
 """
 

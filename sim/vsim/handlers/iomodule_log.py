@@ -8,9 +8,9 @@ History records (generated once per state, over three days from 2024-01-01 UTC):
 "recCntTmstmp", and for a port paired with a camera "snapshot_medium" (a Base64 JPEG),
 "pairedCamCrvId", "pairedCamId", "pairedCamIdOnRec"}. The host's module 21 "Lobby IO" has its
 input 0 "Door contact" paired with camera 1 and its output 1 "Siren" unpaired (70 records, two
-pages on the last day); recording server 3's module 22 "Dock IO" (6 records, its input 0 "Gate"
-paired with camera 4 of server 3), recording server 5's module 24 "Gate IO" (4 records,
-unpaired). A recording of camera 1 covers every paired record of the host (added to
+pages on the last day); recording server 3's module 22 "Dock IO" (6 records, its input 0 "Dock sensor"
+paired with camera 4 of server 3), recording server 5's module 24 "Gate IO" (4 records of its input 0,
+unpaired). A port's name and type are the module's in data/seed_iomodules.json. A recording of camera 1 covers every paired record of the host (added to
 data/recordings.json's events).
 
 Filter of LogCountByCategory, EnumLog, ClearLog and DownloadLog: "crvId" (-1 or absent: every
@@ -73,13 +73,14 @@ ARCHIVE = {
           "archive": False, "archive_path": "", "archive_in_text": False, "compress_archive": False,
           "archive_path_valid": False},
 }
-# module id, name, server, ports [(idx, name, port type, paired camera (server, id on host, id on rec) or None)],
-# records per day
+# module id, name, server, ports [(idx, paired camera (server, id on host, id on rec) or None)], records per
+# day; a port's name and type are those of the module's ports in data/seed_iomodules.json
 MODULES = (
-    (21, "Lobby IO", 0, ((0, "Door contact", 3, (0, 1, 1)), (1, "Siren", 1, None)), (8, 12, 50)),
-    (22, "Dock IO", 3, ((0, "Gate", 3, (3, 4, 4)),), (2, 2, 2)),
-    (24, "Gate IO", 5, ((0, "Barrier", 3, None),), (1, 1, 2)),
+    (21, "Lobby IO", 0, ((0, (0, 1, 1)), (1, None)), (8, 12, 50)),
+    (22, "Dock IO", 3, ((0, (3, 4, 4)),), (2, 2, 2)),
+    (24, "Gate IO", 5, ((0, None),), (1, 1, 2)),
 )
+INPUT = 3
 RECORDING_ID = 1951
 
 
@@ -91,13 +92,30 @@ def _snapshot(state) -> str:
     return base64.b64encode(b"\xff\xd8\xff\xd9").decode()
 
 
+def _seed_ports(state, module_id) -> dict:
+    """The ports of a module of the seed by index: {idx: (name, type)} (its own list, else the one
+    of a family's section; none in a folder without the seed)."""
+    for thing in state.get("seed_iomodules", {}).get("iomodules", []):
+        if not isinstance(thing, dict) or thing.get("id") != module_id:
+            continue
+        ports = thing.get("io_list")
+        for section in thing.values():
+            if not isinstance(ports, list) and isinstance(section, dict):
+                ports = section.get("io_list")
+        return {p.get("idx"): (p.get("name", ""), p.get("io_type", INPUT))
+                for p in ports if isinstance(p, dict)} if isinstance(ports, list) else {}
+    return {}
+
+
 def _generate(state) -> list:
     snapshot = _snapshot(state)
     records, next_id = [], 1
     for module_id, name, crv_id, ports, per_day in MODULES:
+        seeded = _seed_ports(state, module_id)
         for day, count in enumerate(per_day):
             for k in range(count):
-                idx, port_name, port_type, paired = ports[k % len(ports)]
+                idx, paired = ports[k % len(ports)]
+                port_name, port_type = seeded.get(idx, ("", INPUT))
                 activated = (k // len(ports)) % 2 == 0
                 kind = (3 if activated else 4) if port_type == 3 else (1 if activated else 2)
                 # Spread over the day: mornings and afternoons both.

@@ -5,7 +5,8 @@ transaction devices, e-maps and add-on states). The host's I/O module, camera-gr
 transaction-device and e-map lists are those of sources.py.
 
 Fixture: data/source_tree.json: doors per server id, add-on states per server id and service
-number, and the lists of recording server 3. A server without lists answers empty lists; an
+number, and the lists of recording server 3 (its I/O modules made from data/seed_iomodules.json,
+their "server" section). A server without lists answers empty lists; an
 unknown service is disabled. Failures, delays and overlapping loads come from scripts (a
 recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests).
 

@@ -15,7 +15,8 @@ problems(state) names, one line each, what the fixture files say that the server
   the camera list shows it) where a list of cameras, the camera editor's record, the rule
   editor's devices, a rule's event or action, a grant, an e-map item, a live-view layout channel
   or the intercom push names it: those take the seed's name unless a file writes one of its own
-  (model/views.py), so such a name is a file that says otherwise.
+  (model/views.py), so such a name is a file that says otherwise;
+- two host cameras of one name (in any of those lists), which no list of the host tells apart.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -96,6 +97,19 @@ def _camera_names(state) -> Dict[int, str]:
                 and isinstance(record.get("name"), str):
             names[record["id"]] = record["name"]
     return names
+
+
+def _host_camera_ids_by_name(state) -> Dict[str, Set[int]]:
+    """The ids of the host cameras of every list (the camera list app's, the source set's, the
+    camera editor's records) by name."""
+    records = [r for name in ("camera_list", "cameras") for r in (state.get(name) or {}).get("cameras", [])]
+    records += list(((state.get("camera_detail") or {}).get("cameras") or {}).values())
+    ids = {}
+    for record in records:
+        if isinstance(record, dict) and not record.get("ownerCrvId") and _int(record.get("id")) is not None \
+                and isinstance(record.get("name"), str) and record["name"]:
+            ids.setdefault(record["name"], set()).add(record["id"])
+    return ids
 
 
 def _named_cameras(state):
@@ -219,6 +233,9 @@ def problems(state) -> List[str]:
         one = names.get(_int(cam_id))
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
+    for name, ids in sorted(_host_camera_ids_by_name(state).items()):
+        if len(ids) > 1:
+            out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
     modules = _listed(state, "iomodule")
     speakers = _listed(state, "speaker")
     for profile in (state.get("user_privilege") or {}).get("profiles", []):

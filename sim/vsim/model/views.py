@@ -36,7 +36,9 @@ class View(NamedTuple):
     name, or (the seed's name, the view's name)) and its section; keyed: an object of records by
     id in place of a list; host_left_out: an owner 0 is left out of the record; with_id: the
     record holds its "id" (not so the members that complete another view's record); server:
-    only the things of that server (the seed's owner member) are listed."""
+    only the things of that server (the seed's owner member) are listed; on_server: the record
+    that server lists itself, under the thing's id there ("id_on_rec_server") and owned by
+    itself (0)."""
     file: str
     path: Tuple[str, ...]
     section: str
@@ -45,6 +47,7 @@ class View(NamedTuple):
     host_left_out: bool = False
     with_id: bool = True
     server: Optional[int] = None
+    on_server: bool = False
 
 
 class Seed(NamedTuple):
@@ -60,7 +63,7 @@ class Seed(NamedTuple):
 
 CAMERA_IDENTITY = ("name", "ownerCrvId", "host", "port", "vendor", "model")
 SERVER_IDENTITY = ("name", "ip", "port", "crv_model", "status", "enable")
-IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "port")
+IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "port", "id_on_rec_server", "io_list")
 SPEAKER_IDENTITY = ("name", "ownerCrvId", "vendor", "model", "hostname", "port")
 ANALYTICS_IDENTITY = ("name", "owner_crv_id", "camera_id")
 SEEDS = (
@@ -75,6 +78,8 @@ SEEDS = (
         View("iomodule", ("complete",), "complete", keyed=True, with_id=False),
         View("iomodule", ("modules",), "app", IOMODULE_IDENTITY),
         View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY),
+        View("source_tree", ("rec_lists", "3", "iomodules", "modules"), "server", ("name", "io_list"), server=3,
+             on_server=True),
     )),
     Seed("seed_speakers", "speakers", "speaker", "ownerCrvId", (
         View("sources", ("speakers", "ipSpeakers"), "source", ("name", "ownerCrvId")),
@@ -123,9 +128,11 @@ def _int(value):
     return value if isinstance(value, int) and not isinstance(value, bool) else None
 
 
-def view_record(thing: dict, view: View, key: str = "id") -> dict:
+def view_record(thing: dict, view: View, key: str = "id", owner: str = "") -> dict:
     """The record a view answers for a thing of a seed (known by its key)."""
     record = {key: thing[key]} if view.with_id else {}
+    if view.on_server:
+        record.update({"id": thing.get("id_on_rec_server"), owner: 0})
     for member in view.takes:
         member, named = member if isinstance(member, tuple) else (member, member)
         if member not in thing:
@@ -169,9 +176,9 @@ def make_views(data: Dict[str, object]) -> None:
             held = [t for t in things if isinstance(t.get(view.section), dict)
                     and (view.server is None or (t.get(seed.owner) or 0) == view.server)]
             if view.keyed:
-                target[view.path[-1]] = {str(t[seed.key]): view_record(t, view, seed.key) for t in held}
+                target[view.path[-1]] = {str(t[seed.key]): view_record(t, view, seed.key, seed.owner) for t in held}
             else:
-                target[view.path[-1]] = [view_record(t, view, seed.key) for t in held]
+                target[view.path[-1]] = [view_record(t, view, seed.key, seed.owner) for t in held]
     # The names last: a view of one seed (the e-map items) names things of another.
     for seed in SEEDS:
         if seed.file in data and seed.file in NAMES:
