@@ -96,6 +96,7 @@
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvCheckBox.h"
@@ -280,6 +281,7 @@ private slots:
     void everyEditableListedCameraSaves_data();
     void everyEditableListedCameraSaves();
     void capabilityNotFetchedLeavesNothingChanged();
+    void savedRecordReadOffTheGuiThread();
     void pagesBuiltAsTheirTabsShow();
     void laterPagesMadeAsTheirTabsShow();
     void pagesOutsideTheWindow();
@@ -731,6 +733,27 @@ void tst_CamEditorPagesSim::everyEditableListedCameraSaves()
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
     QCOMPARE(name->text(), renamed);
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+}
+
+// The camera's record is read from its reply where the reply is parsed, not on the GUI thread the
+// editor opens on; the editor then reads the record taken in on its own thread.
+void tst_CamEditorPagesSim::savedRecordReadOffTheGuiThread()
+{
+    QThread *const gui = QThread::currentThread();
+    QList<QThread *> readOn;
+    QMutex guard;
+    BorvWebApiReadAdapterBase::SetReadHook([&readOn, &guard] {
+        QMutexLocker lock(&guard);
+        readOn << QThread::currentThread();
+    });
+    const auto unhook = qScopeGuard([] { BorvWebApiReadAdapterBase::SetReadHook({}); });
+    CamInfo info;
+    QVERIFY(LoadSaved(info, 5));
+    BorvWebApiReadAdapterBase::SetReadHook({});
+    QMutexLocker lock(&guard);
+    QCOMPARE(readOn.size(), 1);
+    QVERIFY(readOn.first() != gui);
+    QVERIFY(!info.GetCamDeviceInfo().name.isEmpty());
 }
 
 void tst_CamEditorPagesSim::capabilityNotFetchedLeavesNothingChanged()

@@ -22,6 +22,8 @@
 #include "apps/camera/editor/device/StreamPathParts.h"
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcInfo.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvIconButton.h"
@@ -85,6 +87,8 @@ private slots:
     void nameValidation_data();
     void nameValidation();
     void uniqueNamesWithDeletedCameras();
+    void namesTakenAsTheListStands_data();
+    void namesTakenAsTheListStands();
     void userDefinedPathValidated_data();
     void userDefinedPathValidated();
     void footnotes_data();
@@ -494,6 +498,57 @@ void tst_DeviceEdit::uniqueNamesWithDeletedCameras()
     }
     name->setText(QStringLiteral("Reception"));
     QVERIFY(m_page->IsLegal());
+}
+
+// The host's camera list as the server sends it (by id): the editor's camera (19) among the others,
+// and cameras added or renamed by another client while the window is open.
+void tst_DeviceEdit::namesTakenAsTheListStands_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("another camera's, case aside") << "" << "hALL" << false;
+    QTest::newRow("a deleted camera's, without its mark") << "" << "Door" << false;
+    QTest::newRow("the camera's own") << "" << "Reception" << true;
+    QTest::newRow("a free name") << "" << "Garage" << true;
+    QTest::newRow("a camera added after the opening") << R"({"id": 40, "name": "Garage"})" << "garage" << false;
+    QTest::newRow("a camera renamed after the opening") << R"({"id": 3, "name": "Garage"})" << "Hall" << true;
+    QTest::newRow("two cameras of one name, the window's among them")
+        << R"({"id": 41, "name": "reception"})" << "Reception" << false;
+}
+
+void tst_DeviceEdit::namesTakenAsTheListStands()
+{
+    QFETCH(QString, later);
+    QFETCH(QString, name);
+    QFETCH(bool, legal);
+    const auto list = [](const QString &cameras) {
+        const QString text = QStringLiteral("{\"cameras\": [%1]}").arg(cameras);
+        Json::Value data;
+        Json::Reader().parse(text.toStdString(), data);
+        for (Json::Value &camera : data["cameras"]) {
+            camera["ownerCrvId"] = 0;
+            camera["camIdOnRecServer"] = camera["id"];
+            camera["isStatusUnrecognized"] = false;
+        }
+        return data;
+    };
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    sources->UpdateCamList(list(QString::fromUtf8(R"json({"id": 3, "name": "Hall"}, {"id": 19, "name": "Reception"},
+        {"id": 6, "name": "Door (Deleted)", "deleted": true})json")),
+                           true);
+    Fill(Camera());
+    m_page->UpdateUniqueNameList();
+    BorvLineEdit *field = Line(EDITOR_IDX_NAME);
+    // A check before the list changes: what it gathered must not outlive the change.
+    field->setText(QStringLiteral("Lobby"));
+    QVERIFY(m_page->IsLegal());
+    // A push of the cameras changed.
+    if (!later.isEmpty())
+        sources->UpdateCamList(list(later), false);
+    field->setText(name);
+    QCOMPARE(m_page->IsLegal(), legal);
+    sources->UpdateCamList(list(QString()), true);
 }
 
 void tst_DeviceEdit::userDefinedPathValidated_data()

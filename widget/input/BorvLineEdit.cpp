@@ -459,6 +459,11 @@ void BorvLineEdit::SetUniqueTextList(const QStringList &texts, bool caseSensitiv
     }
 }
 
+void BorvLineEdit::SetUniqueTextRule(std::function<bool(const QString &)> taken)
+{
+    m_uniqueRule = std::move(taken);
+}
+
 void BorvLineEdit::SetUniqueFolderList(const QStringList &paths, QString prefix)
 {
     m_uniqueFolders.clear();
@@ -667,7 +672,7 @@ InvalidReason BorvLineEdit::Validate()
     }
     if (reason == REASON_NONE) {
         const QString probe = m_uniqueCaseSensitive ? current : current.toCaseFolded();
-        if (m_uniqueTexts.contains(probe) ||
+        if (m_uniqueTexts.contains(probe) || (m_uniqueRule && m_uniqueRule(current)) ||
             m_uniqueFolders.contains(m_folderPrefix + QLatin1Char('/') + current.toCaseFolded())) {
             reason = REASON_DUPLICATE;
         }
@@ -846,6 +851,7 @@ void BorvLineEdit::CloneConfig(BorvLineEdit *other)
     other->SetMaxLength(m_maxLength);
     other->SetIntRange(m_intMin, m_intMax, false);
     other->SetUniqueTextList(m_uniqueTexts, true);
+    other->SetUniqueTextRule(m_uniqueRule);
     other->SetUniqueFolderList(m_uniqueFolders, m_folderPrefix);
 }
 

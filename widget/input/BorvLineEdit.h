@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 #include "widget/filter/BorvVarNameConditionData.h"
@@ -117,6 +118,9 @@ public:
     void RemoveFloatRange();
 
     void SetUniqueTextList(const QStringList &texts, bool caseSensitive);
+    // For a list too long to copy into the field: asked at every check with the entry, true when
+    // the entry is taken (the duplicate reason, as a text of the list). None when empty.
+    void SetUniqueTextRule(std::function<bool(const QString &text)> taken);
     // Paths are "<prefix>/<name>"; the entry must not produce one of them under prefix.
     void SetUniqueFolderList(const QStringList &paths, QString prefix);
     // Called on the confirmation field with the password field; re-checked whenever the password
@@ -209,6 +213,7 @@ private:
     QString m_oriToolTip;
     QStringList m_uniqueTexts;
     bool m_uniqueCaseSensitive = false;
+    std::function<bool(const QString &)> m_uniqueRule;
     QStringList m_uniqueFolders;
     QString m_folderPrefix;
     QMap<int, QString> m_reasonTexts;

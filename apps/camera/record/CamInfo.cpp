@@ -1,5 +1,10 @@
 #include "apps/camera/record/CamInfo.h"
 
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+
 #include <json/json.h>
 
 #include "core/JournalSender.h"
@@ -9,7 +14,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 
@@ -58,6 +63,49 @@ std::string Joined(const QList<int> &values)
 }  // namespace CamInfoFile
 
 using namespace CamInfoFile;
+
+// What a reply's reading gave: the camera object and its sub-records, or that the reply held
+// no single camera.
+struct CamInfo::Read : public WebApiPrepared
+{
+    bool oneCamera = false;
+    Json::Value camera;
+    Records records;
+};
+
+// The detail request's callback: a successful reply is read on the parse thread and its tree let
+// go there; the record is handed to the CamInfo on its own thread, only while it exists.
+class CamInfo::Reply : public BorvWebApiReadAdapterBase
+{
+public:
+    explicit Reply(CamInfo *target) : m_target(target) {}
+
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data)
+            return;
+        CallReadHook();
+        auto read = std::make_shared<Read>();
+        read->oneCamera = ReadReply(*data, read->camera, read->records);
+        info.SetPrepared(std::move(read));
+        info.SetReplyJson(QSharedPointer<Json::Value>());
+    }
+
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        CamInfo *target = m_target.data();
+        // Only ever called on the requester's thread, where it is destroyed too.
+        if (!info || !target || target->thread() != QThread::currentThread())
+            return;
+        static const Json::Value kNull;
+        const QSharedPointer<Json::Value> data = info->GetReplyJson();
+        target->Delivered(ok, data ? *data : kNull, std::dynamic_pointer_cast<const Read>(info->GetPrepared()));
+    }
+
+private:
+    QPointer<CamInfo> m_target;
+};
 
 CamInfo::CamInfo(QObject *parent) : QObject(parent), m_camera(new Json::Value()) {}
 
@@ -108,7 +156,7 @@ void CamInfo::Refresh(bool force)
     const int requestedCamId = m_camId;
     m_requestId = SendWebApi(
         QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("GetInfo"), 8, 0, params, QSharedPointer<Destructible>(),
-        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CamInfo>(this, &CamInfo::LoadCallback)),
+        QSharedPointer<BorvWebApiCallback>(new Reply(this)),
         nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     // The reply is the camera's of this request, whatever the id is set to by then.
     m_pendingCamId = requestedCamId;
@@ -139,12 +187,28 @@ void CamInfo::LoadOptions(Json::Value &params)
 
 void CamInfo::LoadCallback(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
+    Delivered(ok, data, nullptr);
+}
+
+void CamInfo::Delivered(bool ok, const Json::Value &data, const std::shared_ptr<const Read> &read)
+{
     m_requestId = 0;
     QString error;
     if (ok) {
+        // Read here when the parse thread did not (a reply handed in directly).
+        std::shared_ptr<const Read> reading = read;
+        if (!reading) {
+            auto here = std::make_shared<Read>();
+            here->oneCamera = ReadReply(data, here->camera, here->records);
+            reading = std::move(here);
+        }
         // A reply without exactly one camera is no record of this camera: a failure, and the
         // previous data stays.
-        if (!ParseJsonData(data)) {
+        if (reading->oneCamera) {
+            // The reading is this call's alone: its parts are moved, not copied.
+            Read &taken = const_cast<Read &>(*reading);
+            Accept(std::move(taken.camera), std::move(taken.records));
+        } else {
             ok = false;
             error = StrTable::LoadStr(WebApiErrorUtils::GenericStrId());
         }
@@ -155,45 +219,61 @@ void CamInfo::LoadCallback(bool ok, const Json::Value &data, const Json::Value &
     emit SigCamInfoRefresh(ok, error);
 }
 
-bool CamInfo::ParseJsonData(const Json::Value &data)
+bool CamInfo::ReadReply(const Json::Value &data, Json::Value &camera, Records &out)
 {
     // The dump leaves out the camera account, and of a cloud camera's host ("client id,client
     // secret") the secret; it is formatted only when its level is on.
     if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3)) {
         Json::Value shown = data;
         if (shown.isObject() && shown["cameras"].isArray()) {
-            for (Json::Value &camera : shown["cameras"]) {
-                const std::string host = JsonIn(camera, "host", "");
-                if (host.empty() || !IsNetatmoCamera(QString::fromStdString(JsonIn(camera, "vendor", ""))))
+            for (Json::Value &each : shown["cameras"]) {
+                const std::string host = JsonIn(each, "host", "");
+                if (host.empty() || !IsNetatmoCamera(QString::fromStdString(JsonIn(each, "vendor", ""))))
                     continue;
-                camera["host"] = host.substr(0, host.find(','));
+                each["host"] = host.substr(0, host.find(','));
             }
         }
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Cam info = '%s'", VTRYJson::WriteRedacted(shown).c_str());
     }
-    Json::Value cameras;
-    Json::Value camera;
-    if (GetArray(cameras, data, QStringLiteral("cameras")) != 0 || cameras.size() != 1 ||
-        GetObject(camera, cameras, 0u) != 0) {
+    const Json::Value *cameras = VTRYJson::FindMember(data, "cameras");
+    if (!cameras || !cameras->isArray() || cameras->size() != 1 || !(*cameras)[0u].isObject()) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Numbers of camera in json data is wrong.");
         return false;
     }
-    *m_camera = camera;
-    m_recordCamId = m_pendingCamId;
-    ParseCamDeviceInfo();
-    ParseCamVideoInfo();
-    ParseCamDeviceAdvInfo();
-    ParseCamRecInfo();
-    ParseCamRecProfileInfo();
-    ParseCamRecScheduleInfo();
-    ParseCamRecAdvInfo();
-    ParseCamLiveviewInfo();
-    ParseCamIntercomInfo();
-    ParseCamDiDoInfo();
-    ParseCamOptimizationInfo();
-    ParseCamAcapAppInfo();
-    ParseCamPairedSpeakerInfo();
+    camera = (*cameras)[0u];
+    ParseCamDeviceInfo(camera, out);
+    ParseCamVideoInfo(camera, out);
+    ParseCamDeviceAdvInfo(camera, out);
+    ParseCamRecInfo(camera, out);
+    ParseCamRecProfileInfo(camera, out);
+    ParseCamRecScheduleInfo(camera, out);
+    ParseCamRecAdvInfo(camera, out);
+    ParseCamLiveviewInfo(camera, out);
+    ParseCamIntercomInfo(camera, out);
+    ParseCamDiDoInfo(camera, out);
+    ParseCamOptimizationInfo(camera, out);
+    ParseCamAcapAppInfo(camera, out);
+    ParseCamPairedSpeakerInfo(camera, out);
     return true;
+}
+
+void CamInfo::Accept(Json::Value &&camera, Records &&records)
+{
+    *m_camera = std::move(camera);
+    m_recordCamId = m_pendingCamId;
+    m_device = std::move(records.device);
+    m_video = std::move(records.video);
+    m_deviceAdv = std::move(records.deviceAdv);
+    m_rec = std::move(records.rec);
+    m_recProfile = std::move(records.recProfile);
+    m_recSchedule = std::move(records.recSchedule);
+    m_recAdv = std::move(records.recAdv);
+    m_liveview = std::move(records.liveview);
+    m_intercom = std::move(records.intercom);
+    m_dido = std::move(records.dido);
+    m_optimization = std::move(records.optimization);
+    m_acapApps = std::move(records.acapApps);
+    m_pairedSpeaker = std::move(records.pairedSpeaker);
 }
 
 const Json::Value &CamInfo::GetCurCamInfo() const
@@ -201,11 +281,10 @@ const Json::Value &CamInfo::GetCurCamInfo() const
     return *m_camera;
 }
 
-void CamInfo::ParseCamDeviceInfo()
+void CamInfo::ParseCamDeviceInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
     const Json::Value &detail = Detail(camera);
-    CamDeviceInfo &d = m_device;
+    CamDeviceInfo &d = r.device;
     d.name = Text(camera, "name");
     d.host = Text(camera, "host");
     d.port = Number(camera, "port", 80);
@@ -222,11 +301,10 @@ void CamInfo::ParseCamDeviceInfo()
     d.sourcePath = Text(detail, "camSourcePath");
 }
 
-void CamInfo::ParseCamVideoInfo()
+void CamInfo::ParseCamVideoInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
     const Json::Value &detail = Detail(camera);
-    CamVideoInfo &v = m_video;
+    CamVideoInfo &v = r.video;
     v.videoCaps.clear();
     const Json::Value &caps = VTRYJson::MemberOrNull(camera, "videoCapList");
     if (caps.isArray()) {
@@ -258,10 +336,10 @@ void CamInfo::ParseCamVideoInfo()
     FillStreamInfo(detail, kMobileStreamKeys, v.mobileStream);
 }
 
-void CamInfo::ParseCamDeviceAdvInfo()
+void CamInfo::ParseCamDeviceAdvInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &detail = Detail(*m_camera);
-    CamDeviceAdvInfo &a = m_deviceAdv;
+    const Json::Value &detail = Detail(camera);
+    CamDeviceAdvInfo &a = r.deviceAdv;
     a.rtspProtocol = CamCapUtils::MapRtspProtocol(JsonIn(detail, "camRtspProtocol", -1));
     a.rtspKeepAlive = JsonIn(detail, "camRtspKeepAlive", -1);
     a.applyCodecOptimization = JsonIn(detail, "camApplyCodecOptimization", false);
@@ -275,40 +353,40 @@ void CamInfo::ParseCamDeviceAdvInfo()
     a.extraDataSrc = JsonIn(detail, "extraDataSrc", 0);
 }
 
-void CamInfo::ParseCamRecInfo()
+void CamInfo::ParseCamRecInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &detail = Detail(*m_camera);
-    CamRecInfo &r = m_rec;
-    r.recTime = Number(detail, "camRecTime", -1);
-    r.preRecTime = Number(detail, "camPreRecTime", -1);
-    r.postRecTime = Number(detail, "camPostRecTime", -1);
-    r.rotByDate = JsonIn(detail, "camIsRotByDate", false);
-    r.rotDays = Number(detail, "camRotByDate", -1);
-    r.rotBySpace = JsonIn(detail, "camIsRotBySpace", true);
-    r.rotSpace = Number(detail, "camRotBySpace", -1);
-    r.setRecFolder = JsonIn(detail, "camIsSetRecFolder", false);
-    r.recFolder = Text(detail, "camFolder");
-    r.setEvtPrefix = JsonIn(detail, "camIsSetEvtPrefix", false);
-    r.evtPrefix = Text(detail, "camPrefix");
-    r.recSharePath = Text(detail, "camRecSharePath");
-    r.recStorageStatus = JsonIn(detail, "camRecStorageStatus", 0);
-    r.edgeStgEnabled = JsonIn(detail, "edgeStgEnabled", false);
-    r.edgeRecDays = JsonIn(detail, "edgeStgRecDays", -1);
-    r.edgeRecMode = JsonIn(detail, "edgeStgRecMode", -1);
-    r.edgeRecStartTime = Text(detail, "edgeStgRecStartTime");
-    r.edgeRecStopTime = Text(detail, "edgeStgRecStopTime");
-    r.edgePreRecTime = JsonIn(detail, "edgeStgPreRecTime", -1);
-    r.edgePostRecTime = JsonIn(detail, "edgeStgPostRecTime", -1);
-    r.edgeRecTime = JsonIn(detail, "edgeStgRecTime", -1);
-    r.edgeRetEnabled = JsonIn(detail, "edgeStgRetEnabled", false);
-    r.edgeRetrieveAction = CamCapUtils::MapEdgeRetrieve(JsonIn(detail, "edgeStgRetrieveAction", -1));
-    r.edgeRetrieveMethod = JsonIn(detail, "edgeStgRetrieveAction", -1);
+    const Json::Value &detail = Detail(camera);
+    CamRecInfo &c = r.rec;
+    c.recTime = Number(detail, "camRecTime", -1);
+    c.preRecTime = Number(detail, "camPreRecTime", -1);
+    c.postRecTime = Number(detail, "camPostRecTime", -1);
+    c.rotByDate = JsonIn(detail, "camIsRotByDate", false);
+    c.rotDays = Number(detail, "camRotByDate", -1);
+    c.rotBySpace = JsonIn(detail, "camIsRotBySpace", true);
+    c.rotSpace = Number(detail, "camRotBySpace", -1);
+    c.setRecFolder = JsonIn(detail, "camIsSetRecFolder", false);
+    c.recFolder = Text(detail, "camFolder");
+    c.setEvtPrefix = JsonIn(detail, "camIsSetEvtPrefix", false);
+    c.evtPrefix = Text(detail, "camPrefix");
+    c.recSharePath = Text(detail, "camRecSharePath");
+    c.recStorageStatus = JsonIn(detail, "camRecStorageStatus", 0);
+    c.edgeStgEnabled = JsonIn(detail, "edgeStgEnabled", false);
+    c.edgeRecDays = JsonIn(detail, "edgeStgRecDays", -1);
+    c.edgeRecMode = JsonIn(detail, "edgeStgRecMode", -1);
+    c.edgeRecStartTime = Text(detail, "edgeStgRecStartTime");
+    c.edgeRecStopTime = Text(detail, "edgeStgRecStopTime");
+    c.edgePreRecTime = JsonIn(detail, "edgeStgPreRecTime", -1);
+    c.edgePostRecTime = JsonIn(detail, "edgeStgPostRecTime", -1);
+    c.edgeRecTime = JsonIn(detail, "edgeStgRecTime", -1);
+    c.edgeRetEnabled = JsonIn(detail, "edgeStgRetEnabled", false);
+    c.edgeRetrieveAction = CamCapUtils::MapEdgeRetrieve(JsonIn(detail, "edgeStgRetrieveAction", -1));
+    c.edgeRetrieveMethod = JsonIn(detail, "edgeStgRetrieveAction", -1);
 }
 
-void CamInfo::ParseCamRecProfileInfo()
+void CamInfo::ParseCamRecProfileInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &detail = Detail(*m_camera);
-    CamRecProfileInfo &p = m_recProfile;
+    const Json::Value &detail = Detail(camera);
+    CamRecProfileInfo &p = r.recProfile;
     const QStringList parts = Text(detail, "profileSettingList").split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (parts.size() != kProfileCount)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Profile list size not equals to %d", kProfileCount);
@@ -353,10 +431,10 @@ void CamInfo::ParseScheduleList(QList<QList<int>> &out, const Json::Value &rows)
     }
 }
 
-void CamInfo::ParseCamRecScheduleInfo()
+void CamInfo::ParseCamRecScheduleInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &detail = Detail(*m_camera);
-    CamRecScheduleInfo &s = m_recSchedule;
+    const Json::Value &detail = Detail(camera);
+    CamRecScheduleInfo &s = r.recSchedule;
     s.custom1Detect = JsonIn(detail, "custom1Detect", -1);
     s.custom2Detect = JsonIn(detail, "custom2Detect", -1);
     s.custom1DIDetect = JsonIn(detail, "custom1DIDetect", -1);
@@ -373,10 +451,9 @@ void CamInfo::ParseCamRecScheduleInfo()
         ParseScheduleList(s.recSchedule, rec);
 }
 
-void CamInfo::ParseCamRecAdvInfo()
+void CamInfo::ParseCamRecAdvInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
-    CamRecAdvInfo &a = m_recAdv;
+    CamRecAdvInfo &a = r.recAdv;
     a.disableRec = JsonIn(camera, "blDisableRec", false);
     a.audioDisableRec = JsonIn(camera, "blAudioDisableRec", false);
     a.rotOption = CamCapUtils::MapRotPolicy(JsonIn(Detail(camera), "camRotOption", -1));
@@ -385,11 +462,10 @@ void CamInfo::ParseCamRecAdvInfo()
     a.extDIPorts = JsonIn(camera, "extDIPorts", 0);
 }
 
-void CamInfo::ParseCamLiveviewInfo()
+void CamInfo::ParseCamLiveviewInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
     const Json::Value &detail = Detail(camera);
-    CamLiveviewInfo &l = m_liveview;
+    CamLiveviewInfo &l = r.liveview;
     l.liveMode = JsonIn(camera, "camLiveMode", 0);
     l.mobileLiveMode = JsonIn(camera, "camMobileLiveMode", 0);
     l.enableAdvLive = JsonIn(detail, "enableAdvLive", false);
@@ -406,10 +482,9 @@ void CamInfo::ParseCamLiveviewInfo()
     l.liveBufferingSec = JsonIn(camera, "liveBufferingSec", 1);
 }
 
-void CamInfo::ParseCamIntercomInfo()
+void CamInfo::ParseCamIntercomInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
-    CamIntercomInfo &i = m_intercom;
+    CamIntercomInfo &i = r.intercom;
     i.doorLock = JsonIn(camera, "door_lock", 0);
     i.doorbell = JsonIn(camera, "doorbell", 0);
     i.rexButton = JsonIn(camera, "rex_button", 0);
@@ -419,10 +494,9 @@ void CamInfo::ParseCamIntercomInfo()
     i.callingNotifyDuration = JsonIn(camera, "calling_notify_duration", 30);
 }
 
-void CamInfo::ParseCamDiDoInfo()
+void CamInfo::ParseCamDiDoInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
-    CamDiDoInfo &d = m_dido;
+    CamDiDoInfo &d = r.dido;
     d.diNum = JsonIn(camera, "DINum", 0);
     d.doNum = JsonIn(camera, "DONum", 0);
     d.diNames.clear();
@@ -440,10 +514,9 @@ void CamInfo::ParseCamDiDoInfo()
         d.doNames.insert(j, Text((*list)[unsigned(d.diNum + j)], "name"));
 }
 
-void CamInfo::ParseCamOptimizationInfo()
+void CamInfo::ParseCamOptimizationInfo(const Json::Value &camera, Records &r)
 {
-    const Json::Value &camera = *m_camera;
-    CamOptimizationInfo &o = m_optimization;
+    CamOptimizationInfo &o = r.optimization;
     o.paramChkList = JsonIn(camera, "param_chklist", 0);
     const int bits = o.paramChkList;
     o.timeServerSupported = bits & 0x01;
@@ -471,10 +544,10 @@ void CamInfo::ParseCamOptimizationInfo()
     o.autoRestartInterval = JsonIn(camera, "auto_restart_interval", 0);
 }
 
-void CamInfo::ParseCamAcapAppInfo()
+void CamInfo::ParseCamAcapAppInfo(const Json::Value &camera, Records &r)
 {
-    m_acapApps.clear();
-    const Json::Value &apps = VTRYJson::MemberOrNull(*m_camera, "AppList");
+    r.acapApps.clear();
+    const Json::Value &apps = VTRYJson::MemberOrNull(camera, "AppList");
     if (!apps.isArray())
         return;
     for (const Json::Value &app : apps) {
@@ -482,14 +555,14 @@ void CamInfo::ParseCamAcapAppInfo()
         info.idx = JsonIn(app, "idx", -1);
         info.application = Text(app, "application");
         info.asEvent = JsonIn(app, "asEvent", false);
-        m_acapApps << info;
+        r.acapApps << info;
     }
 }
 
-void CamInfo::ParseCamPairedSpeakerInfo()
+void CamInfo::ParseCamPairedSpeakerInfo(const Json::Value &camera, Records &r)
 {
-    m_pairedSpeaker.enabled = JsonIn(*m_camera, "pairedSpeakerEnabled", false);
-    m_pairedSpeaker.speakerId = JsonIn(*m_camera, "pairedSpeakerId", 0);
+    r.pairedSpeaker.enabled = JsonIn(camera, "pairedSpeakerEnabled", false);
+    r.pairedSpeaker.speakerId = JsonIn(camera, "pairedSpeakerId", 0);
 }
 
 int CamInfo::GetCamIdOnRecServer() const

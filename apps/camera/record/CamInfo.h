@@ -10,7 +10,8 @@
 // request, or a reply without exactly one camera object, reports failure with its text and keeps
 // the previous data. The camera password of the record is never written to the journal.
 //
-// GUI thread only (web-API replies arrive there).
+// GUI thread only; a reply of the request is read into the record on the parse thread, and the
+// record taken in on the GUI thread.
 
 #include <QList>
 #include <QObject>
@@ -102,21 +103,50 @@ signals:
     void SigCamInfoRefresh(bool blSuccess, QString strErrorMsg);
 
 private:
-    // Returns whether the reply held exactly one camera object (then it is the current record).
-    bool ParseJsonData(const Json::Value &data);
-    void ParseCamDeviceInfo();
-    void ParseCamVideoInfo();
-    void ParseCamDeviceAdvInfo();
-    void ParseCamRecInfo();
-    void ParseCamRecProfileInfo();
-    void ParseCamRecScheduleInfo();
-    void ParseCamRecAdvInfo();
-    void ParseCamLiveviewInfo();
-    void ParseCamIntercomInfo();
-    void ParseCamDiDoInfo();
-    void ParseCamOptimizationInfo();
-    void ParseCamAcapAppInfo();
-    void ParseCamPairedSpeakerInfo();
+    class Reply;
+
+    // The sub-records read from a camera object.
+    struct Records
+    {
+        CamDeviceInfo device;
+        CamVideoInfo video;
+        CamDeviceAdvInfo deviceAdv;
+        CamRecInfo rec;
+        CamRecProfileInfo recProfile;
+        CamRecScheduleInfo recSchedule;
+        CamRecAdvInfo recAdv;
+        CamLiveviewInfo liveview;
+        CamIntercomInfo intercom;
+        CamDiDoInfo dido;
+        CamOptimizationInfo optimization;
+        QList<AcapAppInfo> acapApps;
+        CamPairedSpeakerInfo pairedSpeaker;
+    };
+    // What a reply's reading gave, on whichever thread it ran.
+    struct Read;
+
+    // Whether the reply held exactly one camera object; then it is in `camera` and the
+    // sub-records are read from it into `out`. Touches nothing but its arguments: runs on the
+    // reply's parse thread too.
+    static bool ReadReply(const Json::Value &data, Json::Value &camera, Records &out);
+    static void ParseCamDeviceInfo(const Json::Value &camera, Records &r);
+    static void ParseCamVideoInfo(const Json::Value &camera, Records &r);
+    static void ParseCamDeviceAdvInfo(const Json::Value &camera, Records &r);
+    static void ParseCamRecInfo(const Json::Value &camera, Records &r);
+    static void ParseCamRecProfileInfo(const Json::Value &camera, Records &r);
+    static void ParseCamRecScheduleInfo(const Json::Value &camera, Records &r);
+    static void ParseCamRecAdvInfo(const Json::Value &camera, Records &r);
+    static void ParseCamLiveviewInfo(const Json::Value &camera, Records &r);
+    static void ParseCamIntercomInfo(const Json::Value &camera, Records &r);
+    static void ParseCamDiDoInfo(const Json::Value &camera, Records &r);
+    static void ParseCamOptimizationInfo(const Json::Value &camera, Records &r);
+    static void ParseCamAcapAppInfo(const Json::Value &camera, Records &r);
+    static void ParseCamPairedSpeakerInfo(const Json::Value &camera, Records &r);
+    // The reply as the request's callback hands it: read already on the parse thread (`read`),
+    // else read here.
+    void Delivered(bool ok, const Json::Value &data, const std::shared_ptr<const Read> &read);
+    // A reply read: the current record from now on.
+    void Accept(Json::Value &&camera, Records &&records);
 
     int m_requestId = 0;
     int m_camId = -1;

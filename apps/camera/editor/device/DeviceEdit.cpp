@@ -818,8 +818,10 @@ CapRefreshParams DeviceEdit::GetCapRefreshParams()
 void DeviceEdit::UpdateUniqueNameList()
 {
     InitUi();
-    const BorvSrcInfo set = GlobalStore::GetSrcList()->GetServSrcInfo(m_editor->GetCrvId());
-    m_name->SetUniqueTextList(DeviceEditRules::UniqueNames(set, m_editor->GetCamId()), false);
+    // Asked at each check against the list as it stands: opening gathers no names.
+    m_name->SetUniqueTextList(QStringList(), false);
+    m_name->SetUniqueTextRule(
+        DeviceEditRules::TakenNameRule(GlobalStore::GetSrcList(), m_editor->GetCrvId(), m_editor->GetCamId()));
 }
 
 void DeviceEdit::UpdateUniqueFolderNameList(QString folder)
