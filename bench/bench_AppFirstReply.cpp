@@ -1,9 +1,9 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
-// administrator): each app that lists what the server holds (cameras, users, action rules, logs,
-// add-ons, cardholders, the task queue's messages as the bell's Show All opens them, with their
-// first page asked; the system window, I/O modules, IP speakers, home mode and client
-// management) opened through the window manager, from the click to the first paint of
-// its window after its first reply was handled, and the longest GUI-thread step on the way and
+// administrator): every app of the main menu (and the task queue's messages as the bell's Show
+// All opens them, with their first page asked) opened through the window manager, from the click
+// to the first paint of its window after its first reply was handled (for an app that may ask
+// nothing when it opens, after the first step with no request in flight), the GUI-thread work on
+// the way (its CPU time) and the longest GUI-thread step on the way and
 // over the whole load (until the window has been quiet for 300 ms); beside a bare window that
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
 // the offscreen platform; each pair's ratio (ours / bare) is printed at the end. Each window is
@@ -69,6 +69,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -109,6 +110,8 @@ public:
     QAbstractItemView *rowsView = nullptr;
     bool armed = false;
     bool painted = false;
+    // A paint of the window before `armed` was set.
+    bool paintedBefore = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -121,6 +124,10 @@ protected:
             } else if (widget && (widget == window || window->isAncestorOf(widget))) {
                 painted = true;
             }
+        } else if (event->type() == QEvent::Paint && window) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && (widget == window || window->isAncestorOf(widget)))
+                paintedBefore = true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -199,11 +206,22 @@ QAbstractItemView *RowsShown(const QWidget *window)
     return nullptr;
 }
 
+// Requests sent and not yet answered, to either connection.
+int InFlight()
+{
+    BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
+    return mgr->GetReqIdList(false).size() + mgr->GetReqIdList(true).size();
+}
+
 // `open` is the click's step and returns the window; the rounds run until a paint of that window
 // follows the first reply's handling (SigReqRemoved, after its callback ran), and with `rows` until
-// the list's item view paints after the first step after which it shows rows.
+// the list's item view paints after the first step after which it shows rows. With `orNoneAsked` a
+// step after which no request is in flight and none has been answered counts as the reply's (a
+// window that asks nothing when it opens is timed to its first full paint), and a window that
+// painted before its reply and is not painted again in the step after it (the reply changed
+// nothing it shows) is done there.
 Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::vector<double> *work = nullptr,
-                    bool rows = false)
+                    bool rows = false, bool orNoneAsked = false)
 {
     Opening opening;
     WindowPaintFilter filter;
@@ -218,13 +236,20 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::v
     double longestMs = 0;
     double totalMs = 0;
     double longestCpuMs = 0;
+    int stepsArmed = 0;
     opening.timedOut = !filter.window || !RunSteps(
                                              [&]() {
-                                                 if (!filter.armed && *replies > before) {
+                                                 if (filter.painted)
+                                                     return true;
+                                                 if (filter.armed && orNoneAsked && filter.paintedBefore)
+                                                     return stepsArmed++ > 0;
+                                                 const bool replied =
+                                                     *replies > before || (orNoneAsked && InFlight() == 0);
+                                                 if (!filter.armed && replied) {
                                                      filter.rowsView = rows ? RowsShown(filter.window) : nullptr;
                                                      filter.armed = !rows || filter.rowsView;
                                                  }
-                                                 return filter.painted;
+                                                 return false;
                                              },
                                              &longestMs, &totalMs, &longestCpuMs);
     opening.ms = timer.nsecsElapsed() / 1e6;
@@ -265,7 +290,8 @@ void Record(benchmark::State &state, const std::string &name, const std::vector<
     BenchRatioReporter::SetFigure(name + "/loadStepCpu", BenchRatioReporter::Median(loadCpuSteps));
 }
 
-void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bool rows = false)
+void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bool rows = false,
+             bool orNoneAsked = false)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -286,18 +312,17 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bo
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Once untimed: the simulator's and the kit's first time.
-    TimeOpening(open, &g_replies, nullptr, rows);
+    TimeOpening(open, &g_replies, nullptr, rows, orNoneAsked);
     close();
     std::vector<double> work;
     for (auto _ : state) {
-        const Opening opening = TimeOpening(open, &g_replies, rows ? &work : nullptr, rows);
+        const Opening opening = TimeOpening(open, &g_replies, &work, rows, orNoneAsked);
         state.SetIterationTime(opening.ms / 1000);
         openings.push_back(opening);
         close();
     }
     Record(state, name, openings);
-    if (rows)
-        BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
+    BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
 }
 
 SimServer *g_sim = nullptr;
@@ -726,13 +751,31 @@ bool GiveRecords(SimServer &sim, int n)
     return sim.Control("POST", QStringLiteral("/__sim/ipspeaker"), speakers)["success"].asBool();
 }
 
-const std::vector<std::pair<BORV_APP, std::string>> kApps = {
-    {APP_CAMERA, "camera list"},   {APP_USER, "users"},
-    {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"},
-    {APP_APP_CENTER, "application centre"}, {APP_AXIS_ACS_CTRLER, "door access"},
-    {APP_DESKTOP_NOTIFY, "task messages"}, {APP_SYSTEM, "system"},
-    {APP_IO_MODULE, "I/O modules"}, {APP_IP_SPEAKER, "IP speakers"},
-    {APP_HOME_MODE, "home mode"}, {APP_CLIENT, "client management"}};
+struct AppRow
+{
+    BORV_APP type;
+    std::string name;
+    // The window may ask nothing when it opens: timed to its first paint once none is in flight.
+    bool orNoneAsked;
+};
+
+// Every app of the main menu.
+const std::vector<AppRow> kApps = {
+    {APP_CAMERA, "camera list", false},          {APP_USER, "users", false},
+    {APP_ACTION_RULE, "action rules", false},    {APP_LOG, "logs", false},
+    {APP_APP_CENTER, "application centre", false}, {APP_AXIS_ACS_CTRLER, "door access", false},
+    {APP_DESKTOP_NOTIFY, "task messages", false}, {APP_SYSTEM, "system", false},
+    {APP_IO_MODULE, "I/O modules", false},       {APP_IP_SPEAKER, "IP speakers", false},
+    {APP_HOME_MODE, "home mode", false},         {APP_CLIENT, "client management", false},
+    {APP_LIVEVIEW, "live view", true},           {APP_TIMELINE, "timeline", true},
+    {APP_CAMERA_GROUP, "camera groups", true},   {APP_EVENT, "recordings", true},
+    {APP_EMAP, "e-maps", true},                  {APP_SNAPSHOT, "snapshots", true},
+    {APP_NOTIFICATION, "notifications", true},   {APP_AUDIO_PATTERN, "audio patterns", true},
+    {APP_CMS, "central management", true},       {APP_LMX, "boxes", true},
+    {APP_SMART_SEARCH, "smart search", true},    {APP_TRANSACTIONS, "transactions", true},
+    {APP_HELP_BROWSER, "help", true},            {APP_VIDEO_ANALYTICS, "video analytics", true},
+    {APP_ARCHIVING, "archiving", true},          {APP_DUAL_AUTH, "dual authentication", true},
+    {APP_YOUTUBE_LIVE, "live broadcast", true},  {APP_TIME_LAPSE, "time lapse", true}};
 
 // The lists timed to their first paint with rows.
 const std::vector<std::pair<BORV_APP, std::string>> kLists = {
@@ -745,6 +788,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Help's web view: as root the web engine would abort the process at the first one.
+    WebEngineSandbox::DecideForProcess();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {
         std::fprintf(stderr, "the kit's resources did not load\n");
@@ -789,17 +835,20 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(10);
-    for (const auto &entry : kApps) {
-        const BORV_APP type = entry.first;
-        const std::string name = entry.second;
-        benchmark::RegisterBenchmark(("OpenApp/" + name).c_str(),
-                                     [type, name](benchmark::State &state) { OpenApp(state, type, name); })
+    for (const AppRow &entry : kApps) {
+        const BORV_APP type = entry.type;
+        const std::string name = entry.name;
+        const bool orNoneAsked = entry.orNoneAsked;
+        benchmark::RegisterBenchmark(("OpenApp/" + name).c_str(), [type, name, orNoneAsked](benchmark::State &state) {
+            OpenApp(state, type, name, false, orNoneAsked);
+        })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(10);
         totals.push_back({name + " / bare", name + "/total", "bare/total"});
         steps.push_back({name + " / bare", name + "/step", "bare/step"});
         steps.push_back({"  the same in CPU time", name + "/stepCpu", "bare/stepCpu"});
+        steps.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare/work"});
         loadSteps.push_back({name + " / bare", name + "/loadStep", "bare/loadStep"});
         loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
     }

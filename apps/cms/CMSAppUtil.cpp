@@ -1,6 +1,7 @@
 #include "apps/cms/CMSAppUtil.h"
 
 #include "apps/cms/CMSMigrationWidget.h"
+#include "apps/cms/CMSWidget.h"
 #include "apps/recording/RecExportWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "desktop/BorvAppDefs.h"
@@ -219,7 +220,12 @@ namespace CMSAppUtilFile {
 
 CMSMigrationWidget *MigrationListOf(QWidget *widget)
 {
+    // The window's migration list, made now when its tab was never shown (it asks for every
+    // page when the page it shows does not answer).
     BorvAppWindow *window = widget ? GetAppWindow(widget) : nullptr;
+    if (auto *cms = qobject_cast<CMSWidget *>(window)) {
+        return cms->GetMigrationWidget();
+    }
     return window ? window->findChild<CMSMigrationWidget *>() : nullptr;
 }
 

@@ -51,18 +51,10 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigAddBatch, this, &CMSWidget::SlotAddBatch);
         connect(m_recServ, &CMSServerWidget::SigEditServer, this, &CMSWidget::SlotEditServer);
     }
-    if (m_failoverServ) {
-        connect(m_failoverServ, &CMSFailoverServerWidget::SigMaskAll, this, [this] { SlotMask(); });
-        connect(m_failoverServ, &CMSFailoverServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
-        connect(m_failoverServ, &CMSFailoverServerWidget::SigJumpToRec, this, &CMSWidget::SlotSelectRecServ);
-        connect(m_recServ, &CMSServerWidget::SigRecServDataChanged, m_failoverServ,
-                &CMSFailoverServerWidget::SlotRecServDataChanged);
-        // The recording-server list may have loaded before this list existed.
-        m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptSnapshot());
-    }
-    if (m_failoverSetting) {
-        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
-        connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+    if (m_host && m_failoverAddon) {
+        // Their tabs show, and the pages load as they are made.
+        GetFailoverServerWidget();
+        GetFailoverSettingWidget();
     }
     if (apps) {
         connect(apps, &BorvAppsStatus::SigServiceStatusChanged, this, &CMSWidget::SlotAddonStatusChanged);
@@ -86,10 +78,15 @@ void CMSWidget::InitUi()
         m_recServ = new CMSServerWidget(pages);
         m_recServ->setObjectName(QStringLiteral("recServer"));
         InitRecServShortcuts();
-        m_failoverServ = new CMSFailoverServerWidget(pages);
-        m_failoverSetting = new CMSFailoverSettingWidget(pages);
-        m_migration = new CMSMigrationWidget(pages);
-        m_migration->setObjectName(QStringLiteral("migration"));
+        // The other pages are made when their tab is first shown or they are asked for (the
+        // failover pages also as soon as the add-on is on, since they load then).
+        m_failoverServTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildFailoverServ(parent); }, pages);
+        m_failoverServTab->setObjectName(QStringLiteral("failoverServer"));
+        m_failoverSettingTab =
+            new BorvLazyTabPage([this](QWidget *parent) { return BuildFailoverSetting(parent); }, pages);
+        m_failoverSettingTab->setObjectName(QStringLiteral("failoverSetting"));
+        m_migrationTab = new BorvLazyTabPage([this](QWidget *parent) { return BuildMigration(parent); }, pages);
+        m_migrationTab->setObjectName(QStringLiteral("migration"));
     } else {
         const CMSInfo *info = CMSInfo::GetInstance();
         m_recServerSide = new CMSRecServerWidget(pages, info ? info->GetCmsMode() : 0);
@@ -102,6 +99,57 @@ void CMSWidget::InitUi()
     SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("GetInfo"), 1, 0,
                Json::Value(Json::objectValue), callback);
     GetContentLayout()->addWidget(m_tabs);
+}
+
+QWidget *CMSWidget::BuildFailoverServ(QWidget *parent)
+{
+    m_failoverServ = new CMSFailoverServerWidget(parent);
+    connect(m_failoverServ, &CMSFailoverServerWidget::SigMaskAll, this, [this] { SlotMask(); });
+    connect(m_failoverServ, &CMSFailoverServerWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+    connect(m_failoverServ, &CMSFailoverServerWidget::SigJumpToRec, this, &CMSWidget::SlotSelectRecServ);
+    connect(m_recServ, &CMSServerWidget::SigRecServDataChanged, m_failoverServ,
+            &CMSFailoverServerWidget::SlotRecServDataChanged);
+    // The recording-server list may have loaded before this list existed.
+    m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptSnapshot());
+    return m_failoverServ;
+}
+
+QWidget *CMSWidget::BuildFailoverSetting(QWidget *parent)
+{
+    m_failoverSetting = new CMSFailoverSettingWidget(parent);
+    connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);
+    connect(m_failoverSetting, &CMSFailoverSettingWidget::SigUnmaskAll, this, &CMSWidget::SlotUnmask);
+    return m_failoverSetting;
+}
+
+QWidget *CMSWidget::BuildMigration(QWidget *parent)
+{
+    m_migration = new CMSMigrationWidget(parent);
+    return m_migration;
+}
+
+CMSMigrationWidget *CMSWidget::GetMigrationWidget()
+{
+    if (m_migrationTab) {
+        m_migrationTab->GetPage();
+    }
+    return m_migration;
+}
+
+CMSFailoverSettingWidget *CMSWidget::GetFailoverSettingWidget()
+{
+    if (m_failoverSettingTab) {
+        m_failoverSettingTab->GetPage();
+    }
+    return m_failoverSetting;
+}
+
+CMSFailoverServerWidget *CMSWidget::GetFailoverServerWidget()
+{
+    if (m_failoverServTab) {
+        m_failoverServTab->GetPage();
+    }
+    return m_failoverServ;
 }
 
 QWidget *CMSWidget::BuildAdvanced(QWidget *parent)
@@ -193,13 +241,13 @@ void CMSWidget::ConfigureTab()
                                QStringLiteral("BORV.VTRY.App.CMS.Server.Main"));
                 break;
             case CMSWindowRules::TAB_FAILOVER_SERVER:
-                m_tabs->AddTab(m_failoverServ, StrTable::LoadStr(StrTable::cms_failover_server));
+                m_tabs->AddTab(m_failoverServTab, StrTable::LoadStr(StrTable::cms_failover_server));
                 break;
             case CMSWindowRules::TAB_FAILOVER_SETTING:
-                m_tabs->AddTab(m_failoverSetting, StrTable::LoadStr(StrTable::cms_failover_setting));
+                m_tabs->AddTab(m_failoverSettingTab, StrTable::LoadStr(StrTable::cms_failover_setting));
                 break;
             case CMSWindowRules::TAB_MIGRATION:
-                m_tabs->AddTab(m_migration, StrTable::LoadStr(StrTable::cms_migration),
+                m_tabs->AddTab(m_migrationTab, StrTable::LoadStr(StrTable::cms_migration),
                                QStringLiteral("BORV.VTRY.App.CMS.CamMigrate.List"));
                 break;
             case CMSWindowRules::TAB_ADVANCED:
@@ -209,8 +257,8 @@ void CMSWidget::ConfigureTab()
         }
     }
     if (m_host && !m_failoverAddon) {
-        m_failoverServ->hide();
-        m_failoverSetting->hide();
+        m_failoverServTab->hide();
+        m_failoverSettingTab->hide();
     }
     if (current && IsTab(current)) {
         m_tabs->setCurrentWidget(current);
@@ -244,9 +292,9 @@ void CMSWidget::RetranslateUi()
         for (int i = 0; i < m_tabs->count(); ++i) {
             QWidget *page = m_tabs->widget(i);
             const StrTable::StringID title = page == m_recServ           ? StrTable::cms_recording_server
-                                             : page == m_failoverServ    ? StrTable::cms_failover_server
-                                             : page == m_failoverSetting ? StrTable::cms_failover_setting
-                                             : page == m_migration       ? StrTable::cms_migration
+                                             : page == m_failoverServTab    ? StrTable::cms_failover_server
+                                             : page == m_failoverSettingTab ? StrTable::cms_failover_setting
+                                             : page == m_migrationTab       ? StrTable::cms_migration
                                              : page == m_recServerSide   ? StrTable::vtry_centralized_label_server
                                                                          : StrTable::vtry_common_advanced;
             m_tabs->setTabText(i, StrTable::LoadStr(title));
@@ -326,17 +374,17 @@ void CMSWidget::LaunchCustom(const Json::Value &launch)
             m_tabs->SetCurrentWidget(m_recServ);
             m_recServ->LaunchCustom(launch);
         }
-    } else if (m_failoverServ && IsTab(m_failoverServ)) {
-        m_tabs->SetCurrentWidget(m_failoverServ);
-        m_failoverServ->LaunchCustom(launch);
+    } else if (IsTab(m_failoverServTab)) {
+        m_tabs->SetCurrentWidget(m_failoverServTab);
+        GetFailoverServerWidget()->LaunchCustom(launch);
     }
 }
 
 void CMSWidget::SlotSelectFailoverServ(int CrvId)
 {
-    if (m_failoverServ && IsTab(m_failoverServ)) {
-        m_tabs->SetCurrentWidget(m_failoverServ);
-        m_failoverServ->SelectServ(CrvId);
+    if (IsTab(m_failoverServTab)) {
+        m_tabs->SetCurrentWidget(m_failoverServTab);
+        GetFailoverServerWidget()->SelectServ(CrvId);
     }
 }
 
@@ -360,10 +408,13 @@ void CMSWidget::SlotAddonStatusChanged(ADDON_SERVICE Service, bool blEnabled)
         m_failoverAddon = blEnabled;
         ConfigureTab();
     }
-    if (blEnabled && m_failoverSetting) {
+    // A page made now loads as it is made; one made before loads again.
+    const bool settingMade = m_failoverSetting != nullptr;
+    const bool serverMade = m_failoverServ != nullptr;
+    if (blEnabled && GetFailoverSettingWidget() && settingMade) {
         m_failoverSetting->LoadSetting();
     }
-    if (blEnabled && m_failoverServ) {
+    if (blEnabled && GetFailoverServerWidget() && serverMade) {
         m_failoverServ->SendLoadWebapi();
     }
 }

@@ -12,7 +12,9 @@
 // masks itself until the server list has shown a load (or failed one), opens on the "Failed Over" category
 // when the server list store counts a failed-over recording server, and routes shortcut launches and jumps to
 // the right list. The "Advanced" page is made when its tab is first shown or asked for; the window sends the
-// page's "GetInfo" when made, as the page did, and keeps the answer for it. GUI thread only.
+// page's "GetInfo" when made, as the page did, and keeps the answer for it. So are "Migration" and the two
+// failover pages, which are also made as soon as the add-on is on (they load as they are made). GUI thread
+// only.
 
 #include <QPointer>
 
@@ -46,9 +48,14 @@ public:
     bool IsFailoverAddonOn() const { return m_failoverAddon; }
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
     CMSServerWidget *GetServerWidget() const { return m_recServ; }
-    CMSMigrationWidget *GetMigrationWidget() const { return m_migration; }
-    CMSFailoverSettingWidget *GetFailoverSettingWidget() const { return m_failoverSetting; }
-    CMSFailoverServerWidget *GetFailoverServerWidget() const { return m_failoverServ; }
+    // The host's "Migration", "Failover Setting" and "Failover Server" pages, made now when they
+    // were not (null on a server that is not a host).
+    CMSMigrationWidget *GetMigrationWidget();
+    CMSFailoverSettingWidget *GetFailoverSettingWidget();
+    CMSFailoverServerWidget *GetFailoverServerWidget();
+    // Whether the page is made (its tab shown, or asked for).
+    bool IsMigrationWidgetMade() const { return m_migration != nullptr; }
+    bool IsFailoverServerWidgetMade() const { return m_failoverServ != nullptr; }
     // The "Advanced" page, made when its tab is first shown or here.
     CMSAdvancedWidget *GetAdvancedWidget();
     bool IsAdvancedWidgetMade() const { return m_advanced != nullptr; }
@@ -92,6 +99,9 @@ private:
     void ConfigureTab();
     void InitRecServShortcuts();
     QWidget *BuildAdvanced(QWidget *parent);
+    QWidget *BuildFailoverServ(QWidget *parent);
+    QWidget *BuildFailoverSetting(QWidget *parent);
+    QWidget *BuildMigration(QWidget *parent);
     bool IsTab(QWidget *page) const;
 
     bool m_host = false;
@@ -106,6 +116,10 @@ private:
     // The tab's stand-in for the "Advanced" page until it is made (kept to add the tab again when
     // the tabs are laid out anew).
     BorvLazyTabPage *m_advancedTab = nullptr;
+    // The same for the host's other pages but the recording-server list.
+    BorvLazyTabPage *m_failoverServTab = nullptr;
+    BorvLazyTabPage *m_failoverSettingTab = nullptr;
+    BorvLazyTabPage *m_migrationTab = nullptr;
     // The "GetInfo" answer, once it came.
     bool m_infoAnswered = false;
     bool m_infoSuccess = false;

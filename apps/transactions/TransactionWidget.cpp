@@ -14,6 +14,7 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
+#include "widget/tab/BorvLazyTabPage.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/WindowLookups.h"
 
@@ -28,13 +29,20 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The page joins the window's mask itself, before its first load.
     m_listPage = new TransListPage(m_tabs->GetPageParent());
-    m_historyPage = new TransHistoryPage(m_tabs->GetPageParent());
+    // The history is made (and loads) when its tab is first shown or it is asked for.
+    m_historyTab = new BorvLazyTabPage(
+        [this](QWidget *parent) {
+            m_historyPage = new TransHistoryPage(parent);
+            connect(m_advancedPage, &TransAdvancedPage::SigSave, m_historyPage, &TransHistoryPage::SlotRefreshPage);
+            return m_historyPage;
+        },
+        m_tabs->GetPageParent());
     m_archivePage = new TransArchivePage(m_tabs->GetPageParent());
     connect(m_archivePage, &TransArchivePage::SigShowMask, this, &TransactionWidget::SlotUpdateMask);
     m_advancedPage = new TransAdvancedPage(m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_listPage, StrTable::LoadStr(StrTable::menu_menu_device));
-    m_tabs->AddTab(m_historyPage, StrTable::LoadStr(StrTable::transactions_history_tab));
+    m_tabs->AddTab(m_historyTab, StrTable::LoadStr(StrTable::transactions_history_tab));
     m_tabs->AddTab(m_archivePage, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
     m_tabs->AddTab(m_advancedPage, StrTable::LoadStr(StrTable::camera_camera_advanced));
     if (archive) {
@@ -43,7 +51,6 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
         m_archivePage->ValidateShareStatus();
     }
     m_tabs->setTabEnabled(kArchiveTab, archive);
-    connect(m_advancedPage, &TransAdvancedPage::SigSave, m_historyPage, &TransHistoryPage::SlotRefreshPage);
     connect(m_advancedPage, &TransAdvancedPage::SigMask, this, &TransactionWidget::SlotMask);
     connect(m_advancedPage, &TransAdvancedPage::SigUnmask, this, &TransactionWidget::SlotUnmask);
     if (BorvServerList *servers = GlobalStore::GetServerList())
@@ -52,6 +59,12 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
 }
 
 TransactionWidget::~TransactionWidget() = default;
+
+TransHistoryPage *TransactionWidget::GetHistoryPage()
+{
+    m_historyTab->GetPage();
+    return m_historyPage;
+}
 
 QString TransactionWidget::GetHelpIndex()
 {
@@ -95,7 +108,8 @@ void TransactionWidget::SlotRefresh(bool blSuccess)
     if (!blSuccess)
         return;
     m_listPage->SlotRefreshPage(false);
-    m_historyPage->SlotRefreshPage();
+    if (m_historyPage)
+        m_historyPage->SlotRefreshPage();
     if (PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE))
         m_archivePage->Refresh();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
 // (TransListPage), the transaction history (TransHistoryPage), the archive settings and the
-// advanced settings (TransArchivePage, TransAdvancedPage), the archive tab enabled, loaded and
+// advanced settings (TransArchivePage, TransAdvancedPage; the history made and loaded when its tab
+// is first shown or it is asked for), the archive tab enabled, loaded and
 // checked only for a user who may edit archive settings; when the check finds a server whose
 // transaction folder is not set, the window turns to the archive tab on that server. Saving the
 // advanced settings reloads the history. One loading mask serves the list, history and archive
@@ -18,6 +19,7 @@
 
 #include "widget/window/BorvAppWindow.h"
 
+class BorvLazyTabPage;
 class BorvTabWidget;
 class ScreenBaseIf;
 class TransListPage;
@@ -49,7 +51,9 @@ public:
 
     TransListPage *GetListPage() const { return m_listPage; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
-    TransHistoryPage *GetHistoryPage() const { return m_historyPage; }
+    // The history, made now when its tab was never shown.
+    TransHistoryPage *GetHistoryPage();
+    bool IsHistoryPageMade() const { return m_historyPage != nullptr; }
     TransArchivePage *GetArchivePage() const { return m_archivePage; }
     TransAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
     // Whether any page's last request asks for the mask; whether that page's does.
@@ -66,6 +70,8 @@ private:
     BorvTabWidget *m_tabs = nullptr;
     TransListPage *m_listPage = nullptr;
     TransHistoryPage *m_historyPage = nullptr;
+    // The history tab's stand-in until the page is made.
+    BorvLazyTabPage *m_historyTab = nullptr;
     TransArchivePage *m_archivePage = nullptr;
     TransAdvancedPage *m_advancedPage = nullptr;
     QHash<QObject *, bool> m_maskRequests;

@@ -140,6 +140,7 @@ private slots:
     void timedReloadsAndFailure();
     void olderLoadNeverOverwrites();
     void failoverAddonWhileOpen();
+    void hostPagesMadeWhenShown();
     void shortcutLaunches();
     void tabsPerRole_data();
     void tabsPerRole();
@@ -479,6 +480,51 @@ void tst_CMSAppSim::failoverAddonWhileOpen()
     apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
     QCOMPARE(m_window->GetTabTitles().size(), 3);
     QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+}
+
+// A host's window opened with the failover add-on off makes only the recording-server list: the
+// "Migration" page when its tab is shown (and it lists then), the failover pages when the add-on
+// comes on (and they load then).
+void tst_CMSAppSim::hostPagesMadeWhenShown()
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), m_screenSize)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QCOMPARE(m_window->GetTabTitles(), (QStringList{"Recording Server", "Migration", "Advanced"}));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
+    QVERIFY(m_window->findChild<CMSMigrationWidget *>() == nullptr);
+    QVERIFY(m_window->findChild<CMSFailoverServerWidget *>() == nullptr);
+    QVERIFY(m_window->findChild<CMSFailoverSettingWidget *>() == nullptr);
+
+    m_window->GetTabWidget()->setCurrentIndex(1);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("migration"));
+    auto *migration = m_window->findChild<CMSMigrationWidget *>();
+    QVERIFY(migration);
+    QVERIFY(migration->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(migration->GetModel()->rowCount() > 0, kWaitMs);
+
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"CMSFailover": true}, "service": 14})");
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    QCOMPARE(m_window->GetTabTitles(),
+             (QStringList{"Recording Server", "Failover Server", "Failover Setting", "Migration", "Advanced"}));
+    auto *failover = m_window->findChild<CMSFailoverServerWidget *>();
+    QVERIFY(failover);
+    QVERIFY(m_window->findChild<CMSFailoverSettingWidget *>());
+    QTRY_VERIFY_WITH_TIMEOUT(failover->IsCategDataReady(), kWaitMs);
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("migration"));
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"CMSFailover": false}, "service": 14})");
+    apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
 }
 
 void tst_CMSAppSim::shortcutLaunches()

@@ -115,6 +115,7 @@ private slots:
     void pairingSaved();
     void wizardAddsAModule();
     void historyListedFilteredPushedCleared();
+    void laterTabsMadeWhenShown();
     void historyClearedOnTheServerList();
     void archiveSavedAndGuarded();
 
@@ -882,6 +883,40 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(JsonIn(saved, "model", ""), std::string("IO-4"));
     // The list has it.
     QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules + 1, kWaitMs);
+}
+
+// The window makes only its list: the history and the archive settings are made (and ask the
+// server) when their tab is first shown.
+void tst_IOModuleListSim::laterTabsMadeWhenShown()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(m_window->findChild<IOModuleHistoryWidget *>() == nullptr);
+    QVERIFY(m_window->findChild<ArchiveSettingPage *>() == nullptr);
+    const auto archiveCalls = [this] {
+        int count = 0;
+        const Json::Value calls =
+            m_sim.Control("GET", QStringLiteral("/__sim/iomodule_log/calls"), Json::Value())["data"]["calls"];
+        for (const Json::Value &call : calls)
+            count += call["method"].asString() == "GetArchiveSetting" ? 1 : 0;
+        return count;
+    };
+    const int asked = archiveCalls();
+
+    m_window->GetTabWidget()->setCurrentIndex(IOModuleApp::kHistoryTab);
+    auto *history = m_window->findChild<IOModuleHistoryWidget *>();
+    QVERIFY(history);
+    QVERIFY(history->IsActivated());
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 50, kWaitMs);
+    QCOMPARE(m_window->GetHistoryWidget(), history);
+
+    QCOMPARE(archiveCalls(), asked);
+    m_window->GetTabWidget()->setCurrentIndex(IOModuleApp::kArchiveTab);
+    auto *archive = m_window->findChild<ArchiveSettingPage *>();
+    QVERIFY(archive);
+    QTRY_COMPARE_WITH_TIMEOUT(archive->GetFieldSet()->GetKeptDaysField()->text(), QStringLiteral("30"), kWaitMs);
+    QCOMPARE(archiveCalls(), asked + 1);
+    QVERIFY(m_window->GetHelpIndex().contains(QStringLiteral("iomodule_archive")));
 }
 
 void tst_IOModuleListSim::historyListedFilteredPushedCleared()

@@ -684,7 +684,7 @@ void tst_TransArchiveSettingsSim::advancedSaveAndRevert()
         QVERIFY(ask);
         emit ask->SigYesClicked();
         DropMsgBoxes();
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(history), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), TransactionWidget::kHistoryTab, kWaitMs);
         QVERIFY(page->GetAtOnceChoice()->isChecked() && !page->IsDirty());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
@@ -706,7 +706,7 @@ void tst_TransArchiveSettingsSim::advancedSaveAndRevert()
             }(),
             kWaitMs);
         m_window->GetTabs()->SetCurrentWidget(history);
-        QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(history));
+        QCOMPARE(m_window->GetTabs()->currentIndex(), TransactionWidget::kHistoryTab);
     }
     // Back on the tab: no second load.
     m_window->GetTabs()->SetCurrentWidget(page);

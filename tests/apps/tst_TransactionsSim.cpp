@@ -602,6 +602,25 @@ private slots:
                     .m_FileName.startsWith(QStringLiteral("Till 1-")));
     }
 
+    // The history is not made with the window: nothing of it is asked until its tab is first
+    // shown, which makes it, lists its transactions and joins it to the window's mask.
+    void historyMadeWhenShown()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QVERIFY(m_window->findChild<TransHistoryPage *>() == nullptr);
+        const int before = EnumCallsOf("BORV.Vantory.Transactions.Transaction");
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        auto *history = m_window->findChild<TransHistoryPage *>();
+        QVERIFY(history);
+        QVERIFY(history->isVisible());
+        QVERIFY(m_window->IsMaskRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 0 && !m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(EnumCallsOf("BORV.Vantory.Transactions.Transaction"), before + 1);
+        QCOMPARE(m_window->GetHistoryPage(), history);
+    }
+
     // The search panel's OK with a keyword longer than 64 characters: the panel stays, nothing
     // is asked, and the keyword takes the focus with its reason beside it (not only a red box).
     void longKeywordSaysWhy()

@@ -27,10 +27,10 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 
-// What the window loads when it opens on a host's federation.
+// What the window loads when it opens on a host's federation (the "Migration" tab asks for its
+// tasks when it is first shown).
 const QStringList kFederationLoads = {QStringLiteral("BORV.Vantory.CMS.SlavecrvList.Load"),
-                                      QStringLiteral("BORV.Vantory.CMS.Failover.LoadSetting"),
-                                      QStringLiteral("BORV.Vantory.Camera.MigrationEnum")};
+                                      QStringLiteral("BORV.Vantory.CMS.Failover.LoadSetting")};
 const QPoint kNewShortcut(232, 340);
 // Places in the app window from its top left corner (it opens at a size of its own, on "Failed
 // Over" while servers are failed over): the first row's server icon, the "All Status" entry of
@@ -160,7 +160,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     shot("menu");
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
-    // server lists, the failover policy and the migration tasks.
+    // server lists and the failover policy.
     const QRect window = OpenCmsWindow(run, screen, empty, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
@@ -354,7 +354,7 @@ void TestRunClientCms::migrationTabAndAppPanel()
     const QImage empty = grab(below);
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("CMS")));
     // The window is what changed below the taskbar since the desktop stood empty; it loads both
-    // server lists, the failover policy and the migration tasks.
+    // server lists and the failover policy.
     const QRect window = OpenCmsWindow(run, screen, empty, kFederationLoads);
     QVERIFY2(window.width() > 400 && window.height() > 300,
              qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
@@ -375,7 +375,9 @@ void TestRunClientCms::migrationTabAndAppPanel()
     QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kListRow)), "the server's Applications tab"));
     shot("app-panel");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kMigrationTab)), "the Migration tab"));
+    QVERIFY(run.AwaitStepServed(screen, press(in(kFromTopLeft, kMigrationTab)),
+                                {QStringLiteral("BORV.Vantory.Camera.MigrationEnum")},
+                                QStringLiteral("the Migration tab with the host's tasks"), kWindowTimeoutMs));
     shot("migration");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -299,8 +299,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     // The menu opens over the desktop, the first time with its tip, and its search box finds
     // "Transactions"; the tip takes the first press anywhere on the menu: it only closes the tip,
     // and the next press on the icon opens the window, which lists the devices, counts them by
-    // status, loads the history's first page and the servers' counts, and shows the first
-    // device's camera picture.
+    // status and shows the first device's camera picture (the history asks nothing until its tab
+    // is shown).
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("Transactions")));
     shot("menu");
     const QString deviceEnum = QStringLiteral("BORV.Vantory.Transactions.Device.Enum");
@@ -310,9 +310,8 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     QVERIFY(AwaitServed(run, screen, press(RunClientSession::MainMenuResult()),
                         "the Transactions window with its devices listed",
                         {deviceEnum, QStringLiteral("BORV.Vantory.Transactions.Device.CountByCategory"),
-                         QStringLiteral("BORV.Vantory.Transactions.Transaction.Enum"),
-                         QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory"),
                          QStringLiteral("BORV.Vantory.Camera.GetSnapshot")}));
+    const int openedMark = run.SimCallMark();
     // The window is what changed below the taskbar since the desktop stood empty.
     const QRect window = run.OpenedBelowTaskbar(empty);
     QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,
@@ -322,12 +321,15 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     };
     shot("list");
 
-    // The history tab counts the servers' transactions; the host's count enters its dates and
-    // lists its transactions, each row with its blue "More" link.
-    // (The servers' counts came with the window.)
+    // The history tab, shown the first time, loads its first page and counts the servers'
+    // transactions; the host's count enters its dates and lists its transactions, each row with
+    // its blue "More" link.
     const QString transactionEnum = QStringLiteral("BORV.Vantory.Transactions.Transaction.Enum");
     const QString transactionCount = QStringLiteral("BORV.Vantory.Transactions.Transaction.CountByCategory");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history tab"));
+    QCOMPARE(run.SimCallsMade(openedMark, transactionEnum), 0);
+    QCOMPARE(run.SimCallsMade(openedMark, transactionCount), 0);
+    QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryTab)), "the history tab",
+                        {transactionEnum, transactionCount}));
     QVERIFY(screen.Still("the servers counted"));
     QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kHistoryHostCount)),
                         "the host's transactions listed", {transactionEnum, transactionCount}));
