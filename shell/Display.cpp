@@ -95,6 +95,9 @@ int Display::SigLogFd[2] = {0, 0};
 namespace DisplayLocal {
 
 const char *const kStyleSheet = ":/css/BorvStyleSheet.css";
+// The images the sign-in window reads on pool threads while it is built: the background tile,
+// two logos and the three fields' icons.
+const int kSignInImageReads = 6;
 
 void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -398,8 +401,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     }
     // libcrypto and the TLS library with the process's TLS defaults, first needed by a sign-in
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
-    // TLS object.
-    TlsDefaults::SetInBackground();
+    // TLS object. The window's images are read on pool threads while they load: the threads for
+    // those reads are started first, as a thread this thread started during the loading waited
+    // for the loader's lock (0.6 to 1 ms, at the window's first read).
+    TlsDefaults::SetInBackground(DisplayLocal::kSignInImageReads);
     StrTable::InitStrTable();
     // The sheet is read and the sign-in window's rules are picked on the thread StartWarmUps
     // started, while the program made this object; here when it did not. The DPI information's

@@ -31,11 +31,16 @@ void Set()
 
 }  // namespace TlsDefaultsFile
 
-void TlsDefaults::SetInBackground()
+void TlsDefaults::SetInBackground(int idlePoolThreads)
 {
     const int starterCpu = CpuAway::Here();
-    QThreadPool::globalInstance()->start([starterCpu] {
+    QThreadPool::globalInstance()->start([starterCpu, idlePoolThreads] {
         CpuAway away(starterCpu);
+        // Started from here, their threads cost the caller nothing; each runs nothing and waits
+        // in the pool for work.
+        for (int i = 0; i < idlePoolThreads; ++i) {
+            QThreadPool::globalInstance()->start([] {});
+        }
         Wait();
     });
 }

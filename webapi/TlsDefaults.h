@@ -8,13 +8,16 @@
 // window is built (which holds no TLS object); the first sign-in, and the start-up work after
 // the sign-in window's first frame, call Wait(), which returns at once when it is done, waits for
 // the pool thread while it runs, and does it on the calling thread when nothing started it.
-// Any thread.
+// The loading holds the dynamic loader's lock for milliseconds, and a thread started meanwhile
+// waits for it in the C library: SetInBackground first starts the pool threads its caller asks
+// for (each idle until work comes), so that pool work queued during the loading finds them
+// started. Any thread.
 
 class TlsDefaults
 {
 public:
     TlsDefaults() = delete;
 
-    static void SetInBackground();
+    static void SetInBackground(int idlePoolThreads = 0);
     static void Wait();
 };

@@ -49,6 +49,9 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
                                          screen ? screen->devicePixelRatio() : qApp->devicePixelRatio(),
                                          QColor(LoginPanelStyle::BACKGROUND_COLOR)));
     setFixedSize(753, 412);
+    // It paints every pixel of itself (the tile, or its colour): the window under it then paints
+    // none of them first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The logos' images are read on pool threads while the window is built.
     d->clientLogo = new LoginImage(LoginPanelStyle::ClientLogoPath(), this);
     d->clientLogo->setObjectName(QStringLiteral("ClientLogoLabel"));

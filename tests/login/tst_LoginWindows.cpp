@@ -74,6 +74,7 @@ private slots:
     void dialogKeepsEveryField();
     void windowServesPanel();
     void windowSearchFillsPanel();
+    void windowPaintsNothingUnderThePanel();
     void windowStyleRulesCoverItsWidgets();
     void windowLooksTheSameWithItsRules_data();
     void windowLooksTheSameWithItsRules();
@@ -443,6 +444,40 @@ void tst_LoginWindows::windowLooksTheSameWithItsRules()
     // And differs from Qt's own style: the pictures show the sheet.
     qApp->setStyleSheet(QString());
     QVERIFY(window.grab().toImage() != chosen);
+}
+
+namespace {
+// Counts the paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+}  // namespace
+
+// The panel covers the whole window and paints all of it: a frame of the window paints the
+// panel alone, not the window's background under it first.
+void tst_LoginWindows::windowPaintsNothingUnderThePanel()
+{
+    LoginWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.GetPanel()->geometry(), window.rect());
+    PaintCounter windowPaints;
+    PaintCounter panelPaints;
+    window.installEventFilter(&windowPaints);
+    window.GetPanel()->installEventFilter(&panelPaints);
+    // The whole window marked for a paint: its next frame.
+    window.update();
+    QTRY_COMPARE(panelPaints.paints, 1);
+    QCOMPARE(windowPaints.paints, 0);
 }
 
 void tst_LoginWindows::windowSearchFillsPanel()
