@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/camera/list/SnapShotUtils.h"
@@ -55,6 +56,9 @@ bool StatusCategCompare(std::string a, std::string b)
 IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
 {
     setUpdatesEnabled(false);
+    m_snapshotTimer = new QTimer(this);
+    m_snapshotTimer->setInterval(0);
+    connect(m_snapshotTimer, &QTimer::timeout, this, &IpSpeakerListWidget::SlotSnapshotStep);
     m_store.reset(new BorvWebApiStore);
     m_store->SetApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), QStringLiteral("Enum"), 1);
     m_store->SetStructure(QStringLiteral("ipSpeakers"), QStringLiteral("total"), QStringLiteral("id"));
@@ -297,14 +301,19 @@ void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records)
 {
     m_model->removeRows(0, m_model->rowCount());
     m_itemById.clear();
+    m_itemById.reserve(records.size());
+    // Filled before they go in, and put in at once: a row inserted alone is laid out alone.
+    QList<QStandardItem *> items;
+    items.reserve(records.size());
     for (const QSharedPointer<Record> &record : records) {
         auto *item = new QStandardItem;
         if (SetItemData(item, record->data)) {
-            m_model->appendRow(item);
+            items.append(item);
         } else {
             delete item;
         }
     }
+    m_model->invisibleRootItem()->appendRows(items);
 }
 
 bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &record)
@@ -320,24 +329,46 @@ bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &re
     const int id = JsonIn(record, "id", 0);
     const int cameraId = JsonIn(record, "pairedCamId", 0);
     if (JsonIn(record, "status", 0) == 0 && JsonIn(record, "pairedCamEnabled", false) && cameraId > 0) {
-        if (!m_snapshotReplies.contains(id)) {
-            QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(JsonIn(record, "ownerCrvId", 0), cameraId);
-            if (reply) {
-                connect(reply, &QNetworkReply::finished, this, &IpSpeakerListWidget::SlotLoadSnapshot);
-                // A picture is small: a reply that grows beyond the bound is cut off.
-                connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-                    if (received > kMaxSnapshotBytes) {
-                        reply->abort();
-                    }
-                });
-                m_snapshotReplies.insert(id, reply);
-            }
+        if (!m_snapshotReplies.contains(id) && !m_snapshotQueued.contains(id)) {
+            // Asked on the next turns of the event loop, a few at a time: thousands of rows
+            // fill in one step, and each request costs as much as several rows.
+            m_snapshotQueued.insert(id);
+            m_snapshotQueue.append({id, JsonIn(record, "ownerCrvId", 0), cameraId});
+            m_snapshotTimer->start();
         }
     } else {
         item->setData(QPixmap(), IPSPK_ROLE_SNAPSHOT);
     }
     m_itemById.insert(id, item);
     return true;
+}
+
+void IpSpeakerListWidget::SlotSnapshotStep()
+{
+    int sent = 0;
+    while (!m_snapshotQueue.isEmpty() && sent < kSnapshotsPerStep) {
+        const SnapshotAsk ask = m_snapshotQueue.takeFirst();
+        m_snapshotQueued.remove(ask.id);
+        if (!m_itemById.contains(ask.id) || m_snapshotReplies.contains(ask.id)) {
+            continue;  // the row has gone, or its picture is on the way
+        }
+        ++sent;
+        QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(ask.crvId, ask.cameraId);
+        if (!reply) {
+            continue;
+        }
+        connect(reply, &QNetworkReply::finished, this, &IpSpeakerListWidget::SlotLoadSnapshot);
+        // A picture is small: a reply that grows beyond the bound is cut off.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > kMaxSnapshotBytes) {
+                reply->abort();
+            }
+        });
+        m_snapshotReplies.insert(ask.id, reply);
+    }
+    if (m_snapshotQueue.isEmpty()) {
+        m_snapshotTimer->stop();
+    }
 }
 
 void IpSpeakerListWidget::SlotLoadSnapshot()

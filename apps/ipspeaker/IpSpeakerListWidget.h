@@ -10,7 +10,7 @@
 // rows are those of the current entry. A load with the same entry and as many records as rows
 // fills the rows in place by speaker id; any other rebuilds them. The selection is kept by id.
 // Each normal speaker with a paired camera gets the camera's snapshot (at most one request per
-// speaker at a time; a reply above kMaxSnapshotBytes is cut off and dropped, one whose row has
+// speaker at a time, sent a few per turn of the event loop after the rows are in; a reply above kMaxSnapshotBytes is cut off and dropped, one whose row has
 // gone is dropped). An "ipSpeakerUpdate" push, a page change and every command refresh the
 // frame. "Enable", "Disable" and "Delete" send the chosen ids as "ipSpeakerIds"; a refusal is
 // written to the journal and the list shows the server's state after the refreshes. A failed
@@ -57,12 +57,15 @@ class QPushButton;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 
 class IpSpeakerListWidget : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
 {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxSnapshotBytes = 4 * 1024 * 1024;
+    // Snapshot requests sent per turn of the event loop.
+    static constexpr int kSnapshotsPerStep = 32;
 
     explicit IpSpeakerListWidget(QWidget *parent);
     ~IpSpeakerListWidget() override;
@@ -107,7 +110,9 @@ public:
     QList<int> GetSelectedIds() const;
     int GetLoadedEntry() const { return m_loadedEntry; }
     int GetPendingSelection() const { return m_pendingSelect; }
-    int GetSnapshotRequestCount() const { return m_snapshotReplies.size(); }
+    // The snapshot requests running and those waiting to be sent.
+    int GetSnapshotRequestCount() const { return m_snapshotReplies.size() + m_snapshotQueue.size(); }
+    int GetSnapshotsRunning() const { return m_snapshotReplies.size(); }
     // The message last opened by the tab (delete question, edit message, load failure).
     BorvMsgWidget *GetLastMessage() const;
     // The window last opened for Add (the add wizard) or Edit (the edit window).
@@ -133,6 +138,13 @@ public slots:
     void SlotLoadSnapshot();
 
 private:
+    struct SnapshotAsk {
+        int id = 0;
+        int crvId = 0;
+        int cameraId = 0;
+    };
+    // The next kSnapshotsPerStep waiting snapshot requests of rows still listed.
+    void SlotSnapshotStep();
     void InitButtonBar();
     void InitListArea();
     void InitContextMenu();
@@ -172,6 +184,9 @@ private:
 
     QHash<int, QStandardItem *> m_itemById;
     QHash<int, QNetworkReply *> m_snapshotReplies;
+    QList<SnapshotAsk> m_snapshotQueue;
+    QSet<int> m_snapshotQueued;
+    QTimer *m_snapshotTimer = nullptr;
     QList<QPair<QString, QString>> m_vendorModels;
     QSet<QString> m_vendors;
     int m_loadedEntry = 0;

@@ -29,8 +29,12 @@ QString Text(const Json::Value &record, const char *key)
     return QString::fromUtf8(text.data(), int(text.size()));
 }
 
-void Set(QStandardItem *item, int role, const QVariant &value)
+void Set(QStandardItem *item, int role, const QVariant &value, bool fresh = false)
 {
+    if (fresh) {
+        item->setData(value, role);  // nothing to compare with
+        return;
+    }
     const QVariant current = item->data(role);
     if (!current.isValid() || current.userType() != value.userType() || current != value) {
         item->setData(value, role);
@@ -85,25 +89,27 @@ void IpSpeakerRules::FillItem(QStandardItem *item, const Json::Value &record)
     if (!item) {
         return;
     }
-    Set(item, IPSPK_ROLE_ID, JsonIn(record, "id", 0));
-    Set(item, IPSPK_ROLE_NAME, Text(record, "name"));
-    Set(item, IPSPK_ROLE_VENDOR, Text(record, "vendor"));
-    Set(item, IPSPK_ROLE_MODEL, Text(record, "model"));
-    Set(item, IPSPK_ROLE_HOSTNAME, Text(record, "hostname"));
-    Set(item, IPSPK_ROLE_PORT, JsonIn(record, "port", 0));
-    Set(item, IPSPK_ROLE_USERNAME, Text(record, "username"));
-    Set(item, IPSPK_ROLE_PASSWORD, Text(record, "password"));
-    Set(item, IPSPK_ROLE_STATUS, JsonIn(record, "status", 0));
-    Set(item, IPSPK_ROLE_STATUS_FLAGS, JsonIn(record, "statusFlags", 0));
-    Set(item, IPSPK_ROLE_ENABLED, JsonIn(record, "enabled", false));
-    Set(item, IPSPK_ROLE_AUDIO_TYPE, JsonIn(record, "audioType", 0));
-    Set(item, IPSPK_ROLE_AUDIO_OUT_GAIN, Text(record, "audioOutGain"));
-    Set(item, IPSPK_ROLE_KEEP_OUTPUT_SETTING, JsonIn(record, "isKeepOutputSetting", false));
-    Set(item, IPSPK_ROLE_LIVEVIEW_AUDIO_SOURCE, JsonIn(record, "liveviewAudioSource", 0));
-    Set(item, IPSPK_ROLE_PAIRED_CAM_ENABLED, JsonIn(record, "pairedCamEnabled", false));
-    Set(item, IPSPK_ROLE_PAIRED_CAM_ID, JsonIn(record, "pairedCamId", 0));
-    Set(item, IPSPK_ROLE_TIME_SERVER, Text(record, "timeServer"));
-    Set(item, IPSPK_ROLE_OWNER_CRV_ID, JsonIn(record, "ownerCrvId", 0));
+    // A new item holds nothing yet: its values are set without reading each one first.
+    const bool fresh = !item->data(IPSPK_ROLE_ID).isValid();
+    Set(item, IPSPK_ROLE_ID, JsonIn(record, "id", 0), fresh);
+    Set(item, IPSPK_ROLE_NAME, Text(record, "name"), fresh);
+    Set(item, IPSPK_ROLE_VENDOR, Text(record, "vendor"), fresh);
+    Set(item, IPSPK_ROLE_MODEL, Text(record, "model"), fresh);
+    Set(item, IPSPK_ROLE_HOSTNAME, Text(record, "hostname"), fresh);
+    Set(item, IPSPK_ROLE_PORT, JsonIn(record, "port", 0), fresh);
+    Set(item, IPSPK_ROLE_USERNAME, Text(record, "username"), fresh);
+    Set(item, IPSPK_ROLE_PASSWORD, Text(record, "password"), fresh);
+    Set(item, IPSPK_ROLE_STATUS, JsonIn(record, "status", 0), fresh);
+    Set(item, IPSPK_ROLE_STATUS_FLAGS, JsonIn(record, "statusFlags", 0), fresh);
+    Set(item, IPSPK_ROLE_ENABLED, JsonIn(record, "enabled", false), fresh);
+    Set(item, IPSPK_ROLE_AUDIO_TYPE, JsonIn(record, "audioType", 0), fresh);
+    Set(item, IPSPK_ROLE_AUDIO_OUT_GAIN, Text(record, "audioOutGain"), fresh);
+    Set(item, IPSPK_ROLE_KEEP_OUTPUT_SETTING, JsonIn(record, "isKeepOutputSetting", false), fresh);
+    Set(item, IPSPK_ROLE_LIVEVIEW_AUDIO_SOURCE, JsonIn(record, "liveviewAudioSource", 0), fresh);
+    Set(item, IPSPK_ROLE_PAIRED_CAM_ENABLED, JsonIn(record, "pairedCamEnabled", false), fresh);
+    Set(item, IPSPK_ROLE_PAIRED_CAM_ID, JsonIn(record, "pairedCamId", 0), fresh);
+    Set(item, IPSPK_ROLE_TIME_SERVER, Text(record, "timeServer"), fresh);
+    Set(item, IPSPK_ROLE_OWNER_CRV_ID, JsonIn(record, "ownerCrvId", 0), fresh);
 }
 
 Json::Value IpSpeakerRules::RecordForLog(const Json::Value &record)

@@ -138,6 +138,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void listedByEntryWithSnapshots();
+    void snapshotsAskedAfterTheRows();
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
     void emptyAndFailedSaid();
@@ -324,6 +325,42 @@ void tst_IpSpeakerListSim::listedByEntryWithSnapshots()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetEnumVendorSet(), (QSet<QString>{"Sonorix", "Acoustra"}), kWaitMs);
     QCOMPARE(list->GetEnumVendorModelList().size(), 4);
     QVERIFY(!list->IsHintShown());
+}
+
+void tst_IpSpeakerListSim::snapshotsAskedAfterTheRows()
+{
+    // 600 made speakers: every twelfth is normal with a paired camera of the host, each asking
+    // for its snapshot; the load that puts the rows in sends none of those requests itself.
+    IpSpeakerListWidget *list = SignInAndOpen("{\"generate\": 600}");
+    QVERIFY(list);
+    int rowsAtLoad = -1;
+    int runningAtLoad = -1;
+    int waitingAtLoad = -1;
+    connect(list, &IpSpeakerListWidget::SigUnmaskAll, this, [&] {
+        if (rowsAtLoad <= 0) {
+            rowsAtLoad = Rows();
+            runningAtLoad = list->GetSnapshotsRunning();
+            waitingAtLoad = list->GetSnapshotRequestCount();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(rowsAtLoad > 0, kWaitMs);
+    QCOMPARE(runningAtLoad, 0);
+    QList<int> paired;
+    for (int row = 0; row < Rows(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        if (index.data(IPSPK_ROLE_STATUS).toInt() == 0 && index.data(IPSPK_ROLE_PAIRED_CAM_ENABLED).toBool() &&
+            index.data(IPSPK_ROLE_PAIRED_CAM_ID).toInt() > 0) {
+            paired.append(index.data(IPSPK_ROLE_ID).toInt());
+        }
+    }
+    QVERIFY(paired.size() > IpSpeakerListWidget::kSnapshotsPerStep);
+    QCOMPARE(waitingAtLoad, paired.size());
+    // Every one of them is asked later, and its picture shown.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
+    for (int id : qAsConst(paired)) {
+        QVERIFY2(!list->IndexOfId(id).data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
+                 qPrintable(QString::number(id)));
+    }
 }
 
 void tst_IpSpeakerListSim::commandsFollowedByPushes()
