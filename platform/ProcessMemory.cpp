@@ -99,15 +99,7 @@ void ProcessMemory::EndStartUp()
 void ProcessMemory::GiveBack()
 {
     ProcessMemoryFile::StartRounds();
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app) {
-        return;
-    }
-    if (QThread::currentThread() == app->thread()) {
-        ProcessMemoryFile::RestartSettleTimer();
-    } else {
-        QMetaObject::invokeMethod(app, [] { ProcessMemoryFile::RestartSettleTimer(); }, Qt::QueuedConnection);
-    }
+    GiveBackWhenSettled();
 }
 
 void ProcessMemory::GiveBackWhenSettled()
