@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QThreadPool>
 #include <QTimer>
@@ -82,6 +83,10 @@ QString CameraRowsLanguage()
     texts += StrTable::LoadStr(StrTable::helptoc_digital_output);
     return texts;
 }
+
+// Whether the shared rows are to be deleted with the application (a routine is set for the next
+// application's end).
+bool g_sharedReleaseSet = false;
 
 QList<QTreeWidgetItem *> CloneRows(const QList<QTreeWidgetItem *> &rows)
 {
@@ -212,6 +217,24 @@ void BorvSrcTreeWidget::ShareCamRows(const CamRowsKey &key, const QList<QTreeWid
     SharedCamRows *&slot = SharedCamRowsByMode()[qMakePair(key.mode, key.appCrvId)];
     delete slot;
     slot = shared;
+    if (!g_sharedReleaseSet) {
+        g_sharedReleaseSet = true;
+        qAddPostRoutine(&BorvSrcTreeWidget::ReleaseSharedCamRows);
+    }
+}
+
+void BorvSrcTreeWidget::ReleaseSharedCamRows()
+{
+    BorvSrcTreeBuildersFile::g_sharedReleaseSet = false;
+    QHash<QPair<int, int>, SharedCamRows *> &all = SharedCamRowsByMode();
+    for (SharedCamRows *shared : qAsConst(all)) {
+        qDeleteAll(shared->rows);
+        qDeleteAll(shared->apart);
+        shared->rows.clear();
+        shared->apart.clear();
+        delete shared;
+    }
+    all.clear();
 }
 
 void BorvSrcTreeWidget::ShareCameraOrder()

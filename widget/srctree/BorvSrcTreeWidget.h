@@ -412,6 +412,9 @@ private:
     void ShareCamRows(const CamRowsKey &key, const QList<QTreeWidgetItem *> &apart);
     // Drops the shared rows of this tree's mode and server (the tree was told the language changed).
     void DropSharedCamRows();
+    // Deletes every mode's shared rows at once, when the application ends (no pool thread is
+    // started then).
+    static void ReleaseSharedCamRows();
     // Gives the shared rows this tree's camera rows are copies of (or were copied to) the order its
     // last plan found for them (m_sortedCameras), so that the next tree to take copies need not
     // sort them.
