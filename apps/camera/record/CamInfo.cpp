@@ -261,19 +261,7 @@ void CamInfo::Accept(Json::Value &&camera, Records &&records)
 {
     *m_camera = std::move(camera);
     m_recordCamId = m_pendingCamId;
-    m_device = std::move(records.device);
-    m_video = std::move(records.video);
-    m_deviceAdv = std::move(records.deviceAdv);
-    m_rec = std::move(records.rec);
-    m_recProfile = std::move(records.recProfile);
-    m_recSchedule = std::move(records.recSchedule);
-    m_recAdv = std::move(records.recAdv);
-    m_liveview = std::move(records.liveview);
-    m_intercom = std::move(records.intercom);
-    m_dido = std::move(records.dido);
-    m_optimization = std::move(records.optimization);
-    m_acapApps = std::move(records.acapApps);
-    m_pairedSpeaker = std::move(records.pairedSpeaker);
+    m_records = std::move(records);
 }
 
 const Json::Value &CamInfo::GetCurCamInfo() const
@@ -641,17 +629,17 @@ CapRefreshParams CamInfo::GetCapRefreshParams() const
     const BorvDevInfo dev = GlobalStore::GetSrcList()->GetCamInfo(-1, m_camId, 0, 0);
     params.crvId = dev.crvId;
     params.camId = dev.crvId > 0 ? dev.idOnRec : dev.id;
-    params.vendor = m_device.vendor;
-    params.model = m_device.model;
-    params.firmware = m_device.firmware;
-    params.videoMode = m_device.videoMode;
-    params.ip = m_device.host;
-    params.port = m_device.port.toInt(nullptr, 10);
-    params.channel = m_device.channel;
-    params.user = m_device.userName;
-    params.password = m_device.password;
-    params.sourcePath = m_device.sourcePath;
-    params.videoType = m_video.videoType;
+    params.vendor = m_records.device.vendor;
+    params.model = m_records.device.model;
+    params.firmware = m_records.device.firmware;
+    params.videoMode = m_records.device.videoMode;
+    params.ip = m_records.device.host;
+    params.port = m_records.device.port.toInt(nullptr, 10);
+    params.channel = m_records.device.channel;
+    params.user = m_records.device.userName;
+    params.password = m_records.device.password;
+    params.sourcePath = m_records.device.sourcePath;
+    params.videoType = m_records.video.videoType;
     return params;
 }
 
@@ -661,7 +649,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
     const Json::Value &detail = Detail(camera);
     auto str = [](const QString &text) { return text.toStdString(); };
     auto num = [](const QString &text) { return text.toInt(nullptr, 10); };
-    const CamDeviceInfo &d = m_device;
+    const CamDeviceInfo &d = m_records.device;
     out["camIP"] = str(d.host);
     out["camPort"] = num(d.port);
     out["camVendor"] = str(d.vendor);
@@ -672,7 +660,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["camMountType"] = CamCapUtils::MapMountType(d.mountType);
     out["camTvStandard"] = CamCapUtils::MapTvStandard(d.tvStandard);
 
-    const CamVideoInfo &v = m_video;
+    const CamVideoInfo &v = m_records.video;
     out["camVideoType"] = str(v.videoType);
     out["camAudioType"] = CamCapUtils::MapAudioType(v.audioType);
     out["camFov"] = str(v.fov);
@@ -703,7 +691,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
         out[s.avg] = num(s.info->avgBitrate);
     }
 
-    const CamDeviceAdvInfo &a = m_deviceAdv;
+    const CamDeviceAdvInfo &a = m_records.deviceAdv;
     out["camRtspProtocol"] = CamCapUtils::MapRtspProtocol(a.rtspProtocol);
     out["camRtspKeepAlive"] = a.rtspKeepAlive;
     out["camApplyCodecOptimization"] = a.applyCodecOptimization;
@@ -713,10 +701,10 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["camDynamicFps"] = a.dynamicFps;
     out["enablePtzControl"] = a.enablePtzControl;
     out["extraDataSrc"] = a.extraDataSrc;
-    out["pairedSpeakerEnabled"] = m_pairedSpeaker.enabled;
-    out["pairedSpeakerId"] = m_pairedSpeaker.speakerId;
+    out["pairedSpeakerEnabled"] = m_records.pairedSpeaker.enabled;
+    out["pairedSpeakerId"] = m_records.pairedSpeaker.speakerId;
 
-    const CamRecInfo &r = m_rec;
+    const CamRecInfo &r = m_records.rec;
     out["camRecTime"] = num(r.recTime);
     out["camPreRecTime"] = num(r.preRecTime);
     out["camPostRecTime"] = num(r.postRecTime);
@@ -726,20 +714,20 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["camRotByDate"] = num(r.rotDays);
     out["camRecStoragePath"] = str(r.recSharePath);
 
-    const CamRecProfileInfo &p = m_recProfile;
+    const CamRecProfileInfo &p = m_records.recProfile;
     out["profileSettingList"] = Joined(p.profileList);
     out["enableAdvCont"] = p.enableAdvCont;
     out["advContTrigEvt"] = str(p.advContTrigEvt);
     out["advContMinDuration"] = p.advContMinDuration;
 
-    const CamRecScheduleInfo &s = m_recSchedule;
+    const CamRecScheduleInfo &s = m_records.recSchedule;
     out["camCustom1Detect"] = s.custom1Detect;
     out["camCustom2Detect"] = s.custom2Detect;
     out["camCustom1DIDetect"] = s.custom1DIDetect;
     out["camCustom2DIDetect"] = s.custom2DIDetect;
     out["camSchedule"] = Cells(s.recSchedule);
 
-    const CamRecAdvInfo &ra = m_recAdv;
+    const CamRecAdvInfo &ra = m_records.recAdv;
     out["blDisableRec"] = ra.disableRec;
     out["blAudioDisableRec"] = ra.audioDisableRec;
     out["camRotOption"] = CamCapUtils::MapRotPolicy(ra.rotOption);
@@ -747,7 +735,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["extDIDev"] = ra.extDIDev;
     out["extDIPorts"] = ra.extDIPorts;
 
-    const CamLiveviewInfo &l = m_liveview;
+    const CamLiveviewInfo &l = m_records.liveview;
     out["camLiveMode"] = l.liveMode;
     out["camMobileLiveMode"] = l.mobileLiveMode;
     out["enableAdvLive"] = l.enableAdvLive;
@@ -758,7 +746,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["blEnableLiveBuffering"] = l.enableLiveBuffering;
     out["liveBufferingSec"] = l.liveBufferingSec;
 
-    const CamIntercomInfo &i = m_intercom;
+    const CamIntercomInfo &i = m_records.intercom;
     out["door_lock"] = i.doorLock;
     out["doorbell"] = i.doorbell;
     out["rex_button"] = i.rexButton;
@@ -767,7 +755,7 @@ void CamInfo::ExportToJson(Json::Value &out) const
     out["calling_notify_ado_src_id"] = i.callingNotifyAdoSrcId;
     out["calling_notify_duration"] = i.callingNotifyDuration;
 
-    const CamOptimizationInfo &o = m_optimization;
+    const CamOptimizationInfo &o = m_records.optimization;
     out["camParamChkList"] = o.paramChkList;
     out["time_server"] = str(o.timeServer);
     out["osd_status"] = CamCapUtils::MapOsdTimeStamp(o.osdTimeStamp);
@@ -794,12 +782,12 @@ void CamInfo::ExportToJson(Json::Value &out) const
 
 void CamInfo::ExportEdgeParams(Json::Value &out) const
 {
-    const CamRecInfo &r = m_rec;
+    const CamRecInfo &r = m_records.rec;
     out["enabled"] = r.edgeStgEnabled;
     out["retrieve_method"] = CamCapUtils::MapEdgeRetrieve(r.edgeRetrieveAction);
     out["edge_rec_mode"] = r.edgeRecMode;
     out["edge_rec_sch_days"] = r.edgeRecDays;
     out["edge_rec_start_time"] = r.edgeRecStartTime.toStdString();
     out["edge_rec_stop_time"] = r.edgeRecStopTime.toStdString();
-    out["download_sch"] = Cells(m_recSchedule.edgeDownloadSchedule);
+    out["download_sch"] = Cells(m_records.recSchedule.edgeDownloadSchedule);
 }

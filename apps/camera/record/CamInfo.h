@@ -63,19 +63,19 @@ public:
     void LoadCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
     const Json::Value &GetCurCamInfo() const;
-    const CamDeviceInfo &GetCamDeviceInfo() const { return m_device; }
-    const CamVideoInfo &GetCamVideoInfo() const { return m_video; }
-    const CamDeviceAdvInfo &GetCamDeviceAdvInfo() const { return m_deviceAdv; }
-    const CamRecInfo &GetCamRecInfo() const { return m_rec; }
-    const CamRecProfileInfo &GetCamRecProfileInfo() const { return m_recProfile; }
-    const CamRecScheduleInfo &GetCamRecScheduleInfo() const { return m_recSchedule; }
-    const CamRecAdvInfo &GetCamRecAdvInfo() const { return m_recAdv; }
-    const CamLiveviewInfo &GetCamLiveviewInfo() const { return m_liveview; }
-    const CamIntercomInfo &GetCamIntercomInfo() const { return m_intercom; }
-    const CamDiDoInfo &GetCamDiDoInfo() const { return m_dido; }
-    const CamOptimizationInfo &GetCamOptimizationInfo() const { return m_optimization; }
-    const QList<AcapAppInfo> &GetAcapAppInfo() const { return m_acapApps; }
-    const CamPairedSpeakerInfo &GetPairedSpeakerInfo() const { return m_pairedSpeaker; }
+    const CamDeviceInfo &GetCamDeviceInfo() const { return m_records.device; }
+    const CamVideoInfo &GetCamVideoInfo() const { return m_records.video; }
+    const CamDeviceAdvInfo &GetCamDeviceAdvInfo() const { return m_records.deviceAdv; }
+    const CamRecInfo &GetCamRecInfo() const { return m_records.rec; }
+    const CamRecProfileInfo &GetCamRecProfileInfo() const { return m_records.recProfile; }
+    const CamRecScheduleInfo &GetCamRecScheduleInfo() const { return m_records.recSchedule; }
+    const CamRecAdvInfo &GetCamRecAdvInfo() const { return m_records.recAdv; }
+    const CamLiveviewInfo &GetCamLiveviewInfo() const { return m_records.liveview; }
+    const CamIntercomInfo &GetCamIntercomInfo() const { return m_records.intercom; }
+    const CamDiDoInfo &GetCamDiDoInfo() const { return m_records.dido; }
+    const CamOptimizationInfo &GetCamOptimizationInfo() const { return m_records.optimization; }
+    const QList<AcapAppInfo> &GetAcapAppInfo() const { return m_records.acapApps; }
+    const CamPairedSpeakerInfo &GetPairedSpeakerInfo() const { return m_records.pairedSpeaker; }
 
     // Read from the current record at each call through the checked getters.
     int GetCamIdOnRecServer() const;
@@ -155,17 +155,5 @@ private:
     int m_recordCamId = -1;
     int m_pendingCamId = -1;  // the camera of the running request
     std::unique_ptr<Json::Value> m_camera;
-    CamDeviceInfo m_device;
-    CamVideoInfo m_video;
-    CamDeviceAdvInfo m_deviceAdv;
-    CamRecInfo m_rec;
-    CamRecProfileInfo m_recProfile;
-    CamRecScheduleInfo m_recSchedule;
-    CamRecAdvInfo m_recAdv;
-    CamLiveviewInfo m_liveview;
-    CamIntercomInfo m_intercom;
-    CamDiDoInfo m_dido;
-    CamOptimizationInfo m_optimization;
-    QList<AcapAppInfo> m_acapApps;
-    CamPairedSpeakerInfo m_pairedSpeaker;
+    Records m_records;  // read from m_camera
 };
