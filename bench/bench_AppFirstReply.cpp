@@ -325,6 +325,21 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bo
     BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
 }
 
+// The camera list opened through the window manager and settled, or null with the state told why.
+CamListWidget *OpenSettledCameraList(benchmark::State &state)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    auto *list = qobject_cast<CamListWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    if (!list) {
+        state.SkipWithError("the camera list did not open");
+        return nullptr;
+    }
+    list->Show(nullptr);
+    RunUntilSettled();
+    return list;
+}
+
 SimServer *g_sim = nullptr;
 // The camera list's Edit on its first camera: from the click to the first paint of the editor
 // after the first reply it handled (the camera's record), and the GUI-thread work on the way in
@@ -332,14 +347,9 @@ SimServer *g_sim = nullptr;
 void EditCamera(benchmark::State &state)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
-    windows->SlotActivatePendingApp();
-    auto *list = qobject_cast<CamListWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
-    if (!list) {
-        state.SkipWithError("the camera list did not open");
+    CamListWidget *list = OpenSettledCameraList(state);
+    if (!list)
         return;
-    }
-    list->Show(nullptr);
-    RunUntilSettled();
     QAbstractItemView *view = list->GetCurrentView();
     QModelIndex first;
     for (int row = 0; row < list->GetModel()->rowCount() && !first.isValid(); ++row) {
@@ -410,14 +420,9 @@ LongestStep Longer(LongestStep a, LongestStep b)
 void CameraKeyword(benchmark::State &state)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
-    windows->SlotActivatePendingApp();
-    auto *list = qobject_cast<CamListWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
-    if (!list) {
-        state.SkipWithError("the camera list did not open");
+    CamListWidget *list = OpenSettledCameraList(state);
+    if (!list)
         return;
-    }
-    list->Show(nullptr);
-    RunUntilSettled();
     CamFilter *filter = list->GetFilter();
     const auto apply = [filter](bool on) {
         filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(on);

@@ -14,13 +14,12 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 
 #include "BenchRatioReporter.h"
 #include "apps/help/HelpWebView.h"
+#include "platform/WebEngineSandbox.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 
@@ -98,9 +97,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {
         return 1;

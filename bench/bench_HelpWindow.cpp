@@ -38,6 +38,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/WindowMgr.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -207,9 +208,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {
         return 1;

@@ -17,14 +17,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
 #include "apps/notification/NotifyGmailLogin.h"
 #include "apps/notification/NotifyGmailWebLogin.h"
 #include "platform/ClientSettingsStore.h"
+#include "platform/WebEngineSandbox.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestCertificates.h"
@@ -127,9 +126,7 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
     if (!InitKitTestEnv())
         return 1;

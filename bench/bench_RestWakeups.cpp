@@ -34,6 +34,7 @@
 #include "BenchRatioReporter.h"
 #include "apps/help/HelpWebView.h"
 #include "platform/WebEngineRest.h"
+#include "platform/WebEngineSandbox.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 
@@ -218,9 +219,7 @@ int main(int argc, char **argv)
     }
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {
         return 1;

@@ -53,6 +53,7 @@
 #include "desktop/HelpUtils.h"
 #include "desktop/WindowMgr.h"
 #include "platform/WebEngineRest.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -681,9 +682,7 @@ static int RunHelpWebViewXvfb(int argc, char **argv)
     }
     qputenv("HOME", home.path().toLocal8Bit());
     // The engine's sandbox cannot run as root (a container's user); a user's run keeps it.
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     XvfbDisplay display;
     if (!display.Start(QSize(1280, 800) * scale)) {
         std::fprintf(stderr, "tst_HelpWebViewXvfb: Xvfb could not be started\n");

@@ -32,6 +32,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "platform/ClientSettingsStore.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "tests/common/JournalCapture.h"
@@ -295,9 +296,7 @@ static int RunHomeModeMapXvfb(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     // The engine's sandbox cannot run as root (a container's user); a user's run keeps it.
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     XvfbDisplay display;
     if (!display.Start(QSize(1600, 1000) * scale)) {
         std::fprintf(stderr, "tst_HomeModeMapXvfb: Xvfb could not be started\n");

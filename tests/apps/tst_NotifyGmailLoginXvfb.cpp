@@ -37,6 +37,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "platform/ClientSettingsStore.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -323,9 +324,7 @@ static int RunNotifyGmailLoginXvfb(int argc, char **argv)
     }
     qputenv("HOME", home.path().toLocal8Bit());
     // The engine's sandbox cannot run as root (a container's user); a user's run keeps it.
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    WebEngineSandbox::DecideForProcess();
     XvfbDisplay display;
     if (!display.Start(QSize(1280, 800) * scale)) {
         std::fprintf(stderr, "tst_NotifyGmailLoginXvfb: Xvfb could not be started\n");
