@@ -54,6 +54,23 @@ class AppCenterTest(AioHTTPTestCase):
         self.assertTrue(reply["success"], reply)
         return {e["id"]: e for e in reply["data"]["appList"] if isinstance(e.get("id"), int)}
 
+    async def test_a_services_operations_fit_its_state(self):
+        # A running add-on offers Stop, a stopped one Run, never the other; one with an app window
+        # of its own offers Open while it runs.
+        for element in (await self.apps()).values():
+            service = element.get("service")
+            ops = [op for op in element.get("ops", []) if isinstance(op, int)]
+            if not isinstance(service, dict) or not ops:
+                continue
+            with self.subTest(add_on=element["id"]):
+                if service.get("blEnabled"):
+                    self.assertNotIn(0, ops)
+                    if element.get("className"):
+                        self.assertIn(1, ops)
+                else:
+                    self.assertNotIn(4, ops)
+                    self.assertNotIn(1, ops)
+
     async def test_elements_and_central_management_member(self):
         apps = await self.apps(includeCMSSync=True)
         cms = apps[10]
@@ -153,14 +170,14 @@ class AppCenterTest(AioHTTPTestCase):
                          [{"id": 2, "operation": 0}, {"id": 2, "operation": 4}])
 
     async def test_operation_refusals(self):
-        cases = [("not offered", 2, 4), ("no service", 18, 5), ("unknown add-on", 99999, 0), ("id of text", "x", 0)]
+        cases = [("not offered", 2, 0), ("no service", 18, 5), ("unknown add-on", 99999, 0), ("id of text", "x", 0)]
         for name, app, op in cases:
             with self.subTest(name):
                 reply = await self.call(API, "Operation", id=app, operation=op)
                 self.assertEqual(reply["error"]["code"], 117)
         await self.control({"opFail": {"code": 105, "count": 1}})
-        self.assertEqual((await self.call(API, "Operation", id=2, operation=0))["error"]["code"], 105)
-        self.assertTrue((await self.call(API, "Operation", id=2, operation=0))["success"])
+        self.assertEqual((await self.call(API, "Operation", id=2, operation=4))["error"]["code"], 105)
+        self.assertTrue((await self.call(API, "Operation", id=2, operation=4))["success"])
         self.assertEqual((await self.call("BORV.Vantory.AddOns", "CheckEnableDone", service=404))["error"]["code"], 117)
 
     async def test_update_download_and_auto_update(self):
