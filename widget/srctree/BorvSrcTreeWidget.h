@@ -542,6 +542,14 @@ private:
         QList<QTreeWidgetItem *> order;
     };
     SortedCameras m_sortedCameras;
+    // Copies of camera rows made ahead on a pool thread with the rows taken from another tree's
+    // (by the row of the camera slot they copy): the next fill shows them in place of clones of
+    // those rows while both stay unwritten. Emptied by the fill and with the slot.
+    QHash<const QTreeWidgetItem *, QTreeWidgetItem *> m_shownCopies;
+    // The row to show for a row of the lists: its copy made ahead, else a clone.
+    QTreeWidgetItem *ShownCopyOf(const QTreeWidgetItem *row);
+    // Deletes the copies made ahead that no fill took.
+    void DropShownCopies();
     quint64 m_camSlotSerial = 0;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
