@@ -3,7 +3,8 @@
 // the "Management" button does (first open, until its cameras and source tree are in and the
 // window has been quiet for 300 ms), closed, opened again (reopen) and closed. Each is timed by its
 // longest GUI-thread step (one pass of the event loop, in time and in the thread's CPU time) and
-// by the GUI-thread work of the whole opening (the CPU time of its steps summed), beside a bare
+// by the GUI-thread work of the whole opening (the CPU time of its steps summed; and of the steps
+// that did something only, without the loop's idle turns through the 300 ms), beside a bare
 // window holding the same number of labels, boxes, edits and buttons, built, shown and painted in
 // the same run (its own longest step and work). Runs on the offscreen platform; each pair's ratio (ours / bare) is
 // printed at the end. One round before the timed rounds is not timed.
@@ -44,12 +45,18 @@ namespace {
 
 constexpr double kSettleMs = 300;
 
+// The CPU time of the steps RunUntilSettled counted as doing something (over 0.05 ms), summed
+// from the step that started them: the opening's work without this loop's own idle turns, of
+// which the 300 ms of quiet hold many.
+double g_busyWorkMs = 0;
+
 // Steps of the event loop until `done` and then until none has done anything for kSettleMs; the
 // longest of them, with `first` (the step that started it) counted in.
 LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first, bool *timedOut)
 {
     LongestStep longest = first;
     longest.workMs = first.cpuMs;
+    g_busyWorkMs = first.cpuMs;
     QElapsedTimer limit;
     limit.start();
     QElapsedTimer quiet;
@@ -71,6 +78,7 @@ LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first
             longest.ms = std::max(longest.ms, ms);
             longest.cpuMs = std::max(longest.cpuMs, cpuMs);
             quiet.restart();
+            g_busyWorkMs += cpuMs;
         }
         longest.workMs += cpuMs;
         QThread::usleep(200);
@@ -114,6 +122,8 @@ struct Round
 {
     LongestStep first;
     LongestStep again;
+    double firstBusy = 0;
+    double againBusy = 0;
     bool timedOut = false;
 };
 
@@ -128,9 +138,11 @@ Round OpenTwice()
     const LongestStep made{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
     bool t1 = false, t2 = false, t3 = false, t4 = false;
     round.first = Show(editor.get(), made, &t1);
+    round.firstBusy = g_busyWorkMs;
     g_fields = CountFields(editor.get());
     Close(editor.get(), &t2);
     round.again = Show(editor.get(), LongestStep{}, &t3);
+    round.againBusy = g_busyWorkMs;
     Close(editor.get(), &t4);
     editor.reset();
     FunctionBase::WaitForAllJobs();
@@ -142,7 +154,7 @@ Round OpenTwice()
 void Management(benchmark::State &state)
 {
     OpenTwice();
-    std::vector<double> first, firstCpu, firstWork, again, againCpu, againWork;
+    std::vector<double> first, firstCpu, firstWork, again, againCpu, againWork, firstBusy, againBusy;
     int failures = 0;
     for (auto _ : state) {
         const Round round = OpenTwice();
@@ -154,6 +166,8 @@ void Management(benchmark::State &state)
         again.push_back(round.again.ms);
         againCpu.push_back(round.again.cpuMs);
         againWork.push_back(round.again.workMs);
+        firstBusy.push_back(round.firstBusy);
+        againBusy.push_back(round.againBusy);
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("mgr/first", BenchRatioReporter::Median(first));
@@ -162,6 +176,8 @@ void Management(benchmark::State &state)
     BenchRatioReporter::SetFigure("mgr/againCpu", BenchRatioReporter::Median(againCpu));
     BenchRatioReporter::SetFigure("mgr/firstWork", BenchRatioReporter::Median(firstWork));
     BenchRatioReporter::SetFigure("mgr/againWork", BenchRatioReporter::Median(againWork));
+    BenchRatioReporter::SetFigure("mgr/firstBusy", BenchRatioReporter::Median(firstBusy));
+    BenchRatioReporter::SetFigure("mgr/againBusy", BenchRatioReporter::Median(againBusy));
 }
 
 // Runs after Management: the same counts of fields as the loaded editor held.
@@ -256,7 +272,9 @@ int main(int argc, char **argv)
                               {"  the same in CPU time", "mgr/againCpu", "bare/stepCpu"}});
     reporter.AddFigureRatios("GUI-thread work of the whole opening, in CPU time (medians of 5)", "ms",
                              {{"first open / bare", "mgr/firstWork", "bare/work"},
-                              {"reopen / bare", "mgr/againWork", "bare/work"}});
+                              {"reopen / bare", "mgr/againWork", "bare/work"},
+                              {"first open, its busy steps only / bare", "mgr/firstBusy", "bare/work"},
+                              {"reopen, its busy steps only / bare", "mgr/againBusy", "bare/work"}});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

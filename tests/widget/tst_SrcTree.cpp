@@ -224,6 +224,8 @@ private slots:
     void cameraRowsBuiltOncePerChange();
     void cameraRowsSharedByTrees_data();
     void cameraRowsSharedByTrees();
+    void cameraRowsShownFromCopiesMadeAhead_data();
+    void cameraRowsShownFromCopiesMadeAhead();
     void layoutRefreshAsFreshLoad_data();
     void layoutRefreshAsFreshLoad();
     void hidingKeysAsShowingTheRest_data();
@@ -1654,6 +1656,83 @@ void tst_SrcTree::cameraRowsSharedByTrees()
     for (QTreeWidgetItem *row : rows)
         row->setData(COL_NAME, Qt::EditRole, QStringLiteral("Renamed"));
     QCOMPARE(names(first->GetTree()), before);
+}
+
+void tst_SrcTree::cameraRowsShownFromCopiesMadeAhead_data()
+{
+    // What is done to the tree's first camera row between the load that took the copies and its
+    // fill (-1: nothing).
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::newRow("nothing") << -1 << 0;
+    QTest::newRow("its name") << int(COL_NAME) << int(Qt::EditRole);
+    QTest::newRow("its status") << int(COL_STATUS) << int(Qt::EditRole);
+    QTest::newRow("its tooltip role") << int(COL_NAME) << int(Qt::ToolTipRole);
+    QTest::newRow("its flags") << -2 << 0;
+}
+
+// A tree taking another tree's camera rows takes copies made ahead on a pool thread, and a second
+// copy of each to show: its fill shows those while the rows they stand for are unwritten, and a
+// clone of the row as it is now once one was written since.
+void tst_SrcTree::cameraRowsShownFromCopiesMadeAhead()
+{
+    QFETCH(int, column);
+    QFETCH(int, role);
+    SrcTreeFixture::FillSmall(false);
+    QPointer<BorvSrcListWidget> first = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    QSignalSpy firstDone(first.data(), &BorvSrcListWidget::SigListLoadDone);
+    first->LoadSrcList();
+    QTRY_COMPARE(firstDone.count(), 1);
+    // The copies for the next tree are made.
+    QThreadPool::globalInstance()->waitForDone();
+
+    QPointer<BorvSrcListWidget> second = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    BorvSrcTreeWidget *tree = second->GetTree();
+    tree->SetLoadSliceRows(3);
+    QVERIFY(!tree->BuildsCameraRows());
+    QSignalSpy done(second.data(), &BorvSrcListWidget::SigListLoadDone);
+    second->LoadSrcList();
+    // The fill comes at turns of its own.
+    QCOMPARE(done.count(), 0);
+    QTreeWidgetItem *row = tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_CAMERA).value(0);
+    QVERIFY(row);
+    const int itemId = row->data(COL_ITEM_ID, Qt::EditRole).toInt();
+    if (column == -2) {
+        row->setFlags(row->flags() & ~Qt::ItemIsDragEnabled);
+    } else if (column >= 0) {
+        const QVariant value = column == COL_STATUS ? QVariant(7) : QVariant(QStringLiteral("Written"));
+        row->setData(column, role, value);
+    }
+    QTRY_COMPARE(done.count(), 1);
+
+    QTreeWidgetItem *shown = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(COL_TYPE, Qt::EditRole).toInt() == EMAP_ITEM_CAMERA &&
+            (*it)->data(COL_ITEM_ID, Qt::EditRole).toInt() == itemId)
+            shown = *it;
+    }
+    QVERIFY(shown);
+    QVERIFY(shown != row);
+    if (column == -1) {
+        // As the tree the rows came from shows them.
+        QCOMPARE(Dump(tree), Dump(first->GetTree()));
+    } else if (column == -2) {
+        QVERIFY(!(shown->flags() & Qt::ItemIsDragEnabled));
+    } else {
+        QCOMPARE(shown->data(column, role), row->data(column, role));
+    }
+    // Every other camera as the first tree shows it.
+    const auto others = [itemId](QTreeWidget *of) {
+        QStringList rows = Dump(of);
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [itemId](const QString &dumped) {
+                                      return dumped.contains(QStringLiteral(" %1] ").arg(itemId)) ||
+                                             dumped.endsWith(QStringLiteral(" %1]").arg(itemId));
+                                  }),
+                   rows.end());
+        return rows;
+    };
+    QCOMPARE(others(tree), others(first->GetTree()));
 }
 
 void tst_SrcTree::layoutRefreshAsFreshLoad_data()

@@ -27,6 +27,8 @@ private slots:
     void cloneIsDeep();
     void copiesWrittenApart_data();
     void copiesWrittenApart();
+    void unwrittenTwins_data();
+    void unwrittenTwins();
 };
 
 void tst_SrcTreeItem::valuesReadBack_data()
@@ -267,6 +269,67 @@ void tst_SrcTreeItem::copiesWrittenApart()
     QCOMPARE(written->data(column, Qt::EditRole), value);
     for (int c = 0; c < SrcTreeItem::kColumns; ++c)
         QCOMPARE(other->data(c, Qt::EditRole), before.at(c));
+}
+
+void tst_SrcTreeItem::unwrittenTwins_data()
+{
+    // What is done to the second of two copies of one row (with a region below it) after they
+    // were made.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("twins");
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("the same value set again") << "same" << false;
+    QTest::newRow("a column") << "column" << false;
+    QTest::newRow("a stored int") << "int" << false;
+    QTest::newRow("a stored text") << "text" << false;
+    QTest::newRow("another role") << "role" << false;
+    QTest::newRow("its flags") << "flags" << false;
+    QTest::newRow("its child indicator") << "indicator" << false;
+    QTest::newRow("its region's column") << "child" << false;
+    QTest::newRow("a child added") << "added" << false;
+    QTest::newRow("a child taken") << "taken" << false;
+    QTest::newRow("beside the row they copy") << "original" << false;
+}
+
+// Two copies of one row stand for each other only while neither, nor any child of theirs, has been
+// written since they were made.
+void tst_SrcTreeItem::unwrittenTwins()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, twins);
+    SrcTreeItem row;
+    row.setData(COL_NAME, Qt::EditRole, QStringLiteral("Fisheye"));
+    row.setData(COL_ITEM_ID, Qt::EditRole, 8);
+    auto *region = new SrcTreeItem();
+    region->setData(COL_NAME, Qt::EditRole, QStringLiteral("Region"));
+    row.addChild(region);
+    std::unique_ptr<QTreeWidgetItem> first(row.clone());
+    std::unique_ptr<QTreeWidgetItem> second(row.clone());
+    auto *item = static_cast<SrcTreeItem *>(second.get());
+    if (change == QLatin1String("same"))
+        item->setData(COL_ITEM_ID, Qt::EditRole, 8);
+    else if (change == QLatin1String("column"))
+        item->setData(COL_ITEM_ID, Qt::EditRole, 9);
+    else if (change == QLatin1String("int"))
+        QVERIFY(item->StoreInt(COL_STATUS, 2));
+    else if (change == QLatin1String("text"))
+        QVERIFY(item->StoreText(COL_SORT_NAME_ASC, QStringLiteral("000-Fisheye")));
+    else if (change == QLatin1String("role"))
+        item->setData(COL_NAME, Qt::ToolTipRole, QStringLiteral("tip"));
+    else if (change == QLatin1String("flags"))
+        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+    else if (change == QLatin1String("indicator"))
+        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    else if (change == QLatin1String("child"))
+        item->child(0)->setData(COL_REGION_ID, Qt::EditRole, 4);
+    else if (change == QLatin1String("added"))
+        item->addChild(item->child(0)->clone());
+    else if (change == QLatin1String("taken"))
+        delete item->takeChild(0);
+    const SrcTreeItem *other =
+        change == QLatin1String("original") ? &row : static_cast<const SrcTreeItem *>(first.get());
+    QCOMPARE(item->IsUnwrittenTwinOf(*other), twins);
+    QCOMPARE(other->IsUnwrittenTwinOf(*item), twins);
 }
 
 QTEST_MAIN(tst_SrcTreeItem)

@@ -5,6 +5,8 @@
 // empties its own slot first, so that a builder run twice lists its rows once.
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -181,10 +183,61 @@ struct BorvSrcTreeWidget::SharedCamRows
     QVector<int> orderKeys;
     QVector<int> orderRows;
     QVector<int> order;
+    // Copies of `rows` and `apart` made on a pool thread for the next tree to take, so that taking
+    // them costs the GUI thread no row; `spareMade` is valid while a set is being made or ready.
+    // (`rows` and `apart` are never written, so that they are read there safely.)
+    // `shown` holds a second copy of each row, place for place, for the tree to show: its fill
+    // takes them in place of clones of its own rows while those stay unwritten.
+    struct Spare
+    {
+        QList<QTreeWidgetItem *> rows;
+        QList<QTreeWidgetItem *> shown;
+        QList<QTreeWidgetItem *> apart;
+    };
+    std::shared_ptr<Spare> spare;
+    std::shared_future<void> spareMade;
+
+    // Starts making the next spare set.
+    void MakeSpare()
+    {
+        spare = std::make_shared<Spare>();
+        auto task = std::make_shared<std::packaged_task<void()>>(
+            [made = spare, rows = rows, apart = apart]() {
+                made->rows = BorvSrcTreeBuildersFile::CloneRows(rows);
+                made->shown = BorvSrcTreeBuildersFile::CloneRows(rows);
+                made->apart = BorvSrcTreeBuildersFile::CloneRows(apart);
+            });
+        spareMade = task->get_future().share();
+        QThreadPool::globalInstance()->start([task]() { (*task)(); });
+    }
+    // The spare set when it is ready (and a new one started), else false: the caller copies the
+    // rows itself rather than waiting.
+    bool TakeSpare(QList<QTreeWidgetItem *> *outRows, QList<QTreeWidgetItem *> *outShown,
+                   QList<QTreeWidgetItem *> *outApart)
+    {
+        if (!spareMade.valid() || spareMade.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        *outRows = std::move(spare->rows);
+        *outShown = std::move(spare->shown);
+        *outApart = std::move(spare->apart);
+        MakeSpare();
+        return true;
+    }
+    // The spare rows, once the pool thread is done with them (they go with the rows they copy).
+    QList<QTreeWidgetItem *> EndSpare()
+    {
+        if (!spareMade.valid())
+            return {};
+        spareMade.wait();
+        spareMade = std::shared_future<void>();
+        QList<QTreeWidgetItem *> made = spare->rows + spare->shown + spare->apart;
+        spare.reset();
+        return made;
+    }
 
     ~SharedCamRows()
     {
-        BorvSrcTreeBuildersFile::DeleteLooseRows(rows + apart);
+        BorvSrcTreeBuildersFile::DeleteLooseRows(EndSpare() + rows + apart);
     }
 };
 
@@ -217,6 +270,7 @@ void BorvSrcTreeWidget::ShareCamRows(const CamRowsKey &key, const QList<QTreeWid
     SharedCamRows *&slot = SharedCamRowsByMode()[qMakePair(key.mode, key.appCrvId)];
     delete slot;
     slot = shared;
+    shared->MakeSpare();
     if (!g_sharedReleaseSet) {
         g_sharedReleaseSet = true;
         qAddPostRoutine(&BorvSrcTreeWidget::ReleaseSharedCamRows);
@@ -228,6 +282,7 @@ void BorvSrcTreeWidget::ReleaseSharedCamRows()
     BorvSrcTreeBuildersFile::g_sharedReleaseSet = false;
     QHash<QPair<int, int>, SharedCamRows *> &all = SharedCamRowsByMode();
     for (SharedCamRows *shared : qAsConst(all)) {
+        qDeleteAll(shared->EndSpare());
         qDeleteAll(shared->rows);
         qDeleteAll(shared->apart);
         shared->rows.clear();
@@ -286,11 +341,23 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     }
     DropCameraRows();
     const CamRowsKey key = CurrentCamRowsKey();
-    if (const SharedCamRows *shared = SharedCamRowsFor(key)) {
-        // Another tree built them from the lists as they are: copies, which share their values.
+    if (SharedCamRows *shared = const_cast<SharedCamRows *>(SharedCamRowsFor(key))) {
+        // Another tree built them from the lists as they are: copies, which share their values,
+        // made on a pool thread since the last tree took its own (or here, when those are not
+        // made yet).
         using BorvSrcTreeBuildersFile::CloneRows;
-        const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA] = CloneRows(shared->rows);
-        m_apartRows += CloneRows(shared->apart);
+        QList<QTreeWidgetItem *> copies;
+        QList<QTreeWidgetItem *> shown;
+        QList<QTreeWidgetItem *> apartCopies;
+        if (!shared->TakeSpare(&copies, &shown, &apartCopies)) {
+            copies = CloneRows(shared->rows);
+            apartCopies = CloneRows(shared->apart);
+        }
+        const QList<QTreeWidgetItem *> &rows = m_categRows[SLOT_CAMERA] = copies;
+        m_shownCopies.reserve(shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            m_shownCopies.insert(rows.at(i), shown.at(i));
+        m_apartRows += apartCopies;
         m_camRowsKey = key;
         if (!shared->order.isEmpty()) {
             // With the order a plan found for them, in these copies.

@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
@@ -240,6 +241,7 @@ void BorvSrcTreeWidget::ClearSlot(int slot)
     // A plan names the rows it ordered.
     m_fillPlan.reset();
     if (slot == SLOT_CAMERA) {
+        DropShownCopies();
         // The order a plan kept of the slot's rows goes with them.
         ++m_camSlotSerial;
         m_sortedCameras = SortedCameras();
@@ -255,6 +257,29 @@ void BorvSrcTreeWidget::ClearSlot(int slot)
                            m_deviceRows.end());
     }
     BorvSrcTreePopulateFile::DeleteRows(m_categRows[slot]);
+}
+
+QTreeWidgetItem *BorvSrcTreeWidget::ShownCopyOf(const QTreeWidgetItem *row)
+{
+    if (!m_shownCopies.isEmpty()) {
+        if (QTreeWidgetItem *copy = m_shownCopies.take(row)) {
+            const SrcTreeItem *item = SrcTreeItem::Of(row);
+            const SrcTreeItem *made = SrcTreeItem::Of(copy);
+            if (item && made && made->IsUnwrittenTwinOf(*item))
+                return copy;
+            delete copy;
+        }
+    }
+    return row->clone();
+}
+
+void BorvSrcTreeWidget::DropShownCopies()
+{
+    if (m_shownCopies.isEmpty())
+        return;
+    QList<QTreeWidgetItem *> copies = m_shownCopies.values();
+    m_shownCopies.clear();
+    BorvSrcTreePopulateFile::DeleteRows(copies);
 }
 
 void BorvSrcTreeWidget::ClearAllLists()
@@ -649,6 +674,8 @@ void BorvSrcTreeWidget::FillItems()
     // A plan made for these rows and this view, the tree then sorted by its keys, gives the
     // rows already in their order (each parent's are a part of it, in order).
     std::unique_ptr<FillPlan> plan = std::move(m_fillPlan);
+    // The copies made ahead are for this fill only; those it does not take go.
+    const auto dropCopies = qScopeGuard([this] { DropShownCopies(); });
     if (m_deviceRows.isEmpty()) {
         return;
     }
@@ -698,7 +725,7 @@ void BorvSrcTreeWidget::FillItems()
         if (!atTop && !parent) {
             continue;
         }
-        QTreeWidgetItem *clone = row->clone();
+        QTreeWidgetItem *clone = ShownCopyOf(row);
         ItemChildFilterCheck(clone);
         if (atTop) {
             topRows.append(clone);

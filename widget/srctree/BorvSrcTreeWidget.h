@@ -21,7 +21,9 @@
 // tree's end, drops the slices still to come and the rows they built. The camera rows are built once per
 // change of what they are built from (the source list's cameras and their statuses, the fisheye regions,
 // the mode, the server the app is on, the language): a load while none of these changed keeps the rows
-// the last one built (BuildsCameraRows says whether the next load builds them). A load's rows stand sorted by time and
+// the last one built (BuildsCameraRows says whether the next load builds them); a new tree of a mode another tree
+// built them for takes copies of that tree's, made ahead on a pool thread with a second copy of each for its fill
+// to show (a row written since is shown as its clone instead). A load's rows stand sorted by time and
 // then, when the owner names the sort that follows every load (SetLoadSort), by that key, as Qt's sorts in
 // turn would leave them; so do a view switch's by the sort its owner names (SetListModeSorted). Every row
 // keeps its values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
@@ -542,6 +544,14 @@ private:
         QList<QTreeWidgetItem *> order;
     };
     SortedCameras m_sortedCameras;
+    // Copies of camera rows made ahead on a pool thread with the rows taken from another tree's
+    // (by the row of the camera slot they copy): the next fill shows them in place of clones of
+    // those rows while both stay unwritten. Emptied by the fill and with the slot.
+    QHash<const QTreeWidgetItem *, QTreeWidgetItem *> m_shownCopies;
+    // The row to show for a row of the lists: its copy made ahead, else a clone.
+    QTreeWidgetItem *ShownCopyOf(const QTreeWidgetItem *row);
+    // Deletes the copies made ahead that no fill took.
+    void DropShownCopies();
     quint64 m_camSlotSerial = 0;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).

@@ -12,6 +12,22 @@ SrcTreeItem::SrcTreeItem(const SrcTreeItem &other) : QTreeWidgetItem(kType), m_c
     s_madeOrDeleted.fetch_add(1, std::memory_order_relaxed);
     // QTreeWidgetItem's copy would make a row of its own type; its assignment copies the rest.
     QTreeWidgetItem::operator=(other);
+    m_unwritten = true;
+}
+
+bool SrcTreeItem::IsUnwrittenTwinOf(const SrcTreeItem &other) const
+{
+    if (!m_unwritten || !other.m_unwritten || m_cells.constData() != other.m_cells.constData() ||
+        flags() != other.flags() || childIndicatorPolicy() != other.childIndicatorPolicy() ||
+        childCount() != other.childCount())
+        return false;
+    for (int i = 0; i < childCount(); ++i) {
+        const SrcTreeItem *mine = Of(child(i));
+        const SrcTreeItem *theirs = Of(other.child(i));
+        if (!mine || !theirs || !mine->IsUnwrittenTwinOf(*theirs))
+            return false;
+    }
+    return true;
 }
 
 int SrcTreeItem::TextSlot(int column)
@@ -85,6 +101,7 @@ bool SrcTreeItem::StoreInt(int column, int value)
 {
     if (unsigned(column) >= unsigned(kColumns) || treeWidget())
         return false;
+    m_unwritten = false;
     Drop(column);
     m_cells->kinds[column] = KIND_INT;
     m_cells->numbers[column] = value;
@@ -95,6 +112,7 @@ bool SrcTreeItem::StoreText(int column, const QString &text)
 {
     if (unsigned(column) >= unsigned(kColumns) || TextSlot(column) < 0 || treeWidget())
         return false;
+    m_unwritten = false;
     Drop(column);
     m_cells->kinds[column] = KIND_TEXT;
     m_cells->texts[TextSlot(column)] = text;
@@ -154,6 +172,7 @@ QVariant SrcTreeItem::data(int column, int role) const
 
 void SrcTreeItem::setData(int column, int role, const QVariant &value)
 {
+    m_unwritten = false;
     if (!IsStored(column, role)) {
         QTreeWidgetItem::setData(column, role, value);
         return;

@@ -76,6 +76,10 @@ public:
     bool StoreInt(int column, int value);
     bool StoreText(int column, const QString &text);
     QTreeWidgetItem *clone() const override;
+    // Whether this row and `other` are copies of one row that neither has been written since
+    // (their values, flags and children alike, the children so too): either then stands for the
+    // other as a clone of it would.
+    bool IsUnwrittenTwinOf(const SrcTreeItem &other) const;
     // Counts every row made and deleted (the tree deletes its old rows on a pool thread): a
     // look-up table of rows made when it read N knows of no row made or deleted since while it
     // still reads N.
@@ -122,4 +126,6 @@ private:
     };
     QSharedDataPointer<Cells> m_cells;
     int m_changes = 0;
+    // A copy that has been given no value (of any role) since it was made.
+    bool m_unwritten = false;
 };
