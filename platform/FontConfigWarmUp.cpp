@@ -28,18 +28,18 @@ State &Shared()
     return *state;
 }
 
-// The toolkit's platform plug-in links the library and maps it moments later in any case; mapped
-// here it is found mapped then. The handle is kept for the life of the process.
-void LoadConfiguration()
+using InitFn = int (*)();
+
+// The library's reading entry, found on the caller's thread. The toolkit's platform plug-in
+// links the library and maps it moments later in any case; mapped here it is found mapped then.
+// The handle is kept for the life of the process. Looked up by the starter, not by the reading's
+// thread: the dynamic loader's lock, which a look-up takes, is held while the program's static
+// constructors run (where the program starts the reading), and a look-up on the new thread waited
+// for all of them to end.
+InitFn FindConfigurationReader()
 {
     void *lib = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!lib) {
-        return;
-    }
-    using InitFn = int (*)();
-    if (auto init = reinterpret_cast<InitFn>(dlsym(lib, "FcInit"))) {
-        init();
-    }
+    return lib ? reinterpret_cast<InitFn>(dlsym(lib, "FcInit")) : nullptr;
 }
 
 }  // namespace FontConfigWarmUpFile
@@ -56,8 +56,11 @@ void FontConfigWarmUp::Start()
         state.started = true;
         state.running = true;
     }
-    CpuAway::Start([&state] {
-        LoadConfiguration();
+    const InitFn readConfiguration = FindConfigurationReader();
+    CpuAway::Start([&state, readConfiguration] {
+        if (readConfiguration) {
+            readConfiguration();
+        }
         std::vector<std::function<void()>> after;
         {
             std::lock_guard<std::mutex> guard(state.lock);
