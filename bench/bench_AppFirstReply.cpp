@@ -10,8 +10,9 @@
 // opened and closed once before the timed rounds, so that the simulator's first answers and the
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
-// editor, local accounts, action rules, log entries, task queue messages; the bare window then
-// lists the cameras too), and n generated IP speakers in place of the fixture's.
+// editor, local accounts, I/O modules with their ports, action rules, log entries, task queue
+// messages; the bare window then lists the cameras too), and n generated IP speakers in place of
+// the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
 // camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds

@@ -88,6 +88,8 @@ INVALID = 120
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
+MADE_FIRST_ID = 100000  # the size control's modules (handlers/list_size.py)
+MADE_MAX = 100000
 _METHODS = ("Enum", "Enable", "Disable", "Delete", "EnumVendorModel", "GetCap", "TestConn", "Save", "EnumPort",
             "PollingDI", "PollingDO")
 TEST_FAILED = 400
@@ -152,6 +154,11 @@ def modules(state, with_states=True) -> list:
     rt = _runtime(state)
     return ([_whole(state, m, with_states) for m in _source_modules(state)] +
             [_plain(m, with_states) for m in rt["extra"]])
+
+
+def count(state) -> int:
+    """How many modules "Enum" lists (before the profile's filter)."""
+    return len(_source_modules(state)) + len(_runtime(state)["extra"])
 
 
 def _count(ctx, method):
@@ -730,23 +737,31 @@ webapi_path.REC_SERVER_CTX_CALLS.append(_redirected)
 webapi_path.REC_SERVER_ASYNC_CALLS.append(_redirected_poll)
 
 
-def _generated(count):
+def _generated(count, first_id=GENERATED_FIRST_ID, first_on_rec_server=1):
     made = []
     for i in range(count):
-        module_id = GENERATED_FIRST_ID + i
+        module_id = first_id + i
         vendor, model = _VENDORS[i % len(_VENDORS)]
         status = _STATUSES[i % len(_STATUSES)]
         owner = (0, 3, 5)[i % 3]
         made.append({
             "id": module_id, "enabled": status != 7, "name": f"IO {i + 1:04d}", "vendor": vendor, "model": model,
-            "hostname": f"10.3.{(i // 250) % 256}.{i % 250 + 1}", "port": 502, "path": "", "username": "admin",
-            "password": f"gen-{module_id}", "update_time": 1767230000 + i, "owner_crv_id": owner,
-            "id_on_rec_server": i + 1 if owner else 0, "status_on_rec_server": status, "status_flags": 0,
-            "status": status, "cap_file_path": "", "is_deleted": False,
+            "hostname": f"10.{3 + i // 64000}.{(i // 250) % 256}.{i % 250 + 1}", "port": 502, "path": "",
+            "username": "admin", "password": f"gen-{module_id}", "update_time": 1767230000 + i, "owner_crv_id": owner,
+            "id_on_rec_server": first_on_rec_server + i if owner else 0, "status_on_rec_server": status,
+            "status_flags": 0, "status": status, "cap_file_path": "", "is_deleted": False,
             "io_list": [{"idx": 0, "name": "In", "io_type": 3, "current_state": i % 2},
                         {"idx": 1, "name": "Out", "io_type": 1, "trigger_state": i % 3 == 0}],
             "enable_ntp": False, "time_server": ""})
     return made
+
+
+def set_made(state, count):
+    """The further modules without the made ones of an earlier size, then count made ones (ids
+    from MADE_FIRST_ID + 1, on their recording servers from MADE_FIRST_ID + 1)."""
+    rt = _runtime(state)
+    rt["extra"] = [m for m in rt["extra"] if not MADE_FIRST_ID < m.get("id", 0) <= MADE_FIRST_ID + MADE_MAX]
+    rt["extra"] += _generated(count, MADE_FIRST_ID + 1, MADE_FIRST_ID + 1)
 
 
 async def _read_json(request):
