@@ -115,6 +115,30 @@ class ListSizeTest(AioHTTPTestCase):
         self.assertTrue({8, 9, 21, 22, 23, 31} <= set(listed))
         self.assertEqual(listed[host["id"]]["status"], 1)
 
+    async def test_io_module_list_answers_alike_written_or_wrapped(self):
+        # The app's modules at size are answered from text kept per module: its body must be the
+        # reply a call that wraps calls reads, with or without the port states, and follow a change.
+        await self.size(300)
+        api = "BORV.Vantory.IOModule"
+
+        async def both(flag):
+            direct = await self.call(api, "Enum", 1, blLoadPortCurrentStatus=flag)
+            wrapped = await self.call("BORV.Entry.Request", "request", 1, mode="sequential", stop_when_error=False,
+                                      compound=[{"api": api, "method": "Enum", "version": 1,
+                                                 "blLoadPortCurrentStatus": flag}])
+            self.assertEqual(direct, wrapped["result"][0]["data"])
+            return {m["id"]: m for m in direct["modules"]}
+
+        first = FIRST_MADE_IO_MODULE + 1
+        for flag in (True, False, True):
+            with self.subTest(states=flag):
+                modules = await both(flag)
+                self.assertEqual("current_state" in modules[first]["io_list"][0], flag)
+        await self.call(api, "Disable", 1, iomlist=str(first))
+        for flag in (True, False):
+            with self.subTest(disabled=flag):
+                self.assertEqual((await both(flag))[first]["status"], 7)
+
     async def listed(self, cam_id):
         source = next(c for c in (await self.call("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True))["cameras"]
                       if c["id"] == cam_id)

@@ -18,7 +18,9 @@ without a default port, so that a new module keeps port 80).
 
 "Enum" with "blLoadPortCurrentStatus" answers {"modules", "total"}: the source store's modules
 made whole, then the further ones (or the generated set), as the account's profile grants them;
-with the flag true the ports carry their states. Every other "Enum" call is the source store's
+with the flag true the ports carry their states. The further modules are answered from the record
+and JSON text kept for each (with and without states) until the module changes, as a server keeps
+what it answers for thousands of modules. Every other "Enum" call is the source store's
 (handlers/sources.py and the overrides before this one answer it as before). A module here is
 the source store's own record when its id is there: "Enable" and "Disable" set "enabled" and
 "status" (1 or 7; a module whose server is disconnected, status 10, cannot change: 117), "Delete"
@@ -77,6 +79,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
@@ -107,7 +110,7 @@ def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": Failures(NO_SUCH, _METHODS), "calls": {},
-              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None}
+              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None, "sent": {}}
         state[RT_KEY] = rt
     return rt
 
@@ -190,9 +193,42 @@ def _enum(ctx):
     failed = _count(ctx, "Enum")
     if failed is not None:
         return failed
-    listed = object_access.filter_records(ctx.user, object_access.IO_MODULES, modules(ctx.state, flag is True),
+    with_states = flag is True
+    state = ctx.state
+    rt = _runtime(state)
+    # The source store's few modules are made whole anew; the app's further ones (thousands at a
+    # list size) are answered from the record and text kept for each until it changes.
+    listed = object_access.filter_records(ctx.user, object_access.IO_MODULES,
+                                          [_whole(state, m, with_states) for m in _source_modules(state)],
                                           "owner_crv_id")
-    return ctx.ok({"modules": listed, "total": len(listed)})
+    texts = [_dumps(m) for m in listed]
+    further = object_access.filter_records(ctx.user, object_access.IO_MODULES, rt["extra"], "owner_crv_id")
+    if len(rt["sent"]) > 2 * (len(rt["extra"]) + 16):
+        # Modules made anew (a size, a generated set) leave the kept texts of the old ones.
+        alive = {id(m) for m in rt["extra"]}
+        rt["sent"] = {key: kept for key, kept in rt["sent"].items() if key[0] in alive}
+    for module in further:
+        sent, text = _kept(rt, module, with_states)
+        listed.append(sent)
+        texts.append(text)
+    data = {"modules": listed, "total": len(listed)}
+    return WrittenReply(ctx.ok(data), '{"success":true,"data":{"modules":[%s],"total":%d}}' % (",".join(texts),
+                                                                                              len(listed)))
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _kept(rt, module, with_states):
+    """(the record "Enum" sends for a further module, its JSON text), made again only when the
+    module differs from the copy kept with them."""
+    kept = rt["sent"].get((id(module), with_states))
+    if kept is None or kept[0] != module:
+        sent = _plain(module, with_states)
+        kept = (copy.deepcopy(module), sent, _dumps(sent))
+        rt["sent"][(id(module), with_states)] = kept
+    return kept[1], kept[2]
 
 
 sources.FAMILY_OVERRIDES.setdefault((API, "Enum"), []).append(_enum)
