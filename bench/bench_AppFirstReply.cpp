@@ -72,6 +72,8 @@
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -821,6 +823,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("records per list: %s\n", records > 0 ? std::to_string(records).c_str() : "the fixture's");
+    // The host's model, as the client's global data loader takes it from the session: the
+    // simulator's host is an analytics server model, for which the video analytics app opens.
+    GlobalStore::GetServerList()->SetLocalhostModel(
+        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
     // The administrator's rights, as the sign-in leaves them.
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     QObject::connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved, [](int) { ++g_replies; });
