@@ -580,10 +580,18 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
         named["id"] = m_keys.at(at).id;
         modules.append(named);
     }
-    Json::Value records(Json::objectValue);
-    records["modules"].swap(modules);
-    records["localTotalCnt"] = count;
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(params)));
+    const bool many = modules.size() > Json::ArrayIndex(kFillStepRows);
+    JsonValuePtr records(new Json::Value(Json::objectValue));
+    (*records)["modules"].swap(modules);
+    (*records)["localTotalCnt"] = count;
+    const JsonValuePtr asked(new Json::Value(params));
+    if (many) {
+        // The store checks thousands of records: in a turn of its own, after the counts'.
+        QMetaObject::invokeMethod(
+            this, [this, records, asked] { emit SigLocalDataRecordReady(records, asked); }, Qt::QueuedConnection);
+        return;
+    }
+    emit SigLocalDataRecordReady(records, asked);
 }
 
 // ---- Rows ----------------------------------------------------------------------------------------
