@@ -10,8 +10,9 @@
 // opened and closed once before the timed rounds, so that the simulator's first answers and the
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
-// editor, local accounts, action rules, log entries, task queue messages; the bare window then
-// lists the cameras too), and n generated IP speakers in place of the fixture's.
+// editor, local accounts, I/O modules with their ports, action rules, log entries, task queue
+// messages; the bare window then lists the cameras too), and n generated IP speakers in place of
+// the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
 // camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
@@ -71,6 +72,8 @@
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -820,6 +823,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("records per list: %s\n", records > 0 ? std::to_string(records).c_str() : "the fixture's");
+    // The host's model, as the client's global data loader takes it from the session: the
+    // simulator's host is an analytics server model, for which the video analytics app opens.
+    GlobalStore::GetServerList()->SetLocalhostModel(
+        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
     // The administrator's rights, as the sign-in leaves them.
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     QObject::connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved, [](int) { ++g_replies; });

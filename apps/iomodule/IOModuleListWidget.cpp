@@ -84,8 +84,8 @@ public:
     std::shared_ptr<QVector<IOModuleRules::Keys>> keys;
 };
 
-// The "Enum" callback: the reply is read where it was parsed, and its raw records are freed
-// there too, so the GUI thread neither copies, reads nor frees a large reply.
+// The "Enum" callback: the reply is read where it was parsed, its records taken out of it, so
+// the GUI thread neither copies, reads nor frees a large reply.
 class EnumCallback : public BorvWebApiCallbackAdapter<IOModuleListWidget>
 {
 public:
@@ -96,9 +96,8 @@ public:
         if (!data || !data->isObject()) {
             return;
         }
-        info.SetPrepared(std::make_shared<EnumRead>(IOModuleReader::ReadEnumReply(*data)));
-        Json::Value raw;
-        data->removeMember("modules", &raw);
+        // The records are read where they were parsed, in place: none is copied or freed.
+        info.SetPrepared(std::make_shared<EnumRead>(IOModuleReader::TakeEnumReply(*data)));
     }
 };
 
@@ -581,10 +580,18 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
         named["id"] = m_keys.at(at).id;
         modules.append(named);
     }
-    Json::Value records(Json::objectValue);
-    records["modules"].swap(modules);
-    records["localTotalCnt"] = count;
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(params)));
+    const bool many = modules.size() > Json::ArrayIndex(kFillStepRows);
+    JsonValuePtr records(new Json::Value(Json::objectValue));
+    (*records)["modules"].swap(modules);
+    (*records)["localTotalCnt"] = count;
+    const JsonValuePtr asked(new Json::Value(params));
+    if (many) {
+        // The store checks thousands of records: in a turn of its own, after the counts'.
+        QMetaObject::invokeMethod(
+            this, [this, records, asked] { emit SigLocalDataRecordReady(records, asked); }, Qt::QueuedConnection);
+        return;
+    }
+    emit SigLocalDataRecordReady(records, asked);
 }
 
 // ---- Rows ----------------------------------------------------------------------------------------
@@ -619,8 +626,14 @@ void IOModuleListWidget::PlanRows()
     m_filling = true;
     ++m_fillRound;
     m_fillTimer->stop();
+    m_countedAtPlan = false;
+    m_countPending = false;
     if (m_fillQueue.size() > kFillStepRows) {
-        // The load's own turn has read and keyed the records: the rows go in from the next.
+        // The load's own turn has read and keyed the records; the next counts them, and the
+        // chosen entry shows its rows as they go in from the one after, a step a turn.
+        m_countedAtPlan = true;
+        m_countPending = true;
+        UpdateEmptyStyle();
         m_fillTimer->start();
         return;
     }
@@ -644,6 +657,14 @@ void IOModuleListWidget::WriteRow(int id)
 void IOModuleListWidget::SlotFillStep()
 {
     if (!m_filling) {
+        return;
+    }
+    if (m_countPending) {
+        m_countPending = false;
+        SlotUpdateFilter();
+        if (m_filling) {
+            m_fillTimer->start();
+        }
         return;
     }
     const int round = m_fillRound;
@@ -675,6 +696,10 @@ void IOModuleListWidget::SlotFillStep()
         if (round != m_fillRound) {
             // That load goes on with its own rows.
             return;
+        }
+        if (m_countedAtPlan) {
+            // The chosen entry's rows among them are shown as they come.
+            UpdateEmptyStyle();
         }
     }
     // A load of many steps ends in a turn of its own: the counts and the shown rows after its last
@@ -739,6 +764,12 @@ void IOModuleListWidget::FinishRows()
         return;
     }
     m_filling = false;
+    if (m_countedAtPlan) {
+        // Counted when the load came: its rows are all in now.
+        m_countedAtPlan = false;
+        SettleRows();
+        return;
+    }
     UpdateEmptyStyle();
     SlotUpdateFilter();
 }
@@ -798,18 +829,26 @@ void IOModuleListWidget::UpdateModel(const QSet<int> &shownIds)
     m_listView->BackupSelection(IOMOD_ROLE_ID);
     m_proxy->SetShownIds(shownIds);
     m_listView->RestoreSelection();
+    SettleRows();
+}
+
+void IOModuleListWidget::SettleRows()
+{
+    // While a load's rows go in, the choice waits for them.
+    const bool rowsToCome = m_filling && m_countedAtPlan;
     QItemSelectionModel *selection = m_listView->selectionModel();
     if (m_pendingSelect) {
-        m_pendingSelect = false;
-        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        bool found = false;
+        for (int row = 0; row < m_proxy->rowCount() && !found; ++row) {
             const QModelIndex index = m_proxy->index(row, 0);
             if (index.data(IOMOD_ROLE_NAME).toString() == m_pendingName) {
                 m_listView->setCurrentIndex(index);
                 m_listView->scrollTo(index, QAbstractItemView::PositionAtTop);
-                break;
+                found = true;
             }
         }
-    } else if (!selection->hasSelection() && m_proxy->rowCount() > 0) {
+        m_pendingSelect = !found && rowsToCome;
+    } else if (!rowsToCome && !selection->hasSelection() && m_proxy->rowCount() > 0) {
         m_listView->setCurrentIndex(m_proxy->index(0, 0));
     }
     m_listView->UpdateExpList();
@@ -838,7 +877,8 @@ void IOModuleListWidget::UpdateEmptyStyle()
     if (!m_noModules) {
         // An entry or a filter that shows none: the page's own "No available items.".
         m_page->SetEmptyText(QString());
-        m_page->ShowEmptyStyle(m_everLoaded && m_proxy->rowCount() == 0);
+        // Rows still to come are not "none".
+        m_page->ShowEmptyStyle(m_everLoaded && m_proxy->rowCount() == 0 && !(m_filling && m_countedAtPlan));
         return;
     }
     if (!m_everLoaded && m_loadFailed) {

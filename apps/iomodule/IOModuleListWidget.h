@@ -206,6 +206,9 @@ private:
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
     void UpdateModel(const QSet<int> &shownIds);
+    // The chosen row (a pending choice by name, else the first row), the port tables, the page
+    // count, the empty style and the buttons, after the shown rows changed.
+    void SettleRows();
     int NextCountStamp();
     // Makes the item model's rows those of m_all: rows whose record changed written and new
     // modules appended in ascending id, kFillStepRows per turn (a load of one turn now, a longer
@@ -283,6 +286,9 @@ private:
     QVector<int> m_fillQueue;
     int m_fillNext = 0;
     bool m_filling = false;
+    // The load's counts and shown rows were set before its rows went in (a load of many steps).
+    bool m_countedAtPlan = false;
+    bool m_countPending = false;
     // Replies of more than kFillStepRows modules are read on a worker; the last one sent counts.
     int m_readSerial = 0;
     int m_readsRunning = 0;

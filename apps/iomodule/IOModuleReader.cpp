@@ -2,6 +2,10 @@
 
 #include <QStandardItem>
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 #include "apps/iomodule/IOModuleDefs.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
@@ -91,6 +95,103 @@ void Copy(const Json::Value &from, Json::Value &to, const char *name, Kind kind)
     }
 }
 
+// The member named so, or null; looked up in place.
+Json::Value *Find(Json::Value &object, const char *name)
+{
+    return const_cast<Json::Value *>(VTRYJson::FindMember(object, name));
+}
+
+// A member read in place with its kind, as Copy reads it: false when it goes (another type).
+bool TakeMember(Json::Value &member, Kind kind)
+{
+    switch (kind) {
+    case KIND_INT:
+        if (!IsInt(member)) {
+            return false;
+        }
+        if (member.type() != Json::intValue) {
+            member = member.asInt();
+        }
+        return true;
+    case KIND_BOOL:
+        if (member.isBool()) {
+            return true;
+        }
+        if (!IsInt(member)) {
+            return false;
+        }
+        member = member.asInt() != 0;
+        return true;
+    case KIND_TEXT:
+    case KIND_PLAIN:
+        if (member.isString()) {
+            const char *begin = nullptr;
+            const char *end = nullptr;
+            if (!member.getString(&begin, &end) || !begin || size_t(end - begin) > IOModuleReader::kMaxTextBytes) {
+                member = Cut(member);
+            }
+            return true;
+        }
+        return kind == KIND_PLAIN && !member.isObject() && !member.isArray();
+    }
+    return false;
+}
+
+// "io_list" is kept apart from the members; every other name not among them goes.
+const Member *MemberNamed(const char *name, const Member *members, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (std::strcmp(members[i].name, name) == 0) {
+            return &members[i];
+        }
+    }
+    return nullptr;
+}
+
+// An object read in place: each member of the list kept when it has its kind, the rest removed;
+// "io_list" (of a record) is left for its own reading when it is an array.
+void TakeRecord(Json::Value &object, const Member *members, size_t count, bool withPorts = true)
+{
+    std::vector<std::string> gone;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const char *name = it.memberName();
+        const Member *member = MemberNamed(name, members, count);
+        if (member ? !TakeMember(*it, member->kind)
+                   : !(withPorts && std::strcmp(name, "io_list") == 0 && it->isArray())) {
+            gone.emplace_back(name);
+        }
+    }
+    for (const std::string &name : gone) {
+        object.removeMember(name);
+    }
+}
+
+const Member kPortMembers[] = {
+    {"idx", KIND_INT}, {"name", KIND_TEXT}, {"io_type", KIND_INT}, {"current_state", KIND_INT},
+    {"trigger_state", KIND_BOOL},
+};
+
+// The ports of a record read in place: at most kMaxPorts, those that are no object left out.
+void TakePorts(Json::Value &ports)
+{
+    if (ports.size() > IOModuleReader::kMaxPorts) {
+        ports.resize(IOModuleReader::kMaxPorts);
+    }
+    Json::ArrayIndex kept = 0;
+    for (Json::ArrayIndex i = 0; i < ports.size(); ++i) {
+        Json::Value &port = ports[i];
+        if (!port.isObject()) {
+            continue;
+        }
+        TakeRecord(port, kPortMembers, std::size(kPortMembers), false);
+        if (kept != i) {
+            ports[kept].swap(port);
+        }
+        ++kept;
+    }
+    ports.resize(kept);
+}
+
 QString Text(const Json::Value &record, const char *name)
 {
     return QString::fromStdString(JsonIn(record, name, ""));
@@ -154,22 +255,56 @@ Json::Value IOModuleReader::ReadModule(const Json::Value &record)
 Json::Value IOModuleReader::ReadModules(const Json::Value &array)
 {
     Json::Value out(Json::arrayValue);
-    if (!array.isArray()) {
-        return out;
-    }
-    const Json::ArrayIndex count = std::min(array.size(), kMaxModules);
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value module = ReadModule(array[i]);
-        if (!module.isNull()) {
-            out.append(module);
-        }
+    if (array.isArray()) {
+        out = array;
+        TakeModules(out);
     }
     return out;
+}
+
+void IOModuleReader::TakeModules(Json::Value &array)
+{
+    using namespace IOModuleReaderFile;
+    if (!array.isArray()) {
+        array = Json::Value(Json::arrayValue);
+        return;
+    }
+    if (array.size() > kMaxModules) {
+        array.resize(kMaxModules);
+    }
+    // Records that are no object leave the list; the others keep their place in it.
+    Json::ArrayIndex kept = 0;
+    for (Json::ArrayIndex i = 0; i < array.size(); ++i) {
+        Json::Value &record = array[i];
+        if (!record.isObject()) {
+            continue;
+        }
+        TakeRecord(record, kMembers, std::size(kMembers));
+        Json::Value *ports = Find(record, "io_list");
+        if (ports && ports->isArray()) {
+            TakePorts(*ports);
+        }
+        if (kept != i) {
+            array[kept].swap(record);
+        }
+        ++kept;
+    }
+    array.resize(kept);
 }
 
 Json::Value IOModuleReader::ReadEnumReply(const Json::Value &data)
 {
     return ReadModules(VTRYJson::MemberOrNull(data, "modules"));
+}
+
+Json::Value IOModuleReader::TakeEnumReply(Json::Value &data)
+{
+    Json::Value modules(Json::arrayValue);
+    if (data.isObject()) {
+        data.removeMember("modules", &modules);
+    }
+    TakeModules(modules);
+    return modules;
 }
 
 int IOModuleReader::StatusOf(const Json::Value &record)

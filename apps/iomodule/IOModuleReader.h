@@ -23,7 +23,7 @@ class QStandardItem;
 class IOModuleReader
 {
 public:
-    static constexpr Json::ArrayIndex kMaxModules = 5000;
+    static constexpr Json::ArrayIndex kMaxModules = 20000;
     static constexpr Json::ArrayIndex kMaxPorts = 256;
     static constexpr size_t kMaxTextBytes = 1024;
 
@@ -38,8 +38,13 @@ public:
     static Json::Value ReadPort(const Json::Value &port);
     // The records of an array (at most kMaxModules); an empty array for anything else.
     static Json::Value ReadModules(const Json::Value &array);
+    // The same, read in place: the records' members of another type removed, the rest kept
+    // where they are (no record is copied). Anything but an array becomes an empty array.
+    static void TakeModules(Json::Value &array);
     // "modules" of a reply's data, read by ReadModules.
     static Json::Value ReadEnumReply(const Json::Value &data);
+    // The same, taken out of the data and read in place by TakeModules.
+    static Json::Value TakeEnumReply(Json::Value &data);
 
     // The role values of a row written from a (read) record; every role but IOMOD_ROLE_EXPANDED.
     static QMap<int, QVariant> ItemRoles(const Json::Value &record);

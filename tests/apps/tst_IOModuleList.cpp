@@ -158,6 +158,8 @@ private slots:
 
     void readRecord_data();
     void readRecord();
+    void listReadInPlaceAsEachRecord_data();
+    void listReadInPlaceAsEachRecord();
     void passwordForEditorOnly();
     void counts();
     void entryOrder_data();
@@ -287,6 +289,56 @@ void tst_IOModuleList::readRecord()
     const QMap<int, QVariant> roles = IOModuleReader::ItemRoles(IOModuleReader::ReadModule(Parse(record)));
     QCOMPARE(roles.value(role), value);
     QVERIFY(!roles.contains(IOMOD_ROLE_EXPANDED));
+}
+
+// A list is read in place (the reply's records taken, never copied): each record ends as the
+// reader of one record gives it, members of another type gone, texts cut, ports read, elements
+// that are no object left out; and every record of a list of the server's size is kept.
+void tst_IOModuleList::listReadInPlaceAsEachRecord_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("whole records") << QString::fromLatin1(kModules);
+    QTest::newRow("members of other types")
+        << R"([{"id": "4", "name": 7, "enabled": 1, "port": 80.5, "status": true, "path": {"a": 1},
+                "update_time": 1767225600, "is_deleted": null, "hostname": ["x"], "owner_crv_id": 4294967295,
+                "enable_ntp": 0, "time_server": false, "extra": 1, "io_list": {"idx": 0}},
+               {"id": 2, "status_flags": [1], "cap_file_path": 3.5}])";
+    QTest::newRow("ports") << R"([{"id": 1, "io_list": [3, {"idx": "0", "name": 4, "io_type": 3, "current_state": true,
+                                   "trigger_state": 2, "io_list": [], "keep": 1}, null, {"trigger_state": 0}]},
+                              {"id": 2, "io_list": []}])";
+    QTest::newRow("elements that are no record") << R"([1, null, "x", {"id": 3}, [], {"id": 5, "name": "E"}])";
+    QTest::newRow("long texts")
+        << QStringLiteral(R"([{"id": 1, "name": "%1", "path": "%2", "io_list": [{"name": "%1"}]}])")
+               .arg(QString(1030, QChar(0x00e9)), QString(1100, QLatin1Char('p')));
+    QTest::newRow("no list") << R"({"id": 1})";
+}
+
+void tst_IOModuleList::listReadInPlaceAsEachRecord()
+{
+    QFETCH(QString, list);
+    const Json::Value parsed = Parse(list);
+    Json::Value each(Json::arrayValue);
+    if (parsed.isArray()) {
+        for (const Json::Value &record : parsed) {
+            const Json::Value read = IOModuleReader::ReadModule(record);
+            if (!read.isNull()) {
+                each.append(read);
+            }
+        }
+    }
+    QCOMPARE(IOModuleReader::ReadModules(parsed), each);
+    Json::Value data(Json::objectValue);
+    data["modules"] = parsed;
+    data["total"] = 3;
+    QCOMPARE(IOModuleReader::TakeEnumReply(data), each);
+    QVERIFY(!data.isMember("modules"));
+    QCOMPARE(data["total"].asInt(), 3);
+
+    // A list of the server's size keeps every record.
+    Json::Value large = Generated(1, 10000)["modules"];
+    IOModuleReader::TakeModules(large);
+    QCOMPARE(large.size(), Json::ArrayIndex(10000));
+    QCOMPARE(JsonIn(large[9999], "id", 0), 10000);
 }
 
 void tst_IOModuleList::passwordForEditorOnly()
@@ -718,10 +770,10 @@ void tst_IOModuleList::listFollowsPushes()
     QTRY_COMPARE(list.GetShownRowCount(), 4);
 }
 
-// A load of more modules than go in at once: its rows go into the model kFillStepRows per turn
-// of the event loop, the view showing the list as before until the last is in; then the chosen
-// module stays chosen. Also when another load comes while the rows of one go in: its rows alone
-// are listed after.
+// A load of more modules than go in at once: it is counted in a turn after its own, then its rows
+// go into the model kFillStepRows per turn of the event loop, the chosen entry showing them as
+// they come, the chosen module chosen all along. Also when another load comes while the rows of
+// one go in: its rows alone are listed after.
 void tst_IOModuleList::rowsGoInInSteps_data()
 {
     QTest::addColumn<bool>("loadDuringFill");
@@ -745,7 +797,7 @@ void tst_IOModuleList::rowsGoInInSteps()
     QVERIFY(list.SelectModule(4));
     QStandardItemModel *model = list.GetModel();
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
-    // At the first insertion: the first step's rows only, the view as before.
+    // At the first insertion: the first step's rows only, shown at once.
     int rowsAtFirst = -1;
     bool fillingAtFirst = false;
     QList<int> shownAtFirst;
@@ -759,17 +811,26 @@ void tst_IOModuleList::rowsGoInInSteps()
         }
     });
 
-    // The turns of the event loop, counted by a timer that fires once in each: the recount after
-    // the last rows comes in a turn of its own (together they were two steps' work in one).
+    // The turns of the event loop, counted by a timer that fires once in each: the load is
+    // counted in a turn of its own, after the load's and before its first rows (together they
+    // were two steps' work in one).
     int turn = 0;
     QTimer turns;
     turns.setInterval(0);
     connect(&turns, &QTimer::timeout, &list, [&turn] { ++turn; });
     turns.start();
-    int lastInsertTurn = -1;
+    int firstInsertTurn = -1;
     int recountTurn = -1;
-    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] { lastInsertTurn = turn; });
-    connect(&list, &IOModuleListWidget::SigRecounted, &list, [&] { recountTurn = turn; });
+    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] {
+        if (firstInsertTurn < 0) {
+            firstInsertTurn = turn;
+        }
+    });
+    connect(&list, &IOModuleListWidget::SigRecounted, &list, [&] {
+        if (recountTurn < 0) {
+            recountTurn = turn;
+        }
+    });
 
     const int last = modules - 300 + 1;
     bool reloaded = false;
@@ -789,20 +850,24 @@ void tst_IOModuleList::rowsGoInInSteps()
         list.ApplyEnumReply(true, Generated(1, modules));
     }
     QVERIFY(list.IsFillingRows());
+    QCOMPARE(recountTurn, -1);
     QTRY_VERIFY(rowsAtFirst >= 0);
     QCOMPARE(rowsAtFirst, step);
     QVERIFY(fillingAtFirst);
-    QCOMPARE(shownAtFirst, (QList<int>{1, 2, 3, 4, 5}));
+    QList<int> firstStep;
+    for (int id = 1; id <= step; ++id) {
+        firstStep.append(id);
+    }
+    QCOMPARE(shownAtFirst, firstStep);
     QCOMPARE(selectedAtFirst, QList<int>{4});
+    QVERIFY2(recountTurn > 0 && recountTurn < firstInsertTurn,
+             qPrintable(QStringLiteral("counted in turn %1, first rows in turn %2").arg(recountTurn).arg(firstInsertTurn)));
     QTRY_VERIFY(!list.IsFillingRows() && reloaded == loadDuringFill);
     int largest = 0;
     for (const QList<QVariant> &insertion : inserted) {
         largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
     }
     QCOMPARE(largest, step);
-    QVERIFY2(recountTurn > lastInsertTurn, qPrintable(QStringLiteral("last rows in turn %1, recount in turn %2")
-                                                           .arg(lastInsertTurn)
-                                                           .arg(recountTurn)));
     QList<int> expected;
     for (int id = loadDuringFill ? last : 1; id <= modules; ++id) {
         expected.append(id);

@@ -18,6 +18,10 @@ from vsim import wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 FIRST_MADE_CAMERA = 200001
+FIRST_MADE_IO_MODULE = 100000
+IO_MODULE_MEMBERS = {"id", "enabled", "name", "vendor", "model", "hostname", "port", "path", "username", "password",
+                     "update_time", "owner_crv_id", "id_on_rec_server", "status_on_rec_server", "status_flags",
+                     "status", "cap_file_path", "is_deleted", "io_list", "enable_ntp", "time_server"}
 
 
 class ListSizeTest(AioHTTPTestCase):
@@ -35,7 +39,7 @@ class ListSizeTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         reply = await resp.json()
         self.assertTrue(reply["success"], (api, method, reply))
-        return reply["data"]
+        return reply.get("data")
 
     async def size(self, n):
         resp = await self.client.post("/__sim/size", data=json.dumps({"records": n}))
@@ -51,6 +55,7 @@ class ListSizeTest(AioHTTPTestCase):
             "camera_count": (await self.call("BORV.Vantory.Camera", "CountByCategory", 8,
                                              blFromCamList=True))["total"],
             "users": len((await self.call("BORV.Vantory.UserPrivilege", "Enum", 2))["Account"]),
+            "iomodules": (await self.call("BORV.Vantory.IOModule", "Enum", 1, blLoadPortCurrentStatus=True))["total"],
             "rules": (await self.call("BORV.Vantory.ActionRule", "List", 3, start=0, limit=1))["total"],
             "logs": (await self.call("BORV.Vantory.Log", "List", 3, crvId=-1, start=0, limit=1))["total"],
             "tasks": (await self.call("BORV.Vantory.TaskQueue", "List", 1, blLoadFromDB=True, crvId=-1,
@@ -73,6 +78,66 @@ class ListSizeTest(AioHTTPTestCase):
                 resp = await self.client.post("/__sim/size", data=json.dumps(body))
                 self.assertEqual(resp.status, 400)
                 self.assertEqual((await (await self.client.get("/__sim/size")).json())["data"]["records"], 5)
+
+    async def test_made_io_module_is_whole_with_its_ports_and_switches(self):
+        await self.size(10000)
+        modules = (await self.call("BORV.Vantory.IOModule", "Enum", 1, blLoadPortCurrentStatus=True))["modules"]
+        made = [m for m in modules if m["id"] > FIRST_MADE_IO_MODULE]
+        self.assertEqual(len(made), 10000)
+        # Every member the list reads, two ports each with their states, one name and address each.
+        for module in made:
+            self.assertEqual(set(module), IO_MODULE_MEMBERS, module["id"])
+        self.assertEqual([(p["io_type"], "current_state" in p, "trigger_state" in p) for p in made[4]["io_list"]],
+                         [(3, True, False), (1, False, True)])
+        self.assertEqual(len({(m["owner_crv_id"], m["name"]) for m in made}), 10000)
+        self.assertEqual(len({m["hostname"] for m in made}), 10000)
+        self.assertEqual({m["owner_crv_id"] for m in made}, {0, 3, 5})
+        # A module of recording server 5 answers its ports there, under its id on that server.
+        module = next(m for m in made if m["owner_crv_id"] == 5)
+        data = {"crvId": json.dumps(5), "webAPI": json.dumps({"api": "BORV.Vantory.IOModule", "method": "EnumPort",
+                                                               "version": 2, "Id": module["id_on_rec_server"]})}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1",
+                                      data=data, cookies={"id": self.sid})
+        self.assertEqual([p["name"] for p in (await resp.json())["data"]], ["In", "Out"])
+        # Disabled like any other.
+        host = next(m for m in made if m["owner_crv_id"] == 0 and m["enabled"])
+        await self.call("BORV.Vantory.IOModule", "Disable", 1, iomlist=str(host["id"]))
+        listed = {m["id"]: m for m in (await self.call("BORV.Vantory.IOModule", "Enum", 1,
+                                                       blLoadPortCurrentStatus=False))["modules"]}
+        self.assertEqual((listed[host["id"]]["enabled"], listed[host["id"]]["status"]), (False, 7))
+        self.assertNotIn("current_state", listed[host["id"]]["io_list"][0])
+        # A smaller size makes them anew, fewer; the fixture's modules stay beside them.
+        await self.size(3)
+        listed = {m["id"]: m for m in (await self.call("BORV.Vantory.IOModule", "Enum", 1,
+                                                       blLoadPortCurrentStatus=True))["modules"]}
+        self.assertEqual(sorted(i for i in listed if i > FIRST_MADE_IO_MODULE),
+                         [FIRST_MADE_IO_MODULE + k for k in (1, 2, 3)])
+        self.assertTrue({8, 9, 21, 22, 23, 31} <= set(listed))
+        self.assertEqual(listed[host["id"]]["status"], 1)
+
+    async def test_io_module_list_answers_alike_written_or_wrapped(self):
+        # The app's modules at size are answered from text kept per module: its body must be the
+        # reply a call that wraps calls reads, with or without the port states, and follow a change.
+        await self.size(300)
+        api = "BORV.Vantory.IOModule"
+
+        async def both(flag):
+            direct = await self.call(api, "Enum", 1, blLoadPortCurrentStatus=flag)
+            wrapped = await self.call("BORV.Entry.Request", "request", 1, mode="sequential", stop_when_error=False,
+                                      compound=[{"api": api, "method": "Enum", "version": 1,
+                                                 "blLoadPortCurrentStatus": flag}])
+            self.assertEqual(direct, wrapped["result"][0]["data"])
+            return {m["id"]: m for m in direct["modules"]}
+
+        first = FIRST_MADE_IO_MODULE + 1
+        for flag in (True, False, True):
+            with self.subTest(states=flag):
+                modules = await both(flag)
+                self.assertEqual("current_state" in modules[first]["io_list"][0], flag)
+        await self.call(api, "Disable", 1, iomlist=str(first))
+        for flag in (True, False):
+            with self.subTest(disabled=flag):
+                self.assertEqual((await both(flag))[first]["status"], 7)
 
     async def listed(self, cam_id):
         source = next(c for c in (await self.call("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True))["cameras"]

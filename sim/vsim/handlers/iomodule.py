@@ -18,7 +18,9 @@ without a default port, so that a new module keeps port 80).
 
 "Enum" with "blLoadPortCurrentStatus" answers {"modules", "total"}: the source store's modules
 made whole, then the further ones (or the generated set), as the account's profile grants them;
-with the flag true the ports carry their states. Every other "Enum" call is the source store's
+with the flag true the ports carry their states. The further modules are answered from the record
+and JSON text kept for each (with and without states) until the module changes, as a server keeps
+what it answers for thousands of modules. Every other "Enum" call is the source store's
 (handlers/sources.py and the overrides before this one answer it as before). A module here is
 the source store's own record when its id is there: "Enable" and "Disable" set "enabled" and
 "status" (1 or 7; a module whose server is disconnected, status 10, cannot change: 117), "Delete"
@@ -77,6 +79,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
@@ -88,6 +91,8 @@ INVALID = 120
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
+MADE_FIRST_ID = 100000  # the size control's modules (handlers/list_size.py)
+MADE_MAX = 100000
 _METHODS = ("Enum", "Enable", "Disable", "Delete", "EnumVendorModel", "GetCap", "TestConn", "Save", "EnumPort",
             "PollingDI", "PollingDO")
 TEST_FAILED = 400
@@ -105,7 +110,7 @@ def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": Failures(NO_SUCH, _METHODS), "calls": {},
-              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None}
+              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None, "sent": {}}
         state[RT_KEY] = rt
     return rt
 
@@ -154,6 +159,11 @@ def modules(state, with_states=True) -> list:
             [_plain(m, with_states) for m in rt["extra"]])
 
 
+def count(state) -> int:
+    """How many modules "Enum" lists (before the profile's filter)."""
+    return len(_source_modules(state)) + len(_runtime(state)["extra"])
+
+
 def _count(ctx, method):
     rt = _runtime(ctx.state)
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
@@ -183,9 +193,42 @@ def _enum(ctx):
     failed = _count(ctx, "Enum")
     if failed is not None:
         return failed
-    listed = object_access.filter_records(ctx.user, object_access.IO_MODULES, modules(ctx.state, flag is True),
+    with_states = flag is True
+    state = ctx.state
+    rt = _runtime(state)
+    # The source store's few modules are made whole anew; the app's further ones (thousands at a
+    # list size) are answered from the record and text kept for each until it changes.
+    listed = object_access.filter_records(ctx.user, object_access.IO_MODULES,
+                                          [_whole(state, m, with_states) for m in _source_modules(state)],
                                           "owner_crv_id")
-    return ctx.ok({"modules": listed, "total": len(listed)})
+    texts = [_dumps(m) for m in listed]
+    further = object_access.filter_records(ctx.user, object_access.IO_MODULES, rt["extra"], "owner_crv_id")
+    if len(rt["sent"]) > 2 * (len(rt["extra"]) + 16):
+        # Modules made anew (a size, a generated set) leave the kept texts of the old ones.
+        alive = {id(m) for m in rt["extra"]}
+        rt["sent"] = {key: kept for key, kept in rt["sent"].items() if key[0] in alive}
+    for module in further:
+        sent, text = _kept(rt, module, with_states)
+        listed.append(sent)
+        texts.append(text)
+    data = {"modules": listed, "total": len(listed)}
+    return WrittenReply(ctx.ok(data), '{"success":true,"data":{"modules":[%s],"total":%d}}' % (",".join(texts),
+                                                                                              len(listed)))
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _kept(rt, module, with_states):
+    """(the record "Enum" sends for a further module, its JSON text), made again only when the
+    module differs from the copy kept with them."""
+    kept = rt["sent"].get((id(module), with_states))
+    if kept is None or kept[0] != module:
+        sent = _plain(module, with_states)
+        kept = (copy.deepcopy(module), sent, _dumps(sent))
+        rt["sent"][(id(module), with_states)] = kept
+    return kept[1], kept[2]
 
 
 sources.FAMILY_OVERRIDES.setdefault((API, "Enum"), []).append(_enum)
@@ -730,23 +773,31 @@ webapi_path.REC_SERVER_CTX_CALLS.append(_redirected)
 webapi_path.REC_SERVER_ASYNC_CALLS.append(_redirected_poll)
 
 
-def _generated(count):
+def _generated(count, first_id=GENERATED_FIRST_ID, first_on_rec_server=1):
     made = []
     for i in range(count):
-        module_id = GENERATED_FIRST_ID + i
+        module_id = first_id + i
         vendor, model = _VENDORS[i % len(_VENDORS)]
         status = _STATUSES[i % len(_STATUSES)]
         owner = (0, 3, 5)[i % 3]
         made.append({
             "id": module_id, "enabled": status != 7, "name": f"IO {i + 1:04d}", "vendor": vendor, "model": model,
-            "hostname": f"10.3.{(i // 250) % 256}.{i % 250 + 1}", "port": 502, "path": "", "username": "admin",
-            "password": f"gen-{module_id}", "update_time": 1767230000 + i, "owner_crv_id": owner,
-            "id_on_rec_server": i + 1 if owner else 0, "status_on_rec_server": status, "status_flags": 0,
-            "status": status, "cap_file_path": "", "is_deleted": False,
+            "hostname": f"10.{3 + i // 64000}.{(i // 250) % 256}.{i % 250 + 1}", "port": 502, "path": "",
+            "username": "admin", "password": f"gen-{module_id}", "update_time": 1767230000 + i, "owner_crv_id": owner,
+            "id_on_rec_server": first_on_rec_server + i if owner else 0, "status_on_rec_server": status,
+            "status_flags": 0, "status": status, "cap_file_path": "", "is_deleted": False,
             "io_list": [{"idx": 0, "name": "In", "io_type": 3, "current_state": i % 2},
                         {"idx": 1, "name": "Out", "io_type": 1, "trigger_state": i % 3 == 0}],
             "enable_ntp": False, "time_server": ""})
     return made
+
+
+def set_made(state, count):
+    """The further modules without the made ones of an earlier size, then count made ones (ids
+    from MADE_FIRST_ID + 1, on their recording servers from MADE_FIRST_ID + 1)."""
+    rt = _runtime(state)
+    rt["extra"] = [m for m in rt["extra"] if not MADE_FIRST_ID < m.get("id", 0) <= MADE_FIRST_ID + MADE_MAX]
+    rt["extra"] += _generated(count, MADE_FIRST_ID + 1, MADE_FIRST_ID + 1)
 
 
 async def _read_json(request):

@@ -5,6 +5,9 @@ holds n made ones, complete enough for its editor.
                  the Live View's tree and the stores), the camera list app (camera_list.py) and
                  the camera editor's "GetInfo" record, which a "CamSaveAll" saves
     users        n local accounts "user00001", ... (user_privilege.py's generated accounts)
+    iomodules    n I/O modules "IO 0001", ... of the I/O module app (iomodule.py's generated ones: on
+                 the host and recording servers 3 and 5, statuses and vendors cycled, an input and
+                 an output port each, with their states), ids from iomodule.MADE_FIRST_ID + 1
     rules        n action rules "Rule 00001", ... with 5 events and 5 actions each (action_rule.py),
                  ids from RULE_FIRST + 1
     logs         n entries of the log centre's list (log_centre.py), one a second back from the
@@ -17,7 +20,8 @@ Test control (test mode only):
                     (0 <= n <= MAX_RECORDS; 0 takes the made ones away again); answers the
                     totals of GET
     GET  /__sim/size                  {"records": n, "totals": {"sources": n, "camera_list": n,
-                    "users": n, "rules": n, "logs": n, "tasks": n}}: what each list holds now
+                    "users": n, "iomodules": n, "rules": n, "logs": n,
+                    "tasks": n}}: what each list holds now
 
 The older per-list controls (/__sim/camlist/synthetic, /__sim/user_privilege "generate",
 /__sim/actionrule "generate", /__sim/sources/size, /__sim/log_centre/records,
@@ -30,7 +34,7 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import action_rule, camera_list, log_centre, made_cameras, sources, user_privilege
+from vsim.handlers import action_rule, camera_list, iomodule, log_centre, made_cameras, sources, user_privilege
 
 KEY = "list_size"
 MAX_RECORDS = 100000
@@ -78,6 +82,7 @@ def set_records(state, n: int) -> None:
     _runtime(state)["records"] = n
     made_cameras.set_count(state, n)
     user_privilege._runtime(state)["generate"] = n
+    iomodule.set_made(state, n)
     rules = action_rule.runtime(state)
     rules["rules"] = [r for r in rules["rules"] if not RULE_FIRST < r.get("id", 0) <= RULE_FIRST + MAX_RECORDS]
     rules["rules"] += _made_rules(n)
@@ -91,7 +96,7 @@ def set_records(state, n: int) -> None:
 
 def totals(state) -> dict:
     return {"sources": len(sources.all_cameras(state)), "camera_list": len(camera_list.cameras(state)),
-            "users": len(user_privilege._accounts(user_privilege._runtime(state))),
+            "users": len(user_privilege._accounts(user_privilege._runtime(state))), "iomodules": iomodule.count(state),
             "rules": len(action_rule.runtime(state)["rules"]), "logs": len(log_centre.runtime(state)["records"]),
             "tasks": len(state["task_queue"]["messages"])}
 
