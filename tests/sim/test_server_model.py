@@ -370,6 +370,18 @@ class FixtureTest(AioHTTPTestCase):
         self.assertTrue(any("987655" in p and "77" in p for p in found), found)
         self.assertIn('host cameras 1, 987656 are all called "Lobby"', found)
 
+    async def test_an_io_module_name_its_editor_refuses_is_named(self):
+        """A server holds only the I/O module names the module editor saves: a character no name
+        holds, a blank at either end or a name over 32 characters is named; the others are not."""
+        for name, named in (("Gate I/O", True), ("Gate IO.", True), (" Gate IO", True), ("Gate IO ", True),
+                            ("G" * 33, True), ("G" * 32, False), ("Gate - IO_2", False)):
+            with self.subTest(name=name):
+                state = State(DATA_DIR)
+                next(m for m in state["seed_iomodules"]["iomodules"] if m["id"] == 8)["name"] = name
+                found = [p for p in check.problems(state) if "I/O module 8 " in p]
+                self.assertEqual(found, [f'seed_iomodules: I/O module 8 is called "{name}", which the module editor '
+                                         'refuses'] if named else [])
+
     async def test_a_rule_or_result_of_a_missing_camera_is_named(self):
         state = State(DATA_DIR)
         state["action_rule"]["rules"][0]["events"].append(
