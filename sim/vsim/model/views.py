@@ -78,6 +78,7 @@ SEEDS = (
         View("iomodule", ("complete",), "complete", keyed=True, with_id=False),
         View("iomodule", ("modules",), "app", IOMODULE_IDENTITY),
         View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY),
+        View("notification_schedule", ("iomodules",), "schedule", ("io_list",), keyed=True, with_id=False),
         View("source_tree", ("rec_lists", "3", "iomodules", "modules"), "server", ("name", "io_list"), server=3,
              on_server=True),
     )),
