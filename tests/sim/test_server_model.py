@@ -583,6 +583,28 @@ class FixtureTest(AioHTTPTestCase):
                     self.assertEqual(lists, [ports[:1]] if where == "history" else [ports])
             self.assertEqual(check.problems(state), [])
 
+    async def test_a_modules_status_is_written_once_and_every_record_reads_it(self):
+        """Dock IO of recording server 3 is disconnected (3) in the I/O module app's record of it
+        (its status and the status its server reports), in the rule editor's devices and in its
+        server's own list; a status changed in the seed changes in all of them."""
+        def status_places(state):
+            complete = state["iomodule"]["complete"]["22"]
+            server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
+            return {
+                "app": [complete["status"]],
+                "app, its server's": [complete["status_on_rec_server"]],
+                "rule editor": [m["status"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
+                                if m["id"] == 22],
+                "its server": [m["status"] for m in server if m["id"] == 7],
+            }
+
+        for label, state, status in (("default", State(DATA_DIR), 3),
+                                     ("changed", self.seeded_state("seed_iomodules.json", "iomodules", 22, status=1),
+                                      1)):
+            for where, found in status_places(state).items():
+                with self.subTest(label=label, where=where):
+                    self.assertEqual(found, [status])
+
     def seeded_state(self, file, member, thing_id, **changes):
         """The state of a copy of the default folder whose seed file gives the thing thing_id the
         members changes."""
