@@ -71,7 +71,7 @@ struct Fixture
     {
         const QSharedPointer<Destructible> host(new IdHolder(0));
         mgr.CamListBack(true, Cameras(), Json::Value(), host);
-        mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 8, "name": "Gate I/O", "owner_crv_id": 0,
+        mgr.IOModuleBack(true, Parse(R"({"modules": [{"id": 8, "name": "Barrier IO", "owner_crv_id": 0,
             "id_on_rec_server": 8, "io_list": [{"idx": 0, "io_type": 3, "name": "A"}, {"idx": 1, "io_type": 3, "name": "B"}]}]})"),
                          Json::Value(), host);
         mgr.AcsCtrlerBack(true, Parse(R"({"total": 1, "data": [{"id": 61, "name": "Main controller"}]})"), Json::Value(),
@@ -129,7 +129,7 @@ void BM_BareComboRefillsReference(benchmark::State &state)
         for (int source : kSources) {
             device.clear();
             if (source == 7) {
-                device.addItem(QStringLiteral("Gate I/O"), 8);
+                device.addItem(QStringLiteral("Barrier IO"), 8);
             } else if (source == 2) {
                 device.addItem(QStringLiteral("Front door"), 3);
                 device.addItem(QStringLiteral("Back door"), 4);

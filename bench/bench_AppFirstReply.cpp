@@ -49,6 +49,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/camera/editor/FullCameraEdit.h"
@@ -70,12 +71,10 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
-#include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -796,19 +795,15 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Help's web view: as root the web engine would abort the process at the first one.
-    WebEngineSandbox::DecideForProcess();
+    // Help's web view: as root the web engine would abort the process at the first one. The
+    // home stays the one the run was started with.
+    const BenchWebEngineProcess process(false);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    if (!InitKitTestEnv()) {
-        std::fprintf(stderr, "the kit's resources did not load\n");
+    BenchWebEngineSim bench("bench_AppFirstReply");
+    if (!bench.Start())
         return 1;
-    }
-    SimServer sim;
-    if (!sim.Start()) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
-        return 1;
-    }
+    SimServer &sim = bench.Sim();
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     if (!SimSignIn::SignInWithStores(sim)) {

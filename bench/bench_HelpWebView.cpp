@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -18,9 +17,8 @@
 #include <functional>
 
 #include "BenchRatioReporter.h"
+#include "BenchWebEngineMain.h"
 #include "apps/help/HelpWebView.h"
-#include "platform/WebEngineSandbox.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 
 namespace {
@@ -95,18 +93,13 @@ BENCHMARK(BM_BareWebViewReference)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    WebEngineSandbox::DecideForProcess();
+    const BenchWebEngineProcess process;
     QApplication app(argc, argv);
-    if (!InitKitTestEnv()) {
+    BenchWebEngineSim bench("bench_HelpWebView");
+    if (!bench.Start()) {
         return 1;
     }
-    SimServer sim;
-    if (!sim.Start()) {
-        std::fprintf(stderr, "bench_HelpWebView: %s\n", qPrintable(sim.ErrorText()));
-        return 1;
-    }
+    SimServer &sim = bench.Sim();
     g_sim = &sim;
     QElapsedTimer first;
     first.start();

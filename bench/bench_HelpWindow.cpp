@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -27,6 +26,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/help/HelpAppController.h"
@@ -38,9 +38,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/WindowMgr.h"
-#include "platform/WebEngineSandbox.h"
 #include "store/GlobalStore.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvTickButton.h"
@@ -206,18 +204,13 @@ BENCHMARK(BM_BareWebViewReference)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    WebEngineSandbox::DecideForProcess();
+    const BenchWebEngineProcess process;
     QApplication app(argc, argv);
-    if (!InitKitTestEnv()) {
+    BenchWebEngineSim bench("bench_HelpWindow");
+    if (!bench.Start()) {
         return 1;
     }
-    SimServer sim;
-    if (!sim.Start()) {
-        std::fprintf(stderr, "bench_HelpWindow: %s\n", qPrintable(sim.ErrorText()));
-        return 1;
-    }
+    SimServer &sim = bench.Sim();
     g_sim = &sim;
     g_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
     g_main->show();

@@ -20,11 +20,10 @@
 #include <cstdio>
 
 #include "BenchRatioReporter.h"
+#include "BenchWebEngineMain.h"
 #include "apps/notification/NotifyGmailLogin.h"
 #include "apps/notification/NotifyGmailWebLogin.h"
 #include "platform/ClientSettingsStore.h"
-#include "platform/WebEngineSandbox.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestCertificates.h"
 
@@ -122,25 +121,22 @@ bool Trust(const TestCertificates &certs)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
     QTemporaryDir config;
-    qputenv("HOME", home.path().toLocal8Bit());
+    const BenchWebEngineProcess process;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
-    if (!InitKitTestEnv())
+    BenchWebEngineSim bench("bench_NotifyGmailLogin");
+    if (!bench.InitKit())
         return 1;
     TestCertificates certs;
     if (!certs.Create() || !Trust(certs)) {
         std::fprintf(stderr, "bench_NotifyGmailLogin: no trusted test certificate\n");
         return 1;
     }
-    SimServer sim;
-    if (!sim.Start({"--https-port", "0", "--tls-cert", certs.CertPath(TestCertificates::kCaSigned), "--tls-key",
-                    certs.KeyPath(TestCertificates::kCaSigned)})) {
-        std::fprintf(stderr, "bench_NotifyGmailLogin: %s\n", qPrintable(sim.ErrorText()));
+    if (!bench.StartSim({"--https-port", "0", "--tls-cert", certs.CertPath(TestCertificates::kCaSigned),
+                         "--tls-key", certs.KeyPath(TestCertificates::kCaSigned)}))
         return 1;
-    }
+    SimServer &sim = bench.Sim();
     g_sim = &sim;
     const auto settings = ClientSettingsStore::Open();
     settings->setValue(QStringLiteral("Notification/GmailLoginPage"),

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,10 +31,9 @@
 #include <vector>
 
 #include "BenchRatioReporter.h"
+#include "BenchWebEngineMain.h"
 #include "apps/help/HelpWebView.h"
 #include "platform/WebEngineRest.h"
-#include "platform/WebEngineSandbox.h"
-#include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 
 namespace {
@@ -217,18 +215,13 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         }
     }
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    WebEngineSandbox::DecideForProcess();
+    const BenchWebEngineProcess process;
     QApplication app(argc, argv);
-    if (!InitKitTestEnv()) {
+    BenchWebEngineSim bench("bench_RestWakeups");
+    if (!bench.Start()) {
         return 1;
     }
-    SimServer sim;
-    if (!sim.Start()) {
-        std::fprintf(stderr, "bench_RestWakeups: %s\n", qPrintable(sim.ErrorText()));
-        return 1;
-    }
+    SimServer &sim = bench.Sim();
     const QString self = QCoreApplication::applicationFilePath();
     const int spanMs = spanS * 1000;
     SpanCounter counter;

@@ -495,11 +495,16 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
     const Phase phase = m_phase;
     m_phase = Phase::List;
     if (phase == Phase::Rest && !success) {
-        // The page stays what the list shows.
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "The rest of the list at \"%s\" \"%s\" failed",
                  m_api.toUtf8().constData(), m_method.toUtf8().constData());
-        m_reqId = 0;
-        return;
+        const WebApiInfo *failed = BorvWebApiCallback::Delivering();
+        if (!failed || !failed->IsRefusedAsLarge()) {
+            // The page stays what the list shows.
+            m_reqId = 0;
+            return;
+        }
+        // A whole list larger than the client reads is refused as a load of it in one reply is:
+        // the page was only its start.
     }
     ReleaseRecords(m_records);
     m_replyRecords = 0;

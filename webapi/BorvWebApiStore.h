@@ -114,7 +114,8 @@ public:
     // callback, SigLoad), and when the server holds more, the whole list is asked at once and
     // comes as one more SigLoad, during which IsRestOfFirstPage() is true (its first records are
     // the page's in the normal case; a list changed in between may differ). A rest that fails
-    // leaves the page's records. A server that answers the page with more records than it asked
+    // leaves the page's records, but one refused as larger than the client reads empties the
+    // store as that list in one reply would (IsRefused(), one more SigLoad of no records). A server that answers the page with more records than it asked
     // has sent the whole list: that reply is the load's, bounded as the whole list's. A list shows its first rows after the reply of a page, not of
     // thousands of records.
     void SetFirstPage(int records) { m_firstPage = records > 0 ? records : 0; }

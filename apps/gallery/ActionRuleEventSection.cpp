@@ -54,7 +54,7 @@ ActRulePageMgr *Manager(QWidget *holder)
          "TDCap": 1, "ADCap": 0, "PDCap": 0, "PDDepend": 0, "application": true, "deviceType": 1,
          "AppList": [{"vendor": "Acme", "idx": 4, "application": "Loitering", "asEvent": true}]}]})"),
                      Json::Value(), Host());
-    mgr->IOModuleBack(true, Parse(R"({"modules": [{"id": 8, "name": "Gate I/O", "owner_crv_id": 0,
+    mgr->IOModuleBack(true, Parse(R"({"modules": [{"id": 8, "name": "Barrier IO", "owner_crv_id": 0,
         "id_on_rec_server": 8, "io_list": [{"idx": 0, "io_type": 3, "name": "Gate contact"},
                                            {"idx": 1, "io_type": 3, "name": "Push button"}]}]})"),
                       Json::Value(), Host());

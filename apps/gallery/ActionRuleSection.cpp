@@ -45,7 +45,7 @@ const char *kRules = R"({"total": 6, "actRule": [
    "actions": [{"id": 61, "actSrc": 12, "iftttEvent": "gate<open>", "actTimes": 2, "actTimeDur": 15, "actTimeUnit": 1}]},
   {"name": "Home mode lights, with a name long enough to be cut off at the end of the row title", "ruleType": 0,
    "events": [{"evtSrc": 4, "evtId": 20}],
-   "actions": [{"id": 71, "actSrc": 7, "actId": 10, "actDevName": "Gate I/O", "actDevEnable": true, "status": 32}, {"id": 72, "actSrc": 6, "actId": 19, "actDevName": "Front door", "actDevEnable": true}]}]})";
+   "actions": [{"id": 71, "actSrc": 7, "actId": 10, "actDevName": "Barrier IO", "actDevEnable": true, "status": 32}, {"id": 72, "actSrc": 6, "actId": 19, "actDevName": "Front door", "actDevEnable": true}]}]})";
 
 const char *kHistory = R"({"total": 6, "history": [
   {"time": 1798700000, "level": 1, "ruleName": "Lobby motion snapshot", "ruleType": 0, "actResult": 0},

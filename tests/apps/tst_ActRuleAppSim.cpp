@@ -1058,7 +1058,7 @@ void tst_ActRuleAppSim::ruleMadeInTheClientRunsOnItsEvent()
             return listed.isObject();
         }(),
         kWaitMs);
-    QCOMPARE(listed["actions"][0]["actDevName"].asString(), std::string("Gate I/O"));
+    QCOMPARE(listed["actions"][0]["actDevName"].asString(), std::string("Barrier IO"));
     QVERIFY(!listed["events"][0]["evtDevName"].asString().empty());
     QCOMPARE(ActRuleUtils::GetDispStatus(listed, false), ACTRULE_DISP_STATUS_NORMAL);
 
@@ -1624,12 +1624,12 @@ void tst_ActRuleAppSim::deviceRuleActionsFromTheSimulator()
     QCOMPARE(CallsOf("BORV.Vantory.AxisAcsCtrler", "ListDoor", 3).size(), 1);
     const QList<ActionFieldSet *> sets = mgr->GetActionPage()->GetFieldSets();
     QCOMPARE(sets.size(), 5);
-    // 1: output 2 of the host's Gate I/O.
+    // 1: output 2 of the host's Barrier IO.
     ActionFieldSet *gate = sets[0];
     QVERIFY(gate->IsRowShown(ActionFieldSet::ROW_IOMODULE));
     QVERIFY(!gate->IsRowShown(ActionFieldSet::ROW_CAM));
     QCOMPARE(ComboEntries(gate->GetCombo(ActionFieldSet::ROW_IOMODULE)),
-             QStringLiteral("Gate I/O:8,Spare I/O:9,Lobby IO:21"));
+             QStringLiteral("Barrier IO:8,Spare IO:9,Lobby IO:21"));
     QCOMPARE(gate->GetCombo(ActionFieldSet::ROW_IOMODULE)->currentData().toInt(), 8);
     QCOMPARE(ComboEntries(gate->GetCombo(ActionFieldSet::ROW_ACTION)),
              QStringLiteral("Activate digital output:10,Deactivate digital output:14"));
@@ -1696,10 +1696,10 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
     QTest::addColumn<bool>("capParsed");
     QTest::addColumn<bool>("locked");
     // Two outputs and "DONum" 2: both actions, both outputs.
-    QTest::newRow("Gate I/O") << 0 << 8 << "Activate digital output:10,Deactivate digital output:14"
+    QTest::newRow("Barrier IO") << 0 << 8 << "Activate digital output:10,Deactivate digital output:14"
                               << "Barrier:2,Warning light:3" << true << false;
     // "DONum" 0: neither output action is offered.
-    QTest::newRow("Spare I/O") << 0 << 9 << QString() << QString() << true << true;
+    QTest::newRow("Spare IO") << 0 << 9 << QString() << QString() << true << true;
     // No "DONum" in the record, but its port list names an output (its siren): the actions lead
     // to that output.
     QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"

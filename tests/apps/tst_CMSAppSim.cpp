@@ -188,6 +188,9 @@ private:
     QStringList EnabledActions() const;
     void SelectIds(const QList<int> &ids);
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
+    // The main dialog on a screen of m_screenSize, signed in, and the window opened and shown in
+    // it as the main menu opens it; null when no window was made.
+    CMSWidget *OpenWindow();
     bool ShowButtonRecords(bool signInAgain);
     void Close();
     Json::Value Control(const QString &path, const char *json);
@@ -291,6 +294,11 @@ CMSWidget *tst_CMSAppSim::SignInAndOpen(bool cmsHost, bool federation)
         if (!loaded.wait(kWaitMs))
             return nullptr;
     }
+    return OpenWindow();
+}
+
+CMSWidget *tst_CMSAppSim::OpenWindow()
+{
     m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), m_screenSize)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
@@ -491,16 +499,7 @@ void tst_CMSAppSim::hostPagesMadeWhenShown()
     RecSimSession::SignIn(m_sim, "admin", true);
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
     apps->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
-    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), m_screenSize)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
-    QVERIFY(m_window);
-    m_window->Show(nullptr);
+    QVERIFY(OpenWindow());
     QCOMPARE(m_window->GetTabTitles(), (QStringList{"Recording Server", "Migration", "Advanced"}));
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
     QVERIFY(m_window->findChild<CMSMigrationWidget *>() == nullptr);
@@ -542,16 +541,7 @@ void tst_CMSAppSim::shortcutLaunches()
     }
     QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
-    QVERIFY(m_window);
-    m_window->Show(nullptr);
+    QVERIFY(OpenWindow());
     QList<Json::Value> launched;
     List()->SetLauncher([&launched](const Json::Value &shortcut) { launched.append(shortcut); });
     QVERIFY(!List()->IsCategDataReady());
@@ -622,16 +612,7 @@ void tst_CMSAppSim::tabsPerRole()
         QVERIFY(changed.wait(kWaitMs));
         QVERIFY(cms->IsCmsRecServer());
     }
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
-    QVERIFY(m_window);
-    m_window->Show(nullptr);
+    QVERIFY(OpenWindow());
     QCOMPARE(m_window->GetTabTitles(), tabs);
     QCOMPARE(m_window->GetServerWidget() != nullptr, role == QLatin1String("host"));
     // Add-on changes leave a window that is no host's as it is.
@@ -1310,16 +1291,7 @@ void tst_CMSAppSim::pairedServerSettings()
         QVERIFY(changed.wait(kWaitMs));
     }
     QVERIFY(cms->IsCmsPaired());
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
-    m_dialog->show();
-    m_dialog->SetUserSignIn(true);
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
-    WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<CMSWidget *>(WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CMS, 0, nullptr));
-    QVERIFY(m_window);
-    m_window->Show(nullptr);
+    QVERIFY(OpenWindow());
     CMSRecServerWidget *tab = m_window->GetRecServerSideWidget();
     QVERIFY(tab);
     QVERIFY(tab->GetLockButton()->isChecked());

@@ -1300,7 +1300,7 @@ void tst_CamEditorPagesSim::savedCameraThroughTheCommands_data()
                                {EDITOR_IDX_PAIRED_SPEAKER, QString()},
                                {EDITOR_IDX_EXT_DI_ENABLE, "off"},
                                // Its module gone, the device box shows the host's first module.
-                               {EDITOR_IDX_EXT_DI_DEVICE, "Gate I/O"}}
+                               {EDITOR_IDX_EXT_DI_DEVICE, "Barrier IO"}}
         << QList<int>{EDITOR_IDX_FORCE_RESTART_GROUP}
         << QList<int>{EDITOR_IDX_FORCE_SYNC_ENABLE, EDITOR_IDX_SYNC_NOW, EDITOR_IDX_FORCE_SYNC_TIME,
                       EDITOR_IDX_EXPO_TIME_FROM, EDITOR_IDX_PAIRED_SPEAKER_STATUS}

@@ -1362,7 +1362,8 @@ void tst_CamListSim::moreCamerasThanTheBound()
         QTimer::singleShot(0, m_app, [&] { answered = true; });
         QTRY_VERIFY(answered);
         QVERIFY(m_app->IsBuildingRows());
-        QCOMPARE(RowCount(), 0);
+        // The first page's rows are in; those of the whole list wait.
+        QCOMPARE(RowCount(), int(CamListWidget::kFirstPageRows));
     }
     gate->release();
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == rows && !m_app->GetCategory()->IsLoading() &&

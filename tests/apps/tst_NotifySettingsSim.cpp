@@ -1433,15 +1433,22 @@ private slots:
         editor->SlotSave();
         QVERIFY(Calls("BORV.Vantory.Notification.Schedule", "SetIOModuleSchedule").isEmpty());
         editor->close();
-        // The module list answers: the four inputs of module 21 ("multiDI"), one unnamed, then a
-        // refused save.
+        // The module list answers: each host module with the inputs its ports hold (both of
+        // Spare IO, "multiDI"), then a refused save.
         editor = new NotifySettingsEditSchedule(VntEvent("3", "56"));
         editor->ShowAsModalWindow(m_window);
         editor->Load();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
         // Dock IO belongs to recording server 3, not to the host chosen in the source row.
-        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Lobby IO"}));
-        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Door contact", "Siren", "IO_2", "Window"}));
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Lobby IO", "Barrier IO", "Spare IO"}));
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Door contact"}));
+        editor->GetDeviceBox()->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Spare in 1", "Spare in 2"}));
+        QCOMPARE(editor->GetItemBox()->itemData(1).toInt(), 2);
+        editor->GetDeviceBox()->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
+        QCOMPARE(Items(editor->GetItemBox()), QStringList({"Door contact"}));
         Json::Value saveFails(Json::objectValue);
         saveFails["match"]["api"] = "BORV.Vantory.Notification.Schedule";
         saveFails["match"]["method"] = "SetIOModuleSchedule";

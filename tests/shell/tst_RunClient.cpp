@@ -133,11 +133,9 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
-    const bool signedIn = run.Start(xvfb.Display(), scale, kSignInTimeoutMs, [&] {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("login-window%1.png").arg(suffix));
-    });
+    const bool signedIn = run.Start(xvfb.Display(), scale, kSignInTimeoutMs,
+                                    [&] { xvfb.Shot(QStringLiteral("login-window")); });
     QVERIFY2(signedIn, run.Output().constData());
     QVERIFY2(!XvfbDisplay::ViewableTitles(xvfb.Display()).contains(RunClientSession::kLoginTitle),
              run.Output().constData());
@@ -148,7 +146,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     const ScreenWatch desktopWatch = xvfb.Watch();
     const ScreenWatch liveView(xvfb.Display(), screen, {on(kCells), on(kClock)});
     QVERIFY(desktopWatch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("desktop"));
 
     // A new user sees the tutorial first: each click on the taskbar moves it on.
     QVERIFY(
@@ -170,9 +168,8 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QVERIFY2(moving, run.Output().constData());
     QVERIFY2(OtherCamerasJoined(xvfb.Display(), origin, scale), run.Output().constData());
     QVERIFY(liveView.Still("Live View around its cells", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview%1.png").arg(suffix));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-window%1.png").arg(suffix),
-                                 desktopGeometry);
+    xvfb.Shot(QStringLiteral("liveview"));
+    xvfb.Shot(QStringLiteral("liveview-window"), desktopGeometry);
 
     // The alert panel: its grey title bar beside the left column, then the first card's snapshot.
     QVERIFY(liveView.After([&] { return XvfbDisplay::Click(origin + kAlertsTitle * scale); },
@@ -189,7 +186,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstAlertSnapshot), 150, 100) > 0.3, kLiveVideoTimeoutMs);
     QVERIFY(ScreenWatch(xvfb.Display(), on(kAlertColumns), {on(kClock)})
                 .Still("the alert panel's cards", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alerts%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("liveview-alerts"));
 
     // "Management" opens the alert window with the per-device alert settings of the layout.
     QVERIFY(XvfbDisplay::Click(origin + kAlertManagementButton * scale));
@@ -200,7 +197,7 @@ void TestRunClient::signsInThroughLoginWindowAndOpensLiveView()
         }(),
         kLiveVideoTimeoutMs);
     QVERIFY(ScreenWatch(xvfb.Display(), on(kAlertWindow)).Still("the alert window's page", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-alert-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("liveview-alert-settings"));
 }
 
 // A live cell talking: the run has a private sound server whose default input is a steady tone;
@@ -217,7 +214,6 @@ void TestRunClient::liveCellTalks()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     ToneMicrophone microphone;
     QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
@@ -241,7 +237,7 @@ void TestRunClient::liveCellTalks()
     QVERIFY(XvfbDisplay::MovePointer(at(kFirstCellCentre) + QPoint(5, 5)));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(XvfbDisplay::Grab(xvfb.Display(), toolBar)) > 0.5,
                              kLiveVideoTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk-buttons%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("liveview-talk-buttons"));
     QVERIFY(RunClientSession::Press(at(kFirstCellMicrophone)));
     int bytes = 0;
     double level = 0;
@@ -251,7 +247,7 @@ void TestRunClient::liveCellTalks()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
                               kTalkTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("liveview-talk"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -68,7 +68,6 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -82,7 +81,7 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
     auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("app-center-%1%2.png").arg(QLatin1String(name), suffix));
+        xvfb.Shot(QStringLiteral("app-center-%1").arg(QLatin1String(name)));
     };
     auto type = [&](const QList<const char *> &keys) {
         return [keys] { return XvfbDisplay::PressKeys(keys); };

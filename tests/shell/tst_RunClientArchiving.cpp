@@ -89,7 +89,6 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -107,7 +106,7 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QVERIFY(run.FindInMainMenu(screen, QStringLiteral("Hoardline")));
     const QRect badge(RunClientSession::MainMenuResult() + kBadgeOffset, QSize(16, 12));
     QVERIFY(RunClientSession::VividShare(grab(badge), 150, 100) > 0.3);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-menu%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-menu"));
     QVERIFY(run.PressMainMenuResult(screen, ScreenWatch::kLoadSettleMs));
     // The window is what changed below the taskbar since the desktop stood empty.
     const QRect window = run.OpenedBelowTaskbar(empty);
@@ -130,54 +129,52 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
             0.03,
         kWindowTimeoutMs);
     QVERIFY(screen.Still("the abnormal tasks listed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-abnormal"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every task listed",
                          ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(in(kFromTopRight, kFirstRowExpand)), "the first task expanded",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-all"));
     // A double click on the first row opens the task's interim window on its General tab.
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(firstRowName)); }, "the task's window",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-task"));
     // Its Source tab: the task's source address and account, with the test and search buttons.
     QVERIFY(screen.After(press(in(kFromCentre, kSourceTab)), "the task's Source tab",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-source%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-task-source"));
     // The search button: the host's LAN search lists the simulator's found servers.
     QVERIFY(screen.After(press(in(kFromCentre, kSearchButton)), "the search's found servers",
                          kArchivingSearchSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-search%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-task-search"));
     QVERIFY(screen.After(press(in(kFromCentre, kSearchCancel)), "the search window closed"));
     // Its Cameras tab: the source's cameras, the task's ticked.
     QVERIFY(screen.After(press(in(kFromCentre, kCamerasTab)), "the task's Cameras tab",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-cameras%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-task-cameras"));
     QVERIFY(screen.After(press(in(kFromCentre, kEditorClose)), "the task's window closed"));
     // The row menu: Edit, Enable, Disable, Delete and Edit Batch, which opens the batch edit
     // wizard on its attribute page.
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(firstRowName), 3); }, "the row menu"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-rowmenu%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-rowmenu"));
     QVERIFY(
         screen.After(press(firstRowName + kMenuBatch), "the batch edit wizard", ScreenWatch::kLoadSettleMs));
     // "Archiving storage" ticked, then Next: the tasks that may take it.
     QVERIFY(screen.After(press(in(kFromCentre, kBatchStorageTick)), "Archiving storage ticked"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("archiving-batch-attributes%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-batch-attributes"));
     QVERIFY(screen.After(press(in(kFromCentre, kBatchNext)), "the tasks that may take it",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-tasks%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-batch-tasks"));
     QVERIFY(screen.After(press(in(kFromCentre, kBatchCancel)), "the batch edit wizard closed"));
     // The Applications tab's Bandwidth Control icon: the task's bandwidth window.
     QVERIFY(screen.After(press(in(kFromBottomLeft, kBandwidthIcon)), "the bandwidth window",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-bandwidth%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-bandwidth"));
     // Its Close button sits where the editor's did.
     QVERIFY(screen.After(press(in(kFromCentre, kEditorClose)), "the bandwidth window closed"));
     // The Add button: the wizard on its general page.
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-wizard-general"));
     const auto type = [](const QList<const char *> &keys) {
         for (const char *key : keys) {
             if (!XvfbDisplay::PressKey(key))
@@ -197,11 +194,10 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(in(kFromCentre, kWizardPassword))));
     QVERIFY(type({"l", "a", "b", "minus", "s", "e", "c", "r", "e", "t"}));
     QVERIFY(screen.Still("the source account typed"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-source%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-wizard-source"));
     QVERIFY(screen.After(press(in(kFromCentre, kWizardNext)),
                          "the source's cameras, signed in through the host", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("archiving-wizard-cameras%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("archiving-wizard-cameras"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

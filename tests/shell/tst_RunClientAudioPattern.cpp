@@ -48,7 +48,6 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -60,10 +59,10 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     // The menu's Audio Pattern, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Audio Pattern"),
-                                 QStringLiteral("audio-pattern-menu%1.png").arg(suffix)));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
+                                 xvfb.ShotName(QStringLiteral("audio-pattern-menu"))));
+    xvfb.Shot(QStringLiteral("audio-pattern-list"));
     QVERIFY(screen.After(press(kAddButton), "the pattern editor", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("audio-pattern-editor"));
     QVERIFY(RunClientSession::Press(at(kNameField)));
     QVERIFY(XvfbDisplay::SetKey("Shift_L", true));
     QVERIFY(XvfbDisplay::PressKey("d"));
@@ -72,7 +71,7 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the name typed"));
     const QImage before = grab(kStatusLine);
     QVERIFY(screen.After(press(kSaveButton), "the refusal", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-name-in-use%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("audio-pattern-name-in-use"));
     // The status line now holds the warning sign and its red text.
     QVERIFY(RunClientSession::VividShare(grab(kStatusLine)) > RunClientSession::VividShare(before) + 0.01);
     QVERIFY2(run.IsRunning(), run.Output().constData());

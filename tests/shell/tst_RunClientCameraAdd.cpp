@@ -62,7 +62,6 @@ private slots:
         if (!xvfb.Start()) {
             QSKIP("Xvfb cannot run here");
         }
-        const QString suffix = xvfb.Suffix();
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
         const QPoint origin = run.Desktop().topLeft();
@@ -74,21 +73,21 @@ private slots:
         };
         QVERIFY(run.PassTutorial(watch));
         QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-list%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-list"));
         QVERIFY(watch.After(click(kAddButton), "the Add menu"));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-menu%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-menu"));
         QVERIFY(watch.After(click(kAddCameraEntry), "the wizard's mode page", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-mode%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-mode"));
         const QImage mode = XvfbDisplay::Grab(xvfb.Display(), screen);
 
         QVERIFY(watch.After(click(kNextButton), "the wizard's servers", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-servers%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-servers"));
         const QImage servers = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(mode, servers), run.Output().constData());
 
         QVERIFY(watch.After(click(kLocalHostRow), "the local host selected"));
         QVERIFY(watch.After(click(kNextButton), "the information page", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-information%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-information"));
         const QImage information = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(servers, information), run.Output().constData());
 
@@ -97,7 +96,7 @@ private slots:
         QVERIFY(XvfbDisplay::Click(at(kAddressField)));
         QVERIFY(Type({"1", "0", "period", "0", "period", "0", "period", "7"}));
         QVERIFY(watch.After(click(kNextButton), "the camera added", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-add-complete%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-add-complete"));
         QVERIFY2(Changed(information, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
         QVERIFY2(run.IsRunning(), run.Output().constData());
     }

@@ -60,7 +60,6 @@ private slots:
         if (!xvfb.Start()) {
             QSKIP("Xvfb cannot run here");
         }
-        const QString suffix = xvfb.Suffix();
         RunClientSession run;
         run.SetSimTestMode(true);
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -72,31 +71,31 @@ private slots:
                             ScreenWatch::kLoadSettleMs));
         const QImage list = watch.Grab();
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAddButton)); }, "the Add menu"));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-menu%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-menu"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAddBatchEntry)); }, "the wizard's mode page",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-mode%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-mode"));
         const QImage mode = watch.Grab();
         QVERIFY2(Changed(list, mode), run.Output().constData());
 
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the camera interface page"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the server page",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-server%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-server"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kServerRow)); }, "the server chosen"));
         // The simulator's search reports over three polls a second apart.
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the search page's results",
                             2500));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-search%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-search"));
         const QImage search = watch.Grab();
         QVERIFY2(Changed(mode, search), run.Output().constData());
 
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFirstCameraRow)); }, "the first camera chosen"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditMenu)); }, "the Edit menu"));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-editmenu%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-editmenu"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditEntry)); }, "the verify window",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batchadd-verify%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-verify"));
         const QImage verify = watch.Grab();
         QVERIFY2(Changed(search, verify), run.Output().constData());
 
@@ -107,8 +106,7 @@ private slots:
         QVERIFY(XvfbDisplay::PressKeys({"a", "d", "m", "i", "n", "1", "2", "3", "4"}));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kVerifyOk)); }, "the verified row",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("camera-batchadd-verified%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batchadd-verified"));
         QVERIFY2(Changed(verify, watch.Grab()), run.Output().constData());
         // One verification went out, for the first row's camera.
         const Json::Value calls = run.SimControl(QStringLiteral("camwizard/state"))["calls"];

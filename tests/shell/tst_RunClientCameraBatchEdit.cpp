@@ -52,7 +52,6 @@ private slots:
         if (!xvfb.Start()) {
             QSKIP("Xvfb cannot run here");
         }
-        const QString suffix = xvfb.Suffix();
         RunClientSession run;
         QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
         const QRect screen = xvfb.Whole();
@@ -64,14 +63,14 @@ private slots:
                             ScreenWatch::kLoadSettleMs));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kParkingLotRow)); }, "Parking Lot selected",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-list%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batch-list"));
         const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditButton)); }, "the Edit menu"));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-menu%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batch-menu"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditBatchEntry)); },
                             "the batch editor's attributes", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-attributes%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batch-attributes"));
         const QImage attributes = XvfbDisplay::Grab(xvfb.Display(), screen);
         QVERIFY2(Changed(list, attributes), run.Output().constData());
 
@@ -79,7 +78,7 @@ private slots:
                             "the first attribute ticked"));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kNextButton)); }, "the batch editor's cameras",
                             ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-cameras%1.png").arg(suffix));
+        xvfb.Shot(QStringLiteral("camera-batch-cameras"));
         QVERIFY2(Changed(attributes, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
         QVERIFY2(run.IsRunning(), run.Output().constData());
     }

@@ -225,7 +225,6 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -233,13 +232,13 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
     const QRect screen = xvfb.Whole();
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-list"));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
 
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, kBackDoorLoads,
         "the editor of Back Door"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit"));
     QVERIFY2(Changed(list, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
     const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);
@@ -248,7 +247,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // Waited for, not timed: the test and the snapshot are two requests to the simulator.
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
     QVERIFY(CameraEditStill(xvfb, scale, "the tested editor"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-tested%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-tested"));
 
     const QImage tested = XvfbDisplay::Grab(xvfb.Display(), screen);
 
@@ -260,7 +259,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     const QImage recording = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kScheduleTab)));
     QVERIFY(CameraEditShown(xvfb, scale, recording, "the Schedule page"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-schedule"));
     const QImage schedule = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, schedule), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kCustom1Legend)));
@@ -268,7 +267,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     const QImage custom = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kDetectionButton)));
     QVERIFY(CameraEditShown(xvfb, scale, custom, "the detection menu"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-schedule-menu%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-schedule-menu"));
     const QImage menu = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(schedule, menu), run.Output().constData());
     // Back to the device pages (the schedule is unchanged: nothing asks to leave).
@@ -281,7 +280,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     const QImage device = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
     QVERIFY(CameraEditShown(xvfb, scale, device, "the Video tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-video%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-video"));
     const QImage video = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(tested, video), run.Output().constData());
 
@@ -289,19 +288,19 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     // filled it from the source list.
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
     QVERIFY(CameraEditShown(xvfb, scale, video, "the Advanced tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-advanced"));
     const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(video, advanced), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kLiveviewLeftTab)));
     QVERIFY(CameraEditShown(xvfb, scale, advanced, "the Live View Settings tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-streaming%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-streaming"));
     const QImage streaming = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(video, streaming), run.Output().constData());
 
     QVERIFY(XvfbDisplay::Click(at(kEventButton)));
     QVERIFY(CameraEditShown(xvfb, scale, streaming, "the event menu"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-events%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-events"));
     const QImage events = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(streaming, events), run.Output().constData());
 
@@ -311,8 +310,7 @@ void TestRunClientCameraEdit::editorOpenedFromTheCameraList()
     QVERIFY(XvfbDisplay::PressKey("Escape"));
     QVERIFY(XvfbDisplay::Click(at(kLiveviewAdvancedTab)));
     QVERIFY(CameraEditShown(xvfb, scale, events, "the live view advanced page"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-liveview-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-liveview-advanced"));
     QVERIFY2(Changed(streaming, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -324,7 +322,6 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -348,16 +345,14 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, typed, [&] { return XvfbDisplay::Click(at(kFilterOk)); }, kFilteredListLoads,
         "the filtered camera list"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-list-user-defined%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-list-user-defined"));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
 
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, found, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kCameraEditorLoads,
         "the editor of Custom Stream"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-user-defined%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-user-defined"));
     QVERIFY2(Changed(found, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 
     const QRect frame(at(kSnapshotFrame.topLeft()), kSnapshotFrame.size() * scale);
@@ -366,8 +361,7 @@ void TestRunClientCameraEdit::userDefinedCameraTested()
     // The probe of the stream, the camera test and the snapshot: three requests, waited for.
     QTRY_VERIFY_WITH_TIMEOUT(Changed(placeholder, XvfbDisplay::Grab(xvfb.Display(), frame)), 20000);
     QVERIFY(CameraEditStill(xvfb, scale, "the tested editor of Custom Stream"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-user-defined-tested%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-user-defined-tested"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
@@ -386,7 +380,6 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     ToneMicrophone microphone;
     QVERIFY2(microphone.Start(), qPrintable(microphone.Error()));
     RunClientSession run;
@@ -399,7 +392,7 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kParkingLotRow)));
     QVERIFY(CameraEditShown(xvfb, scale, unselected, "Parking Lot selected"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("two-way-audio-list"));
     const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(CameraEditLoaded(
@@ -415,7 +408,7 @@ void TestRunClientCameraEdit::twoWayAudioFromTheCameraList()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
                               kTalkTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("two-way-audio%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("two-way-audio"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
@@ -428,7 +421,6 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -438,7 +430,7 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
     const QImage unselected = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kFirstRow)));
     QVERIFY(CameraEditShown(xvfb, scale, unselected, "Lobby selected"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("io-port-list"));
     const QRect screen = xvfb.Whole();
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     auto slot = [&] {
@@ -452,7 +444,7 @@ void TestRunClientCameraEdit::ioPortFromTheCameraList()
                              30000);
     QVERIFY(run.AwaitSimAnswered(mark, kIoPorts, QStringLiteral("the I/O port window's ports")));
     QVERIFY(CameraEditStill(xvfb, scale, "the I/O port window filled"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("io-port%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("io-port"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
@@ -463,7 +455,6 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -481,7 +472,7 @@ void TestRunClientCameraEdit::searchDialogFromTheDevicePage()
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, editor, [&] { return XvfbDisplay::Click(at(kCamSearchButton)); }, kCameraSearch,
         "the camera search's found cameras"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-search%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-search"));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 
@@ -492,7 +483,6 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -504,7 +494,7 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     QVERIFY(CameraEditLoaded(
         xvfb, scale, run, list, [&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); }, kLobbyLoads,
         "the editor of Lobby"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-lobby"));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, editor), run.Output().constData());
     // The simulator's record of Lobby has no address: one typed, so that the page can be left.
@@ -518,12 +508,11 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     const QImage typed = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kVideoTab)));
     QVERIFY(CameraEditShown(xvfb, scale, typed, "Lobby's Video tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-lobby-video%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-lobby-video"));
     const QImage video = CameraEditGrab(xvfb, scale);
     QVERIFY(XvfbDisplay::Click(at(kAdvancedTab)));
     QVERIFY(CameraEditShown(xvfb, scale, video, "Lobby's Advanced tab"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-lobby-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-lobby-advanced"));
     const QImage advanced = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, advanced), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kInformationTab)));
@@ -540,8 +529,7 @@ void TestRunClientCameraEdit::modelQuestionOverTheEditor()
     QVERIFY(CameraEditShown(xvfb, scale, focused, "the model question"));
     QVERIFY(XvfbDisplay::PressKey("Return"));
     QVERIFY(CameraEditStill(xvfb, scale, "the model question after Return"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-model-question%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-model-question"));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -553,7 +541,6 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
@@ -570,7 +557,7 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationLeftTab)));
     QVERIFY(CameraEditShown(xvfb, scale, device, "the Optimization tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-optimization%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-optimization"));
     const QImage general = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(device, general), run.Output().constData());
 
@@ -581,14 +568,12 @@ void TestRunClientCameraEdit::optimizationTabOfAListedCamera()
     QVERIFY(run.AwaitSimAnswered(mark, {QStringLiteral("Camera.ForceSyncTime")},
                                  QStringLiteral("the time synced")));
     QVERIFY(CameraEditStill(xvfb, scale, "the simulator's time shown"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-optimization-synced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-optimization-synced"));
     const QImage synced = XvfbDisplay::Grab(xvfb.Display(), screen);
 
     QVERIFY(XvfbDisplay::Click(at(kOptimizationAdvancedTab)));
     QVERIFY(CameraEditShown(xvfb, scale, synced, "the Optimization tab's Advanced page"));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-optimization-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-optimization-advanced"));
     QVERIFY2(Changed(synced, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -62,7 +62,6 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -83,7 +82,7 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kParkingLotRow)); },
                         "the editor of Parking Lot", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-io-editor"));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, editor), run.Output().constData());
 
@@ -96,22 +95,22 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
                         "the question on leaving the changed settings", ScreenWatch::kLoadSettleMs));
     // The typed address is a change of the basic settings, which the I/O Port tab does not save:
     // leaving them asks, and Yes drops the change (the camera is read again) and shows the tab.
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-leave%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-io-leave"));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kLeaveYesButton)); },
                         "the I/O Port tab, the camera read again", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-input%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-io-input"));
     const QImage input = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, input), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kOutputTab)); }, "the output page",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-output%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-io-output"));
     const QImage output = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(input, output), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kExternalTab)); }, "the external I/O page",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-io-external%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-io-external"));
     QVERIFY2(Changed(output, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     // Back to the inputs: the page polls again as it shows.
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kInputTab)); }, "the input page, polled again",

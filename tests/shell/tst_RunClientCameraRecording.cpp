@@ -58,7 +58,6 @@ void TestRunClientCameraRecording::recordingTab()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -75,33 +74,31 @@ void TestRunClientCameraRecording::recordingTab()
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kRecordingLeftTab)); }, "the Recording tab",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-recording%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-recording"));
     const QImage recording = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(device, recording), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEstimateButton)); }, "the estimate question",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-recording-question%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-recording-question"));
     const QImage question = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(recording, question), run.Output().constData());
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kYesButton)); }, "the estimate",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-recording-estimate%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-recording-estimate"));
     const QImage estimated = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(question, estimated), run.Output().constData());
     QVERIFY2(Changed(recording, estimated), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kProfileTab)); }, "the recording profile page",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-profile%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-record-profile"));
     const QImage profile = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(estimated, profile), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kAdvancedTab)); }, "the recording advanced page",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-record-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-record-advanced"));
     QVERIFY2(Changed(profile, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

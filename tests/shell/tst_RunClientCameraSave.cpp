@@ -6,8 +6,6 @@
 // "CamSaveAll" (its data encrypted); the window reloads the camera with the saved address, and
 // the list's row shows it once the editor is closed. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR
 // set, the screen is saved with the changed editor, after the save and with the list.
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include <json/json.h>
@@ -16,7 +14,6 @@
 #include "common/ScreenWatch.h"
 #include "tests/common/RunClientScreen.h"
 #include "tests/common/SimDataFolder.h"
-#include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -45,23 +42,18 @@ bool SaveFixture(const QString &dir)
         return false;
     // The saved camera "Dock gate" of the detail records, listed: the seed's camera 22 gets a
     // record of the camera list (its name, address and model are the seed's, written once).
-    Json::Value value;
-    QFile seed(dir + QStringLiteral("/seed_cameras.json"));
-    if (!seed.open(QIODevice::ReadOnly) || VTRYJson::Parse(seed.readAll().toStdString(), value) != 0)
-        return false;
-    seed.close();
     bool found = false;
-    for (Json::Value &camera : value["cameras"]) {
-        if (camera["id"].isInt() && camera["id"].asInt() == 22) {
-            camera["list"]["camStatus"] = 1;
-            camera["list"]["enabled"] = true;
-            found = true;
-        }
-    }
-    if (!found || !seed.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    seed.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
-    return true;
+    const bool listed =
+        SimDataFolder::EditJson(dir + QStringLiteral("/seed_cameras.json"), [&found](Json::Value &value) {
+            for (Json::Value &camera : value["cameras"]) {
+                if (camera["id"].isInt() && camera["id"].asInt() == 22) {
+                    camera["list"]["camStatus"] = 1;
+                    camera["list"]["enabled"] = true;
+                    found = true;
+                }
+            }
+        });
+    return listed && found;
 }
 
 }  // namespace
@@ -87,7 +79,6 @@ void TestRunClientCameraSave::saveAndReload()
     RunClientScreen xvfb(scale);
     if (!xvfb.Start())
         QSKIP("Xvfb cannot run here");
-    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(SaveFixture(data.path()));
     RunClientSession run;
@@ -122,12 +113,12 @@ void TestRunClientCameraSave::saveAndReload()
     for (const char *key : {"End", "BackSpace", "3"})
         QVERIFY(XvfbDisplay::PressKey(key));
     QVERIFY(watch.Shown(editor, "the address typed"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-changed%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-save-changed"));
     QVERIFY(XvfbDisplay::Click(at(kSaveButton)));
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camsaveall/state"))["requests"].size() >= 1, 20000);
     // The reload and the list's refresh follow the answer.
     QVERIFY(watch.Still("the camera read again and the list refreshed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-saved%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-save-saved"));
     const Json::Value requests = run.SimControl(QStringLiteral("camsaveall/state"))["requests"];
     QCOMPARE(requests.size(), 1u);
     QCOMPARE(QString::fromStdString(requests[0]["method"].asString()), QStringLiteral("CamSaveAll"));
@@ -138,7 +129,7 @@ void TestRunClientCameraSave::saveAndReload()
     const QImage saved = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kCloseButton)); },
                         "the editor closed over the list", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-save-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-save-list"));
     QVERIFY2(Changed(saved, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 

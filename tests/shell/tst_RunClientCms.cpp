@@ -140,7 +140,6 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     // The run's simulator starts with the host's federation of recording servers.
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
@@ -148,9 +147,7 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
-    };
+    auto shot = [&](const char *name) { xvfb.Shot(QStringLiteral("cms-%1").arg(QLatin1String(name))); };
     const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));
@@ -285,7 +282,6 @@ void TestRunClientCms::pairedServerTab()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     qunsetenv("VANTORY_SIM_FEDERATION");
     qputenv("VANTORY_SIM_CMS_ROLE", "paired");
     RunClientSession run;
@@ -295,9 +291,7 @@ void TestRunClientCms::pairedServerTab()
     QVERIFY2(started, run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
-    };
+    auto shot = [&](const char *name) { xvfb.Shot(QStringLiteral("cms-%1").arg(QLatin1String(name))); };
     const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));
@@ -337,16 +331,13 @@ void TestRunClientCms::migrationTabAndAppPanel()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     qputenv("VANTORY_SIM_FEDERATION", "1");
     RunClientSession run;
     run.SetSimTestMode(true);  // the calls it answered and its LAN searches
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
-    auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("cms-%1%2.png").arg(QLatin1String(name), suffix));
-    };
+    auto shot = [&](const char *name) { xvfb.Shot(QStringLiteral("cms-%1").arg(QLatin1String(name))); };
     const ScreenWatch screen = xvfb.Watch();
     auto press = [&](const QPoint &point) { return [&at, point] { return XvfbDisplay::Click(at(point)); }; };
     QVERIFY(run.PassTutorial(screen));

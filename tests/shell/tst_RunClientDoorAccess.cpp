@@ -166,7 +166,6 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -182,14 +181,14 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // The menu's Axis Door Controller, found by its search box: the window asks the controllers,
     // then lists the cardholders.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Axis Door Controller"),
-                                 QStringLiteral("door-menu%1.png").arg(suffix)));
+                                 xvfb.ShotName(QStringLiteral("door-menu"))));
     QTRY_VERIFY2_WITH_TIMEOUT(Calls(run, "Enum") > 0, "the controllers were never asked", kWindowTimeoutMs);
     QVERIFY(run.AwaitSimAnswered(0,
                                  {QStringLiteral("BORV.Vantory.AxisAcsCtrler.EnumCardHolder"),
                                   QStringLiteral("BORV.Vantory.AxisAcsCtrler.CountByCategoryCardHolder")},
                                  QStringLiteral("the cardholders listed"), kWindowTimeoutMs));
     QVERIFY(screen.Still("the cardholders drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholders%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-cardholders"));
     const QRect window = run.OpenedBelowTaskbar(empty);
     QVERIFY2(window.width() > 600 && window.height() > 400,
              qPrintable(QStringLiteral("the window found at %1").arg(RunClientSession::Place(window))));
@@ -207,7 +206,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                              kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the list reloaded"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-unblocked%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-unblocked"));
 
     // The Blocked category lists the blocked only; All Status lists everyone again.
     lists = run.SimCallMark();
@@ -216,7 +215,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                              kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the blocked listed"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-blocked%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-blocked"));
     lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kAllStatusCategory)));
     QTRY_VERIFY_WITH_TIMEOUT(!LastList(run)["blStatus"].asBool(), kWindowTimeoutMs);
@@ -242,7 +241,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,desc"), kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("sorted descending"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-sorted%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-sorted"));
 
     // Import from the controllers: the question on the abnormal controller, Yes, the job followed to
     // its end in the progress box and the list loaded again. The client polls the job once a
@@ -254,12 +253,12 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the Import menu open"));
     QVERIFY(XvfbDisplay::Click(in(kFromControllersEntry)));
     QVERIFY(screen.Still("the retrieval question"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieve-question%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-retrieve-question"));
     const int listsBefore = Calls(run, "EnumCardHolder");
     lists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kRetrieveYes)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SyncAllCtrlerCardHolder"), 1, kWindowTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieving%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-retrieving"));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "ActProgressDone"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > listsBefore, kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
@@ -271,7 +270,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the first row selected"));
     QVERIFY(XvfbDisplay::Click(in(kDeleteButton)));
     QVERIFY(screen.Still("the delete question"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-delete-question%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-delete-question"));
     QVERIFY(XvfbDisplay::Click(in(kDeleteNo)));
     QVERIFY(screen.Still("the question answered No"));
     QCOMPARE(Calls(run, "DelCardHolder"), 0);
@@ -285,7 +284,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                               held - 1, kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the list after the delete"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-deleted%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-deleted"));
 
     // The first row opened in the editor by a double click (the window over the middle of the
     // app's): Save with nothing changed sends nothing; a new description is saved; a letter in the
@@ -296,7 +295,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesBefore, kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the editor open"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-editor"));
     auto inEditor = [&](const QPoint &offset) { return in(kEditorInWindow + offset); };
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QVERIFY(screen.Still("saved with nothing changed"));
@@ -313,7 +312,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // The saved cardholder is listed again behind the editor.
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the cardholder saved"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-saved%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-editor-saved"));
     // The credentials tab lists the controllers again.
     const int controllers = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorCredentialsTab)));
@@ -323,11 +322,11 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKeys({"x"}));
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorSave)));
     QVERIFY(screen.Still("the letter refused"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-refused%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-editor-refused"));
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
     QVERIFY(XvfbDisplay::Click(inEditor(kEditorClose)));
     QVERIFY(screen.Still("the leave question"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-leave%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-editor-leave"));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(in(kDeleteYes)); }, "the editor closed"));
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
     // Reopened, the row holds what was saved: Close asks nothing and closes.
@@ -337,7 +336,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesAgain, kWindowTimeoutMs);
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("the editor open again"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-reopened%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-editor-reopened"));
     // The editor's tab row: a question box would leave it as it is.
     const QRect editorTabs(window.topLeft() + kEditorInWindow + QPoint(20, 35), QSize(300, 25));
     const QImage reopened = grab(editorTabs);
@@ -350,7 +349,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     // with that rule and the list is loaded again.
     QVERIFY(XvfbDisplay::Click(in(kAddButton)));
     QVERIFY(screen.Still("the add-cardholder wizard open"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-cardholder-wizard"));
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardField)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "n", "a"}));
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
@@ -366,13 +365,13 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the server's rules listed"));
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardServerRoom)));
     QVERIFY(screen.Still("the rule ticked"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard-rules%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-cardholder-wizard-rules"));
     const int listsBeforeAdd = Calls(run, "CountByCategoryCardHolder");
     QVERIFY(XvfbDisplay::Click(in(kCardholderWizardNext)));
     QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "AddCardHolder"), 1, kWindowTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "CountByCategoryCardHolder") > listsBeforeAdd, kWindowTimeoutMs);
     QVERIFY(screen.Still("the cardholder added"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-added%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-cardholder-added"));
     const Json::Value added = LastAdded(run);
     QCOMPARE(added["name"].asString(), std::string("nina"));
     QCOMPARE(added["pin"].asString(), std::string("2468"));
@@ -391,7 +390,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(LastList(run)["blKeyword"].asBool());
     QVERIFY(Answered(run, lists, "EnumCardHolder"));
     QVERIFY(screen.Still("nobody listed"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-nomatch%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-nomatch"));
 
     // The Access Rule tab lists the server's rules.
     ruleAnswers = run.SimCallMark();
@@ -399,7 +398,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > 0, kWindowTimeoutMs);
     QVERIFY(Answered(run, ruleAnswers, "EnumAccessRule"));
     QVERIFY(screen.Still("the rules drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rules%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-rules"));
 
     // Add: a rule named, the Store room door ticked, the schedules as they come, then Finish; the
     // server holds the rule and the list is loaded again.
@@ -408,19 +407,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY(screen.Still("the access-rule wizard open"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardName)));
     QVERIFY(XvfbDisplay::PressKeys({"n", "i", "g", "h", "t"}));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-rule-wizard"));
     const int doorLists = run.SimCallMark();
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QVERIFY(Answered(run, doorLists, "ListDoor"));
     QVERIFY(screen.Still("the doors listed"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardStoreRoom)));
     QVERIFY(screen.Still("the door ticked"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-doors%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-rule-wizard-doors"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QVERIFY(screen.Still("the recurrence page"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QVERIFY(screen.Still("the one-time page"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-onetime%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-rule-wizard-onetime"));
     QVERIFY(XvfbDisplay::Click(in(kRuleWizardNext)));
     QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["rules"]["0"].size()), 5,
                               kWindowTimeoutMs);
@@ -429,7 +428,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QCOMPARE(rule["door_ids"].asString(), std::string("103"));
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > ruleLists, kWindowTimeoutMs);
     QVERIFY(screen.Still("the rule added"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-added%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("door-rule-added"));
 }
 
 QTEST_MAIN(TestRunClientDoorAccess)

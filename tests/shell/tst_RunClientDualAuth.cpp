@@ -50,7 +50,6 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -62,20 +61,20 @@ void TestRunClientDualAuth::dualAuthAppOnTheSignedInDesktop()
     QVERIFY(run.PassTutorial(screen));
 
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Dual Authorization"),
-                                 QStringLiteral("dual-auth-menu%1.png").arg(suffix)));
+                                 xvfb.ShotName(QStringLiteral("dual-auth-menu"))));
     // The photo of the third rule's account arrives from the simulator.
     const bool photo = QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kThirdPhoto)) > 0.5; },
                                        kWindowTimeoutMs) &&
                        screen.Still("the rules with their photos", ScreenWatch::kLoadSettleMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("dual-auth-list"));
     QVERIFY2(photo, run.Output().right(6000).constData());
     QVERIFY(screen.After(press(kEditButton), "the rule editor", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("dual-auth-editor"));
     QVERIFY(screen.After(press(kSupervisorTab), "the Supervisor tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-supervisors%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("dual-auth-supervisors"));
     QVERIFY(screen.After(press(kEditorClose), "the editor closed"));
     QVERIFY(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("dual-auth-wizard%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("dual-auth-wizard"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -8,8 +8,6 @@
 // encrypted) and the card's sizes show; the "Retrieve Videos" page follows. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen is saved with the editor on both edge pages, the first
 // after the card check.
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include <json/json.h>
@@ -18,7 +16,6 @@
 #include "common/ScreenWatch.h"
 #include "tests/common/RunClientScreen.h"
 #include "tests/common/SimDataFolder.h"
-#include "core/VTRYJson.h"
 #include "tests/common/XvfbDisplay.h"
 
 namespace {
@@ -50,42 +47,29 @@ bool EdgeFixture(const QString &dir)
 {
     if (!SimDataFolder::CopyInto(dir))
         return false;
-    QFile stores(dir + QStringLiteral("/stores.json"));
-    if (!stores.open(QIODevice::ReadOnly))
-        return false;
-    Json::Value value;
-    if (VTRYJson::Parse(stores.readAll().toStdString(), value) != 0)
-        return false;
-    stores.close();
-    Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
-    while (services.size() <= 17) {
-        Json::Value off;
-        off["blEnabled"] = false;
-        services.append(off);
-    }
-    services[17]["blEnabled"] = true;
-    if (!stores.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    stores.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
-    stores.close();
+    const bool addOn = SimDataFolder::EditJson(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
+        Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
+        while (services.size() <= 17) {
+            Json::Value off;
+            off["blEnabled"] = false;
+            services.append(off);
+        }
+        services[17]["blEnabled"] = true;
+    });
     // The saved edge camera of the detail records, listed: the seed's camera 28 gets a record of
     // the camera list (its name, address and model are the seed's, written once).
-    QFile seed(dir + QStringLiteral("/seed_cameras.json"));
-    if (!seed.open(QIODevice::ReadOnly) || VTRYJson::Parse(seed.readAll().toStdString(), value) != 0)
-        return false;
-    seed.close();
     bool found = false;
-    for (Json::Value &camera : value["cameras"]) {
-        if (camera["id"].isInt() && camera["id"].asInt() == 28) {
-            camera["list"]["camStatus"] = 1;
-            camera["list"]["enabled"] = true;
-            found = true;
-        }
-    }
-    if (!found || !seed.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    seed.write(QByteArray::fromStdString(VTRYJson::Write(value, false)));
-    return true;
+    const bool listed =
+        SimDataFolder::EditJson(dir + QStringLiteral("/seed_cameras.json"), [&found](Json::Value &value) {
+            for (Json::Value &camera : value["cameras"]) {
+                if (camera["id"].isInt() && camera["id"].asInt() == 28) {
+                    camera["list"]["camStatus"] = 1;
+                    camera["list"]["enabled"] = true;
+                    found = true;
+                }
+            }
+        });
+    return addOn && listed && found;
 }
 
 }  // namespace
@@ -111,7 +95,6 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     RunClientScreen xvfb(scale);
     if (!xvfb.Start())
         QSKIP("Xvfb cannot run here");
-    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(EdgeFixture(data.path()));
     RunClientSession run;
@@ -136,25 +119,24 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     QVERIFY(watch.Shown(checkedBox, "the keyword typed"));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFilterOk)); }, "the filtered camera list",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-list-edge%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-list-edge"));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRow)); },
                         "the editor of the edge camera", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge-device%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-edge-device"));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(found, editor), run.Output().constData());
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEdgeLeftTab)); }, "the edge storage tab",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-edit-edge%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-edge"));
     const QImage storage = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(editor, storage), run.Output().constData());
     QVERIFY(XvfbDisplay::Click(at(kCheckButton)));
     // Waited for: the check is a request to the camera's recording server.
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("camedge/state"))["checks"].size() >= 1, 20000);
     QVERIFY(watch.Shown(storage, "the check's result", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-edge-checked%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-edge-checked"));
     const QImage checked = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(storage, checked), run.Output().constData());
     const Json::Value checks = run.SimControl(QStringLiteral("camedge/state"))["checks"];
@@ -164,8 +146,7 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
 
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kRetrieveTab)); }, "the retrieval page",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("camera-edit-edge-retrieve%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("camera-edit-edge-retrieve"));
     QVERIFY2(Changed(checked, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 

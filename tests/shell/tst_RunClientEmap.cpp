@@ -68,7 +68,6 @@ void TestRunClientEmap::viewerFromTheLiveView()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -97,7 +96,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
                          ScreenWatch::kLoadSettleMs));
     const QRect window = kViewer;
     QVERIFY(RunClientSession::ChangedRect(before, grab(window)).width() > window.width() * scale / 2);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-viewer"));
     const QImage site = grab(window);
 
     // The sub-map "Hall", walked into inside the viewer.
@@ -108,7 +107,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
                                                   .arg(window.y())
                                                   .arg(window.width())
                                                   .arg(window.height())));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-submap%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-viewer-submap"));
 
     // A door on the shown map: grey until the server pushes its state, green once it is usable.
     Json::Value change;
@@ -141,7 +140,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
     status["doorStatus"][0]["status"] = 1;
     QVERIFY(!run.SimControl(QStringLiteral("emap/door"), status).isNull());
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(dot)) > 0.5, kWindowTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-viewer-door"));
 
     // The door, usable now, opens its preview window on a press in the viewer.
     const QImage whole = screen.Grab();
@@ -150,8 +149,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
     const QRect opened = RunClientSession::ChangedRect(whole, screen.Grab());
     QVERIFY2(opened.width() > 200 * scale && opened.height() > 150 * scale,
              qPrintable(QStringLiteral("changed %1x%2").arg(opened.width()).arg(opened.height())));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("emap-viewer-door-preview%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-viewer-door-preview"));
 
     // The e-map app from the main menu, found by its search box: its list of the server's maps.
     const QImage desktopShown = screen.Grab();
@@ -166,7 +164,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
              qPrintable(QStringLiteral("changed %1x%2").arg(app.width()).arg(app.height())));
     const QPoint appCorner = (app.topLeft() - origin) / scale;
     const QRect listPlace(appCorner, app.size() / scale);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-list"));
 
     // A double click on the first map: its editor, with the map and its items, over the list.
     const QImage list = grab(listPlace);
@@ -180,7 +178,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
                              .translated(lower.topLeft());
     QVERIFY2(editor.width() > 600 * scale && editor.height() > 500 * scale,
              qPrintable(QStringLiteral("changed %1x%2").arg(editor.width()).arg(editor.height())));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("emap-editor"));
     // Nothing changed: Cancel closes it at once, and the list shows as it was.
     QVERIFY(screen.After(
         [&] { return RunClientSession::Press(editor.bottomRight() + QPoint(1, 1) + kEditorCancel * scale); },

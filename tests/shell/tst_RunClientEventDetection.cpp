@@ -101,7 +101,6 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -140,21 +139,21 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",
                         ScreenWatch::kLoadSettleMs));
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-editor"));
     QVERIFY2(list != editor, run.Output().constData());
 
     QVERIFY(playing.After(click(kEventLeftTab), "the Event Detection tab", ScreenWatch::kLoadSettleMs));
     // The camera's picture (vivid) in the player.
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kTabPlayer))) > 0.5,
                              20000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection"));
     const QImage tab = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(tab != editor, run.Output().constData());
     // The bar follows the stream: its column changes while the page stands still.
     const QRect bar(at(kLevelBar.topLeft()), kLevelBar.size() * scale);
     const QImage first = XvfbDisplay::Grab(xvfb.Display(), bar);
     QTRY_VERIFY_WITH_TIMEOUT(first != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-moved%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-moved"));
 
     // Each sub-tab shows settings of its own: the column changes with every switch.
     const QRect column(at(kSettingsColumn.topLeft()), kSettingsColumn.size() * scale);
@@ -168,8 +167,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
         QVERIFY(XvfbDisplay::Click(at(subTab.tab)));
         QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
         QVERIFY(playing.Still("the sub-tab's settings", ScreenWatch::kLoadSettleMs));
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("event-detection-%1%2.png").arg(QLatin1String(subTab.name), suffix));
+        xvfb.Shot(QStringLiteral("event-detection-%1").arg(QLatin1String(subTab.name)));
         // The player came along: its bar follows the sub-tab's detection of the camera.
         const QImage barNow = XvfbDisplay::Grab(xvfb.Display(), bar);
         QTRY_VERIFY_WITH_TIMEOUT(barNow != XvfbDisplay::Grab(xvfb.Display(), bar), 20000);
@@ -180,7 +178,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QVERIFY(XvfbDisplay::Click(at(kAppsSubTab)));
     QTRY_VERIFY_WITH_TIMEOUT(before != XvfbDisplay::Grab(xvfb.Display(), column), 10000);
     QVERIFY(playing.Still("the applications listed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-applications%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-applications"));
     // The line application's display-area window takes the player and loads its flags.
     QVERIFY(playing.After(click(kCrosslineRow), "Crossline selected"));
     QVERIFY(XvfbDisplay::Click(at(kEditLiveView)));
@@ -188,7 +186,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QTRY_VERIFY_WITH_TIMEOUT(
         RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kAreaWindowPlayer))) > 0.5, 20000);
     QVERIFY(bothPlaying.Still("the display-area window's flags", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-display-area%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-display-area"));
     // Closed unchanged, the player goes back to the tab.
     QVERIFY(bothPlaying.After(click(kDisplayAreaClose), "the display-area window closed"));
 
@@ -197,7 +195,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     const QRect under(at(kUnderEditor.topLeft()), kUnderEditor.size() * scale);
     const QImage motion = XvfbDisplay::Grab(xvfb.Display(), under);
     QVERIFY(playing.After(click(kEditArea), "the grid editor over the snapshot", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-grid-editor%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-grid-editor"));
     QVERIFY2(motion != XvfbDisplay::Grab(xvfb.Display(), under), run.Output().constData());
     QVERIFY(run.SimControl(QStringLiteral("camdetail/state"))["snapshots"]["host:5"].asInt() >= 1);
     // Unchanged, it closes at once.
@@ -213,7 +211,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     QTRY_VERIFY_WITH_TIMEOUT(called("camevent", "MDParamSave"), 10000);
     QVERIFY(playing.Still("the settings saved", ScreenWatch::kLoadSettleMs));
     QVERIFY(playing.After(click(kEditArea), "the rectangle window", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("event-detection-roi-window%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("event-detection-roi-window"));
     QTRY_VERIFY_WITH_TIMEOUT(called("camroi", "RoiListPoll"), 10000);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

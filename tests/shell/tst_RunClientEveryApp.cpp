@@ -151,7 +151,6 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -184,9 +183,7 @@ void TestRunClientEveryApp::everyAppOfTheMainMenu()
         screen.Still("the window filled", ScreenWatch::kLoadSettleMs, kFillTimeoutMs);
         QString slug = name.toLower();
         slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-        RunClientSession::Screenshot(
-            xvfb.Display(),
-            QStringLiteral("every-app-%1-%2%3.png").arg(number, 2, 10, QLatin1Char('0')).arg(slug, suffix));
+        xvfb.Shot(QStringLiteral("every-app-%1-%2").arg(number, 2, 10, QLatin1Char('0')).arg(slug));
         QVERIFY2(shown, qPrintable(QStringLiteral("%1: the window found at %2 shows %3 % on its background")
                                        .arg(name, RunClientSession::Place(window))
                                        .arg(content * 100, 0, 'f', 1)));
@@ -232,7 +229,6 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -241,10 +237,7 @@ void TestRunClientEveryApp::anAccountMadeInTheClientSeesItsNewCamera()
     auto press = [&](const QPoint &point) {
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
-    auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("account-%1%2.png").arg(QLatin1String(name), suffix));
-    };
+    auto shot = [&](const char *name) { xvfb.Shot(QStringLiteral("account-%1").arg(QLatin1String(name))); };
     const ScreenWatch screen = xvfb.Watch();
     QVERIFY(run.PassTutorial(screen));
 

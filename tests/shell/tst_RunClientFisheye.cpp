@@ -94,7 +94,7 @@ void TestRunClientFisheye::OpenApp(RunClientScreen &xvfb, const QPoint &origin, 
     QVERIFY(ScreenWatch::AwaitChangeAfter(
         xvfb.Display(), screen, [&] { return XvfbDisplay::Click(at(row)); },
         QStringLiteral("the camera selected and its applications"), ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), listShot);
+    xvfb.Shot(listShot);
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     auto slot = [&] {
         return XvfbDisplay::Grab(xvfb.Display(), QRect(at(kSecondTaskbarSlot.topLeft()), kSecondTaskbarSlot.size() * scale));
@@ -120,13 +120,12 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
-    OpenApp(xvfb, origin, scale, kThirdRow, kFisheyeIcon, QStringLiteral("fisheye-list%1.png").arg(suffix));
+    OpenApp(xvfb, origin, scale, kThirdRow, kFisheyeIcon, QStringLiteral("fisheye-list"));
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -138,7 +137,7 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kPreview))) > 0.4,
                              30000);
     QVERIFY(previewPlaying.Still("the fisheye window beside its preview", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("fisheye"));
     // "Quad View", the last type, chosen from the list by keys.
     const QImage region = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(previewPlaying.After([&] { return XvfbDisplay::Click(at(kTypeList)); }, "the type list"));
@@ -151,7 +150,7 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
             return XvfbDisplay::PressKey("Return");
         },
         "the quad view", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-quad%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("fisheye-quad"));
     const QImage quad = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(Changed(region, quad));
     // The round picture in its own window, with the sub-views' outline.
@@ -159,7 +158,7 @@ void TestRunClientFisheye::fisheyeWindowFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(
         RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), on(kOriginalView))) > 0.3, 30000);
     QVERIFY(bothPlaying.Still("the original view beside its picture", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("fisheye-original%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("fisheye-original"));
     QVERIFY(Changed(quad, XvfbDisplay::Grab(xvfb.Display(), screen)));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -171,13 +170,12 @@ void TestRunClientFisheye::analyticsWindowFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QPoint origin;
     OpenCameraList(xvfb, run, scale, origin);
     if (QTest::currentTestFailed())
         return;
-    OpenApp(xvfb, origin, scale, kFirstRow, kLobbyAnalyticsIcon, QStringLiteral("analytics-list%1.png").arg(suffix));
+    OpenApp(xvfb, origin, scale, kFirstRow, kLobbyAnalyticsIcon, QStringLiteral("analytics-list"));
     if (QTest::currentTestFailed())
         return;
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -186,7 +184,7 @@ void TestRunClientFisheye::analyticsWindowFromTheCameraList()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(XvfbDisplay::Grab(xvfb.Display(), video)) > 0.5, 30000);
     const ScreenWatch playing(xvfb.Display(), xvfb.Whole(), {video});
     QVERIFY(playing.Still("the analytics window beside its video", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("analytics%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("analytics"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

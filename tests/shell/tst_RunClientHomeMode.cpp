@@ -73,7 +73,6 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -87,11 +86,11 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     // The menu's Home Mode, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Home Mode")));
     QVERIFY(screen.Still("the overview filled", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-overview%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-overview"));
     const Json::Value host = run.SimControl(QStringLiteral("homemode"))["records"]["0"];
     QVERIFY(host["on"].isBool() && !host["on"].asBool());
     QVERIFY(screen.After(press(kSwitch), "the switch's question"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-question%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-question"));
     QVERIFY(screen.Still("the question drawn"));
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kQuestionYes)); }, "the question answered"));
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("homemode"))["records"]["0"]["on"].asBool(),
@@ -103,7 +102,7 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QTRY_VERIFY_WITH_TIMEOUT(
         run.SimControl(QStringLiteral("homemode"))["records"]["0"]["mode_schedule_on"].asBool(), kWindowTimeoutMs);
     QVERIFY(screen.Still("the saved schedule shown", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-schedule%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-schedule"));
     // The map: the service's address and key typed, then Show Map draws the marker (vivid red).
     QVERIFY(screen.After(press(kOverviewTab), "the overview again"));
     QVERIFY(screen.After(press(kMapService), "the Map Service window"));
@@ -116,7 +115,7 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) < 0.1);
     QVERIFY(RunClientSession::Press(at(kShowMap)));
     QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(marker), 150, 100) > 0.3; }, kWindowTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-map%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-map"));
     QVERIFY(RunClientSession::VividShare(grab(marker), 150, 100) > 0.3);
     // The profile: notification and action rules turned on and saved on General uncover their
     // tabs: the Notification tab shows the host's events, the Action Rule tab its rules, whose
@@ -130,9 +129,9 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
                              kWindowTimeoutMs);
     QVERIFY(screen.Still("the saved profile shown", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kNotifyTab), "the notification tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-notification%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-notification"));
     QVERIFY(screen.After(press(kActRuleTab), "the action rule tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-actrule%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-actrule"));
     auto appListed = [&] {
         const Json::Value state = run.SimControl(QStringLiteral("actionrule"));
         for (const Json::Value &call : state["calls"]) {
@@ -146,7 +145,7 @@ void TestRunClientHomeMode::homeModeFromTheMainMenu()
     QVERIFY(screen.After(press(kRuleLink), "the action-rule app", ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(appListed(), kWindowTimeoutMs);
     QVERIFY(screen.Still("the action-rule app filled", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-actrule-app%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("home-mode-actrule-app"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -67,7 +67,6 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -104,7 +103,7 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
                         ScreenWatch::kLoadSettleMs));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kFirstRow)); }, "Front Intercom selected",
                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("intercom-list"));
     const QImage found = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(list, found), run.Output().constData());
 
@@ -117,7 +116,7 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
     QVERIFY(XvfbDisplay::Click(at(kIntercomIcon)));
     QTRY_VERIFY_WITH_TIMEOUT(Changed(before, slot()), 30000);
     QVERIFY(watch.Still("the call log loaded", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-log%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("intercom-log"));
     const QImage log = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY2(Changed(found, log), run.Output().constData());
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIntercomClose)); }, "the intercom window closed",
@@ -129,7 +128,7 @@ void TestRunClientIntercom::intercomWindowsFromTheCameraList()
     const QImage editor = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kEditorIntercomTab)); },
                         "the editor's Intercom tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("intercom-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("intercom-settings"));
     QVERIFY2(Changed(editor, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

@@ -74,7 +74,6 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     qputenv("VANTORY_VIRTUAL_JOYSTICK", "axis,ch");
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -93,7 +92,7 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     // every 3 s after sign-in).
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grab()) > 0.08, kButtonTimeoutMs);
     QVERIFY(screen.Still("the joystick button drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-desktop%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("joystick-desktop"));
     // The plug notice goes before the menu opens beside it. It may have gone already on a busy
     // machine, so its place is awaited still for longer than the notice stays, not changed.
     const ScreenWatch notice(xvfb.Display(), QRect(at(kPlugNotice.topLeft()), kPlugNotice.size() * scale));
@@ -107,14 +106,14 @@ void TestRunClientJoystick::joystickButtonOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kJoystickButton)));
     QTRY_VERIFY_WITH_TIMEOUT(LightShare(grabTitle(), 200) > before + 0.5, kButtonTimeoutMs);
     QVERIFY(screen.Still("the joystick menu drawn"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-menu%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("joystick-menu"));
     QVERIFY(screen.After(press(kChEntry), "the joystick settings window", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("joystick-settings"));
     QVERIFY(screen.After(press(kConfigButton), "the Configuration menu"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-config%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("joystick-config"));
     // Import: the window lists the server's shared folders, "public" chosen and its files listed.
     QVERIFY(screen.After(press(kImportEntry), "the import window's files", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("joystick-import%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("joystick-import"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -131,7 +131,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
         run.OpenFromMainMenu(screen, QStringLiteral("Log"), QStringLiteral("log-menu%1.png").arg(suffix)),
         run.Output().right(6000).constData());
     QVERIFY(screen.Still("the system log's first page", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-list"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
 
@@ -140,7 +140,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(plain ? kRecordingsLinkPlain : kRecordingsLink)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeDetail, grab(kDetailMark)) > 0.1, kWindowTimeoutMs);
     QVERIFY(screen.Still("the detail window", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-detail%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-detail"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     if (plain) {
         return;
@@ -153,7 +153,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kRulesTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeRules, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the log types listed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-rules%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-rules"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 
     // "Edit Batch" opens the batch wizard over the log centre with the host's log types.
@@ -161,7 +161,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kEditBatch)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the batch wizard's log types", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-batch-settings"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     // "Service started" marked to be enabled; Next shows the servers; Cancel closes the wizard.
     QVERIFY(screen.After(press(kBatchApply), "the type's Apply box ticked"));
@@ -170,7 +170,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kBatchNext)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeServers, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the batch wizard's servers", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-batch-servers%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-batch-servers"));
     QVERIFY(RunClientSession::Press(at(kBatchCancel)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeBatch, grab(desktop)) < 0.02, kWindowTimeoutMs);
     QVERIFY2(run.IsRunning(), run.Output().constData());
@@ -180,23 +180,23 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kArchiveTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeArchive, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the archive settings", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-archive%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-archive"));
     const QImage beforeSending = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kSendingTab)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeSending, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the log sending setting", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-sending%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-sending"));
     const QImage beforeUpload = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kImportCertificate)));
     QTRY_VERIFY_WITH_TIMEOUT(ChangedShare(beforeUpload, grab(desktop)) > 0.02, kWindowTimeoutMs);
     QVERIFY(screen.Still("the upload window", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-upload%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-upload"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
     // Close leaves the upload window; the Event Log tab comes next.
     QVERIFY(screen.After(press(kUploadClose), "the upload window closed"));
 
     QVERIFY(screen.After(press(kEventLogTab), "the host's events listed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-events%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-events"));
     // The recording player opens over most of the desktop at the event's time.
     const QImage beforePlay = grab(desktop);
     QVERIFY(RunClientSession::Press(at(kCameraEventLink)));
@@ -206,7 +206,7 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
     QVERIFY(ScreenWatch(xvfb.Display(), xvfb.Whole(),
                         {QRect(at(kPlayerBody.topLeft()), kPlayerBody.size() * scale)})
                 .Still("the recording player around its cells", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("log-event-player%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("log-event-player"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

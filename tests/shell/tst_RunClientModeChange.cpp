@@ -228,7 +228,6 @@ void TestRunClientModeChange::roleChangeKeepsTheView()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     QTemporaryDir fixture;
     QVERIFY(fixture.isValid() && MakeFixture(fixture.path()));
     RunClientSession run;
@@ -244,7 +243,7 @@ void TestRunClientModeChange::roleChangeKeepsTheView()
     // The preview stands over the full-window Live View.
     QTRY_VERIFY_WITH_TIMEOUT(PreviewRedShare(run, xvfb.Display(), scale) > 0.3, kSignInTimeoutMs);
     // Live video never comes to rest: the pictures are taken as they are.
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-before%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("mode-change-before"));
 
     // The server becomes a recording server.
     Json::Value role;
@@ -264,13 +263,13 @@ void TestRunClientModeChange::roleChangeKeepsTheView()
     // The box that says so stands over the desktop until the operator takes note of it.
     QPoint ok;
     QTRY_VERIFY_WITH_TIMEOUT(!(ok = NoticeButton(run, xvfb.Display())).isNull(), kSignInTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-notice%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("mode-change-notice"));
     QVERIFY(XvfbDisplay::Click(ok));
     // The preview is back over Live View, where the operator sees it.
     QTRY_VERIFY2_WITH_TIMEOUT(PreviewRedShare(run, xvfb.Display(), scale) > 0.3,
                               qPrintable(QStringLiteral("red share %1").arg(PreviewRedShare(run, xvfb.Display(), scale))),
                               kSignInTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("mode-change-after%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("mode-change-after"));
 }
 
 QTEST_MAIN(TestRunClientModeChange)

@@ -79,7 +79,6 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);  // what the test sends reached
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -108,7 +107,7 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
 
     // The menu's Notification, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Notification"),
-                                 QStringLiteral("notification-menu%1.png").arg(suffix)));
+                                 xvfb.ShotName(QStringLiteral("notification-menu"))));
     QVERIFY(screen.Still("the e-mail tab's form", ScreenWatch::kLoadSettleMs));
     // The e-mail tab's form has no boxes where the Rules tab shows the simulator's ticked channels.
     QVERIFY(RunClientSession::VividShare(grab(kChannelCells)) < 0.001);
@@ -119,23 +118,23 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     }
     QVERIFY2(rules, run.Output().right(6000).constData());
     QVERIFY(screen.Still("the recording server's events", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-rules%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-rules"));
     const QImage vantory = grab(kChannelCells);
     QVERIFY(RunClientSession::Press(at(kCrvmEntry)));
     QVERIFY2(QTest::qWaitFor([&] { return grab(kChannelCells) != vantory && RunClientSession::VividShare(grab(kChannelCells)) > 0.002; },
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the storage server's events", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-crvm%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-crvm"));
 
     const QImage rulesForm = grab(kForm);
     QVERIFY2(showTab(kAdvancedTab, rulesForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the Advanced tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-advanced"));
     const QImage advancedForm = grab(kForm);
     QVERIFY2(showTab(kEmailTab, advancedForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the Email tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-email"));
     // Each channel tested as an administrator tests it: the test goes to the server and a box
     // says it went; its OK closes the box.
     auto sent = [&](const QPoint &button, const QPoint &ok, const std::function<int()> &count, const char *name) {
@@ -146,10 +145,10 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
         const bool went = QTest::qWaitFor([&] { return count() > before; }, kWindowTimeoutMs);
         if (!went || !screen.Still("the box that says the test went")) {
             qWarning("%s: the test %s", name, went ? "went, the screen is not still" : "did not reach the server");
-            RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-%1-refused%2.png").arg(QLatin1String(name), suffix));
+            xvfb.Shot(QStringLiteral("notification-%1-refused").arg(QLatin1String(name)));
             return false;
         }
-        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-%1-sent%2.png").arg(QLatin1String(name), suffix));
+        xvfb.Shot(QStringLiteral("notification-%1-sent").arg(QLatin1String(name)));
         return screen.After(press(ok), "the box closed");
     };
     auto notification = [&run](const char *member) {
@@ -163,14 +162,14 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     const QImage emailForm = grab(kForm);
     QVERIFY2(showTab(kSmsTab, emailForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the SMS tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-sms%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-sms"));
     // The tabs work on the server last chosen in the Rules tab's tree (the storage server).
     QVERIFY(sent(kTestSmsButton, kSentBoxOk,
                  [&run] { return run.SimControl(QStringLiteral("crvm_notification"))["sms_tests"].asInt(); }, "sms"));
     const QImage smsForm = grab(kForm);
     QVERIFY2(showTab(kPushTab, smsForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the Push Service tab"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-push"));
     QVERIFY(sent(kTestPushButton, kPushSentBoxOk,
                  [&run] { return int(run.SimControl(QStringLiteral("push"))["tests"].size()); }, "push"));
 
@@ -180,12 +179,12 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QVERIFY(screen.After(press(kCameraLostTitle), "Camera connection lost selected"));
     const QImage beforeEditor = grab(kEditorWeek);
     QVERIFY(screen.After(press(kScheduleMenuButton), "the Edit Schedule menu"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule-menu%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-schedule-menu"));
     QVERIFY(RunClientSession::Press(at(kScheduleEditEntry)));
     const bool editor = QTest::qWaitFor(
         [&] { return RunClientSession::VividShare(grab(kEditorWeek)) > 0.3 && grab(kEditorWeek) != beforeEditor; },
         kWindowTimeoutMs) && screen.Still("the schedule editor", ScreenWatch::kLoadSettleMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-schedule%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-schedule"));
     QVERIFY2(editor, run.Output().right(6000).constData());
     // Closed without edits (no question), then Edit Batch: the wizard's event page, whose table
     // has no blue week where the editor had one.
@@ -196,7 +195,7 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QVERIFY(RunClientSession::Press(at(kScheduleBatchEntry)));
     const bool wizard = QTest::qWaitFor([&] { return grab(kEditorWeek) != beforeWizard; }, kWindowTimeoutMs) &&
                         screen.Still("the batch wizard's event page", ScreenWatch::kLoadSettleMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-batch%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("notification-batch"));
     QVERIFY2(wizard, run.Output().right(6000).constData());
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }

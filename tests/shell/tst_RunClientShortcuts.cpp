@@ -58,7 +58,6 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QRect desktop = run.Desktop();
@@ -100,7 +99,7 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     // Waited for, not timed: on a busy machine the strip's opening takes longer than a second.
     QTRY_VERIFY_WITH_TIMEOUT(stripShown(), 10000);
     QVERIFY(screen.Still("the strip's opening"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-group-strip%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("desktop-group-strip"));
     QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Escape"); }, "the strip closed"));
 
     // The search panel under its taskbar button: a word, its results after the pause.
@@ -111,12 +110,12 @@ void TestRunClientShortcuts::groupStripAndSearchOnTheSignedInDesktop()
     }
     // The typing pause (half a second) ends in the search and its results.
     QVERIFY(screen.Still("the search's results", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("desktop-search"));
     const QRect panel(at(kExportRow - QPoint(200, 120)), QSize(360, 240) * scale);
     QVERIFY(!XvfbDisplay::Grab(xvfb.Display(), panel).isNull());
     QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kExportRow)); }, "the Export page",
                          ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("desktop-search-opened%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("desktop-search-opened"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -60,7 +60,6 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -71,13 +70,12 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     QVERIFY(run.PassTutorial(screen));
     auto grab = [&run](const QRect &rect) { return run.GrabDialog(rect); };
     auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("smartsearch-%1%2.png").arg(QLatin1String(name), suffix));
+        xvfb.Shot(QStringLiteral("smartsearch-%1").arg(QLatin1String(name)));
     };
 
     // The main menu's Smart Search, found by its search box: the window paused on today's first recording.
     QVERIFY2(run.OpenFromMainMenu(screen, QStringLiteral("Smart Search"),
-                                  QStringLiteral("smartsearch-menu%1.png").arg(suffix)),
+                                  xvfb.ShotName(QStringLiteral("smartsearch-menu"))),
              run.Output().constData());
     // The camera, month and day are read and the first picture shown.
     QVERIFY(screen.Still("the window's first picture", ScreenWatch::kLoadSettleMs));

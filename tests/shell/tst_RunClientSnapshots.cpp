@@ -63,7 +63,6 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -78,13 +77,13 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Snapshot")));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstThumbnail), 150, 100) > 0.3, kListTimeoutMs);
     QVERIFY(screen.Still("the thumbnails", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("snapshot-list"));
 
     // The Advanced tab: the settings with the storage folder's path written out.
     QVERIFY(screen.After(press(kAdvancedTab), "the Advanced tab"));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(kFolderPathLine)) > 0.05, kListTimeoutMs);
     QVERIFY(screen.Still("the Advanced tab's settings", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-advanced%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("snapshot-advanced"));
 
     // The window opens as tall as the desktop allows, over the Live View shortcut: it is closed.
     QVERIFY(screen.After(press(kSnapshotClose), "the snapshots window closed", ScreenWatch::kLoadSettleMs));
@@ -104,7 +103,7 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
                                  grab(kPreviewButtons) != beforePreview &&
                                  RunClientSession::DarkShare(grab(kPreviewButtons)) > 0.3,
                              kLiveVideoTimeoutMs);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-preview%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("snapshot-preview"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

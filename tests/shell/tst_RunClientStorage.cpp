@@ -123,7 +123,6 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     run.SetSimTestMode(true);  // the control that disconnects a remote folder
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
@@ -131,10 +130,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     const QRect windows(at(kWindowArea.topLeft()), kWindowArea.size() * scale);
     const QRect screen = xvfb.Whole();
     const ScreenWatch watch = xvfb.Watch();
-    auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(xvfb.Display(),
-                                     QStringLiteral("storage-%1%2.png").arg(QLatin1String(name), suffix));
-    };
+    auto shot = [&](const char *name) { xvfb.Shot(QStringLiteral("storage-%1").arg(QLatin1String(name))); };
     // Clicks and waits for the screen to change (a window opened, moved on or closed) and then
     // rest for settleMs.
     auto click = [&](const QPoint &point, int settleMs) {

@@ -66,7 +66,6 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     RunClientSession run;
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     auto at = [&run](const QPoint &point) { return run.At(point); };
@@ -84,7 +83,7 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
 
     // The menu's Smart Time Lapse, found by its search box.
     QVERIFY(run.OpenFromMainMenu(screen, QStringLiteral("Lapse"),
-                                 QStringLiteral("timelapse-menu%1.png").arg(suffix)));
+                                 xvfb.ShotName(QStringLiteral("timelapse-menu"))));
     // The window is what changed below the taskbar since the desktop stood empty; it lists the
     // host's tasks as the cache loaded them at sign-in.
     QVERIFY2(QTest::qWaitFor(
@@ -97,38 +96,32 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
                  kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the tasks listed", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-list%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-list"));
     // The wizard's three steps: a name lets the first one pass.
     QVERIFY(screen.After(press(kAddButton), "the wizard's general step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-wizard-general%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-wizard-general"));
     QVERIFY(RunClientSession::Press(at(corner + kWizardName)));
     for (const char *key : {"r", "o", "o", "f"}) {
         QVERIFY(XvfbDisplay::PressKey(key));
         QTest::qWait(60);
     }
     QVERIFY(screen.After(press(kWizardNext), "the wizard's settings step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-wizard-settings"));
     QVERIFY(screen.After(press(kWizardNext), "the wizard's storage step", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-wizard-storage"));
     // The name typed on the first step is a change: Cancel asks before it is thrown away, and
     // Yes closes the wizard.
     QVERIFY(screen.After(press(kWizardCancel), "the leave question", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-leave%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-wizard-leave"));
     QVERIFY(screen.After(press(kLeaveYes), "the wizard closed", ScreenWatch::kLoadSettleMs));
     // The first row's editor.
     QVERIFY(screen.After(press(kFirstRow), "the first task selected"));
     QVERIFY(screen.After(press(kEditButton), "the task's editor", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-editor-general%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-editor-general"));
     QVERIFY(screen.After(press(kEditorSettingsTab), "the editor's settings tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-editor-settings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-editor-settings"));
     QVERIFY(screen.After(press(kEditorStorageTab), "the editor's storage tab", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(),
-                                 QStringLiteral("timelapse-editor-storage%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-editor-storage"));
     QVERIFY(screen.After(press(kEditorClose), "the editor closed", ScreenWatch::kLoadSettleMs));
     // The recordings of the tasks, each row with its thumbnail; Play opens the first one.
     QVERIFY(RunClientSession::Press(at(corner + kRecordingTab)));
@@ -136,12 +129,12 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
                              kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the recordings' thumbnails", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-recordings%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-recordings"));
     QVERIFY(RunClientSession::Press(at(corner + kPlayButton)));
     // Kept: the player shows the recording playing, so the screen does not come to rest; the
     // pause is for its first seconds of pictures.
     QTest::qWait(6000);
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-player%1.png").arg(suffix));
+    xvfb.Shot(QStringLiteral("timelapse-player"));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -274,7 +274,6 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
     if (!xvfb.Start()) {
         QSKIP("Xvfb cannot run here");
     }
-    const QString suffix = xvfb.Suffix();
     QTemporaryDir data;
     QVERIFY(data.isValid());
     QVERIFY(TransactionsFixture(data.path()));
@@ -289,8 +288,7 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         return [&at, point] { return RunClientSession::Press(at(point)); };
     };
     auto shot = [&](const char *name) {
-        RunClientSession::Screenshot(
-            xvfb.Display(), QStringLiteral("transactions-%1%2.png").arg(QLatin1String(name), suffix));
+        xvfb.Shot(QStringLiteral("transactions-%1").arg(QLatin1String(name)));
     };
     QVERIFY(run.PassTutorial(screen));
     const QRect below = run.BelowTaskbar();

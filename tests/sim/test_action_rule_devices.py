@@ -51,22 +51,22 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
     async def test_off_by_default(self):
         # The same modules, as the source store records them (without the rule editor's counts).
         modules = await self.modules()
-        self.assertEqual(sorted(modules), ["Dock IO", "Gate I/O", "Lobby IO", "Spare I/O"])
-        self.assertNotIn("DONum", modules["Gate I/O"])
+        self.assertEqual(sorted(modules), ["Barrier IO", "Dock IO", "Lobby IO", "Spare IO"])
+        self.assertNotIn("DONum", modules["Barrier IO"])
         self.assertNotIn("Gate and doors", await self.rule_names())
 
     async def test_switched_on(self):
         await self.switch(True)
         modules = await self.modules()
-        self.assertEqual(sorted(modules), ["Dock IO", "Gate I/O", "Lobby IO", "Spare I/O"])
-        gate = modules["Gate I/O"]
+        self.assertEqual(sorted(modules), ["Barrier IO", "Dock IO", "Lobby IO", "Spare IO"])
+        gate = modules["Barrier IO"]
         self.assertEqual(gate["DONum"], 2)
         self.assertEqual([p["name"] for p in gate["io_list"] if p["io_type"] == 1], ["Barrier", "Warning light"])
         self.assertNotIn("DONum", modules["Lobby IO"])
-        self.assertEqual(modules["Spare I/O"]["DONum"], 0)
+        self.assertEqual(modules["Spare IO"]["DONum"], 0)
         self.assertEqual((modules["Dock IO"]["owner_crv_id"], modules["Dock IO"]["id_on_rec_server"]), (3, 7))
         # The source store's call (with its list parameters) gets the same modules.
-        self.assertIn("Gate I/O", await self.modules(start=0, blFromList=True))
+        self.assertIn("Barrier IO", await self.modules(start=0, blFromList=True))
         names = await self.rule_names()
         self.assertEqual(names[0], "Gate and doors")
         self.assertEqual(names.count("Gate and doors"), 1)
@@ -76,13 +76,13 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
         self.assertGreaterEqual((await resp.json())["data"]["ioModuleCalls"], 2)
         # Switched off again: the source store's records; switched on twice: one rule.
         await self.switch(False)
-        self.assertNotIn("DONum", (await self.modules())["Gate I/O"])
+        self.assertNotIn("DONum", (await self.modules())["Barrier IO"])
         await self.switch(True)
         self.assertEqual((await self.rule_names()).count("Gate and doors"), 1)
 
     async def test_schedule_editor_calls_by_owner_untouched(self):
         await self.switch(True)
-        self.assertNotIn("DONum", (await self.modules(ownerCrvId=0))["Gate I/O"])
+        self.assertNotIn("DONum", (await self.modules(ownerCrvId=0))["Barrier IO"])
 
 
 if __name__ == "__main__":

@@ -162,6 +162,34 @@ class CameraWizardTest(AioHTTPTestCase):
         data = (await self.call("BORV.Vantory.Camera", "List", version=8, blFromCamList=True))["data"]
         self.assertGreater(len(data["cameras"]), 2)
 
+    async def test_synthetic_list_pages_as_the_fixture_list(self):
+        """The generated list answers the page "start" and "limit" ask for (limit 0: the rest)
+        with the whole list's "total", as the fixture's list does; a negative one is refused."""
+        async def page(start, limit):
+            params = {k: v for k, v in (("start", start), ("limit", limit)) if v is not None}
+            return await self.call("BORV.Vantory.Camera", "List", version=8, blFromCamList=True, **params)
+
+        fixture = (await page(None, None))["data"]
+        fixture_ids = [c["id"] for c in fixture["cameras"]]
+        for empty in (False, True):
+            resp = await self.client.post("/__sim/camlist/synthetic", data=json.dumps({"count": 5, "empty": empty}))
+            self.assertTrue((await resp.json())["success"])
+            for start, limit, ids in ((None, None, [1, 2, 3, 4, 5]), (0, 0, [1, 2, 3, 4, 5]), (0, 2, [1, 2]),
+                                      (2, 2, [3, 4]), (3, 0, [4, 5]), (4, 10, [5]), (5, 3, []), (7, 0, [])):
+                with self.subTest(empty=empty, start=start, limit=limit):
+                    data = (await page(start, limit))["data"]
+                    self.assertEqual(data["cameras"], [{} if empty else {"id": i, "name": f"C{i}"} for i in ids])
+                    self.assertEqual(data["total"], 5)
+            for start, limit in ((-1, 0), (0, -1)):
+                with self.subTest(empty=empty, start=start, limit=limit):
+                    self.assertEqual((await page(start, limit))["error"]["code"], 101)
+        await self.client.post("/__sim/camlist/synthetic", data=json.dumps({"count": 0}))
+        # The fixture's list the same way: the page of the sorted list, the whole list's total.
+        data = (await page(2, 3))["data"]
+        self.assertEqual([c["id"] for c in data["cameras"]], fixture_ids[2:5])
+        self.assertEqual(data["total"], fixture["total"])
+        self.assertEqual((await page(-1, 0))["error"]["code"], 101)
+
     async def test_verify_sealed_list(self):
         cameras = [{"ip": "192.168.1.10", "port": 80, "tmpId": "a", "name": "A", "username": "admin",
                     "password": "kx900-pass"},

@@ -205,6 +205,19 @@ class ModelTest(AioHTTPTestCase):
             with self.subTest(module=module_id):
                 self.assertIn("password", app[module_id])
 
+    async def test_the_schedule_editors_io_modules_count_their_own_ports(self):
+        """The notification schedule's module list ("Enum" with "ownerCrvId") gives every module
+        of the source store the ports the seed writes and as many inputs as those ports hold."""
+        seed = {m["id"]: m for m in State(DATA_DIR)["seed_iomodules"]["iomodules"]}
+        modules = (await self.ok("BORV.Vantory.IOModule", "Enum", ownerCrvId=0))["modules"]
+        self.assertEqual(sorted(m["id"] for m in modules), [8, 9, 21, 22])
+        for module in modules:
+            with self.subTest(module=module["name"]):
+                ports = seed[module["id"]]["io_list"]
+                self.assertEqual(module["io_list"], ports)
+                self.assertEqual(module["DINum"], sum(1 for p in ports if p["io_type"] == 3))
+                self.assertEqual(module["multiDI"], module["DINum"] > 1)
+
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2,
@@ -370,6 +383,39 @@ class FixtureTest(AioHTTPTestCase):
         self.assertTrue(any("987655" in p and "77" in p for p in found), found)
         self.assertIn('host cameras 1, 987656 are all called "Lobby"', found)
 
+    async def test_an_io_module_name_its_editor_refuses_is_named(self):
+        """A server holds only the I/O module names the module editor saves: a character no name
+        holds, a blank at either end or a name over 32 characters is named; the others are not."""
+        for name, named in (("Gate I/O", True), ("Gate IO.", True), (" Gate IO", True), ("Gate IO ", True),
+                            ("G" * 33, True), ("G" * 32, False), ("Gate - IO_2", False)):
+            with self.subTest(name=name):
+                state = State(DATA_DIR)
+                next(m for m in state["seed_iomodules"]["iomodules"] if m["id"] == 8)["name"] = name
+                found = [p for p in check.problems(state) if "I/O module 8 " in p]
+                self.assertEqual(found, [f'seed_iomodules: I/O module 8 is called "{name}", which the module editor '
+                                         'refuses'] if named else [])
+
+    async def test_a_count_of_inputs_or_outputs_its_ports_do_not_hold_is_named(self):
+        """The rule editor's and the schedule editor's records count a module's inputs and outputs
+        ("DINum", "DONum"): a count that is not that of its ports is named."""
+        def rule(state, module):
+            return next(m for m in state["action_rule"]["devices"]["io_modules"]["modules"] if m["id"] == module)
+
+        def schedule(state, module):
+            return state["notification_schedule"]["iomodules"][str(module)]
+
+        prefix = {rule: "action_rule: the rule editor's", schedule: "notification_schedule: the schedule editor's"}
+        for place, module, member, value, named in (
+                (schedule, 21, "DINum", 4, "1 inputs"), (schedule, 22, "DINum", 4, "1 inputs"),
+                (schedule, 9, "DINum", 2, None), (rule, 22, "DONum", 2, "1 outputs"),
+                (rule, 8, "DINum", 0, "1 inputs"), (rule, 8, "DONum", 2, None)):
+            with self.subTest(place=place.__name__, module=module, member=member):
+                state = State(DATA_DIR)
+                place(state, module)[member] = value
+                found = [p for p in check.problems(state) if f"I/O module {module} " in p]
+                self.assertEqual(found, [f'{prefix[place]} I/O module {module} gives "{member}" {value}, its ports '
+                                         f'{named}'] if named else [])
+
     async def test_a_rule_or_result_of_a_missing_camera_is_named(self):
         state = State(DATA_DIR)
         state["action_rule"]["rules"][0]["events"].append(
@@ -511,8 +557,8 @@ class FixtureTest(AioHTTPTestCase):
 
     async def test_a_modules_ports_are_written_once_and_every_list_reads_them(self):
         """Dock IO of recording server 3 (7 there) names the same ports in the host's source store,
-        in the rule editor's devices, in its server's own list and in the port-event history; a
-        port renamed in the seed is renamed in all of them."""
+        in the rule editor's devices, in the schedule editor's, in its server's own list and in the
+        port-event history; a port renamed in the seed is renamed in all of them."""
         def port_places(state):
             server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
             history = {(r["port_idx"], r["port_name"], r["port_type"]) for r in iomodule_log._generate(state)
@@ -521,6 +567,7 @@ class FixtureTest(AioHTTPTestCase):
                 "source store": [m["io_list"] for m in state["sources"]["iomodules"]["modules"] if m["id"] == 22],
                 "rule editor": [m["io_list"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
                                 if m["id"] == 22],
+                "schedule editor": [state["notification_schedule"]["iomodules"]["22"]["io_list"]],
                 "its server": [m["io_list"] for m in server if m["id"] == 7 and m["owner_crv_id"] == 0],
                 "history": [[{"idx": idx, "name": name, "io_type": kind} for idx, name, kind in sorted(history)]],
             }
@@ -535,6 +582,28 @@ class FixtureTest(AioHTTPTestCase):
                     # The history holds events of the input only.
                     self.assertEqual(lists, [ports[:1]] if where == "history" else [ports])
             self.assertEqual(check.problems(state), [])
+
+    async def test_a_modules_status_is_written_once_and_every_record_reads_it(self):
+        """Dock IO of recording server 3 is disconnected (3) in the I/O module app's record of it
+        (its status and the status its server reports), in the rule editor's devices and in its
+        server's own list; a status changed in the seed changes in all of them."""
+        def status_places(state):
+            complete = state["iomodule"]["complete"]["22"]
+            server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
+            return {
+                "app": [complete["status"]],
+                "app, its server's": [complete["status_on_rec_server"]],
+                "rule editor": [m["status"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
+                                if m["id"] == 22],
+                "its server": [m["status"] for m in server if m["id"] == 7],
+            }
+
+        for label, state, status in (("default", State(DATA_DIR), 3),
+                                     ("changed", self.seeded_state("seed_iomodules.json", "iomodules", 22, status=1),
+                                      1)):
+            for where, found in status_places(state).items():
+                with self.subTest(label=label, where=where):
+                    self.assertEqual(found, [status])
 
     def seeded_state(self, file, member, thing_id, **changes):
         """The state of a copy of the default folder whose seed file gives the thing thing_id the

@@ -40,8 +40,8 @@ Test control (test mode only):
          answers the message
     GET  /__sim/camlist/state                    the cameras as served
     POST /__sim/camlist/synthetic {"count": n}   from then on "List" answers n generated small
-         records {"id": 1.., "name": "C<id>"} (about 30 bytes each; "total" n, "sortInfo"
-         "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
+         records {"id": 1.., "name": "C<id>"} (about 30 bytes each; paged by "start" and
+         "limit" as the fixture's list is; "total" n, "sortInfo" "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
          cameras than any real one would; {"count": 0} switches it off (so does a reset);
          with "empty": true the n records are empty objects "{}" (3 bytes each), the shape of a
          server that floods the list with values (the records of a hostile server: for a
@@ -305,23 +305,29 @@ def _sort(records: list, sort_info: str) -> str:
 SYNTHETIC_KEY = KEY + "_synthetic"
 
 
-def _synthetic_reply(count: int, empty: bool = False) -> bytes:
+def _synthetic_reply(count: int, empty: bool = False, start: int = 0, limit: int = 0) -> bytes:
+    """The page of the n generated records from start (limit of them, 0: all), "total" n."""
+    last = min(count, start + limit) if limit else count
+    ids = range(start + 1, last + 1)
     if empty:
-        records = ",".join(["{}"] * count)
+        records = ",".join(["{}"] * len(ids))
     else:
-        records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in range(1, count + 1))
+        records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in ids)
     return ('{"success":true,"data":{"cameras":[%s],"total":%d,"sortInfo":"id,asc"}}'
             % (records, count)).encode()
 
 
 def camera_list(ctx):
     """Called by camera.py for "List" with "blFromCamList"."""
-    synthetic = ctx.state.get(SYNTHETIC_KEY)
-    if synthetic:
-        return web.Response(body=synthetic["body"], content_type="application/json")
     start, limit = _int(ctx, "start"), _int(ctx, "limit")
     if start < 0 or limit < 0:
         return ctx.fail(101)
+    synthetic = ctx.state.get(SYNTHETIC_KEY)
+    if synthetic:
+        # The whole list is written once; another page when it is asked for.
+        body = synthetic["body"] if not start and not limit else \
+            _synthetic_reply(synthetic["count"], synthetic["empty"], start, limit)
+        return web.Response(body=body, content_type="application/json")
     # The camera app lists the host's cameras that the account's profile grants.
     found = _found(ctx)
     if not _flag(ctx, "blIncludeDeletedCam"):
@@ -421,7 +427,7 @@ async def _ctl_synthetic(request):
     if not isinstance(count, int) or isinstance(count, bool) or count < 0 or not isinstance(empty, bool):
         return web.json_response({"success": False, "error": "{\"count\": n, \"empty\": bool}"}, status=400)
     state = request.app["vsim"].state
-    state[SYNTHETIC_KEY] = {"count": count, "body": _synthetic_reply(count, empty)} if count else None
+    state[SYNTHETIC_KEY] = {"count": count, "empty": empty, "body": _synthetic_reply(count, empty)} if count else None
     return web.json_response({"success": True, "data": {"bytes": len(state[SYNTHETIC_KEY]["body"]) if count else 0}})
 
 

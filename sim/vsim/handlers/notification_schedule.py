@@ -24,7 +24,8 @@ Camera "List" v7 answers the source list's cameras (sources.py, not deleted) and
 "application" true with an "AppList" of a camera-side motion detection ("AXIS" idx 4) and, when
 id % 12 == 0 too, a line-crossing application (idx 2). The owner is "ownerCrvId"; the server
 answers every camera and the client keeps the chosen server's. "IOModule" "Enum" with "ownerCrvId"
-answers the source list's modules with "iomodule_inputs" merged. "Transactions.Device" "Enum"
+answers the source list's modules, each with its record of "iomodules" (its ports and inputs,
+"DINum" and "multiDI", made from data/seed_iomodules.json) merged. "Transactions.Device" "Enum"
 with "filterCrvIds" (an array of server ids, or its JSON text) answers the devices of those servers (0: all),
 with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
 
@@ -281,9 +282,9 @@ def _iomodule_enum(ctx):
     if _int(ctx.param("ownerCrvId")) is None:
         return ctx.fail(INVALID)
     modules = copy.deepcopy(sources._data(ctx.state)["iomodules"]["modules"])
-    extra = _data(ctx.state)["iomodule_inputs"]
+    inputs = _data(ctx.state).get("iomodules") or {}
     for module in modules:
-        module.update(copy.deepcopy(extra.get(str(module["id"]), {})))
+        module.update(copy.deepcopy(inputs.get(str(module["id"]), {})))
     return ctx.ok({"modules": modules, "total": len(modules)})
 
 

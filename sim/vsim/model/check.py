@@ -16,7 +16,13 @@ problems(state) names, one line each, what the fixture files say that the server
   editor's devices, a rule's event or action, a grant, an e-map item, a live-view layout channel
   or the intercom push names it: those take the seed's name unless a file writes one of its own
   (model/views.py), so such a name is a file that says otherwise;
-- two host cameras of one name (in any of those lists), which no list of the host tells apart.
+- two host cameras of one name (in any of those lists), which no list of the host tells apart;
+- an I/O module whose name the module editor refuses (a character no name holds, a blank at
+  either end, more than 32 characters), since a server holds only names its editor saves; the
+  records of an empty name or one of another type the app's tests read are left to them;
+- an I/O module whose count of inputs or outputs ("DINum", "DONum") in the rule editor's or the
+  notification schedule's record is not that of its ports ("io_list": type 3 an input, 1 an
+  output).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -25,10 +31,17 @@ The simulator checks its data folder at start-up (vantory_sim.py prints what the
 standard error); the unit tests keep the default folder free of problems.
 """
 
+import re
 from typing import Dict, List, Set
 
 from vsim import model as server_model
 from vsim.model import seed
+
+
+# The name rule of the client's editors: none of these characters, no blank at either end.
+_NAME_EXCLUDED = r"""\\{}|^\[\]?=:+/*()$!.#%&',;<>@~"`"""
+_NAME = re.compile("[^" + _NAME_EXCLUDED + " ](?:[^" + _NAME_EXCLUDED + "]*[^" + _NAME_EXCLUDED + " ])?")
+_NAME_LENGTH = 32
 
 
 def _int(value):
@@ -175,6 +188,18 @@ def _layout_cameras(state, files=("sources", "liveview_layouts")):
                     yield f"{name}: layout {layout.get('id')}'s", channel
 
 
+def _module_counts(state):
+    """(where, record) of every I/O module record of a list that counts the module's ports."""
+    rules = (((state.get("action_rule") or {}).get("devices") or {}).get("io_modules") or {}).get("modules")
+    for record in rules if isinstance(rules, list) else []:
+        if isinstance(record, dict):
+            yield f"action_rule: the rule editor's I/O module {record.get('id')}", record
+    schedule = (state.get("notification_schedule") or {}).get("iomodules")
+    for key, record in schedule.items() if isinstance(schedule, dict) else []:
+        if isinstance(record, dict):
+            yield f"notification_schedule: the schedule editor's I/O module {key}", record
+
+
 def problems(state) -> List[str]:
     out = []
     servers = _servers(state)
@@ -236,6 +261,20 @@ def problems(state) -> List[str]:
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
+    for module in (state.get("seed_iomodules") or {}).get("iomodules", []):
+        name = module.get("name") if isinstance(module, dict) else None
+        if isinstance(name, str) and name and not (len(name) <= _NAME_LENGTH and _NAME.fullmatch(name)):
+            out.append(f"seed_iomodules: I/O module {module.get('id')} is called \"{name}\", "
+                       "which the module editor refuses")
+    for where, record in _module_counts(state):
+        ports = record.get("io_list")
+        if not isinstance(ports, list):
+            continue
+        for member, kind, what in (("DINum", 3, "inputs"), ("DONum", 1, "outputs")):
+            held = sum(1 for port in ports if isinstance(port, dict) and port.get("io_type") == kind)
+            if member in record and record[member] != held:
+                out.append(f"{where} gives \"{member}\" {record[member]}, "
+                           f"its ports {held} {what}")
     modules = _listed(state, "iomodule")
     speakers = _listed(state, "speaker")
     for profile in (state.get("user_privilege") or {}).get("profiles", []):

@@ -64,6 +64,9 @@ class Seed(NamedTuple):
 CAMERA_IDENTITY = ("name", "ownerCrvId", "host", "port", "vendor", "model")
 SERVER_IDENTITY = ("name", "ip", "port", "crv_model", "status", "enable")
 IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "port", "id_on_rec_server", "io_list")
+# A module's one status (1 connected, 3 disconnected, ...): the host's record of it and, for a
+# module of a recording server, what that server reports.
+IOMODULE_STATUS = ("status", ("status", "status_on_rec_server"))
 SPEAKER_IDENTITY = ("name", "ownerCrvId", "vendor", "model", "hostname", "port")
 ANALYTICS_IDENTITY = ("name", "owner_crv_id", "camera_id")
 SEEDS = (
@@ -75,11 +78,12 @@ SEEDS = (
     )),
     Seed("seed_iomodules", "iomodules", "I/O module", "owner_crv_id", (
         View("sources", ("iomodules", "modules"), "source", IOMODULE_IDENTITY),
-        View("iomodule", ("complete",), "complete", keyed=True, with_id=False),
+        View("iomodule", ("complete",), "complete", IOMODULE_STATUS, keyed=True, with_id=False),
         View("iomodule", ("modules",), "app", IOMODULE_IDENTITY),
-        View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY),
-        View("source_tree", ("rec_lists", "3", "iomodules", "modules"), "server", ("name", "io_list"), server=3,
-             on_server=True),
+        View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY + ("status",)),
+        View("notification_schedule", ("iomodules",), "schedule", ("io_list",), keyed=True, with_id=False),
+        View("source_tree", ("rec_lists", "3", "iomodules", "modules"), "server", ("name", "io_list", "status"),
+             server=3, on_server=True),
     )),
     Seed("seed_speakers", "speakers", "speaker", "ownerCrvId", (
         View("sources", ("speakers", "ipSpeakers"), "source", ("name", "ownerCrvId")),
