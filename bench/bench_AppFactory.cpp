@@ -27,6 +27,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
+#include "platform/WebEngineSandbox.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
@@ -191,6 +192,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The help window's web engine starts as the client's does (without its sandbox as root).
+    WebEngineSandbox::DecideForProcess();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int grabAt = args.indexOf(QStringLiteral("--grab"));

@@ -1,7 +1,5 @@
 #include "apps/archiving/ArchivingEditor.h"
 
-#include <QTimer>
-
 #include "apps/archiving/ArchivingAdvPage.h"
 #include "apps/archiving/ArchivingCamerasPage.h"
 #include "apps/archiving/ArchivingGeneralPage.h"
@@ -46,15 +44,17 @@ ArchivingEditor::ArchivingEditor(int taskId) : m_taskId(taskId)
     Init();
     InitSignal();
     m_mgr->ImportAllPage(taskId);
-    // The skin's least size gives way to what a page needs (the schedule grid).
-    KeepContentWhole();
     CheckSerialChange();
+    // The task's cameras are asked for as soon as the source page holds the task: the server
+    // answers while the window is laid out, polished and painted, not after.
     if (ArchivingEditorFile::StoredStatus(taskId) == ArchivingEditorFile::kStatusUnauthorized) {
         m_mgr->Mask();
         m_mgr->TestConnection(TEST_CONN_SHOW_EDITOR);
     } else {
-        QTimer::singleShot(0, this, &ArchivingEditor::LoadCamList);
+        LoadCamList();
     }
+    // The skin's least size gives way to what a page needs (the schedule grid).
+    KeepContentWhole();
 }
 
 void ArchivingEditor::Init()

@@ -1,9 +1,10 @@
 #pragma once
 // "Edit Archiving Task": the six pages of one stored task in tabs over one page manager. Opening
-// lists the source's cameras through a sign-in (status 5 at once, other tasks on the next turn
-// of the event loop) or, for a one-time or abnormal task, shows the stored cameras. A task whose
-// source server was replaced (status 7) opens on the Source tab and asks, once the host has
-// checked the source's recordings, whether the new server takes over (SerialChangedConfirmWin).
+// lists the source's cameras through a sign-in sent from the constructor, so that the source
+// answers while the window is laid out and painted, or, for a one-time or abnormal task, shows
+// the stored cameras. A task whose source server was replaced (status 7) opens on the Source
+// tab and asks, once the host has checked the source's recordings, whether the new server takes
+// over (SerialChangedConfirmWin).
 //
 // Contract:
 // - Save refuses with no camera ticked, an illegal page (or opens the replacement question when

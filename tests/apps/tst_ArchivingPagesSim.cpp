@@ -1654,32 +1654,31 @@ void tst_ArchivingPagesSim::wizardCodeCamerasAndFinish()
 void tst_ArchivingPagesSim::editorOpening_data()
 {
     QTest::addColumn<int>("taskId");
-    QTest::addColumn<bool>("signInAtOnce");
-    QTest::addColumn<bool>("signInLater");
+    QTest::addColumn<bool>("signIn");
     QTest::addColumn<int>("rows");
     // Rows: "All Cameras" and the listed or stored cameras.
-    QTest::newRow("unauthorized lists at once") << 88 << true << false << 5;
-    QTest::newRow("one-time: stored cameras") << 86 << false << false << 2;
-    QTest::newRow("abnormal status: stored cameras") << 89 << false << false << 2;
-    QTest::newRow("storage unavailable: stored cameras") << 94 << false << false << 2;
-    QTest::newRow("disabled: lists on the next turn") << 91 << false << true << 5;
-    QTest::newRow("running: lists on the next turn") << 84 << false << true << 5;
+    QTest::newRow("unauthorized lists") << 88 << true << 5;
+    QTest::newRow("one-time: stored cameras") << 86 << false << 2;
+    QTest::newRow("abnormal status: stored cameras") << 89 << false << 2;
+    QTest::newRow("storage unavailable: stored cameras") << 94 << false << 2;
+    QTest::newRow("disabled lists") << 91 << true << 5;
+    QTest::newRow("running lists") << 84 << true << 5;
 }
 
 void tst_ArchivingPagesSim::editorOpening()
 {
     QFETCH(int, taskId);
-    QFETCH(bool, signInAtOnce);
-    QFETCH(bool, signInLater);
+    QFETCH(bool, signIn);
     QFETCH(int, rows);
     const int before = CountOf(Calls());
     QPointer<ArchivingEditor> editor = new ArchivingEditor(taskId);
-    // Only the unauthorized task masks for its sign-in before the event loop turns.
-    QCOMPARE(editor->IsMasking(), signInAtOnce);
+    // A task whose cameras are listed by its source signs in from the editor's construction,
+    // masked, before the event loop turns and the window is laid out and painted.
+    QCOMPARE(editor->IsMasking(), signIn);
     editor->show();
     ArchivingCamerasPage *cameras = editor->GetPageMgr()->GetCamerasPage(nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(cameras->IsListLoaded(), kWaitMs);
-    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), signInAtOnce || signInLater ? 1 : 0);
+    QCOMPARE(CountOf(CallsOf("LoginSourceCRV", before)), signIn ? 1 : 0);
     QCOMPARE(cameras->GetModel()->rowCount(), rows);
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     QCOMPARE(editor->GetTabs()->count(), 6);
