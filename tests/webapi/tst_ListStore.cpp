@@ -286,6 +286,13 @@ void tst_ListStore::recordsKeepOnlyTheirFields_data()
         << QByteArray(R"({"id":1,"name":"a","vendre":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
     QTest::newRow("one fewer") << QByteArray(R"({"id":1,"vendor":"v"})")
                                << QByteArray(R"({"id":1,"vendor":"v"})");
+    QTest::newRow("more members before, between and after the fields")
+        << QByteArray(R"({"Vendor":0,"aaa":1,"id":1,"ids":2,"name":"a","nameX":3,"vendor":"v","vendors":4,"zz":5})")
+        << QByteArray(R"({"id":1,"name":"a","vendor":"v"})");
+    QTest::newRow("one fewer and one more in its place")
+        << QByteArray(R"({"id":1,"name":"a","vendors":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
+    QTest::newRow("the last field missing, more after it")
+        << QByteArray(R"({"id":1,"name":"a","x":1})") << QByteArray(R"({"id":1,"name":"a"})");
 }
 
 void tst_ListStore::recordsKeepOnlyTheirFields()
