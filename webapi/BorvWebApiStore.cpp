@@ -147,6 +147,13 @@ public:
 
     const Shape *GetShape() const { return m_shape.get(); }
 
+    // The records beyond the load's bound are not built by the parse.
+    const char *KeptList(size_t &maxElements) const override
+    {
+        maxElements = static_cast<size_t>(m_bound > 0 ? m_bound : 1);
+        return m_shape->rootKey.c_str();
+    }
+
 private:
     const std::shared_ptr<const Shape> m_shape;
     const int m_bound;
@@ -425,9 +432,9 @@ std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shap
     }
     reading->valid = true;
     Json::Value &records = *list;
-    // A list longer than any list keeps was cut while it was read: the parse tells how long
-    // the server's was.
-    const size_t listed = records.size() >= VTRYJson::kMaxListElements
+    // A list longer than any list keeps, or than this load keeps, was cut while it was read:
+    // the parse tells how long the server's was.
+    const size_t listed = records.size() >= VTRYJson::kMaxListElements || records.size() >= static_cast<size_t>(bound)
                               ? std::max<size_t>(records.size(), cutListLength)
                               : records.size();
     reading->replyRecords = static_cast<int>(std::min<size_t>(listed, std::numeric_limits<int>::max()));
