@@ -216,6 +216,11 @@ class IpSpeakerTest(AioHTTPTestCase):
                     self.assertEqual({i: s for i, s in speakers.items() if i not in rewritten},
                                      {i: s for i, s in before.items() if i not in rewritten})
                     before = speakers
+            # The counts read the same speakers, each member its own or its complete one's.
+            tally = {"-1": len(before), "0": 0, "1": 0, "2": 0, "3": 0}
+            for speaker in before.values():
+                tally[str(ipspeaker.entry_of(speaker["status"]))] += 1
+            self.assertEqual((await self.counts())["ipspeaker_status"], tally)
             wrapped = await self.call("request", api="BORV.Entry.Request", mode="sequential",
                                       stop_when_error=False, compound=[{"api": API, "method": "Enum", "version": 1}])
             self.assertEqual(wrapped["data"]["result"][0]["data"]["ipSpeakers"], list(before.values()))

@@ -210,7 +210,16 @@ async def count_by_category(ctx):
     failed = _count(ctx, "CountByCategory")
     if failed is not None:
         return failed
-    listed = [s for s, _ in _granted_served(ctx)]
+    # Only the members the counts and the profile's filter read, each as the listed speaker has
+    # it (its own, else its complete one's): the speakers themselves are not made for a count.
+    complete = _fixture(ctx.state)["complete"]
+    seen = []
+    for record in _stored(ctx.state):
+        if isinstance(record, dict):
+            extra = complete.get(str(record.get("id")), {})
+            seen.append({key: record[key] if key in record else extra.get(key)
+                         for key in ("id", "ownerCrvId", "status")})
+    listed = object_access.filter_records(ctx.user, object_access.SPEAKERS, seen, "ownerCrvId")
     counts = {"-1": len(listed), "0": 0, "1": 0, "2": 0, "3": 0}
     for speaker in listed:
         counts[str(entry_of(speaker.get("status")))] += 1
