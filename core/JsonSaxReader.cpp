@@ -24,9 +24,15 @@ namespace JsonSaxReaderFile {
 class Builder
 {
 public:
-    Builder(Json::Value &root, size_t maxElements) : m_root(root), m_max(maxElements < 1 ? 1 : maxElements)
+    Builder(Json::Value &root, size_t maxElements, VTRYJson::ListBound *list)
+        : m_root(root), m_max(maxElements < 1 ? 1 : maxElements), m_list(list)
     {
         m_open.reserve(16);
+        if (m_list) {
+            m_list->held = 0;
+            if (!m_list->outer || !m_list->inner)
+                m_list = nullptr;
+        }
     }
 
     bool Null() { return Scalar(Json::Value()); }
@@ -72,6 +78,11 @@ private:
         Json::Value *value;
         bool array;
         size_t elements;
+        // The elements an array keeps; whether it is the list of its own bound, and whether
+        // an object is the root's member that holds that list.
+        size_t max;
+        bool list;
+        bool outer;
     };
 
     // The program's integer kinds: signed up to 2147483647, unsigned above.
@@ -148,7 +159,7 @@ private:
         Container &top = m_open.back();
         if (!top.array)
             return top.value->demand(m_key.data(), m_key.data() + m_key.size());
-        if (++top.elements > m_max) {
+        if (++top.elements > top.max) {
             m_skipDepth = m_open.size();
             return nullptr;
         }
@@ -172,7 +183,12 @@ private:
             return false;
         if (slot)
             *slot = Json::Value(array ? Json::arrayValue : Json::objectValue);
-        m_open.push_back({slot, array, 0});
+        // The key is the member's being opened (an element of an array has none).
+        const bool member = slot && !m_open.empty() && !m_open.back().array;
+        const bool outer = m_list && !array && member && m_open.size() == 1 && m_key == m_list->outer;
+        const bool list = m_list && array && member && m_open.size() == 2 && m_open.back().outer &&
+                          m_key == m_list->inner && m_list->maxElements < m_max;
+        m_open.push_back({slot, array, 0, list ? std::max<size_t>(m_list->maxElements, 1) : m_max, list, outer});
         return true;
     }
 
@@ -181,7 +197,10 @@ private:
         if (m_open.empty())
             return false;
         if (m_skipDepth == m_open.size()) {
-            m_longestCut = std::max(m_longestCut, m_open.back().elements);
+            if (m_open.back().list)
+                m_list->held = m_open.back().elements;
+            else
+                m_longestCut = std::max(m_longestCut, m_open.back().elements);
             m_skipDepth = 0;
         }
         m_open.pop_back();
@@ -190,6 +209,7 @@ private:
 
     Json::Value &m_root;
     const size_t m_max;
+    VTRYJson::ListBound *m_list;
     std::vector<Container> m_open;
     // The depth of the cut array being skipped (its frame's place in m_open, counted from 1); 0
     // while nothing is skipped.
@@ -212,12 +232,13 @@ bool OnlyBlanks(const char *p, const char *end)
 
 namespace JsonSaxReader {
 
-Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut)
+Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
+            VTRYJson::ListBound *list)
 {
     if (longestCut)
         *longestCut = 0;
     out = Json::Value();
-    JsonSaxReaderFile::Builder builder(out, maxElements);
+    JsonSaxReaderFile::Builder builder(out, maxElements, list);
     rapidjson::MemoryStream stream(begin, static_cast<size_t>(end - begin));
     rapidjson::Reader reader;
     // Numbers as their text: the library reads them with the C library's correctly rounded

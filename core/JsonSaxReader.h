@@ -17,6 +17,10 @@
 
 #include <json/forwards.h>
 
+namespace VTRYJson {
+struct ListBound;
+}
+
 namespace JsonSaxReader {
 
 enum class Result
@@ -26,8 +30,10 @@ enum class Result
 };
 
 // Reads [begin, end) into out (unspecified when declined). *longestCut, when given, takes the
-// number of elements the longest cut array held (0 when none was cut).
-Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut);
+// number of elements the longest cut array held (0 when none was cut). With list, that one list
+// keeps at most its own bound (VTRYJson::ListBound).
+Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
+            VTRYJson::ListBound *list = nullptr);
 
 // The deepest nesting read here (containers inside containers); deeper texts are declined.
 constexpr size_t kMaxDepth = 512;

@@ -555,14 +555,14 @@ std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
     return std::string(begin, length);
 }
 
-int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, size_t *longestCut)
+int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, size_t *longestCut, ListBound *list)
 {
     if (longestCut)
         *longestCut = 0;
     const char *begin = text.data();
     const char *end = begin + text.size();
     size_t cut = 0;
-    if (JsonSaxReader::Read(begin, end, out, maxElements, &cut) == JsonSaxReader::Result::Read) {
+    if (JsonSaxReader::Read(begin, end, out, maxElements, &cut, list) == JsonSaxReader::Result::Read) {
         if (longestCut)
             *longestCut = cut;
         if (cut > 0 && VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING)) {
@@ -571,6 +571,8 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
         }
         return 0;
     }
+    if (list)
+        list->held = 0;
     if (CountValues(begin, end) > kMaxValues) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s",
                  VTRYJsonFile::TooManyValues().c_str());

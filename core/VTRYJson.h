@@ -61,8 +61,21 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments = fals
 // kMaxValues as in Parse. *longestCut, when given, takes the number of elements the longest
 // array that was cut held in the text (0 when none was cut), for a note that the server sent
 // more than is shown.
+// One list of the text kept shorter than every list: the array that is member `inner` of the
+// root object's member `outer` (a reply's records, which its reader keeps at most so many of)
+// keeps at most maxElements elements; its later elements are skipped like those of any cut list.
+// held takes how many elements it held in the text when it was cut (0 otherwise); its cut is
+// not the longestCut of the other lists. A text the quick road declines is read with every list
+// at the common bound and held stays 0.
+struct ListBound
+{
+    const char *outer = nullptr;
+    const char *inner = nullptr;
+    size_t maxElements = 0;
+    size_t held = 0;
+};
 int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements = kMaxListElements,
-                 size_t *longestCut = nullptr);
+                 size_t *longestCut = nullptr, ListBound *list = nullptr);
 
 // Parses [begin, end) with a reader of the builder's settings (for readers that need settings
 // of their own, such as stopping after the first complete value). Returns 0 on success, -1 on

@@ -22,7 +22,10 @@ void BorvReplyParser::Parse(const WebApiInfoPtr &pInfo)
             size_t cutListLength = 0;
             bool tooLarge = false;
             pInfo->SetParsedBytes(pInfo->GetReplyBody().size());
-            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge));
+            size_t keptMax = 0;
+            const char *keptList = hasCallback ? pInfo->GetCallback()->KeptList(keptMax) : nullptr;
+            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge,
+                                                        keptList, keptMax));
             pInfo->SetCutListLength(cutListLength);
             pInfo->SetRefusedAsLarge(tooLarge);
             // Only the parsed form is handed on: the text goes now, not with the request.

@@ -440,7 +440,8 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
     return code;
 }
 
-int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out, size_t *cutListLength, bool *tooLarge)
+int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out, size_t *cutListLength, bool *tooLarge,
+                           const char *keptList, size_t keptMax)
 {
     Json::Value parsed;
     // The text ends at the first NUL byte, if any (found with memchr: a camera list of a large
@@ -449,7 +450,14 @@ int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out, size_t *cut
     const void *nul = std::memchr(data, 0, static_cast<size_t>(body.size()));
     const std::string text(data, nul ? static_cast<size_t>(static_cast<const char *>(nul) - data)
                                      : static_cast<size_t>(body.size()));
-    const int parsedCode = VTRYJson::ParseBounded(text, parsed, VTRYJson::kMaxListElements, cutListLength);
+    VTRYJson::ListBound list;
+    list.outer = "data";
+    list.inner = keptList;
+    list.maxElements = keptMax;
+    const int parsedCode = VTRYJson::ParseBounded(text, parsed, VTRYJson::kMaxListElements, cutListLength,
+                                                  keptList ? &list : nullptr);
+    if (cutListLength && list.held > 0)
+        *cutListLength = list.held;
     if (tooLarge)
         *tooLarge = parsedCode == -2;
     if (parsedCode != 0) {

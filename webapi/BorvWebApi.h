@@ -68,9 +68,11 @@ public:
     // The reply's text parsed (every list kept at most VTRYJson::kMaxListElements elements, the
     // rest skipped unread; *cutListLength, when given, takes how many the longest cut list held)
     // and its envelope checked: 0 with its "data" in out, or the failure's code; *tooLarge,
-    // when given, tells a text refused for holding more values than the client reads.
+    // when given, tells a text refused for holding more values than the client reads. With
+    // keptList, the list that is that member of the reply's "data" keeps at most keptMax
+    // elements, and *cutListLength then takes how many it held when it was cut.
     static int ParseReply(const QByteArray &body, Json::Value &out, size_t *cutListLength = nullptr,
-                          bool *tooLarge = nullptr);
+                          bool *tooLarge = nullptr, const char *keptList = nullptr, size_t keptMax = 0);
     static int ParseReplyJson(Json::Value &reply, Json::Value &out);
 
     // ---- transfer time-outs ------------------------------------------------------

@@ -22,6 +22,14 @@ public:
     // leave what it made with WebApiInfo::SetPrepared, so that its target's thread does not
     // have to. Touches only what the callback holds unchanged from its construction on.
     virtual void Prepare(WebApiInfo &) {}
+    // The list of the reply's data that the callback keeps fewer elements of than any list
+    // keeps (its member name, which lives as long as the callback, and the bound): the parse
+    // builds no more of it. Null when there is none.
+    virtual const char *KeptList(size_t &maxElements) const
+    {
+        (void)maxElements;
+        return nullptr;
+    }
 
     // The request whose answer is being handed to its target on this thread (within Execute),
     // null otherwise: a target given only the reply's data reads here what the parse noted

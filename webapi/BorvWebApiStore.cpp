@@ -110,8 +110,9 @@ struct BorvWebApiStore::Shape
     // True when every record id fits the id range (signed ints, texts, and unsigned values up
     // to 4294967295).
     bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
-    // True when the record's members are the fields, no more and no fewer.
-    bool HasOnlyFields(const Json::Value &element) const;
+    // True when the record holds every field (and maybe more members): the names of the
+    // members that are no field are added to extras. One walk beside the fields, no lookup.
+    bool HasEveryField(const Json::Value &element, std::vector<std::string> &extras) const;
 };
 
 class BorvWebApiStore::Reading : public WebApiPrepared
@@ -145,6 +146,13 @@ public:
     }
 
     const Shape *GetShape() const { return m_shape.get(); }
+
+    // The records beyond the load's bound are not built by the parse.
+    const char *KeptList(size_t &maxElements) const override
+    {
+        maxElements = static_cast<size_t>(m_bound > 0 ? m_bound : 1);
+        return m_shape->rootKey.c_str();
+    }
 
 private:
     const std::shared_ptr<const Shape> m_shape;
@@ -352,23 +360,32 @@ bool BorvWebApiStore::Shape::IdsInRange(const Json::Value &records, Json::ArrayI
     return true;
 }
 
-bool BorvWebApiStore::Shape::HasOnlyFields(const Json::Value &element) const
+bool BorvWebApiStore::Shape::HasEveryField(const Json::Value &element, std::vector<std::string> &extras) const
 {
-    if (element.type() != Json::objectValue || element.size() != fields.size()) {
+    if (element.type() != Json::objectValue || element.size() < fields.size()) {
         return false;
     }
-    // Both in name order: the members are the fields when they pair off one by one.
+    // Both in name order (the object's members by their bytes, as the field names): each
+    // member is the next field or a member of no field.
     auto field = fields.cbegin();
     const auto end = element.end();
-    for (auto it = element.begin(); it != end; ++it, ++field) {
+    for (auto it = element.begin(); it != end; ++it) {
         const char *nameEnd = nullptr;
         const char *name = it.memberName(&nameEnd);
         const size_t length = static_cast<size_t>(nameEnd - name);
-        if (field->first.size() != length || std::memcmp(field->first.data(), name, length) != 0) {
-            return false;
+        const int order = field == fields.cend()
+                              ? -1
+                              : std::string::traits_type::compare(name, field->first.data(),
+                                                                  std::min(length, field->first.size()));
+        if (field != fields.cend() && order == 0 && length == field->first.size()) {
+            ++field;
+        } else if (order < 0 || (order == 0 && length < field->first.size())) {
+            extras.emplace_back(name, length);
+        } else {
+            return false;  // the field comes before this member: the record has none of it
         }
     }
-    return true;
+    return field == fields.cend();
 }
 
 int BorvWebApiStore::RecordBound(const Json::Value &params) const
@@ -415,9 +432,9 @@ std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shap
     }
     reading->valid = true;
     Json::Value &records = *list;
-    // A list longer than any list keeps was cut while it was read: the parse tells how long
-    // the server's was.
-    const size_t listed = records.size() >= VTRYJson::kMaxListElements
+    // A list longer than any list keeps, or than this load keeps, was cut while it was read:
+    // the parse tells how long the server's was.
+    const size_t listed = records.size() >= VTRYJson::kMaxListElements || records.size() >= static_cast<size_t>(bound)
                               ? std::max<size_t>(records.size(), cutListLength)
                               : records.size();
     reading->replyRecords = static_cast<int>(std::min<size_t>(listed, std::numeric_limits<int>::max()));
@@ -428,19 +445,24 @@ std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shap
     }
     reading->total = shape.checkTotal ? JsonIn(data, shape.totalKey.c_str(), 0) : static_cast<int>(kept);
     std::set<std::string> missing;
+    std::vector<std::string> extras;
     for (Json::ArrayIndex i = 0; i < kept; ++i) {
         Json::Value &element = records[i];
         QSharedPointer<Record> record(new Record);
         record->store = shape.store;
         bool lacks = false;
-        if (shape.HasOnlyFields(element)) {
-            // Taken whole: the same members, without a lookup and an insertion for each.
+        extras.clear();
+        if (shape.HasEveryField(element, extras)) {
+            // Taken whole, without a lookup and an insertion for each field; the members that
+            // are no field go.
             const Json::Value &id = element[shape.idKey];
             record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
             if (take)
                 record->data.swap(element);
             else
                 record->data = element;
+            for (const std::string &extra : extras)
+                record->data.removeMember(extra);
             reading->records.append(record);
             continue;
         }

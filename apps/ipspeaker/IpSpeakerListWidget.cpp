@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "core/BoundedImage.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -59,6 +61,10 @@ IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
     m_snapshotTimer = new QTimer(this);
     m_snapshotTimer->setInterval(0);
     connect(m_snapshotTimer, &QTimer::timeout, this, &IpSpeakerListWidget::SlotSnapshotStep);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &IpSpeakerListWidget::SlotFillStep);
     m_store.reset(new BorvWebApiStore);
     m_store->SetApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), QStringLiteral("Enum"), 1);
     m_store->SetStructure(QStringLiteral("ipSpeakers"), QStringLiteral("total"), QStringLiteral("id"));
@@ -152,6 +158,13 @@ void IpSpeakerListWidget::InitListArea()
     m_listView->SetPlayBehavior(SLOT(SlotPlay(QModelIndex)), this);
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &IpSpeakerListWidget::SlotUpdateBtnStatus);
+    // Rows the user chooses while the rows still go in are the choice: the one saved before
+    // the fill is no longer made.
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_choosing && IsFilling()) {
+            m_fillChosen.clear();
+        }
+    });
     m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
     m_listView->SetExpListBehavior(SLOT(SlotExpandBtnClicked(QModelIndex)), this);
     connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
@@ -254,34 +267,45 @@ void IpSpeakerListWidget::SlotLoad(const BorvWebApiStore *store, RecordPtrList R
         return;
     }
     m_everLoaded = true;
+    m_fillCut = cut;
     const int entry = QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "0")).toInt();
-    m_listView->BackupSelection(IPSPK_ROLE_ID);
-    if (entry != m_loadedEntry || Records.size() != m_model->rowCount()) {
+    if (entry != m_loadedEntry || IsFilling() || Records.size() != m_model->rowCount()) {
+        // The same entry's rows shown again (a refresh) stay on the screen until the new ones
+        // are all in; another entry's first rows show at once.
+        const bool hold = entry == m_loadedEntry && m_model->rowCount() > 0;
         m_loadedEntry = entry;
         emit SigMaskAll();
-        RebuildModel(Records);
-    } else {
-        for (const QSharedPointer<Record> &record : qAsConst(Records)) {
-            QStandardItem *item = m_itemById.value(JsonIn(record->data, "id", 0));
-            if (!item) {
-                RebuildModel(Records);
-                break;
-            }
-            SetItemData(item, record->data);
-        }
+        RebuildModel(Records, hold);
+        return;  // the fill ends the load
     }
+    m_listView->BackupSelection(IPSPK_ROLE_ID);
+    for (const QSharedPointer<Record> &record : qAsConst(Records)) {
+        QStandardItem *item = m_itemById.value(JsonIn(record->data, "id", 0));
+        if (!item) {
+            RebuildModel(Records, true);
+            return;
+        }
+        SetItemData(item, record->data);
+    }
+    m_choosing = true;
     m_listView->RestoreSelection();
     if (m_pendingSelect != 0 && m_itemById.contains(m_pendingSelect)) {
         m_listView->setCurrentIndex(m_itemById.value(m_pendingSelect)->index());
         m_pendingSelect = 0;
     }
+    m_choosing = false;
+    ShowRows();
+    setUpdatesEnabled(true);
+    emit SigUnmaskAll();
+}
+
+void IpSpeakerListWidget::ShowRows()
+{
     SlotUpdateBtnStatus();
     UpdateHint();
     m_page->UpdatePageCount(m_model->rowCount());
-    m_page->ShowListCut(cut, m_model->rowCount());
+    m_page->ShowListCut(m_fillCut, m_model->rowCount());
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
-    setUpdatesEnabled(true);
-    emit SigUnmaskAll();
 }
 
 void IpSpeakerListWidget::ShowRefused()
@@ -290,22 +314,52 @@ void IpSpeakerListWidget::ShowRefused()
     // before any was shown) says why.
     m_loadFailed = true;
     m_loadRefused = true;
-    RebuildModel(RecordPtrList());
+    StopFill();
+    m_model->removeRows(0, m_model->rowCount());
+    m_itemById.clear();
+    m_fillCut = ListReplyCut::RefusedList();
     m_page->UpdatePageCount(0);
     m_page->ShowListCut(ListReplyCut::RefusedList(), 0);
     SlotUpdateBtnStatus();
     UpdateHint();
 }
 
-void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records)
+void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records, bool hold)
 {
+    const bool wasFilling = IsFilling();
+    if (!wasFilling) {
+        m_fillChosen.clear();
+        for (const IpSpeakerRules::Row &row : SelectedRows()) {
+            m_fillChosen.insert(row.id);
+        }
+        m_fillScroll = m_listView->verticalScrollBar()->value();
+    }
+    // An older fill still going in gives way; what it was to choose, and the place it was to
+    // come back to, stay those saved before it.
+    hold = hold || (wasFilling && m_fillHeld);
+    StopFill();
+    m_choosing = true;
     m_model->removeRows(0, m_model->rowCount());
+    m_choosing = false;
     m_itemById.clear();
     m_itemById.reserve(records.size());
-    // Filled before they go in, and put in at once: a row inserted alone is laid out alone.
+    m_fillRecords = records;
+    m_fillNext = 0;
+    m_fillHeld = hold && !records.isEmpty();
+    if (m_fillHeld) {
+        m_listView->setUpdatesEnabled(false);
+    }
+    SlotFillStep();
+}
+
+void IpSpeakerListWidget::SlotFillStep()
+{
+    const bool first = m_fillNext == 0;
+    // Filled before they go in, and put in together: a row inserted alone is laid out alone.
     QList<QStandardItem *> items;
-    items.reserve(records.size());
-    for (const QSharedPointer<Record> &record : records) {
+    items.reserve(qMin(kFillStepRows, m_fillRecords.size() - m_fillNext));
+    while (m_fillNext < m_fillRecords.size() && items.size() < kFillStepRows) {
+        const QSharedPointer<Record> &record = m_fillRecords.at(m_fillNext++);
         auto *item = new QStandardItem;
         if (SetItemData(item, record->data)) {
             items.append(item);
@@ -314,6 +368,66 @@ void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records)
         }
     }
     m_model->invisibleRootItem()->appendRows(items);
+    m_choosing = true;
+    if (!m_fillChosen.isEmpty()) {
+        for (QStandardItem *item : qAsConst(items)) {
+            if (m_fillChosen.contains(item->data(IPSPK_ROLE_ID).toInt())) {
+                m_listView->selectionModel()->select(item->index(), QItemSelectionModel::Select);
+            }
+        }
+    }
+    if (m_pendingSelect != 0 && m_itemById.contains(m_pendingSelect)) {
+        m_listView->setCurrentIndex(m_itemById.value(m_pendingSelect)->index());
+        m_pendingSelect = 0;
+        m_fillChosen.clear();
+    }
+    // With nothing to choose, the first row is the current one from the first rows on.
+    if (first && m_fillChosen.isEmpty() && !m_listView->selectionModel()->hasSelection() &&
+        m_model->rowCount() > 0) {
+        m_listView->setCurrentIndex(m_model->index(0, 0));
+    }
+    m_choosing = false;
+    if (!IsFilling()) {
+        FinishFill();
+        return;
+    }
+    m_fillTimer->start();
+    if (first && !m_fillHeld) {
+        ShowRows();
+        setUpdatesEnabled(true);
+        emit SigUnmaskAll();
+    }
+}
+
+void IpSpeakerListWidget::StopFill()
+{
+    m_fillTimer->stop();
+    m_fillRecords.clear();
+    m_fillNext = 0;
+    if (m_fillHeld) {
+        m_fillHeld = false;
+        m_listView->setUpdatesEnabled(true);
+    }
+}
+
+void IpSpeakerListWidget::FinishFill()
+{
+    const bool held = m_fillHeld;
+    StopFill();
+    m_choosing = true;
+    if (!m_listView->selectionModel()->hasSelection() && m_model->rowCount() > 0) {
+        m_listView->setCurrentIndex(m_model->index(0, 0));
+    }
+    m_choosing = false;
+    m_fillChosen.clear();
+    if (held) {
+        // The rows laid out, the place the user had comes back.
+        m_listView->doItemsLayout();
+        m_listView->verticalScrollBar()->setValue(m_fillScroll);
+    }
+    ShowRows();
+    setUpdatesEnabled(true);
+    emit SigUnmaskAll();
 }
 
 bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &record)
@@ -322,18 +436,20 @@ bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &re
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "jsonData:[%s]",
                  VTRYJson::Write(IpSpeakerRules::RecordForLog(record), false).c_str());
     }
-    if (m_loadedEntry != -1 && IpSpeakerRules::EntryOf(record) != m_loadedEntry) {
+    // The record's members found once; each role is then a hash lookup.
+    const JsonMemberIndex members(record);
+    if (m_loadedEntry != -1 && IpSpeakerRules::EntryOf(members) != m_loadedEntry) {
         return false;
     }
-    IpSpeakerRules::FillItem(item, record);
-    const int id = JsonIn(record, "id", 0);
-    const int cameraId = JsonIn(record, "pairedCamId", 0);
-    if (JsonIn(record, "status", 0) == 0 && JsonIn(record, "pairedCamEnabled", false) && cameraId > 0) {
+    IpSpeakerRules::FillItem(item, members);
+    const int id = JsonIn(members, "id", 0);
+    const int cameraId = JsonIn(members, "pairedCamId", 0);
+    if (JsonIn(members, "status", 0) == 0 && JsonIn(members, "pairedCamEnabled", false) && cameraId > 0) {
         if (!m_snapshotReplies.contains(id) && !m_snapshotQueued.contains(id)) {
-            // Asked on the next turns of the event loop, a few at a time: thousands of rows
-            // fill in one step, and each request costs as much as several rows.
+            // Asked on the next turns of the event loop, a few at a time: a step of the fill
+            // puts hundreds of rows in, and each request costs as much as several rows.
             m_snapshotQueued.insert(id);
-            m_snapshotQueue.append({id, JsonIn(record, "ownerCrvId", 0), cameraId});
+            m_snapshotQueue.append({id, JsonIn(members, "ownerCrvId", 0), cameraId});
             m_snapshotTimer->start();
         }
     } else {

@@ -8,7 +8,11 @@
 //
 // "BORV.Vantory.IPSpeaker" "Enum" carries no category filter: every speaker comes back and the
 // rows are those of the current entry. A load with the same entry and as many records as rows
-// fills the rows in place by speaker id; any other rebuilds them. The selection is kept by id.
+// fills the rows in place by speaker id; any other rebuilds them: the first kFillStepRows rows go
+// in at once, the others kFillStepRows per turn of the event loop (another entry's first rows are
+// shown at once; the same entry's shown rows stay on the screen until the new ones are all in,
+// and the scroll place comes back). The selection is kept by id, chosen as its rows go in unless
+// the user chooses rows meanwhile; a newer load's rows replace those still going in.
 // Each normal speaker with a paired camera gets the camera's snapshot (at most one request per
 // speaker at a time, sent a few per turn of the event loop after the rows are in; a reply above kMaxSnapshotBytes is cut off and dropped, one whose row has
 // gone is dropped). An "ipSpeakerUpdate" push, a page change and every command refresh the
@@ -66,6 +70,8 @@ public:
     static constexpr qint64 kMaxSnapshotBytes = 4 * 1024 * 1024;
     // Snapshot requests sent per turn of the event loop.
     static constexpr int kSnapshotsPerStep = 32;
+    // Rows made and put in per turn of the event loop when the rows are made anew.
+    static constexpr int kFillStepRows = 500;
 
     explicit IpSpeakerListWidget(QWidget *parent);
     ~IpSpeakerListWidget() override;
@@ -110,6 +116,8 @@ public:
     QList<int> GetSelectedIds() const;
     int GetLoadedEntry() const { return m_loadedEntry; }
     int GetPendingSelection() const { return m_pendingSelect; }
+    // Whether rows of the last load are still to go in.
+    bool IsFilling() const { return m_fillNext < m_fillRecords.size(); }
     // The snapshot requests running and those waiting to be sent.
     int GetSnapshotRequestCount() const { return m_snapshotReplies.size() + m_snapshotQueue.size(); }
     int GetSnapshotsRunning() const { return m_snapshotReplies.size(); }
@@ -154,7 +162,18 @@ private:
                          QSharedPointer<Destructible> owner);
     void CommandBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
-    void RebuildModel(const RecordPtrList &records);
+    // Empties the model and puts the records' rows in: the first kFillStepRows at once, the
+    // others kFillStepRows per turn of the event loop (SlotFillStep). With hold, the view keeps
+    // showing the rows it showed until the last row is in, and then comes back to its scroll
+    // place. The selection saved before (or a pending one) is chosen as its rows go in, unless
+    // the user chooses rows meanwhile.
+    void RebuildModel(const RecordPtrList &records, bool hold = false);
+    // The next kFillStepRows rows of the fill into the model; after the last, the end of the load.
+    void SlotFillStep();
+    void StopFill();
+    void FinishFill();
+    // The page's count, note and empty style, the hint and the buttons, for the rows in now.
+    void ShowRows();
     void ShowRefused();
     // Fills an item from a record; false (nothing set) when the record is not in the loaded entry.
     bool SetItemData(QStandardItem *item, const Json::Value &record);
@@ -183,6 +202,16 @@ private:
     QPointer<BorvBaseWindow> m_lastEditor;
 
     QHash<int, QStandardItem *> m_itemById;
+    // The fill of a rebuild: its records, the next one to read, the ids chosen before it (chosen
+    // again as their rows go in), whether the view is held and the scroll place to come back to.
+    RecordPtrList m_fillRecords;
+    int m_fillNext = 0;
+    QSet<int> m_fillChosen;
+    bool m_fillHeld = false;
+    int m_fillScroll = 0;
+    bool m_choosing = false;
+    QTimer *m_fillTimer = nullptr;
+    ListReplyCut m_fillCut;
     QHash<int, QNetworkReply *> m_snapshotReplies;
     QList<SnapshotAsk> m_snapshotQueue;
     QSet<int> m_snapshotQueued;

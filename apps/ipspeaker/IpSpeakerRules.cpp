@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
 #include "store/PrivUtils.h"
@@ -15,18 +16,24 @@
 
 namespace IpSpeakerRulesFile {
 
-QString Text(const Json::Value &record, const char *key)
+QString Text(const JsonMemberIndex &record, const char *key)
 {
-    std::string text = JsonIn(record, key, "");
-    if (text.size() > IpSpeakerRules::kMaxTextBytes) {
-        // Cut before the character that crosses the bound, so no half character is left.
-        size_t cut = IpSpeakerRules::kMaxTextBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        text.resize(cut);
+    // Converted from the member's own bytes, without a copy of them first.
+    const Json::Value *member = record.Find(key);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!member || !member->isString() || !member->getString(&begin, &end) || !begin) {
+        return QString(QLatin1String(""));
     }
-    return QString::fromUtf8(text.data(), int(text.size()));
+    size_t size = static_cast<size_t>(end - begin);
+    if (size > IpSpeakerRules::kMaxTextBytes) {
+        // Cut before the character that crosses the bound, so no half character is left.
+        size = IpSpeakerRules::kMaxTextBytes;
+        while (size > 0 && (static_cast<unsigned char>(begin[size]) & 0xC0) == 0x80) {
+            --size;
+        }
+    }
+    return QString::fromUtf8(begin, static_cast<int>(size));
 }
 
 void Set(QStandardItem *item, int role, const QVariant &value, bool fresh = false)
@@ -85,6 +92,11 @@ const std::set<std::string> &IpSpeakerRules::Fields()
 
 void IpSpeakerRules::FillItem(QStandardItem *item, const Json::Value &record)
 {
+    FillItem(item, JsonMemberIndex(record));
+}
+
+void IpSpeakerRules::FillItem(QStandardItem *item, const JsonMemberIndex &record)
+{
     using namespace IpSpeakerRulesFile;
     if (!item) {
         return;
@@ -122,6 +134,11 @@ Json::Value IpSpeakerRules::RecordForLog(const Json::Value &record)
 }
 
 int IpSpeakerRules::EntryOf(const Json::Value &record)
+{
+    return SpeakerUtils::MapStatusToSpeakerListEntry(JsonIn(record, "status", 0));
+}
+
+int IpSpeakerRules::EntryOf(const JsonMemberIndex &record)
 {
     return SpeakerUtils::MapStatusToSpeakerListEntry(JsonIn(record, "status", 0));
 }
@@ -249,8 +266,8 @@ QList<QPair<QString, QString>> IpSpeakerRules::ReadVendorModels(const Json::Valu
     }
     const Json::ArrayIndex count = std::min(list.size(), Json::ArrayIndex(kMaxVendorModels));
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        pairs.append(qMakePair(IpSpeakerRulesFile::Text(list[i], "vendor"),
-                               IpSpeakerRulesFile::Text(list[i], "model_no")));
+        const JsonMemberIndex pair(list[i]);
+        pairs.append(qMakePair(IpSpeakerRulesFile::Text(pair, "vendor"), IpSpeakerRulesFile::Text(pair, "model_no")));
     }
     return pairs;
 }

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 
+class JsonMemberIndex;
 class QStandardItem;
 
 class IpSpeakerRules
@@ -37,10 +38,13 @@ public:
     // Writes the record table's roles into the item (a role whose value is unchanged is left
     // alone); the expanded and snapshot roles are left alone.
     static void FillItem(QStandardItem *item, const Json::Value &record);
+    // The same from the record's members indexed once (each role a hash lookup).
+    static void FillItem(QStandardItem *item, const JsonMemberIndex &record);
     // The record as the journal may show it: without "password".
     static Json::Value RecordForLog(const Json::Value &record);
     // The status category entry of a record's "status" (SpeakerUtils::MapStatusToSpeakerListEntry).
     static int EntryOf(const Json::Value &record);
+    static int EntryOf(const JsonMemberIndex &record);
 
     // The count reply's rule: an object with "ipspeaker_status" an object.
     static Json::Value GetJsonCategRule();

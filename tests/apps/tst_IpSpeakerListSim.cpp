@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@
 #include <QtTest>
 
 #include <json/json.h>
+
+#include <functional>
 
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -139,6 +142,7 @@ private slots:
     void cleanupTestCase();
     void listedByEntryWithSnapshots();
     void snapshotsAskedAfterTheRows();
+    void rowsGoInByStepsChoiceAndPlaceKept();
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
     void emptyAndFailedSaid();
@@ -330,37 +334,138 @@ void tst_IpSpeakerListSim::listedByEntryWithSnapshots()
 void tst_IpSpeakerListSim::snapshotsAskedAfterTheRows()
 {
     // 600 made speakers: every twelfth is normal with a paired camera of the host, each asking
-    // for its snapshot; the load that puts the rows in sends none of those requests itself.
+    // for its snapshot; the steps that put the rows in send none of those requests themselves.
     IpSpeakerListWidget *list = SignInAndOpen("{\"generate\": 600}");
     QVERIFY(list);
+    auto pairedRows = [list] {
+        QList<int> paired;
+        for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+            const QModelIndex index = list->GetModel()->index(row, 0);
+            if (index.data(IPSPK_ROLE_STATUS).toInt() == 0 && index.data(IPSPK_ROLE_PAIRED_CAM_ENABLED).toBool() &&
+                index.data(IPSPK_ROLE_PAIRED_CAM_ID).toInt() > 0) {
+                paired.append(index.data(IPSPK_ROLE_ID).toInt());
+            }
+        }
+        return paired;
+    };
     int rowsAtLoad = -1;
     int runningAtLoad = -1;
     int waitingAtLoad = -1;
+    int pairedAtLoad = -1;
     connect(list, &IpSpeakerListWidget::SigUnmaskAll, this, [&] {
         if (rowsAtLoad <= 0) {
             rowsAtLoad = Rows();
             runningAtLoad = list->GetSnapshotsRunning();
             waitingAtLoad = list->GetSnapshotRequestCount();
+            pairedAtLoad = pairedRows().size();
         }
     });
     QTRY_VERIFY_WITH_TIMEOUT(rowsAtLoad > 0, kWaitMs);
     QCOMPARE(runningAtLoad, 0);
-    QList<int> paired;
-    for (int row = 0; row < Rows(); ++row) {
-        const QModelIndex index = list->GetModel()->index(row, 0);
-        if (index.data(IPSPK_ROLE_STATUS).toInt() == 0 && index.data(IPSPK_ROLE_PAIRED_CAM_ENABLED).toBool() &&
-            index.data(IPSPK_ROLE_PAIRED_CAM_ID).toInt() > 0) {
-            paired.append(index.data(IPSPK_ROLE_ID).toInt());
-        }
-    }
-    QVERIFY(paired.size() > IpSpeakerListWidget::kSnapshotsPerStep);
-    QCOMPARE(waitingAtLoad, paired.size());
+    QVERIFY(pairedAtLoad > IpSpeakerListWidget::kSnapshotsPerStep);
+    QCOMPARE(waitingAtLoad, pairedAtLoad);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling(), kWaitMs);
+    const QList<int> paired = pairedRows();
     // Every one of them is asked later, and its picture shown.
     QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
     for (int id : qAsConst(paired)) {
         QVERIFY2(!list->IndexOfId(id).data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
                  qPrintable(QString::number(id)));
     }
+}
+
+void tst_IpSpeakerListSim::rowsGoInByStepsChoiceAndPlaceKept()
+{
+    // 1,300 made speakers listed under "All Status": the first rows are shown at once, the others
+    // go in kFillStepRows per turn of the event loop.
+    const int step = IpSpeakerListWidget::kFillStepRows;
+    IpSpeakerListWidget *list = SignInAndOpen("{\"generate\": 1300}");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && !list->IsFilling(), kWaitMs);
+    if (list->GetLoadedEntry() != -1) {
+        QVERIFY(SelectEntry("-1"));
+    } else {
+        QVERIFY(SelectEntry("0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling(), kWaitMs);
+        QVERIFY(SelectEntry("-1"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && Rows() == 1300, kWaitMs);
+    QList<int> batches;
+    std::function<void()> atFirstBatch;
+    QObject watching;  // the watches below end with the test
+    connect(list->GetModel(), &QAbstractItemModel::rowsInserted, &watching, [&](const QModelIndex &, int first, int last) {
+        batches.append(last - first + 1);
+        if (batches.size() == 1 && atFirstBatch) {
+            atFirstBatch();
+        }
+    });
+    int rowsAtUnmask = -1;
+    connect(list, &IpSpeakerListWidget::SigUnmaskAll, &watching, [&] {
+        if (rowsAtUnmask < 0) {
+            rowsAtUnmask = Rows();
+        }
+    });
+    QVERIFY(SelectEntry("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling(), kWaitMs);
+    batches.clear();
+    rowsAtUnmask = -1;
+    QVERIFY(SelectEntry("-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && Rows() == 1300, kWaitMs);
+    QCOMPARE(rowsAtUnmask, step);
+    QCOMPARE(batches, (QList<int>{step, step, 1300 - 2 * step}));
+
+    // A refresh that rebuilds the rows (a speaker added on the server): the rows shown stay on
+    // the screen until the new ones are in, then the chosen speaker and the scroll place are back.
+    BorvMultiSelectListView *view = list->GetListView();
+    const int chosen = list->GetModel()->index(1200, 0).data(IPSPK_ROLE_ID).toInt();
+    QVERIFY(list->SelectSpeaker(chosen));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 7);
+    const int place = view->verticalScrollBar()->value();
+    QVERIFY(place > 0);
+    bool heldWhileFilling = false;
+    atFirstBatch = [&] { heldWhileFilling = !view->updatesEnabled() && list->IsFilling(); };
+    batches.clear();
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "speaker", "update": {"id": 9001, "name": "Late speaker", "status": 0,
+                        "enabled": true, "ownerCrvId": 0}})")["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && Rows() == 1301, kWaitMs);
+    QVERIFY(heldWhileFilling);
+    QCOMPARE(batches.size(), 3);
+    QVERIFY(view->updatesEnabled());
+    QCOMPARE(list->GetSelectedIds(), QList<int>{chosen});
+    QCOMPARE(view->verticalScrollBar()->value(), place);
+
+    // The user chooses a row while the others still go in: that choice stays, the one saved
+    // before the refresh is not made again.
+    const int mine = list->GetModel()->index(3, 0).data(IPSPK_ROLE_ID).toInt();
+    bool choseWhileFilling = false;
+    atFirstBatch = [&] {
+        QTimer::singleShot(0, list, [&] {
+            choseWhileFilling = list->IsFilling() && list->SelectSpeaker(mine);
+        });
+    };
+    batches.clear();
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "speaker", "delete": 9001})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && Rows() == 1300, kWaitMs);
+    QVERIFY(choseWhileFilling);
+    QCOMPARE(list->GetSelectedIds(), QList<int>{mine});
+
+    // A newer load while the rows go in: its rows replace the others, none of the older is left.
+    const RecordPtrList newer = list->GetStore()->GetList().mid(0, 700);
+    atFirstBatch = [&] {
+        QTimer::singleShot(0, list, [&] { list->SlotLoad(list->GetStore(), newer); });
+    };
+    batches.clear();
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "speaker", "update": {"id": 9002, "name": "Later speaker", "status": 0}})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(batches.size() >= 3 && !list->IsFilling(), kWaitMs);
+    QCOMPARE(Rows(), 700);
+    for (int row = 0; row < Rows(); ++row) {
+        QCOMPARE(list->GetModel()->index(row, 0).data(IPSPK_ROLE_ID).toInt(), JsonIn(newer.at(row)->data, "id", 0));
+    }
+    QCOMPARE(list->IndexOfId(JsonIn(list->GetStore()->GetList().at(900)->data, "id", 0)), QModelIndex());
 }
 
 void tst_IpSpeakerListSim::commandsFollowedByPushes()

@@ -50,6 +50,8 @@ private slots:
     void jsonInWhole();
     void parseBounded_data();
     void parseBounded();
+    void parseBoundedList_data();
+    void parseBoundedList();
     void parseBoundedBuildsOnlyTheKeptElements();
     void quickRoadReadsAsTheLibrary_data();
     void quickRoadReadsAsTheLibrary();
@@ -581,6 +583,52 @@ void TestVTRYJson::parseBounded()
         QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
         QCOMPARE(int(cut), longestCut);
     }
+}
+
+void TestVTRYJson::parseBoundedList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxElements");  // every list's bound; the list "data" "items" keeps 2
+    QTest::addColumn<QString>("expected");  // compact
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("longestCut");
+    QTest::newRow("the list cut at its own bound, the others whole")
+        << R"({"data": {"items": [1, 2, 3, 4, 5], "other": [1, 2, 3]}, "success": true})" << 100
+        << R"({"data":{"items":[1,2],"other":[1,2,3]},"success":true})" << 5 << 0;
+    QTest::newRow("lists of that name elsewhere whole")
+        << R"({"items": [1, 2, 3], "data": {"x": {"items": [1, 2, 3]}, "items": [[1, 2, 3], [4], [5]]}})" << 100
+        << R"({"data":{"items":[[1,2,3],[4]],"x":{"items":[1,2,3]}},"items":[1,2,3]})" << 3 << 0;
+    QTest::newRow("within its bound") << R"({"data": {"items": [1, 2]}})" << 100 << R"({"data":{"items":[1,2]}})"
+                                      << 0 << 0;
+    QTest::newRow("the common bound tighter") << R"({"data": {"items": [1, 2, 3, 4]}})" << 1
+                                              << R"({"data":{"items":[1]}})" << 0 << 4;
+    QTest::newRow("data no object") << R"({"data": [{"items": [1, 2, 3]}]})" << 100
+                                    << R"({"data":[{"items":[1,2,3]}]})" << 0 << 0;
+    QTest::newRow("inside a cut list") << R"({"data": {"items": [1, 2, 3]}, "l": [{"data": {"items": [1, 2, 3]}}, 2]})"
+                                       << 1 << R"({"data":{"items":[1]},"l":[{"data":{"items":[1]}}]})" << 0 << 3;
+    // A text the quick road declines is read the library's way: every list at the common bound.
+    QTest::newRow("declined text") << "{\"data\": {\"items\": [1, 2, 3]}} // note" << 100
+                                   << R"({"data":{"items":[1,2,3]}})" << 0 << 0;
+}
+
+void TestVTRYJson::parseBoundedList()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxElements);
+    QFETCH(QString, expected);
+    QFETCH(int, held);
+    QFETCH(int, longestCut);
+    VTRYJson::ListBound list;
+    list.outer = "data";
+    list.inner = "items";
+    list.maxElements = 2;
+    list.held = 99;
+    Json::Value value;
+    size_t cut = 99;
+    QCOMPARE(VTRYJson::ParseBounded(text.toStdString(), value, size_t(maxElements), &cut, &list), 0);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
+    QCOMPARE(int(list.held), held);
+    QCOMPARE(int(cut), longestCut);
 }
 
 // 990,000 empty objects (3 MB of text, under the value bound): the list's first kMaxListElements

@@ -20,7 +20,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import webapi_path  # noqa: E402
+from vsim.handlers import ipspeaker, webapi_path  # noqa: E402
 
 import rsa_seal  # noqa: E402
 
@@ -174,6 +174,58 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual((await self.counts())["ipspeaker_status"]["-1"], 0)
         resp = await self.client.post("/__sim/ipspeaker", data=json.dumps({"fail": "Nope"}))
         self.assertEqual(resp.status, 400)
+
+    async def test_list_answered_from_kept_text_that_follows_every_change(self):
+        # "Enum" is answered from each speaker's text written once: an unchanged list writes none
+        # again, and a change of any kind (a stored record changed in place, a command, a group, the
+        # members a record is made whole with) shows in the next answer, direct or wrapped.
+        await self.control(fleet=True)
+        await self.listed()
+        written = []
+        real = ipspeaker._dumps
+        ipspeaker._dumps = lambda value: written.append(value.get("id")) or real(value)
+        try:
+            before = await self.listed()
+            self.assertEqual(written, [])
+            changes = (
+                ("/__sim/sources/change", {"kind": "speaker", "update": {"id": 41, "name": "Renamed"}},
+                 lambda s: s[41]["name"] == "Renamed", [41]),
+                ("Enable", {"ipSpeakerIds": "41"}, lambda s: (s[41]["status"], s[41]["enabled"]) == (0, True), [41]),
+                ("Group.Save", {"id": 0, "name": "Pair", "description": "", "pairedCamId": 0,
+                                "isPairedCamEnabled": False,
+                                "grpIpSpeakers": [{"ipSpeakerId": 43, "idOnRecServer": 0, "name": "Lobby speaker",
+                                                   "crvId": 0, "role": 0}]},
+                 lambda s: s[43]["grouped"], [43]),
+                ("complete", {"timeServer": "ntp.example"}, lambda s: s[42]["timeServer"] == "ntp.example", [42]))
+            for how, body, shown, rewritten in changes:
+                with self.subTest(how=how):
+                    written.clear()
+                    if how.startswith("/"):
+                        resp = await self.client.post(how, data=json.dumps(body))
+                        self.assertEqual(resp.status, 200)
+                    elif how == "complete":
+                        self.app["vsim"].state["ipspeaker"]["complete"]["42"].update(body)
+                    elif how == "Group.Save":
+                        self.assertTrue((await self.call("Save", api=GROUP_API, **body))["success"])
+                    else:
+                        self.assertTrue((await self.call(how, **body))["success"])
+                    written.clear()
+                    speakers = await self.listed()
+                    self.assertTrue(shown(speakers))
+                    self.assertEqual(written, rewritten)
+                    self.assertEqual({i: s for i, s in speakers.items() if i not in rewritten},
+                                     {i: s for i, s in before.items() if i not in rewritten})
+                    before = speakers
+            # The counts read the same speakers, each member its own or its complete one's.
+            tally = {"-1": len(before), "0": 0, "1": 0, "2": 0, "3": 0}
+            for speaker in before.values():
+                tally[str(ipspeaker.entry_of(speaker["status"]))] += 1
+            self.assertEqual((await self.counts())["ipspeaker_status"], tally)
+            wrapped = await self.call("request", api="BORV.Entry.Request", mode="sequential",
+                                      stop_when_error=False, compound=[{"api": API, "method": "Enum", "version": 1}])
+            self.assertEqual(wrapped["data"]["result"][0]["data"]["ipSpeakers"], list(before.values()))
+        finally:
+            ipspeaker._dumps = real
 
     async def groups(self):
         reply = await self.call("Enum", api=GROUP_API)

@@ -74,6 +74,8 @@ private slots:
     void storesOfOtherRulesCheckByTheirOwn_data();
     void storesOfOtherRulesCheckByTheirOwn();
     void zerosWithinTheByteLimit();
+    void recordBoundFromTheServer_data();
+    void recordBoundFromTheServer();
     void recordBound_data();
     void recordBound();
     void keptResponseWithoutRecords();
@@ -286,6 +288,13 @@ void tst_ListStore::recordsKeepOnlyTheirFields_data()
         << QByteArray(R"({"id":1,"name":"a","vendre":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
     QTest::newRow("one fewer") << QByteArray(R"({"id":1,"vendor":"v"})")
                                << QByteArray(R"({"id":1,"vendor":"v"})");
+    QTest::newRow("more members before, between and after the fields")
+        << QByteArray(R"({"Vendor":0,"aaa":1,"id":1,"ids":2,"name":"a","nameX":3,"vendor":"v","vendors":4,"zz":5})")
+        << QByteArray(R"({"id":1,"name":"a","vendor":"v"})");
+    QTest::newRow("one fewer and one more in its place")
+        << QByteArray(R"({"id":1,"name":"a","vendors":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
+    QTest::newRow("the last field missing, more after it")
+        << QByteArray(R"({"id":1,"name":"a","x":1})") << QByteArray(R"({"id":1,"name":"a"})");
 }
 
 void tst_ListStore::recordsKeepOnlyTheirFields()
@@ -386,6 +395,40 @@ void tst_ListStore::zerosWithinTheByteLimit()
     QVERIFY2(growth < 300 * 1024, qPrintable(QStringLiteral("peak growth %1 KiB").arg(growth)));
     QVERIFY(store->GetList().isEmpty());
     QVERIFY(journal.Contains(QStringLiteral("more than 2000000 values")));
+}
+
+void tst_ListStore::recordBoundFromTheServer_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("replyRecords");
+    QTest::newRow("a page beyond the bound: its first, the page's length said")
+        << 3 << QByteArray(R"({"start":0,"limit":10})") << QStringList{"1", "2", "3"} << true << 10;
+    QTest::newRow("the whole list beyond the bound")
+        << 2 << QByteArray(R"({"start":20,"limit":100})") << QStringList{"21", "22"} << true << 3;
+    QTest::newRow("a page as long as the bound") << 50 << QByteArray(R"({"start":0,"limit":4})")
+                                                 << QStringList{"1", "2", "3", "4"} << false << 4;
+}
+
+void tst_ListStore::recordBoundFromTheServer()
+{
+    // The records past the load's bound are not built by the reply's parse; the count of the
+    // server's list still comes from it.
+    QFETCH(int, bound);
+    QFETCH(QByteArray, params);
+    QFETCH(QStringList, ids);
+    QFETCH(bool, cut);
+    QFETCH(int, replyRecords);
+    QSharedPointer<BorvWebApiStore> store = PagedStore();
+    store->SetMaxRecords(bound);
+    QSignalSpy loaded(store.data(), &BorvWebApiStore::SigLoad);
+    store->Load(ParseJson(params), nullptr);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(Ids(store->GetList()), ids);
+    QCOMPARE(store->IsCut(), cut);
+    QCOMPARE(store->GetReplyRecordCount(), replyRecords);
 }
 
 void tst_ListStore::recordBound_data()

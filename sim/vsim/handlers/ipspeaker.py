@@ -80,6 +80,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
 
@@ -130,22 +131,49 @@ def _whole(state, record):
     return speaker
 
 
-def speakers(state) -> list:
-    """The whole list as "Enum" answers it (before the profile's filter); "grouped" says whether a
-    speaker is a member of one of the host's groups."""
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _served(state) -> list:
+    """[(speaker as "Enum" answers it, its JSON text)] of the whole list (before the profile's
+    filter), shared between calls: each is made again only when its stored record, its
+    "complete" members or its "grouped" flag differ from those it was made of (a server keeps
+    what it answers for thousands of speakers until they change). Not to be changed by a caller."""
     grouped = {m.get("ipSpeakerId") for g in _groups(state) if isinstance(g, dict)
                for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
-    made = []
+    complete = _fixture(state)["complete"]
+    kept = state.get(KEY + "_served", {})
+    made, served = {}, []
     for record in _stored(state):
-        if isinstance(record, dict):
+        if not isinstance(record, dict):
+            continue
+        extra = complete.get(str(record.get("id")), {})
+        member = record.get("id") in grouped
+        entry = kept.get(id(record))
+        # Equal contents say the same answer, whatever dict now holds them.
+        if entry is None or entry[0] != record or entry[1] != extra or entry[2] != member:
             speaker = _whole(state, record)
-            speaker["grouped"] = speaker.get("id") in grouped
-            made.append(speaker)
-    return made
+            speaker["grouped"] = member
+            entry = (copy.deepcopy(record), copy.deepcopy(extra), member, speaker, _dumps(speaker))
+        made[id(record)] = entry
+        served.append((entry[3], entry[4]))
+    state[KEY + "_served"] = made
+    return served
 
 
-def _granted(ctx) -> list:
-    return object_access.filter_records(ctx.user, object_access.SPEAKERS, speakers(ctx.state), "ownerCrvId")
+def speakers(state) -> list:
+    """The whole list as "Enum" answers it (before the profile's filter), copies the caller may
+    change; "grouped" says whether a speaker is a member of one of the host's groups."""
+    return [copy.deepcopy(speaker) for speaker, _ in _served(state)]
+
+
+def _granted_served(ctx) -> list:
+    """_served of the speakers the account's profile grants, in their order."""
+    served = _served(ctx.state)
+    granted = {id(s) for s in object_access.filter_records(ctx.user, object_access.SPEAKERS,
+                                                           [s for s, _ in served], "ownerCrvId")}
+    return [pair for pair in served if id(pair[0]) in granted]
 
 
 def entry_of(status) -> int:
@@ -168,8 +196,10 @@ def _enum(ctx):
     failed = _count(ctx, "Enum")
     if failed is not None:
         return failed
-    listed = _granted(ctx)
-    return ctx.ok({"ipSpeakers": listed, "total": len(listed)})
+    listed = _granted_served(ctx)
+    text = '{"success":true,"data":{"ipSpeakers":[%s],"total":%d}}' % (
+        ",".join(t for _, t in listed), len(listed))
+    return WrittenReply(ctx.ok({"ipSpeakers": [s for s, _ in listed], "total": len(listed)}), text)
 
 
 sources.FAMILY_OVERRIDES.setdefault((API, "Enum"), []).append(_enum)
@@ -180,7 +210,16 @@ async def count_by_category(ctx):
     failed = _count(ctx, "CountByCategory")
     if failed is not None:
         return failed
-    listed = _granted(ctx)
+    # Only the members the counts and the profile's filter read, each as the listed speaker has
+    # it (its own, else its complete one's): the speakers themselves are not made for a count.
+    complete = _fixture(ctx.state)["complete"]
+    seen = []
+    for record in _stored(ctx.state):
+        if isinstance(record, dict):
+            extra = complete.get(str(record.get("id")), {})
+            seen.append({key: record[key] if key in record else extra.get(key)
+                         for key in ("id", "ownerCrvId", "status")})
+    listed = object_access.filter_records(ctx.user, object_access.SPEAKERS, seen, "ownerCrvId")
     counts = {"-1": len(listed), "0": 0, "1": 0, "2": 0, "3": 0}
     for speaker in listed:
         counts[str(entry_of(speaker.get("status")))] += 1
@@ -399,7 +438,7 @@ async def save(ctx):
     fields = _saved_fields(ctx, password if password is not None else "")
     if fields is None or (speaker_id == 0 and crv_id != 0 and crv_id not in _REC_SERVERS):
         return ctx.fail(INVALID)
-    if any(s.get("name") == fields["name"] for s in speakers(ctx.state) if s.get("id") != speaker_id):
+    if any(s.get("name") == fields["name"] for s, _ in _served(ctx.state) if s.get("id") != speaker_id):
         return ctx.fail(NAME_TAKEN)
     if record is None:
         # One id per speaker of the server, whatever fixture or app holds it.

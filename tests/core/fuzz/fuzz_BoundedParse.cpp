@@ -3,7 +3,8 @@
 // value with every list cut to its first elements, and the longest cut list's length is at
 // least that of the longest list over the bound; no list of a bounded parse is longer than the bound. The text
 // reader's cut is a prefix on a character boundary at most kMaxTextBytes long. A text the quick
-// road (JsonSaxReader) reads is read by the library reader too, as the same value.
+// road (JsonSaxReader) reads is read by the library reader too, as the same value; read with the
+// list "data" "items" bound to one element, it is the same value with that list cut so.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -73,6 +74,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(Cut(whole, maxElements, longest) == bounded);
         // A cut list that a later member of the same name replaces still counts.
         FuzzSupport::Require(longest <= longestCut && (longestCut > 0 || bounded == whole));
+    }
+
+    // With the list "data" "items" bound to one element: the same value with that list cut to
+    // its first element too.
+    if (maxElements > 1 && result == 0) {
+        VTRYJson::ListBound list;
+        list.outer = "data";
+        list.inner = "items";
+        list.maxElements = 1;
+        Json::Value listed;
+        if (JsonSaxReader::Read(text.data(), text.data() + text.size(), listed, maxElements, nullptr, &list) ==
+            JsonSaxReader::Result::Read) {
+            Json::Value expected = bounded;
+            Json::Value *items = expected.isObject() && expected.isMember("data") && expected["data"].isObject() &&
+                                         expected["data"].isMember("items")
+                                     ? &expected["data"]["items"]
+                                     : nullptr;
+            if (items && items->isArray() && items->size() > 1)
+                items->resize(1);
+            FuzzSupport::Require(listed == expected);
+            FuzzSupport::Require(list.held == 0 || list.held > 1);
+        }
     }
 
     Json::Value quick;
