@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -406,6 +407,52 @@ struct PreparedRecords : WebApiPrepared
     QVector<QVariant> lists[3];
 };
 
+// A part of one list whose records one thread makes: the items [from, to).
+struct RecordsPart
+{
+    const Json::Value *items;
+    QVariant *records;
+    int from;
+    int to;
+};
+
+// Each list in at most this many parts: a profile lists every camera of the server (at 10,000
+// cameras a profile's record took 30-40 ms to make, the five of the fixture 160 ms on one
+// thread), so the profiles go one a part, and 10,000 accounts in parts of 625.
+constexpr int kPartsPerList = 16;
+
+void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
+{
+    QVector<RecordsPart> parts;
+    int items = 0;
+    for (int list = 0; list < 3; ++list) {
+        const Json::Value &listed = *lists[list];
+        const int size =
+            listed.isArray() ? int(qMin<Json::ArrayIndex>(listed.size(), Json::ArrayIndex(UserController::kMaxRows)))
+                             : 0;
+        records[list].resize(size);
+        const int step = qMax(1, (size + kPartsPerList - 1) / kPartsPerList);
+        for (int from = 0; from < size; from += step) {
+            parts.append({&listed, records[list].data(), from, qMin(size, from + step)});
+        }
+        items += size;
+    }
+    auto make = [](const RecordsPart &part) {
+        for (int i = part.from; i < part.to; ++i) {
+            const Json::Value &item = (*part.items)[Json::ArrayIndex(i)];
+            part.records[i] = item.isObject() ? RecordWithTextsBounded(item) : QVariant();
+        }
+    };
+    // A few records are made here at once; more on the pool's threads too, this one among them.
+    if (items < 2 * kPartsPerList) {
+        for (const RecordsPart &part : qAsConst(parts)) {
+            make(part);
+        }
+    } else {
+        QtConcurrent::blockingMap(parts, make);
+    }
+}
+
 void KeptReplyCallback::Prepare(WebApiInfo &info)
 {
     const QSharedPointer<Json::Value> data = info.GetReplyJson();
@@ -413,9 +460,11 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
         return;
     }
     auto prepared = std::make_shared<PreparedRecords>();
+    const Json::Value *lists[3];
     for (int list = 0; list < 3; ++list) {
-        prepared->lists[list] = UserController::MakeRecords(VTRYJson::MemberOrNull(*data, kListNames[list]));
+        lists[list] = &VTRYJson::MemberOrNull(*data, kListNames[list]);
     }
+    MakeRecordsInParts(lists, prepared->lists);
     info.SetPrepared(std::move(prepared));
 }
 
