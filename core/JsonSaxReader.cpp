@@ -292,6 +292,9 @@ struct Part
     bool read = false;
 };
 
+// An array whose largest element is longer than this many parts is not read in parts itself.
+constexpr size_t kLargestElementParts = 4;
+
 // The large arrays of a text, outermost first, found by one pass over its brackets, commas and
 // texts (a string's quotes by their escapes). Empty for a text whose brackets do not pair: the
 // reader then meets the fault itself.
@@ -358,6 +361,18 @@ std::vector<LargeArray> FindLargeArrays(const char *text, size_t size, size_t mi
     for (size_t k : order) {
         const Closed &array = closed[k];
         if (!arrays.empty() && array.open < arrays.back().close)
+            continue;
+        // An array of a few elements each several parts long (the privilege profiles, each
+        // listing every camera) is read in the outline, and the large arrays inside its
+        // elements in parts.
+        size_t largest = 0;
+        size_t last = array.open;
+        for (size_t comma : closedCommas[k]) {
+            largest = std::max(largest, comma - last);
+            last = comma;
+        }
+        largest = std::max(largest, array.close - last);
+        if (largest > kLargestElementParts * minBytes)
             continue;
         LargeArray large{array.open, array.close, {}, {}};
         // A part ends at the first comma past minBytes of elements.
@@ -531,45 +546,70 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
             from = to + 1;
         }
     }
-    // The parts on the threads, this one among them, each taking the next part left.
+    // The parts on the threads, this one among them, each taking the next part left; then,
+    // once every part is read and the whole counted, each array's parts moved into it, an array
+    // a turn.
+    std::vector<size_t> firstParts;
+    for (size_t k = 0, first = 0; k < arrays.size(); first += arrays[k++].partElements.size())
+        firstParts.push_back(first);
     std::atomic<size_t> next{0};
+    std::atomic<size_t> nextArray{0};
+    std::atomic<size_t> partsLeft{parts.size()};
+    std::atomic<int> assemble{0};  // 0 while parts are read, 1 to move them in, -1 to stop
     auto work = [&]() {
-        for (size_t k = next++; k < parts.size(); k = next++)
+        for (size_t k = next++; k < parts.size(); k = next++) {
             ReadPart(begin, parts[k], maxElements);
+            --partsLeft;
+        }
+        while (assemble.load() == 0)
+            std::this_thread::yield();
+        if (assemble.load() < 0)
+            return;
+        for (size_t a = nextArray++; a < arrays.size(); a = nextArray++) {
+            Json::Value &slot = *arrays[a].slot;
+            for (size_t n = 0; n < arrays[a].partElements.size(); ++n) {
+                Json::Value &elements = parts[firstParts[a] + n].value;
+                if (n == 0) {
+                    slot.swap(elements);
+                    continue;
+                }
+                for (Json::Value &element : elements)
+                    slot.append(std::move(element));
+                // Freed here, part by part: their elements were moved out.
+                elements = Json::Value();
+            }
+        }
     };
     std::vector<std::thread> threads;
     const size_t extra = PartThreads(parts.size());
     threads.reserve(extra);
     for (size_t t = 0; t < extra; ++t)
         threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
+    for (size_t k = next++; k < parts.size(); k = next++) {
+        ReadPart(begin, parts[k], maxElements);
+        --partsLeft;
+    }
+    while (partsLeft.load() > 0)
+        std::this_thread::yield();
     // Each value counted once: an array's own brackets in the outline, not again in its parts.
     size_t values = builder.Values();
     size_t cut = builder.LongestCut();
+    bool allRead = true;
     for (const Part &part : parts) {
-        if (!part.read)
-            return ReadWhole(begin, end, out, maxElements, longestCut);
+        allRead = allRead && part.read;
         values += part.values - 1;
         cut = std::max(cut, part.longestCut);
     }
-    if (values > VTRYJson::kMaxValues)
+    const bool whole = allRead && values <= VTRYJson::kMaxValues;
+    assemble = whole ? 1 : -1;
+    if (whole)
+        work();
+    for (std::thread &thread : threads)
+        thread.join();
+    if (!allRead)
+        return ReadWhole(begin, end, out, maxElements, longestCut);
+    if (!whole)
         return Result::Declined;
-    size_t k = 0;
-    for (const LargeArray &array : arrays) {
-        for (size_t n = 0; n < array.partElements.size(); ++n, ++k) {
-            Json::Value &elements = parts[k].value;
-            if (n == 0) {
-                array.slot->swap(elements);
-                continue;
-            }
-            for (Json::Value &element : elements)
-                array.slot->append(std::move(element));
-            // Freed here, part by part: their elements were moved out.
-            elements = Json::Value();
-        }
-    }
     if (longestCut)
         *longestCut = cut;
     if (partsRead)

@@ -33,7 +33,8 @@ Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElem
 constexpr size_t kMaxDepth = 512;
 
 // Read with the elements of every large array (at least minPartBytes of text and two elements,
-// not inside another such array) read in parts of about minPartBytes on several threads at once,
+// none longer than four parts, not inside another such array) read in parts of about
+// minPartBytes on several threads at once,
 // the rest of the text on this one: the same answer as reading the text in one pass. A text the
 // parts cannot give exactly so (a part that does not read, a large array past the element bound
 // or inside a cut one) is read in one pass. Read takes this road for texts of kPartsFrom bytes

@@ -8,6 +8,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "apps/user/UserPhotoManager.h"
 #include "core/DpiUtils.h"
@@ -416,14 +418,53 @@ struct RecordsPart
     int to;
 };
 
-// Each list in at most this many parts: a profile lists every camera of the server (at 10,000
-// cameras a profile's record took 30-40 ms to make, the five of the fixture 160 ms on one
-// thread), so the profiles go one a part, and 10,000 accounts in parts of 625.
+// Each list in at most this many parts: 10,000 accounts in parts of 625.
 constexpr int kPartsPerList = 16;
+
+// A record holding a list of more elements than this (a profile lists every camera and every
+// speaker of the server: at 10,000 cameras a profile's record took 30-40 ms to make on one
+// thread) is made of pieces: its other members, and its large lists in parts of as many.
+constexpr Json::ArrayIndex kLargeListElements = 1000;
+
+// A record made of pieces: where it goes, its other members' record, and for each large list
+// its name, its elements and their values made part by part.
+struct LargeRecord
+{
+    QVariant *record;
+    Json::Value rest;
+    QVariant restRecord;
+    QVector<QString> names;
+    QVector<const Json::Value *> lists;
+    QVector<QVector<QVariantList>> pieces;
+};
+
+// One task of a reply's records: a part of a list, the other members of a large record, or a
+// part of one of its large lists.
+struct RecordsTask
+{
+    RecordsPart part;
+    LargeRecord *large;
+    int list;
+    int piece;
+};
+
+bool HasLargeList(const Json::Value &item)
+{
+    if (!item.isObject()) {
+        return false;
+    }
+    for (const Json::Value &member : item) {
+        if (member.isArray() && member.size() > kLargeListElements) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
 {
-    QVector<RecordsPart> parts;
+    QVector<RecordsTask> tasks;
+    std::vector<std::unique_ptr<LargeRecord>> larges;
     int items = 0;
     for (int list = 0; list < 3; ++list) {
         const Json::Value &listed = *lists[list];
@@ -431,25 +472,84 @@ void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> rec
             listed.isArray() ? int(qMin<Json::ArrayIndex>(listed.size(), Json::ArrayIndex(UserController::kMaxRows)))
                              : 0;
         records[list].resize(size);
+        QVariant *const made = records[list].data();
         const int step = qMax(1, (size + kPartsPerList - 1) / kPartsPerList);
-        for (int from = 0; from < size; from += step) {
-            parts.append({&listed, records[list].data(), from, qMin(size, from + step)});
+        int from = 0;
+        // The parts between the large records.
+        auto flush = [&](int to) {
+            for (int at = from; at < to; at += step) {
+                tasks.append({{&listed, made, at, qMin(to, at + step)}, nullptr, 0, 0});
+            }
+        };
+        for (int i = 0; i < size; ++i) {
+            const Json::Value &item = listed[Json::ArrayIndex(i)];
+            if (!HasLargeList(item)) {
+                continue;
+            }
+            flush(i);
+            from = i + 1;
+            larges.push_back(std::make_unique<LargeRecord>());
+            LargeRecord *large = larges.back().get();
+            large->record = made + i;
+            large->rest = Json::Value(Json::objectValue);
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (it->isArray() && it->size() > kLargeListElements) {
+                    large->names.append(QString::fromStdString(it.name()));
+                    large->lists.append(&*it);
+                    const int parts = int((it->size() + kLargeListElements - 1) / kLargeListElements);
+                    large->pieces.append(QVector<QVariantList>(parts));
+                    for (int piece = 0; piece < parts; ++piece) {
+                        tasks.append({{nullptr, nullptr, 0, 0}, large, large->lists.size() - 1, piece});
+                    }
+                } else {
+                    large->rest[it.name()] = *it;
+                }
+            }
+            tasks.append({{nullptr, nullptr, 0, 0}, large, -1, 0});
         }
+        flush(size);
         items += size;
     }
-    auto make = [](const RecordsPart &part) {
-        for (int i = part.from; i < part.to; ++i) {
-            const Json::Value &item = (*part.items)[Json::ArrayIndex(i)];
-            part.records[i] = item.isObject() ? RecordWithTextsBounded(item) : QVariant();
+    auto make = [](const RecordsTask &task) {
+        if (!task.large) {
+            const RecordsPart &part = task.part;
+            for (int i = part.from; i < part.to; ++i) {
+                const Json::Value &item = (*part.items)[Json::ArrayIndex(i)];
+                part.records[i] = item.isObject() ? RecordWithTextsBounded(item) : QVariant();
+            }
+        } else if (task.list < 0) {
+            task.large->restRecord = RecordWithTextsBounded(task.large->rest);
+        } else {
+            const Json::Value &elements = *task.large->lists.at(task.list);
+            const Json::ArrayIndex first = Json::ArrayIndex(task.piece) * kLargeListElements;
+            const Json::ArrayIndex last = qMin(elements.size(), first + kLargeListElements);
+            QVariantList &piece = task.large->pieces[task.list][task.piece];
+            piece.reserve(int(last - first));
+            for (Json::ArrayIndex i = first; i < last; ++i) {
+                piece.append(VTRYJson::ToQVariant(elements[i]));
+            }
         }
     };
     // A few records are made here at once; more on the pool's threads too, this one among them.
-    if (items < 2 * kPartsPerList) {
-        for (const RecordsPart &part : qAsConst(parts)) {
-            make(part);
+    if (items < 2 * kPartsPerList && larges.empty()) {
+        for (const RecordsTask &task : qAsConst(tasks)) {
+            make(task);
         }
     } else {
-        QtConcurrent::blockingMap(parts, make);
+        QtConcurrent::blockingMap(tasks, make);
+    }
+    // Each large record: its other members with its large lists, as the record of the whole item.
+    for (const std::unique_ptr<LargeRecord> &large : larges) {
+        QVariantMap map = large->restRecord.toMap();
+        for (int list = 0; list < large->names.size(); ++list) {
+            QVariantList whole;
+            whole.reserve(int(large->lists.at(list)->size()));
+            for (const QVariantList &piece : qAsConst(large->pieces[list])) {
+                whole.append(piece);
+            }
+            map.insert(large->names.at(list), whole);
+        }
+        *large->record = map;
     }
 }
 
@@ -460,11 +560,7 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
         return;
     }
     auto prepared = std::make_shared<PreparedRecords>();
-    const Json::Value *lists[3];
-    for (int list = 0; list < 3; ++list) {
-        lists[list] = &VTRYJson::MemberOrNull(*data, kListNames[list]);
-    }
-    MakeRecordsInParts(lists, prepared->lists);
+    UserController::MakeReplyRecords(*data, prepared->lists);
     info.SetPrepared(std::move(prepared));
 }
 
@@ -496,6 +592,15 @@ QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
                                        : QVariant());
     }
     return records;
+}
+
+void UserController::MakeReplyRecords(const Json::Value &reply, QVector<QVariant> records[3])
+{
+    const Json::Value *lists[3];
+    for (int list = 0; list < 3; ++list) {
+        lists[list] = &VTRYJson::MemberOrNull(reply, UserControllerFile::kListNames[list]);
+    }
+    UserControllerFile::MakeRecordsInParts(lists, records);
 }
 
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)

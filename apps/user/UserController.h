@@ -194,6 +194,10 @@ public:
     // (a null variant for an item that is no object); any thread. A reply's are made on its
     // parse thread.
     static QVector<QVariant> MakeRecords(const Json::Value &items);
+    // The records of a load reply's accounts, groups and profiles (records[0] to [2]), each as
+    // MakeRecords makes it, made on the pool's threads as well as this one (a profile listing
+    // thousands of cameras from pieces of its large lists); any thread.
+    static void MakeReplyRecords(const Json::Value &reply, QVector<QVariant> records[3]);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
     // The question of a conflicting assignment, the profile's name escaped.
