@@ -347,6 +347,9 @@ std::vector<LargeArray> FindLargeArrays(const char *text, size_t size, size_t mi
             }
             commas.resize(top.commas);
         } else if (c == ',' && !open.empty() && open.back().array) {
+            // More elements than values are read: the one pass refuses the text.
+            if (commas.size() >= VTRYJson::kMaxValues)
+                return {};
             commas.push_back(i);
         }
     }
