@@ -1,11 +1,13 @@
 #include "apps/user/UserController.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>
@@ -230,6 +232,12 @@ UserController::UserController(QWidget *parent) : QObject(parent), m_crvId(GetAp
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
     connect(m_fillTimer, &QTimer::timeout, this, &UserController::SlotFillStep);
+    m_profilesWatcher = new QFutureWatcher<void>(this);
+    connect(m_profilesWatcher, &QFutureWatcherBase::finished, this, [this]() {
+        if (IsFilling() && !m_fillHeld) {
+            m_fillTimer->start();
+        }
+    });
     connect(this, &UserController::SigRepliesDone, this, &UserController::EmitLoadDoneAfterFill);
 }
 
@@ -404,9 +412,34 @@ const char *const kListNames[3] = {"Account", "Group", "ProfList"};
 // 10,000 records of a list took most of the fill's steps, and being freed later by a pool thread
 // they filled the GUI thread's heap with small blocks to gather at its next large allocation
 // (a Users window opened while the last one's rows were being freed took 20-30 ms to build).
+std::function<QFuture<void>(std::function<void()>)> &ProfileRecordsStarter()
+{
+    static std::function<QFuture<void>(std::function<void()>)> starter;
+    return starter;
+}
+
+QFuture<void> StartProfileRecords(std::function<void()> job)
+{
+    if (ProfileRecordsStarter()) {
+        return ProfileRecordsStarter()(std::move(job));
+    }
+    return QtConcurrent::run(std::move(job));
+}
+
+// The profiles' records, made on the pool while the accounts' rows go in: the first rows wait
+// only for the accounts' records (at 10,000 cameras the five profiles hold four fifths of the
+// reply's records).
+struct ProfileRecords
+{
+    QVector<QVariant> records;
+    QFuture<void> made;
+};
+
 struct PreparedRecords : WebApiPrepared
 {
     QVector<QVariant> lists[3];
+    // When set, the profiles' records are these (lists[2] is empty).
+    std::shared_ptr<ProfileRecords> profiles;
 };
 
 // A part of one list whose records one thread makes: the items [from, to).
@@ -560,7 +593,19 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
         return;
     }
     auto prepared = std::make_shared<PreparedRecords>();
-    UserController::MakeReplyRecords(*data, prepared->lists);
+    static const Json::Value kNone;
+    const Json::Value *lists[3] = {&VTRYJson::MemberOrNull(*data, kListNames[0]),
+                                   &VTRYJson::MemberOrNull(*data, kListNames[1]), &kNone};
+    MakeRecordsInParts(lists, prepared->lists);
+    auto profiles = std::make_shared<ProfileRecords>();
+    profiles->made = StartProfileRecords([profiles, data]() {
+        static const Json::Value kNoList;
+        const Json::Value *only[3] = {&kNoList, &kNoList, &VTRYJson::MemberOrNull(*data, kListNames[2])};
+        QVector<QVariant> made[3];
+        MakeRecordsInParts(only, made);
+        profiles->records = std::move(made[2]);
+    });
+    prepared->profiles = std::move(profiles);
     info.SetPrepared(std::move(prepared));
 }
 
@@ -609,6 +654,11 @@ void UserController::FillRows(QStandardItemModel *model, const Json::Value &item
     UserControllerFile::TakeRows(model, old);
     AppendRows(model, items, 0, INT_MAX, withId);
     UserControllerFile::DeleteOffThread(old);
+}
+
+void UserController::SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter)
+{
+    UserControllerFile::ProfileRecordsStarter() = std::move(starter);
 }
 
 void UserController::SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink)
@@ -735,10 +785,21 @@ void UserController::SlotFillStep()
     QStandardItemModel *const models[] = {m_userModel, m_groupModel, m_profileModel};
     int budget = kFillStepRows;
     while (m_fillList < 3 && budget > 0) {
+        const QVector<QVariant> *listRecords = records ? &records->lists[m_fillList] : nullptr;
+        if (records && m_fillList == 2 && records->profiles) {
+            // The profiles' records once they are made (the wait then orders their making
+            // before this thread's reading).
+            QFuture<void> made = records->profiles->made;
+            if (!made.isFinished()) {
+                m_profilesWatcher->setFuture(made);
+                return;
+            }
+            made.waitForFinished();
+            listRecords = &records->profiles->records;
+        }
         const Json::Value &items = VTRYJson::MemberOrNull(*reply, UserControllerFile::kListNames[m_fillList]);
         const int size = items.isArray() ? int(qMin<Json::ArrayIndex>(items.size(), INT_MAX)) : 0;
-        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0,
-                                    records ? &records->lists[m_fillList] : nullptr);
+        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0, listRecords);
         if (m_fillReply != reply) {
             UserControllerFile::ReleaseOffThread(prepared);
             return;

@@ -43,6 +43,8 @@ class BorvBaseWindow;
 class BorvWebApiCallback;
 class Destructible;
 class QTimer;
+template <typename T>
+class QFutureWatcher;
 class UserPhotoManager;
 class WebApiPrepared;
 
@@ -184,6 +186,9 @@ public:
     // Tests: what takes the rows a load replaced (and owns them) in place of a pool thread that
     // deletes them; null: the pool thread.
     static void SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink);
+    // Starts the making of a reply's profiles' records (the pool's by default: QtConcurrent::run);
+    // tests take the job to run it when they choose. Empty: back to the default.
+    static void SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records
@@ -296,5 +301,8 @@ private:
     int m_fillNext = 0;
     bool m_loadDoneAfterFill = false;
     QTimer *m_fillTimer = nullptr;
+    // The profiles' records of the reply being filled, when the fill reaches them before they are
+    // made: the fill goes on when they are.
+    QFutureWatcher<void> *m_profilesWatcher = nullptr;
     bool m_fillHeld = false;
 };
