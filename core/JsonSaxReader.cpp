@@ -1,11 +1,14 @@
 #include "core/JsonSaxReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <locale.h>
@@ -19,13 +22,28 @@
 
 namespace JsonSaxReaderFile {
 
+// Told of every array the builder opens (its slot, null when skipped, and its depth): the parts
+// road's stream, which hands the elements of its large arrays to other threads.
+class ArraySink
+{
+public:
+    virtual void Opened(Json::Value *slot, size_t depth) = 0;
+
+protected:
+    ~ArraySink() = default;
+};
+
 // Builds the values as the reader's events come. Every handler returns false to stop the reader,
 // which then reports an error: the caller declines.
 class Builder
 {
 public:
-    Builder(Json::Value &root, size_t maxElements, VTRYJson::ListBound *list)
-        : m_root(root), m_max(maxElements < 1 ? 1 : maxElements), m_list(list)
+    // depthBase: the depth of the root in the whole text (a part of an array's elements is read
+    // as an array at that array's depth); sink: told of each array opened; list: the one list
+    // that keeps at most its own bound (VTRYJson::ListBound).
+    Builder(Json::Value &root, size_t maxElements, size_t depthBase = 0, ArraySink *sink = nullptr,
+            VTRYJson::ListBound *list = nullptr)
+        : m_root(root), m_max(maxElements < 1 ? 1 : maxElements), m_depthBase(depthBase), m_sink(sink), m_list(list)
     {
         m_open.reserve(16);
         if (m_list) {
@@ -71,6 +89,9 @@ public:
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
     size_t LongestCut() const { return m_longestCut; }
+    size_t Values() const { return m_values; }
+    // Whether a member was named twice in an object (counted only with a sink).
+    bool Replaced() const { return m_replaced; }
 
 private:
     struct Container
@@ -157,8 +178,15 @@ private:
         if (m_open.empty())
             return &m_root;
         Container &top = m_open.back();
-        if (!top.array)
-            return top.value->demand(m_key.data(), m_key.data() + m_key.size());
+        if (!top.array) {
+            if (!m_sink)
+                return top.value->demand(m_key.data(), m_key.data() + m_key.size());
+            // A member named twice replaces the first value, which may hold a large array's slot.
+            const Json::ArrayIndex members = top.value->size();
+            Json::Value *member = top.value->demand(m_key.data(), m_key.data() + m_key.size());
+            m_replaced = m_replaced || top.value->size() == members;
+            return member;
+        }
         if (++top.elements > top.max) {
             m_skipDepth = m_open.size();
             return nullptr;
@@ -179,10 +207,12 @@ private:
     bool Open(bool array)
     {
         Json::Value *slot = Slot();
-        if (!Counted() || m_open.size() >= JsonSaxReader::kMaxDepth)
+        if (!Counted() || m_depthBase + m_open.size() >= JsonSaxReader::kMaxDepth)
             return false;
         if (slot)
             *slot = Json::Value(array ? Json::arrayValue : Json::objectValue);
+        if (array && m_sink)
+            m_sink->Opened(slot, m_depthBase + m_open.size());
         // The key is the member's being opened (an element of an array has none).
         const bool member = slot && !m_open.empty() && !m_open.back().array;
         const bool outer = m_list && !array && member && m_open.size() == 1 && m_key == m_list->outer;
@@ -209,6 +239,8 @@ private:
 
     Json::Value &m_root;
     const size_t m_max;
+    const size_t m_depthBase;
+    ArraySink *const m_sink;
     VTRYJson::ListBound *m_list;
     std::vector<Container> m_open;
     // The depth of the cut array being skipped (its frame's place in m_open, counted from 1); 0
@@ -216,6 +248,7 @@ private:
     size_t m_skipDepth = 0;
     size_t m_values = 0;
     size_t m_longestCut = 0;
+    bool m_replaced = false;
     std::string m_key;
 };
 
@@ -228,6 +261,268 @@ bool OnlyBlanks(const char *p, const char *end)
     return true;
 }
 
+// Numbers as their text: the library reads them with the C library's correctly rounded
+// conversion, and so does the builder.
+constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+JsonSaxReader::Result ReadWhole(const char *begin, const char *end, Json::Value &out, size_t maxElements,
+                                size_t *longestCut, VTRYJson::ListBound *list = nullptr)
+{
+    if (longestCut)
+        *longestCut = 0;
+    out = Json::Value();
+    Builder builder(out, maxElements, 0, nullptr, list);
+    rapidjson::MemoryStream stream(begin, static_cast<size_t>(end - begin));
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+    if (result.IsError())
+        return JsonSaxReader::Result::Declined;
+    // The library ignores what follows the first value; a text with more is read its way.
+    if (!OnlyBlanks(begin + stream.Tell(), end))
+        return JsonSaxReader::Result::Declined;
+    if (longestCut)
+        *longestCut = builder.LongestCut();
+    return JsonSaxReader::Result::Read;
+}
+
+// A large array of the text: its brackets' offsets and where its elements split into parts (the
+// offsets of the commas between parts).
+struct LargeArray
+{
+    size_t open;
+    size_t close;
+    // The commas between parts, and the elements of each part (one more than the cuts).
+    std::vector<size_t> cuts;
+    std::vector<size_t> partElements;
+    // Filled while the rest of the text is read: where its elements go, and its depth.
+    Json::Value *slot = nullptr;
+    size_t depth = 0;
+    bool seen = false;
+};
+
+// One part: the elements between two offsets, read as an array of them.
+struct Part
+{
+    size_t from;
+    size_t to;
+    size_t elements;
+    size_t depth = 0;
+    Json::Value value;
+    size_t values = 0;
+    size_t longestCut = 0;
+    bool read = false;
+};
+
+// An array whose largest element is longer than this many parts is not read in parts itself.
+constexpr size_t kLargestElementParts = 4;
+
+// The large arrays of a text, outermost first, found by one pass over its brackets, commas and
+// texts (a string's quotes by their escapes). Empty for a text whose brackets do not pair: the
+// reader then meets the fault itself.
+std::vector<LargeArray> FindLargeArrays(const char *text, size_t size, size_t minBytes, size_t maxElements)
+{
+    struct Open
+    {
+        size_t at;
+        bool array;
+        size_t commas;
+    };
+    struct Closed
+    {
+        size_t open;
+        size_t close;
+        size_t depth;
+    };
+    std::vector<Open> open;
+    // The commas of the open arrays, each array's from its commas' index on.
+    std::vector<size_t> commas;
+    std::vector<Closed> closed;
+    std::vector<std::vector<size_t>> closedCommas;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            // To the closing quote: one not preceded by an odd run of backslashes.
+            for (;;) {
+                const void *quote = std::memchr(text + i + 1, '"', size - i - 1);
+                if (!quote)
+                    return {};
+                const size_t at = static_cast<size_t>(static_cast<const char *>(quote) - text);
+                size_t backslashes = 0;
+                while (at - backslashes > i + 1 && text[at - backslashes - 1] == '\\')
+                    ++backslashes;
+                i = at;
+                if (backslashes % 2 == 0)
+                    break;
+            }
+        } else if (c == '[' || c == '{') {
+            open.push_back({i, c == '[', commas.size()});
+        } else if (c == ']' || c == '}') {
+            if (open.empty() || open.back().array != (c == ']'))
+                return {};
+            const Open top = open.back();
+            open.pop_back();
+            const size_t count = commas.size() - top.commas;
+            if (top.array && i - top.at >= minBytes && count >= 1 && count < maxElements) {
+                closed.push_back({top.at, i, open.size()});
+                closedCommas.emplace_back(commas.begin() + std::ptrdiff_t(top.commas), commas.end());
+            }
+            commas.resize(top.commas);
+        } else if (c == ',' && !open.empty() && open.back().array) {
+            // More elements than values are read: the one pass refuses the text.
+            if (commas.size() >= VTRYJson::kMaxValues)
+                return {};
+            commas.push_back(i);
+        }
+    }
+    if (!open.empty())
+        return {};
+    // Outermost first: by the opening bracket; an array inside one already taken is read with it.
+    std::vector<size_t> order(closed.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return closed[a].open < closed[b].open; });
+    std::vector<LargeArray> arrays;
+    for (size_t k : order) {
+        const Closed &array = closed[k];
+        if (!arrays.empty() && array.open < arrays.back().close)
+            continue;
+        // An array of a few elements each several parts long (the privilege profiles, each
+        // listing every camera) is read in the outline, and the large arrays inside its
+        // elements in parts.
+        size_t largest = 0;
+        size_t last = array.open;
+        for (size_t comma : closedCommas[k]) {
+            largest = std::max(largest, comma - last);
+            last = comma;
+        }
+        largest = std::max(largest, array.close - last);
+        if (largest > kLargestElementParts * minBytes)
+            continue;
+        LargeArray large{array.open, array.close, {}, {}};
+        // A part ends at the first comma past minBytes of elements.
+        size_t from = array.open;
+        size_t elements = 1;
+        for (size_t comma : closedCommas[k]) {
+            if (comma - from >= minBytes) {
+                large.cuts.push_back(comma);
+                large.partElements.push_back(elements);
+                from = comma;
+                elements = 1;
+            } else {
+                ++elements;
+            }
+        }
+        large.partElements.push_back(elements);
+        // An array of one part is read with the rest of the text.
+        if (!large.cuts.empty())
+            arrays.push_back(std::move(large));
+    }
+    return arrays;
+}
+
+// The text with the elements of its large arrays left out (each read as "[]"), telling the
+// arrays' slots apart from the others' as the builder opens them.
+class OutlineStream : public ArraySink
+{
+public:
+    typedef char Ch;
+
+    OutlineStream(const char *text, size_t size, std::vector<LargeArray> &arrays)
+        : m_text(text), m_size(size), m_arrays(arrays)
+    {
+    }
+
+    Ch Peek() const { return m_at < m_size ? m_text[m_at] : '\0'; }
+    Ch Take()
+    {
+        if (m_at >= m_size)
+            return '\0';
+        const Ch c = m_text[m_at++];
+        // Past a large array's opening bracket: on at its closing one.
+        if (m_next < m_arrays.size() && m_at == m_arrays[m_next].open + 1) {
+            m_jumped = &m_arrays[m_next++];
+            m_at = m_jumped->close;
+        }
+        return c;
+    }
+    size_t Tell() const { return m_at; }
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
+
+    void Opened(Json::Value *slot, size_t depth) override
+    {
+        if (!m_jumped)
+            return;
+        m_jumped->slot = slot;
+        m_jumped->depth = depth;
+        m_jumped->seen = true;
+        m_jumped = nullptr;
+    }
+
+private:
+    const char *const m_text;
+    const size_t m_size;
+    std::vector<LargeArray> &m_arrays;
+    size_t m_at = 0;
+    size_t m_next = 0;
+    LargeArray *m_jumped = nullptr;
+};
+
+// A part's elements between brackets of their own.
+class PartStream
+{
+public:
+    typedef char Ch;
+
+    PartStream(const char *from, const char *to) : m_from(from), m_to(to) {}
+
+    Ch Peek() const { return m_state == 0 ? '[' : m_state == 1 ? (m_at < m_to ? *m_at : ']') : '\0'; }
+    Ch Take()
+    {
+        const Ch c = Peek();
+        if (m_state == 0)
+            m_state = 1, m_at = m_from;
+        else if (m_state == 1 && m_at < m_to)
+            ++m_at;
+        else if (m_state == 1)
+            m_state = 2;
+        return c;
+    }
+    size_t Tell() const { return m_state == 0 ? 0 : size_t(m_at - m_from) + 1 + (m_state == 2 ? 1 : 0); }
+    Ch *PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    size_t PutEnd(Ch *) { return 0; }
+
+private:
+    const char *const m_from;
+    const char *const m_to;
+    const char *m_at = nullptr;
+    int m_state = 0;
+};
+
+void ReadPart(const char *text, Part &part, size_t maxElements)
+{
+    Builder builder(part.value, maxElements, part.depth);
+    PartStream stream(text + part.from, text + part.to);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+    // Every element of the part, none cut away (the array holds fewer than the bound).
+    part.read = !result.IsError() && stream.Peek() == '\0' && part.value.isArray() &&
+                part.value.size() == part.elements;
+    part.values = builder.Values();
+    part.longestCut = builder.LongestCut();
+}
+
+// The parts' threads besides this one: one for each part but the first, at most the cores'.
+size_t PartThreads(size_t parts)
+{
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min<size_t>({parts > 0 ? parts - 1 : 0, cores > 1 ? cores - 1 : 1, 15});
+}
+
 }  // namespace JsonSaxReaderFile
 
 namespace JsonSaxReader {
@@ -235,23 +530,118 @@ namespace JsonSaxReader {
 Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
             VTRYJson::ListBound *list)
 {
-    if (longestCut)
-        *longestCut = 0;
+    // A list of its own bound is read in one pass: the parts road bounds every list alike.
+    if (list && list->outer && list->inner)
+        return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut, list);
+    if (static_cast<size_t>(end - begin) >= kPartsFrom)
+        return ReadInParts(begin, end, out, maxElements, longestCut, kPartBytes);
+    return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut);
+}
+
+Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
+                   size_t minPartBytes, size_t *partsRead)
+{
+    using namespace JsonSaxReaderFile;
+    if (partsRead)
+        *partsRead = 0;
+    const size_t size = static_cast<size_t>(end - begin);
+    const size_t bound = maxElements < 1 ? 1 : maxElements;
+    std::vector<LargeArray> arrays = FindLargeArrays(begin, size, std::max<size_t>(1, minPartBytes), bound);
+    if (arrays.empty())
+        return ReadWhole(begin, end, out, maxElements, longestCut);
+    // The rest of the text, the large arrays read as empty ones, on this thread.
+    OutlineStream outline(begin, size, arrays);
     out = Json::Value();
-    JsonSaxReaderFile::Builder builder(out, maxElements, list);
-    rapidjson::MemoryStream stream(begin, static_cast<size_t>(end - begin));
+    Builder builder(out, maxElements, 0, &outline);
     rapidjson::Reader reader;
-    // Numbers as their text: the library reads them with the C library's correctly rounded
-    // conversion, and so does the builder.
-    constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
-    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-    if (result.IsError())
-        return Result::Declined;
-    // The library ignores what follows the first value; a text with more is read its way.
-    if (!JsonSaxReaderFile::OnlyBlanks(begin + stream.Tell(), end))
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(outline, builder);
+    if (result.IsError() || !OnlyBlanks(begin + outline.Tell(), end) || builder.Replaced())
+        return ReadWhole(begin, end, out, maxElements, longestCut);
+    // Every large array met where a value is built (not skipped inside a cut array).
+    std::vector<Part> parts;
+    for (const LargeArray &array : arrays) {
+        if (!array.seen || !array.slot)
+            return ReadWhole(begin, end, out, maxElements, longestCut);
+        size_t from = array.open + 1;
+        for (size_t k = 0; k < array.partElements.size(); ++k) {
+            const size_t to = k < array.cuts.size() ? array.cuts[k] : array.close;
+            Part part;
+            part.from = from;
+            part.to = to;
+            part.elements = array.partElements[k];
+            part.depth = array.depth;
+            parts.push_back(std::move(part));
+            from = to + 1;
+        }
+    }
+    // The parts on the threads, this one among them, each taking the next part left; then,
+    // once every part is read and the whole counted, each array's parts moved into it, an array
+    // a turn.
+    std::vector<size_t> firstParts;
+    for (size_t k = 0, first = 0; k < arrays.size(); first += arrays[k++].partElements.size())
+        firstParts.push_back(first);
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> nextArray{0};
+    std::atomic<size_t> partsLeft{parts.size()};
+    std::atomic<int> assemble{0};  // 0 while parts are read, 1 to move them in, -1 to stop
+    auto work = [&]() {
+        for (size_t k = next++; k < parts.size(); k = next++) {
+            ReadPart(begin, parts[k], maxElements);
+            --partsLeft;
+        }
+        while (assemble.load() == 0)
+            std::this_thread::yield();
+        if (assemble.load() < 0)
+            return;
+        for (size_t a = nextArray++; a < arrays.size(); a = nextArray++) {
+            Json::Value &slot = *arrays[a].slot;
+            for (size_t n = 0; n < arrays[a].partElements.size(); ++n) {
+                Json::Value &elements = parts[firstParts[a] + n].value;
+                if (n == 0) {
+                    slot.swap(elements);
+                    continue;
+                }
+                for (Json::Value &element : elements)
+                    slot.append(std::move(element));
+                // Freed here, part by part: their elements were moved out.
+                elements = Json::Value();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    const size_t extra = PartThreads(parts.size());
+    threads.reserve(extra);
+    for (size_t t = 0; t < extra; ++t)
+        threads.emplace_back(work);
+    for (size_t k = next++; k < parts.size(); k = next++) {
+        ReadPart(begin, parts[k], maxElements);
+        --partsLeft;
+    }
+    while (partsLeft.load() > 0)
+        std::this_thread::yield();
+    // Each value counted once: an array's own brackets in the outline, not again in its parts.
+    size_t values = builder.Values();
+    size_t cut = builder.LongestCut();
+    bool allRead = true;
+    for (const Part &part : parts) {
+        allRead = allRead && part.read;
+        values += part.values - 1;
+        cut = std::max(cut, part.longestCut);
+    }
+    const bool whole = allRead && values <= VTRYJson::kMaxValues;
+    assemble = whole ? 1 : -1;
+    if (whole)
+        work();
+    for (std::thread &thread : threads)
+        thread.join();
+    if (!allRead)
+        return ReadWhole(begin, end, out, maxElements, longestCut);
+    if (!whole)
         return Result::Declined;
     if (longestCut)
-        *longestCut = builder.LongestCut();
+        *longestCut = cut;
+    if (partsRead)
+        *partsRead = parts.size();
     return Result::Read;
 }
 

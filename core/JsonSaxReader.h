@@ -38,4 +38,19 @@ Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElem
 // The deepest nesting read here (containers inside containers); deeper texts are declined.
 constexpr size_t kMaxDepth = 512;
 
+// Read with the elements of every large array (at least minPartBytes of text and two elements,
+// none longer than four parts, not inside another such array) read in parts of about
+// minPartBytes on several threads at once,
+// the rest of the text on this one: the same answer as reading the text in one pass. A text the
+// parts cannot give exactly so (a part that does not read, a large array past the element bound
+// or inside a cut one) is read in one pass. Read takes this road for texts of kPartsFrom bytes
+// and more: the records of a reply of 10,000 cameras or accounts are built at the speed of a
+// few threads, not of one.
+// *partsRead, when given, takes the number of parts read on their own (0: read in one pass).
+Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
+                   size_t minPartBytes, size_t *partsRead = nullptr);
+
+constexpr size_t kPartsFrom = size_t(2) << 20;
+constexpr size_t kPartBytes = size_t(256) << 10;
+
 }  // namespace JsonSaxReader

@@ -1,12 +1,17 @@
 #include "apps/user/UserController.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "apps/user/UserPhotoManager.h"
 #include "core/DpiUtils.h"
@@ -227,6 +232,12 @@ UserController::UserController(QWidget *parent) : QObject(parent), m_crvId(GetAp
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
     connect(m_fillTimer, &QTimer::timeout, this, &UserController::SlotFillStep);
+    m_profilesWatcher = new QFutureWatcher<void>(this);
+    connect(m_profilesWatcher, &QFutureWatcherBase::finished, this, [this]() {
+        if (IsFilling() && !m_fillHeld) {
+            m_fillTimer->start();
+        }
+    });
     connect(this, &UserController::SigRepliesDone, this, &UserController::EmitLoadDoneAfterFill);
 }
 
@@ -401,10 +412,179 @@ const char *const kListNames[3] = {"Account", "Group", "ProfList"};
 // 10,000 records of a list took most of the fill's steps, and being freed later by a pool thread
 // they filled the GUI thread's heap with small blocks to gather at its next large allocation
 // (a Users window opened while the last one's rows were being freed took 20-30 ms to build).
+std::function<QFuture<void>(std::function<void()>)> &ProfileRecordsStarter()
+{
+    static std::function<QFuture<void>(std::function<void()>)> starter;
+    return starter;
+}
+
+QFuture<void> StartProfileRecords(std::function<void()> job)
+{
+    if (ProfileRecordsStarter()) {
+        return ProfileRecordsStarter()(std::move(job));
+    }
+    return QtConcurrent::run(std::move(job));
+}
+
+// The profiles' records, made on the pool while the accounts' rows go in: the first rows wait
+// only for the accounts' records (at 10,000 cameras the five profiles hold four fifths of the
+// reply's records).
+struct ProfileRecords
+{
+    QVector<QVariant> records;
+    QFuture<void> made;
+};
+
 struct PreparedRecords : WebApiPrepared
 {
     QVector<QVariant> lists[3];
+    // When set, the profiles' records are these (lists[2] is empty).
+    std::shared_ptr<ProfileRecords> profiles;
 };
+
+// A part of one list whose records one thread makes: the items [from, to).
+struct RecordsPart
+{
+    const Json::Value *items;
+    QVariant *records;
+    int from;
+    int to;
+};
+
+// Each list in at most this many parts: 10,000 accounts in parts of 625.
+constexpr int kPartsPerList = 16;
+
+// A record holding a list of more elements than this (a profile lists every camera and every
+// speaker of the server: at 10,000 cameras a profile's record took 30-40 ms to make on one
+// thread) is made of pieces: its other members, and its large lists in parts of as many.
+constexpr Json::ArrayIndex kLargeListElements = 1000;
+
+// A record made of pieces: where it goes, its other members' record, and for each large list
+// its name, its elements and their values made part by part.
+struct LargeRecord
+{
+    QVariant *record;
+    Json::Value rest;
+    QVariant restRecord;
+    QVector<QString> names;
+    QVector<const Json::Value *> lists;
+    QVector<QVector<QVariantList>> pieces;
+};
+
+// One task of a reply's records: a part of a list, the other members of a large record, or a
+// part of one of its large lists.
+struct RecordsTask
+{
+    RecordsPart part;
+    LargeRecord *large;
+    int list;
+    int piece;
+};
+
+bool HasLargeList(const Json::Value &item)
+{
+    if (!item.isObject()) {
+        return false;
+    }
+    for (const Json::Value &member : item) {
+        if (member.isArray() && member.size() > kLargeListElements) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
+{
+    QVector<RecordsTask> tasks;
+    std::vector<std::unique_ptr<LargeRecord>> larges;
+    int items = 0;
+    for (int list = 0; list < 3; ++list) {
+        const Json::Value &listed = *lists[list];
+        const int size =
+            listed.isArray() ? int(qMin<Json::ArrayIndex>(listed.size(), Json::ArrayIndex(UserController::kMaxRows)))
+                             : 0;
+        records[list].resize(size);
+        QVariant *const made = records[list].data();
+        const int step = qMax(1, (size + kPartsPerList - 1) / kPartsPerList);
+        int from = 0;
+        // The parts between the large records.
+        auto flush = [&](int to) {
+            for (int at = from; at < to; at += step) {
+                tasks.append({{&listed, made, at, qMin(to, at + step)}, nullptr, 0, 0});
+            }
+        };
+        for (int i = 0; i < size; ++i) {
+            const Json::Value &item = listed[Json::ArrayIndex(i)];
+            if (!HasLargeList(item)) {
+                continue;
+            }
+            flush(i);
+            from = i + 1;
+            larges.push_back(std::make_unique<LargeRecord>());
+            LargeRecord *large = larges.back().get();
+            large->record = made + i;
+            large->rest = Json::Value(Json::objectValue);
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (it->isArray() && it->size() > kLargeListElements) {
+                    large->names.append(QString::fromStdString(it.name()));
+                    large->lists.append(&*it);
+                    const int parts = int((it->size() + kLargeListElements - 1) / kLargeListElements);
+                    large->pieces.append(QVector<QVariantList>(parts));
+                    for (int piece = 0; piece < parts; ++piece) {
+                        tasks.append({{nullptr, nullptr, 0, 0}, large, large->lists.size() - 1, piece});
+                    }
+                } else {
+                    large->rest[it.name()] = *it;
+                }
+            }
+            tasks.append({{nullptr, nullptr, 0, 0}, large, -1, 0});
+        }
+        flush(size);
+        items += size;
+    }
+    auto make = [](const RecordsTask &task) {
+        if (!task.large) {
+            const RecordsPart &part = task.part;
+            for (int i = part.from; i < part.to; ++i) {
+                const Json::Value &item = (*part.items)[Json::ArrayIndex(i)];
+                part.records[i] = item.isObject() ? RecordWithTextsBounded(item) : QVariant();
+            }
+        } else if (task.list < 0) {
+            task.large->restRecord = RecordWithTextsBounded(task.large->rest);
+        } else {
+            const Json::Value &elements = *task.large->lists.at(task.list);
+            const Json::ArrayIndex first = Json::ArrayIndex(task.piece) * kLargeListElements;
+            const Json::ArrayIndex last = qMin(elements.size(), first + kLargeListElements);
+            QVariantList &piece = task.large->pieces[task.list][task.piece];
+            piece.reserve(int(last - first));
+            for (Json::ArrayIndex i = first; i < last; ++i) {
+                piece.append(VTRYJson::ToQVariant(elements[i]));
+            }
+        }
+    };
+    // A few records are made here at once; more on the pool's threads too, this one among them.
+    if (items < 2 * kPartsPerList && larges.empty()) {
+        for (const RecordsTask &task : qAsConst(tasks)) {
+            make(task);
+        }
+    } else {
+        QtConcurrent::blockingMap(tasks, make);
+    }
+    // Each large record: its other members with its large lists, as the record of the whole item.
+    for (const std::unique_ptr<LargeRecord> &large : larges) {
+        QVariantMap map = large->restRecord.toMap();
+        for (int list = 0; list < large->names.size(); ++list) {
+            QVariantList whole;
+            whole.reserve(int(large->lists.at(list)->size()));
+            for (const QVariantList &piece : qAsConst(large->pieces[list])) {
+                whole.append(piece);
+            }
+            map.insert(large->names.at(list), whole);
+        }
+        *large->record = map;
+    }
+}
 
 void KeptReplyCallback::Prepare(WebApiInfo &info)
 {
@@ -413,9 +593,19 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
         return;
     }
     auto prepared = std::make_shared<PreparedRecords>();
-    for (int list = 0; list < 3; ++list) {
-        prepared->lists[list] = UserController::MakeRecords(VTRYJson::MemberOrNull(*data, kListNames[list]));
-    }
+    static const Json::Value kNone;
+    const Json::Value *lists[3] = {&VTRYJson::MemberOrNull(*data, kListNames[0]),
+                                   &VTRYJson::MemberOrNull(*data, kListNames[1]), &kNone};
+    MakeRecordsInParts(lists, prepared->lists);
+    auto profiles = std::make_shared<ProfileRecords>();
+    profiles->made = StartProfileRecords([profiles, data]() {
+        static const Json::Value kNoList;
+        const Json::Value *only[3] = {&kNoList, &kNoList, &VTRYJson::MemberOrNull(*data, kListNames[2])};
+        QVector<QVariant> made[3];
+        MakeRecordsInParts(only, made);
+        profiles->records = std::move(made[2]);
+    });
+    prepared->profiles = std::move(profiles);
     info.SetPrepared(std::move(prepared));
 }
 
@@ -449,12 +639,26 @@ QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
     return records;
 }
 
+void UserController::MakeReplyRecords(const Json::Value &reply, QVector<QVariant> records[3])
+{
+    const Json::Value *lists[3];
+    for (int list = 0; list < 3; ++list) {
+        lists[list] = &VTRYJson::MemberOrNull(reply, UserControllerFile::kListNames[list]);
+    }
+    UserControllerFile::MakeRecordsInParts(lists, records);
+}
+
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
 {
     QList<QStandardItem *> old;
     UserControllerFile::TakeRows(model, old);
     AppendRows(model, items, 0, INT_MAX, withId);
     UserControllerFile::DeleteOffThread(old);
+}
+
+void UserController::SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter)
+{
+    UserControllerFile::ProfileRecordsStarter() = std::move(starter);
 }
 
 void UserController::SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink)
@@ -581,10 +785,21 @@ void UserController::SlotFillStep()
     QStandardItemModel *const models[] = {m_userModel, m_groupModel, m_profileModel};
     int budget = kFillStepRows;
     while (m_fillList < 3 && budget > 0) {
+        const QVector<QVariant> *listRecords = records ? &records->lists[m_fillList] : nullptr;
+        if (records && m_fillList == 2 && records->profiles) {
+            // The profiles' records once they are made (the wait then orders their making
+            // before this thread's reading).
+            QFuture<void> made = records->profiles->made;
+            if (!made.isFinished()) {
+                m_profilesWatcher->setFuture(made);
+                return;
+            }
+            made.waitForFinished();
+            listRecords = &records->profiles->records;
+        }
         const Json::Value &items = VTRYJson::MemberOrNull(*reply, UserControllerFile::kListNames[m_fillList]);
         const int size = items.isArray() ? int(qMin<Json::ArrayIndex>(items.size(), INT_MAX)) : 0;
-        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0,
-                                    records ? &records->lists[m_fillList] : nullptr);
+        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0, listRecords);
         if (m_fillReply != reply) {
             UserControllerFile::ReleaseOffThread(prepared);
             return;

@@ -43,6 +43,8 @@ class BorvBaseWindow;
 class BorvWebApiCallback;
 class Destructible;
 class QTimer;
+template <typename T>
+class QFutureWatcher;
 class UserPhotoManager;
 class WebApiPrepared;
 
@@ -184,6 +186,9 @@ public:
     // Tests: what takes the rows a load replaced (and owns them) in place of a pool thread that
     // deletes them; null: the pool thread.
     static void SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink);
+    // Starts the making of a reply's profiles' records (the pool's by default: QtConcurrent::run);
+    // tests take the job to run it when they choose. Empty: back to the default.
+    static void SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records
@@ -194,6 +199,10 @@ public:
     // (a null variant for an item that is no object); any thread. A reply's are made on its
     // parse thread.
     static QVector<QVariant> MakeRecords(const Json::Value &items);
+    // The records of a load reply's accounts, groups and profiles (records[0] to [2]), each as
+    // MakeRecords makes it, made on the pool's threads as well as this one (a profile listing
+    // thousands of cameras from pieces of its large lists); any thread.
+    static void MakeReplyRecords(const Json::Value &reply, QVector<QVariant> records[3]);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
     // The question of a conflicting assignment, the profile's name escaped.
@@ -292,5 +301,8 @@ private:
     int m_fillNext = 0;
     bool m_loadDoneAfterFill = false;
     QTimer *m_fillTimer = nullptr;
+    // The profiles' records of the reply being filled, when the fill reaches them before they are
+    // made: the fill goes on when they are.
+    QFutureWatcher<void> *m_profilesWatcher = nullptr;
     bool m_fillHeld = false;
 };

@@ -8,6 +8,7 @@
 // here signing in to only the objects its profile grants.
 
 #include <QFile>
+#include <QFutureInterface>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
@@ -89,6 +90,7 @@ private slots:
     void madeAccountSeesItsProfilesServersAndSpeakers();
     void domainReloadRepeatsWhileSyncing();
     void loadFillsInStepsAndReloadDuringFill();
+    void profilesFillOnceTheirRecordsAreMade();
     void conflictCheck_data();
     void conflictCheck();
     void photos();
@@ -585,6 +587,53 @@ void tst_UserControllerSim::madeAccountSeesItsProfilesObjects()
 
 // Accounts of more than a few fill steps; the fill is held after its first step, so a second
 // Load made when all replies are in finds the first reply's rows half filled.
+// The profiles' records are made on the pool while the accounts' rows go in: a fill that reaches
+// the profiles first waits for them, the accounts shown, and goes on once they are made; the load
+// is done only then, every profile whole.
+void tst_UserControllerSim::profilesFillOnceTheirRecordsAreMade()
+{
+    // The profiles' records made when the test says.
+    std::function<void()> job;
+    QFutureInterface<void> made;
+    UserController::SetProfileRecordsStarter([&](std::function<void()> start) {
+        job = std::move(start);
+        made = QFutureInterface<void>();
+        made.reportStarted();
+        return made.future();
+    });
+    QSignalSpy replies(m_controller, &UserController::SigRepliesDone);
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    m_controller->Load();
+    const bool replied = replies.wait(kWaitMs);
+    QCoreApplication::processEvents();
+    const int accounts = m_controller->UserModel()->rowCount();
+    const int groups = m_controller->GroupModel()->rowCount();
+    const int profiles = m_controller->ProfileModel()->rowCount();
+    const bool filling = m_controller->IsFilling();
+    const bool ready = m_controller->IsUserDataReady();
+    const int doneWhileWaiting = done.count();
+    if (job) {
+        job();
+    }
+    made.reportFinished();
+    UserController::SetProfileRecordsStarter(nullptr);
+    QVERIFY(replied);
+    QVERIFY(accounts > 3);
+    QCOMPARE(groups, 5);
+    QCOMPARE(profiles, 0);
+    QVERIFY(filling);
+    QVERIFY(!ready);
+    QCOMPARE(doneWhileWaiting, 0);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(m_controller->IsUserDataReady());
+    QCOMPARE(m_controller->UserModel()->rowCount(), accounts);
+    QCOMPARE(m_controller->ProfileModel()->rowCount(), 5);
+    QCOMPARE(m_controller->GetProfileById(3).Name(), QStringLiteral("Operators"));
+    QVERIFY(m_controller->ProfileModel()->index(0, 0).data(UserController::ROLE_RECORD).toMap().contains(
+        QStringLiteral("authCamList")));
+}
+
 void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
 {
     Json::Value generate;

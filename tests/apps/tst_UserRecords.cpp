@@ -73,6 +73,8 @@ private slots:
     void storedLanguage();
     void replacedRowsGoOnceTheNewAreIn_data();
     void replacedRowsGoOnceTheNewAreIn();
+    void replyRecordsAsOneThreadMakesThem_data();
+    void replyRecordsAsOneThreadMakesThem();
 };
 
 void tst_UserRecords::initTestCase()
@@ -517,4 +519,65 @@ void tst_UserRecords::replacedRowsGoOnceTheNewAreIn()
 }
 
 QTEST_MAIN(tst_UserRecords)
+// A load reply's records made on several threads, a profile of thousands of cameras from pieces:
+// each the record one thread makes of its item (texts bounded, lists whole and in order).
+void tst_UserRecords::replyRecordsAsOneThreadMakesThem_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("a few records") << 3 << 2;
+    QTest::newRow("thousands of accounts and cameras") << 2500 << 2601;
+    QTest::newRow("lists of exactly the piece") << 40 << 1000;
+}
+
+void tst_UserRecords::replyRecordsAsOneThreadMakesThem()
+{
+    QFETCH(int, accounts);
+    QFETCH(int, cameras);
+    Json::Value reply(Json::objectValue);
+    Json::Value &users = reply["Account"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < accounts; ++i) {
+        Json::Value account(Json::objectValue);
+        account["id"] = i + 1;
+        account["user"] = "user" + std::to_string(i);
+        account["status"] = 1 + i % 4;
+        users.append(i == 1 ? Json::Value("not a record") : account);
+    }
+    reply["Group"].append(Json::Value(Json::objectValue))["name"] = "Night";
+    for (int p = 0; p < 3; ++p) {
+        Json::Value profile(Json::objectValue);
+        profile["id"] = p + 1;
+        profile["name"] = "Profile " + std::to_string(p);
+        // A text past the bound is cut in the profile's record as in any other.
+        profile["desc"] = std::string(size_t(UserController::kMaxTextBytes) + 10 * p, 'd');
+        Json::Value &list = profile["authCamList"] = Json::Value(Json::arrayValue);
+        for (int c = 0; c < cameras + p; ++c) {
+            Json::Value camera(Json::objectValue);
+            camera["objId"] = c;
+            camera["name"] = "Camera " + std::to_string(c);
+            camera["liveview"] = c % 3 == 0;
+            list.append(camera);
+        }
+        profile["authIPSpeakerList"].append(Json::Value(Json::objectValue))["objId"] = 41;
+        profile["authPrivOper"] = Json::Value(Json::arrayValue);
+        reply["ProfList"].append(profile);
+    }
+    QVector<QVariant> records[3];
+    UserController::MakeReplyRecords(reply, records);
+    const char *const names[3] = {"Account", "Group", "ProfList"};
+    for (int list = 0; list < 3; ++list) {
+        const QVector<QVariant> one = UserController::MakeRecords(reply[names[list]]);
+        QCOMPARE(records[list].size(), one.size());
+        for (int i = 0; i < one.size(); ++i) {
+            QCOMPARE(records[list].at(i), one.at(i));
+        }
+    }
+    const QVariantMap last = records[2].last().toMap();
+    QCOMPARE(last.value(QStringLiteral("authCamList")).toList().size(), cameras + 2);
+    QCOMPARE(last.value(QStringLiteral("authCamList")).toList().last().toMap().value(QStringLiteral("objId")).toInt(),
+             cameras + 1);
+    QCOMPARE(last.value(QStringLiteral("desc")).toString().size(), UserController::kMaxTextBytes);
+    QVERIFY(!records[0].at(qMin(1, accounts - 1)).isValid() || accounts < 2);
+}
+
 #include "tst_UserRecords.moc"

@@ -55,6 +55,9 @@ private slots:
     void parseBoundedBuildsOnlyTheKeptElements();
     void quickRoadReadsAsTheLibrary_data();
     void quickRoadReadsAsTheLibrary();
+    void partsReadAsOnePass_data();
+    void partsReadAsOnePass();
+    void largeReplyReadInParts();
     void jsonInOnNonObjectContainer_data();
     void jsonInOnNonObjectContainer();
     void apply_data();
@@ -727,6 +730,171 @@ void TestVTRYJson::quickRoadReadsAsTheLibrary()
         };
         sameKinds(quick, library);
     }
+}
+
+namespace {
+
+// Equal values may still differ in kind (1 and 1u): every number's kind the same in both.
+void CompareKinds(const Json::Value &a, const Json::Value &b, bool *same)
+{
+    if (a.type() != b.type()) {
+        *same = false;
+        return;
+    }
+    for (Json::ArrayIndex i = 0; a.isArray() && i < a.size(); ++i)
+        CompareKinds(a[i], b[i], same);
+    if (a.isObject()) {
+        if (a.getMemberNames() != b.getMemberNames()) {
+            *same = false;
+            return;
+        }
+        for (const std::string &name : a.getMemberNames())
+            CompareKinds(a[name], b[name], same);
+    }
+}
+
+QByteArray Repeated(const QByteArray &element, int count)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + element;
+    return text + "]";
+}
+
+}  // namespace
+
+// The elements of large arrays read in parts on other threads give what one pass gives: the same
+// values and kinds, the same refusals, the same longest cut; a text the parts cannot give so is
+// read in one pass (split false).
+void TestVTRYJson::partsReadAsOnePass_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("maxElements");
+    QTest::addColumn<int>("partBytes");
+    QTest::addColumn<bool>("split");
+    const QByteArray account = R"({"id": 7, "user": "a", "on": true, "n": null, "ratio": 0.5, "big": 4294967296})";
+    const QByteArray profile = R"({"name": "p", "cams": [{"objId": 1, "liveview": false}, {"objId": 2}, 3, "x"]})";
+    QTest::newRow("accounts and profiles")
+        << QByteArray(R"({"data": {"Account": )") + Repeated(account, 40) + R"(, "Group": [], "ProfList": )" +
+               Repeated(profile, 9) + R"(, "catogInfo": {"managerCnt": 2}}, "success": true})"
+        << -1 << 64 << true;
+    QTest::newRow("brackets, commas and quotes in texts")
+        << QByteArray(R"([["a,]", "b\"],[", "c\\", "\\\"]"], {"k,[": "v]}"}, "\\\\", ",", "]", 1, -2])") << -1 << 4
+        << true;
+    QTest::newRow("one part per element") << Repeated("[1, [2, [3]], {\"a\": [4, 5]}]", 6) << -1 << 1 << true;
+    QTest::newRow("numbers of every kind")
+        << QByteArray("[0, 2147483647, 2147483648, -1, -2147483649, 18446744073709551615, 18446744073709551616, "
+                      "1.5, 1e2, -0.0, 5e-324, 9223372036854775807, -9223372036854775808]")
+        << -1 << 6 << true;
+    QTest::newRow("cut arrays inside the parts")
+        << Repeated(Repeated("1", 9), 3) << 4 << 8 << true;
+    QTest::newRow("an array past the bound beside a large one")
+        << QByteArray(R"({"a": [1, 2, 3, 4, 5, 6, 7, 8], "b": [1111, 2222, 3333]})") << 5 << 4 << true;
+    QTest::newRow("large arrays inside a cut array") << Repeated(Repeated("12", 6), 3) << 2 << 4 << false;
+    QTest::newRow("a member named twice") << QByteArray(R"({"a": [1, 2, 3, 4, 5], "a": 6})") << -1 << 2 << false;
+    QTest::newRow("a large array's owner named twice")
+        << QByteArray(R"({"x": {"a": [1, 2, 3, 4, 5]}, "x": [0]})") << -1 << 2 << false;
+    QTest::newRow("deep inside a part")
+        << QByteArray(int(JsonSaxReader::kMaxDepth) - 2, '[') + "[1, 2, [3], 4]" +
+               QByteArray(int(JsonSaxReader::kMaxDepth) - 2, ']')
+        << -1 << 2 << true;
+    QTest::newRow("too deep inside a part")
+        << QByteArray(int(JsonSaxReader::kMaxDepth) - 1, '[') + "[1, 2, [3], 4]" +
+               QByteArray(int(JsonSaxReader::kMaxDepth) - 1, ']')
+        << -1 << 2 << false;
+    QTest::newRow("empty elements") << QByteArray("[        ,        ]") << -1 << 2 << false;
+    QTest::newRow("missing element") << QByteArray("[1111, , 2222]") << -1 << 2 << false;
+    QTest::newRow("trailing comma") << QByteArray("[1111, 2222, 3333,]") << -1 << 2 << false;
+    QTest::newRow("two values in a part") << QByteArray("[11 22, 33, 44]") << -1 << 2 << false;
+    QTest::newRow("brackets that do not pair") << QByteArray("[1111, 2222}") << -1 << 2 << false;
+    QTest::newRow("text after the value") << QByteArray("[1111, 2222, 3333] 4") << -1 << 2 << false;
+    QTest::newRow("comment inside") << QByteArray("[1111, /* x */ 2222, 3333]") << -1 << 2 << false;
+    QTest::newRow("raw line break in a part's text") << QByteArray("[\"1111\", \"22\n22\", 3]") << -1 << 2 << false;
+    QTest::newRow("unterminated text") << QByteArray("[1111, 2222, \"3333]") << -1 << 2 << false;
+    // The value bound counts the whole text: every part's values once.
+    QByteArray zeros = "[0";
+    for (size_t i = 1; i <= VTRYJson::kMaxValues; ++i)
+        zeros += ",0";
+    // kMaxValues + 1 zeros and their array, then one zero less, then two.
+    QTest::newRow("two values too many in all") << zeros + "]" << -1 << 65536 << false;
+    QTest::newRow("one value too many in all") << zeros.left(zeros.size() - 2) + "]" << -1 << 65536 << false;
+    QTest::newRow("at the value bound in all") << zeros.left(zeros.size() - 4) + "]" << -1 << 65536 << true;
+}
+
+void TestVTRYJson::partsReadAsOnePass()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, maxElements);
+    QFETCH(int, partBytes);
+    QFETCH(bool, split);
+    const size_t bound = maxElements < 0 ? std::numeric_limits<size_t>::max() : size_t(maxElements);
+    const char *begin = text.constData();
+    const char *end = begin + text.size();
+    // In one pass: no array is as large as the whole text and more.
+    Json::Value whole;
+    size_t wholeCut = 0;
+    size_t wholeParts = 0;
+    const bool wholeRead = JsonSaxReader::ReadInParts(begin, end, whole, bound, &wholeCut, size_t(text.size()) + 1,
+                                                      &wholeParts) == JsonSaxReader::Result::Read;
+    QCOMPARE(wholeParts, size_t(0));
+    if (size_t(text.size()) < JsonSaxReader::kPartsFrom) {
+        Json::Value read;
+        QCOMPARE(JsonSaxReader::Read(begin, end, read, bound, nullptr) == JsonSaxReader::Result::Read, wholeRead);
+        QVERIFY(!wholeRead || read == whole);
+    }
+    Json::Value parts;
+    size_t partsCut = 0;
+    size_t partsRead = 0;
+    const bool read = JsonSaxReader::ReadInParts(begin, end, parts, bound, &partsCut, size_t(partBytes),
+                                                 &partsRead) == JsonSaxReader::Result::Read;
+    QCOMPARE(read, wholeRead);
+    QCOMPARE(partsRead > 0, split);
+    if (!read)
+        return;
+    QCOMPARE(VTRYJson::Write(parts), VTRYJson::Write(whole));
+    QVERIFY(parts == whole);
+    bool same = true;
+    CompareKinds(parts, whole, &same);
+    QVERIFY(same);
+    QCOMPARE(partsCut, wholeCut);
+}
+
+// A reply of megabytes takes the parts road by itself and reads as the library reads it.
+void TestVTRYJson::largeReplyReadInParts()
+{
+    QByteArray cameras;
+    for (int i = 0; i < 3000; ++i)
+        cameras += QByteArray(i ? "," : "") + R"({"objId": )" + QByteArray::number(i) +
+                   R"(, "name": "Camera \")" + QByteArray::number(i) + R"(\" [a,b]", "liveview": false})";
+    QByteArray text = R"({"data": {"Account": [)";
+    for (int i = 0; i < 12000; ++i)
+        text += QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) + R"(, "user": "user)" +
+                QByteArray::number(i) + R"(", "fullname": "Generated account", "status": 1, "photoTmstmp": 1700001000})";
+    text += R"(], "ProfList": [)";
+    for (int p = 0; p < 5; ++p)
+        text += QByteArray(p ? "," : "") + R"({"id": )" + QByteArray::number(p) + R"(, "authCamList": [)" + cameras +
+                "]}";
+    text += R"(]}, "success": true})";
+    QVERIFY(size_t(text.size()) >= JsonSaxReader::kPartsFrom);
+    const std::string whole(text.constData(), size_t(text.size()));
+    Json::Value read;
+    size_t cut = 0;
+    QVERIFY(JsonSaxReader::Read(whole.data(), whole.data() + whole.size(), read, VTRYJson::kMaxListElements, &cut) ==
+            JsonSaxReader::Result::Read);
+    Json::Value library;
+    Json::Features features = Json::Features::all();
+    features.strictRoot_ = false;
+    QVERIFY(Json::Reader(features).parse(whole, library, false));
+    QVERIFY(read == library);
+    QCOMPARE(read["data"]["Account"].size(), Json::ArrayIndex(12000));
+    QCOMPARE(read["data"]["ProfList"][4]["authCamList"][2999]["name"].asString(), std::string("Camera \"2999\" [a,b]"));
+    QCOMPARE(cut, size_t(0));
+    size_t partsRead = 0;
+    Json::Value again;
+    QVERIFY(JsonSaxReader::ReadInParts(whole.data(), whole.data() + whole.size(), again, VTRYJson::kMaxListElements,
+                                       nullptr, JsonSaxReader::kPartBytes, &partsRead) == JsonSaxReader::Result::Read);
+    QVERIFY(partsRead > 1);
+    QVERIFY(again == library);
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()

@@ -27,7 +27,7 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # 
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import session, webapi_path  # noqa: E402
+from vsim.handlers import made_cameras, session, webapi_path  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rsa_seal import seal  # noqa: E402
@@ -382,6 +382,65 @@ class UserPrivilegeTest(AioHTTPTestCase):
         data = (await self.call("Enum"))["data"]
         self.assertGreater(len(data["Account"]), 120)
         self.assertEqual(data["catogInfo"]["managerCnt"] + data["catogInfo"]["spectatorCnt"], len(data["Account"]))
+
+    async def test_enum_follows_each_change_of_what_it_lists(self):
+        """The reply's large parts are kept written until they change: each change shows in the
+        next reply, alike asked alone and inside a compound request."""
+        async def enum():
+            alone = (await self.call("Enum"))["data"]
+            calls = [{"api": API, "method": "Enum", "version": 2, "start": 0, "limit": -1, "enumMode": 0,
+                      "status": "1,2,3,4", "privilege": 4}]
+            data = {"compound": json.dumps(calls), "mode": json.dumps("parallel"),
+                    "stop_when_error": json.dumps(False)}
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Entry.Request&method=request&version=1",
+                                          data=data, cookies={"id": self.sid})
+            self.assertEqual((await resp.json())["data"]["result"],
+                             [{"api": API, "method": "Enum", "version": 2, "success": True, "data": alone}])
+            return alone
+
+        def cameras(profile):
+            """The host's cameras a profile lists, by id: the fixture's and the made ones."""
+            return {e["objId"]: e.get("name") for e in profile["authCamList"]
+                    if e.get("type") == 0 and e.get("groupId", 0) == 0}
+
+        def made(profile):
+            return sorted(i for i in cameras(profile) if i > made_cameras.FIRST_ID)
+
+        resp = await self.client.post("/__sim/size", data=json.dumps({"records": 30}))
+        self.assertEqual(resp.status, 200)
+        await self.client.post("/__sim/ipspeaker", data=json.dumps({"generate": 12}))
+        before = await enum()
+        self.assertEqual(len([a for a in before["Account"] if a["user"].startswith("user")]), 30)
+        for profile in before["ProfList"]:
+            self.assertEqual(made(profile), list(range(made_cameras.FIRST_ID + 1, made_cameras.FIRST_ID + 31)))
+            self.assertEqual(len([e for e in profile["authIPSpeakerList"] if e["type"] == 15]), 12)
+        # Cameras renamed, one that profiles hold entries for and one that none does: every
+        # profile lists them under their new names.
+        for cam_id, name in ((1, "Dock"), (13, "Workshop")):
+            resp = await self.client.post("/__sim/camlist/change",
+                                          data=json.dumps({"update": {"id": cam_id, "name": name}}))
+            self.assertEqual(resp.status, 200)
+        after = await enum()
+        for profile in after["ProfList"]:
+            self.assertEqual((cameras(profile)[1], cameras(profile)[13]), ("Dock", "Workshop"))
+        # A profile renamed: the generated accounts that hold it name it.
+        operators = next(p for p in after["ProfList"] if p["id"] == 3)
+        reply = await self.call("EditPrivilege", privProfileId=3, name="Shift operators",
+                                privilege=operators["privilege"], desc="", editPrivContent=True)
+        self.assertTrue(reply["success"], reply)
+        after = await enum()
+        held = [a for a in after["Account"] if a["user"].startswith("user") and a["privProfileId"] == 3]
+        self.assertEqual(len(held), 15)
+        self.assertEqual({a["privProfileName"] for a in held}, {"Shift operators"})
+        # More accounts, cameras and speakers: every list follows.
+        await self.client.post("/__sim/size", data=json.dumps({"records": 40}))
+        await self.client.post("/__sim/ipspeaker", data=json.dumps({"generate": 5}))
+        after = await enum()
+        self.assertEqual(len(after["Account"]), len(before["Account"]) + 10)
+        self.assertEqual(sum(after["catogInfo"][k] for k in ("managerCnt", "spectatorCnt")), len(after["Account"]))
+        for profile in after["ProfList"]:
+            self.assertEqual(len(made(profile)), 40)
+            self.assertEqual(len([e for e in profile["authIPSpeakerList"] if e["type"] == 15]), 5)
 
     async def test_group_save_refuses_a_name_in_use(self):
         groups = (await self.call("Enum"))["data"]["Group"]

@@ -3,7 +3,8 @@
 The calls of "compound" run in the order given (also in "parallel" mode: the simulator has no
 reason to interleave them); with "stop_when_error" the calls after the first failing one are
 not run. Each result carries "api", "method" and "version" of its call beside the call's own
-reply members.
+reply members. A call whose handler wrote its reply already (a list kept written until it
+changes) goes as written: the reply joins the results' texts.
 
 Test switches (POST /__sim/compound, test mode only; cleared by reset):
     {"reverse": true}    results in reverse order
@@ -17,6 +18,7 @@ import json
 from aiohttp import web
 
 import vsim
+from vsim.context import WrittenReply
 
 OPTIONS_KEY = "compound_options"
 
@@ -30,6 +32,7 @@ async def compound_request(ctx):
             or not isinstance(stop, bool):
         return ctx.fail(120)
     results = []
+    texts = []
     for call in calls:
         if not isinstance(call, dict):
             return ctx.fail(120)
@@ -41,17 +44,39 @@ async def compound_request(ctx):
         result = {"api": api, "method": method, "version": version}
         result.update(reply)
         results.append(result)
+        texts.append(_result_text(result, reply))
         if stop and not reply.get("success", False):
             break
     options = ctx.state.get(OPTIONS_KEY) or {}
     omit = set(options.get("omit", []))
-    shaped = [r for i, r in enumerate(results) if i not in omit]
+    order = [i for i in range(len(results)) if i not in omit]
     dup = options.get("duplicate")
     if isinstance(dup, int) and 0 <= dup < len(results):
-        shaped.append(results[dup])
+        order.append(dup)
     if options.get("reverse"):
-        shaped.reverse()
-    return ctx.ok({"result": shaped})
+        order.reverse()
+    reply = ctx.ok({"result": [results[i] for i in order]})
+    if not any(isinstance(texts[i], str) for i in order):
+        return reply
+    # A sub-reply written already goes as written: the whole reply joins the results' texts.
+    return WrittenReply(reply, '{"success":true,"data":{"result":[%s]}}' % ",".join(
+        texts[i] if isinstance(texts[i], str) else _dumps(results[i]) for i in order))
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _result_text(result: dict, reply) -> object:
+    """The result's text when its reply is written already (its call's three members, then the
+    reply's own text), else None."""
+    if not isinstance(reply, WrittenReply) or not reply.text.startswith("{") \
+            or any(key in reply for key in ("api", "method", "version")):
+        return None
+    body = reply.text[1:].lstrip()
+    return '{"api":%s,"method":%s,"version":%s%s%s' % (
+        _dumps(result["api"]), _dumps(result["method"]), _dumps(result["version"]),
+        "" if body.startswith("}") else ",", body)
 
 
 async def _ctl_options(request):

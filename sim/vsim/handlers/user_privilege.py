@@ -98,6 +98,7 @@ from aiohttp import web
 import vsim
 from vsim import model as server_model
 from vsim import wire
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
 from vsim.handlers.personal_images import png
@@ -179,6 +180,61 @@ def _accounts(rt) -> list:
     return listed
 
 
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+WRITTEN = "user_privilege_written"
+# Written entries kept at most (a cache that outgrows it starts again).
+MAX_WRITTEN = 400000
+
+
+def _written(state) -> dict:
+    """What "Enum" keeps written until what it answers changes: the generated accounts for their
+    count and the names and classes of the profiles they hold, and each device's and camera's
+    entry of a profile's object lists, by what the entry holds."""
+    kept = state.get(WRITTEN)
+    if kept is None or len(kept["entries"]) > MAX_WRITTEN:
+        kept = {"generated": None, "entries": {}}
+        state[WRITTEN] = kept
+    return kept
+
+
+def _entry(kept, key, make):
+    """The (record, text) of an entry kept under key, made by make() the first time."""
+    try:
+        found = kept["entries"].get(key)
+    except TypeError:  # a member no key can hold (a list where a number belongs): made each time
+        record = make()
+        return record, _dumps(record)
+    if found is None:
+        record = make()
+        found = (record, _dumps(record))
+        kept["entries"][key] = found
+    return found
+
+
+def _accounts_written(rt, kept) -> tuple:
+    """The accounts "Enum" lists and their texts; the generated ones as kept."""
+    fixed = _accounts(dict(rt, generate=0))
+    texts = [_dumps(a) for a in fixed]
+    if rt["generate"]:
+        key = (rt["generate"],) + tuple((p["name"], p["privilege"]) if p else None
+                                        for p in (_profile(rt, 2), _profile(rt, 3)))
+        generated = kept["generated"]
+        if generated is None or generated[0] != key:
+            made = _accounts({"accounts": [], "generate": rt["generate"], "profiles": rt["profiles"]})
+            generated = (key, made, [_dumps(a) for a in made])
+            kept["generated"] = generated
+        # The long name's account comes after the generated ones.
+        tail = len(fixed) - len(rt["accounts"])
+        records = fixed[:len(rt["accounts"])] + generated[1] + fixed[len(fixed) - tail:] if tail else \
+            fixed + generated[1]
+        texts = texts[:len(rt["accounts"])] + generated[2] + (texts[len(texts) - tail:] if tail else [])
+        return records, texts
+    return fixed, texts
+
+
 def _categories(accounts) -> dict:
     counts = {"managerCnt": 0, "spectatorCnt": 0, "normalCnt": 0, "unexpiredCnt": 0, "disabledCnt": 0,
               "expiredCnt": 0}
@@ -207,51 +263,116 @@ def _devices(state) -> dict:
     }
 
 
-def _served_profile(profile, devices) -> dict:
-    """The profile with its device lists made of the served devices."""
+def _unheld_devices(devices, kept) -> dict:
+    """{(list key, one): ([(server, id)], [entry], [text], their texts joined)}: the entry of each
+    served device for a profile that holds no entry for it (every grant flag false)."""
+    unheld = {}
+    for key, kinds in devices.items():
+        for one, records, flags in kinds:
+            keys, entries, texts = [], [], []
+            for crv, obj_id, name, extra in records:
+                entry, text = _entry(
+                    kept, ("device", one, crv, obj_id, name, tuple(extra.items()), flags),
+                    lambda: dict({"objId": obj_id, "type": one, "name": name, "groupId": crv}, **extra,
+                                 **{flag: False for flag in flags}))
+                keys.append((crv, obj_id))
+                entries.append(entry)
+                texts.append(text)
+            unheld[(key, one)] = (keys, entries, texts, ",".join(texts))
+    return unheld
+
+
+def _served_profile_written(profile, devices, unheld) -> tuple:
+    """The profile with its device lists made of the served devices, and the texts of those lists
+    ({list key: text}), from _unheld_devices for the devices the profile holds no entry for."""
     record = dict(profile)
+    texts = {}
     for key, kinds in devices.items():
         stored = [e for e in profile.get(key, []) if isinstance(e, dict)]
         one_types = {one for one, _, _ in kinds}
         listed = [e for e in stored if e.get("type") not in one_types]
+        written = [_dumps(e) for e in listed]
         for one, records, flags in kinds:
             held = {(e.get("groupId"), e.get("objId")): e for e in stored if e.get("type") == one}
-            for crv, obj_id, name, extra in records:
-                entry = held.get((crv, obj_id), {})
-                listed.append(dict({"objId": obj_id, "type": one, "name": name, "groupId": crv}, **extra,
-                                   **{flag: entry.get(flag) is True for flag in flags}))
+            keys, entries, entry_texts, joined = unheld[(key, one)]
+            if not held:
+                listed.extend(entries)
+                if joined:
+                    written.append(joined)
+                continue
+            for k, (crv, obj_id, name, extra) in enumerate(records):
+                entry = held.get((crv, obj_id))
+                if entry is None:
+                    listed.append(entries[k])
+                    written.append(entry_texts[k])
+                    continue
+                served = dict({"objId": obj_id, "type": one, "name": name, "groupId": crv}, **extra,
+                              **{flag: entry.get(flag) is True for flag in flags})
+                listed.append(served)
+                written.append(_dumps(served))
         record[key] = listed
-    return record
+        texts[key] = "[" + ",".join(written) + "]"
+    return record, texts
 
 
-def _with_model_objects(state, record) -> dict:
-    """The profile's camera and I/O module lists as the server holds those objects: a host
-    camera's entry under the camera's one name (the camera list's), and an entry for every host
-    camera of the camera list and every camera and I/O module added in the session, with the
-    grant flags the stored entry holds (none for one it holds no entry for)."""
+def _model_cameras(state, kept) -> tuple:
+    """({host camera id: its camera list name}, [(key, entry, text)] of every camera the server
+    holds, once each in list order: the entry a profile lists for a camera it holds no entry for;
+    the set of their keys and their texts joined)."""
     from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
     the_model = server_model.model(state)
-    names = {c["id"]: c.get("name", "") for c in camera_list.cameras(state) if not c.get("ownerCrvId")}
-    cameras = []
+    listed = [c for c in camera_list.cameras(state) if not c.get("ownerCrvId")]
+    names = {c["id"]: c.get("name", "") for c in listed}
+    seen = set()
+    unheld = []
+    for camera in listed + the_model.session_cameras():
+        key = (camera["id"], camera.get("ownerCrvId", 0))
+        if key in seen:
+            continue
+        seen.add(key)
+        name = the_model.name_of("camera", camera["id"], camera.get("name", ""))
+        device_type = camera.get("deviceType", 1)
+        entry, text = _entry(kept, ("camera",) + key + (name, device_type),
+                             lambda: {"objId": key[0], "type": 0, "name": name, "groupId": key[1], "status": 1,
+                                      "deviceType": device_type, "liveview": False, "playback": False,
+                                      "audio": False, "digitalOut": False, "lens": False})
+        unheld.append((key, entry, text))
+    return names, unheld, seen, ",".join(t for _, _, t in unheld)
+
+
+def _with_model_objects_written(state, record, texts, cameras) -> tuple:
+    """The profile's camera and I/O module lists as the server holds those objects (the camera
+    list's text added to texts): a host camera's entry under the camera's one name (the camera
+    list's), and an entry for every host camera of the camera list and every camera and I/O module
+    added in the session, with the grant flags the stored entry holds (none for one it holds no
+    entry for), those of _model_cameras as kept."""
+    the_model = server_model.model(state)
+    names, unheld, every_key, joined = cameras
+    listed = []
     for entry in record.get(object_access.CAMERAS, []):
         if isinstance(entry, dict) and entry.get("type") == 0 and entry.get("groupId", 0) == 0 \
                 and entry.get("objId") in names:
             entry = dict(entry, name=the_model.name_of("camera", entry["objId"], names[entry["objId"]]))
-        cameras.append(entry)
-    # Every camera the server holds is listed, granted or not: the host's cameras of the camera
-    # list (which the stored profile may not name) and those added in the session.
-    listed = [c for c in camera_list.cameras(state) if not c.get("ownerCrvId")]
-    held = {(e.get("objId"), e.get("groupId", 0)) for e in cameras if isinstance(e, dict) and e.get("type") == 0}
-    for camera in listed + the_model.session_cameras():
-        key = (camera["id"], camera.get("ownerCrvId", 0))
-        if key not in held:
-            held.add(key)
-            cameras.append({"objId": camera["id"], "type": 0,
-                            "name": the_model.name_of("camera", camera["id"], camera.get("name", "")),
-                            "groupId": camera.get("ownerCrvId", 0), "status": 1,
-                            "deviceType": camera.get("deviceType", 1), "liveview": False, "playback": False,
-                            "audio": False, "digitalOut": False, "lens": False})
-    record[object_access.CAMERAS] = cameras
+        listed.append(entry)
+    written = [_dumps(e) for e in listed]
+    held = set()
+    for e in listed:
+        if isinstance(e, dict) and e.get("type") == 0:
+            try:
+                held.add((e.get("objId"), e.get("groupId", 0)))
+            except TypeError:  # an id no set holds matches no camera
+                pass
+    if held.isdisjoint(every_key):
+        listed.extend(entry for _, entry, _ in unheld)
+        if joined:
+            written.append(joined)
+    else:
+        for key, entry, text in unheld:
+            if key not in held:
+                listed.append(entry)
+                written.append(text)
+    record[object_access.CAMERAS] = listed
+    texts[object_access.CAMERAS] = "[" + ",".join(written) + "]"
     modules = list(record.get(object_access.IO_MODULES, []))
     for module in the_model.added("iomodule"):
         if not any(isinstance(e, dict) and e.get("type") == 7 and e.get("objId") == module["id"] for e in modules):
@@ -259,25 +380,38 @@ def _with_model_objects(state, record) -> dict:
                             "groupId": module.get("owner_crv_id", 0), "status": module.get("status", 1),
                             "access": False})
     record[object_access.IO_MODULES] = modules
-    return record
+    texts.pop(object_access.IO_MODULES, None)
+    return record, texts
 
 
-def _enum_data(rt, syncing=False, state=None) -> dict:
-    accounts = [] if rt["empty"] else _accounts(rt)
-    profiles = []
-    devices = _devices(state) if state is not None else {}
+def _enum_written(rt, syncing, state) -> WrittenReply:
+    """The "Enum" reply, written from the texts kept of its large parts (at 10,000 cameras and
+    accounts a reply of 12 MB took 70 ms to make and as long to write)."""
+    kept = _written(state)
+    accounts, account_texts = ([], []) if rt["empty"] else _accounts_written(rt, kept)
+    devices = _devices(state)
+    unheld = _unheld_devices(devices, kept)
+    cameras = _model_cameras(state, kept)
+    profiles, profile_texts = [], []
+    counts = {}
+    for a in accounts:
+        counts[a["privProfileId"]] = counts.get(a["privProfileId"], 0) + 1
     for p in rt["profiles"]:
-        record = _served_profile(p, devices)
-        if state is not None:
-            record = _with_model_objects(state, record)
-        record["userNum"] = sum(1 for a in accounts if a["privProfileId"] == p["id"])
+        record, texts = _served_profile_written(p, devices, unheld)
+        record, texts = _with_model_objects_written(state, record, texts, cameras)
+        record["userNum"] = counts.get(p["id"], 0)
         profiles.append(record)
+        profile_texts.append("{" + ",".join("%s:%s" % (_dumps(k), texts[k] if k in texts else _dumps(v))
+                                            for k, v in record.items()) + "}")
     groups = [] if rt["empty"] else [_with_profile(rt, g) for g in rt["groups"]]
     data = {"Account": accounts, "Group": groups, "ProfList": profiles,
             "catogInfo": _categories(accounts), "isEnableDomain": rt["domain"], "isDomainSyncing": syncing}
     if not rt["omit_over_limit"]:
         data["blAccountNumOverLimit"] = rt["over_limit"]
-    return data
+    written = {"Account": "[" + ",".join(account_texts) + "]", "ProfList": "[" + ",".join(profile_texts) + "]"}
+    text = '{"success":true,"data":{%s}}' % ",".join(
+        "%s:%s" % (_dumps(k), written[k] if k in written else _dumps(v)) for k, v in data.items())
+    return WrittenReply({"success": True, "data": data}, text)
 
 
 def _take_failure(rt, method):
@@ -355,7 +489,7 @@ async def enum(ctx):
     if rt["syncing"] > 0 and rt.get("domain_reload"):
         rt["syncing"] -= 1
         syncing = True
-    return ctx.ok(_enum_data(rt, syncing, ctx.state))
+    return _enum_written(rt, syncing, ctx.state)
 
 
 @vsim.api(API, "CheckPwdrules")

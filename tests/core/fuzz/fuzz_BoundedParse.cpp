@@ -4,7 +4,9 @@
 // least that of the longest list over the bound; no list of a bounded parse is longer than the bound. The text
 // reader's cut is a prefix on a character boundary at most kMaxTextBytes long. A text the quick
 // road (JsonSaxReader) reads is read by the library reader too, as the same value; read with the
-// list "data" "items" bound to one element, it is the same value with that list cut so.
+// list "data" "items" bound to one element, it is the same value with that list cut so. The text read
+// with its large arrays in parts (parts of 1 to 8 bytes, from the first byte) gives what one
+// pass gives: the same answer, value, kinds and longest cut.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -107,6 +109,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(Json::Reader(features).parse(text, library, false));
         FuzzSupport::Require(quick == library);
         FuzzSupport::Require(quick.type() == library.type());
+    }
+
+    {
+        const size_t partBytes = size_t(data[0] / 4 % 8 + 1);
+        const char *begin = text.data();
+        const char *end = begin + text.size();
+        Json::Value whole;
+        size_t wholeCut = 0;
+        const JsonSaxReader::Result onePass =
+            JsonSaxReader::ReadInParts(begin, end, whole, maxElements, &wholeCut, text.size() + 1);
+        Json::Value parts;
+        size_t partsCut = 0;
+        const JsonSaxReader::Result inParts =
+            JsonSaxReader::ReadInParts(begin, end, parts, maxElements, &partsCut, partBytes);
+        FuzzSupport::Require(inParts == onePass);
+        if (inParts == JsonSaxReader::Result::Read) {
+            FuzzSupport::Require(parts == whole && partsCut == wholeCut);
+            FuzzSupport::Require(VTRYJson::Write(parts) == VTRYJson::Write(whole));
+        }
     }
 
     Json::Value object(Json::objectValue);
