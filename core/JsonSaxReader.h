@@ -44,7 +44,7 @@ constexpr size_t kMaxDepth = 512;
 // the rest of the text on this one: the same answer as reading the text in one pass. A text the
 // parts cannot give exactly so (a part that does not read, a large array past the element bound
 // or inside a cut one) is read in one pass. Read takes this road for texts of kPartsFrom bytes
-// and more: the records of a reply of 10,000 cameras or accounts are built at the speed of a
+// and more, unless one list has a bound of its own (read in one pass): the records of a reply of 10,000 cameras or accounts are built at the speed of a
 // few threads, not of one.
 // *partsRead, when given, takes the number of parts read on their own (0: read in one pass).
 Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
