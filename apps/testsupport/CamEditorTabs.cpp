@@ -22,7 +22,11 @@ void CamEditorTabs::ShowEveryTab(FullCameraEdit *editor)
         if (!first)
             first = page;
         button->click();
-        if (auto *tabs = qobject_cast<BorvTabWidget *>(page)) {
+        // A left tab whose sub-tabs are made as it first shows holds them in a page of its own.
+        auto *tabs = qobject_cast<BorvTabWidget *>(page);
+        if (!tabs && page->objectName() == QLatin1String("CamEditSubTabs"))
+            tabs = page->findChild<BorvTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (tabs) {
             for (int sub = 0; sub < tabs->count(); ++sub)
                 tabs->setCurrentIndex(sub);
             if (tabs->count() > 0)

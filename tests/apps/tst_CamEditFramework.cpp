@@ -1,10 +1,10 @@
 // The camera edit command framework and the editor interface, on the test editor: run order by
 // (write, type, read) whatever the queue order, the duplicate skip (also below the start
-// priority), repeated runs and clearing, the updates of the editor suspended during a run, a
-// command that replaces its own batch mid-run, the checks with their journal lines, the
-// executor's parent lines; the triple list (no two classes share a triple, every value a named
-// one); the routing of editor indices to pages; the tests on the current camera, also with hidden
-// and missing fields.
+// priority), an empty batch leaving the shown window unpainted, repeated runs and
+// clearing, the updates of the editor suspended during a run, a command that replaces its own
+// batch mid-run, the checks with their journal lines, the executor's parent lines; the triple
+// list (no two classes share a triple, every value a named one); the routing of editor indices to
+// pages; the tests on the current camera, also with hidden and missing fields.
 #include <QtTest>
 
 #include "apps/camera/capability/UpnpCapInfo.h"
@@ -64,6 +64,23 @@ public:
     BareCmd() : AbstractCamEditCmd(CMD_TYPE_LOAD, CMD_READ_CAP_INFO, CMD_WRITE_FOV) {}
 };
 
+// Counts the events of one type a watched object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 // The camera lines written since the last call (the kit's own lines left out).
 QStringList CameraLines(JournalCapture &journal)
 {
@@ -85,6 +102,8 @@ private slots:
     void duplicateSkip_data();
     void duplicateSkip();
     void emptyRun();
+    void runRepaintsOnlyWhenItRuns_data();
+    void runRepaintsOnlyWhenItRuns();
     void repeatedRunsAndClear();
     void paramsReachCommands();
     void updatesSuspendedDuringRun();
@@ -179,6 +198,43 @@ void tst_CamEditFramework::emptyRun()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].endsWith("===================COMMAND EXECUTION START==================="));
     QVERIFY(lines[1].endsWith("====================COMMAND EXECUTION END===================="));
+}
+
+void tst_CamEditFramework::runRepaintsOnlyWhenItRuns_data()
+{
+    QTest::addColumn<QVector<int>>("writes");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("no command") << QVector<int>{} << 0 << false;
+    QTest::newRow("one command runs") << QVector<int>{1} << 0 << true;
+    QTest::newRow("one of two at the start") << QVector<int>{1, 3} << 3 << true;
+}
+
+// A run switches the window's updates off and back on, which repaints it; an empty batch leaves
+// the shown window alone.
+void tst_CamEditFramework::runRepaintsOnlyWhenItRuns()
+{
+    QFETCH(QVector<int>, writes);
+    QFETCH(int, first);
+    QFETCH(bool, repainted);
+    FakeCameraEdit editor;
+    editor.resize(200, 100);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::processEvents();
+    QStringList log;
+    for (int write : writes)
+        editor.AddCommand(new LogCmd(&log, write, 1, 0));
+    int paints = 0;
+    EventCounter counter(QEvent::Paint, &paints);
+    editor.installEventFilter(&counter);
+    editor.GetCmdExecutor()->ExecuteFromPriority(first);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    editor.removeEventFilter(&counter);
+    QCOMPARE(paints > 0, repainted);
+    QCOMPARE(log.isEmpty(), !repainted);
+    QVERIFY(editor.updatesEnabled());
 }
 
 void tst_CamEditFramework::repeatedRunsAndClear()

@@ -1,7 +1,10 @@
 // Editable combo box: the default mode undoes a text that names no item, free-text mode keeps
 // any text and reverts to the committed text, and the editor's check and the box's rules merge
-// into one legality and tooltip.
+// into one legality and tooltip; a box styled before it first shows makes no pop-up and places
+// its editor as one whose pop-up was made first.
 
+#include <QAbstractItemView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
@@ -137,6 +140,39 @@ private slots:
                                 .arg(f.editor->height())
                                 .arg(f.combo.width())
                                 .arg(f.combo.height())));
+    }
+
+    // A box styled before it first shows makes no pop-up for the style or the font, and its
+    // editor takes the same place as in a box whose pop-up was made first; styled again once
+    // shown, both place their editors alike again.
+    void styledBeforeShownMakesNoPopup()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto make = [&](bool eager) {
+            auto *box = new BorvEditableComboBox(&window);
+            if (eager)
+                box->PreparePopup();
+            box->setLineEdit(new BorvLineEdit(nullptr, VTYPE_NONE));
+            box->addItem(QStringLiteral("Korvix"));
+            box->addItem(QStringLiteral("Generic"));
+            layout->addWidget(box);
+            return box;
+        };
+        BorvEditableComboBox *lazy = make(false);
+        BorvEditableComboBox *eager = make(true);
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(lazy->findChildren<QAbstractItemView *>().isEmpty());
+        QCOMPARE(lazy->size(), eager->size());
+        QCOMPARE(lazy->lineEdit()->geometry(), eager->lineEdit()->geometry());
+        QVERIFY(lazy->rect().contains(lazy->lineEdit()->geometry()));
+        const QString padded = QStringLiteral("QComboBox{padding-left: 24px; font-size: 20px;}");
+        for (BorvEditableComboBox *box : {lazy, eager})
+            box->setStyleSheet(padded);
+        QTRY_COMPARE(lazy->lineEdit()->geometry(), eager->lineEdit()->geometry());
+        QCOMPARE(lazy->lineEdit()->font().pixelSize(), eager->lineEdit()->font().pixelSize());
     }
 };
 

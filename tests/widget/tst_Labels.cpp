@@ -361,6 +361,57 @@ private slots:
                  policy == BorvWrapLabel::POLICY_FULL_WIDTH || longText);
     }
 
+    // A label measured once and then changed measures as a label made in the changed state.
+    void wrapLabelMeasuresItsChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("font") << QStringLiteral("font");
+        QTest::newRow("tracked width") << QStringLiteral("width");
+        QTest::newRow("rich text") << QStringLiteral("rich");
+    }
+    void wrapLabelMeasuresItsChange()
+    {
+        QFETCH(QString, change);
+        const QString longer = kLong + QStringLiteral(" ") + kLong;
+        auto setUp = [&](QWidget &tracked, BorvWrapLabel *label, bool changed) {
+            tracked.resize(changed && change == QLatin1String("width") ? 300 : 500, 200);
+            label->EnableAutoWrap(&tracked, 0.5f);
+            QFont font = label->font();
+            if (changed && change == QLatin1String("font"))
+                font.setPixelSize(30);
+            label->setFont(font);
+            if (!changed)
+                label->setText(QStringLiteral("Short note"));
+            else if (change == QLatin1String("text"))
+                label->setText(longer);
+            else if (change == QLatin1String("rich"))
+                label->setText(QStringLiteral("<b>") + longer + QStringLiteral("</b>"));
+            else
+                label->setText(longer);
+        };
+        QWidget tracked;
+        auto *label = new BorvWrapLabel(&tracked, BorvWrapLabel::POLICY_FIT_TEXT);
+        setUp(tracked, label, false);
+        if (change != QLatin1String("text") && change != QLatin1String("rich"))
+            label->setText(longer);
+        const QSize before = label->sizeHint();
+        setUp(tracked, label, true);
+        QWidget freshTracked;
+        auto *fresh = new BorvWrapLabel(&freshTracked, BorvWrapLabel::POLICY_FIT_TEXT);
+        setUp(freshTracked, fresh, true);
+        QCOMPARE(label->sizeHint(), fresh->sizeHint());
+        QCOMPARE(label->heightForWidth(10), fresh->sizeHint().height());
+        QVERIFY(label->sizeHint() != before);
+        if (change == QLatin1String("rich")) {
+            // The markup takes no room: the words are measured.
+            auto *plain = new BorvWrapLabel(&freshTracked, BorvWrapLabel::POLICY_FIT_TEXT);
+            plain->EnableAutoWrap(&freshTracked, 0.5f);
+            plain->setText(longer);
+            QCOMPARE(label->sizeHint(), plain->sizeHint());
+        }
+    }
+
     void wrapLabelAutoWrapOffIgnoresTheTracked()
     {
         QWidget tracked;

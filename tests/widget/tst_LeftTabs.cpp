@@ -178,6 +178,25 @@ private slots:
         QVERIFY(!m_tabs->GetTabBtn(nullptr));
     }
 
+    // A widget on a page (tabs a page makes in itself later) stands for the page's tab; a widget
+    // on no page has none.
+    void widgetOnAPageFindsItsTab()
+    {
+        auto *inner = new QWidget(m_pages[2]);
+        auto *innermost = new QWidget(inner);
+        QCOMPARE(m_tabs->GetTabBtn(innermost), m_tabs->GetTabBtn(m_pages[2]));
+        QVERIFY(m_tabs->GetTabBtn(innermost));
+        m_tabs->SwitchTab(innermost);
+        QCOMPARE(m_tabs->GetCurrentPageIndex(), 2);
+        m_tabs->HideTab(inner);
+        QVERIFY(Tab(2)->isHidden());
+        m_tabs->ShowTab(inner);
+        QVERIFY(!Tab(2)->isHidden());
+        QWidget outside;
+        QVERIFY(!m_tabs->GetTabBtn(&outside));
+        QVERIFY(!m_tabs->GetTabBtn(new QWidget(m_tabs)));
+    }
+
     void wrapText_data()
     {
         QTest::addColumn<QString>("text");

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -681,7 +682,9 @@ bool BorvComboBox::AnyItemHasIcon() const
 
 bool BorvComboBox::HasPopupOrHints() const
 {
-    if (m_popupPrepared || m_hintsAsked || lineEdit()) {
+    // An editable box's line edit is placed by the box's resizes: a box never shown has them
+    // ahead of it (its first show sends one), one shown before needs the answer's placing.
+    if (m_popupPrepared || m_hintsAsked || (lineEdit() && m_shownOnce)) {
         return true;
     }
     // The pop-up is a direct child, made by whoever first asked for the view.
@@ -691,6 +694,12 @@ bool BorvComboBox::HasPopupOrHints() const
         }
     }
     return false;
+}
+
+void BorvComboBox::showEvent(QShowEvent *event)
+{
+    m_shownOnce = true;
+    QComboBox::showEvent(event);
 }
 
 void BorvComboBox::changeEvent(QEvent *event)
@@ -704,8 +713,9 @@ void BorvComboBox::changeEvent(QEvent *event)
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !HasPopupOrHints()) {
         // QComboBox answers both by making its pop-up (a list view in a window of its own) to
         // give it the font and the style's item painter; most boxes of a form are never opened.
-        // With no pop-up, no line edit and no size hint asked yet, nothing else of its answer
-        // has work to do; PreparePopup gives the pop-up the font and the painter.
+        // With no pop-up and no size hint asked yet (and a line edit, if any, still to be placed
+        // by the first show), nothing else of its answer has work to do; PreparePopup gives the
+        // pop-up the font and the painter.
         QWidget::changeEvent(event);
         return;
     }

@@ -152,6 +152,7 @@ protected:
     // Where the face's text goes (its height is set by the painting).
     QRect FaceTextRect() const;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Whether an entry has an icon: the size hints of a box of fixed width are as tall as an
     // icon then. Asked with every hint; a box that knows its entries answers without the walk.
     virtual bool AnyItemHasIcon() const;
@@ -170,6 +171,7 @@ private:
     // Whether a layout has asked the size hints (QComboBox keeps them until a font or style
     // change).
     mutable bool m_hintsAsked = false;
+    bool m_shownOnce = false;
     QWidget *m_tipWidget = nullptr;
     bool m_legal = true;
     QString m_emptyText;

@@ -114,12 +114,28 @@ QSize BorvWrapLabel::sizeHint() const
     if (!m_tracked || m_ratio <= 0.0f) {
         return QLabel::sizeHint();
     }
-    QTextDocument document;
-    document.setHtml(text());
-    const QString plain = Qt::mightBeRichText(text()) ? document.toPlainText() : text();
+    // A layout asks again and again while it settles: the words and their width are measured
+    // once per text and font, the lines once per width.
+    const QString shown = text();
+    const QFont shownFont = font();
+    if (!m_measure.valid || m_measure.text != shown || m_measure.font != shownFont) {
+        m_measure.valid = true;
+        m_measure.text = shown;
+        m_measure.font = shownFont;
+        if (Qt::mightBeRichText(shown)) {
+            QTextDocument document;
+            document.setHtml(shown);
+            m_measure.plain = document.toPlainText();
+        } else {
+            m_measure.plain = shown;
+        }
+        m_measure.natural = fontMetrics().horizontalAdvance(m_measure.plain);
+        m_measure.linesWidth = -1;
+    }
+    const QString &plain = m_measure.plain;
     int available = static_cast<int>(m_tracked->width() * m_ratio);
     int height = GetBaseHeight();
-    const int natural = fontMetrics().horizontalAdvance(plain);
+    const int natural = m_measure.natural;
     const QMargins cm = contentsMargins();
     const int extra = cm.left() + cm.right() + 2 * margin();
     available -= extra;
@@ -129,7 +145,11 @@ QSize BorvWrapLabel::sizeHint() const
     }
     int width = 0;
     if (m_policy == POLICY_FULL_WIDTH || extra + natural > available) {
-        const int lines = GetLineCount(available, plain);
+        if (m_measure.linesWidth != available) {
+            m_measure.linesWidth = available;
+            m_measure.lines = GetLineCount(available, plain);
+        }
+        const int lines = m_measure.lines;
         height += qMax(lines - 1, 0) * GetIncrementHeight();
         width = available;
     } else {

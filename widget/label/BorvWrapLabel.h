@@ -4,7 +4,9 @@
 // widget's layout margins) and follows the tracked widget's resizes; the ratio -100.0 turns
 // that off and the label wraps to its own width.
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
 
 class BorvListener;
 class QResizeEvent;
@@ -39,7 +41,21 @@ public slots:
     void SlotTrackWidgetResized(QWidget *pResizeWidget, QResizeEvent *pEvent);
 
 private:
+    // What sizeHint measured last: the text's plain words and their width in that font, and the
+    // number of lines they take at linesWidth.
+    struct Measure
+    {
+        bool valid = false;
+        QString text;
+        QFont font;
+        QString plain;
+        int natural = 0;
+        int linesWidth = -1;
+        int lines = 0;
+    };
+
     QWidget *m_tracked = nullptr;
+    mutable Measure m_measure;
     float m_ratio = 0.0f;
     BorvListener *m_listener = nullptr;
     SizeHintPoicy m_policy = POLICY_FIT_TEXT;

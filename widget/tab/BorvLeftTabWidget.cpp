@@ -33,6 +33,10 @@ BorvTabButton *BorvLeftTabWidget::GetTabBtn(QWidget *page) const
         return nullptr;
     }
     auto it = m_pageButtons.constFind(page);
+    // A widget on a page (a page's own tabs made in it) stands for that page.
+    for (QWidget *up = page->parentWidget(); it == m_pageButtons.constEnd() && up && up != GetTabWidgetContent();
+         up = up->parentWidget())
+        it = m_pageButtons.constFind(up);
     if (it == m_pageButtons.constEnd()) {
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_ERROR, "page for hiding '%p' not found in page -> tab button map",
                  static_cast<void *>(page));

@@ -16,6 +16,7 @@ public:
     explicit BorvLeftTabWidget(QWidget *parent = nullptr);
 
     BorvTabButton *AddTab(QString iconName, StrTable::StringID textId, QWidget *page);
+    // The tab of a page, or of the page a widget is on; these four take either.
     BorvTabButton *GetTabBtn(QWidget *page) const;
     void HideTab(QWidget *page);
     void ShowTab(QWidget *page);

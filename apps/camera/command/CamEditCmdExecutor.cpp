@@ -59,6 +59,10 @@ void CamEditCmdExecutor::ExecuteAll()
 
 void CamEditCmdExecutor::ExecuteFromPriority(int first)
 {
+    // An empty batch changes no field: the window's updates stay as they are (switched back on,
+    // they would repaint the whole window for nothing).
+    if (m_commands.isEmpty())
+        return;
     SortCommandList();
     // A nested run (a command's own batch) must not switch the updates back on early.
     const bool updatesWereOn = m_widget && m_widget->updatesEnabled();

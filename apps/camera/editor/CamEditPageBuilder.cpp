@@ -1,6 +1,7 @@
 #include "apps/camera/editor/CamEditPageBuilder.h"
 
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -71,6 +72,28 @@ BorvTabWidget *CamEditPageBuilder::NewTabs(QWidget *content)
     return tabs;
 }
 
+QWidget *CamEditPageBuilder::NewTabsHolder(QWidget *content)
+{
+    auto *holder = new QWidget(content);
+    holder->setObjectName(QStringLiteral("CamEditSubTabs"));
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return holder;
+}
+
+BorvTabWidget *CamEditPageBuilder::MadeTabs(BorvTabWidget *&tabs, QWidget *holder)
+{
+    if (tabs || !holder)
+        return tabs;
+    tabs = NewTabs(holder);
+    holder->layout()->addWidget(tabs);
+    // Made in a page already shown, the tabs show at once (not on a later pass of the loop).
+    if (holder->isVisible())
+        tabs->show();
+    return tabs;
+}
+
 void CamEditPageBuilder::BuildTabs(QWidget *content)
 {
     if (m_leftTabs)
@@ -86,22 +109,22 @@ void CamEditPageBuilder::BuildTabs(QWidget *content)
     connect(m_deviceTabs, &BorvTabWidget::SigBeforeTabChange, m_editor,
             &FullCameraEdit::SlotDeviceTabBeforeChange);
     // Its pages, as those of the later tabs, are made when it first shows or one is asked for.
-    m_liveviewTabs = NewTabs(m_leftTabs->GetTabWidgetContent());
+    m_liveviewHolder = NewTabsHolder(m_leftTabs->GetTabWidgetContent());
     m_leftTabs->AddTab(QString(), StrTable::camera_device_setting, m_deviceTabs);
-    m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewTabs);
+    m_leftTabs->AddTab(QString(), StrTable::camera_liveview_setting_header, m_liveviewHolder);
     BuildOtherTabs();
 }
 
 void CamEditPageBuilder::BuildOtherTabs()
 {
     QWidget *content = m_leftTabs->GetTabWidgetContent();
-    m_recordTabs = NewTabs(content);
-    m_leftTabs->AddTab(QString(), StrTable::camera_recording_setting_header, m_recordTabs);
+    m_recordHolder = NewTabsHolder(content);
+    m_leftTabs->AddTab(QString(), StrTable::camera_recording_setting_header, m_recordHolder);
 
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_intercom_settings, Intercom());
 
-    m_optimizationTabs = NewTabs(content);
-    m_leftTabs->AddTab(QString(), StrTable::camera_edit_optimization, m_optimizationTabs);
+    m_optimizationHolder = NewTabsHolder(content);
+    m_leftTabs->AddTab(QString(), StrTable::camera_edit_optimization, m_optimizationHolder);
 
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, EventTab());
 
@@ -122,16 +145,17 @@ void CamEditPageBuilder::BuildOtherTabs()
     }
     // Until the capability says otherwise.
     m_leftTabs->HideTab(Intercom());
-    m_leftTabs->HideTab(m_optimizationTabs);
+    m_leftTabs->HideTab(m_optimizationHolder);
     connect(m_leftTabs, &BorvLeftTabWidget::SigLeftTabChanged, this, &CamEditPageBuilder::SlotTabChanged);
 }
 
 void CamEditPageBuilder::FillLiveviewTabs()
 {
-    if (!m_liveviewTabs || m_liveviewTabsFilled)
+    if (!m_liveviewHolder || m_liveviewTabsFilled)
         return;
     m_liveviewTabsFilled = true;
-    m_liveviewTabs->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
+    MadeTabs(m_liveviewTabs, m_liveviewHolder)
+        ->AddTab(Liveview(), StrTable::LoadStr(StrTable::camera_streaming));
     m_liveviewTabs->AddTab(LiveviewAdvance(), StrTable::LoadStr(StrTable::camera_camera_advanced));
     // Built before (for a save), the advanced page keeps its tab only when it offers something.
     if (m_liveviewAdvanceEdit->IsUiInited())
@@ -140,10 +164,10 @@ void CamEditPageBuilder::FillLiveviewTabs()
 
 void CamEditPageBuilder::FillRecordTabs()
 {
-    if (!m_recordTabs || m_recordTabsFilled)
+    if (!m_recordHolder || m_recordTabsFilled)
         return;
     m_recordTabsFilled = true;
-    m_recordTabs->AddTab(Record(), StrTable::LoadStr(StrTable::camera_recording));
+    MadeTabs(m_recordTabs, m_recordHolder)->AddTab(Record(), StrTable::LoadStr(StrTable::camera_recording));
     m_recordTabs->AddTab(Schedule(), StrTable::LoadStr(StrTable::camera_camera_schedule));
     m_recordTabs->AddTab(RecordProfile(), StrTable::LoadStr(StrTable::vtry_common_stream));
     m_recordTabs->AddTab(RecAdv(), StrTable::LoadStr(StrTable::camera_camera_advanced));
@@ -151,10 +175,11 @@ void CamEditPageBuilder::FillRecordTabs()
 
 void CamEditPageBuilder::FillOptimizationTabs()
 {
-    if (!m_optimizationTabs || m_optimizationTabsFilled)
+    if (!m_optimizationHolder || m_optimizationTabsFilled)
         return;
     m_optimizationTabsFilled = true;
-    m_optimizationTabs->AddTab(OptGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
+    MadeTabs(m_optimizationTabs, m_optimizationHolder)
+        ->AddTab(OptGeneral(), StrTable::LoadStr(StrTable::vtry_common_general));
     m_optimizationTabs->AddTab(OptAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
 }
 
@@ -194,21 +219,24 @@ BorvTabWidget *CamEditPageBuilder::FilledEdgeTabs()
 void CamEditPageBuilder::SlotTabChanged(int)
 {
     QWidget *current = m_leftTabs->GetTabWidgetContent()->currentWidget();
-    if (current == m_liveviewTabs) {
+    if (current == m_liveviewHolder) {
         FillLiveviewTabs();
         // Whether the advanced tab stays beside "Streaming" depends on what its page offers:
         // built as the tabs show, before they are painted.
         LiveviewAdvance()->InitUi();
-    } else if (current == m_recordTabs) {
+    } else if (current == m_recordHolder) {
         FillRecordTabs();
-    } else if (current == m_optimizationTabs) {
+    } else if (current == m_optimizationHolder) {
         FillOptimizationTabs();
     } else if (current == m_edgeTabs) {
         FillEdgeTabs();
     }
-    if (auto *tabs = qobject_cast<BorvTabWidget *>(current))
-        if (tabs->count() > 0)
-            tabs->setCurrentIndex(0);
+    BorvTabWidget *tabs = current == m_liveviewHolder       ? m_liveviewTabs
+                          : current == m_recordHolder       ? m_recordTabs
+                          : current == m_optimizationHolder ? m_optimizationTabs
+                                                            : qobject_cast<BorvTabWidget *>(current);
+    if (tabs && tabs->count() > 0)
+        tabs->setCurrentIndex(0);
 }
 
 QWidget *CamEditPageBuilder::PageHolder(BorvTabWidget *tabs) const
@@ -254,7 +282,7 @@ void CamEditPageBuilder::UpdateLeftTabPageVisible()
     };
     show(m_edgeTabs, offered.edge);
     show(Intercom(), offered.intercom);
-    show(m_optimizationTabs, offered.optimization);
+    show(m_optimizationHolder, offered.optimization);
 }
 
 void CamEditPageBuilder::UpdateIoPortTab()
@@ -310,7 +338,7 @@ void CamEditPageBuilder::UpdateIoPortTab()
 
 void CamEditPageBuilder::UpdateLiveviewAdvanceTab()
 {
-    if (!m_liveviewTabs || !m_liveviewAdvanceEdit)
+    if (!m_liveviewHolder || !m_liveviewAdvanceEdit)
         return;
     // The tabs not filled yet are filled with it (and come back here).
     if (!m_liveviewTabsFilled) {
@@ -419,7 +447,7 @@ DevAdvEdit *CamEditPageBuilder::DevAdv()
 LiveviewEdit *CamEditPageBuilder::Liveview()
 {
     if (!m_liveviewEdit) {
-        m_liveviewEdit = new LiveviewEdit(m_editor, PageHolder(m_liveviewTabs));
+        m_liveviewEdit = new LiveviewEdit(m_editor, PageHolder(MadeTabs(m_liveviewTabs, m_liveviewHolder)));
         connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotLiveviewEditInit);
         connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, m_editor,
@@ -437,7 +465,8 @@ LiveviewEdit *CamEditPageBuilder::Liveview()
 LiveviewAdvanceEdit *CamEditPageBuilder::LiveviewAdvance()
 {
     if (!m_liveviewAdvanceEdit) {
-        m_liveviewAdvanceEdit = new LiveviewAdvanceEdit(PageHolder(m_liveviewTabs));
+        m_liveviewAdvanceEdit =
+            new LiveviewAdvanceEdit(PageHolder(MadeTabs(m_liveviewTabs, m_liveviewHolder)));
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotLiveviewAdvanceEditInit);
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigSetStatusWidget, m_editor,
@@ -456,7 +485,8 @@ LiveviewAdvanceEdit *CamEditPageBuilder::LiveviewAdvance()
 ScheduleEdit *CamEditPageBuilder::Schedule()
 {
     if (!m_scheduleEdit) {
-        m_scheduleEdit = new ScheduleEdit(PageHolder(m_recordTabs), SCHEDULE_EDIT_MODE_CAMERA, m_editor);
+        m_scheduleEdit = new ScheduleEdit(PageHolder(MadeTabs(m_recordTabs, m_recordHolder)),
+                                          SCHEDULE_EDIT_MODE_CAMERA, m_editor);
         connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotScheduleEditInit);
         connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, m_editor,
@@ -472,7 +502,9 @@ ScheduleEdit *CamEditPageBuilder::Schedule()
 RecordEdit *CamEditPageBuilder::Record()
 {
     if (!m_recordEdit) {
-        MakePage(m_recordEdit, [this] { return new RecordEdit(m_editor, PageHolder(m_recordTabs)); });
+        MakePage(m_recordEdit, [this] {
+            return new RecordEdit(m_editor, PageHolder(MadeTabs(m_recordTabs, m_recordHolder)));
+        });
         connect(m_recordEdit, &RecordEdit::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordEditInit);
         // A page built (shown, or read by a save) is in its tabs.
@@ -484,8 +516,9 @@ RecordEdit *CamEditPageBuilder::Record()
 RecordProfileEdit *CamEditPageBuilder::RecordProfile()
 {
     if (!m_recordProfileEdit) {
-        MakePage(m_recordProfileEdit,
-                 [this] { return new RecordProfileEdit(PageHolder(m_recordTabs), m_editor); });
+        MakePage(m_recordProfileEdit, [this] {
+            return new RecordProfileEdit(PageHolder(MadeTabs(m_recordTabs, m_recordHolder)), m_editor);
+        });
         connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecordProfileEditInit);
         // A page built (shown, or read by a save) is in its tabs.
@@ -498,7 +531,8 @@ RecordProfileEdit *CamEditPageBuilder::RecordProfile()
 RecAdvEdit *CamEditPageBuilder::RecAdv()
 {
     if (!m_recAdvEdit) {
-        MakePage(m_recAdvEdit, [this] { return new RecAdvEdit(PageHolder(m_recordTabs)); });
+        MakePage(m_recAdvEdit,
+                 [this] { return new RecAdvEdit(PageHolder(MadeTabs(m_recordTabs, m_recordHolder))); });
         connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, m_editor->Fill(),
                 &CamEditPageFill::SlotRecAdvEditInit);
         // A page built (shown, or read by a save) is in its tabs.
@@ -520,7 +554,9 @@ IntercomEdit *CamEditPageBuilder::Intercom()
 OptimizationGeneral *CamEditPageBuilder::OptGeneral()
 {
     if (!m_optGeneral) {
-        MakePage(m_optGeneral, [this] { return new OptimizationGeneral(PageHolder(m_optimizationTabs)); });
+        MakePage(m_optGeneral, [this] {
+            return new OptimizationGeneral(PageHolder(MadeTabs(m_optimizationTabs, m_optimizationHolder)));
+        });
         m_optGeneral->SetCameraEdit(m_editor);
         connect(m_optGeneral, &OptimizationGeneral::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotOptimizationEditInit);
@@ -536,7 +572,9 @@ OptimizationGeneral *CamEditPageBuilder::OptGeneral()
 OptimizationAdvanced *CamEditPageBuilder::OptAdvanced()
 {
     if (!m_optAdvanced) {
-        MakePage(m_optAdvanced, [this] { return new OptimizationAdvanced(PageHolder(m_optimizationTabs)); });
+        MakePage(m_optAdvanced, [this] {
+            return new OptimizationAdvanced(PageHolder(MadeTabs(m_optimizationTabs, m_optimizationHolder)));
+        });
         m_optAdvanced->SetCameraEdit(m_editor);
         connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, m_editor->Fill(),
                 &CamEditPageFill::SlotOptimizAdvEditInit);

@@ -101,12 +101,14 @@ public:
     // ---- The tabs (null before BuildTabs) and the groups made with them ----
     // The live view, recording, optimization and edge tabs are made empty: their pages are added
     // when the tab first shows, when one of them is built (for a save), or when the tab is asked
-    // for with its pages (Filled...).
+    // for with its pages (Filled...). The live view, recording and optimization left tabs hold an
+    // empty page (named "CamEditSubTabs") until then, their sub-tabs made in it with their pages.
     BorvLeftTabWidget *LeftTabs() const { return m_leftTabs; }
     BorvTabWidget *DeviceTabs() const { return m_deviceTabs; }
-    BorvTabWidget *LiveviewTabs() const { return m_liveviewTabs; }
-    BorvTabWidget *RecordTabs() const { return m_recordTabs; }
-    BorvTabWidget *OptimizationTabs() const { return m_optimizationTabs; }
+    // The left tabs' pages of those three.
+    QWidget *LiveviewTabs() const { return m_liveviewHolder; }
+    QWidget *RecordTabs() const { return m_recordHolder; }
+    QWidget *OptimizationTabs() const { return m_optimizationHolder; }
     BorvTabWidget *IoTabs() const { return m_ioTabs; }
     BorvTabWidget *EdgeTabs() const { return m_edgeTabs; }
     BorvTabWidget *FilledLiveviewTabs();
@@ -170,6 +172,9 @@ private:
     void FillOptimizationTabs();
     void FillEdgeTabs();
     BorvTabWidget *NewTabs(QWidget *content);
+    // A left tab's page that makes its sub-tabs when first needed (MadeTabs).
+    QWidget *NewTabsHolder(QWidget *content);
+    BorvTabWidget *MadeTabs(BorvTabWidget *&tabs, QWidget *holder);
     template <typename Page, typename Make>
     Page *MakePage(Page *&page, Make make);
 
@@ -203,6 +208,9 @@ private:
     BorvTabWidget *m_optimizationTabs = nullptr;
     BorvTabWidget *m_ioTabs = nullptr;
     BorvTabWidget *m_edgeTabs = nullptr;
+    QWidget *m_liveviewHolder = nullptr;
+    QWidget *m_recordHolder = nullptr;
+    QWidget *m_optimizationHolder = nullptr;
     bool m_liveviewTabsFilled = false;
     bool m_recordTabsFilled = false;
     bool m_optimizationTabsFilled = false;
