@@ -71,6 +71,7 @@
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/tab/BorvGroupedLeftTabWidget.h"
+#include "widget/tab/BorvLeftTabWidget.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/window/BorvBottomBar.h"
@@ -106,6 +107,14 @@ QString StatusText(FullCameraEdit *editor)
 QString PreRecordName()
 {
     return StrTable::LoadStr(StrTable::recording_prerecording_time_before_event);
+}
+
+// Whether the left tabs show the page that holds `widget` (a tab's own sub-tabs are made in a page
+// of their own when first needed).
+bool ShowsPageOf(BorvLeftTabWidget *tabs, QWidget *widget)
+{
+    QWidget *page = tabs->GetCurrentPage();
+    return page && widget && (page == widget || page->isAncestorOf(widget));
 }
 
 QVariantHash Profile(const QString &reso, const QString &ctrl, const QString &cbrRange, const QString &max,
@@ -981,7 +990,7 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     pre->setText(QStringLiteral("x"));
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
     m_editor->SlotSave();
-    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QVERIFY(ShowsPageOf(m_editor->GetLeftTabWidget(), m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
     QCOMPARE(StatusText(m_editor), GeneralRefusal());
@@ -1073,8 +1082,7 @@ void tst_CamEditorSaveSim::pageNotBuiltValidatedWhenAsked()
     name->setText(QStringLiteral("Dock gate 2"));
     QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
     m_editor->SlotSave();
-    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(),
-             static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QVERIFY(ShowsPageOf(m_editor->GetLeftTabWidget(), m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(),
              static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
@@ -1152,7 +1160,7 @@ void tst_CamEditorSaveSim::refusedSaveElsewhereThenCloseAsks()
     QVERIFY(eventTab->IsDirty());
 
     m_editor->SlotSave();
-    QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QVERIFY(ShowsPageOf(tabs, m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
     QCOMPARE(StatusText(m_editor), GeneralRefusal());
@@ -1176,7 +1184,7 @@ void tst_CamEditorSaveSim::hideReturnsToFirstPages()
     QVERIFY(Open(22));
     m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetRecordTabWidget());
     m_editor->GetRecordTabWidget()->setCurrentWidget(m_editor->GetScheduleEdit());
-    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QVERIFY(ShowsPageOf(m_editor->GetLeftTabWidget(), m_editor->GetRecordTabWidget()));
     m_editor->hide();
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));

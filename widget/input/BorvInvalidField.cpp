@@ -365,7 +365,16 @@ QWidget *BorvInvalidField::FirstLockedPage(QWidget *root, bool currentOnly)
         return nullptr;
     }
     auto *lockable = dynamic_cast<BorvLockable *>(root);
-    return lockable && lockable->IsLocked() ? root : nullptr;
+    if (lockable) {
+        return lockable->IsLocked() ? root : nullptr;
+    }
+    // A page that holds tabs of its own (made in it when first needed) answers with theirs.
+    for (QWidget *child : root->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (IsContainer(child)) {
+            return FirstLockedPage(child, currentOnly);
+        }
+    }
+    return nullptr;
 }
 
 QString BorvInvalidField::GoTo(QWidget *root, bool currentOnly)
