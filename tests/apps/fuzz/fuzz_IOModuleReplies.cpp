@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Read in place where the reply is parsed: the same records, taken out of the data.
     Json::Value taken = value;
-    Require(IOModuleReader::TakeEnumReply(taken) == modules && !taken.isMember("modules"));
+    Require(IOModuleReader::TakeEnumReply(taken) == modules && (!taken.isObject() || !taken.isMember("modules")));
     const Json::Value one = IOModuleReader::ReadModule(value);
     if (!one.isNull()) {
         RequireModule(one);
