@@ -345,28 +345,44 @@ def _served_profile_written(profile, devices, unheld) -> tuple:
 
 
 def _model_cameras(state, kept) -> tuple:
-    """({host camera id: its camera list name}, [(key, entry, text)] of every camera the server
-    holds, once each in list order: the entry a profile lists for a camera it holds no entry for;
-    the set of their keys and their texts joined)."""
+    """({host camera id: its camera list name}, [entry] of every camera the server holds, once
+    each in list order: the entry a profile lists for a camera it holds no entry for; {key: its
+    place in that list}, their texts joined, and where each text starts in the joined one (one
+    more place past the end))."""
     from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
     the_model = server_model.model(state)
     listed = [c for c in camera_list.cameras(state) if not c.get("ownerCrvId")]
     names = {c["id"]: c.get("name", "") for c in listed}
-    seen = set()
-    unheld = []
+    places = {}
+    entries, texts, starts = [], [], []
+    start = 0
+    renamed = the_model.names["camera"]
+    found_kept = kept["entries"].get
     for camera in listed + the_model.session_cameras():
-        key = (camera["id"], camera.get("ownerCrvId", 0))
-        if key in seen:
+        cam_id, owner = camera["id"], camera.get("ownerCrvId", 0)
+        key = (cam_id, owner)
+        if key in places:
             continue
-        seen.add(key)
-        name = the_model.name_of("camera", camera["id"], camera.get("name", ""))
+        places[key] = len(entries)
+        name = renamed.get(cam_id, camera.get("name", ""))
         device_type = camera.get("deviceType", 1)
-        entry, text = _entry(kept, ("camera",) + key + (name, device_type),
-                             lambda: {"objId": key[0], "type": 0, "name": name, "groupId": key[1], "status": 1,
-                                      "deviceType": device_type, "liveview": False, "playback": False,
-                                      "audio": False, "digitalOut": False, "lens": False})
-        unheld.append((key, entry, text))
-    return names, unheld, seen, ",".join(t for _, _, t in unheld)
+        # The kept entry of the camera as named now, else made and kept (the loop runs for every
+        # camera at every reply: _entry's steps written out).
+        try:
+            found = found_kept(("camera", cam_id, owner, name, device_type))
+        except TypeError:  # a member no key can hold: made each time
+            found = None
+        if found is None:
+            found = _entry(kept, ("camera", cam_id, owner, name, device_type),
+                           lambda: {"objId": cam_id, "type": 0, "name": name, "groupId": owner, "status": 1,
+                                    "deviceType": device_type, "liveview": False, "playback": False,
+                                    "audio": False, "digitalOut": False, "lens": False})
+        entries.append(found[0])
+        texts.append(found[1])
+        starts.append(start)
+        start += len(found[1]) + 1
+    starts.append(start)
+    return names, entries, places, ",".join(texts), starts
 
 
 def _with_model_objects_written(state, record, texts, cameras) -> tuple:
@@ -376,7 +392,7 @@ def _with_model_objects_written(state, record, texts, cameras) -> tuple:
     added in the session, with the grant flags the stored entry holds (none for one it holds no
     entry for), those of _model_cameras as kept."""
     the_model = server_model.model(state)
-    names, unheld, every_key, joined = cameras
+    names, unheld, places, joined, starts = cameras
     listed = []
     for entry in record.get(object_access.CAMERAS, []):
         if isinstance(entry, dict) and entry.get("type") == 0 and entry.get("groupId", 0) == 0 \
@@ -391,15 +407,14 @@ def _with_model_objects_written(state, record, texts, cameras) -> tuple:
                 held.add((e.get("objId"), e.get("groupId", 0)))
             except TypeError:  # an id no set holds matches no camera
                 pass
-    if held.isdisjoint(every_key):
-        listed.extend(entry for _, entry, _ in unheld)
-        if joined:
-            written.append(joined)
-    else:
-        for key, entry, text in unheld:
-            if key not in held:
-                listed.append(entry)
-                written.append(text)
+    # The runs of kept entries between those the profile holds, each a slice of the joined text.
+    holes = sorted(places[k] for k in held if k in places)
+    first = 0
+    for hole in holes + [len(unheld)]:
+        if hole > first:
+            listed.extend(unheld[first:hole])
+            written.append(joined[starts[first]:starts[hole] - 1])
+        first = hole + 1
     record[object_access.CAMERAS] = listed
     texts[object_access.CAMERAS] = _array_pieces(written)
     modules = list(record.get(object_access.IO_MODULES, []))
