@@ -1,9 +1,18 @@
 """What a handler gets for one call: its parameters, the request's cookies and headers, the
 shared state, and helpers to build replies."""
 
+import gc
 from typing import Optional
 
 _MISSING = object()
+
+
+def settle() -> None:
+    """What the simulator holds now is kept out of the garbage collector's full passes (its
+    records and kept texts: at 10,000 records each pass took 60-70 ms, paused in some reply). Called
+    after a control and after a handler keeps what it made; garbage that loses its last reference
+    is freed as ever."""
+    gc.freeze()
 
 
 class WrittenReply(dict):
@@ -11,9 +20,21 @@ class WrittenReply(dict):
     list serialised until they change): answered with that text as it stands, and read as any
     other reply by a call that wraps calls."""
 
-    def __init__(self, reply: dict, text: str):
+    def __init__(self, reply: dict, text):
+        """text: the body, or a list of texts the body is when joined (a large reply is made of
+        the kept texts of its parts and joined once, when it is sent)."""
         super().__init__(reply)
-        self.text = text
+        self.pieces = [text] if isinstance(text, str) else text
+
+    @property
+    def text(self) -> str:
+        if len(self.pieces) != 1:
+            self.pieces = ["".join(self.pieces)]
+        return self.pieces[0]
+
+    def body(self) -> bytes:
+        """The body as sent: the pieces joined once and encoded."""
+        return "".join(self.pieces).encode("utf-8")
 
 
 class Context:

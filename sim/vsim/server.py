@@ -13,7 +13,7 @@ from typing import Optional
 from aiohttp import web
 
 from . import errors, registry, wire
-from .context import Context, WrittenReply
+from .context import Context, WrittenReply, settle
 from .reqlog import RequestLog
 from .scripts import ScriptBook, ScriptError
 from .state import State
@@ -131,7 +131,7 @@ def _as_response(reply) -> web.StreamResponse:
     if isinstance(reply, web.StreamResponse):
         return reply
     if isinstance(reply, WrittenReply):
-        return web.Response(text=reply.text, content_type="application/json")
+        return web.Response(body=reply.body(), content_type="application/json", charset="utf-8")
     return json_response(reply)
 
 
@@ -158,6 +158,8 @@ async def _sim_middleware(request: web.Request, handler):
             if not _client_gone(request):
                 raise
             return web.Response(status=499)  # nobody left to read it
+        finally:
+            settle()  # a control may have made thousands of records
 
     streamed = (request.query.get("api"), request.query.get("method")) in registry.STREAMED_BODY
     try:
@@ -325,4 +327,5 @@ def create_app(data_dir: str, test_mode: bool = False) -> web.Application:
         hook = getattr(module, "routes", None)
         if callable(hook):
             hook(app)
+    settle()  # the fixtures' records
     return app

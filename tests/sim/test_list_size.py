@@ -139,6 +139,41 @@ class ListSizeTest(AioHTTPTestCase):
             with self.subTest(disabled=flag):
                 self.assertEqual((await both(flag))[first]["status"], 7)
 
+    async def test_users_list_is_sent_as_the_reply_written_whole(self):
+        # The users' Enum at size is sent from the kept texts of its parts, joined only when sent:
+        # alone or wrapped, beside a plain call, twice or in reverse, its body is byte for byte the
+        # compact JSON of the reply it reads as, with the content type of any other reply.
+        await self.size(300)
+        api = "BORV.Vantory.UserPrivilege"
+        enum = {"api": api, "method": "Enum", "version": 2, "start": 0, "limit": -1, "enumMode": 0,
+                "status": "1,2,3,4", "privilege": 4}
+        plain = {"api": api, "method": "GetAdvSettings", "version": 2}
+        wrapped = "/__webapi__/entry.cgi?api=BORV.Entry.Request&method=request&version=1"
+        for name, query, form, options in (
+                ("alone", f"{wire.ENTRY_PATH}?api={api}&method=Enum&version=2",
+                 {k: json.dumps(v) for k, v in enum.items() if k not in ("api", "method", "version")}, {}),
+                ("wrapped", wrapped, {"compound": [enum]}, {}),
+                ("beside a plain call", wrapped, {"compound": [plain, enum, plain]}, {}),
+                ("twice, reversed", wrapped, {"compound": [enum, plain]}, {"duplicate": 0, "reverse": True})):
+            with self.subTest(name):
+                await self.client.post("/__sim/compound", data=json.dumps(options))
+                if "compound" in form:
+                    form = {"compound": json.dumps(form["compound"]), "mode": json.dumps("parallel"),
+                            "stop_when_error": json.dumps(False)}
+                    query = query.replace("/__webapi__/entry.cgi", wire.ENTRY_PATH)
+                resp = await self.client.post(query, data=form, cookies={"id": self.sid})
+                body = await resp.read()
+                reply = json.loads(body)
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(body, json.dumps(reply, separators=(",", ":"), ensure_ascii=False).encode())
+                self.assertEqual(resp.headers["Content-Type"], "application/json; charset=utf-8")
+                data = reply["data"] if name == "alone" else next(
+                    r for r in reply["data"]["result"] if r["method"] == "Enum")["data"]
+                self.assertEqual(len([a for a in data["Account"] if a["user"].startswith("user")]), 300)
+                if options:
+                    self.assertEqual([r["method"] for r in reply["data"]["result"]], ["Enum", "GetAdvSettings", "Enum"])
+        await self.client.post("/__sim/compound", data=json.dumps({}))
+
     async def listed(self, cam_id):
         source = next(c for c in (await self.call("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True))["cameras"]
                       if c["id"] == cam_id)

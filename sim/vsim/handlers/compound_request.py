@@ -56,11 +56,20 @@ async def compound_request(ctx):
     if options.get("reverse"):
         order.reverse()
     reply = ctx.ok({"result": [results[i] for i in order]})
-    if not any(isinstance(texts[i], str) for i in order):
+    if all(texts[i] is None for i in order):
         return reply
-    # A sub-reply written already goes as written: the whole reply joins the results' texts.
-    return WrittenReply(reply, '{"success":true,"data":{"result":[%s]}}' % ",".join(
-        texts[i] if isinstance(texts[i], str) else _dumps(results[i]) for i in order))
+    # A sub-reply written already goes as written: the whole reply is the results' texts, joined
+    # once when it is sent.
+    pieces = ['{"success":true,"data":{"result":[']
+    for n, i in enumerate(order):
+        if n:
+            pieces.append(",")
+        if texts[i] is None:
+            pieces.append(_dumps(results[i]))
+        else:
+            pieces.extend(texts[i])
+    pieces.append("]}}")
+    return WrittenReply(reply, pieces)
 
 
 def _dumps(value) -> str:
@@ -68,15 +77,21 @@ def _dumps(value) -> str:
 
 
 def _result_text(result: dict, reply) -> object:
-    """The result's text when its reply is written already (its call's three members, then the
-    reply's own text), else None."""
-    if not isinstance(reply, WrittenReply) or not reply.text.startswith("{") \
-            or any(key in reply for key in ("api", "method", "version")):
+    """The result's text as a list of pieces when its reply is written already (its call's three
+    members, then the reply's own text), else None."""
+    if not isinstance(reply, WrittenReply) or any(key in reply for key in ("api", "method", "version")):
         return None
-    body = reply.text[1:].lstrip()
-    return '{"api":%s,"method":%s,"version":%s%s%s' % (
+    pieces = [p for p in reply.pieces if p]
+    if not pieces or not pieces[0].startswith("{"):
+        return None
+    first = pieces[0][1:].lstrip()
+    rest = pieces[1:]
+    if not first and rest:  # the opening brace stood alone: what follows it starts the members
+        first, rest = rest[0].lstrip(), rest[1:]
+    head = '{"api":%s,"method":%s,"version":%s%s' % (
         _dumps(result["api"]), _dumps(result["method"]), _dumps(result["version"]),
-        "" if body.startswith("}") else ",", body)
+        "" if first.startswith("}") else ",")
+    return [head, first] + rest
 
 
 async def _ctl_options(request):

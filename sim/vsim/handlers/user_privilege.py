@@ -98,7 +98,7 @@ from aiohttp import web
 import vsim
 from vsim import model as server_model
 from vsim import wire
-from vsim.context import WrittenReply
+from vsim.context import WrittenReply, settle
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, webapi_path
 from vsim.handlers.personal_images import png
@@ -182,6 +182,35 @@ def _accounts(rt) -> list:
 
 def _dumps(value) -> str:
     return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+# A text this long goes into a reply's pieces as it stands rather than copied into a joined one.
+LARGE_PIECE = 65536
+
+
+def _array_pieces(texts) -> list:
+    """The pieces of the JSON array of the elements' texts (joined once, when the reply is sent):
+    the runs of short texts joined, each long one (the kept cameras' texts joined) a piece."""
+    pieces = ["["]
+    run = []
+    for text in texts:
+        if len(text) < LARGE_PIECE:
+            run.append(text)
+            continue
+        if run:
+            pieces.append(",".join(run))
+            run = []
+        pieces.append(text)
+    if run:
+        pieces.append(",".join(run))
+    # The commas between the pieces.
+    joined = [pieces[0]]
+    for n, piece in enumerate(pieces[1:]):
+        if n:
+            joined.append(",")
+        joined.append(piece)
+    joined.append("]")
+    return joined
 
 
 WRITTEN = "user_privilege_written"
@@ -311,33 +340,49 @@ def _served_profile_written(profile, devices, unheld) -> tuple:
                 listed.append(served)
                 written.append(_dumps(served))
         record[key] = listed
-        texts[key] = "[" + ",".join(written) + "]"
+        texts[key] = _array_pieces(written)
     return record, texts
 
 
 def _model_cameras(state, kept) -> tuple:
-    """({host camera id: its camera list name}, [(key, entry, text)] of every camera the server
-    holds, once each in list order: the entry a profile lists for a camera it holds no entry for;
-    the set of their keys and their texts joined)."""
+    """({host camera id: its camera list name}, [entry] of every camera the server holds, once
+    each in list order: the entry a profile lists for a camera it holds no entry for; {key: its
+    place in that list}, their texts joined, and where each text starts in the joined one (one
+    more place past the end))."""
     from vsim.handlers import camera_list  # pylint: disable=import-outside-toplevel
     the_model = server_model.model(state)
     listed = [c for c in camera_list.cameras(state) if not c.get("ownerCrvId")]
     names = {c["id"]: c.get("name", "") for c in listed}
-    seen = set()
-    unheld = []
+    places = {}
+    entries, texts, starts = [], [], []
+    start = 0
+    renamed = the_model.names["camera"]
+    found_kept = kept["entries"].get
     for camera in listed + the_model.session_cameras():
-        key = (camera["id"], camera.get("ownerCrvId", 0))
-        if key in seen:
+        cam_id, owner = camera["id"], camera.get("ownerCrvId", 0)
+        key = (cam_id, owner)
+        if key in places:
             continue
-        seen.add(key)
-        name = the_model.name_of("camera", camera["id"], camera.get("name", ""))
+        places[key] = len(entries)
+        name = renamed.get(cam_id, camera.get("name", ""))
         device_type = camera.get("deviceType", 1)
-        entry, text = _entry(kept, ("camera",) + key + (name, device_type),
-                             lambda: {"objId": key[0], "type": 0, "name": name, "groupId": key[1], "status": 1,
-                                      "deviceType": device_type, "liveview": False, "playback": False,
-                                      "audio": False, "digitalOut": False, "lens": False})
-        unheld.append((key, entry, text))
-    return names, unheld, seen, ",".join(t for _, _, t in unheld)
+        # The kept entry of the camera as named now, else made and kept (the loop runs for every
+        # camera at every reply: _entry's steps written out).
+        try:
+            found = found_kept(("camera", cam_id, owner, name, device_type))
+        except TypeError:  # a member no key can hold: made each time
+            found = None
+        if found is None:
+            found = _entry(kept, ("camera", cam_id, owner, name, device_type),
+                           lambda: {"objId": cam_id, "type": 0, "name": name, "groupId": owner, "status": 1,
+                                    "deviceType": device_type, "liveview": False, "playback": False,
+                                    "audio": False, "digitalOut": False, "lens": False})
+        entries.append(found[0])
+        texts.append(found[1])
+        starts.append(start)
+        start += len(found[1]) + 1
+    starts.append(start)
+    return names, entries, places, ",".join(texts), starts
 
 
 def _with_model_objects_written(state, record, texts, cameras) -> tuple:
@@ -347,7 +392,7 @@ def _with_model_objects_written(state, record, texts, cameras) -> tuple:
     added in the session, with the grant flags the stored entry holds (none for one it holds no
     entry for), those of _model_cameras as kept."""
     the_model = server_model.model(state)
-    names, unheld, every_key, joined = cameras
+    names, unheld, places, joined, starts = cameras
     listed = []
     for entry in record.get(object_access.CAMERAS, []):
         if isinstance(entry, dict) and entry.get("type") == 0 and entry.get("groupId", 0) == 0 \
@@ -362,17 +407,16 @@ def _with_model_objects_written(state, record, texts, cameras) -> tuple:
                 held.add((e.get("objId"), e.get("groupId", 0)))
             except TypeError:  # an id no set holds matches no camera
                 pass
-    if held.isdisjoint(every_key):
-        listed.extend(entry for _, entry, _ in unheld)
-        if joined:
-            written.append(joined)
-    else:
-        for key, entry, text in unheld:
-            if key not in held:
-                listed.append(entry)
-                written.append(text)
+    # The runs of kept entries between those the profile holds, each a slice of the joined text.
+    holes = sorted(places[k] for k in held if k in places)
+    first = 0
+    for hole in holes + [len(unheld)]:
+        if hole > first:
+            listed.extend(unheld[first:hole])
+            written.append(joined[starts[first]:starts[hole] - 1])
+        first = hole + 1
     record[object_access.CAMERAS] = listed
-    texts[object_access.CAMERAS] = "[" + ",".join(written) + "]"
+    texts[object_access.CAMERAS] = _array_pieces(written)
     modules = list(record.get(object_access.IO_MODULES, []))
     for module in the_model.added("iomodule"):
         if not any(isinstance(e, dict) and e.get("type") == 7 and e.get("objId") == module["id"] for e in modules):
@@ -388,6 +432,7 @@ def _enum_written(rt, syncing, state) -> WrittenReply:
     """The "Enum" reply, written from the texts kept of its large parts (at 10,000 cameras and
     accounts a reply of 12 MB took 70 ms to make and as long to write)."""
     kept = _written(state)
+    made = len(kept["entries"]), kept["generated"]
     accounts, account_texts = ([], []) if rt["empty"] else _accounts_written(rt, kept)
     devices = _devices(state)
     unheld = _unheld_devices(devices, kept)
@@ -401,16 +446,39 @@ def _enum_written(rt, syncing, state) -> WrittenReply:
         record, texts = _with_model_objects_written(state, record, texts, cameras)
         record["userNum"] = counts.get(p["id"], 0)
         profiles.append(record)
-        profile_texts.append("{" + ",".join("%s:%s" % (_dumps(k), texts[k] if k in texts else _dumps(v))
-                                            for k, v in record.items()) + "}")
+        pieces = []
+        for k, v in record.items():
+            pieces.append("%s%s:" % ("," if pieces else "{", _dumps(k)))
+            if k in texts:
+                pieces.extend(texts[k])
+            else:
+                pieces.append(_dumps(v))
+        pieces.append("}" if pieces else "{}")
+        profile_texts.append(pieces)
     groups = [] if rt["empty"] else [_with_profile(rt, g) for g in rt["groups"]]
     data = {"Account": accounts, "Group": groups, "ProfList": profiles,
             "catogInfo": _categories(accounts), "isEnableDomain": rt["domain"], "isDomainSyncing": syncing}
     if not rt["omit_over_limit"]:
         data["blAccountNumOverLimit"] = rt["over_limit"]
-    written = {"Account": "[" + ",".join(account_texts) + "]", "ProfList": "[" + ",".join(profile_texts) + "]"}
-    text = '{"success":true,"data":{%s}}' % ",".join(
-        "%s:%s" % (_dumps(k), written[k] if k in written else _dumps(v)) for k, v in data.items())
+    profile_list = ["["]
+    for n, pieces in enumerate(profile_texts):
+        if n:
+            profile_list.append(",")
+        profile_list.extend(pieces)
+    profile_list.append("]")
+    written = {"Account": _array_pieces(account_texts), "ProfList": profile_list}
+    # The reply as the pieces of its text, joined once when it is sent (a reply of 12 MB copied at
+    # each step of its making took as long again as its making).
+    text = ['{"success":true,"data":{']
+    for n, (k, v) in enumerate(data.items()):
+        text.append("%s%s:" % ("," if n else "", _dumps(k)))
+        if k in written:
+            text.extend(written[k])
+        else:
+            text.append(_dumps(v))
+    text.append("}}")
+    if made[0] != len(kept["entries"]) or made[1] is not kept["generated"]:
+        settle()  # the texts kept until they change
     return WrittenReply({"success": True, "data": data}, text)
 
 
