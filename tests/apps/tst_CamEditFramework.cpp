@@ -2,9 +2,10 @@
 // (write, type, read) whatever the queue order, the duplicate skip (also below the start
 // priority), a run painting only what it changed (nothing for an empty batch or one that
 // changes nothing shown), repeated runs and clearing, the editor's paints held during a run,
-// also through a nested one, a command that replaces its own batch mid-run, the checks with their journal lines, the executor's parent lines; the triple
-// list (no two classes share a triple, every value a named one); the routing of editor indices to
-// pages; the tests on the current camera, also with hidden and missing fields.
+// also through a nested one, a command that replaces its own batch mid-run, the checks with
+// their journal lines, the executor's parent lines; the triple list (no two classes share a
+// triple, every value a named one); the routing of editor indices to pages; the tests on the
+// current camera, also with hidden and missing fields.
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest>
