@@ -1,10 +1,13 @@
 // The camera edit command framework and the editor interface, on the test editor: run order by
 // (write, type, read) whatever the queue order, the duplicate skip (also below the start
-// priority), an empty batch leaving the shown window unpainted, repeated runs and
-// clearing, the updates of the editor suspended during a run, a command that replaces its own
-// batch mid-run, the checks with their journal lines, the executor's parent lines; the triple
-// list (no two classes share a triple, every value a named one); the routing of editor indices to
-// pages; the tests on the current camera, also with hidden and missing fields.
+// priority), a run painting only what it changed (nothing for an empty batch or one that
+// changes nothing shown), repeated runs and clearing, the editor's paints held during a run,
+// also through a nested one, a command that replaces its own batch mid-run, the checks with
+// their journal lines, the executor's parent lines; the triple list (no two classes share a
+// triple, every value a named one); the routing of editor indices to pages; the tests on the
+// current camera, also with hidden and missing fields.
+#include <QLabel>
+#include <QPaintEvent>
 #include <QtTest>
 
 #include "apps/camera/capability/UpnpCapInfo.h"
@@ -18,6 +21,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/window/BorvPaintHold.h"
 
 namespace tst_CamEditFramework_ {
 
@@ -81,6 +85,22 @@ private:
     int *m_count;
 };
 
+// Gathers the areas a watched widget is asked to paint.
+class RegionRecorder : public QObject
+{
+public:
+    explicit RegionRecorder(QRegion *painted) : m_painted(painted) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *m_painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion *m_painted;
+};
+
 // The camera lines written since the last call (the kit's own lines left out).
 QStringList CameraLines(JournalCapture &journal)
 {
@@ -106,7 +126,7 @@ private slots:
     void runRepaintsOnlyWhenItRuns();
     void repeatedRunsAndClear();
     void paramsReachCommands();
-    void updatesSuspendedDuringRun();
+    void paintsHeldDuringRun();
     void batchReplacedMidRun();
     void baseExecute();
     void checks_data();
@@ -204,36 +224,58 @@ void tst_CamEditFramework::runRepaintsOnlyWhenItRuns_data()
 {
     QTest::addColumn<QVector<int>>("writes");
     QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("changesLabel");
     QTest::addColumn<bool>("repainted");
-    QTest::newRow("no command") << QVector<int>{} << 0 << false;
-    QTest::newRow("one command runs") << QVector<int>{1} << 0 << true;
-    QTest::newRow("one of two at the start") << QVector<int>{1, 3} << 3 << true;
+    QTest::newRow("no command") << QVector<int>{} << 0 << true << false;
+    QTest::newRow("one command changes nothing") << QVector<int>{1} << 0 << false << false;
+    QTest::newRow("one command changes the label") << QVector<int>{1} << 0 << true << true;
+    QTest::newRow("two commands change the label") << QVector<int>{1, 2} << 0 << true << true;
+    QTest::newRow("the changing one below the start") << QVector<int>{1} << 3 << true << false;
+    QTest::newRow("one of two at the start") << QVector<int>{1, 3} << 3 << true << true;
 }
 
-// A run switches the window's updates off and back on, which repaints it; an empty batch leaves
-// the shown window alone.
+// A run paints what its commands changed, once, and only there: a batch that changes nothing
+// shown (or runs no command) leaves the shown window unpainted.
 void tst_CamEditFramework::runRepaintsOnlyWhenItRuns()
 {
     QFETCH(QVector<int>, writes);
     QFETCH(int, first);
+    QFETCH(bool, changesLabel);
     QFETCH(bool, repainted);
     FakeCameraEdit editor;
-    editor.resize(200, 100);
+    editor.resize(400, 300);
+    auto *label = new QLabel(QStringLiteral("before"), &editor);
+    label->setGeometry(10, 10, 100, 20);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCoreApplication::processEvents();
     QStringList log;
-    for (int write : writes)
-        editor.AddCommand(new LogCmd(&log, write, 1, 0));
-    int paints = 0;
-    EventCounter counter(QEvent::Paint, &paints);
-    editor.installEventFilter(&counter);
+    int runs = 0;
+    for (int write : writes) {
+        auto *cmd = new LogCmd(&log, write, 1, 0);
+        if (changesLabel)
+            cmd->hook = [&] { label->setText(QStringLiteral("after %1").arg(++runs)); };
+        editor.AddCommand(cmd);
+    }
+    int labelPaints = 0;
+    EventCounter counter(QEvent::Paint, &labelPaints);
+    label->installEventFilter(&counter);
+    QRegion editorPainted;
+    RegionRecorder recorder(&editorPainted);
+    editor.installEventFilter(&recorder);
     editor.GetCmdExecutor()->ExecuteFromPriority(first);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    editor.removeEventFilter(&counter);
-    QCOMPARE(paints > 0, repainted);
-    QCOMPARE(log.isEmpty(), !repainted);
+    label->removeEventFilter(&counter);
+    editor.removeEventFilter(&recorder);
+    QCOMPARE(labelPaints, repainted ? 1 : 0);
+    // Never the whole window: at most the label's own area.
+    QVERIFY2(label->geometry().contains(editorPainted.boundingRect()) || editorPainted.isEmpty(),
+             qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                            .arg(editorPainted.boundingRect().x())
+                            .arg(editorPainted.boundingRect().y())
+                            .arg(editorPainted.boundingRect().width())
+                            .arg(editorPainted.boundingRect().height())));
     QVERIFY(editor.updatesEnabled());
 }
 
@@ -282,17 +324,57 @@ void tst_CamEditFramework::paramsReachCommands()
     QCOMPARE(editor.GetCmdExecutor()->GetCmdParams().editorType, static_cast<int>(CAM_EDITOR_BATCH_ADD));
 }
 
-void tst_CamEditFramework::updatesSuspendedDuringRun()
+void tst_CamEditFramework::paintsHeldDuringRun()
 {
+    // A command that spins the event loop (a message box, a wait on a reply) sees no paint of
+    // what the batch changed so far; the change is painted once the run is over, also when a
+    // command ran a batch of its own inside it.
     FakeCameraEdit editor;
+    editor.resize(400, 300);
+    auto *label = new QLabel(QStringLiteral("before"), &editor);
+    label->setGeometry(10, 10, 100, 20);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::processEvents();
+    int labelPaints = 0;
+    EventCounter counter(QEvent::Paint, &labelPaints);
+    label->installEventFilter(&counter);
     QStringList log;
-    QList<bool> during;
-    auto *cmd = new LogCmd(&log, 1, 1, 0);
-    cmd->hook = [&] { during << editor.updatesEnabled(); };
-    editor.AddCommand(cmd);
+    QList<int> paintsDuring;
+    QList<bool> heldDuring;
+    auto *outer = new LogCmd(&log, 1, 1, 0, "outer");
+    outer->hook = [&] {
+        label->setText(QStringLiteral("outer"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        paintsDuring << labelPaints;
+        heldDuring << BorvPaintHold::IsHeld(&editor);
+        editor.ClearCommands();
+        auto *inner = new LogCmd(&log, 2, 1, 0, "inner");
+        inner->hook = [&] {
+            label->setText(QStringLiteral("inner"));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            paintsDuring << labelPaints;
+        };
+        editor.AddCommand(inner);
+        editor.ExecuteAll();
+        // The inner run ended inside the outer one: still held.
+        heldDuring << BorvPaintHold::IsHeld(&editor);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        paintsDuring << labelPaints;
+    };
+    editor.AddCommand(outer);
     editor.ExecuteAll();
-    QCOMPARE(during, QList<bool>{false});
-    QVERIFY(editor.updatesEnabled());
+    QCOMPARE(log, (QStringList{"outer", "inner"}));
+    QCOMPARE(paintsDuring, (QList<int>{0, 0, 0}));
+    QCOMPARE(heldDuring, (QList<bool>{true, true}));
+    QVERIFY(!BorvPaintHold::IsHeld(&editor));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(labelPaints, 1);
+    QCOMPARE(label->text(), QStringLiteral("inner"));
     // A window whose updates were off already keeps them off.
     editor.setUpdatesEnabled(false);
     editor.ExecuteAll();

@@ -7,6 +7,7 @@
 #include "apps/camera/command/AbstractCamEditCmd.h"
 #include "apps/camera/editor/AbstractCameraEdit.h"
 #include "core/JournalSender.h"
+#include "widget/window/BorvPaintHold.h"
 
 CamEditCmdExecutor::CamEditCmdExecutor(QObject *parent) : QObject(parent)
 {
@@ -59,15 +60,12 @@ void CamEditCmdExecutor::ExecuteAll()
 
 void CamEditCmdExecutor::ExecuteFromPriority(int first)
 {
-    // An empty batch changes no field: the window's updates stay as they are (switched back on,
-    // they would repaint the whole window for nothing).
     if (m_commands.isEmpty())
         return;
     SortCommandList();
-    // A nested run (a command's own batch) must not switch the updates back on early.
-    const bool updatesWereOn = m_widget && m_widget->updatesEnabled();
-    if (updatesWereOn)
-        m_widget->setUpdatesEnabled(false);
+    // The window paints what the batch changed once, after it (a nested run, a command's own
+    // batch, adds to the outer hold); a batch that changes nothing shown paints nothing.
+    const BorvPaintHold hold(m_widget);
 
     ++m_runDepth;
     const unsigned generation = m_generation;
@@ -98,7 +96,4 @@ void CamEditCmdExecutor::ExecuteFromPriority(int first)
         qDeleteAll(m_retired);
         m_retired.clear();
     }
-
-    if (updatesWereOn && m_widget)
-        m_widget->setUpdatesEnabled(true);
 }

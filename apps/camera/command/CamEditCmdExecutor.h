@@ -1,7 +1,8 @@
 #pragma once
 // The command queue of a camera editor: the editor clears it, queues one batch of edit commands
 // (AbstractCamEditCmd) in any order and runs it. A run sorts the queue by (write priority, type,
-// read priority), stably, switches the updates of the editor widget off, and executes each
+// read priority), stably, holds the paints of the editor's window (BorvPaintHold: what the
+// batch changed is painted once after it, nothing when it changed nothing shown), and executes each
 // command with the stored CamEditCmdParams, skipping a command whose triple equals that of the
 // command before it; commands whose write priority is below the run's first priority are not
 // executed but still count as "the command before". A run leaves the commands queued: running
@@ -12,8 +13,8 @@
 // clears are deleted when the outermost run ends, and the interrupted run stops at that point,
 // so no command runs after it was cleared and none is deleted while it executes.
 //
-// The parent is the camera editor (seen as AbstractCameraEdit) and the widget whose updates a
-// run suspends; a parent that is neither is logged at construction. GUI thread only.
+// The parent is the camera editor (seen as AbstractCameraEdit) and the widget whose window's
+// paints a run holds; a parent that is neither is logged at construction. GUI thread only.
 
 #include <QList>
 #include <QObject>

@@ -45,6 +45,7 @@
 #include "widget/tab/BorvLeftTabWidget.h"
 #include "widget/tab/BorvTabButton.h"
 #include "widget/tab/BorvTabWidget.h"
+#include "widget/window/BorvPaintHold.h"
 
 namespace CamEditPageBuilderFile {
 
@@ -292,7 +293,8 @@ void CamEditPageBuilder::UpdateIoPortTab()
         return;
     CamInfo *camera = m_state.camInfo;
     const int camId = m_state.camId;
-    m_editor->setUpdatesEnabled(false);
+    // The tabs are taken down and put back: the window paints the outcome once, where it changed.
+    const BorvPaintHold hold(m_editor);
     QWidget *current = m_ioTabs->currentWidget();
     while (m_ioTabs->count() > 0)
         m_ioTabs->RemoveTab(0);
@@ -333,7 +335,6 @@ void CamEditPageBuilder::UpdateIoPortTab()
         m_leftTabs->ShowTab(m_ioTabs);
     else
         m_leftTabs->HideTab(m_ioTabs);
-    m_editor->setUpdatesEnabled(true);
 }
 
 void CamEditPageBuilder::UpdateLiveviewAdvanceTab()
