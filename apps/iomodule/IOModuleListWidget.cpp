@@ -75,10 +75,10 @@ bool CompareBrand(std::string a, std::string b)
 class EnumRead : public WebApiPrepared
 {
 public:
-    explicit EnumRead(Json::Value read)
-        : modules(std::make_shared<Json::Value>(std::move(read))),
-          keys(std::make_shared<QVector<IOModuleRules::Keys>>(IOModuleRules::KeysOfAll(*modules)))
+    // The records of a list (an empty list for anything else), read in place with their keys.
+    explicit EnumRead(Json::Value list) : modules(std::make_shared<Json::Value>(std::move(list)))
     {
+        keys = std::make_shared<QVector<IOModuleRules::Keys>>(IOModuleRules::TakeModulesWithKeys(*modules));
     }
     std::shared_ptr<Json::Value> modules;
     std::shared_ptr<QVector<IOModuleRules::Keys>> keys;
@@ -97,7 +97,9 @@ public:
             return;
         }
         // The records are read where they were parsed, in place: none is copied or freed.
-        info.SetPrepared(std::make_shared<EnumRead>(IOModuleReader::TakeEnumReply(*data)));
+        Json::Value modules(Json::arrayValue);
+        data->removeMember("modules", &modules);
+        info.SetPrepared(std::make_shared<EnumRead>(std::move(modules)));
     }
 };
 
@@ -457,7 +459,7 @@ void IOModuleListWidget::ReadOnWorker(const QSharedPointer<const Json::Value> &r
     QPointer<IOModuleListWidget> self(this);
     ++m_readsRunning;
     IOModuleListWidgetFile::Reader()->start([=] {
-        auto read = std::make_shared<IOModuleListWidgetFile::EnumRead>(IOModuleReader::ReadEnumReply(*reply));
+        auto read = std::make_shared<IOModuleListWidgetFile::EnumRead>(VTRYJson::MemberOrNull(*reply, "modules"));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {

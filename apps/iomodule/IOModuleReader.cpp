@@ -276,13 +276,8 @@ void IOModuleReader::TakeModules(Json::Value &array)
     Json::ArrayIndex kept = 0;
     for (Json::ArrayIndex i = 0; i < array.size(); ++i) {
         Json::Value &record = array[i];
-        if (!record.isObject()) {
+        if (!TakeModule(record)) {
             continue;
-        }
-        TakeRecord(record, kMembers, std::size(kMembers));
-        Json::Value *ports = Find(record, "io_list");
-        if (ports && ports->isArray()) {
-            TakePorts(*ports);
         }
         if (kept != i) {
             array[kept].swap(record);
@@ -290,6 +285,20 @@ void IOModuleReader::TakeModules(Json::Value &array)
         ++kept;
     }
     array.resize(kept);
+}
+
+bool IOModuleReader::TakeModule(Json::Value &record)
+{
+    using namespace IOModuleReaderFile;
+    if (!record.isObject()) {
+        return false;
+    }
+    TakeRecord(record, kMembers, std::size(kMembers));
+    Json::Value *ports = Find(record, "io_list");
+    if (ports && ports->isArray()) {
+        TakePorts(*ports);
+    }
+    return true;
 }
 
 Json::Value IOModuleReader::ReadEnumReply(const Json::Value &data)

@@ -41,6 +41,9 @@ public:
     // The same, read in place: the records' members of another type removed, the rest kept
     // where they are (no record is copied). Anything but an array becomes an empty array.
     static void TakeModules(Json::Value &array);
+    // One record read in place as TakeModules reads each (any thread); false for anything but
+    // an object, which TakeModules leaves out.
+    static bool TakeModule(Json::Value &record);
     // "modules" of a reply's data, read by ReadModules.
     static Json::Value ReadEnumReply(const Json::Value &data);
     // The same, taken out of the data and read in place by TakeModules.

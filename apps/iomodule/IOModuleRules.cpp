@@ -3,8 +3,12 @@
 #include <QHash>
 #include <QModelIndex>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -173,6 +177,69 @@ QVector<IOModuleRules::Keys> IOModuleRules::KeysOfAll(const Json::Value &modules
     for (const Json::Value &module : modules) {
         keys.append(KeysOf(module));
     }
+    return keys;
+}
+
+QVector<IOModuleRules::Keys> IOModuleRules::TakeModulesWithKeys(Json::Value &modules)
+{
+    if (!modules.isArray()) {
+        modules = Json::Value(Json::arrayValue);
+        return {};
+    }
+    if (modules.size() > IOModuleReader::kMaxModules) {
+        modules.resize(IOModuleReader::kMaxModules);
+    }
+    // The records' places, found once: each thread reads its own records and writes their keys.
+    std::vector<Json::Value *> records;
+    records.reserve(modules.size());
+    for (Json::Value &record : modules) {
+        records.push_back(&record);
+    }
+    const size_t count = records.size();
+    QVector<Keys> keys(static_cast<int>(count));
+    Keys *keyAt = keys.data();
+    std::vector<char> kept(count, 0);
+    // Parts of a few hundred records, taken by the threads in turn until none is left.
+    const size_t kPartRecords = 512;
+    std::atomic<size_t> nextPart{0};
+    auto work = [&] {
+        for (size_t begin = nextPart.fetch_add(kPartRecords); begin < count;
+             begin = nextPart.fetch_add(kPartRecords)) {
+            const size_t end = std::min(count, begin + kPartRecords);
+            for (size_t at = begin; at < end; ++at) {
+                if (IOModuleReader::TakeModule(*records[at])) {
+                    keyAt[at] = KeysOf(*records[at]);
+                    kept[at] = 1;
+                }
+            }
+        }
+    };
+    const size_t parts = (count + kPartRecords - 1) / kPartRecords;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t extra = std::min({parts > 0 ? parts - 1 : 0, cores - 1, size_t(3)});
+    std::vector<std::thread> threads;
+    threads.reserve(extra);
+    for (size_t i = 0; i < extra; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread &thread : threads) {
+        thread.join();
+    }
+    // Records that are no object leave the list; the others keep their order.
+    size_t left = 0;
+    for (size_t at = 0; at < count; ++at) {
+        if (!kept[at]) {
+            continue;
+        }
+        if (left != at) {
+            records[left]->swap(*records[at]);
+            std::swap(keyAt[left], keyAt[at]);
+        }
+        ++left;
+    }
+    modules.resize(Json::ArrayIndex(left));
+    keys.resize(int(left));
     return keys;
 }
 

@@ -66,6 +66,9 @@ public:
     static Keys KeysOf(const Json::Value &module);
     // The keys of every record, in order (any thread).
     static QVector<Keys> KeysOfAll(const Json::Value &modules);
+    // The records read in place as IOModuleReader::TakeModules reads them, and their keys (any
+    // thread): a long list is read in parts on several threads, each record and its keys by one.
+    static QVector<Keys> TakeModulesWithKeys(Json::Value &modules);
     // FilterIndexes over the keys: the same positions, no record read.
     static QVector<int> FilterKeys(const QVector<Keys> &keys, const QString &filter, const ServerNameFn &serverName);
     static Json::Value CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes);

@@ -132,6 +132,23 @@ Json::Value Generated(int first, int last)
     return reply;
 }
 
+// The keys of two lists the same, one by one.
+bool SameKeys(const QVector<IOModuleRules::Keys> &a, const QVector<IOModuleRules::Keys> &b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int at = 0; at < a.size(); ++at) {
+        const IOModuleRules::Keys &x = a.at(at);
+        const IOModuleRules::Keys &y = b.at(at);
+        if (x.id != y.id || x.statusEntry != y.statusEntry || x.vendor != y.vendor || x.texts != y.texts ||
+            x.ownerCrvId != y.ownerCrvId) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QList<int> ShownIds(IOModuleListWidget &list)
 {
     QList<int> ids;
@@ -333,12 +350,38 @@ void tst_IOModuleList::listReadInPlaceAsEachRecord()
     QCOMPARE(IOModuleReader::TakeEnumReply(data), each);
     QVERIFY(!data.isMember("modules"));
     QCOMPARE(data["total"].asInt(), 3);
+    // Read in place with the keys: the same records, each with its own keys.
+    Json::Value withKeys = parsed;
+    const QVector<IOModuleRules::Keys> keys = IOModuleRules::TakeModulesWithKeys(withKeys);
+    QCOMPARE(withKeys, each);
+    QVERIFY(SameKeys(keys, IOModuleRules::KeysOfAll(each)));
 
     // A list of the server's size keeps every record.
     Json::Value large = Generated(1, 10000)["modules"];
     IOModuleReader::TakeModules(large);
     QCOMPARE(large.size(), Json::ArrayIndex(10000));
     QCOMPARE(JsonIn(large[9999], "id", 0), 10000);
+
+    // Read in parts on several threads: elements that are no record, members of another type
+    // and long texts in every part, the order and each record's keys as one thread reads them.
+    Json::Value mixed = Generated(1, 5000)["modules"];
+    for (Json::ArrayIndex at = 0; at < mixed.size(); at += 7) {
+        mixed[at] = at % 2 ? Json::Value(int(at)) : Json::Value();
+    }
+    for (Json::ArrayIndex at = 3; at < mixed.size(); at += 11) {
+        if (!mixed[at].isObject()) {
+            continue;
+        }
+        mixed[at]["vendor"] = 5;
+        mixed[at]["name"] = std::string(1100, 'n');
+        mixed[at]["status"] = "1";
+    }
+    Json::Value alone = mixed;
+    IOModuleReader::TakeModules(alone);
+    const QVector<IOModuleRules::Keys> mixedKeys = IOModuleRules::TakeModulesWithKeys(mixed);
+    QCOMPARE(mixed.size(), alone.size());
+    QVERIFY(mixed == alone);
+    QVERIFY(SameKeys(mixedKeys, IOModuleRules::KeysOfAll(alone)));
 }
 
 void tst_IOModuleList::passwordForEditorOnly()

@@ -96,6 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Read in place where the reply is parsed: the same records, taken out of the data.
     Json::Value taken = value;
     Require(IOModuleReader::TakeEnumReply(taken) == modules && (!taken.isObject() || !taken.isMember("modules")));
+    // Read in place with the keys, as the reply thread reads a list: the same records, a key each.
+    Json::Value withKeys = VTRYJson::MemberOrNull(value, "modules");
+    const QVector<IOModuleRules::Keys> keys = IOModuleRules::TakeModulesWithKeys(withKeys);
+    Require(withKeys == modules && keys.size() == int(modules.size()));
+    for (int at = 0; at < keys.size(); ++at) {
+        Require(keys.at(at).id == JsonIn(modules[Json::ArrayIndex(at)], "id", 0));
+    }
     const Json::Value one = IOModuleReader::ReadModule(value);
     if (!one.isNull()) {
         RequireModule(one);
