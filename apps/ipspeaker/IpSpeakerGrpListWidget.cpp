@@ -184,17 +184,12 @@ void IpSpeakerGrpListWidget::RequestSnapshot(const BorvIpSpeakerGrpInfo &group)
         return;
     }
     const int serverId = camera.crvId > 0 ? camera.crvId : 0;
-    QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(serverId, serverId == 0 ? camera.id : camera.idOnRec);
+    QNetworkReply *reply =
+        SnapShotUtils::GetSnapshotReply(serverId, serverId == 0 ? camera.id : camera.idOnRec, kMaxSnapshotBytes);
     if (!reply) {
         return;
     }
     connect(reply, &QNetworkReply::finished, this, &IpSpeakerGrpListWidget::SlotLoadSnapshot);
-    // A picture is small: a reply that grows beyond the bound is cut off.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxSnapshotBytes) {
-            reply->abort();
-        }
-    });
     m_snapshotReplies.insert(group.id, reply);
 }
 

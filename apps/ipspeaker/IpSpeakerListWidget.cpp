@@ -469,17 +469,11 @@ void IpSpeakerListWidget::SlotSnapshotStep()
             continue;  // the row has gone, or its picture is on the way
         }
         ++sent;
-        QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(ask.crvId, ask.cameraId);
+        QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(ask.crvId, ask.cameraId, kMaxSnapshotBytes);
         if (!reply) {
             continue;
         }
         connect(reply, &QNetworkReply::finished, this, &IpSpeakerListWidget::SlotLoadSnapshot);
-        // A picture is small: a reply that grows beyond the bound is cut off.
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > kMaxSnapshotBytes) {
-                reply->abort();
-            }
-        });
         m_snapshotReplies.insert(ask.id, reply);
     }
     if (m_snapshotQueue.isEmpty()) {

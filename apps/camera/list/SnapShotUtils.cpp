@@ -14,8 +14,17 @@ QUrl SnapShotUtils::GetSnapshotUrl(int crvId, int camId)
                                        QDateTime::currentSecsSinceEpoch());
 }
 
-QNetworkReply *SnapShotUtils::GetSnapshotReply(int crvId, int camId)
+QNetworkReply *SnapShotUtils::GetSnapshotReply(int crvId, int camId, qint64 maxBytes)
 {
     const QUrl url = GetSnapshotUrl(crvId, camId);
-    return BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
+    QNetworkReply *reply =
+        BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
+    if (reply) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
+            if (received > maxBytes) {
+                reply->abort();
+            }
+        });
+    }
+    return reply;
 }
