@@ -74,6 +74,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -773,7 +774,18 @@ void tst_ActRuleAppSim::advancedSavedAndRefused()
     m_app->GetTabWidget()->SetCurrentWidget(advanced);
     BorvStatusWidget *status = advanced->GetBottomBar()->GetStatusWidget();
 
-    // Refused: the failure is told, the edit stays and stays unsaved.
+    // Refused by the form: nothing is sent, the kept days show their range beside the field,
+    // which takes the focus, and the status line the general refusal.
+    form->GetKeptDaysField()->setText(QStringLiteral("0"));
+    advanced->SlotSave();
+    QCOMPARE(Requests("SaveAdvanced").size(), 0);
+    QCOMPARE(status->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(advanced), static_cast<QWidget *>(form->GetKeptDaysField()));
+    QVERIFY2(RefusalNamed(advanced, BorvInvalidField::NameOf(form->GetKeptDaysField())),
+             qPrintable(RefusalShown(advanced)));
+    QCOMPARE(advanced->window()->focusWidget(), static_cast<QWidget *>(form->GetKeptDaysField()));
+
+    // Refused by the server: the failure is told, the edit stays and stays unsaved.
     form->GetKeptDaysField()->setText(QStringLiteral("45"));
     Control(R"({"fail": "SaveAdvanced", "code": 117})");
     advanced->SlotSave();
