@@ -30,6 +30,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -302,6 +303,13 @@ private slots:
                     !window->IsRangeLegal());
             if (!tip.isEmpty())
                 QCOMPARE(window->GetStartField()->GetToolTip(), tip);
+            // The refused time is focused with its rule beside it.
+            QWidget *refused = ShownReasonField(window);
+            QVERIFY(refused);
+            QVERIFY(window->GetStartField()->isAncestorOf(refused) || window->GetEndField()->isAncestorOf(refused));
+            QVERIFY2(RefusalNamed(window, BorvInvalidField::NameOf(refused)), qPrintable(RefusalShown(window)));
+            if (!tip.isEmpty())
+                QCOMPARE(ShownReason(window), tip);
             return;
         }
         QCOMPARE(tasks.size(), 1);
