@@ -662,6 +662,25 @@ class FixtureTest(AioHTTPTestCase):
                 found = [p for p in check.problems(state) if "has status" in p]
                 self.assertEqual(found, [named] if named else [])
 
+    async def test_a_door_controllers_status_is_written_once_and_every_record_reads_it(self):
+        """The host's Annex controller is disconnected (2) in the rule editor's controller list and
+        in the notification schedule's; a status changed in the seed changes in both, and a
+        section that writes a status of its own is named."""
+        def statuses(state):
+            rule = state["action_rule"]["enum"]["servers"]["0"]["acsCtrlers"]["data"]
+            return {"rule editor": [c["status"] for c in rule if c["id"] == 62],
+                    "schedule": [c["status"] for c in state["notification_schedule"]["controllers"] if c["id"] == 62]}
+
+        for label, state, status in (("default", State(DATA_DIR), 2),
+                                     ("changed", self.seeded_state("seed_doors.json", "controllers", 62, status=0), 0)):
+            for where, found in statuses(state).items():
+                with self.subTest(label=label, where=where):
+                    self.assertEqual(found, [status])
+            self.assertEqual(check.problems(state), [])
+        state = self.seeded_state("seed_doors.json", "controllers", 62, schedule={"status": 0})
+        self.assertEqual([p for p in check.problems(state) if "status" in p],
+                         ['seed_doors: door controller 62\'s "schedule" gives status 0, its own 2'])
+
     def seeded_state(self, file, member, thing_id, **changes):
         """The state of a copy of the default folder whose seed file gives the thing thing_id the
         members changes."""

@@ -23,6 +23,8 @@ problems(state) names, one line each, what the fixture files say that the server
 - an I/O module whose count of inputs or outputs ("DINum", "DONum") in the rule editor's or the
   notification schedule's record is not that of its ports ("io_list": type 3 an input, 1 an
   output);
+- a thing of a seed with a status of its own (an I/O module, a door controller) whose section
+  for one family writes another status, which that family alone would then show;
 - an I/O module whose status an object list writes ("authIOList" of the notification schedule's
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
@@ -38,7 +40,7 @@ import re
 from typing import Dict, List, Set
 
 from vsim import model as server_model
-from vsim.model import seed
+from vsim.model import seed, views
 
 
 # The name rule of the client's editors: none of these characters, no blank at either end.
@@ -295,6 +297,15 @@ def problems(state) -> List[str]:
             if member in record and record[member] != held:
                 out.append(f"{where} gives \"{member}\" {record[member]}, "
                            f"its ports {held} {what}")
+    for one in views.SEEDS:
+        for thing in (state.get(one.file) or {}).get(one.member, []) if isinstance(state.get(one.file), dict) else []:
+            if not isinstance(thing, dict) or "status" not in thing:
+                continue
+            for view in one.views:
+                section = thing.get(view.section)
+                if isinstance(section, dict) and "status" in section and section["status"] != thing["status"]:
+                    out.append(f"{one.file}: {one.thing} {thing.get(one.key)}'s \"{view.section}\" gives status "
+                               f"{section['status']}, its own {thing['status']}")
     seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
               (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
     for where, module_id, server, status in _module_statuses(state):

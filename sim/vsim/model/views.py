@@ -75,6 +75,8 @@ IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "por
 IOMODULE_STATUS = ("status", ("status", "status_on_rec_server"))
 SPEAKER_IDENTITY = ("name", "ownerCrvId", "vendor", "model", "hostname", "port")
 ANALYTICS_IDENTITY = ("name", "owner_crv_id", "camera_id")
+# A door controller's name, its one status (0 connected, 2 disconnected, ...) and its group.
+DOOR_IDENTITY = ("name", "status", "grp_id")
 SEEDS = (
     Seed("seed_cameras", "cameras", "camera", "ownerCrvId", (
         View("camera_list", ("cameras",), "list", ("name", "host", "port", "vendor", "model", "ownerCrvId"),
@@ -120,10 +122,10 @@ SEEDS = (
         View("sources", ("pos", "data"), "source", ("name", "crv_id")),
     )),
     Seed("seed_doors", "controllers", "door controller", "ownerCrvId", (
-        View("action_rule", ("enum", "servers", "0", "acsCtrlers", "data"), "rule", ("name",), server=0),
-        View("action_rule", ("enum", "servers", "3", "acsCtrlers", "data"), "rule", ("name",), server=3),
+        View("action_rule", ("enum", "servers", "0", "acsCtrlers", "data"), "rule", DOOR_IDENTITY, server=0),
+        View("action_rule", ("enum", "servers", "3", "acsCtrlers", "data"), "rule", DOOR_IDENTITY, server=3),
         View("door_access", ("controllers",), "access", keyed=True, with_id=False),
-        View("notification_schedule", ("controllers",), "schedule", ("name",)),
+        View("notification_schedule", ("controllers",), "schedule", DOOR_IDENTITY),
     )),
     Seed("seed_servers", "servers", "recording server", "", (
         View("stores", ("slavecrv",), "store", SERVER_IDENTITY),
