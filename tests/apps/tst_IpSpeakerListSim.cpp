@@ -1,10 +1,11 @@
 // The IP speaker list against the simulator: the window the app registry opens for app 55 lists
 // the host's and the recording servers' speakers after sign-in, by status entry with the
-// server's counts, with the paired cameras' snapshots (a failing one leaves the placeholder) and
-// the vendor list; enable, disable and a cancelled and a confirmed delete of the selected speakers
-// change the rows through the refreshes and the server's pushes, the selection kept; a speaker
-// changed on the server is pushed into its row in place; a selection from outside switches the
-// entry first; Edit of a speaker whose server is disconnected says why; a normal row's play
+// server's counts, with the paired cameras' snapshots (a failing one, or one past the list's
+// bound, leaves the placeholder) and the vendor list; enable, disable and a cancelled and a
+// confirmed delete of the selected speakers change the rows through the refreshes and the
+// server's pushes, the selection kept; a speaker changed on the server is pushed into its row in
+// place; a selection from outside switches the entry first; Edit of a speaker whose server is
+// disconnected says why; a normal row's play
 // button opens its preview (one of a speaker the source list does not hold says it is gone, and
 // plays once the host announces it; a speaker without a camera streams the speaker's own sound
 // to the audio device, its tone whole); no speaker at all and a failed first load are said in words; the
