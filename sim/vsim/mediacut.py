@@ -77,15 +77,17 @@ def key_start_ms(position_ms: int) -> int:
     return position_ms - position_ms % 1000
 
 
-async def cut(recipe: dict, position_ms: int, duration_ms: int, fmt: str = "mp4") -> str:
+async def cut(recipe: dict, position_ms: int, duration_ms: int, fmt: str = "mp4", sound: bool = True) -> str:
     """The path of a file of the clip of recipe from the key picture at or before position_ms,
-    duration_ms long from position_ms (so longer by the way back to that key picture)."""
+    duration_ms long from position_ms (so longer by the way back to that key picture); without
+    sound when sound is false (a time-lapse recording keeps none)."""
     if fmt not in FORMATS:
         raise mediacache.MediaError(f"format {fmt!r}: one of {FORMATS}")
     media = await mediacache.ensure(recipe)
     start = key_start_ms(position_ms % mediacache.LOOP_MS)
     length = max(1, duration_ms + position_ms % mediacache.LOOP_MS - start)
-    key = hashlib.sha1(f"{media.key}/{start}/{length}/{fmt}".encode()).hexdigest()[:24]
+    with_sound = bool(media.audio) and sound
+    key = hashlib.sha1(f"{media.key}/{start}/{length}/{fmt}/{with_sound}".encode()).hexdigest()[:24]
 
     async def make() -> str:
         folder = scratch.folder("vsim-cuts-")
@@ -98,7 +100,7 @@ async def cut(recipe: dict, position_ms: int, duration_ms: int, fmt: str = "mp4"
             f.write(f"ffconcat version 1.0\nfile {quoted}\ninpoint {start / 1000:.3f}\n")
             f.write(f"file {quoted}\n" * loops)
         args = ["-f", "concat", "-safe", "0", "-i", listing]
-        if media.audio:
+        if with_sound:
             # The tick is copied block after block as the picture is: encoding hours of it for
             # each cut kept a long recording's download from its first byte for half a minute.
             block = _quoted(await tick_block())
@@ -108,7 +110,7 @@ async def cut(recipe: dict, position_ms: int, duration_ms: int, fmt: str = "mp4"
                         * (length // (TICK_BLOCK_S * 1000) + 1))
             args += ["-f", "concat", "-safe", "0", "-i", sound]
         args += ["-t", f"{length / 1000:.3f}", "-map", "0:v", "-c:v", "copy"]
-        if media.audio:
+        if with_sound:
             args += ["-map", "1:a", "-c:a", "copy"]
         if fmt == "avi" and recipe["video"] in ("h264", "hevc"):
             args += ["-bsf:v", f"{recipe['video']}_mp4toannexb"]

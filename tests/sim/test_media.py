@@ -357,6 +357,9 @@ class MediaTest(AioHTTPTestCase):
                 self.assertIn(fmt, info["format"]["format_name"])
                 video = next(s for s in info["streams"] if s["codec_type"] == "video")
                 self.assertEqual((video["codec_name"], (video["width"], video["height"])), (codec, size))
+                if params.get("recEvtType") == 3:
+                    # The Lobby's time-lapse recording: its record holds no sound, nor its file.
+                    self.assertEqual([s for s in info["streams"] if s["codec_type"] == "audio"], [])
                 # The cut starts at the key picture at or before the start: at most a second more.
                 self.assertGreaterEqual(float(info["format"]["duration"]), seconds - 0.5)
                 self.assertLessEqual(float(info["format"]["duration"]), seconds + 1.5)
