@@ -372,6 +372,9 @@ class MediaTest(AioHTTPTestCase):
                 self.assertIn(fmt, info["format"]["format_name"])
                 video = next(s for s in info["streams"] if s["codec_type"] == "video")
                 self.assertEqual((video["codec_name"], (video["width"], video["height"])), (codec, size))
+                if params.get("recEvtType") == 3:
+                    # The Lobby's time-lapse recording: its record holds no sound, nor its file.
+                    self.assertEqual([s for s in info["streams"] if s["codec_type"] == "audio"], [])
                 # The cut starts at the key picture at or before the start: at most a second more.
                 self.assertGreaterEqual(float(info["format"]["duration"]), seconds - 0.5)
                 self.assertLessEqual(float(info["format"]["duration"]), seconds + 1.5)
@@ -414,6 +417,42 @@ class MediaTest(AioHTTPTestCase):
         # "Lobby" and "Parking Lot" are written differently.
         self.assertGreater(sum(a != b for a, b in zip(bands["host camera"], bands["another host camera"])),
                            len(bands["host camera"]) // 20)
+
+    async def test_a_download_sounds_the_tick_at_each_second_of_its_picture(self):
+        """The Lobby's sound along a clip of 150 s: its tick at every whole second of the picture's
+        clock (the cut starts on one) and silence between, on either side of the sound's seams,
+        and the sound as long as the picture."""
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.state["recording_advanced"]["settings"]["downloadFormat"] = ".mp4"
+        seconds = 150
+        resp, body = await self.call("Recording&method=Download", 4,
+                                     {"eventId": self.recording_of(1), "offsetTimeMs": 37000,
+                                      "playTimeMs": seconds * 1000})
+        self.assertEqual(resp.status, 200, body[:200])
+        path = os.path.join(folder, "lobby.mp4")
+        with open(path, "wb") as f:
+            f.write(body)
+        info = await in_thread(probe, path)
+        self.assertEqual([s["codec_name"] for s in info["streams"] if s["codec_type"] == "audio"], ["aac"])
+        done = await in_thread(ffmpeg, ["-i", path, "-map", "0:a", "-ac", "1", "-ar", "16000",
+                                        "-f", "s16le", "pipe:1"])
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        samples = struct.unpack(f"<{len(done.stdout) // 2}h", done.stdout)
+        rate = 16000
+        # The picture runs at most a second longer (back to its key picture); so does the sound.
+        self.assertGreaterEqual(len(samples), (seconds - 0.5) * rate)
+        self.assertLessEqual(abs(len(samples) / rate - float(info["format"]["duration"])), 0.1)
+
+        def loudness(first_s: float, last_s: float) -> float:
+            part = samples[int(first_s * rate):int(last_s * rate)]
+            return sum(abs(v) for v in part) / max(1, len(part))
+
+        for second in range(seconds - 1):
+            with self.subTest(second=second):
+                tick, quiet = loudness(second, second + 0.05), loudness(second + 0.2, second + 0.9)
+                self.assertGreater(tick, 2000)
+                self.assertLess(quiet, 100)
 
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})
