@@ -202,7 +202,8 @@ private:
     void UseScreen(const QSize &screen);
     // Switches on the simulator's rule-editor device set (I/O modules with ports, the rule
     // "Gate and doors") and the I/O-module add-on of the signed-in session.
-    void EnableDevices();
+    // withoutCounts: modules whose records leave their counts of inputs and outputs out.
+    void EnableDevices(const QList<int> &withoutCounts = {});
     ActRuleWidget *Open(int crvId = 0);
     ActRuleListWidget *OpenList();
     QList<Json::Value> Requests(const char *method);
@@ -1606,12 +1607,13 @@ void tst_ActRuleAppSim::eventTabShowsTheRuleEvents()
     delete editor.data();
 }
 
-void tst_ActRuleAppSim::EnableDevices()
+void tst_ActRuleAppSim::EnableDevices(const QList<int> &withoutCounts)
 {
-    QVERIFY(m_sim
-                .Control("POST", QStringLiteral("/__sim/actionrule/devices"),
-                         TestSupport::ParseJsonOk(QStringLiteral(R"({"enabled": true})")))
-                .isObject());
+    Json::Value body = TestSupport::ParseJsonOk(QStringLiteral(R"({"enabled": true, "withoutCounts": []})"));
+    for (int module : withoutCounts) {
+        body["withoutCounts"].append(module);
+    }
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/actionrule/devices"), body).isObject());
     // The add-ons of the signed-in session (door access, speakers, ...), and the I/O modules
     // that the switch enabled for later sign-ins.
     GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
@@ -1707,18 +1709,22 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
     QTest::addColumn<QString>("outputs");
     QTest::addColumn<bool>("capParsed");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("withoutCounts");  // the module's record without "DINum" and "DONum"
     // Two outputs and "DONum" 2: both actions, both outputs.
     QTest::newRow("Barrier IO") << 0 << 8 << "Activate digital output:10,Deactivate digital output:14"
-                              << "Barrier:2,Warning light:3" << true << false;
+                              << "Barrier:2,Warning light:3" << true << false << false;
     // "DONum" 0: neither output action is offered.
-    QTest::newRow("Spare IO") << 0 << 9 << QString() << QString() << true << true;
+    QTest::newRow("Spare IO") << 0 << 9 << QString() << QString() << true << true << false;
+    // "DONum" 1, its siren.
+    QTest::newRow("Lobby IO") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14" << "Siren:2"
+                              << true << false << false;
     // No "DONum" in the record, but its port list names an output (its siren): the actions lead
     // to that output.
     QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"
-                                            << "Siren:2" << false << false;
+                                            << "Siren:2" << false << false << true;
     // A module of recording server 3: its record is the one filed under its id there.
     QTest::newRow("Dock IO on server 3") << 3 << 22 << "Activate digital output:10,Deactivate digital output:14"
-                                         << "Dock light:2" << true << false;
+                                         << "Dock light:2" << true << false << false;
 }
 
 void tst_ActRuleAppSim::ioModuleActionsPerModule()
@@ -1729,7 +1735,8 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule()
     QFETCH(QString, outputs);
     QFETCH(bool, capParsed);
     QFETCH(bool, locked);
-    EnableDevices();
+    QFETCH(bool, withoutCounts);
+    EnableDevices(withoutCounts ? QList<int>{module} : QList<int>{});
     QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Gate and doors"));
     QVERIFY(editor);
     ActionFieldSet *set = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();

@@ -147,6 +147,12 @@ private slots:
         settings.SetAlwaysAskDownloadLocation(false);
         settings.Save();
         FileDownloadMgr::CreateInstance();
+        // The server's clock in step with this machine's, so that the fields show the recordings'
+        // own times (the fixture's clock runs 90 s behind, which the sign-in takes as the
+        // difference between the two).
+        Json::Value clock(Json::objectValue);
+        clock["offset_sec"] = 0;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool());
         QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
 
