@@ -30,8 +30,8 @@ void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QWidget *frame = editor.GetDeviceEdit()->GetSnapshotFrame();
-    const QSize logical =
-        LogicalSize(LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL)));
+    const QSize logical = LogicalSize(
+        LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL)));
     QVERIFY(!logical.isEmpty());
     const QImage shot = frame->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
