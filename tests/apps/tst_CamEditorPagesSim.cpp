@@ -307,6 +307,8 @@ private slots:
     void capabilityNotFetchedLeavesNothingChanged();
     void capabilityLoadingOnlyWhileAsked_data();
     void capabilityLoadingOnlyWhileAsked();
+    void heldCapabilityAskedForNotAtOpening_data();
+    void heldCapabilityAskedForNotAtOpening();
     void savedRecordReadOffTheGuiThread();
     void pagesBuiltAsTheirTabsShow();
     void laterPagesMadeAsTheirTabsShow();
@@ -747,6 +749,10 @@ void tst_CamEditorPagesSim::everyEditableListedCameraSaves()
     QVERIFY(name);
     const QString renamed = name->text() + QStringLiteral(" 2");
     name->setText(renamed);
+    // The recording page offers the host's shares once they are listed (a held capability fills
+    // the pages before that answer); a share chosen then lifts the kept size's refusal.
+    if (crvId == 0)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->GetShareFolderInfo()->GetSharePathList().isEmpty(), kWaitMs);
     QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
     m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
     QVERIFY2(saved.count() == 1 || saved.wait(kWaitMs),
@@ -869,6 +875,36 @@ void tst_CamEditorPagesSim::capabilityLoadingOnlyWhileAsked()
     QCOMPARE(shownStatus(), loading);
     QTRY_VERIFY_WITH_TIMEOUT(!refetched.isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsMasking(), kWaitMs);
+}
+
+void tst_CamEditorPagesSim::heldCapabilityAskedForNotAtOpening_data()
+{
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("firmware");  // the firmware box's data once open
+    // Korvix KX-210 lists firmware 1.2 and 2.0; Lobby was saved with none, older than the first.
+    QTest::newRow("older than the first listed firmware") << 1 << QString();
+    QTest::newRow("a model without firmware") << 2 << QString();
+}
+
+// Opening a saved camera whose capability the preloaded list holds sends no capability request
+// (each opening showed "Loading..." while the capability of the firmware it read was asked for).
+void tst_CamEditorPagesSim::heldCapabilityAskedForNotAtOpening()
+{
+    QFETCH(int, camId);
+    QFETCH(QString, firmware);
+    // The model list and its preloaded capabilities, as the signed-in client holds them.
+    CameraVendorInfo *vendors = GlobalStore::GetCamVendorInfo();
+    vendors->SlotPreload();
+    QTRY_VERIFY_WITH_TIMEOUT(vendors->PendingRequest() == 0, kWaitMs);
+    QVERIFY(vendors->IsRefreshed());
+    QVERIFY(Open(camId));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    auto *box = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_FIRMWARE, {}));
+    QVERIFY(box);
+    if (box->count() > 0)
+        QCOMPARE(box->currentData().toString(), firmware);
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/cameracap/state"))["data"];
+    QVERIFY2(state["counts"]["CamCap"].asInt() == 0, VTRYJson::Write(state["calls"]).c_str());
 }
 
 void tst_CamEditorPagesSim::pagesBuiltAsTheirTabsShow()

@@ -69,9 +69,20 @@ class CameraCapTest(AioHTTPTestCase):
         ids = [c["id"] for c in reply["data"]["camCap"]]
         self.assertIn("Korvix KX-210", ids)
         self.assertIn("Vista Optics VO 200", ids)
+        # A preloaded model's own capability is also named by the firmware an editor asks for
+        # before it knows the model's firmware list, "default_firmware": filed under no firmware
+        # alone, it was asked for again at every opening of a saved camera.
+        for entry in State(DATA_DIR)["camera_cap"]["models"]:
+            if entry.get("preload") and "cap" in entry:
+                own = f'{entry["vendor"]} {entry["model"]}'
+                self.assertIn(own + "|default_firmware", ids)
+                twins = [c for c in reply["data"]["camCap"] if c["id"] in (own, own + "|default_firmware")]
+                self.assertEqual(len(twins), 2)
+                self.assertEqual({k: v for k, v in twins[0].items() if k != "id"},
+                                 {k: v for k, v in twins[1].items() if k != "id"})
         # Not preloaded: the second firmware of KX-210, KX-100, and the models without a capability.
         self.assertNotIn("Korvix KX-210|2.0", ids)
-        self.assertNotIn("Korvix KX-100", ids)
+        self.assertFalse(any(i.startswith("Korvix KX-100") for i in ids))
         self.assertFalse(any(i.startswith("ONVIF ") for i in ids))
         bare = await self.call("BORV.Vantory.Preload", "CamModelCapPreload", blAppendCamId=False)
         self.assertFalse(any("id" in c for c in bare["data"]["camCap"]))

@@ -486,6 +486,10 @@ void CamEditPageFill::SlotShareFoldersListed()
     RecordEdit *record = Pages().RecordIfMade();
     if (record && record->IsUIInited() && !record->IsDirty()) {
         RunRecordingBatch(true, false, false);
+        // The batch selects the share with the box's signals blocked: the kept size takes the
+        // share's quota and its check now (it still held the refusal of the empty box, which
+        // a Save met when the capability was held and the page was filled before the list).
+        record->SlotCmbShareFolderChanged(-1);
         record->SaveOriginalState();
     }
 }

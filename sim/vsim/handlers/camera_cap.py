@@ -26,7 +26,10 @@ cameras 10, 16, 17 and 21 of camera_detail.py.
 
 "BORV.Vantory.Preload" "CamModelCapPreload" v1: {"cameraModel": [{"vendor", "model_no"}], "camCap":
 [the capability of every model and firmware with "preload" true]}; with "blAppendCamId" true each
-capability carries its "id", "<vendor> <model>" with "|<firmware>" for a firmware entry.
+capability carries its "id", "<vendor> <model>" with "|<firmware>" for a firmware entry; the
+model's own capability comes twice with ids, as "<vendor> <model>" (a firmware before the first
+listed) and as "<vendor> <model>|default_firmware" (what an editor asks for before it knows the
+model's firmware list, so that opening a saved camera of a preloaded model needs no request).
 
 "BORV.Vantory.CameraCap" "CamCap" v1 ("vendor", "model", "firmware", "channel"): {"result": 0,
 "camCap": [capability]}, the capability of the firmware when the model lists it, else the model's
@@ -114,6 +117,10 @@ async def _delay(ctx, method):
         await asyncio.sleep(ms / 1000)
 
 
+# The firmware name of a model's own capability, as the editors ask for it.
+DEFAULT_FIRMWARE = "default_firmware"
+
+
 def _cap_id(entry, firmware=""):
     return f'{entry["vendor"]} {entry["model"]}' + (f"|{firmware}" if firmware else "")
 
@@ -142,10 +149,15 @@ async def cam_model_cap_preload(ctx):
             preloaded = entry.get("preload", False) if not version else entry["firmwares"][version].get("preload")
             if not preloaded:
                 continue
-            cap = _cap_of(entry, version)
-            if with_id:
-                cap["id"] = _cap_id(entry, version)
-            caps.append(cap)
+            # The model's own capability is the one of the firmware before the first listed (no
+            # firmware) and of "default_firmware": one entry under each name.
+            for name in [version] if version else ["", DEFAULT_FIRMWARE]:
+                cap = _cap_of(entry, version)
+                if with_id:
+                    cap["id"] = _cap_id(entry, name)
+                elif name:
+                    continue
+                caps.append(cap)
     reply = {"cameraModel": [{"vendor": m["vendor"], "model_no": m["model"]} for m in models], "camCap": caps}
     if rt["invalid"] > 0:
         rt["invalid"] -= 1

@@ -579,7 +579,9 @@ void RecordEdit::SlotCmbShareFolderChanged(int)
         m_keepSize->RemoveIntRange();
         m_keepSize->Validate();
     } else {
+        // Checked against the share's quota: a refusal of the box without a share is lifted.
         m_keepSize->SetIntRange(1, quota);
+        m_keepSize->Validate();
     }
     // Enabling, validating and the no-share mark follow the box as it stands.
     SlotEnableRotateBySpace(m_keepSizeBox->isChecked());
