@@ -115,7 +115,8 @@ const QStringList kFilteredListLoads = {QStringLiteral("Camera.CountByCategory")
 // audio patterns are asked for when their tabs first show.
 const QStringList kCameraEditorLoads = {QStringLiteral("Camera.GetInfo"), QStringLiteral("Share.ListRecShare")};
 const QStringList kBackDoorLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCapRemote")};
-const QStringList kLobbyLoads = kCameraEditorLoads + QStringList{QStringLiteral("CameraCap.CamCap")};
+// A camera of a preloaded model opens on the preloaded capability: nothing more is asked.
+const QStringList kLobbyLoads = kCameraEditorLoads;
 const QStringList kIoPorts = {QStringLiteral("Camera.Event.DIEnum"), QStringLiteral("DigitalOutput.Enum"),
                               QStringLiteral("DigitalOutput.PollState")};
 const QStringList kParkingLotLoads = kLobbyLoads + kIoPorts;
