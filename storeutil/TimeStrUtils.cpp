@@ -43,6 +43,42 @@ QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, 
     return QStringLiteral("%1 %2").arg(date, time);
 }
 
+DateTimeTexts::DateTimeTexts()
+    : m_today(UtilsStoreBridge::Get()->CurrentDateTime().date())
+    , m_yesterday(m_today.addDays(-1))
+    , m_todayText(StrTable::LoadStr(StrTable::common_today))
+    , m_yesterdayText(StrTable::LoadStr(StrTable::common_yesterday))
+{
+}
+
+QDateTime DateTimeTexts::InZone(qint64 utcSeconds)
+{
+    constexpr qint64 kQuarter = 15 * 60;
+    const qint64 quarter = utcSeconds >= 0 ? utcSeconds / kQuarter : (utcSeconds - kQuarter + 1) / kQuarter;
+    auto found = m_offsets.constFind(quarter);
+    if (found == m_offsets.constEnd()) {
+        const QDateTime start = UtilsStoreBridge::Get()->GetDateTimeFromUtc(quarter * kQuarter, false);
+        found = m_offsets.insert(quarter, start.offsetFromUtc());
+    }
+    return QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::OffsetFromUTC, found.value());
+}
+
+QString DateTimeTexts::Format(qint64 utcSeconds, bool timeOnly, bool withSeconds, bool keep24Hour,
+                              bool alwaysDate)
+{
+    const QDateTime dt = InZone(utcSeconds);
+    const QString time = withSeconds ? DateTimeFormatter::DateTime2TimeSecStr(dt, keep24Hour)
+                                     : DateTimeFormatter::DateTime2TimeStr(dt, keep24Hour);
+    if (timeOnly) {
+        return time;
+    }
+    const QDate day = dt.date();
+    const QString date = alwaysDate || (day != m_today && day != m_yesterday) ? DateTimeFormatter::DateTime2DateStr(dt)
+                         : day == m_today                                     ? m_todayText
+                                                                              : m_yesterdayText;
+    return QStringLiteral("%1 %2").arg(date, time);
+}
+
 QString GetTimeString(unsigned seconds, bool minutesOnly, bool noHourPadding)
 {
     using TimeStrUtilsFile::Pad2;

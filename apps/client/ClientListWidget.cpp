@@ -160,6 +160,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
 {
     m_table->BackupSelection(kIdRole, COL_NAME);
     m_model->removeRows(0, m_model->rowCount());
+    DateTimeTexts times;
     for (const QSharedPointer<Record> &record : records) {
         const Json::Value &data = record->data;
         QStandardItem *name = Cell(ClientListRules::NameText(data));
@@ -171,7 +172,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         m_model->appendRow({name, Cell(ClientListRules::TypeText(data)),
                             Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
                             Cell(ClientStatusStore::GetUserNameDisplayText(data)),
-                            Cell(GetFormatedDateTime(loginUs / 1000000, false, false, false, false)),
+                            Cell(times.Format(loginUs / 1000000, false, false, false, false)),
                             Cell(QString::fromStdString(JsonIn(data, "client_version", "")))});
     }
     m_page->UpdatePageCount(m_model->rowCount());
