@@ -1,8 +1,10 @@
 // The connected-clients list and its Edit click beside bare Qt doing the same work:
-//  - a "GetLoginInfo" reply of 500 and of 10,000 records taken in by the list (the store's record check, the six
-//    cells and three roles of each row, the restored selection of one row, the button states),
+//  - a "GetLoginInfo" reply of 500 and of 10,000 records taken in by the list (the store's
+//    record check, the six cells and three roles of each row, the restored selection of one row,
+//    the button states),
 //    beside jsoncpp parsing the same text and filling a bare QStandardItemModel with the same
-//    texts and roles;
+//    texts and roles (the list's rows go in in steps of the event loop: all of them timed, and
+//    the longest step given as longest_step_ms);
 //  - the Edit click on a decoder-device row with 200 layouts offered (the remote edit window
 //    made, its two monitors filled and shown, then closed), beside a bare QWidget with a line
 //    edit and six combo boxes filled the same way.
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -18,6 +21,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -92,11 +96,25 @@ void BM_LoadRecords(benchmark::State &state)
     store->LoadData(ParsedReply(records), nullptr);
     list->GetTable()->selectionModel()->select(list->GetModel()->index(250, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    while (list->IsFilling())
+        QCoreApplication::processEvents();
+    double longestStepMs = 0;
     for (auto _ : state) {
         // The parse is the web-API layer's; the reference parses too, so both start from text.
-        store->LoadData(ParsedReply(records), nullptr);
+        const Json::Value reply = ParsedReply(records);
+        QElapsedTimer step;
+        step.start();
+        store->LoadData(reply, nullptr);
+        longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
+        // The rows that go in in later turns of the event loop, each turn a step.
+        while (list->IsFilling()) {
+            step.restart();
+            QCoreApplication::processEvents();
+            longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
+        }
         benchmark::DoNotOptimize(list->GetModel()->rowCount());
     }
+    state.counters["longest_step_ms"] = longestStepMs;
     state.counters["rows"] = list->GetModel()->rowCount();
     state.counters["selected"] = double(list->GetTable()->selectionModel()->selectedRows().size());
 }
