@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -682,13 +683,25 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     std::atomic<size_t> nextArray{0};
     std::atomic<size_t> partsLeft{parts.size()};
     std::atomic<int> assemble{0};  // 0 while parts are read, 1 to move them in, -1 to stop
+    // The threads done with their parts wait here, and so does this one until every part is
+    // read: asleep, not yielding in turn to the threads still reading.
+    std::mutex waitLock;
+    std::condition_variable waitChanged;
+    auto partRead = [&]() {
+        if (--partsLeft == 0) {
+            std::lock_guard<std::mutex> locker(waitLock);
+            waitChanged.notify_all();
+        }
+    };
     auto work = [&]() {
         for (size_t k = next++; k < parts.size(); k = next++) {
             ReadPart(begin, parts[k], maxElements);
-            --partsLeft;
+            partRead();
         }
-        while (assemble.load() == 0)
-            std::this_thread::yield();
+        {
+            std::unique_lock<std::mutex> locker(waitLock);
+            waitChanged.wait(locker, [&]() { return assemble.load() != 0; });
+        }
         if (assemble.load() < 0)
             return;
         for (size_t a = nextArray++; a < arrays.size(); a = nextArray++) {
@@ -713,10 +726,12 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         threads.emplace_back(work);
     for (size_t k = next++; k < parts.size(); k = next++) {
         ReadPart(begin, parts[k], maxElements);
-        --partsLeft;
+        partRead();
     }
-    while (partsLeft.load() > 0)
-        std::this_thread::yield();
+    {
+        std::unique_lock<std::mutex> locker(waitLock);
+        waitChanged.wait(locker, [&]() { return partsLeft.load() == 0; });
+    }
     // Each value counted once: an array's own brackets in the outline, not again in its parts.
     size_t values = builder.Values();
     size_t cut = builder.LongestCut();
@@ -727,7 +742,11 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         cut = std::max(cut, part.longestCut);
     }
     const bool whole = allRead && values <= VTRYJson::kMaxValues;
-    assemble = whole ? 1 : -1;
+    {
+        std::lock_guard<std::mutex> locker(waitLock);
+        assemble = whole ? 1 : -1;
+    }
+    waitChanged.notify_all();
     if (whole)
         work();
     for (std::thread &thread : threads)
