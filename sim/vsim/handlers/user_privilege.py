@@ -487,6 +487,13 @@ def _enum_written(rt, syncing, state) -> WrittenReply:
     return WrittenReply({"success": True, "data": data}, text)
 
 
+def keep_texts(state) -> None:
+    """Fills what "Enum" keeps written for the lists as they are now (a size control's made
+    accounts and cameras), so that the next "Enum" after a change of size only joins kept texts
+    (at 10,000 accounts and cameras the first one took 170 ms making them)."""
+    _enum_written(_runtime(state), False, state)
+
+
 def _take_failure(rt, method):
     return rt["fail"].take(method)
 
