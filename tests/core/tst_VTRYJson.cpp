@@ -588,6 +588,18 @@ void TestVTRYJson::parseBounded()
         QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
         QCOMPARE(int(cut), longestCut);
     }
+    // The same text read where it lies, in a buffer that goes on past it: only the text is read.
+    const std::string whole = text.toStdString();
+    const std::string buffer = whole + "]} /* more */ [1";
+    Json::Value inPlace;
+    size_t inPlaceCut = 99;
+    QCOMPARE(VTRYJson::ParseBounded(buffer.data(), buffer.data() + whole.size(), inPlace, size_t(maxElements),
+                                    &inPlaceCut),
+             result);
+    if (result == 0) {
+        QVERIFY(inPlace == value);
+        QCOMPARE(inPlaceCut, cut);
+    }
 }
 
 void TestVTRYJson::parseBoundedList_data()
