@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include <locale.h>
@@ -21,6 +24,85 @@
 #include "core/VTRYJson.h"
 
 namespace JsonSaxReaderFile {
+
+// Member names kept once for the process's life: a member so named is stored as a pointer to
+// its kept name (the library's static keys), not as a copy made (and copied once more) for each
+// member. A reply of 10,000 records names the same few dozen members hundreds of thousands of
+// times; those copies were a fifth of its building and of its freeing. The builder keeps a name
+// it meets a second time in one text; at most kMaxKeys are kept, none longer than kMaxKeyBytes
+// nor holding a NUL (which the library's static keys cannot): any other name is copied as ever,
+// so a text naming thousands of members once each keeps none of them. Lock-free for a name
+// found; a name kept takes a lock.
+class KeptNames
+{
+public:
+    static constexpr size_t kMaxKeys = 2048;
+    static constexpr size_t kMaxKeyBytes = 64;
+
+    static bool CanKeep(const char *text, size_t length)
+    {
+        return length <= kMaxKeyBytes && !std::memchr(text, 0, length);
+    }
+
+    // The kept name equal to [text, text + length) (which CanKeep), or with `keep` the name kept
+    // now when there is room; else null.
+    static const char *Find(const char *text, size_t length, bool keep)
+    {
+        size_t slot = Hash(text, length) & (kSlots - 1);
+        for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            const char *kept = s_slots[slot].load(std::memory_order_acquire);
+            if (!kept)
+                return keep ? Keep(text, length, slot) : nullptr;
+            if (std::strncmp(kept, text, length) == 0 && kept[length] == '\0')
+                return kept;
+        }
+        return nullptr;
+    }
+
+private:
+    // Twice the names kept at most: a probe ends at an empty slot soon.
+    static constexpr size_t kSlots = 2 * kMaxKeys;
+
+    static size_t Hash(const char *text, size_t length)
+    {
+        size_t hash = 1469598103934665603ull;
+        for (size_t i = 0; i < length; ++i)
+            hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+        return hash;
+    }
+
+    // Keeps the name from the empty slot it was not found before, unless another thread kept
+    // names meanwhile (then the search is made again under the lock).
+    static const char *Keep(const char *text, size_t length, size_t slot)
+    {
+        std::lock_guard<std::mutex> locker(s_keepLock);
+        for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            const char *kept = s_slots[slot].load(std::memory_order_acquire);
+            if (kept && std::strncmp(kept, text, length) == 0 && kept[length] == '\0')
+                return kept;
+            if (kept)
+                continue;
+            if (s_kept >= kMaxKeys)
+                return nullptr;
+            // Never freed: the values that name it hold only the pointer.
+            char *name = new char[length + 1];
+            std::memcpy(name, text, length);
+            name[length] = '\0';
+            ++s_kept;
+            s_slots[slot].store(name, std::memory_order_release);
+            return name;
+        }
+        return nullptr;
+    }
+
+    static std::atomic<const char *> s_slots[kSlots];
+    static std::mutex s_keepLock;
+    static size_t s_kept;
+};
+
+std::atomic<const char *> KeptNames::s_slots[KeptNames::kSlots];
+std::mutex KeptNames::s_keepLock;
+size_t KeptNames::s_kept = 0;
 
 // Told of every array the builder opens (its slot, null when skipped, and its depth): the parts
 // road's stream, which hands the elements of its large arrays to other threads.
@@ -180,10 +262,10 @@ private:
         Container &top = m_open.back();
         if (!top.array) {
             if (!m_sink)
-                return top.value->demand(m_key.data(), m_key.data() + m_key.size());
+                return Member(*top.value);
             // A member named twice replaces the first value, which may hold a large array's slot.
             const Json::ArrayIndex members = top.value->size();
-            Json::Value *member = top.value->demand(m_key.data(), m_key.data() + m_key.size());
+            Json::Value *member = Member(*top.value);
             m_replaced = m_replaced || top.value->size() == members;
             return member;
         }
@@ -192,6 +274,21 @@ private:
             return nullptr;
         }
         return &top.value->append(Json::Value());
+    }
+
+    // The object's member named by the last key, under its kept name when it has one (kept at
+    // the name's second meeting in the text).
+    Json::Value *Member(Json::Value &object)
+    {
+        const char *kept = nullptr;
+        if (KeptNames::CanKeep(m_key.data(), m_key.size())) {
+            kept = KeptNames::Find(m_key.data(), m_key.size(), false);
+            if (!kept && m_metOnce.size() < KeptNames::kMaxKeys && !m_metOnce.insert(m_key).second)
+                kept = KeptNames::Find(m_key.data(), m_key.size(), true);
+        }
+        if (kept)
+            return &object[Json::StaticString(kept)];
+        return object.demand(m_key.data(), m_key.data() + m_key.size());
     }
 
     bool Scalar(Json::Value &&value)
@@ -250,6 +347,8 @@ private:
     size_t m_longestCut = 0;
     bool m_replaced = false;
     std::string m_key;
+    // The names not kept met once in this text (at most KeptNames::kMaxKeys).
+    std::unordered_set<std::string> m_metOnce;
 };
 
 bool OnlyBlanks(const char *p, const char *end)
@@ -584,13 +683,25 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     std::atomic<size_t> nextArray{0};
     std::atomic<size_t> partsLeft{parts.size()};
     std::atomic<int> assemble{0};  // 0 while parts are read, 1 to move them in, -1 to stop
+    // The threads done with their parts wait here, and so does this one until every part is
+    // read: asleep, not yielding in turn to the threads still reading.
+    std::mutex waitLock;
+    std::condition_variable waitChanged;
+    auto partRead = [&]() {
+        if (--partsLeft == 0) {
+            std::lock_guard<std::mutex> locker(waitLock);
+            waitChanged.notify_all();
+        }
+    };
     auto work = [&]() {
         for (size_t k = next++; k < parts.size(); k = next++) {
             ReadPart(begin, parts[k], maxElements);
-            --partsLeft;
+            partRead();
         }
-        while (assemble.load() == 0)
-            std::this_thread::yield();
+        {
+            std::unique_lock<std::mutex> locker(waitLock);
+            waitChanged.wait(locker, [&]() { return assemble.load() != 0; });
+        }
         if (assemble.load() < 0)
             return;
         for (size_t a = nextArray++; a < arrays.size(); a = nextArray++) {
@@ -615,10 +726,12 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         threads.emplace_back(work);
     for (size_t k = next++; k < parts.size(); k = next++) {
         ReadPart(begin, parts[k], maxElements);
-        --partsLeft;
+        partRead();
     }
-    while (partsLeft.load() > 0)
-        std::this_thread::yield();
+    {
+        std::unique_lock<std::mutex> locker(waitLock);
+        waitChanged.wait(locker, [&]() { return partsLeft.load() == 0; });
+    }
     // Each value counted once: an array's own brackets in the outline, not again in its parts.
     size_t values = builder.Values();
     size_t cut = builder.LongestCut();
@@ -629,7 +742,11 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         cut = std::max(cut, part.longestCut);
     }
     const bool whole = allRead && values <= VTRYJson::kMaxValues;
-    assemble = whole ? 1 : -1;
+    {
+        std::lock_guard<std::mutex> locker(waitLock);
+        assemble = whole ? 1 : -1;
+    }
+    waitChanged.notify_all();
     if (whole)
         work();
     for (std::thread &thread : threads)

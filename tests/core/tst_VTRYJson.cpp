@@ -58,6 +58,8 @@ private slots:
     void partsReadAsOnePass_data();
     void partsReadAsOnePass();
     void largeReplyReadInParts();
+    void memberNamesKeptOnce_data();
+    void memberNamesKeptOnce();
     void jsonInOnNonObjectContainer_data();
     void jsonInOnNonObjectContainer();
     void apply_data();
@@ -586,6 +588,18 @@ void TestVTRYJson::parseBounded()
         QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
         QCOMPARE(int(cut), longestCut);
     }
+    // The same text read where it lies, in a buffer that goes on past it: only the text is read.
+    const std::string whole = text.toStdString();
+    const std::string buffer = whole + "]} /* more */ [1";
+    Json::Value inPlace;
+    size_t inPlaceCut = 99;
+    QCOMPARE(VTRYJson::ParseBounded(buffer.data(), buffer.data() + whole.size(), inPlace, size_t(maxElements),
+                                    &inPlaceCut),
+             result);
+    if (result == 0) {
+        QVERIFY(inPlace == value);
+        QCOMPARE(inPlaceCut, cut);
+    }
 }
 
 void TestVTRYJson::parseBoundedList_data()
@@ -674,6 +688,13 @@ void TestVTRYJson::quickRoadReadsAsTheLibrary_data()
     QTest::newRow("duplicate member: the last") << QByteArray(R"({"a": 1, "a": [2]})") << true;
     QTest::newRow("scalar at top") << QByteArray(" 42 \n") << true;
     QTest::newRow("empty containers") << QByteArray(R"({"a": {}, "b": [], "c": [[], {}]})") << true;
+    QTest::newRow("thousands of member names, each once") << [] {
+        QByteArray text = "[";
+        for (int i = 0; i < 5000; ++i)
+            text += QByteArray(i ? "," : "") + "{\"once" + QByteArray::number(i) + "\": " + QByteArray::number(i) +
+                    ", \"n\": {\"other" + QByteArray::number(i) + "\": true}}";
+        return text + "]";
+    }() << true;
     QTest::newRow("line comment") << QByteArray("{\"a\": 1 // x\n}") << false;
     QTest::newRow("block comment") << QByteArray(R"({/* x */ "a": 1})") << false;
     QTest::newRow("text after the value") << QByteArray("[1] [2]") << false;
@@ -895,6 +916,69 @@ void TestVTRYJson::largeReplyReadInParts()
                                        nullptr, JsonSaxReader::kPartBytes, &partsRead) == JsonSaxReader::Result::Read);
     QVERIFY(partsRead > 1);
     QVERIFY(again == library);
+}
+
+namespace {
+// The name of a value's only member as the value stores it.
+const char *StoredName(const Json::Value &value)
+{
+    const char *end = nullptr;
+    return value.begin().memberName(&end);
+}
+
+Json::Value ReadQuick(const QByteArray &text, JsonSaxReader::Result *result = nullptr)
+{
+    Json::Value out;
+    const JsonSaxReader::Result read = JsonSaxReader::Read(text.constData(), text.constData() + text.size(), out,
+                                                           VTRYJson::kMaxListElements, nullptr);
+    if (result)
+        *result = read;
+    return out;
+}
+}  // namespace
+
+void TestVTRYJson::memberNamesKeptOnce_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    // Whether the text names the member twice (else a member of another name stands inside).
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a record's member") << QByteArray("privProfileName") << true << true;
+    QTest::newRow("empty name") << QByteArray("") << true << true;
+    QTest::newRow("64 bytes") << QByteArray(64, 'k') << true << true;
+    QTest::newRow("met once in each text: copied") << QByteArray("metOnce") << false << false;
+    QTest::newRow("65 bytes: copied") << QByteArray(65, 'k') << true << false;
+    QTest::newRow("NUL inside: copied") << QByteArray("a\\u0000b") << true << false;
+}
+
+// Two texts that name a member alike hold one kept name (kept when a text names it twice); a name
+// that cannot be kept is copied into each value. Either way the values read as the library's
+// reader reads them, copies too.
+void TestVTRYJson::memberNamesKeptOnce()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, twice);
+    QFETCH(bool, shared);
+    const QByteArray inner = twice ? name : "in" + name;
+    const QByteArray text = "[{\"" + name + "\": 1}, {\"" + inner + "\": [\"x\"]}]";
+    JsonSaxReader::Result result = JsonSaxReader::Result::Declined;
+    const Json::Value first = ReadQuick(text, &result);
+    QVERIFY(result == JsonSaxReader::Result::Read);
+    const Json::Value second = ReadQuick(text);
+    // The name met first in the first text is a copy; kept, it is met as kept from then on.
+    QCOMPARE(StoredName(first[twice ? 1 : 0]) == StoredName(second[0]), shared);
+    if (twice)
+        QCOMPARE(StoredName(second[0]) == StoredName(second[1]), shared);
+    Json::Value library;
+    QVERIFY(Json::Reader().parse(text.toStdString(), library, false));
+    QVERIFY(first == library);
+    Json::Value copy;
+    {
+        const Json::Value made = ReadQuick(text);
+        copy = made;
+    }
+    QVERIFY(copy == library);
+    QCOMPARE(VTRYJson::Write(copy), VTRYJson::Write(library));
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()
