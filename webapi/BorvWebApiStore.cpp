@@ -116,6 +116,7 @@ struct BorvWebApiStore::Shape
     bool checkTotal = true;
     bool keepResponse = false;
     Json::Value shapeRule;
+    // The record rule's checker: null when the fields make no valid rule (no reply is read then).
     std::shared_ptr<const VTRYJson::ValidateWorker> recordChecker;
 
     // Beside fields, in their order: the check of a field's value (null for "all"); and the
