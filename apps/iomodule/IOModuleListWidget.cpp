@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleEditor.h"
@@ -587,7 +588,7 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
     for (int at : IOModuleRules::EntryOfKeys(m_keys, m_filteredIdx, categ, entry)) {
         Json::Value named(Json::objectValue);
         named["id"] = m_keys.at(at).id;
-        modules.append(named);
+        modules.append(std::move(named));
     }
     const bool many = modules.size() > Json::ArrayIndex(kFillStepRows);
     JsonValuePtr records(new Json::Value(Json::objectValue));
