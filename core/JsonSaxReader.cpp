@@ -172,6 +172,15 @@ public:
 
     size_t LongestCut() const { return m_longestCut; }
     size_t Values() const { return m_values; }
+    // A root array keeps at most keep elements (0: none), the rest skipped and not counted as a
+    // cut: a part of a list of its own bound. Given before the read.
+    void BoundRoot(size_t keep)
+    {
+        m_rootBound = true;
+        m_rootKeep = keep;
+    }
+    // The elements the root array held, kept or not.
+    size_t RootElements() const { return m_rootElements; }
     // Whether a member was named twice in an object (counted only with a sink).
     bool Replaced() const { return m_replaced; }
 
@@ -315,7 +324,10 @@ private:
         const bool outer = m_list && !array && member && m_open.size() == 1 && m_key == m_list->outer;
         const bool list = m_list && array && member && m_open.size() == 2 && m_open.back().outer &&
                           m_key == m_list->inner && m_list->maxElements < m_max;
-        m_open.push_back({slot, array, 0, list ? std::max<size_t>(m_list->maxElements, 1) : m_max, list, outer});
+        const size_t max = m_open.empty() && array && m_rootBound
+                               ? m_rootKeep
+                               : (list ? std::max<size_t>(m_list->maxElements, 1) : m_max);
+        m_open.push_back({slot, array, 0, max, list, outer});
         return true;
     }
 
@@ -323,10 +335,12 @@ private:
     {
         if (m_open.empty())
             return false;
+        if (m_open.size() == 1)
+            m_rootElements = m_open.back().elements;
         if (m_skipDepth == m_open.size()) {
             if (m_open.back().list)
                 m_list->held = m_open.back().elements;
-            else
+            else if (!(m_rootBound && m_open.size() == 1))
                 m_longestCut = std::max(m_longestCut, m_open.back().elements);
             m_skipDepth = 0;
         }
@@ -346,6 +360,9 @@ private:
     size_t m_values = 0;
     size_t m_longestCut = 0;
     bool m_replaced = false;
+    bool m_rootBound = false;
+    size_t m_rootKeep = 0;
+    size_t m_rootElements = 0;
     std::string m_key;
     // The names not kept met once in this text (at most KeptNames::kMaxKeys).
     std::unordered_set<std::string> m_metOnce;
@@ -405,6 +422,9 @@ struct Part
     size_t from;
     size_t to;
     size_t elements;
+    // A part of the list of its own bound keeps this many of its elements (the rest skipped).
+    bool bounded = false;
+    size_t keep = 0;
     size_t depth = 0;
     Json::Value value;
     size_t values = 0;
@@ -605,12 +625,17 @@ private:
 void ReadPart(const char *text, Part &part, size_t maxElements)
 {
     Builder builder(part.value, maxElements, part.depth);
+    if (part.bounded)
+        builder.BoundRoot(part.keep);
     PartStream stream(text + part.from, text + part.to);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-    // Every element of the part, none cut away (the array holds fewer than the bound).
+    // Every element of the part, none cut away (the array holds fewer than the bound), or, of
+    // the bound list, those it keeps.
     part.read = !result.IsError() && stream.Peek() == '\0' && part.value.isArray() &&
-                part.value.size() == part.elements;
+                (part.bounded ? builder.RootElements() == part.elements &&
+                                    part.value.size() == std::min(part.elements, part.keep)
+                              : part.value.size() == part.elements);
     part.values = builder.Values();
     part.longestCut = builder.LongestCut();
 }
@@ -629,16 +654,13 @@ namespace JsonSaxReader {
 Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
             VTRYJson::ListBound *list)
 {
-    // A list of its own bound is read in one pass: the parts road bounds every list alike.
-    if (list && list->outer && list->inner)
-        return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut, list);
     if (static_cast<size_t>(end - begin) >= kPartsFrom)
-        return ReadInParts(begin, end, out, maxElements, longestCut, kPartBytes);
-    return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadInParts(begin, end, out, maxElements, longestCut, kPartBytes, nullptr, list);
+    return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut, list);
 }
 
 Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
-                   size_t minPartBytes, size_t *partsRead)
+                   size_t minPartBytes, size_t *partsRead, VTRYJson::ListBound *list)
 {
     using namespace JsonSaxReaderFile;
     if (partsRead)
@@ -647,31 +669,49 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     const size_t bound = maxElements < 1 ? 1 : maxElements;
     std::vector<LargeArray> arrays = FindLargeArrays(begin, size, std::max<size_t>(1, minPartBytes), bound);
     if (arrays.empty())
-        return ReadWhole(begin, end, out, maxElements, longestCut);
-    // The rest of the text, the large arrays read as empty ones, on this thread.
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
+    // The rest of the text, the large arrays read as empty ones, on this thread (a list of its
+    // own bound read there keeps its bound there).
     OutlineStream outline(begin, size, arrays);
     out = Json::Value();
-    Builder builder(out, maxElements, 0, &outline);
+    Builder builder(out, maxElements, 0, &outline, list);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kFlags>(outline, builder);
     if (result.IsError() || !OnlyBlanks(begin + outline.Tell(), end) || builder.Replaced())
-        return ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
+    // The list of its own bound, when it is one of the large arrays: its parts past the bound
+    // are read for their faults and values only, none of their elements built.
+    const Json::Value *listSlot = nullptr;
+    size_t listKeep = 0;
+    if (list && list->outer && list->inner && list->maxElements < bound && out.isObject()) {
+        const Json::Value *outer = VTRYJson::FindMember(out, list->outer);
+        listSlot = outer && outer->isObject() ? VTRYJson::FindMember(*outer, list->inner) : nullptr;
+        listKeep = std::max<size_t>(list->maxElements, 1);
+    }
+    size_t listElements = 0;
     // Every large array met where a value is built (not skipped inside a cut array).
     std::vector<Part> parts;
     for (const LargeArray &array : arrays) {
         if (!array.seen || !array.slot)
-            return ReadWhole(begin, end, out, maxElements, longestCut);
+            return ReadWhole(begin, end, out, maxElements, longestCut, list);
+        const bool bounded = listSlot && array.slot == listSlot;
         size_t from = array.open + 1;
+        size_t start = 0;
         for (size_t k = 0; k < array.partElements.size(); ++k) {
             const size_t to = k < array.cuts.size() ? array.cuts[k] : array.close;
             Part part;
             part.from = from;
             part.to = to;
             part.elements = array.partElements[k];
+            part.bounded = bounded;
+            part.keep = bounded && start < listKeep ? listKeep - start : 0;
             part.depth = array.depth;
             parts.push_back(std::move(part));
             from = to + 1;
+            start += array.partElements[k];
         }
+        if (bounded)
+            listElements = start;
     }
     // The parts on the threads, this one among them, each taking the next part left; then,
     // once every part is read and the whole counted, each array's parts moved into it, an array
@@ -752,9 +792,12 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     for (std::thread &thread : threads)
         thread.join();
     if (!allRead)
-        return ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
     if (!whole)
         return Result::Declined;
+    // The list's elements past its bound are counted, as one pass counts them.
+    if (listSlot && listElements > listKeep)
+        list->held = listElements;
     if (longestCut)
         *longestCut = cut;
     if (partsRead)

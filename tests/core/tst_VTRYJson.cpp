@@ -57,6 +57,8 @@ private slots:
     void quickRoadReadsAsTheLibrary();
     void partsReadAsOnePass_data();
     void partsReadAsOnePass();
+    void boundListReadInParts_data();
+    void boundListReadInParts();
     void largeReplyReadInParts();
     void memberNamesKeptOnce_data();
     void memberNamesKeptOnce();
@@ -877,6 +879,83 @@ void TestVTRYJson::partsReadAsOnePass()
     bool same = true;
     CompareKinds(parts, whole, &same);
     QVERIFY(same);
+    QCOMPARE(partsCut, wholeCut);
+}
+
+// The list of its own bound ("data" "items", two elements) read in parts: what one pass gives
+// (value, kinds, the list's count and the longest cut), its parts past the bound not built.
+void TestVTRYJson::boundListReadInParts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("maxElements");
+    QTest::addColumn<int>("partBytes");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("read");
+    const auto inData = [](const QByteArray &items, const QByteArray &rest = QByteArray()) {
+        return QByteArray(R"({"data": {"total": 12, "items": )") + items + "}" + rest + "}";
+    };
+    QTest::newRow("past the bound") << inData(Repeated(R"({"id": 1234, "name": "a"})", 12)) << -1 << 16 << 12
+                                    << true;
+    QTest::newRow("within the bound") << inData(Repeated("[11111, 22222]", 2)) << -1 << 6 << 0 << true;
+    QTest::newRow("a part across the bound") << inData(Repeated("1", 12)) << -1 << 16 << 12 << true;
+    // Kept elements hold lists of 6 past the common bound of 5, skipped ones lists of 8: only
+    // the kept ones' cut counts.
+    const QByteArray six = Repeated("7", 6);
+    const QByteArray eight = Repeated("7", 8);
+    QTest::newRow("cuts inside kept and skipped elements")
+        << inData("[" + six + "," + six + "," + eight + "," + eight + "]") << 5 << 6 << 4 << true;
+    QTest::newRow("a large list beside it whole")
+        << inData(Repeated("12345", 9), R"(, "other": )" + Repeated("12345", 9)) << -1 << 6 << 9 << true;
+    QTest::newRow("the list elsewhere whole") << QByteArray(R"({"items": )") + Repeated("12345", 9) + "}" << -1 << 6
+                                              << 0 << true;
+    QTest::newRow("a fault past the bound") << inData("[11111, 22222, 33333, 44444, 55555, x]") << -1 << 6 << 0
+                                            << false;
+    QTest::newRow("too deep past the bound")
+        << inData("[11111, 22222, 33333, " + QByteArray(int(JsonSaxReader::kMaxDepth), '[') +
+                  QByteArray(int(JsonSaxReader::kMaxDepth), ']') + "]")
+        << -1 << 6 << 0 << false;
+}
+
+void TestVTRYJson::boundListReadInParts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, maxElements);
+    QFETCH(int, partBytes);
+    QFETCH(int, held);
+    QFETCH(bool, read);
+    const size_t bound = maxElements < 0 ? std::numeric_limits<size_t>::max() : size_t(maxElements);
+    const char *begin = text.constData();
+    const char *end = begin + text.size();
+    const auto listBound = [] {
+        VTRYJson::ListBound list;
+        list.outer = "data";
+        list.inner = "items";
+        list.maxElements = 2;
+        list.held = 99;
+        return list;
+    };
+    VTRYJson::ListBound wholeList = listBound();
+    Json::Value whole;
+    size_t wholeCut = 0;
+    const bool wholeRead = JsonSaxReader::Read(begin, end, whole, bound, &wholeCut, &wholeList) ==
+                           JsonSaxReader::Result::Read;
+    QCOMPARE(wholeRead, read);
+    VTRYJson::ListBound partsList = listBound();
+    Json::Value parts;
+    size_t partsCut = 0;
+    size_t partsRead = 0;
+    const bool partsDone = JsonSaxReader::ReadInParts(begin, end, parts, bound, &partsCut, size_t(partBytes),
+                                                      &partsRead, &partsList) == JsonSaxReader::Result::Read;
+    QCOMPARE(partsDone, read);
+    if (!read)
+        return;
+    QVERIFY(partsRead > 0);
+    QCOMPARE(VTRYJson::Write(parts), VTRYJson::Write(whole));
+    bool same = true;
+    CompareKinds(parts, whole, &same);
+    QVERIFY(same);
+    QCOMPARE(int(partsList.held), held);
+    QCOMPARE(int(wholeList.held), held);
     QCOMPARE(partsCut, wholeCut);
 }
 
