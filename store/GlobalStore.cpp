@@ -1,6 +1,7 @@
 #include "store/GlobalStore.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QThread>
 
 #include "core/JournalSender.h"
@@ -143,6 +144,17 @@ void GlobalStore::InitGlobalStore()
     QObject::connect(GetGlobalInfo(), &BorvGlobalInfo::SigConnectionInfoChanged, WebApiContext::Instance(),
                      &WebApiContext::SigConnectionInfoChanged,
                      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+}
+
+void GlobalStore::TakeSessionData()
+{
+    BorvSessionData *session = GetSession();
+    CMSInfo::GetInstance()->ImportFromSession(session->GetMapData("cmsSetting", QMap<QString, QVariant>()));
+    BorvServerList *servers = GetServerList();
+    servers->SetLocalhostVolSize(static_cast<double>(session->GetFloatData("SERVICE_VOL_SIZE", 0.0f)));
+    servers->SetLocalhostModel(session->GetStrData("CRV_MODEL_NAME", QString()));
+    servers->SetLocalRamSize(session->GetIntData("RAM_SIZE", 0));
+    GetTimeInfo()->SlotUpdateTimeFromSession();
 }
 
 void GlobalStore::Reset()

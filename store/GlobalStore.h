@@ -30,6 +30,10 @@ public:
     static void InitGlobalStore();
     // Sign-out: every store drops its pending requests and its contents.
     static void Reset();
+    // After the session data has loaded: what the stores take from it (the central-management
+    // settings; the host's volume size, model and memory in the server list's record of it; the
+    // server's time).
+    static void TakeSessionData();
 
     static BorvGlobalInfo *GetGlobalInfo();
     static BorvServerList *GetServerList();

@@ -12,6 +12,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvAppWindow.h"
 #include "widget/window/BorvBottomBar.h"
@@ -112,7 +113,7 @@ void ActRuleAdvWidget::SlotSave()
 {
     using namespace ActRuleAdvWidgetFile;
     if (!m_fieldSet->IsValid()) {
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::GoTo(m_fieldSet), kNoticeMs);
         return;
     }
     if (!m_fieldSet->IsDirty()) {

@@ -21,6 +21,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvInfoIcon.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -567,7 +568,7 @@ void LiveviewAlertAdvancedWidget::SlotSave()
     // The rule between the two day fields holds for a save too, not only while editing.
     const bool ruleBroken = !logBad && !recBad && ApplyDayRule();
     if (logBad || recBad || sizeBad || ruleBroken) {
-        d->bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+        d->bottomBar->SlotShowWarning(BorvInvalidField::GoTo(this), kStatusMs);
         return;
     }
     emit SigMask(false);

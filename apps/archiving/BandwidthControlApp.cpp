@@ -19,6 +19,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/interface/WindowMgrIf.h"
 #include "widget/mask/BorvLoadingMask.h"
@@ -191,7 +192,9 @@ void BandwidthControlApp::SlotSave()
         return;
     }
     if (!IsLegal()) {
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        QWidget *field = m_limit1->IsLegal() ? m_limit2 : m_limit1;
+        BorvInvalidField::Reveal(field);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(field));
         return;
     }
     SlotMask(false);

@@ -21,6 +21,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
@@ -329,7 +330,8 @@ void AudioApp::SlotSave()
     if (m_gainRangeMode && !m_keepChk->isChecked()) {
         m_gainEdit->Validate();
         if (!m_gainEdit->IsLegal()) {
-            m_bottomBar->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+            BorvInvalidField::Reveal(m_gainEdit);
+            m_bottomBar->SlotShowWarning(BorvInvalidField::Message(m_gainEdit));
             return;
         }
     }

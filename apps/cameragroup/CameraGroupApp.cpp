@@ -29,6 +29,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
@@ -490,7 +491,9 @@ void CameraGroupApp::SlotSave()
     EnsureEditor();
     using namespace CameraGroupAppFile;
     if (!m_nameEdit->IsLegal() || !m_descEdit->IsLegal()) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+        QWidget *field = m_nameEdit->IsLegal() ? static_cast<QWidget *>(m_descEdit) : m_nameEdit;
+        BorvInvalidField::Reveal(field);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(field), kStatusMs);
         return;
     }
     if (!IsDirty()) {

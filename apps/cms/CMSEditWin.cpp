@@ -6,6 +6,7 @@
 #include "desktop/CmsUtil.h"
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvSingleChkMsgBox.h"
@@ -80,7 +81,7 @@ void CMSEditWin::SlotSave()
     }
     m_mgr->Validate();
     if (!m_mgr->IsLegal()) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+        SlotShowWarning(BorvInvalidField::GoTo(GetContent()));
         return;
     }
     if (IsConfirmLeaveFailover()) {

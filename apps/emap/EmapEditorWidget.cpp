@@ -22,6 +22,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvFileButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/label/BorvIconType.h"
@@ -551,7 +552,8 @@ void EmapEditorWidget::ImageReadDone(QFutureWatcher<ImageRead> *watch)
 void EmapEditorWidget::SlotSave()
 {
     if (m_nameEdit->Validate() != REASON_NONE) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), 5000);
+        BorvInvalidField::Reveal(m_nameEdit);
+        SlotShowWarning(BorvInvalidField::Message(m_nameEdit), 5000);
         return;
     }
     if (m_imageRead) {

@@ -27,6 +27,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/interface/WindowMgrIf.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
@@ -681,8 +682,8 @@ void FisheyeApp::SlotAdd()
 void FisheyeApp::SlotSave()
 {
     if (m_nameEdit->Validate() != REASON_NONE) {
-        m_bottomBar->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), kFisheyeWarnMs);
-        m_nameEdit->setFocus();
+        BorvInvalidField::Reveal(m_nameEdit);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(m_nameEdit), kFisheyeWarnMs);
         return;
     }
     if (!IsDirty()) {

@@ -14,6 +14,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/WindowLookups.h"
@@ -58,7 +59,7 @@ void HomeModeScheduleWidget::Save()
     }
     if (!IsValid()) {
         if (m_bar) {
-            m_bar->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), kWarningMs);
+            m_bar->SlotShowWarning(BorvInvalidField::GoTo(this), kWarningMs);
         }
         return;
     }

@@ -18,6 +18,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvAppWindow.h"
@@ -244,7 +245,8 @@ void IntercomArchWidget::SlotSave()
     }
     m_days->Validate();
     if (!IsLegal()) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarnMs);
+        BorvInvalidField::Reveal(m_days);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(m_days), kWarnMs);
         return;
     }
     if (!m_limit->isChecked()) {

@@ -28,6 +28,7 @@
 #include "widget/button/SwitchButton.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvBottomBar.h"
@@ -490,7 +491,7 @@ void LiveBroadcastWidget::SlotSave()
 {
     using namespace LiveBroadcastWidgetFile;
     if (!IsLegal()) {
-        m_BottomBar->SlotShowWarning(Str(StrTable::vtry_common_forminvalid), kStatusMs);
+        m_BottomBar->SlotShowWarning(BorvInvalidField::GoTo(this), kStatusMs);
         return;
     }
     if (!IsDirty()) {

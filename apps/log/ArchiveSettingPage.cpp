@@ -32,6 +32,7 @@
 #include "widget/folder/BorvDirDialog.h"
 #include "widget/folder/BorvNewDirDialog.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvAppWindow.h"
@@ -395,7 +396,7 @@ void ArchiveSettingPage::SlotSave()
     const bool archive = m_archive->isChecked();
     const bool pathLegal = !archive || m_path->Validate() == REASON_NONE;
     if (!m_fieldSet->IsValid() || !pathLegal) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kNoticeMs);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::GoTo(this), kNoticeMs);
         return;
     }
     if (!IsDirty()) {

@@ -17,6 +17,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -284,7 +285,7 @@ void LogSendingWidget::SlotSave()
 {
     using namespace LogSendingWidgetFile;
     if (!IsValueLegal()) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID, kNoticeMs);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::GoTo(this), kNoticeMs);
         return;
     }
     if (!IsDirty()) {

@@ -27,6 +27,7 @@
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvInfoIcon.h"
 #include "widget/scroll/BorvScrollArea.h"
@@ -607,6 +608,7 @@ void NotifyAdvancedWidget::SlotSave()
         return;
     }
     if (!IsValid()) {
+        BorvInvalidField::GoTo(this);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }

@@ -22,6 +22,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvInfoIcon.h"
 #include "widget/label/KeptSizeLabel.h"
@@ -710,6 +711,7 @@ void NotifyEmailWidget::SlotSave()
         return;
     }
     if (!IsValid()) {
+        BorvInvalidField::GoTo(this);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }

@@ -20,6 +20,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
@@ -616,6 +617,7 @@ void NotifyPushWidget::SlotSave()
         return;
     }
     if (!IsValid()) {
+        BorvInvalidField::GoTo(this);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }

@@ -17,6 +17,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/mixin/BorvSignalDisabler.h"
@@ -661,6 +662,7 @@ void NotifySmsWidget::SlotSave()
 {
     using namespace NotifySmsWidgetFile;
     if (!IsLegal()) {
+        BorvInvalidField::GoTo(this);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }

@@ -18,6 +18,7 @@
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -273,25 +274,21 @@ void OptionsWidget::CommitChangeAndEnableTab()
     SetTabsEnabled(true);
 }
 
-bool OptionsWidget::IsTabsValueLegal()
+QWidget *OptionsWidget::FirstIllegalTab()
 {
     if (!m_account->IsLegal()) {
-        m_tabs->SetCurrentWidget(m_account);
-        return false;
+        return m_account;
     }
     if (m_desktop && !m_desktop->IsLegal()) {
-        m_tabs->SetCurrentWidget(m_desktop);
-        return false;
+        return m_desktop;
     }
     if (m_advanced && !m_advanced->IsLegal()) {
-        m_tabs->SetCurrentWidget(m_advanced);
-        return false;
+        return m_advanced;
     }
     if (m_localDisplay && !m_localDisplay->IsLegal()) {
-        m_tabs->SetCurrentWidget(m_localDisplay);
-        return false;
+        return m_localDisplay;
     }
-    return true;
+    return nullptr;
 }
 
 void OptionsWidget::SlotCheckSave()
@@ -300,8 +297,10 @@ void OptionsWidget::SlotCheckSave()
         ShowStatus(STATUS_WARN_NO_CHANGE);
         return;
     }
-    if (!IsTabsValueLegal()) {
-        ShowStatus(STATUS_WARN_FORM_INVALID);
+    if (QWidget *tab = FirstIllegalTab()) {
+        // The refused tab shows its first refused field, focused, with its rule beside it.
+        m_tabs->SetCurrentWidget(tab);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::GoTo(tab), OptionsWidgetFile::kWarningMs);
         return;
     }
     if (m_desktop && m_desktop->IsDirty() && !m_desktop->CheckWallpaperPathValid()) {

@@ -44,7 +44,8 @@ public:
     void Abort() override {}
 
     void InitUserInfo();
-    bool IsTabsValueLegal();
+    // The first tab whose values are refused (each tab checks its fields); null when none is.
+    QWidget *FirstIllegalTab();
     void CommitChangeAndEnableTab();
 
     // For tests and screenshots.

@@ -26,6 +26,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
@@ -349,7 +350,7 @@ bool PtzAppPatrol::IsDirty()
 void PtzAppPatrol::SavePatrol()
 {
     if (m_nameEdit->isEnabled() && m_nameEdit->Validate() != REASON_NONE) {
-        m_nameEdit->setFocus();
+        BorvInvalidField::Reveal(m_nameEdit);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
         return;
     }

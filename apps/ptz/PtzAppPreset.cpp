@@ -25,6 +25,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
@@ -461,8 +462,8 @@ void PtzAppPreset::SavePreset()
 {
     using namespace PtzAppPresetFile;
     if (m_nameEdit->isEnabled() && m_nameEdit->Validate() != REASON_NONE) {
+        BorvInvalidField::Reveal(m_nameEdit);
         emit SigShowStatus(STATUS_WARN_FORM_INVALID);
-        m_nameEdit->setFocus();
         return;
     }
     const bool dirty = IsDirty();

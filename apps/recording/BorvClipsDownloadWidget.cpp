@@ -25,6 +25,7 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/selector/BorvSrcComboBox.h"
@@ -419,7 +420,7 @@ void BorvClipsDownloadWidget::SlotStartDownload()
         m_saveAs->setText(name);
     }
     if ((rangeUsed && (!m_rangeLegal || !m_start->IsLegal() || !m_end->IsLegal())) || !PrepareFileName()) {
-        SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        SlotShowWarning(BorvInvalidField::GoTo(GetContent()));
         return;
     }
     if (IsDownloadCompleteFile()) {

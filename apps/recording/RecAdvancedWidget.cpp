@@ -28,6 +28,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
@@ -333,7 +334,8 @@ void RecAdvancedWidget::SlotSave()
         return;
     }
     if (m_rotateSize->isEnabled() && m_rotateSize->Validate() != REASON_NONE) {
-        m_bottomBar->SlotShowWarning(STATUS_WARN_FORM_INVALID);
+        BorvInvalidField::Reveal(m_rotateSize);
+        m_bottomBar->SlotShowWarning(BorvInvalidField::Message(m_rotateSize));
         return;
     }
     SaveSettingWebAPI();

@@ -24,6 +24,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/keyboard/KeyboardEnableType.h"
 #include "widget/label/BorvElideLabel.h"
@@ -537,7 +538,14 @@ void SnapshotAdvancedWidget::SlotSave()
         return;
     }
     if (check == SnapshotRules::SAVE_INVALID) {
-        m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        // The limits in use are checked now, so that the refused one shows its range beside it.
+        if (m_sizeCheck->isChecked()) {
+            m_sizeField->Validate();
+        }
+        if (m_daysCheck->isChecked()) {
+            m_daysField->Validate();
+        }
+        m_bottomBar->SlotShowWarning(BorvInvalidField::GoTo(this));
         return;
     }
     m_values.addTimestamp = m_timestampCheck->isChecked();

@@ -6,6 +6,7 @@
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/label/BorvStatusWidget.h"
@@ -49,7 +50,7 @@ void GroupEditor::FromData(const GroupData &group)
 void GroupEditor::SlotSave()
 {
     if (!m_form->Validate()) {
-        SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        SlotShowWarning(BorvInvalidField::GoTo(m_form), kWarningMs);
         return;
     }
     if (m_form->IsDirty()) {

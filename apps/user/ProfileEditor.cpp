@@ -14,6 +14,7 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/tab/BorvLeftTabWidget.h"
@@ -253,7 +254,9 @@ void ProfileEditor::SlotSave()
     m_name->Validate();
     m_desc->Validate();
     if (!Validate()) {
-        m_tabs->GetBottomBar()->SlotShowWarning(STATUS_WARN_FORM_INVALID, kStatusMs);
+        QWidget *field = m_name->IsLegal() ? static_cast<QWidget *>(m_desc) : m_name;
+        BorvInvalidField::Reveal(field);
+        m_tabs->GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(field), kStatusMs);
         return;
     }
     if (!IsDirty()) {

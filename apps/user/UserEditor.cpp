@@ -5,6 +5,7 @@
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -73,7 +74,7 @@ void UserEditor::FromData(const UserData &user)
 void UserEditor::SlotSave()
 {
     if (!m_form->Validate()) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarningMs);
+        SlotShowWarning(BorvInvalidField::GoTo(m_form), kWarningMs);
         return;
     }
     if (!m_form->IsDirty()) {

@@ -11,14 +11,11 @@
 #include "store/BorvIvaInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
-#include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
-#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/HomeModeInfo.h"
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
-#include "store/TimeInfo.h"
 #include "storeutil/ClientAppUtils.h"
 #include "webapi/BorvCompoundWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -148,13 +145,7 @@ void GlobalDataLoader::SlotGetPrivBack()
 
 void GlobalDataLoader::LoadDataFromSession()
 {
-    BorvSessionData *session = GlobalStore::GetSession();
-    CMSInfo::GetInstance()->ImportFromSession(session->GetMapData("cmsSetting", QMap<QString, QVariant>()));
-    BorvServerList *servers = GetServerList();
-    servers->SetLocalhostVolSize(static_cast<double>(session->GetFloatData("SERVICE_VOL_SIZE", 0.0f)));
-    servers->SetLocalhostModel(session->GetStrData("CRV_MODEL_NAME", QString()));
-    servers->SetLocalRamSize(session->GetIntData("RAM_SIZE", 0));
-    GlobalStore::GetTimeInfo()->SlotUpdateTimeFromSession();
+    GlobalStore::TakeSessionData();
 }
 
 void GlobalDataLoader::SlotGetUserSettingBack()

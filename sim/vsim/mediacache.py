@@ -24,6 +24,11 @@ written under temporary names and renamed into place.
 before its clip exists waits for it); `prefetch(recipes)` makes clips one after another in the
 background at low priority; `clip(recipe)` is the clip cut into frames for the stream endpoints
 (vsim/mediaclip.py's `Clip`).
+
+`still(recipe)` is the clip's first picture as a JPEG (the camera's colour, shape and name as its
+stream shows them, the clock at 00.0), made alone (one picture, without the minute's clip) once per
+name, look and size into the same folder as <still key>.jpg: a camera's snapshot. At most a few are
+made at a time; the last ones asked are also kept in memory.
 """
 
 import asyncio
@@ -33,6 +38,7 @@ import hashlib
 import json
 import os
 import shutil
+from collections import OrderedDict
 from typing import Dict, List, Optional
 
 from vsim import mediaclip
@@ -51,6 +57,11 @@ FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 _TASKS: Dict[str, asyncio.Future] = {}
 _CLIPS: Dict[str, mediaclip.Clip] = {}
 _PREFETCH: List[asyncio.Task] = []
+_STILLS: Dict[str, asyncio.Future] = {}
+_STILL_BYTES: "OrderedDict[str, bytes]" = OrderedDict()
+STILLS_KEPT = 64
+STILLS_AT_ONCE = 3
+_STILL_TURNS: Dict[int, asyncio.Semaphore] = {}
 
 
 class MediaError(Exception):
@@ -313,6 +324,63 @@ async def clip(recipe: dict) -> mediaclip.Clip:
         cut = await asyncio.get_running_loop().run_in_executor(None, _cut, media)
         _CLIPS[media.key] = cut
     return cut
+
+
+def still_recipe(recipe: dict) -> dict:
+    """What a still of recipe is made of: its look and size (codec, rate and sound show in no picture)."""
+    return normalise(dict(recipe, video="mjpeg", fps=1, audio="none"))
+
+
+async def _make_still(recipe: dict, key: str) -> bytes:
+    folder = cache_dir()
+    path = os.path.join(folder, key + ".jpg")
+    if not os.path.isfile(path):
+        loop = id(asyncio.get_running_loop())
+        if loop not in _STILL_TURNS:  # a semaphore serves the loop it was first used in
+            _STILL_TURNS.clear()
+            _STILL_TURNS[loop] = asyncio.Semaphore(STILLS_AT_ONCE)
+        async with _STILL_TURNS[loop]:
+            fd = await mediaclip.locked(path + ".lock")
+            try:
+                if not os.path.isfile(path):  # else another simulator made it meanwhile
+                    stage = f"{path}.{os.getpid()}.part"
+                    name_file = stage + ".name"
+                    with open(name_file, "w", encoding="utf-8") as f:
+                        f.write(recipe["name"])
+                    try:
+                        await run_ffmpeg(["-filter_complex", picture_graph(recipe, name_file), "-map", "[v]",
+                                          "-frames:v", "1", "-c:v", "mjpeg", "-q:v", "4", "-fflags", "+bitexact",
+                                          "-map_metadata", "-1", "-f", "image2", "-update", "1", stage])
+                        os.replace(stage, path)
+                    finally:
+                        for leftover in (name_file, stage):
+                            if os.path.exists(leftover):
+                                os.unlink(leftover)
+            finally:
+                fcntl.flock(fd, fcntl.LOCK_UN)
+                os.close(fd)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+async def still(recipe: dict) -> bytes:
+    """The JPEG of the first picture of recipe, made first when the cache does not hold it yet."""
+    recipe = still_recipe(recipe)
+    key = "still-" + key_of(recipe)
+    data = _STILL_BYTES.get(key)
+    if data is not None:
+        _STILL_BYTES.move_to_end(key)
+        return data
+    task = _STILLS.get(key)
+    if task is None or (task.done() and (task.cancelled() or task.exception() is not None)):
+        task = asyncio.ensure_future(_make_still(recipe, key))
+        _STILLS[key] = task
+    data = await asyncio.shield(task)
+    _STILLS.pop(key, None)
+    _STILL_BYTES[key] = data
+    while len(_STILL_BYTES) > STILLS_KEPT:
+        _STILL_BYTES.popitem(last=False)
+    return data
 
 
 def prefetch(recipes: List[dict]) -> asyncio.Task:

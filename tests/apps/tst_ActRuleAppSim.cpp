@@ -74,6 +74,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/PeakMemory.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -201,7 +202,8 @@ private:
     void UseScreen(const QSize &screen);
     // Switches on the simulator's rule-editor device set (I/O modules with ports, the rule
     // "Gate and doors") and the I/O-module add-on of the signed-in session.
-    void EnableDevices();
+    // withoutCounts: modules whose records leave their counts of inputs and outputs out.
+    void EnableDevices(const QList<int> &withoutCounts = {});
     ActRuleWidget *Open(int crvId = 0);
     ActRuleListWidget *OpenList();
     QList<Json::Value> Requests(const char *method);
@@ -773,7 +775,18 @@ void tst_ActRuleAppSim::advancedSavedAndRefused()
     m_app->GetTabWidget()->SetCurrentWidget(advanced);
     BorvStatusWidget *status = advanced->GetBottomBar()->GetStatusWidget();
 
-    // Refused: the failure is told, the edit stays and stays unsaved.
+    // Refused by the form: nothing is sent, the kept days show their range beside the field,
+    // which takes the focus, and the status line the general refusal.
+    form->GetKeptDaysField()->setText(QStringLiteral("0"));
+    advanced->SlotSave();
+    QCOMPARE(Requests("SaveAdvanced").size(), 0);
+    QCOMPARE(status->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(advanced), static_cast<QWidget *>(form->GetKeptDaysField()));
+    QVERIFY2(RefusalNamed(advanced, BorvInvalidField::NameOf(form->GetKeptDaysField())),
+             qPrintable(RefusalShown(advanced)));
+    QCOMPARE(advanced->window()->focusWidget(), static_cast<QWidget *>(form->GetKeptDaysField()));
+
+    // Refused by the server: the failure is told, the edit stays and stays unsaved.
     form->GetKeptDaysField()->setText(QStringLiteral("45"));
     Control(R"({"fail": "SaveAdvanced", "code": 117})");
     advanced->SlotSave();
@@ -1594,12 +1607,13 @@ void tst_ActRuleAppSim::eventTabShowsTheRuleEvents()
     delete editor.data();
 }
 
-void tst_ActRuleAppSim::EnableDevices()
+void tst_ActRuleAppSim::EnableDevices(const QList<int> &withoutCounts)
 {
-    QVERIFY(m_sim
-                .Control("POST", QStringLiteral("/__sim/actionrule/devices"),
-                         TestSupport::ParseJsonOk(QStringLiteral(R"({"enabled": true})")))
-                .isObject());
+    Json::Value body = TestSupport::ParseJsonOk(QStringLiteral(R"({"enabled": true, "withoutCounts": []})"));
+    for (int module : withoutCounts) {
+        body["withoutCounts"].append(module);
+    }
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/actionrule/devices"), body).isObject());
     // The add-ons of the signed-in session (door access, speakers, ...), and the I/O modules
     // that the switch enabled for later sign-ins.
     GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
@@ -1695,18 +1709,22 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
     QTest::addColumn<QString>("outputs");
     QTest::addColumn<bool>("capParsed");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("withoutCounts");  // the module's record without "DINum" and "DONum"
     // Two outputs and "DONum" 2: both actions, both outputs.
     QTest::newRow("Barrier IO") << 0 << 8 << "Activate digital output:10,Deactivate digital output:14"
-                              << "Barrier:2,Warning light:3" << true << false;
+                              << "Barrier:2,Warning light:3" << true << false << false;
     // "DONum" 0: neither output action is offered.
-    QTest::newRow("Spare IO") << 0 << 9 << QString() << QString() << true << true;
+    QTest::newRow("Spare IO") << 0 << 9 << QString() << QString() << true << true << false;
+    // "DONum" 1, its siren.
+    QTest::newRow("Lobby IO") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14" << "Siren:2"
+                              << true << false << false;
     // No "DONum" in the record, but its port list names an output (its siren): the actions lead
     // to that output.
     QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"
-                                            << "Siren:2" << false << false;
+                                            << "Siren:2" << false << false << true;
     // A module of recording server 3: its record is the one filed under its id there.
     QTest::newRow("Dock IO on server 3") << 3 << 22 << "Activate digital output:10,Deactivate digital output:14"
-                                         << "Dock light:2" << true << false;
+                                         << "Dock light:2" << true << false << false;
 }
 
 void tst_ActRuleAppSim::ioModuleActionsPerModule()
@@ -1717,7 +1735,8 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule()
     QFETCH(QString, outputs);
     QFETCH(bool, capParsed);
     QFETCH(bool, locked);
-    EnableDevices();
+    QFETCH(bool, withoutCounts);
+    EnableDevices(withoutCounts ? QList<int>{module} : QList<int>{});
     QPointer<ActRuleEditor> editor = OpenEditor(QStringLiteral("Gate and doors"));
     QVERIFY(editor);
     ActionFieldSet *set = editor->GetPageMgr()->GetActionPage()->GetFieldSets().first();

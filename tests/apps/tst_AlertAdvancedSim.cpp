@@ -31,6 +31,7 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -291,9 +292,13 @@ private slots:
         QVERIFY(recDays->toolTip().contains(QStringLiteral("can not larger than")));
         page.SlotSave();
         QCOMPARE(Status(&page), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(ShownReasonField(&page), static_cast<QWidget *>(recDays));
+        QVERIFY2(RefusalNamed(&page, BorvInvalidField::NameOf(recDays)), qPrintable(RefusalShown(&page)));
         recDays->setText(QStringLiteral("2000"));
         page.SlotSave();
         QCOMPARE(Status(&page), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(ShownReasonField(&page), static_cast<QWidget *>(recDays));
+        QVERIFY2(RefusalNamed(&page, BorvInvalidField::NameOf(recDays)), qPrintable(RefusalShown(&page)));
         recDays->setText(QStringLiteral("7"));
         emit recDays->editingFinished();
         QVERIFY(recDays->IsLegal());
@@ -302,6 +307,8 @@ private slots:
         page.GetCheckBox("size")->setChecked(true);
         page.SlotSave();
         QCOMPARE(Status(&page), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(ShownReasonField(&page), static_cast<QWidget *>(page.GetField("sizeLimit")));
+        QVERIFY2(RefusalNamed(&page, BorvInvalidField::NameOf(page.GetField("sizeLimit"))), qPrintable(RefusalShown(&page)));
         page.GetCheckBox("size")->setChecked(false);
         QSignalSpy unmasks(&page, &LiveviewAlertAdvancedWidget::SigUnmask);
         page.SlotSave();

@@ -1907,6 +1907,10 @@ void tst_ArchivingPagesSim::bandwidthLoadLegalityAndSave()
     QVERIFY(app->IsDirty());
     app->SlotSave();
     QCOMPARE(StatusText(app->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    // The refused limit is focused with its range beside it.
+    QCOMPARE(ShownReasonField(app), static_cast<QWidget *>(app->GetLimit1()));
+    QVERIFY2(RefusalNamed(app, BorvInvalidField::NameOf(app->GetLimit1())), qPrintable(RefusalShown(app)));
+    QCOMPARE(app->focusWidget(), static_cast<QWidget *>(app->GetLimit1()));
     app->GetLimit1()->setText(QStringLiteral("1000001"));
     QVERIFY(!app->IsLegal());
     QCOMPARE(CountOf(Calls()), from);

@@ -25,6 +25,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -325,6 +326,11 @@ void tst_AudioAppSim::keepAndDirty()
     app->SlotGainRangeChanged();
     QCOMPARE(Status(app), QStringLiteral("Some of your settings are invalid. Please enter them again."));
     app->SlotSave();
+    // OK refused: the gain is focused with its range beside it.
+    QCOMPARE(Status(app), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(ShownReasonField(app), static_cast<QWidget *>(app->GetGainLineEdit()));
+    QVERIFY2(RefusalNamed(app, BorvInvalidField::NameOf(app->GetGainLineEdit())), qPrintable(RefusalShown(app)));
+    QCOMPARE(app->focusWidget(), static_cast<QWidget *>(app->GetGainLineEdit()));
     QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("SaveSetting").size(), 0u);
     QVERIFY(AudioApp::GetAudioApp(22));

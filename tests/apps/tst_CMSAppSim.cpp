@@ -91,6 +91,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -112,12 +113,14 @@
 #include "widget/itemview/BorvTable.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/label/BorvInfoIcon.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/label/BorvWrapLabel.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/BorvSingleChkMsgBox.h"
 #include "widget/window/BorvWizardPage.h"
@@ -894,6 +897,19 @@ void tst_CMSAppSim::editLeavesPasswordAlone()
     QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("operator"));
     QVERIFY(info->GetPasswordEdit()->text().isEmpty());
     QVERIFY(win->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    // A refused port: nothing is sent; the port is focused with its range beside it.
+    const int callsBefore =
+        int(m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"].size());
+    info->GetPortEdit()->setText(QStringLiteral("0"));
+    win->SlotSave();
+    QVERIFY(!win->IsMasking());
+    QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(win), static_cast<QWidget *>(info->GetPortEdit()));
+    QVERIFY2(RefusalNamed(win, BorvInvalidField::NameOf(info->GetPortEdit())), qPrintable(RefusalShown(win)));
+    QCOMPARE(win->focusWidget(), static_cast<QWidget *>(info->GetPortEdit()));
+    QCOMPARE(int(m_sim.Control("GET", QStringLiteral("/__sim/cms_wizard"), Json::Value())["data"]["calls"].size()),
+             callsBefore);
+    info->GetPortEdit()->setText(QStringLiteral("5001"));
     info->GetNameEdit()->setText(QStringLiteral("Warehouse West"));
     QSignalSpy saved(win.data(), &CMSEditWin::SigSaveSuccess);
     win->SlotSave();

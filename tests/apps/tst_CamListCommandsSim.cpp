@@ -434,6 +434,10 @@ void tst_CamListCommandsSim::deleteOptions()
     QFETCH(QString, how);
     QFETCH(bool, keepEvents);
     QFETCH(int, statusAfter);
+    // A plain recorder as the host (the fixture's analytics model words the options after its
+    // detection results, as deleteOnAnAnalyticsServer shows).
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/host"), ParseJsonOk(R"({"model": "CRV-920"})"))["success"]
+                .asBool());
     QVERIFY(SignIn(account));
     QVERIFY(Open());
     QVERIFY(OpenPushSocket());
@@ -502,6 +506,9 @@ void tst_CamListCommandsSim::deleteOnAnAnalyticsServer()
     const Json::Value server = ParseJsonOk(R"({"update": {"id": 8, "name": "Yard NVR", "ip": "192.168.10.35",
         "port": 5000, "status": 0, "enable": true, "slave_mode": 0, "crv_model": "NV-DL8"}})");
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/crv"), server)["success"].asBool());
+    // The host a plain recorder, unlike the fixture's analytics model.
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/host"), ParseJsonOk(R"({"model": "CRV-920"})"))["success"]
+                .asBool());
     QVERIFY(SignIn(QStringLiteral("admin")));
     QVERIFY(Open());
     Select({15});

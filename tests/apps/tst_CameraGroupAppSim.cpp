@@ -35,6 +35,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -335,6 +336,12 @@ void tst_CameraGroupAppSim::nameChecks()
         QCOMPARE(QString::fromStdString(Requests("Save").at(0)["params"]["groupList"][0]["name"].asString()), name);
     } else {
         QCOMPARE(Status(), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+        // The refused field is focused with its rule beside it.
+        QWidget *refused = m_app->GetNameEdit()->IsLegal() ? static_cast<QWidget *>(m_app->GetDescEdit())
+                                                           : m_app->GetNameEdit();
+        QCOMPARE(ShownReasonField(m_app), refused);
+        QVERIFY2(RefusalNamed(m_app, BorvInvalidField::NameOf(refused)), qPrintable(RefusalShown(m_app)));
+        QCOMPARE(m_app->window()->focusWidget(), refused);
         QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("Save").size(), 0);
     }

@@ -3,7 +3,10 @@
 // password absent from the journal; snapshots of host cameras directly and of recording-server
 // cameras through the redirect, one request per device, a reset aborting what is pending, an
 // error page caching nothing and the back-off before the device is asked again, and the fixed
-// snapshot size.
+// snapshot size; a plain snapshot download cut off once it grows past the bound its caller gives.
+#include <QBuffer>
+#include <QImage>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -12,6 +15,7 @@
 #include "SimSignIn.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CameraController.h"
+#include "apps/camera/list/SnapShotUtils.h"
 #include "apps/camera/record/CamInfo.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -75,6 +79,8 @@ private slots:
     void oneRequestPerDevice();
     void resetAbortsPending();
     void errorPageWaitsTheBackoff();
+    void plainDownloadBounded_data();
+    void plainDownloadBounded();
 
 private:
     int SnapshotCount(const QString &key);
@@ -309,6 +315,51 @@ void tst_CameraSnapshotSim::errorPageWaitsTheBackoff()
     controller.LoadSnapshot(model.index(0, 0));
     QVERIFY(ready.wait(kWaitMs));
     QCOMPARE(SnapshotCount(QStringLiteral("host:1")), 2);
+}
+
+void tst_CameraSnapshotSim::plainDownloadBounded_data()
+{
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<bool>("whole");
+    // The picture the server sends is 6 MiB: a JPEG and the bytes a decoder leaves after it.
+    QTest::newRow("within the bound") << qint64(8 * 1024 * 1024) << true;
+    QTest::newRow("past the bound") << qint64(256 * 1024) << false;
+}
+
+void tst_CameraSnapshotSim::plainDownloadBounded()
+{
+    QFETCH(qint64, maxBytes);
+    QFETCH(bool, whole);
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 200));
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPEG"));
+    body.append(QByteArray(6 * 1024 * 1024 - body.size(), '\0'));
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera";
+    script["match"]["method"] = "GetSnapshot";
+    script["body_base64"] = body.toBase64().toStdString();
+    script["content_type"] = "image/jpeg";
+    QVERIFY(m_sim.Script(script));
+
+    QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(0, 1, maxBytes);
+    QVERIFY(reply);
+    qint64 received = 0;
+    connect(reply, &QNetworkReply::downloadProgress, this, [&received](qint64 bytes, qint64) { received = bytes; });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(kWaitMs));
+    if (whole) {
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        const QImage got = QImage::fromData(reply->readAll(), "JPEG");
+        QCOMPARE(got.size(), picture.size());
+    } else {
+        // Cut off on the way: the 6 MiB never read whole.
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY2(received < body.size(), qPrintable(QString::number(received)));
+    }
+    delete reply;
 }
 
 QTEST_MAIN(tst_CameraSnapshotSim)

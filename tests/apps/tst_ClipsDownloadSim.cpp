@@ -30,6 +30,7 @@
 #include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -146,6 +147,12 @@ private slots:
         settings.SetAlwaysAskDownloadLocation(false);
         settings.Save();
         FileDownloadMgr::CreateInstance();
+        // The server's clock in step with this machine's, so that the fields show the recordings'
+        // own times (the fixture's clock runs 90 s behind, which the sign-in takes as the
+        // difference between the two).
+        Json::Value clock(Json::objectValue);
+        clock["offset_sec"] = 0;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool());
         QVERIFY(SimSignIn::SignInWithStores(m_sim));
     }
 
@@ -302,6 +309,13 @@ private slots:
                     !window->IsRangeLegal());
             if (!tip.isEmpty())
                 QCOMPARE(window->GetStartField()->GetToolTip(), tip);
+            // The refused time is focused with its rule beside it.
+            QWidget *refused = ShownReasonField(window);
+            QVERIFY(refused);
+            QVERIFY(window->GetStartField()->isAncestorOf(refused) || window->GetEndField()->isAncestorOf(refused));
+            QVERIFY2(RefusalNamed(window, BorvInvalidField::NameOf(refused)), qPrintable(RefusalShown(window)));
+            if (!tip.isEmpty())
+                QCOMPARE(ShownReason(window), tip);
             return;
         }
         QCOMPARE(tasks.size(), 1);

@@ -48,6 +48,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/HostileImages.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -829,9 +830,13 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     QVERIFY(!editor->GetSrcList()->isEnabled());
     QVERIFY(!editor->GetHideNamesBox()->isEnabled() && !editor->GetSmallIconsBox()->isEnabled());
     QCOMPARE(editor->GetFileLabel()->text(), StrTable::LoadStr(StrTable::emap_upload_no_file));
-    // No name: refused in the bottom bar; a name but no image: a message.
+    // No name: refused in the bottom bar, the name focused with its rule beside it; a name but no
+    // image: a message.
     editor->SlotSave();
     QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameEdit()));
+    QVERIFY2(RefusalNamed(editor, BorvInvalidField::NameOf(editor->GetNameEdit())), qPrintable(RefusalShown(editor)));
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(editor->GetNameEdit()));
     editor->GetNameEdit()->setText(QStringLiteral("Cellar"));
     editor->SlotSave();
     QVERIFY(OpenBox() && OpenBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::emap_please_upload_image)));
@@ -860,6 +865,8 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     editor->GetNameEdit()->setText(QStringLiteral("Hall"));
     editor->SlotSave();
     QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameEdit()));
+    QVERIFY2(RefusalNamed(editor, BorvInvalidField::NameOf(editor->GetNameEdit())), qPrintable(RefusalShown(editor)));
     QCOMPARE(Calls("Save"), 0);
     editor->GetNameEdit()->setText(QStringLiteral("hall"));
     editor->SlotSave();

@@ -35,6 +35,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -492,6 +493,9 @@ void tst_FisheyeAppSim::regionsAddedSavedReselectedDeleted()
     QVERIFY(m_app->GetNameEdit()->isEnabled());
     m_app->SlotSave();
     QCOMPARE(Status(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(ShownReasonField(m_app), static_cast<QWidget *>(m_app->GetNameEdit()));
+    QVERIFY2(RefusalNamed(m_app, BorvInvalidField::NameOf(m_app->GetNameEdit())), qPrintable(RefusalShown(m_app)));
+    QCOMPARE(m_app->focusWidget(), static_cast<QWidget *>(m_app->GetNameEdit()));
     // A named quad view is saved as a new region and shown again by its returned id.
     m_app->GetNameEdit()->setText(QStringLiteral("Gate"));
     m_app->GetTypeBox()->SelectByData(4, 0);

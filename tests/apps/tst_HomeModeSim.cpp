@@ -69,6 +69,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -806,6 +807,13 @@ void tst_HomeModeSim::scheduleSaves()
     }
     QTRY_COMPARE_WITH_TIMEOUT(BarText(), status, kWaitMs);
     QVERIFY(!schedule->IsSaving());
+    if (change == "same minute") {
+        // The refusal goes to the enter time, which takes the focus, and says its rule beside it.
+        QWidget *enter = oneTime->GetEnterField()->GetDateField();
+        QCOMPARE(ShownReasonField(app), enter);
+        QCOMPARE(ShownReason(app), StrTable::LoadStr(StrTable::home_mode_onetime_invalid_text));
+        QCOMPARE(app->window()->focusWidget(), enter);
+    }
     const Json::Value after = ServerRecord(0);
     const bool weeklySaved = refuse == 0 && (change == "weekly" || change == "both");
     const bool oneTimeSaved = refuse == 0 && change == "one-time";

@@ -39,6 +39,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -53,9 +54,12 @@
 #include "widget/input/BorvWidgetCombo.h"
 #include "widget/intercom/IntercomUtils.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 
 using TestSupport::kWaitMs;
@@ -707,10 +711,14 @@ void tst_IntercomAppSim::archiveLoadedAndSaved()
     QVERIFY(!sent["limit_by_num"].asBool());
     QCOMPARE(sent["num_limit"].asInt(), 100000);
     QTRY_VERIFY_WITH_TIMEOUT(!arch->IsDirty() && Idle(), kWaitMs);
-    // An illegal value is not sent.
+    // An illegal value is not sent: the days are focused with their range beside them.
     arch->GetDaysEdit()->setText(QStringLiteral("1001"));
     arch->SlotSave();
     QCOMPARE(Calls("SetArchSetting").size(), 1);
+    QCOMPARE(arch->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(arch), static_cast<QWidget *>(arch->GetDaysEdit()));
+    QVERIFY2(RefusalNamed(arch, BorvInvalidField::NameOf(arch->GetDaysEdit())), qPrintable(RefusalShown(arch)));
+    QCOMPARE(arch->window()->focusWidget(), static_cast<QWidget *>(arch->GetDaysEdit()));
 }
 
 void tst_IntercomAppSim::settingsTabFilledByTheCommands()

@@ -1,10 +1,11 @@
 // The IP speaker list against the simulator: the window the app registry opens for app 55 lists
 // the host's and the recording servers' speakers after sign-in, by status entry with the
-// server's counts, with the paired cameras' snapshots (a failing one leaves the placeholder) and
-// the vendor list; enable, disable and a cancelled and a confirmed delete of the selected speakers
-// change the rows through the refreshes and the server's pushes, the selection kept; a speaker
-// changed on the server is pushed into its row in place; a selection from outside switches the
-// entry first; Edit of a speaker whose server is disconnected says why; a normal row's play
+// server's counts, with the paired cameras' snapshots (a failing one, or one past the list's
+// bound, leaves the placeholder) and the vendor list; enable, disable and a cancelled and a
+// confirmed delete of the selected speakers change the rows through the refreshes and the
+// server's pushes, the selection kept; a speaker changed on the server is pushed into its row in
+// place; a selection from outside switches the entry first; Edit of a speaker whose server is
+// disconnected says why; a normal row's play
 // button opens its preview (one of a speaker the source list does not hold says it is gone, and
 // plays once the host announces it; a speaker without a camera streams the speaker's own sound
 // to the audio device, its tone whole); no speaker at all and a failed first load are said in words; the
@@ -27,6 +28,8 @@
 // devices window from a row's target link. A broadcast added through the "Add Broadcast Wizard"
 // (a weekly task on every day at first, Monday chosen) and edited (a name taken refused and named, a save applied
 // and retitled, the server's copy changed).
+#include <QBuffer>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
@@ -141,6 +144,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void listedByEntryWithSnapshots();
+    void snapshotsPastTheBound_data();
+    void snapshotsPastTheBound();
     void snapshotsAskedAfterTheRows();
     void rowsGoInByStepsChoiceAndPlaceKept();
     void commandsFollowedByPushes();
@@ -164,8 +169,10 @@ private slots:
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
     // camera: a control of /__sim/camdetail sent with it.
+    // script: scripted replies (POST /__sim/script) in place from the sign-in on, when not null.
     IpSpeakerListWidget *SignInAndOpen(const char *control = "{\"fleet\": true}",
-                                       const char *account = "admin", const char *camera = nullptr);
+                                       const char *account = "admin", const char *camera = nullptr,
+                                       const Json::Value &script = Json::Value());
     void Close();
     Json::Value Control(const QString &path, const char *json);
     Json::Value SimState()
@@ -224,7 +231,7 @@ Json::Value tst_IpSpeakerListSim::Control(const QString &path, const char *json)
 }
 
 IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, const char *account,
-                                                         const char *camera)
+                                                         const char *camera, const Json::Value &script)
 {
     Close();
     RecSimSession::SignIn(m_sim, account, false);
@@ -240,6 +247,9 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
         return nullptr;
     }
     if (camera && !Control(QStringLiteral("/__sim/camdetail"), camera)["success"].asBool()) {
+        return nullptr;
+    }
+    if (!script.isNull() && !m_sim.Script(script)) {
         return nullptr;
     }
     // The source list as the server has it now (the fleet came after the sign-in's loads).
@@ -329,6 +339,61 @@ void tst_IpSpeakerListSim::listedByEntryWithSnapshots()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetEnumVendorSet(), (QSet<QString>{"Sonorix", "Acoustra"}), kWaitMs);
     QCOMPARE(list->GetEnumVendorModelList().size(), 4);
     QVERIFY(!list->IsHintShown());
+}
+
+void tst_IpSpeakerListSim::snapshotsPastTheBound_data()
+{
+    QTest::addColumn<qint64>("bytes");  // of every snapshot the server sends
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("within the bound") << IpSpeakerListWidget::kMaxSnapshotBytes - 65536 << true;
+    QTest::newRow("past the bound") << IpSpeakerListWidget::kMaxSnapshotBytes + 65536 << false;
+}
+
+void tst_IpSpeakerListSim::snapshotsPastTheBound()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(bool, shown);
+    // A picture and the bytes a decoder leaves after it, for every camera.
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 20));
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPEG"));
+    body.append(QByteArray(int(bytes) - body.size(), '\0'));
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.Camera";
+    script["match"]["method"] = "GetSnapshot";
+    script["count"] = 100;
+    script["body_base64"] = body.toBase64().toStdString();
+    script["content_type"] = "image/jpeg";
+    IpSpeakerListWidget *list = SignInAndOpen("{\"fleet\": true}", "admin", nullptr, script);
+    QVERIFY(list);
+    QVERIFY(SelectEntry("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(43).isValid(), kWaitMs);
+    // Speaker 43's paired camera 1 was asked, and every answer has been taken.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            for (const Json::Value &entry : m_sim.Log()) {
+                if (entry["api_method"].asString() == "GetSnapshot")
+                    return true;
+            }
+            return false;
+        }(),
+        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetSnapshotRequestCount() == 0 && list->GetSnapshotsRunning() == 0, kWaitMs);
+    const QModelIndex speaker = list->IndexOfId(43);
+    const QImage shownPicture = speaker.data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().toImage();
+    QCOMPARE(!shownPicture.isNull(), shown);
+    if (shown) {
+        // The server's picture (its colour within the codec's error).
+        const QColor colour = shownPicture.pixelColor(shownPicture.width() / 2, shownPicture.height() / 2);
+        QVERIFY2(qAbs(colour.red() - 200) < 16 && qAbs(colour.green() - 120) < 16 && qAbs(colour.blue() - 20) < 16,
+                 qPrintable(colour.name()));
+    }
+    // A picture cut off shows what a failed one shows: the camera's placeholder.
+    QCOMPARE(int(IpSpeakerListDelegate::IconKindOf(speaker)),
+             int(shown ? IpSpeakerListDelegate::ICON_SNAPSHOT : IpSpeakerListDelegate::ICON_CAMERA_DISABLED));
 }
 
 void tst_IpSpeakerListSim::snapshotsAskedAfterTheRows()

@@ -29,6 +29,7 @@
 #include "storeutil/LayoutUtils.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
@@ -934,6 +935,10 @@ void TestLayoutEditor::saveRefusals()
     editor.SlotSave();
     QCOMPARE(editor.saves, 0);
     QCOMPARE(status->GetTextLabel()->GetCompleteText(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    // The name another layout has is focused with its rule beside it.
+    QCOMPARE(ShownReasonField(&editor), static_cast<QWidget *>(editor.GetLayoutForm()->GetNameEdit()));
+    QVERIFY2(RefusalNamed(&editor, BorvInvalidField::NameOf(editor.GetLayoutForm()->GetNameEdit())), qPrintable(RefusalShown(&editor)));
+    QCOMPARE(editor.focusWidget(), static_cast<QWidget *>(editor.GetLayoutForm()->GetNameEdit()));
     editor.GetLayoutForm()->GetNameEdit()->setText(QStringLiteral("Lobby 2"));
     editor.SlotSave();
     QCOMPARE(editor.saves, 1);

@@ -1,6 +1,7 @@
 // The layout form's previews against the simulator: camera snapshots asked directly and through
-// the redirect of a recording server (and for an editor working on a recording server), as PNG
-// and JPEG, kept in the cache so that a second switch asks nothing; an HTTP error and an answer
+// the redirect of a recording server (and for an editor working on a recording server), each the
+// camera's JPEG picture in its stream's size and colour, kept in the cache so that a second switch
+// asks nothing; an HTTP error and an answer
 // that is no image store nothing and are asked again; a reset aborting the snapshots still on
 // their way; e-map pictures asked at every refresh, bounded by "filesize"; the e-map choice after
 // an e-map was deleted on the server; the grid showing the pictures.
@@ -74,7 +75,7 @@ private slots:
 
     void snapshotsAndCache();
     void redirectedForRecordingServerEditor();
-    void jpegSnapshot();
+    void snapshotIsTheCameraPicture();
     void failedSnapshots_data();
     void failedSnapshots();
     void resetAbortsPending();
@@ -234,19 +235,17 @@ void TestLayoutPreviewSim::redirectedForRecordingServerEditor()
     QVERIFY(!form->GetCamPreviewMap().value(0).value(99).isNull());
 }
 
-void TestLayoutPreviewSim::jpegSnapshot()
+void TestLayoutPreviewSim::snapshotIsTheCameraPicture()
 {
-    Json::Value format(Json::objectValue);
-    format["snapshotFormat"] = "jpeg";
-    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), format), "success", false));
     LayoutForm *form = Open({Camera(0, 2, 2, 0)});
     form->SlotPreviewOnOff();
     QTRY_COMPARE_WITH_TIMEOUT(form->GetPendingSnapshotCount(), 0, kWaitMs);
     const QImage image = form->GetCamPreviewMap().value(0).value(2);
-    QCOMPARE(image.size(), QSize(32, 18));
-    // The colour of camera 2: (134, 46, 148), within the codec's error.
-    const QColor colour = image.pixelColor(16, 9);
-    QVERIFY2(qAbs(colour.red() - 134) < 12 && qAbs(colour.green() - 46) < 12 && qAbs(colour.blue() - 148) < 12,
+    // Camera 2 streams 640x360 in its colour (139, 35, 35), which its middle shows within the
+    // codec's error.
+    QCOMPARE(image.size(), QSize(640, 360));
+    const QColor colour = image.pixelColor(320, 180);
+    QVERIFY2(qAbs(colour.red() - 139) < 12 && qAbs(colour.green() - 35) < 12 && qAbs(colour.blue() - 35) < 12,
              qPrintable(colour.name()));
 }
 

@@ -31,6 +31,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -315,6 +316,10 @@ void tst_LiveBroadcastSim::dirtyLegalAndReset()
     m_app->SlotSave();
     QCOMPARE(m_app->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    // The emptied key is focused with its rule beside it.
+    QCOMPARE(ShownReasonField(m_app), static_cast<QWidget *>(m_app->GetKeyEdit()));
+    QVERIFY2(RefusalNamed(m_app, BorvInvalidField::NameOf(m_app->GetKeyEdit())), qPrintable(RefusalShown(m_app)));
+    QCOMPARE(m_app->focusWidget(), static_cast<QWidget *>(m_app->GetKeyEdit()));
     QVERIFY(Calls("Save").isEmpty());
 }
 

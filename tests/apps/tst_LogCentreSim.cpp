@@ -111,6 +111,7 @@
 #include "store/StoreLinks.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -296,6 +297,8 @@ private slots:
     void sendingReadsReply();
     void sendingRules_data();
     void sendingRules();
+    void settingsSaveRefused_data();
+    void settingsSaveRefused();
     void formsKeepTheEditorsInset_data();
     void formsKeepTheEditorsInset();
     void sendingSaveAndTest_data();
@@ -3434,6 +3437,56 @@ LogSendingWidget *tst_LogCentreSim::OpenSending()
         return nullptr;
     }
     return page;
+}
+
+void tst_LogCentreSim::settingsSaveRefused_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("archive, kept days out of range") << true << "days" << "0";
+    QTest::newRow("archive, no destination") << true << "path" << "";
+    QTest::newRow("sending, port out of range") << false << "port" << "70000";
+    QTest::newRow("sending, no address") << false << "address" << "";
+}
+
+// A Save the archive or sending form refuses sends nothing, goes to the refused field, focuses it
+// and shows its rule beside it; the status line gives the general refusal.
+void tst_LogCentreSim::settingsSaveRefused()
+{
+    QFETCH(bool, archive);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    SignIn(false);
+    QWidget *page = nullptr;
+    BorvLineEdit *edit = nullptr;
+    BorvBottomBar *bar = nullptr;
+    std::function<void()> save;
+    if (archive) {
+        ArchiveSettingPage *settings = OpenArchive();
+        QVERIFY(settings);
+        edit = field == QLatin1String("days") ? settings->GetFieldSet()->GetKeptDaysField() : settings->GetPathField();
+        bar = settings->GetBottomBar();
+        save = [settings] { settings->SlotSave(); };
+        page = settings;
+    } else {
+        LogSendingWidget *sending = OpenSending();
+        QVERIFY(sending);
+        edit = field == QLatin1String("port") ? sending->GetPortField() : sending->GetAddressField();
+        bar = sending->GetBottomBar();
+        save = [sending] { sending->SlotSave(); };
+        page = sending;
+    }
+    const int archiveSets = SettingCalls("SetArchiveSetting").size();
+    const int sendingSets = SettingCalls("SetSendLogSetting").size();
+    edit->setText(text);
+    save();
+    QCOMPARE(SettingCalls("SetArchiveSetting").size(), archiveSets);
+    QCOMPARE(SettingCalls("SetSendLogSetting").size(), sendingSets);
+    QCOMPARE(bar->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(edit));
+    QVERIFY2(RefusalNamed(page, BorvInvalidField::NameOf(edit)), qPrintable(RefusalShown(page)));
+    QCOMPARE(page->window()->focusWidget(), static_cast<QWidget *>(edit));
 }
 
 void tst_LogCentreSim::formsKeepTheEditorsInset_data()

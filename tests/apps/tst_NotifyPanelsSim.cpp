@@ -54,6 +54,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -2098,6 +2099,67 @@ private slots:
         const bool filled = QTest::qWaitFor(
             [&] { return sms->GetProviderBox()->count() > 0 && !window->IsMasking(); }, kWaitMs);
         return filled ? sms : nullptr;
+    }
+
+    void panelSaveRefused_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("email, a recipient that is no address") << "email" << "recipients" << "ops at example";
+        QTest::newRow("email, interval out of range") << "email" << "interval" << "0";
+        QTest::newRow("sms, emptied user") << "sms" << "user" << "";
+        QTest::newRow("push, interval out of range") << "push" << "interval" << "0";
+        QTest::newRow("advanced, emptied company") << "advanced" << "company" << "";
+    }
+
+    // A Save a tab refuses sends nothing, goes to the refused field, focuses it and shows its rule
+    // beside it; the status line gives the general refusal.
+    void panelSaveRefused()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        QWidget *page = nullptr;
+        BorvLineEdit *edit = nullptr;
+        if (panel == QLatin1String("email")) {
+            NotifyEmailWidget *email = window->GetEmailPanel();
+            edit = field == QLatin1String("recipients") ? email->GetRecipientsField() : email->GetIntervalField();
+            page = email;
+        } else if (panel == QLatin1String("sms")) {
+            NotifySmsWidget *sms = OpenSmsTab(window);
+            QVERIFY(sms);
+            if (!sms->GetEnableBox()->isChecked()) {
+                sms->GetEnableBox()->click();
+            }
+            edit = sms->GetUserField();
+            page = sms;
+        } else if (panel == QLatin1String("push")) {
+            NotifyPushWidget *push = window->GetPushPanel();
+            window->GetTabs()->SetCurrentWidget(push);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking(), kWaitMs);
+            edit = push->GetIntervalField();
+            page = push;
+        } else {
+            NotifyAdvancedWidget *advanced = window->GetAdvancedPanel();
+            window->GetTabs()->SetCurrentWidget(advanced);
+            edit = advanced->GetCompanyField();
+            page = advanced;
+        }
+        window->GetTabs()->SetCurrentWidget(page);
+        QVERIFY(edit->isEnabled());
+        const Json::Value before = State();
+        edit->setText(text);
+        window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+        QVERIFY(!window->IsMasking());
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(edit));
+        QVERIFY2(RefusalNamed(window, BorvInvalidField::NameOf(edit)), qPrintable(RefusalShown(window)));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget *>(edit));
+        QCOMPARE(State(), before);
     }
 
     // The buttons of the SMS and Push Service tabs keep the width their text and padding need

@@ -51,6 +51,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/NotifySettingsEvent.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
@@ -1793,7 +1794,16 @@ private slots:
                                            "Front Replay", "Garden Cloud", "Reception", "Side Door"}));
         QCOMPARE(hostIds.last(), sideDoor);
         QVERIFY(gate > 0);
-        QCOMPARE(wizard->GetIoModulePage()->GetRecords().size(), 3);
+        // The I/O modules the server holds, each with its seed name: an "all" row and Lobby IO,
+        // Barrier IO and Spare IO on the host, an "all" row and Dock IO on server 3.
+        QStringList modules;
+        for (const NotifyBatchEditInfo &record : wizard->GetIoModulePage()->GetRecords()) {
+            modules << QStringLiteral("%1:%2:%3").arg(record.groupingId).arg(record.name).arg(record.status);
+        }
+        QCOMPARE(modules, (QStringList{"0:" + StrTable::LoadStr(StrTable::privilege_all_i_o_modules) + ":0",
+                                       "0:Lobby IO:1", "0:Barrier IO:1", "0:Spare IO:1",
+                                       "3:" + StrTable::LoadStr(StrTable::privilege_all_i_o_modules) + ":0",
+                                       "3:Dock IO:3"}));
         TickEvents(wizard->GetEventPage(), {"3", "57", "52", "67", "54"});
         BorvBaseButton *next = wizard->GetBottomBarButton(BOTTOM_BTN_NEXT);
         next->click();

@@ -26,6 +26,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -384,8 +385,11 @@ private slots:
         QTest::newRow("nothing changed") << "none" << "No settings were changed." << -1;
         QTest::newRow("illegal minutes") << "minutes" << "Some of your settings are invalid. Please enter them again." << 4;
         QTest::newRow("local display name blank") << "ldname" << "Some of your settings are invalid. Please enter them again." << 3;
+        QTest::newRow("passwords that differ") << "confirm" << "Some of your settings are invalid. Please enter them again." << 0;
         QTest::newRow("wallpaper without image") << "wallpaper" << "Please select one image" << 1;
     }
+    // A refused Save stores nothing; a refused field is shown on its tab, focused, with its rule
+    // beside it.
     void refusals()
     {
         QFETCH(QString, change);
@@ -397,11 +401,19 @@ private slots:
         if (change != QLatin1String("none")) {
             m_window->GetPreferenceTab()->GetRestoreBox()->toggle();
         }
+        QWidget *refused = nullptr;
         if (change == QLatin1String("minutes")) {
             m_window->GetAdvancedTab()->GetAutoLogoutBox()->setChecked(true);
             Type(m_window->GetAdvancedTab()->GetMinutesEdit(), QStringLiteral("abc"));
+            refused = m_window->GetAdvancedTab()->GetMinutesEdit();
         } else if (change == QLatin1String("ldname")) {
             m_window->GetLocalDisplayTab()->GetNameEdit()->clear();
+            refused = m_window->GetLocalDisplayTab()->GetNameEdit();
+        } else if (change == QLatin1String("confirm")) {
+            Type(m_window->GetAccountTab()->GetPasswordEdit(), QStringLiteral("Qwerty8765"));
+            Type(m_window->GetAccountTab()->GetConfirmEdit(), QStringLiteral("Qwerty8766"));
+            refused = m_window->GetAccountTab()->GetConfirmEdit();
+            m_window->GetTabs()->setCurrentIndex(2);
         } else if (change == QLatin1String("wallpaper")) {
             m_window->GetDesktopTab()->GetCustWallpaperBox()->setChecked(true);
         }
@@ -409,6 +421,11 @@ private slots:
         m_window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
         QCOMPARE(Status(), status);
         QCOMPARE(m_window->GetTabs()->currentIndex(), currentTab < 0 ? 0 : currentTab);
+        if (refused) {
+            QCOMPARE(ShownReasonField(m_window), refused);
+            QVERIFY2(RefusalNamed(m_window, BorvInvalidField::NameOf(refused)), qPrintable(RefusalShown(m_window)));
+            QCOMPARE(m_window->focusWidget(), refused);
+        }
         QVERIFY(!m_window->IsMasking());
         QVERIFY(WebApiIdle::Wait());
         QCOMPARE(UserSettingMgr::GetInstance()->GetPreferenceParam().rememberWindowState, before.rememberWindowState);

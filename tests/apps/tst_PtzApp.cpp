@@ -27,6 +27,7 @@
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvFlatButton.h"
@@ -136,6 +137,7 @@ private slots:
     void patrolDirty_data();
     void patrolDirty();
     void patrolNeedsTwoPresets();
+    void patrolNameRefused();
     void patrolUniqueNames_data();
     void patrolUniqueNames();
 
@@ -476,6 +478,11 @@ void tst_PtzApp::presetSave()
     page->SavePreset();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(int(shown.first().first().value<WIDGET_STATUS_ID>()), status);
+    if (status == STATUS_WARN_FORM_INVALID) {
+        // The refused name is focused with its rule beside it.
+        QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(page->GetNameEdit()));
+        QVERIFY2(RefusalNamed(page, BorvInvalidField::NameOf(page->GetNameEdit())), qPrintable(RefusalShown(page)));
+    }
     if (!request.isEmpty()) {
         QString method;
         const Json::Value params = page->BuildSaveParams(method);
@@ -788,6 +795,22 @@ void tst_PtzApp::patrolDirty()
     QCOMPARE(shown.first().first().value<WIDGET_STATUS_ID>(), dirty ? STATUS_SAVING : STATUS_WARN_NO_CHANGE);
     if (dirty)
         QCOMPARE(QString::fromStdString(VTRYJson::Write(page->BuildSaveParams(), true)), params);
+}
+
+// A new patrol without a name is refused: the name is focused with its rule beside it and
+// nothing is sent.
+void tst_PtzApp::patrolNameRefused()
+{
+    PtzAppPatrol *page = LoadedPatrols(Json::Value(Json::objectValue), kPatrols);
+    page->SlotAddPatrol();
+    page->GetNameEdit()->setText(QString());
+    QSignalSpy shown(page, &PtzAppPatrol::SigShowStatus);
+    page->SavePatrol();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().value<WIDGET_STATUS_ID>(), STATUS_WARN_FORM_INVALID);
+    QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(page->GetNameEdit()));
+    QVERIFY2(RefusalNamed(page, BorvInvalidField::NameOf(page->GetNameEdit())), qPrintable(RefusalShown(page)));
+    QVERIFY(MsgBoxes().isEmpty());
 }
 
 void tst_PtzApp::patrolNeedsTwoPresets()

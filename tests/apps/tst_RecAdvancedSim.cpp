@@ -22,6 +22,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -246,6 +247,13 @@ void tst_RecAdvancedSim::saveRules()
     m_tab->SlotSave();
     if (!sent) {
         QCOMPARE(Status(), status);
+        if (size != QLatin1String("120")) {
+            // The refused size is focused with its range beside it.
+            QCOMPARE(ShownReasonField(m_tab), static_cast<QWidget *>(m_tab->GetRotateSize()));
+            QVERIFY2(RefusalNamed(m_tab, BorvInvalidField::NameOf(m_tab->GetRotateSize())),
+                     qPrintable(RefusalShown(m_tab)));
+            QCOMPARE(m_tab->window()->focusWidget(), static_cast<QWidget *>(m_tab->GetRotateSize()));
+        }
         QVERIFY(WebApiIdle::Wait());
         QCOMPARE(State()["applies"].size(), 0u);
         return;

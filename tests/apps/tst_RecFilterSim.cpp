@@ -430,7 +430,9 @@ void tst_RecFilterSim::daylightSavingOfTheZoneInUse()
     // Times read in the client's own zone: its summer hour comes off.
     TimeInfo *time = GlobalStore::GetTimeInfo();
     time->SetTimeSource(true);
-    const int standard = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+    // The client's time runs the session's clock difference from the server's (in whole minutes).
+    const int standard = (QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(0, Qt::UTC)) +
+                          time->GetTimeDiff()) / 60 * 60;
     const qint64 expected = ((8 * 3600 - standard) % 86400 - 3600 + 2 * 86400) % 86400;
     QCOMPARE(RecFilter::DayRangeUtc(8 * 3600, 17 * 3600).first, expected);
     time->SetTimeSource(false);

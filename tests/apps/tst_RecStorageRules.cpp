@@ -1111,6 +1111,9 @@ void tst_RecStorageRules::mountWindowWays()
     QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(window->GetKeyEdit()));
+    QVERIFY2(RefusalNamed(window, BorvInvalidField::NameOf(window->GetKeyEdit())), qPrintable(RefusalShown(window)));
+    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(window->GetKeyEdit()));
     QVERIFY(!window->IsMasking());
     window->GetFileRadio()->click();
     QVERIFY(!window->GetKeyEdit()->isEnabled());

@@ -63,6 +63,7 @@
 #include "store/BorvServerList.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -955,6 +956,16 @@ void tst_RecStorageSim::wizardAndEditor()
     QCOMPARE(editor->focusWidget(), form->GetNameEdit());
     QCOMPARE(Requests("BORV.Vantory.Share", "EditRecShare").size(), edits);
     form->GetNameEdit()->setText(QStringLiteral("wardex"));
+    // A size limit out of range is refused: focused, with its range beside it; nothing is sent.
+    const QString limit = form->GetLimitEdit()->text();
+    form->GetLimitEdit()->setText(QStringLiteral("0"));
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(form->GetLimitEdit()));
+    QVERIFY2(RefusalNamed(editor, BorvInvalidField::NameOf(form->GetLimitEdit())), qPrintable(RefusalShown(editor)));
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(form->GetLimitEdit()));
+    QCOMPARE(Requests("BORV.Vantory.Share", "EditRecShare").size(), edits);
+    form->GetLimitEdit()->setText(limit);
     form->GetDescEdit()->setText(QStringLiteral("Changed here"));
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),

@@ -52,6 +52,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -70,6 +71,8 @@
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvThumbnailView.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/menu/BorvAction.h"
 #include "widget/menu/BorvContextMenu.h"
@@ -77,6 +80,7 @@
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/progress/BorvSyncingWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/ListOpeningFit.h"
 
@@ -1080,6 +1084,11 @@ void tst_SnapshotAppSim::advancedLoad()
     for (const char *text : {"2049", "9", "abc"}) {
         page->GetSizeField()->setText(QString::fromLatin1(text));
         page->SlotSave();
+        // The limit is focused with its range beside it.
+        QCOMPARE(page->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+        QCOMPARE(ShownReasonField(page), static_cast<QWidget *>(page->GetSizeField()));
+        QVERIFY2(RefusalNamed(page, BorvInvalidField::NameOf(page->GetSizeField())), qPrintable(RefusalShown(page)));
+        QCOMPARE(page->window()->focusWidget(), static_cast<QWidget *>(page->GetSizeField()));
         QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("SaveSetting").size(), 0);
     }

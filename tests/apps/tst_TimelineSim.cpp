@@ -762,7 +762,10 @@ void TestTimelineSim::dayOf23Hours()
     QCOMPARE(window->GetDayHours(), 23);
     QCOMPARE(window->GetDstHour(), 1);
     QCOMPARE(window->GetSlider()->maximum(), 82800);
-    QCOMPARE(window->GetDayStartTs(), qint64(1711839600));
+    // Midnight of the day in the server's zone, on the client's clock when it shows client time
+    // (the server's clock runs apart from it by the session's time difference).
+    const TimeInfo *time = GlobalStore::GetTimeInfo();
+    QCOMPARE(window->GetDayStartTs(), qint64(1711839600) - (time->IsUseClientTime() ? time->GetTimeDiff() : 0));
     const Json::Value requests = Requests();
     const Json::Value &last = requests[requests.size() - 1];
     QCOMPARE(last["to"].asInt64() - last["from"].asInt64(), Json::Int64(82800));

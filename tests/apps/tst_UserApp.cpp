@@ -58,6 +58,7 @@
 #include "apps/user/UserController.h"
 #include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserEditor.h"
+#include "apps/user/UserInfoForm.h"
 #include "apps/user/UserListDelegate.h"
 #include "apps/user/UserListWidget.h"
 #include "apps/user/UserPhotoManager.h"
@@ -70,6 +71,7 @@
 #include "strings/StrTable.h"
 #include "tests/apps/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"
@@ -448,6 +450,8 @@ private slots:
     void viewPageShowsEveryColumnWhole();
     void wizardCloseAsks_data();
     void wizardCloseAsks();
+    void editorSaveRefused_data();
+    void editorSaveRefused();
 
 private:
     void Feed(const Json::Value &reply);
@@ -3451,6 +3455,77 @@ void tst_UserApp::wizardCloseAsks()
     QTRY_VERIFY(!wizard || !wizard->isVisible());
     QVERIFY(asked().isEmpty());
     delete wizard.data();
+}
+
+void tst_UserApp::editorSaveRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("confirm");  // null: the password fields are left alone
+    QTest::newRow("user editor, emptied name") << "user" << 5 << "" << QString();
+    QTest::newRow("user editor, passwords that differ") << "user" << 5 << "viewer" << "Other1234";
+    QTest::newRow("group editor, emptied name") << "group" << 1 << "" << QString();
+    QTest::newRow("group editor, another group's name") << "group" << 1 << "NIGHT-SHIFT" << QString();
+    QTest::newRow("profile editor, emptied name") << "profile" << 7 << "" << QString();
+    QTest::newRow("profile editor, another profile's name") << "profile" << 7 << "all-object SPECTATOR" << QString();
+}
+
+// A Save the form refuses goes to the refused field (the name, or the confirmation of a new
+// password), focuses it and shows its reason beside it
+// (the rule it breaks, not a bare "invalid"); the status line gives the general refusal and
+// nothing is sent.
+void tst_UserApp::editorSaveRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(QString, confirm);
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    FeedStorageGroups({"administrators", "night-shift"});
+    QPointer<QWidget> window;
+    BorvLineEdit *edit = nullptr;
+    BorvBottomBar *bar = nullptr;
+    std::function<void()> save;
+    if (kind == QLatin1String("user")) {
+        auto *editor = new UserEditor(m_controller);
+        editor->FromData(m_controller->GetUserById(id));
+        edit = editor->GetForm()->GetNameEdit();
+        if (!confirm.isNull()) {
+            editor->GetForm()->GetPasswordEdit()->setText(QStringLiteral("Sunny1234"));
+            edit = editor->GetForm()->GetConfirmEdit();
+        }
+        bar = editor->GetBottomBar();
+        save = [editor] { editor->GetButton(BOTTOM_BTN_SAVE)->click(); };
+        window = editor;
+    } else if (kind == QLatin1String("group")) {
+        auto *editor = new GroupEditor(m_controller);
+        editor->FromData(m_controller->GetGroupById(id));
+        edit = editor->GetForm()->GetNameEdit();
+        bar = editor->GetBottomBar();
+        save = [editor] { editor->GetButton(BOTTOM_BTN_SAVE)->click(); };
+        window = editor;
+    } else {
+        auto *editor = new ProfileEditor(m_controller);
+        editor->SetProfile(m_controller->GetProfileById(id));
+        edit = editor->GetNameEdit();
+        bar = editor->GetTabs()->GetBottomBar();
+        save = [editor] { editor->SlotSave(); };
+        window = editor;
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    edit->setText(confirm.isNull() ? name : confirm);
+    QSignalSpy started(m_controller, &UserController::SigLoadStarted);
+    save();
+    QVERIFY(window);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(bar->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(ShownReasonField(window), static_cast<QWidget *>(edit));
+    QVERIFY2(RefusalNamed(window, BorvInvalidField::NameOf(edit)), qPrintable(RefusalShown(window)));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    delete window.data();
 }
 
 QTEST_MAIN(tst_UserApp)

@@ -104,12 +104,9 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    // The camera keeps regions of interest of its own, and its snapshot is a JPEG of video size.
+    // The camera keeps regions of interest of its own (its snapshot is a JPEG of its stream's size).
     QVERIFY(!run.SimControl(QStringLiteral("camevent"),
                             VTRYJsonParsed(R"({"md": {"key": "host:5", "camRoi": {"type": 1, "regionNumMax": 4}}})"))
-                 .isNull());
-    QVERIFY(!run.SimControl(QStringLiteral("camdetail"),
-                            VTRYJsonParsed(R"({"snapshotFormat": "jpeg", "snapshotSize": [640, 360]})"))
                  .isNull());
     // Its applications: the camera's own motion detection (VMD3 used, VMD4 not installed), a line
     // application and one without a display area.

@@ -62,7 +62,8 @@ class ActionRuleDevicesTest(AioHTTPTestCase):
         gate = modules["Barrier IO"]
         self.assertEqual(gate["DONum"], 2)
         self.assertEqual([p["name"] for p in gate["io_list"] if p["io_type"] == 1], ["Barrier", "Warning light"])
-        self.assertNotIn("DONum", modules["Lobby IO"])
+        # Every module counts its own ports: Lobby IO's siren too.
+        self.assertEqual((modules["Lobby IO"]["DINum"], modules["Lobby IO"]["DONum"]), (1, 1))
         self.assertEqual(modules["Spare IO"]["DONum"], 0)
         self.assertEqual((modules["Dock IO"]["owner_crv_id"], modules["Dock IO"]["id_on_rec_server"]), (3, 7))
         # The source store's call (with its list parameters) gets the same modules.

@@ -125,6 +125,14 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertIn(b"Camera connection lost", page)
         self.assertNotIn(b"Motion detected", page)
         self.assertIn(b"2024/01/01 09:10:00", page)
+        # The server column names it as the host's server list does, after a rename too.
+        self.assertIn(b"<td>Lobby NVR</td>", page)
+        resp = await self.client.post("/__sim/stores/crv", data=json.dumps({"update": {"id": 3, "name": "Atrium NVR"}}))
+        self.assertEqual(resp.status, 200)
+        page = await (await self.raw("BORV.Vantory.Log", "DownloadEvent", crvId=3, type="html",
+                                     timezoneOffset=60, lang="enu")).read()
+        self.assertIn(b"<td>Atrium NVR</td>", page)
+        self.assertNotIn(b"Lobby NVR", page)
         zipped = await (await self.raw("BORV.Vantory.Log", "DownloadEvent", crvId=-1, type="xls",
                                        timezoneOffset=0)).read()
         with zipfile.ZipFile(io.BytesIO(zipped)) as z:

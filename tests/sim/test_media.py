@@ -50,6 +50,21 @@ def picture_colour(data: bytes, demuxer: str) -> tuple:
     return counted.most_common(1)[0][0]
 
 
+def name_band(data: bytes, demuxer: str) -> list:
+    """Where a picture's top band (the camera's name) is white, on a 96x12 grid of its first frame."""
+    done = ffmpeg(["-f", demuxer, "-i", "pipe:0", "-frames:v", "1", "-vf",
+                   "crop=iw:ih*0.16:0:ih*0.05,scale=96:12,format=gray", "-f", "rawvideo", "pipe:1"], data)
+    assert done.returncode == 0 and len(done.stdout) == 96 * 12, done.stderr.decode()
+    return [v > 170 for v in done.stdout]
+
+
+def picture_size(data: bytes) -> tuple:
+    done = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "stream=width,height", "-of", "json", "-"],
+                          input=data, capture_output=True, timeout=FFMPEG_ANSWER_S)
+    stream = json.loads(done.stdout)["streams"][0]
+    return stream["width"], stream["height"]
+
+
 def rgb(colour: int) -> tuple:
     return (colour >> 16) & 255, (colour >> 8) & 255, colour & 255
 
@@ -402,6 +417,42 @@ class MediaTest(AioHTTPTestCase):
                 tick, quiet = loudness(second, second + 0.05), loudness(second + 0.2, second + 0.9)
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
+
+    async def test_a_camera_snapshot_is_its_stream_picture(self):
+        self.admin()
+        redirect = ("BORV.Vantory.CMS&method=Redirect&version=1&crvId=3&isImage=true&webAPI="
+                    + '{"api":"BORV.Vantory.Camera","method":"GetSnapshot","version":"1","cameraId":"1001",'
+                    '"timestamp":"1","preview":"true", "camStm":"1"}')
+        host = "BORV.Vantory.Camera&method=GetSnapshot&version=1&timestamp=1&preview=true&camStm=1&cameraId="
+        # (case, snapshot query, the camera's stream, its camera, the snapshot's size)
+        cases = [
+            ("host camera", host + "1", "id=1&profile=1&stmSrc=0&method=MixStream", 1, (1280, 720)),
+            ("another host camera", host + "2", "id=2&profile=1&stmSrc=0&method=MixStream", 2, (640, 360)),
+            ("a size asked", host + "1&width=320&height=180", None, 1, (320, 180)),
+            ("recording server through the host", redirect, "crvId=3&id=1001&profile=1&stmSrc=0", 4, None),
+        ]
+        demuxers = {"H264": "h264", "H265": "hevc", "JPEG": "mjpeg"}
+        bands = {}
+        for name, query, stream, camera_id, size in cases:
+            with self.subTest(name):
+                resp = await self.client.get(f"{ENTRY}?api={query}", cookies={"id": "sid-admin"})
+                self.assertEqual(resp.headers["Content-Type"], "image/jpeg")
+                snapshot = await resp.read()
+                self.assert_camera(await in_thread(picture_colour, snapshot, "mjpeg"), camera_id)
+                band = await in_thread(name_band, snapshot, "mjpeg")
+                self.assertGreater(sum(band), 20)
+                bands[name] = band
+                if stream is not None:
+                    codec, picture = self.first_picture(await self.frames(stream, 1))
+                    if size is None:
+                        size = await in_thread(picture_size, picture)
+                    # The name as the stream shows it: the same white on the same places.
+                    shown = await in_thread(name_band, picture, demuxers[codec])
+                    self.assertLess(sum(a != b for a, b in zip(band, shown)), len(band) // 40, name)
+                self.assertEqual(await in_thread(picture_size, snapshot), size)
+        # "Lobby" and "Parking Lot" are written differently.
+        self.assertGreater(sum(a != b for a, b in zip(bands["host camera"], bands["another host camera"])),
+                           len(bands["host camera"]) // 20)
 
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})

@@ -22,7 +22,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 import vsim  # noqa: E402
 from vsim import model as server_model  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import iomodule_log, webapi_path  # noqa: E402
+from vsim.handlers import iomodule_log, notification_schedule, webapi_path  # noqa: E402
 from vsim.model import check  # noqa: E402
 from vsim.state import FixtureError, State  # noqa: E402
 from rsa_seal import seal  # noqa: E402
@@ -217,6 +217,17 @@ class ModelTest(AioHTTPTestCase):
                 self.assertEqual(module["io_list"], ports)
                 self.assertEqual(module["DINum"], sum(1 for p in ports if p["io_type"] == 3))
                 self.assertEqual(module["multiDI"], module["DINum"] > 1)
+
+    async def test_a_pos_device_has_one_status_in_every_list(self):
+        """The device list (the source store's) and the schedule editor's device list ("Enum" with
+        "filterCrvIds") give every POS device its one status, data/seed_pos.json's."""
+        seeded = {d["id"]: d["source"]["status"] for d in State(DATA_DIR)["seed_pos"]["devices"]}
+        listed = await self.ok("BORV.Vantory.Transactions.Device", "Enum")
+        for ids in ([0], [0, 3, 5], [3]):
+            with self.subTest(filterCrvIds=ids):
+                scheduled = await self.ok("BORV.Vantory.Transactions.Device", "Enum", filterCrvIds=ids)
+                for device in scheduled["data"] + listed["data"]:
+                    self.assertEqual(device["status"], seeded[device["id"]], device["name"])
 
     async def test_a_rename_shows_in_every_list(self):
         cam_id = await self.add_camera("Wiz Cam B")
@@ -531,8 +542,8 @@ class FixtureTest(AioHTTPTestCase):
                                 if m["id"] == 21],
                 "grants": [e["name"] for p in state["user_privilege"]["profiles"] for e in p["authIOList"]
                            if e["type"] == 7 and not e["groupId"] and e["objId"] == 21],
-                "schedule profile": [e["objName"] for e in state["notification_schedule"]["profile"]["authIOList"]
-                                     if e.get("objId") == 21],
+                "schedule profile": [e["objName"] for e in notification_schedule._iomodule_entries(state, None)
+                                     if e["type"] == 7 and e["objId"] == 21],
                 "completed": [state["iomodule"]["complete"]["21"]["password"] and "Renamed"],
             }
 
@@ -586,8 +597,9 @@ class FixtureTest(AioHTTPTestCase):
 
     async def test_a_modules_status_is_written_once_and_every_record_reads_it(self):
         """Dock IO of recording server 3 is disconnected (3) in the I/O module app's record of it
-        (its status and the status its server reports), in the rule editor's devices and in its
-        server's own list; a status changed in the seed changes in all of them."""
+        (its status and the status its server reports), in the rule editor's devices, in its
+        server's own list and in the notification schedule's object list; a status changed in the
+        seed changes in all of them."""
         def status_places(state):
             complete = state["iomodule"]["complete"]["22"]
             server = state["source_tree"]["rec_lists"]["3"]["iomodules"]["modules"]
@@ -597,6 +609,8 @@ class FixtureTest(AioHTTPTestCase):
                 "rule editor": [m["status"] for m in state["action_rule"]["devices"]["io_modules"]["modules"]
                                 if m["id"] == 22],
                 "its server": [m["status"] for m in server if m["id"] == 7],
+                "notification schedule's profile": [e["status"] for e in notification_schedule._iomodule_entries(
+                    state, None) if e["type"] == 7 and e["objId"] == 22],
             }
 
         for label, state, status in (("default", State(DATA_DIR), 3),
@@ -605,6 +619,68 @@ class FixtureTest(AioHTTPTestCase):
             for where, found in status_places(state).items():
                 with self.subTest(label=label, where=where):
                     self.assertEqual(found, [status])
+
+    async def test_a_modules_counts_of_inputs_and_outputs_are_those_of_its_ports(self):
+        """The rule editor's devices ("DINum", "DONum") and the schedule editor's ("DINum") count
+        every module's ports as its seed writes them; a port added in the seed is counted in both."""
+        def counts(state):
+            rule = {m["id"]: (m["DINum"], m["DONum"]) for m in state["action_rule"]["devices"]["io_modules"]["modules"]}
+            schedule = {int(k): m["DINum"] for k, m in state["notification_schedule"]["iomodules"].items()}
+            return rule, schedule
+
+        dock = [{"idx": 0, "name": "Dock sensor", "io_type": 3}, {"idx": 1, "name": "Dock light", "io_type": 1}]
+        more = dock + [{"idx": 2, "name": "Dock door", "io_type": 3}]
+        for label, state, expected in (
+                ("default", State(DATA_DIR), {21: (1, 1), 22: (1, 1), 8: (1, 2), 9: (2, 0)}),
+                ("a port added", self.seeded_state("seed_iomodules.json", "iomodules", 22, io_list=more),
+                 {21: (1, 1), 22: (2, 1), 8: (1, 2), 9: (2, 0)})):
+            with self.subTest(label=label):
+                rule, schedule = counts(state)
+                self.assertEqual(rule, expected)
+                self.assertEqual(schedule, {k: v[0] for k, v in expected.items()})
+                self.assertEqual(check.problems(state), [])
+
+    async def test_a_modules_status_an_object_list_writes_otherwise_is_named(self):
+        """An object list that writes a module's status (the notification schedule's profile of a
+        test folder, a privilege profile's grant) writes the seed's, else the check names it."""
+        def schedule(state, status):
+            state["notification_schedule"]["profile"]["authIOList"] = [
+                {"type": 8, "objId": 0, "groupingId": 0, "status": 0},
+                {"type": 7, "objId": 22, "groupingId": 3, "status": status, "access": True}]
+
+        def grant(state, status):
+            entries = state["user_privilege"]["profiles"][0]["authIOList"]
+            next(e for e in entries if e.get("type") == 7 and e.get("objId") == 21)["status"] = status
+
+        for place, status, named in (
+                (schedule, 3, None),
+                (schedule, 1, "notification_schedule: the profile's I/O module 22 has status 1, its seed record 3"),
+                (grant, 1, None),
+                (grant, 3, "user_privilege: profile 1's I/O module 21 has status 3, its seed record 1")):
+            with self.subTest(place=place.__name__, status=status):
+                state = State(DATA_DIR)
+                place(state, status)
+                found = [p for p in check.problems(state) if "has status" in p]
+                self.assertEqual(found, [named] if named else [])
+
+    async def test_a_door_controllers_status_is_written_once_and_every_record_reads_it(self):
+        """The host's Annex controller is disconnected (2) in the rule editor's controller list and
+        in the notification schedule's; a status changed in the seed changes in both, and a
+        section that writes a status of its own is named."""
+        def statuses(state):
+            rule = state["action_rule"]["enum"]["servers"]["0"]["acsCtrlers"]["data"]
+            return {"rule editor": [c["status"] for c in rule if c["id"] == 62],
+                    "schedule": [c["status"] for c in state["notification_schedule"]["controllers"] if c["id"] == 62]}
+
+        for label, state, status in (("default", State(DATA_DIR), 2),
+                                     ("changed", self.seeded_state("seed_doors.json", "controllers", 62, status=0), 0)):
+            for where, found in statuses(state).items():
+                with self.subTest(label=label, where=where):
+                    self.assertEqual(found, [status])
+            self.assertEqual(check.problems(state), [])
+        state = self.seeded_state("seed_doors.json", "controllers", 62, schedule={"status": 0})
+        self.assertEqual([p for p in check.problems(state) if "status" in p],
+                         ['seed_doors: door controller 62\'s "schedule" gives status 0, its own 2'])
 
     def seeded_state(self, file, member, thing_id, **changes):
         """The state of a copy of the default folder whose seed file gives the thing thing_id the

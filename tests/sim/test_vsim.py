@@ -962,7 +962,7 @@ class SimAppTest(AioHTTPTestCase):
                             for c in wall))
         self.assertEqual([c.get("deviceType", 0) for c in wall].count(128), 1)
         admin = self.sign_in("admin")
-        cases = [("png", {}, 200, b"\x89PNG"), ("jpeg", {"snapshotFormat": "jpeg"}, 200, b"\xff\xd8"),
+        cases = [("picture", {}, 200, b"\xff\xd8"),
                  ("HTTP error", {"snapshotError": "host:4", "status": 503}, 503, b"<html>"),
                  ("no image", {"snapshotError": "host:4"}, 200, b"<html>")]
         for name, control, status, head in cases:

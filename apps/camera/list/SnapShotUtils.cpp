@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
@@ -20,6 +21,14 @@ QNetworkReply *SnapShotUtils::GetSnapshotReply(int crvId, int camId, qint64 maxB
     QNetworkReply *reply =
         BorvNetworkMgr::GetThreadInstance()->get(BorvNetworkRequest(url.toString(QUrl::FullyEncoded), 0));
     if (reply) {
+        // A reply that announces more is ended before its body is read (one that arrives faster
+        // than this thread turns is otherwise read whole before its progress is told); one that
+        // announces nothing, once it has grown past the bound.
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+            if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes) {
+                reply->abort();
+            }
+        });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
             if (received > maxBytes) {
                 reply->abort();

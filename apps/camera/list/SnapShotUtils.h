@@ -17,7 +17,7 @@ public:
     // server) at the current second, on the signed-in host's scheme and authority.
     static QUrl GetSnapshotUrl(int crvId, int camId);
     // Starts a GET of that address on the calling thread's network access manager, aimed at the
-    // host; the caller owns the reply and reads the picture from it. A reply that grows beyond
-    // maxBytes is aborted (a picture is small).
+    // host; the caller owns the reply and reads the picture from it. A reply that announces more
+    // than maxBytes, or grows beyond them, is aborted (a picture is small).
     static QNetworkReply *GetSnapshotReply(int crvId, int camId, qint64 maxBytes);
 };

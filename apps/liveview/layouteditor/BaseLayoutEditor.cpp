@@ -35,6 +35,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiInfo.h"
 #include "widget/button/BorvBaseButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
 #include "widget/mask/BorvLoadingMask.h"
@@ -1020,6 +1021,7 @@ void BaseLayoutEditor::SlotSave()
 {
     if (!d->m_pLayoutForm->IsLegal()) {
         SetLoadingMask(LAYOUT_EDIT_MASK_INVALID);
+        BorvInvalidField::GoTo(d->m_pLayoutForm);
         return;
     }
     if (!IsDirty()) {

@@ -70,7 +70,7 @@ void RecStorageEditor::SlotSave()
         return;
     }
     if (!info || !adv) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID);
+        SlotShowWarning(BorvInvalidField::GoTo(GetContent()));
         return;
     }
     if (!IsAnyDirty()) {

@@ -7,6 +7,7 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvFileButton.h"
 #include "widget/button/BorvRadioButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 
 namespace RecStorageEncMntWinFile {
@@ -87,7 +88,8 @@ void RecStorageEncMntWin::SlotDecrypt()
     if (m_keyRadio->isChecked()) {
         m_key->Validate();
         if (!m_key->IsLegal()) {
-            SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            BorvInvalidField::Reveal(m_key);
+            SlotShowWarning(BorvInvalidField::Message(m_key));
             return;
         }
         SlotMask(false);

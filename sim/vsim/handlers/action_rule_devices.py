@@ -5,9 +5,9 @@ Fixture: "devices" of data/action_rule.json. "io_modules" is the host's I/O modu
 records the "rule" ones of data/seed_iomodules.json: the source store's modules, with the counts
 of inputs and outputs and the status the rule editor reads)
 ("IOModule" "Enum", {"modules", "total"}) as the I/O-module add-on lists it: every record with
-"io_list" ("idx", "name", "io_type" 1 for an output, 3 for an input); "Gate I/O" (8) has two
-outputs and "DONum" 2, "Spare I/O" (9) "DONum" 0 and inputs only, "Lobby IO" (21) lacks "DONum",
-"Dock IO" (22) belongs to recording server 3 (its id there 7, one output). "cameras" per server
+"io_list" ("idx", "name", "io_type" 1 for an output, 3 for an input) and "DINum" and "DONum"
+counted from it; "Barrier IO" (8) has two outputs, "Spare IO" (9) inputs only, "Lobby IO" (21) one
+input and one output, "Dock IO" (22) belongs to recording server 3 (its id there 7, one output). "cameras" per server
 id: cameras added to that server's rule-editor cameras ("Hall PTZ" tracks objects and has no
 audio output). "rule": "Gate and doors", with the actions: output 2 of Gate I/O, unlock the
 host's Front door, deactivate Dock IO's output on server 3, lock server 3's Dock door, and a
@@ -22,7 +22,9 @@ its data/stores.json, since the session is made before the first rule-editor cal
 
 Test control (test mode only):
     POST /__sim/actionrule/devices {"enabled": true}   switches the set on (false: the I/O
-                    module list goes back to the source store's records; the rule and cameras stay)
+                    module list goes back to the source store's records; the rule and cameras stay);
+                    with "withoutCounts": [module ids] those modules' records leave "DINum" and
+                    "DONum" out (a server that does not count them), until the next switch
     GET  /__sim/actionrule/devices  {"enabled": bool, "ioModuleCalls": n}
 """
 
@@ -87,7 +89,12 @@ def _iomodule_enum(ctx):
     if not rt.get("devicesOn"):
         return None
     rt["ioModuleCalls"] += 1
-    return ctx.ok(copy.deepcopy(_fixture(ctx.state).get("io_modules", {"modules": [], "total": 0})))
+    listed = copy.deepcopy(_fixture(ctx.state).get("io_modules", {"modules": [], "total": 0}))
+    for module in listed.get("modules", []):
+        if module.get("id") in rt.get("withoutCounts", ()):
+            module.pop("DINum", None)
+            module.pop("DONum", None)
+    return ctx.ok(listed)
 
 
 sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.IOModule", "Enum"), []).append(_iomodule_enum)
@@ -100,9 +107,13 @@ async def _ctl_set(request):
         body = None
     if not isinstance(body, dict) or not isinstance(body.get("enabled"), bool):
         return web.json_response({"success": False}, status=400)
+    without = body.get("withoutCounts", [])
+    if not isinstance(without, list) or not all(isinstance(i, int) and not isinstance(i, bool) for i in without):
+        return web.json_response({"success": False}, status=400)
     state = request.app["vsim"].state
     rt = action_rule.runtime(state)
     rt["devicesOn"] = body["enabled"]
+    rt["withoutCounts"] = list(without)
     if body["enabled"]:
         _apply(state, rt)
     return web.json_response({"success": True})

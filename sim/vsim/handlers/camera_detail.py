@@ -58,11 +58,13 @@ possible streams of which 6, 4 and 1 are used, automatic live view, the built-in
 detection application (index 0), another one and one whose index (21) has no event position.
 
 "BORV.Vantory.Camera" "GetSnapshot" (the host's own call, and a recording server's reached through
-"BORV.Vantory.CMS" "Redirect" with "isImage"): a small PNG whose colour is derived from the camera
-id (the recording server's id for a redirected call), so a test can tell the pictures apart; a
-camera id that is no integer gets the 2x2 grey picture. After the format switch below the
-picture is a JPEG of that colour (made by ffmpeg once per colour). Every call is counted per
-camera: "host:<id>" or "<crvId>:<id>", and its query kept ("snapshotQueries").
+"BORV.Vantory.CMS" "Redirect" with "isImage"): a JPEG of the camera's picture as its stream shows
+it (its colour, shape and name; vsim/mediacache.py's `still`), in the size of its default live
+profile or the "width" and "height" the call asks (16x16 to 3840x2160), made by ffmpeg once per
+camera and size and kept; a camera no list holds gets a picture of its own under "Camera <id>"
+(for a recording server's, its colour from that server's id too), a camera id that is no integer
+the 2x2 grey PNG. Every call is counted per camera: "host:<id>" or "<crvId>:<id>", and its query
+kept ("snapshotQueries").
 
 Test control (test mode only):
     POST /__sim/camdetail {"variant": v, "count": k}
@@ -74,10 +76,6 @@ Test control (test mode only):
     POST /__sim/camdetail {"snapshotError": "<key>", "count": k}
                     the next k snapshot calls for that camera key answer an HTML error page
                     (a body that is no image); with "status": s (400 to 599) an HTTP error s
-    POST /__sim/camdetail {"snapshotFormat": "jpeg" | "png"}
-                    the picture format of later snapshot answers (PNG at reset)
-    POST /__sim/camdetail {"snapshotSize": [w, h]}
-                    the size of later JPEG answers (32x18 at reset; 2 to 4096 a side)
     POST /__sim/camdetail {"snapshotDelayMs": n}
                     later snapshot answers wait n ms (0 at reset), for requests caught in flight
     GET  /__sim/camdetail/state
@@ -109,15 +107,11 @@ the probe's failures are scripted in camera_remote_cap.py).
 import asyncio
 import copy
 import json
-import shutil
-import struct
-import subprocess
-import zlib
 
 from aiohttp import web
 
 import vsim
-from vsim import wire
+from vsim import mediacache, wire
 from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, made_cameras, share, webapi_path
 
 KEY = "camera_detail"
@@ -134,23 +128,9 @@ def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
         rt = {"variant": None, "variant_count": 0, "snapshot_errors": {}, "snapshots": {}, "getinfo": [],
-              "snapshot_format": "png", "snapshot_delay_ms": 0, "snapshot_queries": []}
+              "snapshot_delay_ms": 0, "snapshot_queries": []}
         state[RUNTIME] = rt
     return rt
-
-
-def _chunk(kind: bytes, data: bytes) -> bytes:
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-
-def colour_png(seed: int, width=32, height=18) -> bytes:
-    """A plain RGB picture whose colour follows from the seed."""
-    colour = bytes(((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256))
-    row = b"\x00" + colour * width
-    raw = row * height
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(raw))
-            + _chunk(b"IEND", b""))
 
 
 @vsim.api("BORV.Vantory.Camera", "GetInfo")
@@ -286,24 +266,15 @@ def _with_stream_members(fixture: dict, entry) -> dict:
     return record
 
 
-_JPEGS = {}
+def _asked_size(params: dict):
+    """The picture size a snapshot call asks with "width" and "height", or None."""
+    width, height = wire.int_value(params.get("width")), wire.int_value(params.get("height"))
+    if width is None or height is None or not (16 <= width <= 3840 and 16 <= height <= 2160):
+        return None
+    return width, height
 
 
-def colour_jpeg(seed: int, width=32, height=18) -> bytes:
-    """The picture of colour_png as a JPEG (ffmpeg, once per colour)."""
-    colour = ((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256)
-    key = colour + (width, height)
-    if key not in _JPEGS:
-        ffmpeg = shutil.which("ffmpeg") or "ffmpeg"
-        out = subprocess.run([ffmpeg, "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                              "color=c=0x%02x%02x%02x:s=%dx%d:d=1" % (colour + (width, height)),
-                              "-frames:v", "1", "-f", "image2pipe", "-vcodec", "mjpeg", "-"],
-                             check=True, capture_output=True, timeout=30)
-        _JPEGS[key] = out.stdout
-    return _JPEGS[key]
-
-
-def _snapshot(state, key: str, seed, query: str = ""):
+async def _snapshot(state, key: str, cam_id, crv_id: int, params: dict, query: str = ""):
     rt = _runtime(state)
     rt["snapshots"][key] = rt["snapshots"].get(key, 0) + 1
     rt["snapshot_queries"].append(query)
@@ -312,12 +283,19 @@ def _snapshot(state, key: str, seed, query: str = ""):
         count, status = errors[key]
         errors[key] = (count - 1, status)
         return web.Response(body=_ERROR_PAGE, content_type="text/html", status=status or 200)
-    if not isinstance(seed, int) or isinstance(seed, bool):
+    if not isinstance(cam_id, int) or isinstance(cam_id, bool):
         return web.Response(body=_GREY_PNG, content_type="image/png")
-    if rt["snapshot_format"] == "jpeg":
-        size = rt.get("snapshot_size") or (32, 18)
-        return web.Response(body=colour_jpeg(seed, size[0], size[1]), content_type="image/jpeg")
-    return web.Response(body=colour_png(seed), content_type="image/png")
+    from vsim.handlers import camera_media  # it reads this module's records
+    camera = camera_media.camera(state, cam_id, crv_id)
+    if camera is None:
+        # A camera no list holds: a picture of its own all the same, under its id.
+        seed = cam_id if crv_id == 0 else crv_id * 1000 + cam_id
+        camera = camera_media.Camera(seed, "Camera %d" % cam_id, "mjpeg", [(1, 640, 360, 10)])
+    recipe = camera.recipe(camera.default_profile)
+    size = _asked_size(params)
+    if size is not None:
+        recipe = dict(recipe, width=size[0], height=size[1])
+    return web.Response(body=await mediacache.still(recipe), content_type="image/jpeg")
 
 
 @vsim.api("BORV.Vantory.Camera", "GetSnapshot")
@@ -326,19 +304,18 @@ async def camera_snapshot(ctx):
     delay = _runtime(ctx.state)["snapshot_delay_ms"]
     if delay > 0:
         await asyncio.sleep(delay / 1000)
-    return _snapshot(ctx.state, f"host:{cam_id}", cam_id, ctx.request.query_string)
+    return await _snapshot(ctx.state, f"host:{cam_id}", cam_id, 0, ctx.params, ctx.request.query_string)
 
 
-def redirected(state, crv_id, call):
+async def redirected(state, crv_id, call):
     """A recording server's snapshot call reached through the host's redirect."""
     if call.get("api") != "BORV.Vantory.Camera" or call.get("method") != "GetSnapshot":
         return None
     cam_id = wire.int_value(call.get("cameraId"))
-    return _snapshot(state, f"{crv_id}:{cam_id}", None if cam_id is None else crv_id * 1000 + cam_id,
-                     json.dumps(call, sort_keys=True))
+    return await _snapshot(state, f"{crv_id}:{cam_id}", cam_id, crv_id, call, json.dumps(call, sort_keys=True))
 
 
-webapi_path.REC_SERVER_CALLS.append(redirected)
+webapi_path.REC_SERVER_ASYNC_CALLS.append(redirected)
 
 
 async def _read_json(request):
@@ -365,11 +342,6 @@ async def _ctl(request):
         if status is not None and (not isinstance(status, int) or not 400 <= status <= 599):
             return web.json_response({"success": False}, status=400)
         rt["snapshot_errors"][str(body["snapshotError"])] = (count, status)
-    if body.get("snapshotFormat") in ("jpeg", "png"):
-        rt["snapshot_format"] = body["snapshotFormat"]
-    size = body.get("snapshotSize")
-    if isinstance(size, list) and len(size) == 2 and all(isinstance(v, int) and 2 <= v <= 4096 for v in size):
-        rt["snapshot_size"] = (size[0], size[1])
     if isinstance(body.get("snapshotDelayMs"), int) and body["snapshotDelayMs"] >= 0:
         rt["snapshot_delay_ms"] = body["snapshotDelayMs"]
     return web.json_response({"success": True})

@@ -124,7 +124,7 @@ KEY = "log_centre"
 RT_KEY = "log_centre_runtime"
 API = "BORV.Vantory.Log"
 DEVICE_LISTS = {1: "cameraIds", 16: "ioModuleIds", 256: "transactionIds", 512: "speakerIds"}
-SERVER_NAMES = {0: "Host", 3: "Lobby NVR", 5: "Warehouse NVR"}
+HOST_NAME = "Host"
 BAD = object()
 
 
@@ -728,8 +728,19 @@ async def event_download_alive(ctx):
     return _refusal(ctx, "CheckDownLoadEventlogAlive") or ctx.ok()
 
 
-def event_file(events, kind, offset_minutes) -> bytes:
-    """The downloaded event log: an HTML table, or for "xls" a small zip of one sheet."""
+def server_names(state) -> dict:
+    """The name of each server an event may come from: the host, and the recording servers under
+    their names in the host's list (data/seed_servers.json)."""
+    names = {0: HOST_NAME}
+    for server in (state.get("stores") or {}).get("slavecrv", []):
+        if isinstance(server, dict) and isinstance(server.get("name"), str):
+            names[server.get("id")] = server["name"]
+    return names
+
+
+def event_file(events, kind, offset_minutes, names) -> bytes:
+    """The downloaded event log: an HTML table, or for "xls" a small zip of one sheet; names: the
+    servers' (server_names)."""
     import csv
     import html
     import io
@@ -738,7 +749,7 @@ def event_file(events, kind, offset_minutes) -> bytes:
     for e in sorted(events, key=lambda e: (-e["start_time"], -e["id"])):
         when = datetime.datetime.fromtimestamp(e["start_time"] + offset_minutes * 60, datetime.timezone.utc)
         rows.append([str(e["device_type"]), e["device_name"], when.strftime("%Y/%m/%d %H:%M:%S"),
-                     SERVER_NAMES.get(e["crvId"], str(e["crvId"])), e["description"]])
+                     names.get(e["crvId"], str(e["crvId"])), e["description"]])
     head = ["Category", "Items", "Time", "Server", "Description"]
     if kind == "xls":
         out = io.BytesIO()
@@ -763,7 +774,7 @@ async def event_download(ctx):
     if events is None or offset is None:
         return ctx.fail(errors.INVALID_PARAMETER)
     kind = ctx.param("type", "html")
-    body = event_file(events, kind, offset)
+    body = event_file(events, kind, offset, server_names(ctx.state))
     return web.Response(body=body, content_type="application/zip" if kind == "xls" else "text/html")
 
 

@@ -27,7 +27,8 @@ answers every camera and the client keeps the chosen server's. "IOModule" "Enum"
 answers the source list's modules, each with its record of "iomodules" (its ports and inputs,
 "DINum" and "multiDI", made from data/seed_iomodules.json) merged. "Transactions.Device" "Enum"
 with "filterCrvIds" (an array of server ids, or its JSON text) answers the devices of those servers (0: all),
-with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
+each with its one status (the device list's, data/seed_pos.json), and a "total" "trans_total_extra" above
+the array.
 
 "LoadProfile" ("user": the account, the caller's without it) answers the fixture's "profile" with
 the server's own objects: "authCamList" per server of the camera list (the host 0 first, then
@@ -37,7 +38,9 @@ account's profile grants it) per camera of the camera list (camera_list.py, so t
 added or renamed in the session too) and a type-1 entry per camera group of that server
 (camera_groups.py); "authLayoutList" a type-4 entry ("objId", "name", "groupingId" 0 live
 view, 1 timeline, "access" as that account's profile grants it) per saved layout of
-handlers/sources.py.
+handlers/sources.py; "authIOList" a type-8 entry per server holding I/O modules of the source store
+(the host first) and a type-7 entry ("objId", "objName", "groupingId", "status", "access") per
+module, its name and status those of data/seed_iomodules.json.
 
 Fixture: data/notification_schedule.json (above, and "profile" for "LoadProfile"; the host's
 access controllers "AxisAcsCtrler" "Enum" are action_rule.py's, the same two as "controllers"). Failures come from scripts (POST /__sim/script).
@@ -304,8 +307,6 @@ def _trans_enum(ctx):
     devices = copy.deepcopy(sources._data(ctx.state)["pos"]["data"])
     if 0 not in ids:
         devices = [d for d in devices if d.get("crv_id") in ids]
-    for device in devices:
-        device["status"] = data["trans_status"].get(str(device["id"]), device.get("status", 0))
     return ctx.ok({"data": devices, "total": len(devices) + data["trans_total_extra"]})
 
 
@@ -327,6 +328,29 @@ def _layout_entries(state, user):
         for layout in layouts:
             entries.append({"type": 4, "objId": layout["id"], "name": layout.get("name", ""),
                             "groupingId": group, "access": layout in granted})
+    return entries
+
+
+def _iomodule_entries(state, user):
+    """The profile's "authIOList" of a user record: the I/O modules of the source store grouped by
+    their server (the host first), a type-8 entry for every module of each server, then one type-7
+    entry per module with its one name and status (data/seed_iomodules.json's), "access" as the
+    user's profile grants it."""
+    the_model = server_model.model(state)
+    granted = object_access.granted(user, object_access.IO_MODULES)
+    statuses = {m["id"]: m["status"] for m in (state.get("seed_iomodules") or {}).get("iomodules", [])
+                if isinstance(m, dict) and _int(m.get("status")) is not None}
+    by_server = {}
+    for module in sources._data(state)["iomodules"]["modules"]:
+        by_server.setdefault(_int(module.get("owner_crv_id")) or 0, []).append(module)
+    entries = []
+    for crv in sorted(by_server):
+        entries.append({"type": 8, "objId": 0, "groupingId": crv, "status": 0})
+        for module in by_server[crv]:
+            entries.append({"type": 7, "objId": module["id"],
+                            "objName": the_model.name_of("iomodule", module["id"], module.get("name", "")),
+                            "groupingId": crv, "status": statuses.get(module["id"], module.get("status", 1)),
+                            "access": object_access.visible(granted, crv, module["id"])})
     return entries
 
 
@@ -367,6 +391,8 @@ async def load_profile(ctx):
     account = ctx.param("user")
     user = ctx.state.user(account) if isinstance(account, str) else ctx.user
     profile["authCamList"] = _camera_entries(ctx.state, user)
+    if "authIOList" not in profile:
+        profile["authIOList"] = _iomodule_entries(ctx.state, user)
     if "authLayoutList" not in profile:
         profile["authLayoutList"] = _layout_entries(ctx.state, user)
     return ctx.ok(profile)

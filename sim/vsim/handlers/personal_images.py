@@ -41,14 +41,15 @@ Test control (test mode only):
 import base64
 import json
 import posixpath
+import shutil
 import struct
+import subprocess
 import zlib
 
 from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_detail
 
 API = "BORV.Vantory.PersonalSettings.Image"
 ERR_FAILED = 117
@@ -179,12 +180,29 @@ def _json_snapshot(ctx, real_path):
         data = b"no image at all"
     elif real_path is None and runtime["snapshot_format"] == "jpeg":
         width, height = runtime["snapshot_size"]
-        data = camera_detail.colour_jpeg(sum(seed.encode()), width, height)
+        data = colour_jpeg(sum(seed.encode()), width, height)
         content_type = "image/jpeg"
     else:
         width, height = runtime["snapshot_size"] if real_path is None else (64, 36)
         data = png(seed, width, height)
     return ctx.ok({"contentType": content_type, "img": base64.b64encode(data).decode("ascii")})
+
+
+_JPEGS = {}
+
+
+def colour_jpeg(seed: int, width=32, height=18) -> bytes:
+    """A plain picture whose colour follows from the seed, as a JPEG (ffmpeg, once per colour and size)."""
+    colour = ((seed * 67) % 256, (seed * 131 + 40) % 256, (seed * 29 + 90) % 256)
+    key = colour + (width, height)
+    if key not in _JPEGS:
+        ffmpeg = shutil.which("ffmpeg") or "ffmpeg"
+        out = subprocess.run([ffmpeg, "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                              "color=c=0x%02x%02x%02x:s=%dx%d:d=1" % (colour + (width, height)),
+                              "-frames:v", "1", "-f", "image2pipe", "-vcodec", "mjpeg", "-"],
+                             check=True, capture_output=True, timeout=30)
+        _JPEGS[key] = out.stdout
+    return _JPEGS[key]
 
 
 @vsim.api("BORV.Vantory.CameraCap", "GetSnapshot")

@@ -22,7 +22,12 @@ problems(state) names, one line each, what the fixture files say that the server
   records of an empty name or one of another type the app's tests read are left to them;
 - an I/O module whose count of inputs or outputs ("DINum", "DONum") in the rule editor's or the
   notification schedule's record is not that of its ports ("io_list": type 3 an input, 1 an
-  output).
+  output);
+- a thing of a seed with a status of its own (an I/O module, a door controller) whose section
+  for one family writes another status, which that family alone would then show;
+- an I/O module whose status an object list writes ("authIOList" of the notification schedule's
+  profile or of a privilege profile) otherwise than its seed record (the status every list of
+  the server reads).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -35,7 +40,7 @@ import re
 from typing import Dict, List, Set
 
 from vsim import model as server_model
-from vsim.model import seed
+from vsim.model import seed, views
 
 
 # The name rule of the client's editors: none of these characters, no blank at either end.
@@ -205,6 +210,23 @@ def _module_counts(state):
             yield f"notification_schedule: the schedule editor's I/O module {key}", record
 
 
+def _module_statuses(state):
+    """(where, module id, the status written) of every entry of an object list that writes the
+    status of a module of the seed (by its id on the host and its server)."""
+    lists = []
+    profile = (state.get("notification_schedule") or {}).get("profile")
+    if isinstance(profile, dict):
+        lists.append(("notification_schedule: the profile's", profile.get("authIOList")))
+    for one in (state.get("user_privilege") or {}).get("profiles", []):
+        if isinstance(one, dict):
+            lists.append((f"user_privilege: profile {one.get('id')}'s", one.get("authIOList")))
+    for where, entries in lists:
+        for entry in entries if isinstance(entries, list) else []:
+            if isinstance(entry, dict) and entry.get("type") == 7 and "status" in entry and not entry.get("removed"):
+                server = entry.get("groupId", entry.get("groupingId", 0))
+                yield where, _int(entry.get("objId")), server, entry["status"]
+
+
 def problems(state) -> List[str]:
     out = []
     servers = _servers(state)
@@ -280,6 +302,22 @@ def problems(state) -> List[str]:
             if member in record and record[member] != held:
                 out.append(f"{where} gives \"{member}\" {record[member]}, "
                            f"its ports {held} {what}")
+    for one in views.SEEDS:
+        for thing in (state.get(one.file) or {}).get(one.member, []) if isinstance(state.get(one.file), dict) else []:
+            if not isinstance(thing, dict) or "status" not in thing:
+                continue
+            for view in one.views:
+                section = thing.get(view.section)
+                if isinstance(section, dict) and "status" in section and section["status"] != thing["status"]:
+                    out.append(f"{one.file}: {one.thing} {thing.get(one.key)}'s \"{view.section}\" gives status "
+                               f"{section['status']}, its own {thing['status']}")
+    seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
+              (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
+    for where, module_id, server, status in _module_statuses(state):
+        module = seeded.get((module_id, server))
+        if module is not None and status != module["status"]:
+            out.append(f"{where} I/O module {module_id} has status {status}, "
+                       f"its seed record {module['status']}")
     modules = _listed(state, "iomodule")
     speakers = _listed(state, "speaker")
     for profile in (state.get("user_privilege") or {}).get("profiles", []):

@@ -38,7 +38,8 @@ class View(NamedTuple):
     record holds its "id" (not so the members that complete another view's record); server:
     only the things of that server (the seed's owner member) are listed; on_server: the record
     that server lists itself, under the thing's id there ("id_on_rec_server") and owned by
-    itself (0)."""
+    itself (0); counts: members counted from the thing's ports ("io_list"): "DINum" its inputs
+    (type 3), "DONum" its outputs (type 1)."""
     file: str
     path: Tuple[str, ...]
     section: str
@@ -48,6 +49,11 @@ class View(NamedTuple):
     with_id: bool = True
     server: Optional[int] = None
     on_server: bool = False
+    counts: Tuple[str, ...] = ()
+
+
+# The port type each counted member counts.
+PORT_COUNTS = {"DINum": 3, "DONum": 1}
 
 
 class Seed(NamedTuple):
@@ -69,6 +75,8 @@ IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "por
 IOMODULE_STATUS = ("status", ("status", "status_on_rec_server"))
 SPEAKER_IDENTITY = ("name", "ownerCrvId", "vendor", "model", "hostname", "port")
 ANALYTICS_IDENTITY = ("name", "owner_crv_id", "camera_id")
+# A door controller's name, its one status (0 connected, 2 disconnected, ...) and its group.
+DOOR_IDENTITY = ("name", "status", "grp_id")
 SEEDS = (
     Seed("seed_cameras", "cameras", "camera", "ownerCrvId", (
         View("camera_list", ("cameras",), "list", ("name", "host", "port", "vendor", "model", "ownerCrvId"),
@@ -80,8 +88,10 @@ SEEDS = (
         View("sources", ("iomodules", "modules"), "source", IOMODULE_IDENTITY),
         View("iomodule", ("complete",), "complete", IOMODULE_STATUS, keyed=True, with_id=False),
         View("iomodule", ("modules",), "app", IOMODULE_IDENTITY),
-        View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY + ("status",)),
-        View("notification_schedule", ("iomodules",), "schedule", ("io_list",), keyed=True, with_id=False),
+        View("action_rule", ("devices", "io_modules", "modules"), "rule", IOMODULE_IDENTITY + ("status",),
+             counts=("DINum", "DONum")),
+        View("notification_schedule", ("iomodules",), "schedule", ("io_list",), keyed=True, with_id=False,
+             counts=("DINum",)),
         View("source_tree", ("rec_lists", "3", "iomodules", "modules"), "server", ("name", "io_list", "status"),
              server=3, on_server=True),
     )),
@@ -112,10 +122,10 @@ SEEDS = (
         View("sources", ("pos", "data"), "source", ("name", "crv_id")),
     )),
     Seed("seed_doors", "controllers", "door controller", "ownerCrvId", (
-        View("action_rule", ("enum", "servers", "0", "acsCtrlers", "data"), "rule", ("name",), server=0),
-        View("action_rule", ("enum", "servers", "3", "acsCtrlers", "data"), "rule", ("name",), server=3),
+        View("action_rule", ("enum", "servers", "0", "acsCtrlers", "data"), "rule", DOOR_IDENTITY, server=0),
+        View("action_rule", ("enum", "servers", "3", "acsCtrlers", "data"), "rule", DOOR_IDENTITY, server=3),
         View("door_access", ("controllers",), "access", keyed=True, with_id=False),
-        View("notification_schedule", ("controllers",), "schedule", ("name",)),
+        View("notification_schedule", ("controllers",), "schedule", DOOR_IDENTITY),
     )),
     Seed("seed_servers", "servers", "recording server", "", (
         View("stores", ("slavecrv",), "store", SERVER_IDENTITY),
@@ -144,6 +154,10 @@ def view_record(thing: dict, view: View, key: str = "id", owner: str = "") -> di
         if member == "ownerCrvId" and view.host_left_out and not thing[member]:
             continue
         record[named] = copy.deepcopy(thing[member])
+    ports = thing.get("io_list")
+    for member in view.counts if isinstance(ports, list) else ():
+        kind = PORT_COUNTS[member]
+        record[member] = sum(1 for port in ports if isinstance(port, dict) and port.get("io_type") == kind)
     record.update(copy.deepcopy(thing.get(view.section) or {}))
     return record
 

@@ -31,8 +31,6 @@ bool Arrived(QSignalSpy &spy, int waitMs)
 bool LoadServers(int waitMs, bool mustSucceed)
 {
     BorvServerList *servers = GlobalStore::GetServerList();
-    // What the global data loader takes from the session for the host's own record.
-    servers->SetLocalRamSize(GlobalStore::GetSession()->GetIntData(QStringLiteral("RAM_SIZE"), 0));
     QSignalSpy done(servers, &BorvServerList::SigServerLoadDone);
     servers->LoadServerList();
     if (!Arrived(done, waitMs) || (mustSucceed && !done.last().at(0).toBool())) {
@@ -67,6 +65,8 @@ bool SignIn(SimServer &sim, const QString &account, bool loadServers, int waitMs
         qWarning("SimSignIn: the session data did not load");
         return false;
     }
+    // What the client's sign-in takes from the session before anything else loads.
+    GlobalStore::TakeSessionData();
     return !loadServers || LoadServers(waitMs, true);
 }
 
