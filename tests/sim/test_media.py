@@ -3,6 +3,7 @@
 simulator answers at once while its clips are still being made."""
 
 import asyncio
+import base64
 import json
 import os
 import shutil
@@ -417,6 +418,24 @@ class MediaTest(AioHTTPTestCase):
                 tick, quiet = loudness(second, second + 0.05), loudness(second + 0.2, second + 0.9)
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
+
+    async def test_a_recording_thumbnail_is_its_camera_picture(self):
+        # (case, list call, version, parameters)
+        cases = [
+            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0}),
+            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}),
+        ]
+        for name, method, version, params in cases:
+            with self.subTest(name):
+                resp, body = await self.call(method, version, params)
+                events = json.loads(body)["data"]["events"]
+                shown = {}
+                for rec in events:
+                    if rec.get("crvId", 0) == 0 and rec["cameraId"] not in shown:
+                        shown[rec["cameraId"]] = base64.b64decode(rec["snapshot_medium"])
+                self.assertGreaterEqual(len(shown), 2, sorted(shown))
+                for camera_id, jpeg in shown.items():
+                    self.assert_camera(await in_thread(picture_colour, jpeg, "mjpeg"), camera_id)
 
     async def test_a_camera_snapshot_is_its_stream_picture(self):
         self.admin()

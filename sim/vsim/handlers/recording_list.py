@@ -13,7 +13,8 @@ regenerates them): days x per_day recordings spread over the cameras and the hou
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
 fifth, a custom label on every eleventh; the newest two of the host still being recorded
 ("recording", their stop the present). Ids grow with the start time; each record carries every member the list reads,
-"recordId" "<crvId>_<id>_<archId>" and the thumbnail of data/recordings.json.
+"recordId" "<crvId>_<id>_<archId>" and, as List answers it, a thumbnail of its camera's picture
+(camera_media.thumbnail).
 
 Filters of List and CountByCategory: "evtSrcType" with "evtSrcId" (1 the host, 2 a recording
 server, -1 all servers, 3 a mounted set by mount id, 6 an archiving task), "cameraIds",
@@ -240,12 +241,12 @@ def _selected(rt, params):
     return picked, total
 
 
-def list_page(ctx):
+async def list_page(ctx):
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     picked, total = _selected(runtime(ctx.state), ctx.params)
     camera_media.remember_records(ctx.state, picked)
-    return ctx.ok({"events": picked, "total": total})
+    return ctx.ok({"events": await camera_media.with_thumbnails(ctx.state, picked), "total": total})
 
 
 def _day_key(start, offset_min):
