@@ -20,9 +20,10 @@ QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, 
                             bool alwaysDate)
 {
     const UtilsStoreBridge *bridge = UtilsStoreBridge::Get();
-    // A moment the server stored is shown as stored: today's clock correction says nothing
-    // about a time in the past.
-    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, false);
+    // Corrected by the clock difference as the players, the timeline, the download dialog and the
+    // download file names are (TimeInfo::GetDateTimeFromUtc with the difference applied): one
+    // recording reads the same moment wherever it is shown or named.
+    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, true);
     const QString time = withSeconds ? DateTimeFormatter::DateTime2TimeSecStr(dt, keep24Hour)
                                      : DateTimeFormatter::DateTime2TimeStr(dt, keep24Hour);
     if (timeOnly) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <ctime>
 
-// A moment the server stored (UTC seconds) in the zone in use, without the clock correction.
+// A moment the server stored (UTC seconds) in the zone in use, with the clock correction applied.
 QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, bool keep24Hour,
                             bool alwaysDate);
 QString GetTimeString(unsigned seconds, bool minutesOnly, bool noHourPadding);

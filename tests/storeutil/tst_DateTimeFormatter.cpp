@@ -173,19 +173,21 @@ private slots:
         QCOMPARE(GetFormatedDateTime(utc, true, true, false, alwaysDate), text.section(' ', -1) + ":00");
     }
 
-    // A moment the server stored reads as stored, whatever the clock correction of today.
+    // A stored moment reads with the clock correction applied, as every other view of it does.
     void storedMomentWithClockCorrection_data()
     {
         QTest::addColumn<int>("clockDiff");
         QTest::addColumn<qint64>("utc");
         QTest::addColumn<QString>("text");
         QTest::newRow("no correction") << 0 << qint64(1700000000) << "2023/11/14 22:13";
-        QTest::newRow("clock 40 s ahead") << 40 << qint64(1700000000) << "2023/11/14 22:13";
-        QTest::newRow("clock 45 s behind") << -45 << qint64(1700000000) << "2023/11/14 22:13";
+        QTest::newRow("clock 40 s ahead") << 40 << qint64(1700000000) << "2023/11/14 22:14";
+        QTest::newRow("clock 45 s behind") << -45 << qint64(1700000000) << "2023/11/14 22:12";
         QTest::newRow("clock an hour ahead, earlier today")
-            << 3600 << Utc(2024, 1, 5, 9, 7) << StrTable::LoadStr(StrTable::common_today) + " 09:07";
-        QTest::newRow("clock a day behind, yesterday")
-            << -86400 << Utc(2024, 1, 4, 23, 59) << StrTable::LoadStr(StrTable::common_yesterday) + " 23:59";
+            << 3600 << Utc(2024, 1, 5, 9, 7) << StrTable::LoadStr(StrTable::common_today) + " 10:07";
+        QTest::newRow("clock a day behind, two days ago")
+            << -86400 << Utc(2024, 1, 4, 23, 59) << "2024/01/03 23:59";
+        QTest::newRow("clock a day ahead, yesterday's moment today")
+            << 86400 << Utc(2024, 1, 4, 8, 30) << StrTable::LoadStr(StrTable::common_today) + " 08:30";
     }
     void storedMomentWithClockCorrection()
     {
