@@ -7,7 +7,7 @@
 #include <QString>
 #include <ctime>
 
-// A moment the server stored (UTC seconds) in the zone in use, without the clock correction.
+// A moment the server stored (UTC seconds) in the zone in use, with the clock correction applied.
 QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, bool keep24Hour,
                             bool alwaysDate);
 
@@ -28,6 +28,8 @@ private:
     QDate m_yesterday;
     QString m_todayText;
     QString m_yesterdayText;
+    // The server clock's difference in seconds, as GetFormatedDateTime applies it.
+    qint64 m_clockDiff;
     // Offset from UTC in seconds by the quarter hour of UTC it holds for.
     QHash<qint64, int> m_offsets;
 };

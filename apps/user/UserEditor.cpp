@@ -6,6 +6,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvInvalidField.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvStatusWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
@@ -47,6 +48,9 @@ void UserEditor::InitBottomBar()
 {
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
+    // The window's width is fixed: a long status (the general refusal) takes a second line
+    // rather than being cut beside the buttons.
+    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
 }
 
 void UserEditor::InitSignal()
@@ -117,7 +121,11 @@ void UserEditor::SlotSaveDone(bool blSuccess, const Json::Value &jsonResp)
         return;
     }
     if (GetErrorCodeInt(jsonResp) == UserEditorFile::kInvalidSettings) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarningMs);
+        // The name is another account's: refused on the name, with the reason beside it.
+        BorvLineEdit *name = m_form->GetNameEdit();
+        name->SetStatus(false, StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), false);
+        BorvInvalidField::Reveal(name);
+        SlotShowWarning(BorvInvalidField::Message(name), kWarningMs);
         return;
     }
     SlotClearStatus();

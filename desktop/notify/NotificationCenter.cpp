@@ -174,7 +174,9 @@ void NotificationCenter::InitUi()
     m_rowLayout->setContentsMargins(0, 0, 0, 0);
     m_rowLayout->setSpacing(0);
     m_rowLayout->setAlignment(Qt::AlignTop);
-    m_rowLayout->addStretch();
+    // The stretch alone takes the room below the rows: they expand too, and with a stretch of
+    // no weight a few rows shared the panel's height with it.
+    m_rowLayout->addStretch(1);
     m_scroll->setWidget(content);
     m_listStack->addWidget(m_emptyLabel);
     m_listStack->addWidget(m_scroll);

@@ -11,7 +11,8 @@
 // camera 5 by the live view commands, and offers the model's events and sends the saved ones it
 // offers however it is built (camera 22, and 24 saved with a live view on its input). Saved cameras 24 to 26, with the speakers and I/O modules of
 // the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
-// module and intercom commands on the test editor.
+// module and intercom commands on the test editor. A refetch of a capability the record holds shows
+// no loading status; one that asks the server shows it until the answer.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -49,6 +50,7 @@
 #include "apps/camera/command/CmdVideoOri.h"
 #include "apps/camera/detection/EventDetectionTab.h"
 #include "apps/camera/editor/BasicTabGroup.h"
+#include "apps/camera/editor/CamEditCapFlow.h"
 #include "apps/camera/editor/CamEditPageBuilder.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/device/DevAdvEdit.h"
@@ -104,6 +106,7 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvWidgetCombo.h"
 #include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
 #include "widget/progress/BorvProgressWidget.h"
 #include "widget/schedule/BorvScheduleLegend.h"
@@ -245,6 +248,27 @@ void PaintCell(BorvSchedulePicker *picker, int day, int slot)
     QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
+// Counts the showings of a window's loading mask while it lives.
+class MaskShows : public QObject
+{
+public:
+    explicit MaskShows(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget && widget->inherits("BorvLoadingMask") &&
+            m_window->isAncestorOf(widget))
+            ++shown;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 }  // namespace tst_CamEditorPagesSim_
 
 using namespace tst_CamEditorPagesSim_;
@@ -281,6 +305,8 @@ private slots:
     void everyEditableListedCameraSaves_data();
     void everyEditableListedCameraSaves();
     void capabilityNotFetchedLeavesNothingChanged();
+    void capabilityLoadingOnlyWhileAsked_data();
+    void capabilityLoadingOnlyWhileAsked();
     void savedRecordReadOffTheGuiThread();
     void pagesBuiltAsTheirTabsShow();
     void laterPagesMadeAsTheirTabsShow();
@@ -783,6 +809,66 @@ void tst_CamEditorPagesSim::capabilityNotFetchedLeavesNothingChanged()
     QVERIFY(!m_editor->GetOptimizationGeneral()->IsDirty());
     QVERIFY(!m_editor->GetOptimizationAdvanced()->IsDirty());
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+}
+
+void tst_CamEditorPagesSim::capabilityLoadingOnlyWhileAsked_data()
+{
+    QTest::addColumn<bool>("asked");
+    // Firmware 2.0 of the camera's model is not preloaded: its capability is asked for, and held
+    // once answered.
+    QTest::newRow("asked") << true;
+    QTest::newRow("held") << false;
+}
+
+// A refetch of a capability the record holds shows no "Loading..." (it masked the window for a
+// moment); one that asks the server shows it until the answer.
+void tst_CamEditorPagesSim::capabilityLoadingOnlyWhileAsked()
+{
+    QFETCH(bool, asked);
+    // Camera 1, a Korvix KX-210 of the model database.
+    QVERIFY(Open(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    auto *firmware = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_FIRMWARE, {}));
+    QVERIFY(firmware);
+    auto choose = [firmware] {
+        const QSignalBlocker quiet(firmware);
+        firmware->setCurrentIndex(firmware->findData(QStringLiteral("2.0")));
+    };
+    choose();
+    QVERIFY(firmware->currentIndex() >= 0);
+    if (!asked) {
+        QSignalSpy answered(m_editor->CapFlow()->Current(), &CameraCapInfo::SigRefetch);
+        QVERIFY(m_editor->CapFlow()->RefetchCurrent());
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty() && !m_editor->IsMasking(), kWaitMs);
+        // The answer refilled the box with the saved camera's firmware selected.
+        choose();
+    }
+    MaskShows masked(m_editor);
+    QSignalSpy refetched(m_editor->CapFlow()->Current(), &CameraCapInfo::SigRefetch);
+    // The status line as shown (empty while hidden).
+    auto shownStatus = [this] {
+        BorvStatusWidget *status = m_editor->GetBottomBar()->GetStatusWidget();
+        return status->isVisible() ? status->GetTextLabel()->GetCompleteText() : QString();
+    };
+    QStringList statusDuring;
+    connect(m_editor->CapFlow()->Current(), &CameraCapInfo::SigBeforeRefetch, this,
+            [&] { statusDuring << shownStatus(); });
+    QCOMPARE(m_editor->CapFlow()->RefetchCurrent(), asked);
+    const QString loading = StrTable::LoadStr(StrTable::vtry_common_common_loading);
+    if (!asked) {
+        QVERIFY2(!statusDuring.contains(loading), qPrintable(statusDuring.join(QLatin1Char('|'))));
+        QCOMPARE(refetched.size(), 1);
+        QCOMPARE(masked.shown, 0);
+        QVERIFY(!m_editor->IsMasking());
+        QCOMPARE(shownStatus(), QString());
+        return;
+    }
+    QVERIFY(refetched.isEmpty());
+    QCOMPARE(masked.shown, 1);
+    QVERIFY(m_editor->IsMasking());
+    QCOMPARE(shownStatus(), loading);
+    QTRY_VERIFY_WITH_TIMEOUT(!refetched.isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsMasking(), kWaitMs);
 }
 
 void tst_CamEditorPagesSim::pagesBuiltAsTheirTabsShow()

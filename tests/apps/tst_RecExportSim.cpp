@@ -38,6 +38,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
+#include "storeutil/StatusStrUtils.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/SimServer.h"
@@ -647,12 +648,14 @@ void tst_RecExportSim::cameraRowsAndMigration()
     QCOMPARE(SimState()["camEnums"][0]["archId"].asInt(), -1);
     QCOMPARE(model->headerData(ExportCamPage::COL_STATUS, Qt::Horizontal).toString(), QStringLiteral("Status"));
     // Row 2 is the migrating camera: locked and explained on every cell.
-    QCOMPARE(model->item(2, ExportCamPage::COL_NAME)->text(), QStringLiteral("Yard"));
+    QCOMPARE(model->item(2, ExportCamPage::COL_NAME)->text(), QStringLiteral("Storage Room"));
     QVERIFY(model->item(2, 0)->data(BORV_ROLE_CELL_DISABLED).toBool());
     for (int column = 0; column < ExportCamPage::COL_COUNT; ++column)
         QCOMPARE(model->item(2, column)->toolTip(), QStringLiteral("Cannot export camera recordings during migration."));
     QVERIFY(model->item(0, 0)->toolTip().isEmpty());
-    // Addresses sort by their numeric key (10.0.0.17 after 10.0.0.6).
+    // Addresses sort by their numeric key (10.0.0.17 after 10.0.0.12, as 10.0.0.17 after 10.0.0.6).
+    QCOMPARE(model->item(2, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString(),
+             GetIpWithoutDots(QStringLiteral("10.0.0.17")));
     QVERIFY(model->item(2, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString() >
             model->item(1, ExportCamPage::COL_ADDRESS)->data(ExportCamPage::kRoleChecked).toString());
     model->item(1, 0)->setData(true, ExportCamPage::kRoleChecked);

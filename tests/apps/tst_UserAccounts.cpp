@@ -931,6 +931,11 @@ void tst_UserAccounts::editor()
         QCOMPARE(StatusOf(editor->GetBottomBar()), kInvalid);
         QVERIFY(Windows<BorvMsgWidget>().isEmpty());
         QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("viewer2"));
+        // The name another account has is focused with the reason beside it.
+        QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(form->GetNameEdit()));
+        QCOMPARE(RefusalShown(editor), QStringLiteral("User name: ") +
+                                           StrTable::LoadStr(StrTable::vtry_common_common_name_repetition));
+        QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(form->GetNameEdit()));
     } else if (failure) {
         QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
         QVERIFY(form->IsDirty());

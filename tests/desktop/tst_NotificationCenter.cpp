@@ -1,7 +1,10 @@
 // The notification centre: merging task-queue replies and pushed queues into rows (order by
 // numeric key, removal of unlisted rows, read marks, the 100-row limit), the badge, marking read
-// when the panel opens, clear all and its failure against the simulator, pop-ups for pushed
-// messages only, and the newest notice alone showing where notices of two heights meet.
+// when the panel opens, a few rows at their own height at the top of the panel, clear all and its
+// failure against the simulator, pop-ups for pushed messages only, and the newest notice alone
+// showing where notices of two heights meet.
+
+#include <algorithm>
 
 #include <QPushButton>
 #include <QTimeLine>
@@ -10,6 +13,7 @@
 #include "common/WebApiIdle.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
+#include "desktop/taskqueue/TaskBasePanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -260,6 +264,39 @@ private slots:
         // A pushed message while open is reported read at once (a failed mark retries here).
         emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step("P 4/4/u", &push), true);
         QTRY_COMPARE_WITH_TIMEOUT(Center()->GetUnreadCnt(), 0, kWaitMs);
+        m_button->setChecked(false);
+    }
+
+    void rowsKeepTheirHeightInATallPanel_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("one row") << "R 1/1/u";
+        QTest::newRow("two rows") << "R 1/1/u 2/2/u";
+    }
+    void rowsKeepTheirHeightInATallPanel()
+    {
+        // A few rows stand at the top, each as tall as its texts, the room below them empty
+        // (they shared the panel's height with the room below and stood apart by half of it).
+        QFETCH(QString, step);
+        bool push = false;
+        emit TaskQueueMgr::GetInstance()->SigGetTaskQueueMsg(Step(step, &push), false);
+        m_button->setChecked(true);
+        QVERIFY(Center()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<const QWidget *> rows;
+        for (const TaskQueueMsgKey &key : Center()->GetRowKeys()) {
+            rows << Center()->GetRow(key);
+            QVERIFY(rows.last());
+        }
+        std::sort(rows.begin(), rows.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+        int top = 0;
+        for (const QWidget *row : rows) {
+            QCOMPARE(row->y(), top);
+            QCOMPARE(row->height(), row->sizeHint().height());
+            top += row->height();
+        }
+        QVERIFY(top > 0);
+        QVERIFY(top < rows.first()->parentWidget()->height());
         m_button->setChecked(false);
     }
 

@@ -9,6 +9,7 @@ import json
 import os
 import sys
 import zipfile
+from unittest import mock
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -18,6 +19,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import log_centre  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 MEMBERS = {"id", "crvId", "description", "device_id", "device_item_id", "device_name", "device_type",
@@ -61,6 +63,26 @@ class LogEventsTest(AioHTTPTestCase):
         self.assertFalse((await self.call("ListEvent", start="x"))["success"])
         self.assertFalse((await self.call("ListEvent", version=3))["success"])
         self.assertFalse((await self.call("ListEvent", cameraIds="1,a", filterDev="true"))["success"])
+
+    async def test_no_event_lies_ahead_of_the_servers_present(self):
+        """The fixture's day plan at two hours of the server's clock: in the morning, before some
+        of today's events, the whole plan is a day earlier (their order kept); late at night
+        today's stay today."""
+        midnight = 1767225600  # a UTC midnight
+        raws = self.app["vsim"].state[log_centre.KEY]["events"]
+        planned = {e["id"]: midnight - e.get("day", 0) * 86400 + e.get("at", 0)
+                   for e in raws if not isinstance(e.get("start_time"), int)}
+        self.assertTrue(any(t > midnight + 8 * 3600 for t in planned.values()))
+        for name, hour, earlier in (("morning", 8, 86400), ("night", 23, 0)):
+            with self.subTest(name), mock.patch.object(log_centre, "_midnight", return_value=midnight), \
+                    mock.patch.object(log_centre, "_clock", return_value=midnight + hour * 3600):
+                await self.client.post("/__sim/reset")
+                resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+                self.sid = (await resp.json())["data"]["sid"]
+                events = (await self.call("ListEvent", start=0, limit=100, crvId=-1))["data"]["event"]
+                self.assertLessEqual(max(e["start_time"] for e in events), midnight + hour * 3600)
+                shown = {e["id"]: e["start_time"] for e in events if e["id"] in planned}
+                self.assertEqual(shown, {i: t - earlier for i, t in planned.items()})
 
     async def test_filters(self):
         async def ids(**params):

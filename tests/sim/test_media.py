@@ -3,6 +3,7 @@
 simulator answers at once while its clips are still being made."""
 
 import asyncio
+import base64
 import json
 import os
 import shutil
@@ -372,12 +373,69 @@ class MediaTest(AioHTTPTestCase):
                 self.assertIn(fmt, info["format"]["format_name"])
                 video = next(s for s in info["streams"] if s["codec_type"] == "video")
                 self.assertEqual((video["codec_name"], (video["width"], video["height"])), (codec, size))
+                if params.get("recEvtType") == 3:
+                    # The Lobby's time-lapse recording: its record holds no sound, nor its file.
+                    self.assertEqual([s for s in info["streams"] if s["codec_type"] == "audio"], [])
                 # The cut starts at the key picture at or before the start: at most a second more.
                 self.assertGreaterEqual(float(info["format"]["duration"]), seconds - 0.5)
                 self.assertLessEqual(float(info["format"]["duration"]), seconds + 1.5)
                 self.assertEqual((await in_thread(ffmpeg, ["-i", path, "-f", "null", "-"])).stderr, b"")
                 resp, tail = await self.call(*call, headers={"Range": "bytes=1000-"})
                 self.assertEqual((resp.status, tail), (206, body[1000:]))
+
+    async def test_a_download_sounds_the_tick_at_each_second_of_its_picture(self):
+        """The Lobby's sound along a clip of 150 s: its tick at every whole second of the picture's
+        clock (the cut starts on one) and silence between, on either side of the sound's seams,
+        and the sound as long as the picture."""
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.state["recording_advanced"]["settings"]["downloadFormat"] = ".mp4"
+        seconds = 150
+        resp, body = await self.call("Recording&method=Download", 4,
+                                     {"eventId": self.recording_of(1), "offsetTimeMs": 37000,
+                                      "playTimeMs": seconds * 1000})
+        self.assertEqual(resp.status, 200, body[:200])
+        path = os.path.join(folder, "lobby.mp4")
+        with open(path, "wb") as f:
+            f.write(body)
+        info = await in_thread(probe, path)
+        self.assertEqual([s["codec_name"] for s in info["streams"] if s["codec_type"] == "audio"], ["aac"])
+        done = await in_thread(ffmpeg, ["-i", path, "-map", "0:a", "-ac", "1", "-ar", "16000",
+                                        "-f", "s16le", "pipe:1"])
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        samples = struct.unpack(f"<{len(done.stdout) // 2}h", done.stdout)
+        rate = 16000
+        # The picture runs at most a second longer (back to its key picture); so does the sound.
+        self.assertGreaterEqual(len(samples), (seconds - 0.5) * rate)
+        self.assertLessEqual(abs(len(samples) / rate - float(info["format"]["duration"])), 0.1)
+
+        def loudness(first_s: float, last_s: float) -> float:
+            part = samples[int(first_s * rate):int(last_s * rate)]
+            return sum(abs(v) for v in part) / max(1, len(part))
+
+        for second in range(seconds - 1):
+            with self.subTest(second=second):
+                tick, quiet = loudness(second, second + 0.05), loudness(second + 0.2, second + 0.9)
+                self.assertGreater(tick, 2000)
+                self.assertLess(quiet, 100)
+
+    async def test_a_recording_thumbnail_is_its_camera_picture(self):
+        # (case, list call, version, parameters)
+        cases = [
+            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0}),
+            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}),
+        ]
+        for name, method, version, params in cases:
+            with self.subTest(name):
+                resp, body = await self.call(method, version, params)
+                events = json.loads(body)["data"]["events"]
+                shown = {}
+                for rec in events:
+                    if rec.get("crvId", 0) == 0 and rec["cameraId"] not in shown:
+                        shown[rec["cameraId"]] = base64.b64decode(rec["snapshot_medium"])
+                self.assertGreaterEqual(len(shown), 2, sorted(shown))
+                for camera_id, jpeg in shown.items():
+                    self.assert_camera(await in_thread(picture_colour, jpeg, "mjpeg"), camera_id)
 
     async def test_a_camera_snapshot_is_its_stream_picture(self):
         self.admin()

@@ -102,7 +102,8 @@ void CamEditCapFlow::SetCapInfo(CameraCapInfo *info)
 void CamEditCapFlow::ConnectRecord(CameraCapInfo *record)
 {
     // To the editor's slots, so that cutting the records off the editor (CapUpdated) ends them.
-    connect(record, &CameraCapInfo::SigBeforeRefetch, m_editor, &FullCameraEdit::SlotCapInfoBeforeRefresh);
+    // The start of a fetch is not among them: "Loading..." shows only once a request is out
+    // (Fetch), not for a capability the record holds already.
     connect(record, &CameraCapInfo::SigRefetch, m_editor, &FullCameraEdit::SlotCapInfoRefreshed);
     if (auto *user = qobject_cast<UserDefinedCapInfo *>(record))
         connect(user, &UserDefinedCapInfo::SlgUserCapInfoRefreshError, m_editor,
@@ -144,7 +145,17 @@ bool CamEditCapFlow::RefetchCurrent()
         m_sources.UserDefinedIfMade()->FakeRefresh();
         return false;
     }
-    return m_capInfo->Refetch();
+    return Fetch(m_capInfo);
+}
+
+bool CamEditCapFlow::Fetch(CameraCapInfo *cap)
+{
+    // A held capability (or refused parameters) is answered before Refetch returns: nothing is
+    // waited for then.
+    const bool sent = cap->Refetch();
+    if (sent && cap->PendingRequest() > 0)
+        m_editor->SlotCapInfoBeforeRefresh();
+    return sent;
 }
 
 void CamEditCapFlow::SetBothSources(int source)
@@ -410,7 +421,7 @@ bool CamEditCapFlow::RefreshCapInfo()
         emit m_editor->SigRefresh(0);
         return false;
     }
-    return cap->Refetch();
+    return Fetch(cap);
 }
 
 void CamEditCapFlow::FinishCapWait(bool replaced)
@@ -468,7 +479,7 @@ void CamEditCapFlow::RestoreToDefaultCap()
 void CamEditCapFlow::ShowModelDatabaseMeanwhile()
 {
     m_capInfo = m_sources.Upnp();
-    m_capInfo->Refetch();
+    Fetch(m_capInfo);
 }
 
 // ---- The records' answers ----------------------------------------------------------------------

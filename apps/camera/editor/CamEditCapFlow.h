@@ -27,7 +27,6 @@
 
 #include <json/forwards.h>
 
-
 class CamEditPageBuilder;
 class CamEditPageFill;
 class FullCameraEdit;
@@ -136,6 +135,9 @@ private:
     CamEditPageFill &Fill() const;
     // A record just made: its answers go to the editor's slots.
     void ConnectRecord(CameraCapInfo *record);
+    // The record's Refetch; the loading status shows while its request is waited for (none shows
+    // for a capability the record holds). True when a request went out.
+    bool Fetch(CameraCapInfo *cap);
     void ClosePendingBox();
     // A camera being added: the capability of the account and port the user typed is fetched.
     void RenewFetch();

@@ -148,8 +148,9 @@ void CamEditPageFill::RunCapabilityBatch()
         CamEditCmdGroups::FieldOfView(*m_editor, source);
     if (m_editor->GetEditor(EDITOR_IDX_TRANSPORT_PROTOCOL, {}))
         CamEditCmdGroups::RtspAndCodec(*m_editor, source);
-    // The live view page's profiles and dynamic stream settings, once that page is built.
-    if (m_editor->GetEditor(EDITOR_IDX_LIVE_PROFILE, {}))
+    // The live view page's profiles and dynamic stream settings, once that page is built (asking
+    // its field before the page is made would make it).
+    if (Pages().LiveviewIfMade() && m_editor->GetEditor(EDITOR_IDX_LIVE_PROFILE, {}))
         CamEditCmdGroups::LiveviewProfiles(*m_editor);
     Execute(m_editor->RunParams());
 }

@@ -245,7 +245,8 @@ public slots:
     // type 0 loading, 1 success, 2 warning, other values clear; mask 1 masks, 2 unmasks.
     void SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval);
     void SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg);
-    // The capability records' answers (connected by CamEditCapFlow).
+    // The capability records' answers (connected by CamEditCapFlow); the loading status of a
+    // capability request that went out (CamEditCapFlow::Fetch).
     void SlotCapInfoBeforeRefresh();
     void SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE state);
     void SlotUserCapInfoRefreshError(QString strErrorMsg);

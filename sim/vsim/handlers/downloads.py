@@ -8,7 +8,8 @@ Calls (session needed):
         camera's clip cut by ffmpeg (vsim/mediacut.py) to the recording, or to the clip asked
         by "offsetTimeMs" and "playTimeMs" (milliseconds from the recording's start) or by
         "StartTime" and "StopTime" (UTC seconds), held inside the recording, from the key
-        picture at or before its start; ".avi" when the recording settings'
+        picture at or before its start, with the camera's sound but for a time-lapse recording
+        ("recEvtType" 3); ".avi" when the recording settings'
         "downloadFormat" (data/recording_advanced.json) says so, else MP4
     "BORV.Vantory.SnapShot"  "Download" v1   "id" names a snapshot of the snapshot list
         (handlers/snapshots.py: the picture a client saved, else its camera's picture at its taken
@@ -153,14 +154,14 @@ async def serve_made(request, path: str) -> web.StreamResponse:
 
 
 async def serve_cut(request, state, cam_id: int, crv: int, start: int, stop: int, fmt: str,
-                    recording=None):
+                    recording=None, sound: bool = True):
     """A file of camera cam_id's picture from UTC second start to stop (a recording's record
     names a camera the fixture may not hold)."""
     cam = camera_media.camera_of_recording(state, recording) if recording else camera_media.camera(state, cam_id, crv)
     if cam is None or stop <= start:
         return refused()
     path = await mediacut.cut(cam.recording_recipe(), camera_media.clip_position(state, start * 1000),
-                              (stop - start) * 1000, fmt)
+                              (stop - start) * 1000, fmt, sound)
     return await serve_made(request, path)
 
 
@@ -179,8 +180,9 @@ async def recording_download(ctx):
         start, stop = max(start, start + offset // 1000), min(stop, start + (offset + play) // 1000)
     elif first is not None and last is not None:
         start, stop = max(start, first), min(stop, last)
+    # A time-lapse recording holds no sound: its record says so ("audio_format" empty).
     return await serve_cut(ctx.request, ctx.state, rec["camera_id"], rec["crvId"], start, stop,
-                           download_format(ctx.state), recording=rec)
+                           download_format(ctx.state), recording=rec, sound=_int(ctx.param("recEvtType")) != 3)
 
 
 @vsim.api("BORV.Vantory.SnapShot", "Download")

@@ -54,7 +54,8 @@ Test control (test mode only):
 The event log (data/log_centre.json "events"): the ten members of an event ("id", "crvId",
 "description", "device_id", "device_item_id", "device_name", "device_type" 1 camera, 16 I/O
 module, 1024 analytics task, "start_time", "paired_cam_id", "paired_cam_crvid") and "level" (1
-to 3); "start_time" given, else from "day" and "at" as the system log's "time".
+to 3); "start_time" given, else from "day" and "at" as the system log's "time" (and, as its
+records, a day earlier while one of today's lies at an hour still to come).
     "ListEvent" v1, "EventCountByCategory" v1, "ClearEvent" v1, "CheckDownLoadEventlogAlive" v1
         and "DownloadEvent" v1 as the system log's calls, over "start_time"; filters "crvId",
         "level", "deviceType", "from", "to", "keyword" (in "description" or "device_name"),
@@ -144,12 +145,27 @@ def _fixture_records(raws, midnight: int, now: int) -> list:
     plan is a day earlier (their order kept): a log holds no record later than the server's
     present."""
     records = [_record(r, midnight) for r in raws]
-    planned = [rec for raw, rec in zip(raws, records) if not isinstance(raw.get("time"), int)]
-    if any(rec["time"] > now for rec in planned):
-        for rec in planned:
-            rec["time"] -= 86400
-            rec["update_time"] = rec["time"]
+    for rec in _a_day_earlier_while_ahead(raws, records, "time", now):
+        rec["update_time"] = rec["time"]
     return records
+
+
+def _fixture_events(raws, midnight: int, now: int) -> list:
+    """The fixture's events, their day plan a day earlier as the records' while one of today's
+    is still to come."""
+    events = [_event(e, midnight) for e in raws]
+    _a_day_earlier_while_ahead(raws, events, "start_time", now)
+    return events
+
+
+def _a_day_earlier_while_ahead(raws, made, key: str, now: int) -> list:
+    """Moves the entries made from "day" and "at" (not given key) a day earlier when one of
+    them lies after now; answers them."""
+    planned = [entry for raw, entry in zip(raws, made) if not isinstance(raw.get(key), int)]
+    if any(entry[key] > now for entry in planned):
+        for entry in planned:
+            entry[key] -= 86400
+    return planned
 
 
 def _record(raw: dict, midnight: int) -> dict:
@@ -186,7 +202,7 @@ def runtime(state) -> dict:
         rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": Failures(),
               "status": {},
               "calls": [], "next_id": 1000,
-              "events": [_event(e, midnight) for e in state[KEY].get("events", [])]}
+              "events": _fixture_events(state[KEY].get("events", []), midnight, _clock(state))}
         state[RT_KEY] = rt
     return rt
 

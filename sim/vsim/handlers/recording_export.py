@@ -9,8 +9,9 @@ needs; a task with "status" 0 and a "step" advances by "step" exported recording
 and on reaching "total_count" takes its "end_status" (1 finished, 3 out of space, anything else
 failed). The fixture holds a finished task, one exporting from server 3 (3 of 7, step 2), one
 from archiving task 81 out of space, one exporting to the offline server 5 that never advances,
-and a failed one (status 4). "cameras": the CamEnum lists of the host ("0", with the migrating
-camera 3, status 11), of server 3 ("3", ids on the recording server differing from the host's)
+and a failed one (status 4). "cameras": the CamEnum lists of the host ("0", cameras of its camera
+list at their addresses there, named by the model as the camera list names them, with the
+migrating camera 7, status 11), of server 3 ("3", ids on the recording server differing from the host's)
 and of archiving task 81 ("arch:81", with "occupiedSizeGB"). "shares": the folders servers 3
 ("public" among them) and 5 (none) list. "denied_shares": folders CheckName answers with
 "permission_denied". "archives": archive names per "<crvId>/<share>" that CheckName reports as

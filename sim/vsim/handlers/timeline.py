@@ -6,8 +6,9 @@ a customised nine with merged-away cells, one bound to a vanished camera group (
 channels, an unsupported type (7), two sequence types (0, -3), a one-camera layout, and live-view
 layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
 plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
-and event spans as [offset, length, type]). The plan serves every day asked for, so a developer
-run shows bars on any day.
+and event spans as [offset, length, type]). The plan serves every day asked for up to the
+server's present (the wall clock with data/stores.json "server_clock_offset_sec"), so a developer
+run shows bars on any day but those to come.
 
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
@@ -24,7 +25,7 @@ grid's first day), "dstInfo" (an object; the smart-search window sends none) and
 "mountId", "camGrpId", "archId", "camlist": [camera ids]}; an array in place of the text, or
 "camList" in place of "camlist", answers error 101. It answers {"available_day": 42 flags (1: a
 recording of a listed camera meets the 24 hours from start + i days), "search_time": start}. The
-plan's cameras have recordings on every day.
+plan's cameras have recordings on every day that has begun.
 "SearchLatestDate" v1 takes "content" as JSON text of an array of {"crvId", "camList": [{"camId",
 "archId", "mountId"}]}; an array, or "camlist", answers error 101. It answers {"latestRecTm": the
 latest start of a recording of a listed camera, 0 for none}; a plan camera's latest is an hour ago.
@@ -79,8 +80,14 @@ def _is_int(v) -> bool:
     return isinstance(v, int) and not isinstance(v, bool)
 
 
+def _server_now(state) -> int:
+    stores = state["stores"] if "stores" in state else {}
+    return int(time.time()) + int(stores.get("server_clock_offset_sec", 0))
+
+
 def _plan_recordings(state, crv_id, cam_id, day_from):
-    if crv_id != 0:
+    # No server holds recordings of a day still to come.
+    if crv_id != 0 or day_from > _server_now(state):
         return []
     plan = state["timeline"]["plan"].get(str(cam_id), {})
     out = []
@@ -92,7 +99,7 @@ def _plan_recordings(state, crv_id, cam_id, day_from):
 
 
 def _plan_events(state, crv_id, cam_id, day_from):
-    if crv_id != 0:
+    if crv_id != 0 or day_from > _server_now(state):
         return []
     plan = state["timeline"]["plan"].get(str(cam_id), {})
     return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
@@ -211,8 +218,9 @@ async def search_avai_date(ctx):
             if not _is_int(cam):
                 return ctx.fail(errors.INVALID_PARAMETER)
             if _plan_has(ctx.state, rt, crv, cam):
-                days = [1] * 42
-                break
+                now = _server_now(ctx.state)
+                days = [1 if days[i] or start + i * 86400 <= now else 0 for i in range(42)]
+                continue
             for r in _camera_recordings(ctx.state, rt, crv, cam):
                 for i in range(42):
                     lo = start + i * 86400

@@ -13,8 +13,8 @@ problems(state) names, one line each, what the fixture files say that the server
   watches (the "results" tasks of data/seed_analytics.json), and that no camera list holds;
 - a host camera called by another name than its own (its record of data/seed_cameras.json, as
   the camera list shows it) where a list of cameras, the camera editor's record, the rule
-  editor's devices, a rule's event or action, a grant, an e-map item, a live-view layout channel
-  or the intercom push names it: those take the seed's name unless a file writes one of its own
+  editor's devices, a rule's event or action, a grant, an e-map item, a live-view layout channel,
+  the intercom push or the export wizard's cameras name it: those take the seed's name unless a file writes one of its own
   (model/views.py), so such a name is a file that says otherwise;
 - two host cameras of one name (in any of those lists), which no list of the host tells apart;
 - an I/O module whose name the module editor refuses (a character no name holds, a blank at
@@ -170,6 +170,11 @@ def _named_cameras(state):
     if isinstance(intercom, dict):
         yield f"task_queue: the intercom push of camera {intercom.get('camId')}", intercom.get("camId"), \
             intercom.get("camName")
+    exported = ((state.get("recording_export") or {}).get("cameras") or {}).get("0")
+    for record in exported if isinstance(exported, list) else []:
+        if isinstance(record, dict):
+            yield f"recording_export: the export wizard's camera {record.get('id')}", record.get("id"), \
+                record.get("name")
 
 
 def _emap_cameras(state):

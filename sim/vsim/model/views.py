@@ -235,6 +235,7 @@ CAMERA_NAMES = (
     ("timeline", ("layouts", "[]", "Channels", "[]"), "idOnHost", ("name", "itemName"), _host_channel),
     ("liveview_outputs", ("layouts", "[]", "Channels", "[]"), "idOnHost", ("name", "itemName"), _host_channel),
     ("alerts", ("setup", "layouts", "[]", "Channels", "[]"), "idOnHost", ("name", "itemName"), _host_channel),
+    ("recording_export", ("cameras", "0", "[]"), "id", ("name",), lambda r: True),
 )
 IOMODULE_NAMES = (
     ("user_privilege", ("profiles", "[]", "authIOList", "[]"), "objId", ("name",),

@@ -53,6 +53,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "widget/WidgetUtils.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvIconButton.h"
 #include "widget/input/BorvComboBox.h"
@@ -364,21 +365,22 @@ void DeviceEdit::InitUi()
     frame->setObjectName(QStringLiteral("SnapshotFrame"));
     frame->setMinimumSize(SkinSize(SKIN_CAMERA::SNAPSHOT_MIN_SIZE));
     frame->setProperty("HasSnapshot", false);
-    // Set once: the "HasSnapshot" property switches between the camera placeholder picture and
-    // the background a snapshot is shown on. The picture keeps its shape, centred (stretched over
-    // the frame, the small camera icon was a blur of another shape).
+    // Set once: the "HasSnapshot" property gives the frame the background a snapshot is shown on.
     Skin *skin = GetSkinInstance();
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"false\"]{image: url(%1); image-position: center;}"
-                       "QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %2;}")
-            .arg(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL),
-                 skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name()));
+    frame->setStyleSheet(QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %1;}")
+                             .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name()));
     m_snapshotFrame = frame;
     auto *frameLayout = new QGridLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     m_snapshotLabel = new QLabel(frame);
     m_snapshotLabel->hide();
     frameLayout->addWidget(m_snapshotLabel, 0, 0, Qt::AlignCenter);
+    // The camera placeholder until a snapshot: its picture keeps its shape, centred, at its
+    // logical size (a style sheet's image was drawn at the 2x picture's pixel size, twice as large
+    // at scale 2).
+    m_placeholder = new QLabel(frame);
+    m_placeholder->setPixmap(LoadSkinPixmap(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL)));
+    frameLayout->addWidget(m_placeholder, 0, 0, Qt::AlignCenter);
     rightLayout->addWidget(frame);
     m_testPanel = new BorvSyncPanel(right, BorvSyncPanel::SYNC_LAYOUT_ONE_ROW);
     m_testPanel->SetButtons({{0, StrTable::LoadStr(StrTable::camera_camera_test)}}, true);
@@ -895,6 +897,7 @@ void DeviceEdit::SlotUserDefineCapTested(Json::Value json)
 void DeviceEdit::ShowPlaceholder()
 {
     m_snapshotLabel->hide();
+    m_placeholder->show();
     m_snapshotFrame->setProperty("HasSnapshot", false);
     m_snapshotFrame->style()->unpolish(m_snapshotFrame);
     m_snapshotFrame->style()->polish(m_snapshotFrame);
@@ -944,6 +947,7 @@ void DeviceEdit::SlotSnapshotLoaded(const QString &error, const QImage &image)
     m_snapshotFrame->style()->polish(m_snapshotFrame);
     m_snapshotLabel->setFixedSize(shown);
     m_snapshotLabel->setPixmap(QPixmap::fromImage(scaled));
+    m_placeholder->hide();
     m_snapshotLabel->show();
 }
 

@@ -249,6 +249,7 @@ private:
     BorvLineEdit *m_password = nullptr;
     QWidget *m_snapshotFrame = nullptr;
     QLabel *m_snapshotLabel = nullptr;
+    QLabel *m_placeholder = nullptr;
     BorvSyncPanel *m_testPanel = nullptr;
     BorvSyncPanel *m_renewPanel = nullptr;
     BorvFootnoteLabel *m_footnote = nullptr;

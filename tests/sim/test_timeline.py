@@ -1,0 +1,61 @@
+"""The simulator's timeline data as a server keeps it: the day plan's recordings and event spans
+on every day that has begun, none on a day still to come, and the calendar's days with
+recordings ("SearchAvaiDate") likewise."""
+
+import json
+import os
+import sys
+from unittest import mock
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import timeline  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.RecordingPicker"
+
+
+class TimelineDaysTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_recordings_only_on_days_that_have_begun(self):
+        # The server's clock at ten in the morning of a day (UTC).
+        today = 1798934400
+        with mock.patch.object(timeline, "_server_now", return_value=today + 10 * 3600):
+            await self.days_asked(today)
+
+    async def days_asked(self, today: int):
+        content = [{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [1]}]
+        for name, day, held in (("yesterday", today - 86400, True), ("today", today, True),
+                                ("tomorrow", today + 86400, False), ("in a week", today + 7 * 86400, False)):
+            with self.subTest(name):
+                reply = await self.call("EnumInterval", content=content, recording=True, **{"from": day, "to": day + 86400})
+                self.assertTrue(reply["success"], reply)
+                camera = reply["data"]["cameras"][0][0]
+                self.assertEqual(bool(camera["event"]), held)
+                self.assertEqual(any(kind for _, kind in camera["event_map"]), held)
+        # The calendar of six weeks from three days ago: every day up to today has recordings.
+        start = today - 3 * 86400
+        reply = await self.call("SearchAvaiDate", day_count=42, timezoneOffset=0, start=start,
+                                content=json.dumps([{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0,
+                                                     "camlist": [1]}]))
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual(reply["data"]["available_day"], [1] * 4 + [0] * 38)
