@@ -25,6 +25,8 @@ problems(state) names, one line each, what the fixture files say that the server
   output);
 - a thing of a seed with a status of its own (an I/O module, a door controller) whose section
   for one family writes another status, which that family alone would then show;
+- an account whose users-app record ("privilege") and options record ("options") give it
+  another kind ("authType") or language ("lang"), or one other than its own;
 - an I/O module whose status an object list writes ("authIOList" of the notification schedule's
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
@@ -340,6 +342,16 @@ def problems(state) -> List[str]:
                 if isinstance(section, dict) and "status" in section and section["status"] != thing["status"]:
                     out.append(f"{one.file}: {one.thing} {thing.get(one.key)}'s \"{view.section}\" gives status "
                                f"{section['status']}, its own {thing['status']}")
+    for account in (state.get("seed_accounts") or {}).get("accounts", []):
+        if not isinstance(account, dict):
+            continue
+        for member in views.ACCOUNT_IDENTITY:
+            given = [("its own", account[member])] if member in account else []
+            given += [(f"its \"{section}\"", account[section][member]) for section in ("privilege", "options")
+                      if isinstance(account.get(section), dict) and member in account[section]]
+            if len({repr(value) for _, value in given}) > 1:
+                out.append(f"seed_accounts: account {account.get('name')} is given \"{member}\" "
+                           + ", ".join(f"{value!r} by {where}" for where, value in given))
     seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
               (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
     for where, module_id, server, status in _module_statuses(state):
