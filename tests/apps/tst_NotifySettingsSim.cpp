@@ -1364,17 +1364,17 @@ private slots:
         editor->ShowAsModalWindow(m_window);
         editor->Load();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
-        // A host camera: its inputs are those its listed record names ("DI 12"), and its
+        // A host camera: its inputs are those its listed record names ("DI 8"), and its
         // schedule loads.
         QVERIFY(editor->GetSourceBox()->SelectByData(0, -1) >= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Camera 12"), kWaitMs);
-        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Camera 12"));
-        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 12"}), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Pocket Phone"), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Pocket Phone"));
+        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 8"}), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
                 for (const Json::Value &load : Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule")) {
-                    if (load["cameraId"].asInt() == 12 && load["DIIdx"].asInt() == 1) {
+                    if (load["cameraId"].asInt() == 8 && load["DIIdx"].asInt() == 1) {
                         return true;
                     }
                 }
@@ -1387,7 +1387,7 @@ private slots:
         QVERIFY(editor->GetSourceBox()->isVisible());
         QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
-        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Gate"}));
         QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
         QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size(),
                                   hostLoads + 1, kWaitMs);

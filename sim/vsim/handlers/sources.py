@@ -108,7 +108,7 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
     unrecognised when 8 or 9, multicast when i % 5 is 0 or 3; ids on a recording server are
     1000 + i (never equal to the host id). A camera the camera list holds (listed, its record
     there) is that camera: its name (and folder), server, id on that server, address, vendor
-    and model are the list's."""
+    and model are the list's, and it is deleted when the list says so (status 2)."""
     crv = SERVERS[i % 3]
     deleted = (i % 10 in (6, 7) and i != _INTERCOM_I) or i == _DELETED_FOR_THE_INTERCOM_I
     cam_id = 3 + i
@@ -126,7 +126,7 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
         on_server = listed.get("camIdOnRecServer")
         record.update({"name": listed["name"], "folder": listed["name"], "ownerCrvId": crv,
                        "camIdOnRecServer": on_server if crv and isinstance(on_server, int) and on_server
-                       else (1000 + i if crv else cam_id)})
+                       else (1000 + i if crv else cam_id), "deleted": listed.get("camStatus") == 2})
         for member in ("host", "port", "vendor", "model"):
             if member in listed:
                 record[member] = listed[member]
