@@ -1276,6 +1276,10 @@ private slots:
     void scheduleEditorCameras()
     {
         QVERIFY(ResetSim());
+        // 73 cameras of the host and servers 3 and 5, 61 of them not deleted: two pages.
+        Json::Value size;
+        size["cameras"] = 70;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/sources/size"), size), "success", false));
         NewWindow();
         auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
         editor->ShowAsModalWindow(m_window);
@@ -1297,9 +1301,11 @@ private slots:
         // another server's, listed or stored.
         BorvComboBox *devices = editor->GetDeviceBox();
         QVERIFY(editor->GetSourceBox()->isVisible());
-        QVERIFY(Items(devices).contains(QStringLiteral("Schedule camera 2055")));
-        QVERIFY(!Items(devices).contains(QStringLiteral("Schedule camera 2056")));
-        QVERIFY(!editor->GetDeviceMap().contains(2056));
+        QVERIFY(Items(devices).contains(QStringLiteral("Camera 72")));
+        QVERIFY(Items(devices).contains(QStringLiteral("Lobby")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Camera 73")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Gate")));
+        QVERIFY(!editor->GetDeviceMap().contains(73));
         for (const Json::Value &record : editor->GetDeviceMap()) {
             QCOMPARE(record["ownerCrvId"].asInt(), 0);
         }
