@@ -562,7 +562,7 @@ class SimAppTest(AioHTTPTestCase):
         ids = [c["id"] for c in whole["cameras"]]
         self.assertEqual(ids, list(range(1, 16)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
-        self.assertEqual(owners, {0, 3, 5})
+        self.assertEqual(owners, {0, 3, 5, 8})
         parts = []
         for start, limit in ((0, 5), (5, 5), (10, 0)):
             _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
@@ -591,8 +591,8 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual(cameras[1]["audioType"], 1)
         self.assertIs(cameras[1]["audioOut"], True)
         self.assertTrue(cameras[1]["fisheyeParam"])
-        # The generated cameras keep their own fields beside the capabilities.
-        self.assertEqual(cameras[6]["name"], "Camera 6")
+        # The cameras keep their own fields beside the capabilities.
+        self.assertEqual(cameras[6]["name"], "Old Lobby")
 
     async def test_preview_camera_records_and_changes(self):
         admin = self.sign_in("admin")
