@@ -14,7 +14,8 @@
 // messages; the bare window then lists the cameras too), and n generated IP speakers in place of
 // the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
-// camera list, users, action rules, IP speakers and I/O modules from the click to the first paint of the item
+// camera list, users, action rules, IP speakers, I/O modules, the log centre and the task queue's
+// messages from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
 // rows and draws them, with the longest GUI-thread step and the thread's work
 // on the way, beside the bare window timed to the same point (its list shows its rows).
@@ -787,7 +788,8 @@ const std::vector<AppRow> kApps = {
 // The lists timed to their first paint with rows.
 const std::vector<std::pair<BORV_APP, std::string>> kLists = {
     {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"},
-    {APP_IP_SPEAKER, "IP speakers"}, {APP_IO_MODULE, "I/O modules"}};
+    {APP_IP_SPEAKER, "IP speakers"}, {APP_IO_MODULE, "I/O modules"}, {APP_LOG, "logs"},
+    {APP_DESKTOP_NOTIFY, "task messages"}};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // The connected-clients list and its Edit click beside bare Qt doing the same work:
-//  - a 500-record "GetLoginInfo" reply taken in by the list (the store's record check, the six
-//    cells and three roles of each row, the restored selection of one row, the button states),
+//  - a "GetLoginInfo" reply of 500 and of 10,000 records taken in by the list (the store's
+//    record check, the six cells and three roles of each row, the restored selection of one row,
+//    the button states),
 //    beside jsoncpp parsing the same text and filling a bare QStandardItemModel with the same
-//    texts and roles;
+//    texts and roles (the list's rows go in in steps of the event loop: all of them timed, and
+//    the longest step given as longest_step_ms);
 //  - the Edit click on a decoder-device row with 200 layouts offered (the remote edit window
 //    made, its two monitors filled and shown, then closed), beside a bare QWidget with a line
 //    edit and six combo boxes filled the same way.
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -18,6 +21,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "BenchRatioReporter.h"
@@ -34,37 +39,42 @@
 
 namespace {
 
-constexpr int kRecords = 500;
 constexpr int kLayouts = 200;
 
-const std::string &ReplyText()
+std::string MakeReplyText(int records)
 {
-    static const std::string text = [] {
-        Json::Value reply(Json::objectValue);
-        Json::Value &list = reply["data"]["loginList"];
-        for (int n = 0; n < kRecords; ++n) {
-            Json::Value record(Json::objectValue);
-            record["id"] = n + 1;
-            record["user"] = "operator-of-the-north-building-" + std::to_string(n % 40);
-            record["ip"] = "192.0." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
-            record["me"] = n == 0;
-            record["client_name"] = "Front desk " + std::to_string(n);
-            record["client_type"] = n % 13;
-            record["client_version"] = "3.0.2-" + std::to_string(100 + n);
-            record["client_login_time"] = Json::Int64(1700000000 + n * 60) * 1000000;
-            record["dual_auth_session"] = n % 9 == 0;
-            list.append(record);
-        }
-        reply["success"] = true;
-        return VTRYJson::Write(reply);
-    }();
-    return text;
+    Json::Value reply(Json::objectValue);
+    Json::Value &list = reply["data"]["loginList"];
+    for (int n = 0; n < records; ++n) {
+        Json::Value record(Json::objectValue);
+        record["id"] = n + 1;
+        record["user"] = "operator-of-the-north-building-" + std::to_string(n % 40);
+        record["ip"] = "192.0." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+        record["me"] = n == 0;
+        record["client_name"] = "Front desk " + std::to_string(n);
+        record["client_type"] = n % 13;
+        record["client_version"] = "3.0.2-" + std::to_string(100 + n);
+        record["client_login_time"] = Json::Int64(1700000000 + n * 60) * 1000000;
+        record["dual_auth_session"] = n % 9 == 0;
+        list.append(record);
+    }
+    reply["success"] = true;
+    return VTRYJson::Write(reply);
 }
 
-Json::Value ParsedReply()
+const std::string &ReplyText(int records)
+{
+    static std::map<int, std::string> texts;
+    auto found = texts.find(records);
+    if (found == texts.end())
+        found = texts.emplace(records, MakeReplyText(records)).first;
+    return found->second;
+}
+
+Json::Value ParsedReply(int records)
 {
     Json::Value reply;
-    VTRYJson::Parse(ReplyText(), reply);
+    VTRYJson::Parse(ReplyText(records), reply);
     return reply["data"];
 }
 
@@ -82,18 +92,33 @@ void BM_LoadRecords(benchmark::State &state)
 {
     ClientListWidget *list = List();
     auto *store = list->findChild<BorvWebApiStore *>();
-    store->LoadData(ParsedReply(), nullptr);
+    const int records = int(state.range(0));
+    store->LoadData(ParsedReply(records), nullptr);
     list->GetTable()->selectionModel()->select(list->GetModel()->index(250, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    while (list->IsFilling())
+        QCoreApplication::processEvents();
+    double longestStepMs = 0;
     for (auto _ : state) {
         // The parse is the web-API layer's; the reference parses too, so both start from text.
-        store->LoadData(ParsedReply(), nullptr);
+        const Json::Value reply = ParsedReply(records);
+        QElapsedTimer step;
+        step.start();
+        store->LoadData(reply, nullptr);
+        longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
+        // The rows that go in in later turns of the event loop, each turn a step.
+        while (list->IsFilling()) {
+            step.restart();
+            QCoreApplication::processEvents();
+            longestStepMs = std::max(longestStepMs, step.nsecsElapsed() / 1e6);
+        }
         benchmark::DoNotOptimize(list->GetModel()->rowCount());
     }
+    state.counters["longest_step_ms"] = longestStepMs;
     state.counters["rows"] = list->GetModel()->rowCount();
     state.counters["selected"] = double(list->GetTable()->selectionModel()->selectedRows().size());
 }
-BENCHMARK(BM_LoadRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRecords)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 QStandardItem *Cell(const QString &text)
 {
@@ -106,7 +131,7 @@ QStandardItem *Cell(const QString &text)
 void BM_BareModelReference(benchmark::State &state)
 {
     for (auto _ : state) {
-        const Json::Value data = ParsedReply();
+        const Json::Value data = ParsedReply(int(state.range(0)));
         QStandardItemModel model(0, 6);
         for (const Json::Value &record : data["loginList"]) {
             QStandardItem *name = Cell(QString::fromStdString(record["client_name"].asString()));
@@ -122,7 +147,7 @@ void BM_BareModelReference(benchmark::State &state)
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareModelReference)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 QList<QPair<QString, int>> Layouts()
 {
@@ -195,7 +220,8 @@ int main(int argc, char **argv)
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {{"BM_LoadRecords", "BM_BareModelReference"}, {"BM_OpenEditWindow", "BM_BareEditReference"}});
+        {{"BM_LoadRecords/500", "BM_BareModelReference/500"},
+         {"BM_LoadRecords/10000", "BM_BareModelReference/10000"}, {"BM_OpenEditWindow", "BM_BareEditReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

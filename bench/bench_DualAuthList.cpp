@@ -1,5 +1,5 @@
 // The dual-authentication app's list beside bare Qt doing the same work:
-//  - a 1,000-rule "List" reply (with 1,000 accounts and 20 profiles) taken in by the window's
+//  - a "List" reply of 1,000 and of 10,000 rules (with as many accounts and 20 profiles) taken in by the window's
 //    LoadCallBack (order, store maps, display names, the rule model, the restored selection of
 //    ten rules), beside jsoncpp parsing the same text and filling a bare QStandardItemModel with
 //    the same ten roles;
@@ -16,6 +16,7 @@
 
 #include <json/json.h>
 
+#include <map>
 #include <string>
 
 #include "BenchRatioReporter.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kRules = 1000;
 constexpr int kPainted = 50;
 constexpr int kRowWidth = 900;
 
@@ -49,52 +49,58 @@ std::string Schedule(int n)
     return text;
 }
 
-const std::string &ReplyText()
+std::string MakeReplyText(int rules)
 {
-    static const std::string text = [] {
-        Json::Value data(Json::objectValue);
-        for (int n = 0; n < kRules; ++n) {
-            Json::Value rule(Json::objectValue);
-            rule["id"] = n + 1;
-            rule["uid"] = 2000 + n;
-            rule["user"] = "account-of-the-north-building-" + std::to_string(n);
-            rule["status"] = n % 4;
-            rule["dualAuthEnabled"] = n % 4 != 1;
-            rule["dualAuthPrivProfileId"] = 3 + n % 20;
-            rule["dualAuthPrivProfileName"] = "Profile " + std::to_string(n % 20);
-            rule["dualAuthSched"] = Schedule(n);
-            rule["dualAuthSupervisorUids"] = "1024,1026,1028";
-            rule["dualAuthSupervisorCnt"] = 3;
-            rule["photoName"] = "";  // no downloads: the photo manager has no server here
-            rule["photoTmstmp"] = 1700000000 + n;
-            rule["privProfileId"] = 2;
-            data["rules"].append(rule);
-            Json::Value user(Json::objectValue);
-            user["uid"] = 2000 + n;
-            user["name"] = rule["user"];
-            user["isAdmin"] = false;
-            user["privProfileId"] = 2;
-            user["dualAuthPrivProfileId"] = rule["dualAuthPrivProfileId"];
-            user["status"] = 1 + n % 4;
-            data["users"].append(user);
-        }
-        for (int p = 1; p <= 22; ++p) {
-            Json::Value profile(Json::objectValue);
-            profile["id"] = p;
-            profile["name"] = "Profile " + std::to_string(p);
-            data["profiles"].append(profile);
-        }
-        Json::Value reply(Json::objectValue);
-        reply["data"] = data;
-        return VTRYJson::Write(reply);
-    }();
-    return text;
+    Json::Value data(Json::objectValue);
+    for (int n = 0; n < rules; ++n) {
+        Json::Value rule(Json::objectValue);
+        rule["id"] = n + 1;
+        rule["uid"] = 2000 + n;
+        rule["user"] = "account-of-the-north-building-" + std::to_string(n);
+        rule["status"] = n % 4;
+        rule["dualAuthEnabled"] = n % 4 != 1;
+        rule["dualAuthPrivProfileId"] = 3 + n % 20;
+        rule["dualAuthPrivProfileName"] = "Profile " + std::to_string(n % 20);
+        rule["dualAuthSched"] = Schedule(n);
+        rule["dualAuthSupervisorUids"] = "1024,1026,1028";
+        rule["dualAuthSupervisorCnt"] = 3;
+        rule["photoName"] = "";  // no downloads: the photo manager has no server here
+        rule["photoTmstmp"] = 1700000000 + n;
+        rule["privProfileId"] = 2;
+        data["rules"].append(rule);
+        Json::Value user(Json::objectValue);
+        user["uid"] = 2000 + n;
+        user["name"] = rule["user"];
+        user["isAdmin"] = false;
+        user["privProfileId"] = 2;
+        user["dualAuthPrivProfileId"] = rule["dualAuthPrivProfileId"];
+        user["status"] = 1 + n % 4;
+        data["users"].append(user);
+    }
+    for (int p = 1; p <= 22; ++p) {
+        Json::Value profile(Json::objectValue);
+        profile["id"] = p;
+        profile["name"] = "Profile " + std::to_string(p);
+        data["profiles"].append(profile);
+    }
+    Json::Value reply(Json::objectValue);
+    reply["data"] = data;
+    return VTRYJson::Write(reply);
 }
 
-Json::Value ParsedData()
+const std::string &ReplyText(int rules)
+{
+    static std::map<int, std::string> texts;
+    auto found = texts.find(rules);
+    if (found == texts.end())
+        found = texts.emplace(rules, MakeReplyText(rules)).first;
+    return found->second;
+}
+
+Json::Value ParsedData(int rules)
 {
     Json::Value reply;
-    VTRYJson::Parse(ReplyText(), reply);
+    VTRYJson::Parse(ReplyText(rules), reply);
     return reply["data"];
 }
 
@@ -111,25 +117,26 @@ DualAuthApp *App()
 void BM_LoadCallBack(benchmark::State &state)
 {
     DualAuthApp *app = App();
-    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    const int rules = int(state.range(0));
+    app->LoadCallBack(true, ParsedData(rules), Json::Value(), {});
     QItemSelectionModel *selection = app->GetListView()->selectionModel();
     for (int row = 0; row < 10; ++row) {
-        selection->select(app->GetModel()->index(row * 90, 0), QItemSelectionModel::Select);
+        selection->select(app->GetModel()->index(row * (rules / 11), 0), QItemSelectionModel::Select);
     }
     for (auto _ : state) {
         // The parse is the web-API layer's; the reference parses too, so both start from text.
-        const Json::Value data = ParsedData();
+        const Json::Value data = ParsedData(rules);
         app->LoadCallBack(true, data, Json::Value(), {});
         benchmark::DoNotOptimize(app->GetModel()->rowCount());
     }
     state.counters["selected"] = double(selection->selectedRows().size());
 }
-BENCHMARK(BM_LoadCallBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCallBack)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_BareModelReference(benchmark::State &state)
 {
     for (auto _ : state) {
-        const Json::Value data = ParsedData();
+        const Json::Value data = ParsedData(int(state.range(0)));
         QStandardItemModel model;
         for (const Json::Value &rule : data["rules"]) {
             auto *item = new QStandardItem;
@@ -148,12 +155,12 @@ void BM_BareModelReference(benchmark::State &state)
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_BareModelReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareModelReference)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PaintRows(benchmark::State &state)
 {
     DualAuthApp *app = App();
-    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    app->LoadCallBack(true, ParsedData(1000), Json::Value(), {});
     auto *delegate = qobject_cast<StandardListViewDelegate *>(app->GetListView()->itemDelegate());
     auto *expand = delegate->GetViewElement()->findChild<ListViewItemExpandButton *>();
     for (int row = 0; row < kPainted; row += 2) {
@@ -176,7 +183,7 @@ BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
 void BM_BarePaintReference(benchmark::State &state)
 {
     DualAuthApp *app = App();
-    app->LoadCallBack(true, ParsedData(), Json::Value(), {});
+    app->LoadCallBack(true, ParsedData(1000), Json::Value(), {});
     const BorvScheduleDelegate schedule(QList<SCHEDULE_COLOR>{SCHEDULE_COLOR_NONE, SCHEDULE_COLOR_BLUE});
     QImage image(kRowWidth, 260, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -209,7 +216,8 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {{"BM_LoadCallBack", "BM_BareModelReference"}, {"BM_PaintRows", "BM_BarePaintReference"}});
+        {{"BM_LoadCallBack/1000", "BM_BareModelReference/1000"},
+         {"BM_LoadCallBack/10000", "BM_BareModelReference/10000"}, {"BM_PaintRows", "BM_BarePaintReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

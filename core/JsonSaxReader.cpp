@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include <locale.h>
@@ -21,6 +24,85 @@
 #include "core/VTRYJson.h"
 
 namespace JsonSaxReaderFile {
+
+// Member names kept once for the process's life: a member so named is stored as a pointer to
+// its kept name (the library's static keys), not as a copy made (and copied once more) for each
+// member. A reply of 10,000 records names the same few dozen members hundreds of thousands of
+// times; those copies were a fifth of its building and of its freeing. The builder keeps a name
+// it meets a second time in one text; at most kMaxKeys are kept, none longer than kMaxKeyBytes
+// nor holding a NUL (which the library's static keys cannot): any other name is copied as ever,
+// so a text naming thousands of members once each keeps none of them. Lock-free for a name
+// found; a name kept takes a lock.
+class KeptNames
+{
+public:
+    static constexpr size_t kMaxKeys = 2048;
+    static constexpr size_t kMaxKeyBytes = 64;
+
+    static bool CanKeep(const char *text, size_t length)
+    {
+        return length <= kMaxKeyBytes && !std::memchr(text, 0, length);
+    }
+
+    // The kept name equal to [text, text + length) (which CanKeep), or with `keep` the name kept
+    // now when there is room; else null.
+    static const char *Find(const char *text, size_t length, bool keep)
+    {
+        size_t slot = Hash(text, length) & (kSlots - 1);
+        for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            const char *kept = s_slots[slot].load(std::memory_order_acquire);
+            if (!kept)
+                return keep ? Keep(text, length, slot) : nullptr;
+            if (std::strncmp(kept, text, length) == 0 && kept[length] == '\0')
+                return kept;
+        }
+        return nullptr;
+    }
+
+private:
+    // Twice the names kept at most: a probe ends at an empty slot soon.
+    static constexpr size_t kSlots = 2 * kMaxKeys;
+
+    static size_t Hash(const char *text, size_t length)
+    {
+        size_t hash = 1469598103934665603ull;
+        for (size_t i = 0; i < length; ++i)
+            hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+        return hash;
+    }
+
+    // Keeps the name from the empty slot it was not found before, unless another thread kept
+    // names meanwhile (then the search is made again under the lock).
+    static const char *Keep(const char *text, size_t length, size_t slot)
+    {
+        std::lock_guard<std::mutex> locker(s_keepLock);
+        for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            const char *kept = s_slots[slot].load(std::memory_order_acquire);
+            if (kept && std::strncmp(kept, text, length) == 0 && kept[length] == '\0')
+                return kept;
+            if (kept)
+                continue;
+            if (s_kept >= kMaxKeys)
+                return nullptr;
+            // Never freed: the values that name it hold only the pointer.
+            char *name = new char[length + 1];
+            std::memcpy(name, text, length);
+            name[length] = '\0';
+            ++s_kept;
+            s_slots[slot].store(name, std::memory_order_release);
+            return name;
+        }
+        return nullptr;
+    }
+
+    static std::atomic<const char *> s_slots[kSlots];
+    static std::mutex s_keepLock;
+    static size_t s_kept;
+};
+
+std::atomic<const char *> KeptNames::s_slots[KeptNames::kSlots];
+std::mutex KeptNames::s_keepLock;
+size_t KeptNames::s_kept = 0;
 
 // Told of every array the builder opens (its slot, null when skipped, and its depth): the parts
 // road's stream, which hands the elements of its large arrays to other threads.
@@ -90,6 +172,15 @@ public:
 
     size_t LongestCut() const { return m_longestCut; }
     size_t Values() const { return m_values; }
+    // A root array keeps at most keep elements (0: none), the rest skipped and not counted as a
+    // cut: a part of a list of its own bound. Given before the read.
+    void BoundRoot(size_t keep)
+    {
+        m_rootBound = true;
+        m_rootKeep = keep;
+    }
+    // The elements the root array held, kept or not.
+    size_t RootElements() const { return m_rootElements; }
     // Whether a member was named twice in an object (counted only with a sink).
     bool Replaced() const { return m_replaced; }
 
@@ -180,10 +271,10 @@ private:
         Container &top = m_open.back();
         if (!top.array) {
             if (!m_sink)
-                return top.value->demand(m_key.data(), m_key.data() + m_key.size());
+                return Member(*top.value);
             // A member named twice replaces the first value, which may hold a large array's slot.
             const Json::ArrayIndex members = top.value->size();
-            Json::Value *member = top.value->demand(m_key.data(), m_key.data() + m_key.size());
+            Json::Value *member = Member(*top.value);
             m_replaced = m_replaced || top.value->size() == members;
             return member;
         }
@@ -192,6 +283,21 @@ private:
             return nullptr;
         }
         return &top.value->append(Json::Value());
+    }
+
+    // The object's member named by the last key, under its kept name when it has one (kept at
+    // the name's second meeting in the text).
+    Json::Value *Member(Json::Value &object)
+    {
+        const char *kept = nullptr;
+        if (KeptNames::CanKeep(m_key.data(), m_key.size())) {
+            kept = KeptNames::Find(m_key.data(), m_key.size(), false);
+            if (!kept && m_metOnce.size() < KeptNames::kMaxKeys && !m_metOnce.insert(m_key).second)
+                kept = KeptNames::Find(m_key.data(), m_key.size(), true);
+        }
+        if (kept)
+            return &object[Json::StaticString(kept)];
+        return object.demand(m_key.data(), m_key.data() + m_key.size());
     }
 
     bool Scalar(Json::Value &&value)
@@ -218,7 +324,10 @@ private:
         const bool outer = m_list && !array && member && m_open.size() == 1 && m_key == m_list->outer;
         const bool list = m_list && array && member && m_open.size() == 2 && m_open.back().outer &&
                           m_key == m_list->inner && m_list->maxElements < m_max;
-        m_open.push_back({slot, array, 0, list ? std::max<size_t>(m_list->maxElements, 1) : m_max, list, outer});
+        const size_t max = m_open.empty() && array && m_rootBound
+                               ? m_rootKeep
+                               : (list ? std::max<size_t>(m_list->maxElements, 1) : m_max);
+        m_open.push_back({slot, array, 0, max, list, outer});
         return true;
     }
 
@@ -226,10 +335,12 @@ private:
     {
         if (m_open.empty())
             return false;
+        if (m_open.size() == 1)
+            m_rootElements = m_open.back().elements;
         if (m_skipDepth == m_open.size()) {
             if (m_open.back().list)
                 m_list->held = m_open.back().elements;
-            else
+            else if (!(m_rootBound && m_open.size() == 1))
                 m_longestCut = std::max(m_longestCut, m_open.back().elements);
             m_skipDepth = 0;
         }
@@ -249,7 +360,12 @@ private:
     size_t m_values = 0;
     size_t m_longestCut = 0;
     bool m_replaced = false;
+    bool m_rootBound = false;
+    size_t m_rootKeep = 0;
+    size_t m_rootElements = 0;
     std::string m_key;
+    // The names not kept met once in this text (at most KeptNames::kMaxKeys).
+    std::unordered_set<std::string> m_metOnce;
 };
 
 bool OnlyBlanks(const char *p, const char *end)
@@ -306,6 +422,9 @@ struct Part
     size_t from;
     size_t to;
     size_t elements;
+    // A part of the list of its own bound keeps this many of its elements (the rest skipped).
+    bool bounded = false;
+    size_t keep = 0;
     size_t depth = 0;
     Json::Value value;
     size_t values = 0;
@@ -506,12 +625,17 @@ private:
 void ReadPart(const char *text, Part &part, size_t maxElements)
 {
     Builder builder(part.value, maxElements, part.depth);
+    if (part.bounded)
+        builder.BoundRoot(part.keep);
     PartStream stream(text + part.from, text + part.to);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-    // Every element of the part, none cut away (the array holds fewer than the bound).
+    // Every element of the part, none cut away (the array holds fewer than the bound), or, of
+    // the bound list, those it keeps.
     part.read = !result.IsError() && stream.Peek() == '\0' && part.value.isArray() &&
-                part.value.size() == part.elements;
+                (part.bounded ? builder.RootElements() == part.elements &&
+                                    part.value.size() == std::min(part.elements, part.keep)
+                              : part.value.size() == part.elements);
     part.values = builder.Values();
     part.longestCut = builder.LongestCut();
 }
@@ -530,16 +654,13 @@ namespace JsonSaxReader {
 Result Read(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
             VTRYJson::ListBound *list)
 {
-    // A list of its own bound is read in one pass: the parts road bounds every list alike.
-    if (list && list->outer && list->inner)
-        return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut, list);
     if (static_cast<size_t>(end - begin) >= kPartsFrom)
-        return ReadInParts(begin, end, out, maxElements, longestCut, kPartBytes);
-    return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadInParts(begin, end, out, maxElements, longestCut, kPartBytes, nullptr, list);
+    return JsonSaxReaderFile::ReadWhole(begin, end, out, maxElements, longestCut, list);
 }
 
 Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
-                   size_t minPartBytes, size_t *partsRead)
+                   size_t minPartBytes, size_t *partsRead, VTRYJson::ListBound *list)
 {
     using namespace JsonSaxReaderFile;
     if (partsRead)
@@ -548,31 +669,49 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     const size_t bound = maxElements < 1 ? 1 : maxElements;
     std::vector<LargeArray> arrays = FindLargeArrays(begin, size, std::max<size_t>(1, minPartBytes), bound);
     if (arrays.empty())
-        return ReadWhole(begin, end, out, maxElements, longestCut);
-    // The rest of the text, the large arrays read as empty ones, on this thread.
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
+    // The rest of the text, the large arrays read as empty ones, on this thread (a list of its
+    // own bound read there keeps its bound there).
     OutlineStream outline(begin, size, arrays);
     out = Json::Value();
-    Builder builder(out, maxElements, 0, &outline);
+    Builder builder(out, maxElements, 0, &outline, list);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kFlags>(outline, builder);
     if (result.IsError() || !OnlyBlanks(begin + outline.Tell(), end) || builder.Replaced())
-        return ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
+    // The list of its own bound, when it is one of the large arrays: its parts past the bound
+    // are read for their faults and values only, none of their elements built.
+    const Json::Value *listSlot = nullptr;
+    size_t listKeep = 0;
+    if (list && list->outer && list->inner && list->maxElements < bound && out.isObject()) {
+        const Json::Value *outer = VTRYJson::FindMember(out, list->outer);
+        listSlot = outer && outer->isObject() ? VTRYJson::FindMember(*outer, list->inner) : nullptr;
+        listKeep = std::max<size_t>(list->maxElements, 1);
+    }
+    size_t listElements = 0;
     // Every large array met where a value is built (not skipped inside a cut array).
     std::vector<Part> parts;
     for (const LargeArray &array : arrays) {
         if (!array.seen || !array.slot)
-            return ReadWhole(begin, end, out, maxElements, longestCut);
+            return ReadWhole(begin, end, out, maxElements, longestCut, list);
+        const bool bounded = listSlot && array.slot == listSlot;
         size_t from = array.open + 1;
+        size_t start = 0;
         for (size_t k = 0; k < array.partElements.size(); ++k) {
             const size_t to = k < array.cuts.size() ? array.cuts[k] : array.close;
             Part part;
             part.from = from;
             part.to = to;
             part.elements = array.partElements[k];
+            part.bounded = bounded;
+            part.keep = bounded && start < listKeep ? listKeep - start : 0;
             part.depth = array.depth;
             parts.push_back(std::move(part));
             from = to + 1;
+            start += array.partElements[k];
         }
+        if (bounded)
+            listElements = start;
     }
     // The parts on the threads, this one among them, each taking the next part left; then,
     // once every part is read and the whole counted, each array's parts moved into it, an array
@@ -584,13 +723,25 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
     std::atomic<size_t> nextArray{0};
     std::atomic<size_t> partsLeft{parts.size()};
     std::atomic<int> assemble{0};  // 0 while parts are read, 1 to move them in, -1 to stop
+    // The threads done with their parts wait here, and so does this one until every part is
+    // read: asleep, not yielding in turn to the threads still reading.
+    std::mutex waitLock;
+    std::condition_variable waitChanged;
+    auto partRead = [&]() {
+        if (--partsLeft == 0) {
+            std::lock_guard<std::mutex> locker(waitLock);
+            waitChanged.notify_all();
+        }
+    };
     auto work = [&]() {
         for (size_t k = next++; k < parts.size(); k = next++) {
             ReadPart(begin, parts[k], maxElements);
-            --partsLeft;
+            partRead();
         }
-        while (assemble.load() == 0)
-            std::this_thread::yield();
+        {
+            std::unique_lock<std::mutex> locker(waitLock);
+            waitChanged.wait(locker, [&]() { return assemble.load() != 0; });
+        }
         if (assemble.load() < 0)
             return;
         for (size_t a = nextArray++; a < arrays.size(); a = nextArray++) {
@@ -615,10 +766,12 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         threads.emplace_back(work);
     for (size_t k = next++; k < parts.size(); k = next++) {
         ReadPart(begin, parts[k], maxElements);
-        --partsLeft;
+        partRead();
     }
-    while (partsLeft.load() > 0)
-        std::this_thread::yield();
+    {
+        std::unique_lock<std::mutex> locker(waitLock);
+        waitChanged.wait(locker, [&]() { return partsLeft.load() == 0; });
+    }
     // Each value counted once: an array's own brackets in the outline, not again in its parts.
     size_t values = builder.Values();
     size_t cut = builder.LongestCut();
@@ -629,15 +782,22 @@ Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t 
         cut = std::max(cut, part.longestCut);
     }
     const bool whole = allRead && values <= VTRYJson::kMaxValues;
-    assemble = whole ? 1 : -1;
+    {
+        std::lock_guard<std::mutex> locker(waitLock);
+        assemble = whole ? 1 : -1;
+    }
+    waitChanged.notify_all();
     if (whole)
         work();
     for (std::thread &thread : threads)
         thread.join();
     if (!allRead)
-        return ReadWhole(begin, end, out, maxElements, longestCut);
+        return ReadWhole(begin, end, out, maxElements, longestCut, list);
     if (!whole)
         return Result::Declined;
+    // The list's elements past its bound are counted, as one pass counts them.
+    if (listSlot && listElements > listKeep)
+        list->held = listElements;
     if (longestCut)
         *longestCut = cut;
     if (partsRead)

@@ -44,11 +44,13 @@ constexpr size_t kMaxDepth = 512;
 // the rest of the text on this one: the same answer as reading the text in one pass. A text the
 // parts cannot give exactly so (a part that does not read, a large array past the element bound
 // or inside a cut one) is read in one pass. Read takes this road for texts of kPartsFrom bytes
-// and more, unless one list has a bound of its own (read in one pass): the records of a reply of 10,000 cameras or accounts are built at the speed of a
-// few threads, not of one.
+// and more: the records of a reply of 10,000 cameras or accounts are built at the speed of a
+// few threads, not of one. With list, that one list keeps at most its own bound (as in Read):
+// when it is a large array, its parts past the bound are read for their faults and values
+// only, none of their elements built.
 // *partsRead, when given, takes the number of parts read on their own (0: read in one pass).
 Result ReadInParts(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
-                   size_t minPartBytes, size_t *partsRead = nullptr);
+                   size_t minPartBytes, size_t *partsRead = nullptr, VTRYJson::ListBound *list = nullptr);
 
 constexpr size_t kPartsFrom = size_t(2) << 20;
 constexpr size_t kPartBytes = size_t(256) << 10;

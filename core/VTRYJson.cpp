@@ -555,12 +555,18 @@ std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
     return std::string(begin, length);
 }
 
-int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, size_t *longestCut, ListBound *list)
+}  // namespace VTRYJson
+
+namespace VTRYJsonFile {
+
+// [begin, end) read bounded; `whole`, when given, is that text (the library's road reads a copy
+// of it otherwise, made only when the quick road declines).
+int ParseBounded(const char *begin, const char *end, const std::string *whole, Json::Value &out, size_t maxElements,
+                 size_t *longestCut, VTRYJson::ListBound *list)
 {
+    using namespace VTRYJson;
     if (longestCut)
         *longestCut = 0;
-    const char *begin = text.data();
-    const char *end = begin + text.size();
     size_t cut = 0;
     if (JsonSaxReader::Read(begin, end, out, maxElements, &cut, list) == JsonSaxReader::Result::Read) {
         if (longestCut)
@@ -581,7 +587,7 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
     VTRYJsonFile::ElementBound bound(begin, end, maxElements);
     std::string kept;
     if (!bound.Run(kept))
-        return VTRYJsonFile::LibraryParse(text, out, false);
+        return VTRYJsonFile::LibraryParse(whole ? *whole : std::string(begin, end), out, false);
     if (longestCut)
         *longestCut = bound.LongestCut();
     if (VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING)) {
@@ -589,6 +595,22 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
                  bound.LongestCut(), maxElements < 1 ? size_t(1) : maxElements);
     }
     return VTRYJsonFile::LibraryParse(kept, out, false);
+}
+
+}  // namespace VTRYJsonFile
+
+namespace VTRYJson {
+
+int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, size_t *longestCut, ListBound *list)
+{
+    return VTRYJsonFile::ParseBounded(text.data(), text.data() + text.size(), &text, out, maxElements, longestCut,
+                                      list);
+}
+
+int ParseBounded(const char *begin, const char *end, Json::Value &out, size_t maxElements, size_t *longestCut,
+                 ListBound *list)
+{
+    return VTRYJsonFile::ParseBounded(begin, end, nullptr, out, maxElements, longestCut, list);
 }
 
 int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,

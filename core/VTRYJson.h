@@ -76,6 +76,10 @@ struct ListBound
 };
 int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements = kMaxListElements,
                  size_t *longestCut = nullptr, ListBound *list = nullptr);
+// The same for the text [begin, end), read where it is (a reply's body of megabytes, not copied
+// first).
+int ParseBounded(const char *begin, const char *end, Json::Value &out, size_t maxElements = kMaxListElements,
+                 size_t *longestCut = nullptr, ListBound *list = nullptr);
 
 // Parses [begin, end) with a reader of the builder's settings (for readers that need settings
 // of their own, such as stopping after the first complete value). Returns 0 on success, -1 on

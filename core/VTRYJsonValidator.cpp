@@ -404,7 +404,12 @@ const ValidateWorker::Node *ValidateWorker::Compile(const Json::Value &rule, Com
         }
         node->alternatives.push_back(alternative);
     }
-    node->remembered = hasClass || node->alternatives.size() > 1;
+    // A union whose alternatives are scalar tests alone checks each value once whatever it is: it
+    // needs no memory of pairs (a record's "string|int|uint" id made one per record).
+    bool recurses = false;
+    for (const Node::Alternative &alternative : node->alternatives)
+        recurses = recurses || alternative.kind == Node::Kind::Array || alternative.kind == Node::Kind::Object;
+    node->remembered = hasClass || (recurses && node->alternatives.size() > 1);
     // The classes' nodes, once this node is whole enough to be named by them.
     for (Node::Alternative &alternative : node->alternatives) {
         if (alternative.kind == Node::Kind::Class)

@@ -20,9 +20,10 @@ QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, 
                             bool alwaysDate)
 {
     const UtilsStoreBridge *bridge = UtilsStoreBridge::Get();
-    // A moment the server stored is shown as stored: today's clock correction says nothing
-    // about a time in the past.
-    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, false);
+    // Corrected by the clock difference as the players, the timeline, the download dialog and the
+    // download file names are (TimeInfo::GetDateTimeFromUtc with the difference applied): one
+    // recording reads the same moment wherever it is shown or named.
+    const QDateTime dt = bridge->GetDateTimeFromUtc(utcSeconds, true);
     const QString time = withSeconds ? DateTimeFormatter::DateTime2TimeSecStr(dt, keep24Hour)
                                      : DateTimeFormatter::DateTime2TimeStr(dt, keep24Hour);
     if (timeOnly) {
@@ -40,6 +41,46 @@ QString GetFormatedDateTime(qint64 utcSeconds, bool timeOnly, bool withSeconds, 
     } else {
         date = DateTimeFormatter::DateTime2DateStr(dt);
     }
+    return QStringLiteral("%1 %2").arg(date, time);
+}
+
+DateTimeTexts::DateTimeTexts()
+    : m_today(UtilsStoreBridge::Get()->CurrentDateTime().date())
+    , m_yesterday(m_today.addDays(-1))
+    , m_todayText(StrTable::LoadStr(StrTable::common_today))
+    , m_yesterdayText(StrTable::LoadStr(StrTable::common_yesterday))
+    , m_clockDiff(UtilsStoreBridge::Get()->GetDateTimeFromUtc(0, true).toSecsSinceEpoch())
+{
+}
+
+QDateTime DateTimeTexts::InZone(qint64 utcSeconds)
+{
+    constexpr qint64 kQuarter = 15 * 60;
+    // The clock difference applied as GetFormatedDateTime applies it, then the zone's offset of
+    // that moment's quarter hour.
+    const qint64 seconds = utcSeconds + m_clockDiff;
+    const qint64 quarter = seconds >= 0 ? seconds / kQuarter : (seconds - kQuarter + 1) / kQuarter;
+    auto found = m_offsets.constFind(quarter);
+    if (found == m_offsets.constEnd()) {
+        const QDateTime start = UtilsStoreBridge::Get()->GetDateTimeFromUtc(quarter * kQuarter, false);
+        found = m_offsets.insert(quarter, start.offsetFromUtc());
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found.value());
+}
+
+QString DateTimeTexts::Format(qint64 utcSeconds, bool timeOnly, bool withSeconds, bool keep24Hour,
+                              bool alwaysDate)
+{
+    const QDateTime dt = InZone(utcSeconds);
+    const QString time = withSeconds ? DateTimeFormatter::DateTime2TimeSecStr(dt, keep24Hour)
+                                     : DateTimeFormatter::DateTime2TimeStr(dt, keep24Hour);
+    if (timeOnly) {
+        return time;
+    }
+    const QDate day = dt.date();
+    const QString date = alwaysDate || (day != m_today && day != m_yesterday) ? DateTimeFormatter::DateTime2DateStr(dt)
+                         : day == m_today                                     ? m_todayText
+                                                                              : m_yesterdayText;
     return QStringLiteral("%1 %2").arg(date, time);
 }
 

@@ -448,13 +448,13 @@ int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out, size_t *cut
     // host is megabytes, which qstrnlen walks byte by byte).
     const char *data = body.constData();
     const void *nul = std::memchr(data, 0, static_cast<size_t>(body.size()));
-    const std::string text(data, nul ? static_cast<size_t>(static_cast<const char *>(nul) - data)
-                                     : static_cast<size_t>(body.size()));
+    const char *end = nul ? static_cast<const char *>(nul) : data + body.size();
     VTRYJson::ListBound list;
     list.outer = "data";
     list.inner = keptList;
     list.maxElements = keptMax;
-    const int parsedCode = VTRYJson::ParseBounded(text, parsed, VTRYJson::kMaxListElements, cutListLength,
+    // Read where it is: a copy of a reply of 15 MB, in pages new to the process, took 5-6 ms.
+    const int parsedCode = VTRYJson::ParseBounded(data, end, parsed, VTRYJson::kMaxListElements, cutListLength,
                                                   keptList ? &list : nullptr);
     if (cutListLength && list.held > 0)
         *cutListLength = list.held;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <QCoreApplication>
@@ -66,6 +67,16 @@ void RunReadHook()
         hook();
 }
 
+// The rule of every record's id.
+const char *const kIdRule = "string|int|uint";
+
+Json::Value TypeRule(const char *type)
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = type;
+    return rule;
+}
+
 // Record lists at least this long are let go on a pool thread.
 constexpr int kReleaseApartRecords = 1000;
 
@@ -105,14 +116,24 @@ struct BorvWebApiStore::Shape
     bool checkTotal = true;
     bool keepResponse = false;
     Json::Value shapeRule;
+    // The record rule's checker: null when the fields make no valid rule (no reply is read then).
     std::shared_ptr<const VTRYJson::ValidateWorker> recordChecker;
 
-    // True when every record id fits the id range (signed ints, texts, and unsigned values up
-    // to 4294967295).
-    bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
-    // True when the record holds every field (and maybe more members): the names of the
-    // members that are no field are added to extras. One walk beside the fields, no lookup.
-    bool HasEveryField(const Json::Value &element, std::vector<std::string> &extras) const;
+    // Beside fields, in their order: the check of a field's value (null for "all"); and the
+    // check of the record id.
+    std::vector<std::shared_ptr<const VTRYJson::ValidateWorker>> fieldChecks;
+    std::shared_ptr<const VTRYJson::ValidateWorker> idCheck;
+
+    enum class Fit
+    {
+        Broken,  // breaks the record rule (or its id is out of the id range): the reply is refused
+        Lacks,   // lacks a field that is not "all": the record is left out
+        Whole,   // read: its members that are no field are in extras
+    };
+    // One walk of the record's members beside the fields (both in name order), no lookup: the
+    // record rule's check, the id's range (signed ints, texts, unsigned values up to 4294967295)
+    // and what the record lacks or holds beyond the fields.
+    Fit Walk(const Json::Value &element, std::vector<std::string> &extras, std::set<std::string> &missing) const;
 };
 
 class BorvWebApiStore::Reading : public WebApiPrepared
@@ -255,7 +276,7 @@ Json::Value BorvWebApiStore::MakeRecordRule() const
 {
     Json::Value record(Json::objectValue);
     record["type"] = "object";
-    record["required"][m_idKey] = "string|int|uint";
+    record["required"][m_idKey] = BorvWebApiStoreFile::kIdRule;
     Json::Value optional(Json::objectValue);
     for (const auto &field : m_fields) {
         optional[field.first] = field.second;
@@ -347,45 +368,68 @@ QSharedPointer<Record> BorvWebApiStore::GetAt(int index) const
     return m_records.at(index);
 }
 
-bool BorvWebApiStore::Shape::IdsInRange(const Json::Value &records, Json::ArrayIndex count) const
+BorvWebApiStore::Shape::Fit BorvWebApiStore::Shape::Walk(const Json::Value &element, std::vector<std::string> &extras,
+                                                         std::set<std::string> &missing) const
 {
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value &id = records[i][idKey];
-        if (id.isUInt64() && !id.isInt() && id.asUInt64() > 4294967295ULL) {
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"", api.c_str(),
-                     method.c_str());
-            return false;
-        }
+    // Null passes the object test but has no id, which the rule requires.
+    if (element.type() != Json::objectValue || !idCheck) {
+        return Fit::Broken;
     }
-    return true;
-}
-
-bool BorvWebApiStore::Shape::HasEveryField(const Json::Value &element, std::vector<std::string> &extras) const
-{
-    if (element.type() != Json::objectValue || element.size() < fields.size()) {
-        return false;
-    }
-    // Both in name order (the object's members by their bytes, as the field names): each
-    // member is the next field or a member of no field.
+    // The object's members come by their bytes, the shorter first on a tie: std::string's order,
+    // the fields' order.
+    const auto compare = [](const char *name, size_t length, const std::string &other) {
+        const int byBytes = std::string::traits_type::compare(name, other.data(), std::min(length, other.size()));
+        return byBytes != 0 ? byBytes : (length < other.size() ? -1 : (length > other.size() ? 1 : 0));
+    };
     auto field = fields.cbegin();
+    size_t at = 0;
+    bool lacks = false;
+    bool hasId = false;
     const auto end = element.end();
     for (auto it = element.begin(); it != end; ++it) {
         const char *nameEnd = nullptr;
         const char *name = it.memberName(&nameEnd);
         const size_t length = static_cast<size_t>(nameEnd - name);
-        const int order = field == fields.cend()
-                              ? -1
-                              : std::string::traits_type::compare(name, field->first.data(),
-                                                                  std::min(length, field->first.size()));
-        if (field != fields.cend() && order == 0 && length == field->first.size()) {
+        int order = 1;
+        for (; field != fields.cend() && (order = compare(name, length, field->first)) > 0; ++field, ++at) {
+            if (field->second != "all") {
+                missing.insert(field->first);
+                lacks = true;
+            }
+        }
+        const Json::Value &value = *it;
+        if (compare(name, length, idKey) == 0) {
+            if (idCheck->Validate(value) != 0) {
+                return Fit::Broken;
+            }
+            if (value.isUInt64() && !value.isInt() && value.asUInt64() > 4294967295ULL) {
+                VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"", api.c_str(),
+                         method.c_str());
+                return Fit::Broken;
+            }
+            hasId = true;
+        }
+        if (field != fields.cend() && order == 0) {
+            if (fieldChecks[at] && fieldChecks[at]->Validate(value) != 0) {
+                return Fit::Broken;
+            }
             ++field;
-        } else if (order < 0 || (order == 0 && length < field->first.size())) {
-            extras.emplace_back(name, length);
+            ++at;
         } else {
-            return false;  // the field comes before this member: the record has none of it
+            extras.emplace_back(name, length);
         }
     }
-    return field == fields.cend();
+    for (; field != fields.cend(); ++field) {
+        if (field->second != "all") {
+            missing.insert(field->first);
+            lacks = true;
+        }
+    }
+    if (!hasId) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s", idKey.c_str());
+        return Fit::Broken;
+    }
+    return lacks ? Fit::Lacks : Fit::Whole;
 }
 
 int BorvWebApiStore::RecordBound(const Json::Value &params) const
@@ -408,6 +452,13 @@ std::shared_ptr<const BorvWebApiStore::Shape> BorvWebApiStore::MakeShape() const
     shape->keepResponse = !m_blDropWebResponse;
     shape->shapeRule = m_shapeRule;
     shape->recordChecker = m_recordChecker;
+    shape->idCheck = BorvWebApiStoreFile::CheckerFor(BorvWebApiStoreFile::TypeRule(BorvWebApiStoreFile::kIdRule));
+    shape->fieldChecks.reserve(m_fields.size());
+    for (const auto &field : m_fields) {
+        shape->fieldChecks.push_back(field.second == "all" ? nullptr
+                                                           : BorvWebApiStoreFile::CheckerFor(
+                                                                 BorvWebApiStoreFile::TypeRule(field.second.c_str())));
+    }
     return shape;
 }
 
@@ -422,16 +473,45 @@ std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shap
                                         : nullptr;
     const Json::ArrayIndex kept =
         list && list->isArray() ? std::min(list->size(), static_cast<Json::ArrayIndex>(bound)) : 0;
-    bool valid = list && list->isArray() && shape.recordChecker &&
-                 BorvWebApiStoreFile::SharedValidator().Validate(shape.shapeRule, data) == 0;
-    for (Json::ArrayIndex i = 0; valid && i < kept; ++i) {
-        valid = shape.recordChecker->Validate((*list)[i]) == 0;
-    }
-    if (!valid || !shape.IdsInRange(*list, kept)) {
+    if (!list || !list->isArray() || !shape.recordChecker ||
+        BorvWebApiStoreFile::SharedValidator().Validate(shape.shapeRule, data) != 0) {
         return reading;
     }
-    reading->valid = true;
     Json::Value &records = *list;
+    // Each record checked, and read when it holds the fields, in one walk of its members; a
+    // record that breaks the rule refuses the whole reply.
+    std::set<std::string> missing;
+    std::vector<std::string> extras;
+    RecordPtrList read;
+    read.reserve(static_cast<int>(kept));
+    for (Json::ArrayIndex i = 0; i < kept; ++i) {
+        Json::Value &element = records[i];
+        extras.clear();
+        const Shape::Fit fit = shape.Walk(element, extras, missing);
+        if (fit == Shape::Fit::Broken) {
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record %u breaks the record rule at \"%s\" \"%s\"", i,
+                     shape.api.c_str(), shape.method.c_str());
+            return reading;
+        }
+        if (fit == Shape::Fit::Lacks) {
+            continue;
+        }
+        QSharedPointer<Record> record(new Record);
+        record->store = shape.store;
+        // Taken whole, without a lookup and an insertion for each field; the members that are no
+        // field go.
+        const Json::Value &id = *VTRYJson::FindMember(element, shape.idKey.c_str());
+        record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
+        if (take)
+            record->data.swap(element);
+        else
+            record->data = element;
+        for (const std::string &extra : extras)
+            record->data.removeMember(extra);
+        read.append(record);
+    }
+    reading->valid = true;
+    reading->records.swap(read);
     // A list longer than any list keeps, or than this load keeps, was cut while it was read:
     // the parse tells how long the server's was.
     const size_t listed = records.size() >= VTRYJson::kMaxListElements || records.size() >= static_cast<size_t>(bound)
@@ -444,44 +524,6 @@ std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shap
                  reading->replyRecords, shape.api.c_str(), shape.method.c_str(), kept);
     }
     reading->total = shape.checkTotal ? JsonIn(data, shape.totalKey.c_str(), 0) : static_cast<int>(kept);
-    std::set<std::string> missing;
-    std::vector<std::string> extras;
-    for (Json::ArrayIndex i = 0; i < kept; ++i) {
-        Json::Value &element = records[i];
-        QSharedPointer<Record> record(new Record);
-        record->store = shape.store;
-        bool lacks = false;
-        extras.clear();
-        if (shape.HasEveryField(element, extras)) {
-            // Taken whole, without a lookup and an insertion for each field; the members that
-            // are no field go.
-            const Json::Value &id = element[shape.idKey];
-            record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
-            if (take)
-                record->data.swap(element);
-            else
-                record->data = element;
-            for (const std::string &extra : extras)
-                record->data.removeMember(extra);
-            reading->records.append(record);
-            continue;
-        }
-        record->data = Json::Value(Json::objectValue);
-        for (const auto &field : shape.fields) {
-            if (element.isMember(field.first)) {
-                record->data[field.first] = element[field.first];
-            } else if (field.second != "all") {
-                missing.insert(field.first);
-                lacks = true;
-            }
-        }
-        if (lacks) {
-            continue;
-        }
-        const Json::Value &id = element[shape.idKey];
-        record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
-        reading->records.append(record);
-    }
     if (!missing.empty()) {
         std::string names;
         for (const std::string &name : missing) {

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -55,6 +56,10 @@ using namespace ClientListWidgetFile;
 ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(parent), m_serverId(serverId)
 {
     InitUi();
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &ClientListWidget::FillStep);
     m_store = ClientStatusStore::CreateStore(m_serverId, this);
     connect(m_store, &BorvWebApiStore::SigLoad, this,
             [this](const BorvWebApiStore *store, RecordPtrList records) { SlotGetInfoDone(store, records); });
@@ -158,10 +163,24 @@ void ClientListWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value)
 
 void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSharedPointer<Record>> &records)
 {
-    m_table->BackupSelection(kIdRole, COL_NAME);
+    // A load arriving while an older one is still going in replaces it; the selection to restore
+    // is the one taken before the older one's rows went.
+    if (!IsFilling()) {
+        m_table->BackupSelection(kIdRole, COL_NAME);
+    }
+    m_fillTimer->stop();
     m_model->removeRows(0, m_model->rowCount());
-    for (const QSharedPointer<Record> &record : records) {
-        const Json::Value &data = record->data;
+    m_fillRecords = records;
+    m_fillNext = 0;
+    m_fillTimes = std::make_unique<DateTimeTexts>();
+    FillStep();
+}
+
+void ClientListWidget::FillStep()
+{
+    const int end = qMin(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
+    for (; m_fillNext < end; ++m_fillNext) {
+        const Json::Value &data = m_fillRecords.at(m_fillNext)->data;
         QStandardItem *name = Cell(ClientListRules::NameText(data));
         name->setData(JsonIn(data, "id", 0), kIdRole);
         name->setData(QString::fromStdString(JsonIn(data, "user", "")), kUserRole);
@@ -171,9 +190,16 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         m_model->appendRow({name, Cell(ClientListRules::TypeText(data)),
                             Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
                             Cell(ClientStatusStore::GetUserNameDisplayText(data)),
-                            Cell(GetFormatedDateTime(loginUs / 1000000, false, false, false, false)),
+                            Cell(m_fillTimes->Format(loginUs / 1000000, false, false, false, false)),
                             Cell(QString::fromStdString(JsonIn(data, "client_version", "")))});
     }
+    if (m_fillNext < m_fillRecords.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    m_fillRecords.clear();
+    m_fillNext = 0;
+    m_fillTimes.reset();
     m_page->UpdatePageCount(m_model->rowCount());
     m_table->RestoreSelection(false);
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);

@@ -12,11 +12,16 @@
 // with the server's error text. Edit (administrators, one row of a type that can be configured)
 // opens the remote edit window of that connection modal over the app; it reloads its layouts on
 // each reload of the list. Update Firmware (administrators, one decoder-device row) opens the
-// firmware wizard of that device. GUI thread only.
+// firmware wizard of that device. A load's rows go in kFillStepRows a turn of the event loop,
+// the first step in the reply's own turn; the selection is restored when the last are in.
+// GUI thread only.
 
+#include <QList>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
+
+#include <memory>
 
 #include <json/value.h>
 
@@ -34,6 +39,8 @@ class BorvWebApiStore;
 class Destructible;
 class QStandardItemModel;
 class Record;
+class DateTimeTexts;
+class QTimer;
 class RemoteEditWin;
 
 class ClientListWidget : public QWidget, public BorvHelpIndexable
@@ -55,6 +62,8 @@ public:
     static constexpr int kUserRole = Qt::UserRole + 2;
     static constexpr int kTypeRole = Qt::UserRole + 3;
     static constexpr int kRecordRole = Qt::UserRole + 4;
+    // Rows a turn of the event loop while a load's rows go in.
+    static constexpr int kFillStepRows = 500;
 
     ClientListWidget(int serverId, QWidget *parent);
     ~ClientListWidget() override;
@@ -74,6 +83,8 @@ public:
     QList<int> SelectedIds() const;
     // The first selected row's login record (null without a selection).
     Json::Value GetCurItemJson() const;
+    // While a load's rows are still going in.
+    bool IsFilling() const { return !m_fillRecords.isEmpty(); }
 
 public slots:
     void SlotRefreshData();
@@ -95,6 +106,9 @@ private:
     // Update Firmware's rule: an administrator, exactly one row, of a decoder device.
     bool CanUpdateFirmware() const;
     void SlotGetInfoDone(const BorvWebApiStore *store, const QList<QSharedPointer<Record>> &records);
+    // The next kFillStepRows rows of the load being filled; the page, the selection and the
+    // buttons after the last.
+    void FillStep();
     void KillBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
 
@@ -111,4 +125,9 @@ private:
     QPointer<BorvMsgWidget> m_question;
     QPointer<RemoteEditWin> m_editWin;
     QList<int> m_killIds;
+    // The load being filled, the next of its records and its login times' texts.
+    QList<QSharedPointer<Record>> m_fillRecords;
+    int m_fillNext = 0;
+    std::unique_ptr<DateTimeTexts> m_fillTimes;
+    QTimer *m_fillTimer = nullptr;
 };

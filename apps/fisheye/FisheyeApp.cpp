@@ -500,7 +500,7 @@ void FisheyeApp::SlotItemPressed(QModelIndex Index)
     const QString name = source.data(Qt::DisplayRole).toString();
     const int type = source.data(kRoleDewarpType).toInt();
     m_nameEdit->Reset();
-    m_nameEdit->setEnabled(true);
+    SetRegionEditable(true);
     m_nameEdit->setText(name);
     m_nameEdit->SetOriText(name);
     QStringList others = m_regionNames;
@@ -532,10 +532,18 @@ void FisheyeApp::PlayRegion(const FisheyeRegionInfo &region)
     }
 }
 
+// A region shown or being added can be named and saved; the default view of a camera without
+// regions has nothing to save until Add.
+void FisheyeApp::SetRegionEditable(bool editable)
+{
+    m_nameEdit->setEnabled(editable);
+    m_bottomBar->GetButton(BOTTOM_BTN_SAVE)->setEnabled(editable);
+}
+
 void FisheyeApp::PlayDefaultFisheyeRegion()
 {
     m_nameEdit->Reset();
-    m_nameEdit->setEnabled(false);
+    SetRegionEditable(false);
     {
         const QSignalBlocker block(m_typeBox);
         m_typeBox->Reset();
@@ -670,7 +678,7 @@ void FisheyeApp::SlotAdd()
     m_curRegionId = 0;
     m_panel->ClearSelection();
     PlayDefaultFisheyeRegion();
-    m_nameEdit->setEnabled(true);
+    SetRegionEditable(true);
     m_nameEdit->SetUniqueTextList(m_regionNames, true);
     m_nameEdit->setFocus();
     m_nameEdit->setToolTip(QString());

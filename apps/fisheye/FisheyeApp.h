@@ -139,6 +139,7 @@ private:
     void SaveFisheyeData();
     void PlayRegion(const FisheyeRegionInfo &region);
     void PlayDefaultFisheyeRegion();
+    void SetRegionEditable(bool editable);
     void UpdateFocusView(bool first);
     bool IsDewarpViewDirty();
     // The row of the list's current index in load order; -1 when none.

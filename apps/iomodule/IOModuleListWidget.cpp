@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleEditor.h"
@@ -484,13 +485,20 @@ void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded, QVector<IOM
     }
     m_loadFailed = false;
     m_everLoaded = true;
-    // A module whose record is as before keeps its revision: its row is not written again.
+    // A module whose record is as before keeps its revision: its row is not written again. The
+    // ids are those the read keyed, when it did; with no module before, every one is new.
     QHash<int, quint64> revisions;
     revisions.reserve(int(loaded.size()));
-    for (const Json::Value &module : loaded) {
-        const int id = JsonIn(module, "id", 0);
+    const bool keyed = keys.size() == int(loaded.size());
+    int at = 0;
+    for (auto it = loaded.begin(); it != loaded.end(); ++it, ++at) {
+        const int id = keyed ? keys.at(at).id : JsonIn(*it, "id", 0);
+        if (m_index.isEmpty()) {
+            revisions.insert(id, ++m_revCounter);
+            continue;
+        }
         const auto before = m_index.constFind(id);
-        const bool same = before != m_index.constEnd() && m_all[before.value()] == module;
+        const bool same = before != m_index.constEnd() && m_all[before.value()] == *it;
         revisions.insert(id, same ? m_recordRev.value(id) : ++m_revCounter);
     }
     m_all.swap(loaded);
@@ -580,7 +588,7 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
     for (int at : IOModuleRules::EntryOfKeys(m_keys, m_filteredIdx, categ, entry)) {
         Json::Value named(Json::objectValue);
         named["id"] = m_keys.at(at).id;
-        modules.append(named);
+        modules.append(std::move(named));
     }
     const bool many = modules.size() > Json::ArrayIndex(kFillStepRows);
     JsonValuePtr records(new Json::Value(Json::objectValue));
@@ -614,16 +622,28 @@ void IOModuleListWidget::PlanRows()
 {
     QVector<int> changed;
     QVector<int> added;
-    for (auto it = m_index.constBegin(); it != m_index.constEnd(); ++it) {
-        const int id = it.key();
-        if (!m_itemOfId.contains(id)) {
-            added.append(id);
-        } else if (m_rowRev.value(id) != m_recordRev.value(id)) {
-            changed.append(id);
+    if (m_itemOfId.isEmpty() && m_keys.size() == m_index.size()) {
+        // No row yet, each id once: every module is added, without a look-up per id.
+        added.reserve(m_keys.size());
+        for (const IOModuleRules::Keys &keys : qAsConst(m_keys)) {
+            added.append(keys.id);
+        }
+    } else {
+        for (auto it = m_index.constBegin(); it != m_index.constEnd(); ++it) {
+            const int id = it.key();
+            if (!m_itemOfId.contains(id)) {
+                added.append(id);
+            } else if (m_rowRev.value(id) != m_recordRev.value(id)) {
+                changed.append(id);
+            }
         }
     }
     std::sort(added.begin(), added.end());
-    m_fillQueue = changed + added;
+    if (changed.isEmpty()) {
+        m_fillQueue.swap(added);
+    } else {
+        m_fillQueue = changed + added;
+    }
     m_fillNext = 0;
     m_filling = true;
     ++m_fillRound;

@@ -145,7 +145,27 @@ void IpSpeakerListWidget::InitListArea()
     m_category->SetDelegate(this);
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     m_category->SetCurrentCateg(QString::fromLatin1(IpSpeakerRules::kStatusCateg));
-    m_category->SetCheckTotalCount(true);
+    // The "Enum" request carries no category filter: it goes beside the counts, not after them.
+    m_category->SetCheckTotalCount(false);
+    connect(m_category, &BorvCategory::SigBeforeLoad, this, [this] {
+        m_countsIn = false;
+        m_listWaits = false;
+        m_waitingRecords.clear();
+    });
+    connect(m_category, &BorvCategory::SigCountsApplied, this, [this] {
+        m_countsIn = true;
+        if (m_listWaits) {
+            m_listWaits = false;
+            RecordPtrList records;
+            records.swap(m_waitingRecords);
+            SlotLoad(m_store.data(), std::move(records));
+        }
+    });
+    // Counts that failed show nothing of the list, as when the list waited for them.
+    connect(m_category, &BorvCategory::SigCountFailed, this, [this] {
+        m_listWaits = false;
+        m_waitingRecords.clear();
+    });
 
     m_listView = new BorvMultiSelectListView(this);
     m_listView->setObjectName(QStringLiteral("IpSpeakerList"));
@@ -249,6 +269,11 @@ BorvCategoryDelegate::CompareFn IpSpeakerListWidget::GetCompareFunc()
 
 void IpSpeakerListWidget::SlotLoad(const BorvWebApiStore *store, RecordPtrList Records)
 {
+    if (!m_countsIn) {
+        m_listWaits = true;
+        m_waitingRecords.swap(Records);
+        return;
+    }
     // A failed load (no reply kept) changes no row.
     m_loadFailed = store && Records.isEmpty() && store->GetWebResponse().isNull();
     const ListReplyCut cut = store ? store->GetListCut() : ListReplyCut();

@@ -223,6 +223,11 @@ private:
     Json::Value m_wizardRecord;
     bool m_everLoaded = false;
     bool m_loadFailed = false;
+    // The list is asked beside the counts; its reply, when it comes first, waits for them (the
+    // entry they choose filters the rows, their total decides the hint).
+    bool m_countsIn = false;
+    bool m_listWaits = false;
+    RecordPtrList m_waitingRecords;
     // The last load's reply was larger than the client reads: no row is shown, and the note says so.
     bool m_loadRefused = false;
 };

@@ -17,6 +17,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -175,7 +176,12 @@ void JoystickExportWidget::SendExportWebapi(bool conflictCheck)
 void JoystickExportWidget::SlotExportCheckConflict()
 {
     if (!Validate()) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarningMs);
+        // The refused field (the name first) takes the focus with its rule beside it.
+        QWidget *field = BorvInvalidField::FirstField(GetContent());
+        if (field) {
+            BorvInvalidField::Reveal(field);
+        }
+        SlotShowWarning(BorvInvalidField::Message(field), kWarningMs);
         return;
     }
     SendExportWebapi(true);

@@ -135,6 +135,8 @@ void NetworkServiceOrder::SetModelItems(const QList<NetOrderData> &list)
         m_hint->raise();
         m_hint->AdjustTextLabel();
     }
+    // With no interface to order there is nothing to save: the hint says what is missing.
+    GetButton(BOTTOM_BTN_OK)->setEnabled(m_model->rowCount() > 0);
     SlotUpdateBtnStatus();
 }
 

@@ -435,12 +435,29 @@ struct ProfileRecords
     QFuture<void> made;
 };
 
+// The accounts' records past the first fill steps', made on the pool into the accounts' list of
+// records from `from` on (the fill reads them once `made` has finished): the first rows wait only
+// for the first steps' records (at 10,000 accounts the others took 10-15 ms more on the way).
+struct LaterAccountRecords
+{
+    int from = 0;
+    QFuture<void> made;
+};
+
 struct PreparedRecords : WebApiPrepared
 {
     QVector<QVariant> lists[3];
     // When set, the profiles' records are these (lists[2] is empty).
     std::shared_ptr<ProfileRecords> profiles;
+    // When set, the accounts' records from its `from` on are being made.
+    std::shared_ptr<LaterAccountRecords> laterAccounts;
 };
+
+std::function<QFuture<void>(std::function<void()>)> &AccountRecordsStarter()
+{
+    static std::function<QFuture<void>(std::function<void()>)> starter;
+    return starter;
+}
 
 // A part of one list whose records one thread makes: the items [from, to).
 struct RecordsPart
@@ -494,27 +511,41 @@ bool HasLargeList(const Json::Value &item)
     return false;
 }
 
-void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
+// The items of a list that have records: at most kMaxRows.
+int RecordsOf(const Json::Value &listed)
+{
+    return listed.isArray() ? int(qMin<Json::ArrayIndex>(listed.size(), Json::ArrayIndex(UserController::kMaxRows)))
+                            : 0;
+}
+
+// Items [from, to) of a list.
+struct Span
+{
+    int from;
+    int to;
+};
+
+// The records of each list's items in its span (within RecordsOf), each at its item's index of
+// out[list].
+void MakeRecordsInParts(const Json::Value *const lists[3], QVariant *const out[3], const Span spans[3])
 {
     QVector<RecordsTask> tasks;
     std::vector<std::unique_ptr<LargeRecord>> larges;
     int items = 0;
     for (int list = 0; list < 3; ++list) {
         const Json::Value &listed = *lists[list];
-        const int size =
-            listed.isArray() ? int(qMin<Json::ArrayIndex>(listed.size(), Json::ArrayIndex(UserController::kMaxRows)))
-                             : 0;
-        records[list].resize(size);
-        QVariant *const made = records[list].data();
-        const int step = qMax(1, (size + kPartsPerList - 1) / kPartsPerList);
-        int from = 0;
+        const int size = qMin(spans[list].to, RecordsOf(listed));
+        const int first = qMin(spans[list].from, size);
+        QVariant *const made = out[list];
+        const int step = qMax(1, (size - first + kPartsPerList - 1) / kPartsPerList);
+        int from = first;
         // The parts between the large records.
         auto flush = [&](int to) {
             for (int at = from; at < to; at += step) {
                 tasks.append({{&listed, made, at, qMin(to, at + step)}, nullptr, 0, 0});
             }
         };
-        for (int i = 0; i < size; ++i) {
+        for (int i = first; i < size; ++i) {
             const Json::Value &item = listed[Json::ArrayIndex(i)];
             if (!HasLargeList(item)) {
                 continue;
@@ -541,7 +572,7 @@ void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> rec
             tasks.append({{nullptr, nullptr, 0, 0}, large, -1, 0});
         }
         flush(size);
-        items += size;
+        items += size - first;
     }
     auto make = [](const RecordsTask &task) {
         if (!task.large) {
@@ -586,6 +617,18 @@ void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> rec
     }
 }
 
+void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
+{
+    QVariant *out[3];
+    Span spans[3];
+    for (int list = 0; list < 3; ++list) {
+        records[list].resize(RecordsOf(*lists[list]));
+        out[list] = records[list].data();
+        spans[list] = {0, records[list].size()};
+    }
+    MakeRecordsInParts(lists, out, spans);
+}
+
 void KeptReplyCallback::Prepare(WebApiInfo &info)
 {
     const QSharedPointer<Json::Value> data = info.GetReplyJson();
@@ -596,7 +639,33 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
     static const Json::Value kNone;
     const Json::Value *lists[3] = {&VTRYJson::MemberOrNull(*data, kListNames[0]),
                                    &VTRYJson::MemberOrNull(*data, kListNames[1]), &kNone};
-    MakeRecordsInParts(lists, prepared->lists);
+    // The accounts of the first steps and the groups now, the other accounts on the pool.
+    const int accounts = RecordsOf(*lists[0]);
+    const int first = qMin(accounts, UserController::kFirstRecords);
+    QVariant *out[3];
+    Span spans[3];
+    for (int list = 0; list < 3; ++list) {
+        prepared->lists[list].resize(RecordsOf(*lists[list]));
+        out[list] = prepared->lists[list].data();
+        spans[list] = {0, list == 0 ? first : prepared->lists[list].size()};
+    }
+    MakeRecordsInParts(lists, out, spans);
+    if (first < accounts) {
+        auto later = std::make_shared<LaterAccountRecords>();
+        later->from = first;
+        // The job writes the accounts' records through `made`, where no reader looks before the
+        // job has finished; it holds the reply and its records.
+        QVariant *const made = out[0];
+        auto job = [data, prepared, made, first, accounts]() {
+            static const Json::Value kNoList;
+            const Json::Value *only[3] = {&VTRYJson::MemberOrNull(*data, kListNames[0]), &kNoList, &kNoList};
+            QVariant *const into[3] = {made, nullptr, nullptr};
+            const Span span[3] = {{first, accounts}, {0, 0}, {0, 0}};
+            MakeRecordsInParts(only, into, span);
+        };
+        later->made = AccountRecordsStarter() ? AccountRecordsStarter()(std::move(job)) : QtConcurrent::run(job);
+        prepared->laterAccounts = std::move(later);
+    }
     auto profiles = std::make_shared<ProfileRecords>();
     profiles->made = StartProfileRecords([profiles, data]() {
         static const Json::Value kNoList;
@@ -659,6 +728,11 @@ void UserController::FillRows(QStandardItemModel *model, const Json::Value &item
 void UserController::SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter)
 {
     UserControllerFile::ProfileRecordsStarter() = std::move(starter);
+}
+
+void UserController::SetAccountRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter)
+{
+    UserControllerFile::AccountRecordsStarter() = std::move(starter);
 }
 
 void UserController::SetReplacedRowsSink(std::function<void(const QList<QStandardItem *> &)> sink)
@@ -797,9 +871,24 @@ void UserController::SlotFillStep()
             made.waitForFinished();
             listRecords = &records->profiles->records;
         }
+        int count = budget;
+        if (records && m_fillList == 0 && records->laterAccounts) {
+            // Past the first steps' accounts only once their records are made.
+            QFuture<void> made = records->laterAccounts->made;
+            if (!made.isFinished()) {
+                const int ready = records->laterAccounts->from;
+                if (m_fillNext >= ready) {
+                    m_profilesWatcher->setFuture(made);
+                    return;
+                }
+                count = qMin(count, ready - m_fillNext);
+            } else {
+                made.waitForFinished();
+            }
+        }
         const Json::Value &items = VTRYJson::MemberOrNull(*reply, UserControllerFile::kListNames[m_fillList]);
         const int size = items.isArray() ? int(qMin<Json::ArrayIndex>(items.size(), INT_MAX)) : 0;
-        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0, listRecords);
+        const int next = AppendRows(models[m_fillList], items, m_fillNext, count, m_fillList == 0, listRecords);
         if (m_fillReply != reply) {
             UserControllerFile::ReleaseOffThread(prepared);
             return;

@@ -90,6 +90,9 @@ public:
     // Rows put into the models in one turn of the event loop when a loaded list is filled: a
     // list of 10,000 accounts fills over 20 turns, none of them longer than a frame.
     static constexpr int kFillStepRows = 500;
+    // The accounts whose records a load's reply makes before its rows go in (the first fill
+    // steps'); the others' are made on the pool meanwhile.
+    static constexpr int kFirstRecords = 2 * kFillStepRows;
     void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }
 
     explicit UserController(QWidget *parent);
@@ -189,6 +192,8 @@ public:
     // Starts the making of a reply's profiles' records (the pool's by default: QtConcurrent::run);
     // tests take the job to run it when they choose. Empty: back to the default.
     static void SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
+    // The same for the making of the accounts' records past the first kFirstRecords.
+    static void SetAccountRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records
@@ -301,8 +306,8 @@ private:
     int m_fillNext = 0;
     bool m_loadDoneAfterFill = false;
     QTimer *m_fillTimer = nullptr;
-    // The profiles' records of the reply being filled, when the fill reaches them before they are
-    // made: the fill goes on when they are.
+    // The records of the reply being filled that the fill reached before they were made (the
+    // later accounts' or the profiles'): the fill goes on when they are.
     QFutureWatcher<void> *m_profilesWatcher = nullptr;
     bool m_fillHeld = false;
 };

@@ -17,6 +17,7 @@
 #include "widget/analytics/VATaskData.h"
 #include "widget/analytics/VAUtils.h"
 #include "widget/button/BorvToggleButton.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
 
@@ -225,7 +226,7 @@ void VAAddWizard::SlotSave()
         Save(SAVE_SAVE);
         break;
     case VALIDATE_INVALID:
-        emit SigShowStatus(STATUS_WARN_FORM_INVALID);
+        RefuseParams();
         break;
     case VALIDATE_STAY:
         emit SigShowStatus(STATUS_WARN_NO_CHANGE);
@@ -233,6 +234,17 @@ void VAAddWizard::SlotSave()
     default:
         break;
     }
+}
+
+// A refused Save or Preview on Parameters: the first refused field gets the focus and its reason
+// beside it (a zone that crosses itself shows at the form's zone field).
+void VAAddWizard::RefuseParams()
+{
+    QWidget *field = BorvInvalidField::FirstField(m_paramPage);
+    if (field) {
+        BorvInvalidField::Reveal(field);
+    }
+    BorvInvalidField::ShowStatus(this, BorvInvalidField::Message(field));
 }
 
 void VAAddWizard::SlotBtnPreviewClicked(bool blEditMode)
@@ -248,7 +260,7 @@ void VAAddWizard::SlotBtnPreviewClicked(bool blEditMode)
             Save(SAVE_PREVIEW);
             break;
         case VALIDATE_INVALID:
-            emit SigShowStatus(STATUS_WARN_FORM_INVALID);
+            RefuseParams();
             break;
         default:
             break;

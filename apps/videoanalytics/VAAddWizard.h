@@ -69,6 +69,7 @@ protected:
 
 private:
     void Save(int operation);
+    void RefuseParams();
     void SlotSave();
 
     Json::Value m_task;

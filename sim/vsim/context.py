@@ -25,6 +25,7 @@ class WrittenReply(dict):
         the kept texts of its parts and joined once, when it is sent)."""
         super().__init__(reply)
         self.pieces = [text] if isinstance(text, str) else text
+        self._body = None
 
     @property
     def text(self) -> str:
@@ -33,8 +34,11 @@ class WrittenReply(dict):
         return self.pieces[0]
 
     def body(self) -> bytes:
-        """The body as sent: the pieces joined once and encoded."""
-        return "".join(self.pieces).encode("utf-8")
+        """The body as sent: the pieces joined and encoded once (a reply kept is sent again as
+        it was)."""
+        if self._body is None:
+            self._body = "".join(self.pieces).encode("utf-8")
+        return self._body
 
 
 class Context:

@@ -27,6 +27,9 @@ class Registration:
     func: Handler
     session: bool  # the call needs a signed-in session ("id" cookie known to the state)
     module: str
+    # The call changes nothing that a call answers (the failures it takes are its own): a reply
+    # kept until the state changes stays kept across it (State.changes).
+    reads_only: bool = False
 
 
 # (api, method) -> Registration
@@ -42,11 +45,14 @@ class DuplicateHandler(Exception):
     pass
 
 
-def api(api_name: str, method: str, *, session: bool = True, streamed_body: bool = False):
+def api(api_name: str, method: str, *, session: bool = True, streamed_body: bool = False,
+        reads_only: bool = False):
     """Registers a coroutine as the handler of one web-API (api, method) pair.
 
     streamed_body: the api and method come in the query, and the handler reads the body from
-    ctx.request.content itself (an upload that does not end)."""
+    ctx.request.content itself (an upload that does not end).
+    reads_only: the handler changes nothing that any call answers (it may take its own failures
+    and note what it was asked for the test controls); every other call counts as a change."""
 
     def wrap(func: Handler) -> Handler:
         key = (api_name, method)
@@ -54,7 +60,7 @@ def api(api_name: str, method: str, *, session: bool = True, streamed_body: bool
             raise DuplicateHandler(
                 f"{api_name}.{method} is registered twice "
                 f"({API_HANDLERS[key].module} and {func.__module__})")
-        API_HANDLERS[key] = Registration(func, session, func.__module__)
+        API_HANDLERS[key] = Registration(func, session, func.__module__, reads_only)
         if streamed_body:
             STREAMED_BODY.add(key)
         return func

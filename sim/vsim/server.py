@@ -152,6 +152,7 @@ def _scripted_response(script: dict) -> Optional[web.StreamResponse]:
 async def _sim_middleware(request: web.Request, handler):
     sim: Sim = request.app[SIM_KEY]
     if request.path.startswith(CONTROL_PREFIX):
+        sim.state.changes += 1
         try:
             return await handler(request)
         except ConnectionResetError:
@@ -159,6 +160,7 @@ async def _sim_middleware(request: web.Request, handler):
                 raise
             return web.Response(status=499)  # nobody left to read it
         finally:
+            sim.state.changes += 1
             settle()  # a control may have made thousands of records
 
     streamed = (request.query.get("api"), request.query.get("method")) in registry.STREAMED_BODY
@@ -170,6 +172,7 @@ async def _sim_middleware(request: web.Request, handler):
         return web.Response(status=499)
     entry = sim.log.begin(request, body)
     status = None
+    changing = True
     try:
         params, _ = wire.decode_params(request.query_string, body,
                                        request.headers.get("Content-Type", ""))
@@ -177,6 +180,11 @@ async def _sim_middleware(request: web.Request, handler):
                     _text_param(request.query, params, "method"),
                     _int_param(request.query, params, "version"))
         request[CALL_KEY] = call
+        registration = registry.API_HANDLERS.get((call.api, call.method or "")) \
+            if request.path == wire.ENTRY_PATH else None
+        changing = registration is None or not registration.reads_only
+        if changing:
+            sim.state.changes += 1
         entry.update(params=params, api=call.api, api_method=call.method, version=call.version)
 
         script = sim.scripts.take(request.path, call.api, call.method)
@@ -225,6 +233,9 @@ async def _sim_middleware(request: web.Request, handler):
         return web.Response(status=499)
     except Exception:
         return _handler_error(sim, entry)
+    finally:
+        if changing:
+            sim.state.changes += 1
 
 
 def _client_gone(request: web.Request) -> bool:

@@ -46,6 +46,10 @@ class State:
         # this run only) and the documents it held for this data folder, by account.
         self._settings_file: Optional[str] = None
         self._kept_settings: Dict[str, dict] = {}
+        # Counts the requests that may have changed what a call answers (every control, every
+        # call not registered as reading only), once as each starts and once as it ends: a reply
+        # kept with the count it was made at is the reply while the count is the same.
+        self.changes = 0
         self.load()
 
     def load(self) -> None:

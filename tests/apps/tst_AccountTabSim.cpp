@@ -170,7 +170,7 @@ void tst_AccountTabSim::accountLoad_data()
     QTest::addColumn<bool>("passwordShown");
     QTest::addColumn<QString>("lang");
     QTest::newRow("local account") << "admin" << 1 << true << true << true << "enu";
-    QTest::newRow("password fixed") << "operator" << 2 << false << false << true << "def";
+    QTest::newRow("password fixed") << "operator" << 1 << true << false << true << "enu";
     QTest::newRow("directory account") << "ldap-user" << 8 << false << true << false << "ger";
     QTest::newRow("not editable") << "locked-user" << 1 << false << false << true << "fre";
 }
@@ -290,8 +290,8 @@ void tst_AccountTabSim::save_data()
                                              << "enu" << false;
     QTest::newRow("local, new password") << "admin" << QString() << "Fresh2024" << true
                                          << "System default administrator" << "enu" << true;
-    QTest::newRow("read-only description") << "operator" << QString() << QString() << true
-                                           << "Night-shift operator" << "def" << false;
+    QTest::newRow("password fixed") << "operator" << QString() << QString() << true << "Night-shift operator"
+                                    << "enu" << false;
     QTest::newRow("directory account") << "ldap-user" << QString() << QString() << true << "Directory account"
                                        << "ger" << false;
     QTest::newRow("not editable") << "locked-user" << QString() << QString() << false

@@ -5,7 +5,9 @@
 // the connection's user, a save through the server, a refused name, a refused save, a failed
 // layout load and the reload of the list; the Update Firmware button's rule and the firmware
 // wizard: an upgrade run to its end, refused files, a refused upload, an unreadable file and
-// failing progress polls with the upgrade cancelled.
+// failing progress polls with the upgrade cancelled. A reply of many connections goes in in
+// steps, the selection restored once its last rows are in, also when a newer reply replaces one
+// still going in.
 #include <QtTest>
 
 #include <QFile>
@@ -16,6 +18,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "SimSignIn.h"
@@ -34,6 +37,7 @@
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
@@ -65,6 +69,8 @@ private slots:
     void cleanupTestCase();
 
     void rowsOfEveryConnection();
+    void manyRowsInStepsKeepSelection_data();
+    void manyRowsInStepsKeepSelection();
     void killButtonRule();
     void killAskedCancelledConfirmedRefused();
     void appWindowTabs_data();
@@ -220,6 +226,76 @@ void TestClientListSim::rowsOfEveryConnection()
     QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
     QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QStringLiteral("--"));
     QVERIFY(!m_list->GetHintPanel()->isVisible());
+}
+
+namespace ClientListSimFile {
+// A "GetLoginInfo" reply's data of `count` connections with ids 1..count.
+Json::Value Connections(int count)
+{
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["loginList"];
+    list = Json::Value(Json::arrayValue);
+    for (int n = 1; n <= count; ++n) {
+        Json::Value record(Json::objectValue);
+        record["id"] = n;
+        record["user"] = "operator" + std::to_string(n % 7);
+        record["ip"] = "192.0.2." + std::to_string(n % 250 + 1);
+        record["me"] = false;
+        record["client_name"] = "Desk " + std::to_string(n);
+        record["client_type"] = 1;
+        record["client_version"] = "3.0.2-" + std::to_string(n);
+        record["client_login_time"] = Json::Int64(1700000000 + n * 60) * 1000000;
+        record["dual_auth_session"] = false;
+        list.append(record);
+    }
+    return data;
+}
+}  // namespace ClientListSimFile
+
+void TestClientListSim::manyRowsInStepsKeepSelection_data()
+{
+    QTest::addColumn<int>("first");
+    // 0: no second reply; else a second reply of that many, given while the first goes in.
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::newRow("one reply") << 1800 << 0 << QList<int>{3, 1700};
+    QTest::newRow("a newer reply while one goes in") << 1800 << 1200 << QList<int>{3};
+    QTest::newRow("a newer reply of all while one goes in") << 1600 << 1800 << QList<int>{3, 1700};
+}
+
+void TestClientListSim::manyRowsInStepsKeepSelection()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QList<int>, selectedAfter);
+    Open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
+    auto *store = m_list->findChild<BorvWebApiStore *>();
+    QVERIFY(store);
+    store->LoadData(ClientListSimFile::Connections(1800), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    QCOMPARE(m_list->GetModel()->rowCount(), 1800);
+    Select({3, 1700});
+    QCOMPARE(m_list->SelectedIds().size(), 2);
+
+    store->LoadData(ClientListSimFile::Connections(first), nullptr);
+    // The reply's own turn puts in the first step's rows only.
+    QVERIFY(m_list->IsFilling());
+    QCOMPARE(m_list->GetModel()->rowCount(), int(ClientListWidget::kFillStepRows));
+    if (second > 0) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_list->IsFilling());
+        store->LoadData(ClientListSimFile::Connections(second), nullptr);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    const int rows = second > 0 ? second : first;
+    QCOMPARE(m_list->GetModel()->rowCount(), rows);
+    QCOMPARE(m_list->GetModel()->item(rows - 1, ClientListWidget::COL_NAME)->text(),
+             QStringLiteral("Desk %1").arg(rows));
+    QList<int> selected = m_list->SelectedIds();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, selectedAfter);
+    QVERIFY(m_list->GetKillBtn()->isEnabled());
 }
 
 void TestClientListSim::killButtonRule()

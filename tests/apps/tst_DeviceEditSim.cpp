@@ -273,8 +273,8 @@ void tst_DeviceEditSim::deletedCameraNameRefused()
 {
     QVERIFY(Open(19));
     auto *name = qobject_cast<BorvLineEdit *>(Field(EDITOR_IDX_NAME));
-    // The host's camera 6 is deleted; camera 1 "Lobby" is another camera of the host.
-    for (const QString &taken : {QStringLiteral("camera 6"), QStringLiteral("LOBBY")}) {
+    // The host's camera 6 "Old Lobby" is deleted; camera 1 "Lobby" is another camera of the host.
+    for (const QString &taken : {QStringLiteral("old lobby"), QStringLiteral("LOBBY")}) {
         name->setText(taken);
         QVERIFY2(!m_page->IsLegal(), qPrintable(taken));
     }

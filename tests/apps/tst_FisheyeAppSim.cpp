@@ -472,8 +472,13 @@ void tst_FisheyeAppSim::oneWindowPerCamera()
     QVERIFY(!m_app->GetNameEdit()->isEnabled());
     QCOMPARE(m_app->GetDewarpPlayer()->GetRegionInfo().type, 0);
     QVERIFY(!m_app->GetPanel()->GetDelBtn()->isEnabled());
-    m_app->SlotSave();
-    QCOMPARE(Status(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    // Nothing to name, so Save is not offered (it refused with the general text on a field
+    // that could not be entered).
+    QAbstractButton *save = m_app->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+    QVERIFY(!save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY2(Status() != QStringLiteral("Some of your settings are invalid. Please enter them again."),
+             qPrintable(Status()));
     QVERIFY(Calls("BORV.Vantory.Fisheye", "Save").isEmpty());
     // The second opening shows the same window and sends nothing.
     FisheyeApp::OpenFisheyeApp(m_dialog, 0, 3, 3, QStringLiteral("Loading Dock"));
@@ -487,10 +492,13 @@ void tst_FisheyeAppSim::oneWindowPerCamera()
 void tst_FisheyeAppSim::regionsAddedSavedReselectedDeleted()
 {
     QVERIFY(Open());
+    QAbstractButton *saveBtn = m_app->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE);
+    QVERIFY(!saveBtn->isEnabled());
     // After Add, Save without a name reports the form invalid and focuses the name.
     m_app->SlotConfirmAdd();
     QCOMPARE(m_app->GetCurRegionId(), 0);
     QVERIFY(m_app->GetNameEdit()->isEnabled());
+    QVERIFY(saveBtn->isEnabled());
     m_app->SlotSave();
     QCOMPARE(Status(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
     QCOMPARE(ShownReasonField(m_app), static_cast<QWidget *>(m_app->GetNameEdit()));
@@ -561,6 +569,7 @@ void tst_FisheyeAppSim::regionsAddedSavedReselectedDeleted()
     QCOMPARE(panel->GetRowCnt(), 0);
     QCOMPARE(m_app->GetDewarpPlayer()->GetRegionInfo().type, 0);
     QVERIFY(!m_app->GetNameEdit()->isEnabled());
+    QVERIFY(!saveBtn->isEnabled());
 }
 
 void tst_FisheyeAppSim::namesMustDiffer()

@@ -1673,8 +1673,8 @@ void tst_HomeModeSim::profileGeneral()
     }
     QCOMPARE(after["actrule_on"].asBool(), true);
     QCOMPARE(after["io_modules"].asString(), std::string("-1"));
-    // The checked cameras go back as stored: 1, 3 and 15 are cameras of the host's list.
-    QCOMPARE(after["cameras"].asString(), std::string("1,3,15"));
+    // The checked cameras go back as stored: 1, 3 and 13 are cameras of the host's list.
+    QCOMPARE(after["cameras"].asString(), std::string("1,3,13"));
     QVERIFY(!general->IsDirty());
 }
 

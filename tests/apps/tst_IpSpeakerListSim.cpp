@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -150,6 +151,7 @@ private slots:
     void rowsGoInByStepsChoiceAndPlaceKept();
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
+    void listAskedBesideTheCounts();
     void emptyAndFailedSaid();
     void refusedListSaid();
     void previewsCloseWithTheAddOn();
@@ -187,6 +189,8 @@ private:
 
     QTemporaryDir m_home;
     SimServer m_sim;
+    // The simulator's last logged request before the window opened (with a script only).
+    int m_loggedBeforeOpen = 0;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IpSpeakerWidget> m_window;
     RecordingAudioDevice *m_device = nullptr;
@@ -251,6 +255,12 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
     }
     if (!script.isNull() && !m_sim.Script(script)) {
         return nullptr;
+    }
+    m_loggedBeforeOpen = 0;
+    if (!script.isNull()) {
+        for (const Json::Value &entry : m_sim.Log()) {
+            m_loggedBeforeOpen = qMax(m_loggedBeforeOpen, entry["order"].asInt());
+        }
     }
     // The source list as the server has it now (the fleet came after the sign-in's loads).
     Json::Value speakers(Json::objectValue);
@@ -629,6 +639,63 @@ void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
     list->GetEditButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(list->GetLastEditor(), kWaitMs);
     list->GetLastEditor()->close();
+}
+
+void tst_IpSpeakerListSim::listAskedBesideTheCounts()
+{
+    // The list's request names no category: it goes out while the counts are still awaited, and
+    // its rows wait for them (the entry they choose filters the rows).
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.IPSpeaker";
+    script["match"]["method"] = "CountByCategory";
+    script["hang"] = true;
+    // Every count request from here on (one that a window closed before may still send too).
+    script["count"] = 1000;
+    IpSpeakerListWidget *list = SignInAndOpen("{\"fleet\": true}", "admin", nullptr, script);
+    QVERIFY(list);
+    // The window's last call of each of the speakers' methods the simulator logged.
+    const auto lastCalls = [this] {
+        QMap<std::string, Json::Value> last;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.IPSpeaker" && entry["order"].asInt() > m_loggedBeforeOpen) {
+                last[entry["api_method"].asString()] = entry;
+            }
+        }
+        return last;
+    };
+    // The list's request answered while the counts hang.
+    QMap<std::string, Json::Value> calls;
+    const bool besides = QTest::qWaitFor(
+        [&] {
+            calls = lastCalls();
+            return calls.value("CountByCategory")["outcome"].asString() == "pending" &&
+                   calls.value("Enum")["outcome"].asString() == "answered";
+        },
+        kWaitMs);
+    QVERIFY2(besides, (VTRYJson::Write(calls.value("CountByCategory")) + " " +
+                       VTRYJson::Write(calls.value("Enum"))).c_str());
+    // The list came first (the store holds it): no row before the counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetStore()->IsLoading() && list->GetStore()->GetAt(0), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(Rows(), 0);
+    QVERIFY(m_window->IsMasking());
+    // Counts that fail (the hanging request released) show none of the list.
+    QVERIFY(m_sim.Reset());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetCategory()->IsLoading(), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(Rows(), 0);
+
+    // Counts that come after the list: the rows of the entry they choose.
+    script["hang"] = false;
+    script["delay_ms"] = 300;
+    list = SignInAndOpen("{\"fleet\": true}", "admin", nullptr, script);
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking() && Rows() > 0, kWaitMs);
+    QCOMPARE(list->GetLoadedEntry(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), list->GetCategory()->GetTotalCount(), kWaitMs);
+    QVERIFY(!list->IsHintShown());
+    Close();
+    QVERIFY(m_sim.Reset());
 }
 
 void tst_IpSpeakerListSim::emptyAndFailedSaid()

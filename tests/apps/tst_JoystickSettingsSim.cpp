@@ -45,7 +45,9 @@
 #include "store/AudioSourceInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -54,6 +56,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/interface/ScreenBaseIf.h"
 #include "widget/label/BorvElideLabel.h"
@@ -989,18 +992,24 @@ void tst_JoystickSettingsSim::saveToServer()
 void tst_JoystickSettingsSim::exportNameValidation_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("cam1") << "cam1" << true;
-    QTest::newRow("a dot") << "cam.1" << false;
-    QTest::newRow("a slash") << "cam/1" << false;
-    QTest::newRow("a leading blank") << " cam1" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("reason");
+    const QString format = StrTable::LoadStr(StrTable::vtry_common_invalid_format);
+    const QString required = StrTable::LoadStr(StrTable::extlang_fieldblank);
+    QTest::newRow("cam1") << "cam1" << true << QString();
+    QTest::newRow("a dot") << "cam.1" << true << format;
+    QTest::newRow("a slash") << "cam/1" << true << format;
+    QTest::newRow("a leading blank") << " cam1" << true << format;
+    QTest::newRow("empty") << "" << true << required;
+    QTest::newRow("no folder") << "cam1" << false << required;
 }
 
 void tst_JoystickSettingsSim::exportNameValidation()
 {
     QFETCH(QString, name);
-    QFETCH(bool, valid);
+    QFETCH(bool, folder);
+    QFETCH(QString, reason);
+    const bool valid = reason.isEmpty();
     QVERIFY(SignIn());
     JoystickSettingWidget *window = Open(kCh);
     QVERIFY(window);
@@ -1010,11 +1019,20 @@ void tst_JoystickSettingsSim::exportNameValidation()
     QVERIFY(Idle(exporter));
     QCOMPARE(exporter->GetFolderBox()->currentText(), QStringLiteral("public"));
     exporter->GetNameEdit()->setText(name);
+    if (!folder) {
+        exporter->GetFolderBox()->setCurrentIndex(-1);
+    }
     const int before = int(Calls("BORV.Vantory.JoystickSetting", "Export").size());
     exporter->GetButton(BOTTOM_BTN_FINISH)->click();
     if (!valid) {
         QCOMPARE(StatusText(exporter->GetBottomBar()),
                  QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        // The refused field has its rule beside it (the name is checked first).
+        QWidget *field = folder ? static_cast<QWidget *>(exporter->GetNameEdit()) : exporter->GetFolderBox();
+        QCOMPARE(ShownReasonField(exporter), field);
+        QCOMPARE(ShownReason(exporter), reason);
+        QVERIFY(!BorvInvalidField::NameOf(field).isEmpty());
+        QVERIFY2(RefusalNamed(exporter, BorvInvalidField::NameOf(field)), qPrintable(RefusalShown(exporter)));
         QVERIFY(!exporter->IsMasking());
         QCOMPARE(int(Calls("BORV.Vantory.JoystickSetting", "Export").size()), before);
         exporter->close();

@@ -1276,6 +1276,10 @@ private slots:
     void scheduleEditorCameras()
     {
         QVERIFY(ResetSim());
+        // 73 cameras of the host and servers 3 and 5, 61 of them not deleted: two pages.
+        Json::Value size;
+        size["cameras"] = 70;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/sources/size"), size), "success", false));
         NewWindow();
         auto *editor = new NotifySettingsEditSchedule(VntEvent("2", "3"));
         editor->ShowAsModalWindow(m_window);
@@ -1297,9 +1301,11 @@ private slots:
         // another server's, listed or stored.
         BorvComboBox *devices = editor->GetDeviceBox();
         QVERIFY(editor->GetSourceBox()->isVisible());
-        QVERIFY(Items(devices).contains(QStringLiteral("Schedule camera 2055")));
-        QVERIFY(!Items(devices).contains(QStringLiteral("Schedule camera 2056")));
-        QVERIFY(!editor->GetDeviceMap().contains(2056));
+        QVERIFY(Items(devices).contains(QStringLiteral("Camera 72")));
+        QVERIFY(Items(devices).contains(QStringLiteral("Lobby")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Camera 73")));
+        QVERIFY(!Items(devices).contains(QStringLiteral("Gate")));
+        QVERIFY(!editor->GetDeviceMap().contains(73));
         for (const Json::Value &record : editor->GetDeviceMap()) {
             QCOMPARE(record["ownerCrvId"].asInt(), 0);
         }
@@ -1364,17 +1370,17 @@ private slots:
         editor->ShowAsModalWindow(m_window);
         editor->Load();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
-        // A host camera: its inputs are those its listed record names ("DI 12"), and its
+        // A host camera: its inputs are those its listed record names ("DI 8"), and its
         // schedule loads.
         QVERIFY(editor->GetSourceBox()->SelectByData(0, -1) >= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Camera 12"), kWaitMs);
-        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Camera 12"));
-        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 12"}), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && Items(editor->GetDeviceBox()).contains("Pocket Phone"), kWaitMs);
+        editor->GetDeviceBox()->setCurrentIndex(Items(editor->GetDeviceBox()).indexOf("Pocket Phone"));
+        QTRY_COMPARE_WITH_TIMEOUT(Items(editor->GetItemBox()), QStringList({"DI 8"}), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
                 for (const Json::Value &load : Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule")) {
-                    if (load["cameraId"].asInt() == 12 && load["DIIdx"].asInt() == 1) {
+                    if (load["cameraId"].asInt() == 8 && load["DIIdx"].asInt() == 1) {
                         return true;
                     }
                 }
@@ -1387,7 +1393,7 @@ private slots:
         QVERIFY(editor->GetSourceBox()->isVisible());
         QVERIFY(editor->GetSourceBox()->SelectByData(3, -1) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading() && editor->GetPicker()->isVisible(), kWaitMs);
-        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Camera 4"}));
+        QCOMPARE(Items(editor->GetDeviceBox()), QStringList({"Gate"}));
         QCOMPARE(Items(editor->GetItemBox()), QStringList({"DI 4"}));
         QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.Notification.Schedule", "GetCameraDISchedule").size(),
                                   hostLoads + 1, kWaitMs);

@@ -33,6 +33,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvListView.h"
@@ -390,14 +391,18 @@ void tst_RecStorageTabs::mountedFolderPage()
     QCOMPARE(chosen.crvId, 3);
     QCOMPARE(chosen.mountType, 1);
     QVERIFY(params.empty());
-    // A mount point over 200 characters cannot be finished.
+    // A mount point over 200 characters cannot be finished, and the refusal says why.
     page.GetFolderCombo()->setCurrentIndex(1);
     QVERIFY(!page.GetFolderCombo()->IsLegal());
     QCOMPARE(page.ValidatePage(), VALIDATE_INVALID);
-    // A server without mounted folders leaves nothing to choose.
+    QCOMPARE(BorvInvalidField::ReasonOf(page.GetFolderCombo()),
+             QStringLiteral("The maximum length for this field is 200."));
+    // A server without mounted folders leaves nothing to choose: the field must be filled.
     page.SlotSetComboBox({});
     QCOMPARE(page.GetRemoteLabel()->text(), QStringLiteral("--"));
     QCOMPARE(page.ValidatePage(), VALIDATE_INVALID);
+    QCOMPARE(BorvInvalidField::FirstField(&page), static_cast<QWidget *>(page.GetFolderCombo()));
+    QCOMPARE(BorvInvalidField::ReasonOf(page.GetFolderCombo()), QStringLiteral("This field is required."));
 }
 
 void tst_RecStorageTabs::remoteMountParameters()

@@ -1,21 +1,29 @@
 // Recording items and their helpers without a server: the roles a record fills (defaults, deleted
 // camera names, closing mode, viewer audio, thumbnails kept on refresh, members of other types),
 // the media description taken from an item, clipping to a range, download names and extensions,
-// unique ids, playability, bookmark push updates and the playlist model of a reply.
+// one moment for a recording wherever it is shown or named under a clock difference, unique ids,
+// playability, bookmark push updates and the playlist model of a reply.
 
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QTimeZone>
 #include <QtTest>
 
+#include <ctime>
 #include <limits>
+#include <memory>
 
 #include <json/json.h>
 
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/Bookmark.h"
+#include "apps/recording_player/RecPlaylistBuilder.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "core/VTRYJson.h"
+#include "desktop/download/DownloadInfo.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/FisheyeParameter.h"
@@ -93,6 +101,8 @@ private slots:
     void confirmRange();
     void downloadName_data();
     void downloadName();
+    void oneMomentWhereverShown_data();
+    void oneMomentWhereverShown();
     void uniqueIds();
     void playable_data();
     void playable();
@@ -387,6 +397,98 @@ void tst_RecUtils::downloadName()
     item->setData(type, REC_ROLE_EVENT_TYPE);
     model.appendRow(item);
     QTEST(RecUtils::GetDownloadName(model.index(0, 0)), "expected");
+}
+
+namespace {
+
+// This computer's clock on the second day after the recording.
+qint64 ClockTwoDaysOn()
+{
+    return (qint64(kStart) + 2 * 86400) * 1000 + 250;
+}
+
+// The server's clock as its session text, this many seconds behind this computer's.
+QString ServerTimeBehind(int seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(ClockTwoDaysOn() - seconds * 1000LL)
+        .toTimeZone(QTimeZone(8 * 3600))
+        .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+}
+
+}  // namespace
+
+void tst_RecUtils::oneMomentWhereverShown_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("expected");
+    // 08:00:00 as the server stored it, 08:01:30 by this computer's clock.
+    QTest::newRow("recording list row") << "list" << "08:01:30";
+    QTest::newRow("recording list row of one day") << "list time only" << "08:01:30";
+    QTest::newRow("player's playlist") << "playlist" << "08:01:30";
+    QTest::newRow("time-lapse list row") << "time-lapse list" << "08:01:30";
+    QTest::newRow("player, timeline and download dialog clock") << "player" << "08:01:30";
+    QTest::newRow("recording download file") << "download name" << "080130";
+    QTest::newRow("time-lapse download file") << "time-lapse download name" << "080130";
+}
+
+void tst_RecUtils::oneMomentWhereverShown()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, expected);
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    auto restore = qScopeGuard([&] {
+        if (hadZone) {
+            qputenv("TZ", oldZone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+        time->ParseTimeDiff(ServerTimeBehind(0));
+        TimeInfo::SetClock(nullptr);
+        time->SetTimeSource(false);
+    });
+    qputenv("TZ", "Asia/Taipei");
+    tzset();
+    TimeInfo::SetClock(&ClockTwoDaysOn);
+    time->SetTimeSource(true);
+    time->ParseTimeDiff(ServerTimeBehind(90));
+    QCOMPARE(time->GetTimeDiff(), 90);
+
+    const Json::Value rec = FullRecord();
+    QStandardItemModel model;
+    auto *row = new QStandardItem();
+    RecUtils::SetItemData(row, rec, place == QLatin1String("list time only"), false, REC_SRC_RECORDING, false);
+    model.appendRow(row);
+    QString shown;
+    if (place == QLatin1String("list") || place == QLatin1String("list time only")) {
+        shown = row->data(REC_ROLE_START_TEXT).toString().section(QLatin1Char(' '), -1);
+    } else if (place == QLatin1String("playlist")) {
+        std::unique_ptr<QStandardItem> item(RecPlaylistBuilder::GetPlayableItem(row->index()));
+        QVERIFY(item);
+        shown = item->data(REC_ROLE_START_TEXT).toString().section(QLatin1Char(' '), -1);
+    } else if (place == QLatin1String("player")) {
+        shown = time->GetDateTimeFromUtc(kStart, true).toString(QStringLiteral("hh:mm:ss"));
+    } else if (place == QLatin1String("download name")) {
+        shown = RecUtils::GetDownloadName(row->index()).section(QStringLiteral(" - "), 2, 2).left(6);
+    } else {
+        Json::Value lapse(Json::objectValue);
+        lapse["id"] = 3;
+        lapse["cameraId"] = 7;
+        lapse["camera_name"] = "Gate";
+        lapse["startTime"] = kStart;
+        lapse["stopTime"] = kStart + 600;
+        auto *item = new QStandardItem();
+        TimeLapseRecListWidget::FillItem(item, lapse, 0);
+        model.appendRow(item);
+        shown = place == QLatin1String("time-lapse list")
+                    ? item->data(REC_ROLE_START_TEXT).toString().section(QLatin1Char(' '), -1)
+                    : TimeLapseRecListWidget::DownloadOf(item->index())
+                          .m_FileName.section(QStringLiteral(" - "), 2, 2)
+                          .left(6);
+    }
+    QCOMPARE(shown, expected);
 }
 
 void tst_RecUtils::uniqueIds()

@@ -1296,14 +1296,24 @@ void tst_SystemNetworkSim::serviceOrderEmptyAndFailed()
     QVERIFY(!window->IsMasking());
     QCOMPARE(window->OrderedNames(), (QStringList{"eth0", "eth1", "bond0"}));
     DropBoxes();
-    // No interface with a gateway: the hint instead of the table; OK warns and sends nothing.
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    // No interface with a gateway: the hint instead of the table, and OK is not offered
+    // (it had nothing to save and refused with the general text); back on IPv4 it is again.
     window->GetTypeCombo()->setCurrentIndex(1);
     QVERIFY(QTest::qWaitFor([&] { return window->IsHintShown(); }, kWaitMs));
     QCOMPARE(window->GetModel()->rowCount(), 0);
+    QVERIFY(!window->GetButton(BOTTOM_BTN_OK)->isEnabled());
     const int saves = ListCalls("order_set");
-    window->GetButton(BOTTOM_BTN_OK)->click();
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QCOMPARE(ListCalls("order_set"), saves);
     QVERIFY(window->isVisible());
+    QVERIFY(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText() !=
+            QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    window->GetTypeCombo()->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    QVERIFY(window->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    window->GetTypeCombo()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return window->IsHintShown(); }, kWaitMs));
     // Cancel without a change closes at once.
     window->GetButton(BOTTOM_BTN_CANCEL)->click();
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));

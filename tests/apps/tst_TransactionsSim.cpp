@@ -734,7 +734,7 @@ private slots:
         QVERIFY(remote.isValid());
         QCOMPARE(remote.data(TRANS_ROLE_POS_NAME).toString(), QStringLiteral("Till 2"));
         QCOMPARE(remote.data(TRANS_ROLE_POS_HOST_ID).toInt(), 32);
-        QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Camera 4"));
+        QCOMPARE(remote.data(TRANS_ROLE_CAMERA_NAME).toString(), QStringLiteral("Gate"));
         history->GetFilter()->SetSourceCrvId(0);
 
         // A confirmed condition with no match: the chips and an empty list, not the hint.

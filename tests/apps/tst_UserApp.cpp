@@ -395,6 +395,8 @@ private slots:
     void groupEditPaths();
     void editorsSayCloseAndSave_data();
     void editorsSayCloseAndSave();
+    void editorsShowTheWholeRefusal_data();
+    void editorsShowTheWholeRefusal();
     void groupModels_data();
     void groupModels();
     void groupKeyword_data();
@@ -1624,6 +1626,43 @@ void tst_UserApp::editorsSayCloseAndSave()
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.contains(QStringLiteral("Close")) && texts.contains(QStringLiteral("Save")),
              qPrintable(texts.join(QLatin1Char('|'))));
+}
+
+void tst_UserApp::editorsShowTheWholeRefusal_data()
+{
+    editorsSayCloseAndSave_data();
+}
+
+// The editors' fixed width leaves the status line little room beside Close and Save: the general
+// refusal is read whole (on a second line), never cut, and overlaps neither button.
+void tst_UserApp::editorsShowTheWholeRefusal()
+{
+    QFETCH(bool, group);
+    Feed(Reply(Five(), Groups()));
+    std::unique_ptr<BorvWindow> editor;
+    if (group) {
+        editor.reset(new GroupEditor(m_controller));
+    } else {
+        editor.reset(new UserEditor(m_controller));
+    }
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    editor->GetBottomBar()->SlotShowWarning(STATUS_WARN_FORM_INVALID, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    BorvElideLabel *label = editor->GetBottomBar()->GetStatusWidget()->GetTextLabel();
+    const QString refusal = QStringLiteral("Some of your settings are invalid. Please enter them again.");
+    QCOMPARE(label->GetCompleteText(), refusal);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), refusal);
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+             qPrintable(QStringLiteral("%1 high, needs %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+    const QRect shown(label->mapTo(editor.get(), QPoint()), label->size());
+    QVERIFY(editor->rect().contains(shown));
+    for (BOTTOM_BUTTON_ID id : {BOTTOM_BTN_CLOSE, BOTTOM_BTN_SAVE}) {
+        QWidget *button = editor->GetButton(id);
+        const QRect at(button->mapTo(editor.get(), QPoint()), button->size());
+        QVERIFY2(!at.intersects(shown), qPrintable(static_cast<QAbstractButton *>(button)->text()));
+    }
 }
 
 void tst_UserApp::groupEditPaths_data()

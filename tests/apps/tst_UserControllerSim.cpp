@@ -91,6 +91,7 @@ private slots:
     void domainReloadRepeatsWhileSyncing();
     void loadFillsInStepsAndReloadDuringFill();
     void profilesFillOnceTheirRecordsAreMade();
+    void laterAccountsFillOnceTheirRecordsAreMade();
     void conflictCheck_data();
     void conflictCheck();
     void photos();
@@ -632,6 +633,62 @@ void tst_UserControllerSim::profilesFillOnceTheirRecordsAreMade()
     QCOMPARE(m_controller->GetProfileById(3).Name(), QStringLiteral("Operators"));
     QVERIFY(m_controller->ProfileModel()->index(0, 0).data(UserController::ROLE_RECORD).toMap().contains(
         QStringLiteral("authCamList")));
+}
+
+// The accounts past the first steps' have their records made on the pool while the first rows
+// go in: a fill that reaches them first waits, those rows shown, and goes on once they are made,
+// every account in its row with its own record.
+void tst_UserControllerSim::laterAccountsFillOnceTheirRecordsAreMade()
+{
+    Json::Value generate;
+    generate["generate"] = 4 * UserController::kFillStepRows;
+    QVERIFY(Control(generate));
+    std::function<void()> job;
+    QFutureInterface<void> made;
+    UserController::SetAccountRecordsStarter([&](std::function<void()> start) {
+        job = std::move(start);
+        made = QFutureInterface<void>();
+        made.reportStarted();
+        return made.future();
+    });
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    QStandardItemModel *users = m_controller->UserModel();
+    m_controller->Load();
+    QTRY_COMPARE_WITH_TIMEOUT(users->rowCount(), UserController::kFirstRecords, kWaitMs);
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    const int waiting = users->rowCount();
+    const bool filling = m_controller->IsFilling();
+    const int doneWhileWaiting = done.count();
+    const bool started = bool(job);
+    if (job)
+        job();
+    made.reportFinished();
+    UserController::SetAccountRecordsStarter(nullptr);
+    QVERIFY(started);
+    QCOMPARE(waiting, UserController::kFirstRecords);
+    QVERIFY(filling);
+    QCOMPARE(doneWhileWaiting, 0);
+    QVERIFY(done.wait(kWaitMs));
+    generate["generate"] = 0;
+    QVERIFY(Control(generate));
+    const int rows = users->rowCount();
+    QVERIFY(rows > 4 * UserController::kFillStepRows);
+    QSet<int> ids;
+    QStringList generated;
+    QStringList expected;
+    for (int row = 0; row < rows; ++row) {
+        ids.insert(users->index(row, 0).data(UserController::ROLE_USER_ID).toInt());
+        const QString name = m_controller->GetUser(row).Name();
+        if (name.startsWith(QLatin1String("user0")))
+            generated.append(name);
+    }
+    for (int n = 1; n <= 4 * UserController::kFillStepRows; ++n)
+        expected.append(QStringLiteral("user%1").arg(n, 5, 10, QLatin1Char('0')));
+    QCOMPARE(ids.size(), rows);
+    QVERIFY(!ids.contains(0));
+    QCOMPARE(generated, expected);
+    QCOMPARE(m_controller->ProfileModel()->rowCount(), 5);
 }
 
 void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()

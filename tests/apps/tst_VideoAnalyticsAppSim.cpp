@@ -12,7 +12,9 @@
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
 // opens the task's edit window, whose saves reach the server and the list; the task of every
 // analyze type a recording server lists goes out of its edit window as it came; Add creates one
-// task however often its Apply is refused, and saves it with the server's id.
+// task however often its Apply is refused, and saves it with the server's id; its Parameters step
+// refuses Save and Save and Preview at the refused field.
+#include <QApplication>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -66,6 +68,7 @@
 #include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAParamFieldSet.h"
 #include "player/osd/VASettingForm.h"
 #include "player/view/BorvIvaView.h"
@@ -100,6 +103,7 @@
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/input/BorvMultiSelectField.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -163,6 +167,8 @@ private slots:
     void deletedTaskNotSaved_data();
     void deletedTaskNotSaved();
     void addWizardCreatesOnce();
+    void addWizardParametersRefusedAtTheField_data();
+    void addWizardParametersRefusedAtTheField();
     void resultsPagesAndSelection();
     void resultActions();
     void deleteAllCountsItsScope();
@@ -1234,6 +1240,71 @@ void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
     }
     QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 8}));
     QCOMPARE(Calls().size(), before);
+}
+
+void tst_VideoAnalyticsAppSim::addWizardParametersRefusedAtTheField_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("Save") << false;
+    QTest::newRow("Save and Preview") << true;
+}
+
+// On the wizard's Parameters step a refused Save or Save and Preview goes to the refused field,
+// focuses it and shows its reason beside it (a zone that crosses itself, at the form's zone
+// field); nothing is sent and the page stays editing.
+void tst_VideoAnalyticsAppSim::addWizardParametersRefusedAtTheField()
+{
+    QFETCH(bool, preview);
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    for (int id : {71, 72}) {
+        Control(QStringLiteral("/__sim/sources/change"),
+                qPrintable(QStringLiteral(R"({"kind": "iva", "update": {"id": %1, "enable": false}})").arg(id)));
+    }
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QTRY_VERIFY_WITH_TIMEOUT(!tasks->GetTaskEnabledValue(71) && !tasks->GetTaskEnabledValue(72), kWaitMs);
+    Tab()->SlotAdd();
+    QPointer<VAAddWizard> wizard = qobject_cast<VAAddWizard *>(Tab()->GetLastWindow());
+    QVERIFY(wizard);
+    QTRY_VERIFY(wizard->GetInfoPage() && wizard->isVisible());
+    wizard->GetInfoPage()->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate count"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    wizard->GetBottomBarButton(BOTTOM_BTN_APPLY)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), 2, kWaitMs);
+    const int id = JsonIn(wizard->GetTaskRecord(), "id", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetMap().contains(id), kWaitMs);
+    VAParamPage *page = wizard->GetParamPage()->GetParamPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetBtnPreview()->isEnabled(), kWaitMs);
+    // The second of two zones crosses itself.
+    const QString zone = QStringLiteral("0.1000,0.1000,0.9000,0.1000,0.9000,0.9000,0.1000,0.9000");
+    const QString bowTie = QStringLiteral("0.1000,0.1000,0.9000,0.9000,0.9000,0.1000,0.1000,0.9000");
+    Json::Value task = wizard->GetTaskRecord();
+    task["analyze_type"] = 1;
+    task["region_type"] = 0;
+    task["det_region_cnt"] = 2;
+    task["det_region"] = QStringLiteral("%1;%2;%1").arg(zone, bowTie).toStdString();
+    wizard->GetParamPage()->Import(task);
+    BorvOsdVideoAnalysisPanel *overlay = page->GetOverlay();
+    QVERIFY(overlay);
+    QCOMPARE(overlay->GetMultiRegionElement()->FirstCrossedZone(), 1);
+    const int before = Calls().size();
+    QAbstractButton *button = preview ? static_cast<QAbstractButton *>(page->GetBtnPreview())
+                                      : wizard->GetBottomBarButton(BOTTOM_BTN_SAVE);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    VASettingForm *form = page->GetForm();
+    QWidget *field = ShownReasonField(wizard);
+    QVERIFY2(field == form->GetRegionCountCombo() || field == form->GetRegionModeCombo() ||
+                 field == form->GetRegionTypeCombo(),
+             qPrintable(RefusalShown(wizard)));
+    QVERIFY2(RefusalNamed(wizard, BorvInvalidField::NameOf(field)), qPrintable(RefusalShown(wizard)));
+    QCOMPARE(ShownReason(wizard), StrTable::LoadStr(StrTable::video_analytics_zone_crosses_itself)
+                                      .replace(QStringLiteral("{0}"), QStringLiteral("2")));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(page->IsEditMode());
+    QVERIFY(!wizard->IsMasking());
+    QCOMPARE(Calls().size(), before);
+    QCOMPARE(wizard->GetHistory().last(), 2);
 }
 
 // The results tab against the server's results: pages of 50 with the counts, the selection kept

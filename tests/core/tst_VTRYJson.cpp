@@ -57,7 +57,11 @@ private slots:
     void quickRoadReadsAsTheLibrary();
     void partsReadAsOnePass_data();
     void partsReadAsOnePass();
+    void boundListReadInParts_data();
+    void boundListReadInParts();
     void largeReplyReadInParts();
+    void memberNamesKeptOnce_data();
+    void memberNamesKeptOnce();
     void jsonInOnNonObjectContainer_data();
     void jsonInOnNonObjectContainer();
     void apply_data();
@@ -586,6 +590,18 @@ void TestVTRYJson::parseBounded()
         QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
         QCOMPARE(int(cut), longestCut);
     }
+    // The same text read where it lies, in a buffer that goes on past it: only the text is read.
+    const std::string whole = text.toStdString();
+    const std::string buffer = whole + "]} /* more */ [1";
+    Json::Value inPlace;
+    size_t inPlaceCut = 99;
+    QCOMPARE(VTRYJson::ParseBounded(buffer.data(), buffer.data() + whole.size(), inPlace, size_t(maxElements),
+                                    &inPlaceCut),
+             result);
+    if (result == 0) {
+        QVERIFY(inPlace == value);
+        QCOMPARE(inPlaceCut, cut);
+    }
 }
 
 void TestVTRYJson::parseBoundedList_data()
@@ -674,6 +690,13 @@ void TestVTRYJson::quickRoadReadsAsTheLibrary_data()
     QTest::newRow("duplicate member: the last") << QByteArray(R"({"a": 1, "a": [2]})") << true;
     QTest::newRow("scalar at top") << QByteArray(" 42 \n") << true;
     QTest::newRow("empty containers") << QByteArray(R"({"a": {}, "b": [], "c": [[], {}]})") << true;
+    QTest::newRow("thousands of member names, each once") << [] {
+        QByteArray text = "[";
+        for (int i = 0; i < 5000; ++i)
+            text += QByteArray(i ? "," : "") + "{\"once" + QByteArray::number(i) + "\": " + QByteArray::number(i) +
+                    ", \"n\": {\"other" + QByteArray::number(i) + "\": true}}";
+        return text + "]";
+    }() << true;
     QTest::newRow("line comment") << QByteArray("{\"a\": 1 // x\n}") << false;
     QTest::newRow("block comment") << QByteArray(R"({/* x */ "a": 1})") << false;
     QTest::newRow("text after the value") << QByteArray("[1] [2]") << false;
@@ -859,6 +882,83 @@ void TestVTRYJson::partsReadAsOnePass()
     QCOMPARE(partsCut, wholeCut);
 }
 
+// The list of its own bound ("data" "items", two elements) read in parts: what one pass gives
+// (value, kinds, the list's count and the longest cut), its parts past the bound not built.
+void TestVTRYJson::boundListReadInParts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("maxElements");
+    QTest::addColumn<int>("partBytes");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("read");
+    const auto inData = [](const QByteArray &items, const QByteArray &rest = QByteArray()) {
+        return QByteArray(R"({"data": {"total": 12, "items": )") + items + "}" + rest + "}";
+    };
+    QTest::newRow("past the bound") << inData(Repeated(R"({"id": 1234, "name": "a"})", 12)) << -1 << 16 << 12
+                                    << true;
+    QTest::newRow("within the bound") << inData(Repeated("[11111, 22222]", 2)) << -1 << 6 << 0 << true;
+    QTest::newRow("a part across the bound") << inData(Repeated("1", 12)) << -1 << 16 << 12 << true;
+    // Kept elements hold lists of 6 past the common bound of 5, skipped ones lists of 8: only
+    // the kept ones' cut counts.
+    const QByteArray six = Repeated("7", 6);
+    const QByteArray eight = Repeated("7", 8);
+    QTest::newRow("cuts inside kept and skipped elements")
+        << inData("[" + six + "," + six + "," + eight + "," + eight + "]") << 5 << 6 << 4 << true;
+    QTest::newRow("a large list beside it whole")
+        << inData(Repeated("12345", 9), R"(, "other": )" + Repeated("12345", 9)) << -1 << 6 << 9 << true;
+    QTest::newRow("the list elsewhere whole") << QByteArray(R"({"items": )") + Repeated("12345", 9) + "}" << -1 << 6
+                                              << 0 << true;
+    QTest::newRow("a fault past the bound") << inData("[11111, 22222, 33333, 44444, 55555, x]") << -1 << 6 << 0
+                                            << false;
+    QTest::newRow("too deep past the bound")
+        << inData("[11111, 22222, 33333, " + QByteArray(int(JsonSaxReader::kMaxDepth), '[') +
+                  QByteArray(int(JsonSaxReader::kMaxDepth), ']') + "]")
+        << -1 << 6 << 0 << false;
+}
+
+void TestVTRYJson::boundListReadInParts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, maxElements);
+    QFETCH(int, partBytes);
+    QFETCH(int, held);
+    QFETCH(bool, read);
+    const size_t bound = maxElements < 0 ? std::numeric_limits<size_t>::max() : size_t(maxElements);
+    const char *begin = text.constData();
+    const char *end = begin + text.size();
+    const auto listBound = [] {
+        VTRYJson::ListBound list;
+        list.outer = "data";
+        list.inner = "items";
+        list.maxElements = 2;
+        list.held = 99;
+        return list;
+    };
+    VTRYJson::ListBound wholeList = listBound();
+    Json::Value whole;
+    size_t wholeCut = 0;
+    const bool wholeRead = JsonSaxReader::Read(begin, end, whole, bound, &wholeCut, &wholeList) ==
+                           JsonSaxReader::Result::Read;
+    QCOMPARE(wholeRead, read);
+    VTRYJson::ListBound partsList = listBound();
+    Json::Value parts;
+    size_t partsCut = 0;
+    size_t partsRead = 0;
+    const bool partsDone = JsonSaxReader::ReadInParts(begin, end, parts, bound, &partsCut, size_t(partBytes),
+                                                      &partsRead, &partsList) == JsonSaxReader::Result::Read;
+    QCOMPARE(partsDone, read);
+    if (!read)
+        return;
+    QVERIFY(partsRead > 0);
+    QCOMPARE(VTRYJson::Write(parts), VTRYJson::Write(whole));
+    bool same = true;
+    CompareKinds(parts, whole, &same);
+    QVERIFY(same);
+    QCOMPARE(int(partsList.held), held);
+    QCOMPARE(int(wholeList.held), held);
+    QCOMPARE(partsCut, wholeCut);
+}
+
 // A reply of megabytes takes the parts road by itself and reads as the library reads it.
 void TestVTRYJson::largeReplyReadInParts()
 {
@@ -895,6 +995,69 @@ void TestVTRYJson::largeReplyReadInParts()
                                        nullptr, JsonSaxReader::kPartBytes, &partsRead) == JsonSaxReader::Result::Read);
     QVERIFY(partsRead > 1);
     QVERIFY(again == library);
+}
+
+namespace {
+// The name of a value's only member as the value stores it.
+const char *StoredName(const Json::Value &value)
+{
+    const char *end = nullptr;
+    return value.begin().memberName(&end);
+}
+
+Json::Value ReadQuick(const QByteArray &text, JsonSaxReader::Result *result = nullptr)
+{
+    Json::Value out;
+    const JsonSaxReader::Result read = JsonSaxReader::Read(text.constData(), text.constData() + text.size(), out,
+                                                           VTRYJson::kMaxListElements, nullptr);
+    if (result)
+        *result = read;
+    return out;
+}
+}  // namespace
+
+void TestVTRYJson::memberNamesKeptOnce_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    // Whether the text names the member twice (else a member of another name stands inside).
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a record's member") << QByteArray("privProfileName") << true << true;
+    QTest::newRow("empty name") << QByteArray("") << true << true;
+    QTest::newRow("64 bytes") << QByteArray(64, 'k') << true << true;
+    QTest::newRow("met once in each text: copied") << QByteArray("metOnce") << false << false;
+    QTest::newRow("65 bytes: copied") << QByteArray(65, 'k') << true << false;
+    QTest::newRow("NUL inside: copied") << QByteArray("a\\u0000b") << true << false;
+}
+
+// Two texts that name a member alike hold one kept name (kept when a text names it twice); a name
+// that cannot be kept is copied into each value. Either way the values read as the library's
+// reader reads them, copies too.
+void TestVTRYJson::memberNamesKeptOnce()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, twice);
+    QFETCH(bool, shared);
+    const QByteArray inner = twice ? name : "in" + name;
+    const QByteArray text = "[{\"" + name + "\": 1}, {\"" + inner + "\": [\"x\"]}]";
+    JsonSaxReader::Result result = JsonSaxReader::Result::Declined;
+    const Json::Value first = ReadQuick(text, &result);
+    QVERIFY(result == JsonSaxReader::Result::Read);
+    const Json::Value second = ReadQuick(text);
+    // The name met first in the first text is a copy; kept, it is met as kept from then on.
+    QCOMPARE(StoredName(first[twice ? 1 : 0]) == StoredName(second[0]), shared);
+    if (twice)
+        QCOMPARE(StoredName(second[0]) == StoredName(second[1]), shared);
+    Json::Value library;
+    QVERIFY(Json::Reader().parse(text.toStdString(), library, false));
+    QVERIFY(first == library);
+    Json::Value copy;
+    {
+        const Json::Value made = ReadQuick(text);
+        copy = made;
+    }
+    QVERIFY(copy == library);
+    QCOMPARE(VTRYJson::Write(copy), VTRYJson::Write(library));
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()

@@ -54,6 +54,21 @@ class CameraCapTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/cameracap", data=json.dumps(body))
         self.assertEqual(resp.status, 200)
 
+    async def test_the_device_page_shows_a_known_cameras_own_picture(self):
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Camera&method=GetSnapshot&version=1",
+                                      data={"cameraId": "1"}, cookies={"id": self.sid})
+        self.assertEqual(resp.status, 200)
+        own = base64.b64encode(await resp.read()).decode("ascii")
+        # Camera 1 (Lobby) is at 10.0.0.11:80 in the camera list; another port is another device.
+        for port, camera, content_type, same in (("80", 1, "image/jpeg", True), ("81", 1, "image/png", False),
+                                                 ("80", 999, "image/png", False)):
+            with self.subTest(port=port, camera=camera):
+                reply = await self.call("BORV.Vantory.CameraCap", "GetSnapshot", camId=camera, ip="10.0.0.11",
+                                        port=port, jsonResponse=True)
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(reply["data"]["contentType"], content_type)
+                self.assertEqual(reply["data"]["img"] == own, same)
+
     async def probe(self, password, **params):
         return await self.call("BORV.Vantory.CameraCap", "CamCapUserDefineReso",
                                plain={webapi_path.CIPHER_KEY: encrypted(camPass=password)}, **params)

@@ -38,6 +38,8 @@ class CameraInfoRecTest(AioHTTPTestCase):
         from vsim.handlers import sources
         cameras = sources.all_cameras(self.app["vsim"].state)
         on3 = [c for c in cameras if c.get("ownerCrvId") == 3]
+        # One of server 3's cameras was deleted (still in the list, no longer served).
+        on3[-1]["deleted"] = True
         live = [c["camIdOnRecServer"] for c in on3 if not c.get("deleted")]
         gone = [c["camIdOnRecServer"] for c in on3 if c.get("deleted")]
         on5 = [c["camIdOnRecServer"] for c in cameras if c.get("ownerCrvId") == 5]

@@ -228,7 +228,7 @@ class HomeModeTest(AioHTTPTestCase):
         host = await self.info(0)
         self.assertEqual((host["rec_schedule_on"], host["notify_on"], host["streaming_on"], host["actrule_on"]),
                          (True, False, True, False))
-        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,15", "-1"))
+        self.assertEqual((host["cameras"], host["io_modules"]), ("1,3,13", "-1"))
         good = {"rec_schedule_on": False, "notify_on": True, "streaming_on": False, "actrule_on": True,
                 "cameras": "-1", "io_modules": "2,5"}
         for crv_id in (0, 3):

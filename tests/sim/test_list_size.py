@@ -15,6 +15,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import user_privilege  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 FIRST_MADE_CAMERA = 200001
@@ -138,6 +139,22 @@ class ListSizeTest(AioHTTPTestCase):
         for flag in (True, False):
             with self.subTest(disabled=flag):
                 self.assertEqual((await both(flag))[first]["status"], 7)
+
+    async def test_size_control_writes_the_users_texts_itself(self):
+        # What the users' Enum keeps written for the made accounts and cameras is written when the
+        # size is set: the first Enum after it makes no text of its own, and lists the new size.
+        state = self.app["vsim"].state
+        for n in (300, 120):
+            with self.subTest(records=n):
+                await self.size(n)
+                kept = state[user_privilege.WRITTEN]
+                entries, generated = len(kept["entries"]), kept["generated"]
+                data = await self.call("BORV.Vantory.UserPrivilege", "Enum", 2)
+                self.assertEqual((len(kept["entries"]), kept["generated"]), (entries, generated))
+                self.assertEqual(len([a for a in data["Account"] if a["user"].startswith("user")]), n)
+                made = [e for e in data["ProfList"][0]["authCamList"]
+                        if e.get("type") == 0 and e.get("groupId", 0) == 0 and e["objId"] >= FIRST_MADE_CAMERA]
+                self.assertEqual(len(made), n)
 
     async def test_users_list_is_sent_as_the_reply_written_whole(self):
         # The users' Enum at size is sent from the kept texts of its parts, joined only when sent:

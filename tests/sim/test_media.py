@@ -3,6 +3,7 @@
 simulator answers at once while its clips are still being made."""
 
 import asyncio
+import base64
 import json
 import os
 import shutil
@@ -382,42 +383,6 @@ class MediaTest(AioHTTPTestCase):
                 resp, tail = await self.call(*call, headers={"Range": "bytes=1000-"})
                 self.assertEqual((resp.status, tail), (206, body[1000:]))
 
-    async def test_a_camera_snapshot_is_its_stream_picture(self):
-        self.admin()
-        redirect = ("BORV.Vantory.CMS&method=Redirect&version=1&crvId=3&isImage=true&webAPI="
-                    + '{"api":"BORV.Vantory.Camera","method":"GetSnapshot","version":"1","cameraId":"1001",'
-                    '"timestamp":"1","preview":"true", "camStm":"1"}')
-        host = "BORV.Vantory.Camera&method=GetSnapshot&version=1&timestamp=1&preview=true&camStm=1&cameraId="
-        # (case, snapshot query, the camera's stream, its camera, the snapshot's size)
-        cases = [
-            ("host camera", host + "1", "id=1&profile=1&stmSrc=0&method=MixStream", 1, (1280, 720)),
-            ("another host camera", host + "2", "id=2&profile=1&stmSrc=0&method=MixStream", 2, (640, 360)),
-            ("a size asked", host + "1&width=320&height=180", None, 1, (320, 180)),
-            ("recording server through the host", redirect, "crvId=3&id=1001&profile=1&stmSrc=0", 4, None),
-        ]
-        demuxers = {"H264": "h264", "H265": "hevc", "JPEG": "mjpeg"}
-        bands = {}
-        for name, query, stream, camera_id, size in cases:
-            with self.subTest(name):
-                resp = await self.client.get(f"{ENTRY}?api={query}", cookies={"id": "sid-admin"})
-                self.assertEqual(resp.headers["Content-Type"], "image/jpeg")
-                snapshot = await resp.read()
-                self.assert_camera(await in_thread(picture_colour, snapshot, "mjpeg"), camera_id)
-                band = await in_thread(name_band, snapshot, "mjpeg")
-                self.assertGreater(sum(band), 20)
-                bands[name] = band
-                if stream is not None:
-                    codec, picture = self.first_picture(await self.frames(stream, 1))
-                    if size is None:
-                        size = await in_thread(picture_size, picture)
-                    # The name as the stream shows it: the same white on the same places.
-                    shown = await in_thread(name_band, picture, demuxers[codec])
-                    self.assertLess(sum(a != b for a, b in zip(band, shown)), len(band) // 40, name)
-                self.assertEqual(await in_thread(picture_size, snapshot), size)
-        # "Lobby" and "Parking Lot" are written differently.
-        self.assertGreater(sum(a != b for a, b in zip(bands["host camera"], bands["another host camera"])),
-                           len(bands["host camera"]) // 20)
-
     async def test_a_download_sounds_the_tick_at_each_second_of_its_picture(self):
         """The Lobby's sound along a clip of 150 s: its tick at every whole second of the picture's
         clock (the cut starts on one) and silence between, on either side of the sound's seams,
@@ -453,6 +418,60 @@ class MediaTest(AioHTTPTestCase):
                 tick, quiet = loudness(second, second + 0.05), loudness(second + 0.2, second + 0.9)
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
+
+    async def test_a_recording_thumbnail_is_its_camera_picture(self):
+        # (case, list call, version, parameters)
+        cases = [
+            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0}),
+            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}),
+        ]
+        for name, method, version, params in cases:
+            with self.subTest(name):
+                resp, body = await self.call(method, version, params)
+                events = json.loads(body)["data"]["events"]
+                shown = {}
+                for rec in events:
+                    if rec.get("crvId", 0) == 0 and rec["cameraId"] not in shown:
+                        shown[rec["cameraId"]] = base64.b64decode(rec["snapshot_medium"])
+                self.assertGreaterEqual(len(shown), 2, sorted(shown))
+                for camera_id, jpeg in shown.items():
+                    self.assert_camera(await in_thread(picture_colour, jpeg, "mjpeg"), camera_id)
+
+    async def test_a_camera_snapshot_is_its_stream_picture(self):
+        self.admin()
+        redirect = ("BORV.Vantory.CMS&method=Redirect&version=1&crvId=3&isImage=true&webAPI="
+                    + '{"api":"BORV.Vantory.Camera","method":"GetSnapshot","version":"1","cameraId":"1001",'
+                    '"timestamp":"1","preview":"true", "camStm":"1"}')
+        host = "BORV.Vantory.Camera&method=GetSnapshot&version=1&timestamp=1&preview=true&camStm=1&cameraId="
+        # (case, snapshot query, the camera's stream, its camera, the snapshot's size)
+        cases = [
+            ("host camera", host + "1", "id=1&profile=1&stmSrc=0&method=MixStream", 1, (1280, 720)),
+            ("another host camera", host + "2", "id=2&profile=1&stmSrc=0&method=MixStream", 2, (640, 360)),
+            ("a size asked", host + "1&width=320&height=180", None, 1, (320, 180)),
+            ("recording server through the host", redirect, "crvId=3&id=1001&profile=1&stmSrc=0", 4, None),
+        ]
+        demuxers = {"H264": "h264", "H265": "hevc", "JPEG": "mjpeg"}
+        bands = {}
+        for name, query, stream, camera_id, size in cases:
+            with self.subTest(name):
+                resp = await self.client.get(f"{ENTRY}?api={query}", cookies={"id": "sid-admin"})
+                self.assertEqual(resp.headers["Content-Type"], "image/jpeg")
+                snapshot = await resp.read()
+                self.assert_camera(await in_thread(picture_colour, snapshot, "mjpeg"), camera_id)
+                band = await in_thread(name_band, snapshot, "mjpeg")
+                self.assertGreater(sum(band), 20)
+                bands[name] = band
+                if stream is not None:
+                    codec, picture = self.first_picture(await self.frames(stream, 1))
+                    if size is None:
+                        size = await in_thread(picture_size, picture)
+                    # The name as the stream shows it: the same white on the same places.
+                    shown = await in_thread(name_band, picture, demuxers[codec])
+                    self.assertLess(sum(a != b for a, b in zip(band, shown)), len(band) // 40, name)
+                self.assertEqual(await in_thread(picture_size, snapshot), size)
+        # "Lobby" and "Parking Lot" are written differently.
+        self.assertGreater(sum(a != b for a, b in zip(bands["host camera"], bands["another host camera"])),
+                           len(bands["host camera"]) // 20)
 
     async def test_snapshot_log_and_unknown_downloads(self):
         resp, body = await self.call("SnapShot&method=Download", 1, {"id": 2})

@@ -237,6 +237,16 @@ CRVM_PROVIDER = {"provider_name": "Relay2", "url": "https://sms.example.net/send
                  "template": TEMPLATE, "sep_char": "+"}
 
 
+class ScheduleCamerasTest(SimCase):
+    async def test_the_schedule_editor_lists_the_servers_cameras(self):
+        listed = await self.call("BORV.Vantory.Camera", "List", 8, camStm=1, blIncludeDeletedCam=False)
+        edited = await self.call("BORV.Vantory.Camera", "List", 7, start=0, limit=0, ownerCrvId=0)
+        self.assertTrue(listed["success"] and edited["success"], (listed, edited))
+        self.assertEqual([(c["id"], c["name"], c["ownerCrvId"]) for c in edited["data"]["cameras"]],
+                         [(c["id"], c["name"], c["ownerCrvId"]) for c in listed["data"]["cameras"]])
+        self.assertEqual(edited["data"]["total"], len(listed["data"]["cameras"]))
+
+
 class SmsProviderTest(SimCase):
     """The SMS service providers of both servers: listed with the built-in one first, created,
     changed and deleted, names unique, the built-in provider kept, malformed templates refused."""

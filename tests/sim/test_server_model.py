@@ -383,6 +383,20 @@ class FixtureTest(AioHTTPTestCase):
     async def test_the_default_fixture_agrees(self):
         self.assertEqual(check.problems(State(DATA_DIR)), [])
 
+    async def test_a_camera_two_answers_describe_apart_is_named(self):
+        state = State(DATA_DIR)
+        # The source set's on-screen settings of camera 4 give it a name and a server of their own.
+        state["sources"].setdefault("camosd", {})["4"] = {"name": "Side Gate", "ownerCrvId": 5}
+        self.assertIn('sources: the source set: camera 4 is "Side Gate" on server 5, '
+                      'the camera list\'s "Gate" on server 3', check.problems(state))
+
+    async def test_an_account_two_records_describe_apart_is_named(self):
+        state = State(DATA_DIR)
+        account = next(a for a in state["seed_accounts"]["accounts"] if a["name"] == "admin")
+        account["options"]["lang"] = "def"
+        self.assertIn('seed_accounts: account admin is given "lang" \'enu\' by its "privilege", '
+                      '\'def\' by its "options"', check.problems(state))
+
     async def test_a_disagreeing_fixture_is_named(self):
         state = State(DATA_DIR)
         state["sources"]["layouts"][1]["Channels"].append({"itemType": 0, "crvId": 0, "idOnHost": 987654})

@@ -14,6 +14,7 @@ import json
 import os
 import sys
 import time
+from unittest import mock
 from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
@@ -27,7 +28,7 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # 
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import made_cameras, session, webapi_path  # noqa: E402
+from vsim.handlers import made_cameras, session, user_privilege, webapi_path  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rsa_seal import seal  # noqa: E402
@@ -441,6 +442,58 @@ class UserPrivilegeTest(AioHTTPTestCase):
         for profile in after["ProfList"]:
             self.assertEqual(len(made(profile)), 40)
             self.assertEqual(len([e for e in profile["authIPSpeakerList"] if e["type"] == 15]), 5)
+
+    async def test_enum_reply_kept_while_only_reading_calls_come(self):
+        """The whole reply is made once and sent again byte for byte while only calls that read
+        come between two; any other call, or a control, has it made anew, with the change."""
+        made = []
+        make = user_privilege._enum_written
+
+        def counted(*args):
+            made.append(True)
+            return make(*args)
+
+        async def body():
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method=Enum&version=2", data={},
+                                          cookies={"id": self.sid})
+            return await resp.read()
+
+        async def post(api, method, version, **params):
+            data = {k: json.dumps(v) for k, v in params.items()}
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                          data=data, cookies={"id": self.sid})
+            self.assertEqual(resp.status, 200)
+
+        cases = (
+            # name, the request between two replies, made anew, a text the second reply holds
+            ("the same call", lambda: body(), False, None),
+            ("the storage server's users", lambda: post("BORV.Core.User", "list", 1), False, None),
+            ("the storage server's groups", lambda: post("BORV.Core.Group", "list", 1), False, None),
+            ("a photo", lambda: post("BORV.Vantory.PersonalSettings.Photo", "Load", 1, filename="admin.png"),
+             False, None),
+            ("a setting saved", lambda: post(API, "SetAdvSettings", 2, privUnionType=1), True, None),
+            ("a profile renamed", lambda: post(API, "EditPrivilege", 2, privProfileId=3, name="Night crew",
+                                               privilege=2, desc="", editPrivContent=False), True, b'"Night crew"'),
+            ("a camera renamed by a control",
+             lambda: self.client.post("/__sim/camlist/change", data=json.dumps({"update": {"id": 13, "name": "Inner Court"}})),
+             True, b'"Inner Court"'),
+        )
+        await self.client.post("/__sim/size", data=json.dumps({"records": 30}))
+        with mock.patch.object(user_privilege, "_enum_written", counted):
+            before = await body()
+            for name, between, anew, shown in cases:
+                with self.subTest(name):
+                    count = len(made)
+                    await between()
+                    after = await body()
+                    self.assertEqual(len(made) - count, 1 if anew else 0)
+                    if not anew:
+                        self.assertEqual(after, before)
+                    if shown:
+                        self.assertTrue(shown in after and shown not in before, shown)
+                    self.assertEqual(after, json.dumps(json.loads(after), separators=(",", ":"),
+                                                       ensure_ascii=False).encode())
+                    before = after
 
     async def test_group_save_refuses_a_name_in_use(self):
         groups = (await self.call("Enum"))["data"]["Group"]

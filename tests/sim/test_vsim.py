@@ -385,6 +385,29 @@ class SimAppTest(AioHTTPTestCase):
         _, body, _ = await self.entry(api, "Lock", 3, form(idList=id_list), cookies=cookies)
         self.assertEqual(json.loads(body)["error"]["code"], 101)
 
+    async def test_recording_list_runs_up_to_the_server_present(self):
+        """The list's days end at the server's present: today holds recordings, none begins
+        after now, and those still being recorded reach now."""
+        import time
+        cookies = self.sign_in("admin")
+        offset = self.sim.state["stores"].get("server_clock_offset_sec", 0)
+        _, body, _ = await self.entry("BORV.Vantory.Recording", "List", 5,
+                                      form(evtSrcType=-1, evtSrcId=-1, offset=0, limit=0), cookies=cookies)
+        before = int(time.time()) + offset
+        events = json.loads(body)["data"]["events"]
+        self.assertTrue(events)
+        newest = max(r["startTime"] for r in events)
+        self.assertLessEqual(newest, before)
+        self.assertGreater(newest, before - 3600)
+        recording = [r for r in events if r["recording"]]
+        self.assertEqual(len(recording), 2)
+        for r in recording:
+            self.assertLessEqual(r["startTime"], before)
+            self.assertGreaterEqual(r["stopTime"], before - 5)
+        for r in events:
+            if not r["recording"]:
+                self.assertLessEqual(r["stopTime"], before)
+
     async def test_dual_auth_rules(self):
         cookies = self.sign_in("admin")
         api = "BORV.Vantory.DualAuth"
@@ -539,7 +562,7 @@ class SimAppTest(AioHTTPTestCase):
         ids = [c["id"] for c in whole["cameras"]]
         self.assertEqual(ids, list(range(1, 16)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
-        self.assertEqual(owners, {0, 3, 5})
+        self.assertEqual(owners, {0, 3, 5, 8})
         parts = []
         for start, limit in ((0, 5), (5, 5), (10, 0)):
             _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8,
@@ -568,8 +591,8 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual(cameras[1]["audioType"], 1)
         self.assertIs(cameras[1]["audioOut"], True)
         self.assertTrue(cameras[1]["fisheyeParam"])
-        # The generated cameras keep their own fields beside the capabilities.
-        self.assertEqual(cameras[6]["name"], "Camera 6")
+        # The cameras keep their own fields beside the capabilities.
+        self.assertEqual(cameras[6]["name"], "Old Lobby")
 
     async def test_preview_camera_records_and_changes(self):
         admin = self.sign_in("admin")

@@ -176,16 +176,16 @@ void tst_FeatureStoresSim::sourcesLoad()
 {
     Preload();
     const BorvSrcList *src = GlobalStore::GetSrcList();
-    // 15 cameras: 2 deleted (6, 10), 2 unrecognised (11, 12) left out of a full list; 9 is the
+    // 15 cameras: 1 deleted (6), 2 unrecognised (11, 12) left out of a full list; 9 is the
     // host's intercom.
-    QCOMPARE(Ids(src->GetAllServerSrc().cameras), (QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15}));
-    QCOMPARE(Ids(src->GetAllServerSrc().deletedCameras), (QList<int>{6, 10}));
-    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 9, 15}));
+    QCOMPARE(Ids(src->GetAllServerSrc().cameras), (QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15}));
+    QCOMPARE(Ids(src->GetAllServerSrc().deletedCameras), (QList<int>{6}));
+    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13}));
     QCOMPARE(src->GetRecSrcMap().keys(), (QList<int>{3, 5}));
     QCOMPARE(src->GetRecSrcMap().value(3).name, QStringLiteral("Lobby NVR"));
-    QCOMPARE(Ids(src->GetRecSrcMap().value(3).cameras), (QList<int>{4, 7, 13}));
+    QCOMPARE(Ids(src->GetRecSrcMap().value(3).cameras), (QList<int>{4, 14}));
     QCOMPARE(src->GetCamIdOnHost(3, 1001), 4);
-    QCOMPARE(src->GetCamIdOnRec(5, 8), 1005);
+    QCOMPARE(src->GetCamIdOnRec(3, 14), 1002);
     QVERIFY(src->GetCamInfo(-1, 6, 0, 0).multicast);
     QCOMPARE(src->GetIOPortName(false, 1001, 3, 0), QStringLiteral("DI 4"));
     // I/O modules, speakers and transactions are enabled apps: every family is asked for.
@@ -267,11 +267,12 @@ void tst_FeatureStoresSim::splitLoadParameters()
     std::sort(sortedLimits.begin(), sortedLimits.end());
     std::sort(gotLimits.begin(), gotLimits.end());
     QCOMPARE(gotLimits, sortedLimits);
-    // However it came, the list is whole: 1000 cameras, every tenth 6/7 deleted, 8/9 unrecognised.
+    // However it came, the list is whole: 1000 cameras, every tenth 6/7 deleted but for those the
+    // camera list holds live (10, 19), 8/9 unrecognised.
     const BorvSrcList *src = GlobalStore::GetSrcList();
     QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(),
              1000 - 198);
-    QCOMPARE(src->GetAllServerSrc().deletedCameras.size(), 200);
+    QCOMPARE(src->GetAllServerSrc().deletedCameras.size(), 198);
 }
 
 void tst_FeatureStoresSim::idsHashRestart()
@@ -293,9 +294,9 @@ void tst_FeatureStoresSim::idsHashRestart()
     QVERIFY2(list.size() == 8u, qPrintable(QString::number(list.size())));
     const BorvSrcList *src = GlobalStore::GetSrcList();
     QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(), 802);
-    QCOMPARE(src->GetCamTotalCount(), 602);
+    QCOMPARE(src->GetCamTotalCount(), 604);
     // Nothing of the first load's parts was kept twice.
-    QCOMPARE(Ids(src->GetAllServerSrc().cameras).toSet().size(), 602);
+    QCOMPARE(Ids(src->GetAllServerSrc().cameras).toSet().size(), 604);
 }
 
 void tst_FeatureStoresSim::layoutsFollowServices_data()
@@ -358,7 +359,7 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QVERIFY(home->IsHomeModeOn(3));
     QVERIFY(!home->IsHomeModeOn(0));
     QVERIFY(home->IsHomeModeOnAndStmProfileEnabled(0) == false);
-    QVERIFY(home->IsCameraApplied(0, 15));
+    QVERIFY(home->IsCameraApplied(0, 13));
     QVERIFY(!home->IsCameraApplied(0, 12));
     home->Switch(3, false);
     QTRY_COMPARE_WITH_TIMEOUT(homeUpdated.count(), 3, kWaitMs);
@@ -442,10 +443,10 @@ void tst_FeatureStoresSim::pushUpdates()
                        "camIdOnRecServer": 1001, "isStatusUnrecognized": false}})"));
     QTRY_COMPARE_WITH_TIMEOUT(srcUpdated.count(), 1, kWaitMs);
     QCOMPARE(src->GetCamInfo(3, 0, 1001, 0).name, QStringLiteral("Renamed"));
-    QVERIFY(Change(R"({"kind": "camera", "delete": 5})"));
+    QVERIFY(Change(R"({"kind": "camera", "delete": 14})"));
     QTRY_COMPARE_WITH_TIMEOUT(srcUpdated.count(), 2, kWaitMs);
-    QCOMPARE(src->GetCamInfo(-1, 5, 0, 0).id, 0);
-    QCOMPARE(Ids(src->GetServSrcInfo(5).cameras), (QList<int>{8, 14}));
+    QCOMPARE(src->GetCamInfo(-1, 14, 0, 0).id, 0);
+    QCOMPARE(Ids(src->GetServSrcInfo(3).cameras), (QList<int>{4}));
     // A malformed deletion part: the update part stays, no signal.
     Json::Value frames;
     frames["frames"].append(R"({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [

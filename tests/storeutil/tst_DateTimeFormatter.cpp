@@ -1,3 +1,4 @@
+#include <QTimeZone>
 #include <QtTest>
 
 #include "core/DateTimeFormatter.h"
@@ -14,6 +15,8 @@ public:
     QString timeFormat;
     QDateTime now = QDateTime(QDate(2024, 1, 5), QTime(15, 0), Qt::UTC);
     int offsetMinutes = 0;
+    // The zone moments are shown in (UTC unless a test sets one).
+    QTimeZone zone = QTimeZone::utc();
     // The clock correction the time store adds when asked (this computer's clock against the
     // server's).
     int clockDiffSeconds = 0;
@@ -30,7 +33,7 @@ public:
     }
     QDateTime GetDateTimeFromUtc(qint64 utc, bool applyDiff) const override
     {
-        return QDateTime::fromSecsSinceEpoch(utc + (applyDiff ? clockDiffSeconds : 0), Qt::UTC);
+        return QDateTime::fromSecsSinceEpoch(utc + (applyDiff ? clockDiffSeconds : 0), zone);
     }
     QDateTime CurrentDateTime() const override { return now; }
     int GetTimezoneOffsetMinutes(const QDateTime &, bool withDiff) const override
@@ -173,19 +176,71 @@ private slots:
         QCOMPARE(GetFormatedDateTime(utc, true, true, false, alwaysDate), text.section(' ', -1) + ":00");
     }
 
-    // A moment the server stored reads as stored, whatever the clock correction of today.
+    // A list's texts made in one go read as each made alone, in zones whose offset changes
+    // (summer time, a half-hour shift) and across the change, every minute of a few hours.
+    void listTextsAsSingleTexts_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("clockDiff");
+        QTest::newRow("UTC, yesterday into today") << QByteArray("UTC") << Utc(2024, 1, 4, 22, 0)
+                                                   << StrTable::LoadStr(StrTable::common_yesterday) + " 22:00" << 0;
+        QTest::newRow("Berlin, summer time starts")
+            << QByteArray("Europe/Berlin") << Utc(2024, 3, 30, 23, 0) << "2024/03/31 00:00" << 0;
+        QTest::newRow("Berlin, summer time ends")
+            << QByteArray("Europe/Berlin") << Utc(2024, 10, 26, 23, 0) << "2024/10/27 01:00" << 0;
+        QTest::newRow("Lord Howe, half an hour back")
+            << QByteArray("Australia/Lord_Howe") << Utc(2024, 4, 6, 13, 0) << "2024/04/07 00:00" << 0;
+        QTest::newRow("Berlin, today from its midnight")
+            << QByteArray("Europe/Berlin") << Utc(2024, 1, 4, 22, 0)
+            << StrTable::LoadStr(StrTable::common_yesterday) + " 23:00" << 0;
+        QTest::newRow("Berlin, clock 90 s behind, across summer time")
+            << QByteArray("Europe/Berlin") << Utc(2024, 3, 31, 0, 58) << "2024/03/31 01:56" << -90;
+        QTest::newRow("UTC, clock 40 s ahead, yesterday into today")
+            << QByteArray("UTC") << Utc(2024, 1, 4, 23, 59)
+            << StrTable::LoadStr(StrTable::common_yesterday) + " 23:59" << 40;
+    }
+    void listTextsAsSingleTexts()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, from);
+        QFETCH(QString, first);
+        QFETCH(int, clockDiff);
+        m_bridge.zone = QTimeZone(zone);
+        m_bridge.clockDiffSeconds = clockDiff;
+        QVERIFY(m_bridge.zone.isValid());
+        DateTimeTexts texts;
+        QCOMPARE(texts.Format(from, false, false, false, false), first);
+        for (qint64 utc = from; utc < from + 5 * 3600; utc += 60) {
+            for (const bool alwaysDate : {false, true}) {
+                const QString single = GetFormatedDateTime(utc, false, true, false, alwaysDate);
+                if (texts.Format(utc, false, true, false, alwaysDate) != single) {
+                    m_bridge.zone = QTimeZone::utc();
+                    m_bridge.clockDiffSeconds = 0;
+                    QFAIL(qPrintable(QStringLiteral("%1: %2").arg(utc).arg(single)));
+                }
+            }
+        }
+        m_bridge.zone = QTimeZone::utc();
+        m_bridge.clockDiffSeconds = 0;
+    }
+
+    // A stored moment reads with the clock correction applied, as every other view of it does.
     void storedMomentWithClockCorrection_data()
     {
         QTest::addColumn<int>("clockDiff");
         QTest::addColumn<qint64>("utc");
         QTest::addColumn<QString>("text");
         QTest::newRow("no correction") << 0 << qint64(1700000000) << "2023/11/14 22:13";
-        QTest::newRow("clock 40 s ahead") << 40 << qint64(1700000000) << "2023/11/14 22:13";
-        QTest::newRow("clock 45 s behind") << -45 << qint64(1700000000) << "2023/11/14 22:13";
+        QTest::newRow("clock 40 s ahead") << 40 << qint64(1700000000) << "2023/11/14 22:14";
+        QTest::newRow("clock 45 s behind") << -45 << qint64(1700000000) << "2023/11/14 22:12";
         QTest::newRow("clock an hour ahead, earlier today")
-            << 3600 << Utc(2024, 1, 5, 9, 7) << StrTable::LoadStr(StrTable::common_today) + " 09:07";
-        QTest::newRow("clock a day behind, yesterday")
-            << -86400 << Utc(2024, 1, 4, 23, 59) << StrTable::LoadStr(StrTable::common_yesterday) + " 23:59";
+            << 3600 << Utc(2024, 1, 5, 9, 7) << StrTable::LoadStr(StrTable::common_today) + " 10:07";
+        QTest::newRow("clock a day behind, two days ago")
+            << -86400 << Utc(2024, 1, 4, 23, 59) << "2024/01/03 23:59";
+        QTest::newRow("clock a day ahead, yesterday's moment today")
+            << 86400 << Utc(2024, 1, 4, 8, 30) << StrTable::LoadStr(StrTable::common_today) + " 08:30";
     }
     void storedMomentWithClockCorrection()
     {

@@ -60,7 +60,8 @@ void RecSelectMountedPage::SlotSetComboBox(QList<FolderSetting> FolderList)
         const QSignalBlocker blocker(m_folder);
         m_folder->clear();
         if (FolderList.isEmpty()) {
-            m_folder->SetErrorText(QString());
+            // Nothing to choose: the refusal says the field must be filled.
+            m_folder->ResetErrMsg();
         } else {
             m_folder->SetErrorText(StrTable::LoadStr(StrTable::extlang_fieldmaxlen)
                                        .replace(QLatin1String("{0}"), QString::number(kMaxMountPoint)));

@@ -30,6 +30,7 @@ the simulator's own tests set); other clips, and in test mode all, are made when
 needs them.
 """
 
+import base64
 import os
 import time
 from typing import List, Optional
@@ -231,6 +232,31 @@ def clock_shift_ms(state) -> int:
 def clip_position(state, at_ms: int) -> int:
     """The position in a camera's clip of the wall-clock moment at_ms (UTC milliseconds)."""
     return (at_ms + clock_shift_ms(state)) % mediacache.LOOP_MS
+
+
+THUMBNAIL_SIZE = (128, 72)
+
+
+async def thumbnail(state, cam_id, crv=0) -> str:
+    """A recording's thumbnail ("snapshot_medium"): Base64 of a JPEG of its camera's picture, as
+    the camera's snapshot shows it, at THUMBNAIL_SIZE; a camera no list holds gets a picture of
+    its own under its id."""
+    found = camera(state, cam_id, crv) if isinstance(cam_id, int) and not isinstance(cam_id, bool) else None
+    if found is None:
+        seed = cam_id if isinstance(cam_id, int) and not crv else (crv or 0) * 1000 + (_int(cam_id) or 0)
+        found = Camera(seed, "Camera %s" % cam_id, "mjpeg", [(1, 640, 360, 10)])
+    recipe = dict(found.recipe(found.default_profile), width=THUMBNAIL_SIZE[0], height=THUMBNAIL_SIZE[1])
+    return base64.b64encode(await mediacache.still(recipe)).decode("ascii")
+
+
+async def with_thumbnails(state, records, cam_key="cameraId"):
+    """Copies of records whose "snapshot_medium" is their camera's picture (thumbnail())."""
+    out = []
+    for rec in records:
+        if isinstance(rec, dict) and "snapshot_medium" in rec:
+            rec = dict(rec, snapshot_medium=await thumbnail(state, rec.get(cam_key), _int(rec.get("crvId")) or 0))
+        out.append(rec)
+    return out
 
 
 def _timeline_day(state) -> int:

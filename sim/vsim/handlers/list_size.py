@@ -4,7 +4,8 @@ holds n made ones, complete enough for its editor.
     cameras      n made host cameras (made_cameras.py), the same in the source list (sources.py:
                  the Live View's tree and the stores), the camera list app (camera_list.py) and
                  the camera editor's "GetInfo" record, which a "CamSaveAll" saves
-    users        n local accounts "user00001", ... (user_privilege.py's generated accounts)
+    users        n local accounts "user00001", ... (user_privilege.py's generated accounts; the
+                 texts "Enum" keeps of them and of the made cameras are written by the control)
     iomodules    n I/O modules "IO 0001", ... of the I/O module app (iomodule.py's generated ones: on
                  the host and recording servers 3 and 5, statuses and vendors cycled, an input and
                  an output port each, with their states), ids from iomodule.MADE_FIRST_ID + 1
@@ -92,6 +93,7 @@ def set_records(state, n: int) -> None:
     tasks = state["task_queue"]
     tasks["messages"] = [m for m in tasks["messages"] if not TASK_FIRST < m.get("id", 0) <= TASK_FIRST + MAX_RECORDS]
     tasks["messages"] += _made_tasks(n)
+    user_privilege.keep_texts(state)
 
 
 def totals(state) -> dict:

@@ -16,9 +16,8 @@ with "itemIdx" (its place in the list); the simulator files both under the index
 "ioModuleIds", "ctrlerIds", "transDevIds" and "ipSpeakerIds" (texts), "filter" (int) and
 "schedule", and is recorded.
 
-Camera "List" v7 answers the source list's cameras (sources.py, not deleted) and
-"extra_cameras" more (ids from 2001, owners taking turns through "extra_servers"), paged by
-"start" and "limit", with the capability members the editor filters by, made from the id:
+Camera "List" v7 answers the server's cameras (the source list's, sources.py, not deleted),
+paged by "start" and "limit", with the capability members the editor filters by, made from the id:
 "DINum" (digital inputs of "io_list"), "multiDI" false, "ADCap" (id % 3 == 0), "TDCap"
 (id % 4 == 0), "PDCap" (id % 5 == 0) with "PDDepend" 1 when id % 10 == 0, and, when id % 6 == 0,
 "application" true with an "AppList" of a camera-side motion detection ("AXIS" idx 4) and, when
@@ -257,13 +256,7 @@ def _capabilities(record):
 
 
 def editor_cameras(state) -> list:
-    data = _data(state)
     cameras = [copy.deepcopy(c) for c in sources.all_cameras(state) if not c.get("deleted")]
-    servers = data["extra_servers"]
-    for i in range(data["extra_cameras"]):
-        cam_id = 2001 + i
-        cameras.append({"id": cam_id, "name": "Schedule camera %d" % cam_id,
-                        "ownerCrvId": servers[i % len(servers)], "camStatus": 1})
     return [_capabilities(c) for c in cameras]
 
 

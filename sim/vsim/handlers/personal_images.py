@@ -16,8 +16,11 @@ otherwise), "thumbnail_NN.jpg" a smaller one. Thumb "get" answers a PNG for an i
 data/file_manager.json ("path" the folder path, quoted); GetSnapshot a PNG for any ".mp4"
 "userDefinePath" ("file:" and the real path, quoted), recorded as it arrived. GetSnapshot with
 "jsonResponse" true (the camera editor's device page) answers {"contentType": "image/png", "img":
-the Base64 PNG} for an ".mp4" file as above or for a camera (its colour from "ip" and "port"), or
-{"contentType": "image/jpeg", "img": a Base64 JPEG} after the "snapshot_format" switch below; the
+the Base64 PNG} for an ".mp4" file as above or for a device (its colour from "ip" and "port"), or
+{"contentType": "image/jpeg", "img": a Base64 JPEG} after the "snapshot_format" switch below; a
+known camera ("camId" on the server of "crvId", at the address and port of its camera list
+record) answers its own picture as a JPEG, the one its "GetSnapshot" shows (in the
+"snapshot_size" the control set, else in the size of its default live profile); the
 camera password travels only in the encrypted block (a plain "password" fails with error 120).
 
 Test control (test mode only):
@@ -163,7 +166,26 @@ async def thumb(ctx):
     return _png_response(path, 16, 12)
 
 
-def _json_snapshot(ctx, real_path):
+def _known_camera(ctx):
+    """The camera the device page's call names ("camId" on server "crvId") when the address and
+    port it asks about are that camera's in the camera list, else None."""
+    from vsim.handlers import camera_list, camera_media, sources  # they read this module's records
+    cam_id, crv = wire.int_value(ctx.param("camId")), wire.int_value(ctx.param("crvId", 0)) or 0
+    if cam_id is None:
+        return None
+    host_id = cam_id
+    if crv:
+        host_id = next((c["id"] for c in sources.all_cameras(ctx.state)
+                        if c.get("ownerCrvId") == crv and c.get("camIdOnRecServer") == cam_id), None)
+    listed = next((c for c in camera_list.cameras(ctx.state) if c["id"] == host_id), None)
+    if listed is None or (listed.get("ownerCrvId") or 0) != crv:
+        return None
+    if str(listed.get("host", "")) != str(ctx.param("ip", "")) or str(listed.get("port", "")) != str(ctx.param("port", "")):
+        return None
+    return camera_media.camera(ctx.state, cam_id, crv)
+
+
+async def _json_snapshot(ctx, real_path):
     """The device page's form: the picture as Base64 in the JSON reply."""
     runtime = _runtime(ctx.state)
     if ctx.param("password") is not None:
@@ -176,8 +198,16 @@ def _json_snapshot(ctx, real_path):
         return ctx.ok({"contentType": "image/png", "img": "%%not*base64%%"})
     seed = real_path if real_path is not None else "%s:%s" % (ctx.param("ip"), ctx.param("port"))
     content_type = "image/png"
+    camera = _known_camera(ctx) if real_path is None and not runtime["broken_snapshot"] else None
     if runtime["broken_snapshot"]:
         data = b"no image at all"
+    elif camera is not None:
+        from vsim import mediacache
+        recipe = camera.recipe(camera.default_profile)
+        if runtime.get("snapshot_size_set"):
+            recipe = dict(recipe, width=runtime["snapshot_size"][0], height=runtime["snapshot_size"][1])
+        data = await mediacache.still(recipe)
+        content_type = "image/jpeg"
     elif real_path is None and runtime["snapshot_format"] == "jpeg":
         width, height = runtime["snapshot_size"]
         data = colour_jpeg(sum(seed.encode()), width, height)
@@ -211,7 +241,7 @@ async def snapshot(ctx):
     real_path = source[len("file:"):] if source and source.startswith("file:") else None
     _runtime(ctx.state)["snapshots"].append(real_path)
     if ctx.param("jsonResponse") is True:
-        return _json_snapshot(ctx, real_path)
+        return await _json_snapshot(ctx, real_path)
     if ctx.version != 2 or real_path is None or not real_path.lower().endswith(".mp4"):
         return ctx.fail(ERR_NOT_FOUND)
     return _png_response(real_path, 16, 9)
@@ -258,7 +288,10 @@ async def _ctl_post(request):
 
     if not isinstance(body, dict) or not body or not all(valid(k, v) for k, v in body.items()):
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state).update(body)
+    runtime = _runtime(request.app["vsim"].state)
+    runtime.update(body)
+    if "snapshot_size" in body:
+        runtime["snapshot_size_set"] = True
     return web.json_response({"success": True})
 
 

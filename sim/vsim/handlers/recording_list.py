@@ -4,15 +4,17 @@
 "DeleteFilter", "DeleteAll" v3 and "Trunc" v4, each pushing what it changed as
 "recordingUpdate".
 
-Fixture data/recording_list.json: the first day (UTC seconds), the number of days and of
-recordings a day, the cameras (host cameras 1-3, camera 1003 of recording server 3, 1005 of
+Fixture data/recording_list.json: the number of days and of recordings a day (the days run up
+to the server's present: the wall clock with data/stores.json "server_clock_offset_sec"; the
+newest recording began two minutes before it), the cameras (host cameras 1-3, camera 1003 of recording server 3, 1005 of
 server 5), a mounted set (7) and the archiving task 81 of data/sources.json with a few
 recordings each, and bookmarks by the index of the recording. From it the recordings are generated once per state (reset
 regenerates them): days x per_day recordings spread over the cameras and the hours of each
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
 fifth, a custom label on every eleventh; the newest two of the host still being recorded
-("recording"). Ids grow with the start time; each record carries every member the list reads,
-"recordId" "<crvId>_<id>_<archId>" and the thumbnail of data/recordings.json.
+("recording", their stop the present). Ids grow with the start time; each record carries every member the list reads,
+"recordId" "<crvId>_<id>_<archId>" and, as List answers it, a thumbnail of its camera's picture
+(camera_media.thumbnail).
 
 Filters of List and CountByCategory: "evtSrcType" with "evtSrcId" (1 the host, 2 a recording
 server, -1 all servers, 3 a mounted set by mount id, 6 an archiving task), "cameraIds",
@@ -49,6 +51,7 @@ Test control (test mode only):
 
 import datetime
 import json
+import time
 
 from aiohttp import web
 
@@ -106,28 +109,42 @@ def _generate(state) -> dict:
     events = state.get("recordings", {}).get("events", [])
     thumb = events[0].get("snapshot_medium", "") if events and isinstance(events[0], dict) else ""
     cams = cfg["cameras"]
-    slots = []
+    offsets = []
     for day in range(cfg["days"]):
         for n in range(cfg["per_day"]):
-            cam = cams[n % len(cams)]
-            start = cfg["first_day"] + day * 86400 + (n * 3923) % 86000
-            slots.append((start, cam))
-    slots.sort(key=lambda s: s[0])
+            offsets.append((day * 86400 + (n * 3923) % 86000, cams[n % len(cams)]))
+    offsets.sort(key=lambda s: s[0])
+    # The days run up to the server's present: the newest recording began two minutes ago.
+    now = _server_now(state)
+    first = now - _IN_PROGRESS_SEC - (offsets[-1][0] if offsets else 0)
     records = []
-    for index, (start, cam) in enumerate(slots):
-        records.append(_record(cfg, thumb, index, 3001 + index, cam, start, 300 + (index % 5) * 60))
+    for index, (offset, cam) in enumerate(offsets):
+        records.append(_record(cfg, thumb, index, 3001 + index, cam, first + offset, 300 + (index % 5) * 60))
     host = [r for r in records if r["crvId"] == 0]
     for rec in host[-2:]:
-        rec.update({"recording": True, "is_complete": False, "archived": False})
+        # Still being written: it reaches the present.
+        length = max(rec["stopTime"], now) - rec["startTime"]
+        rec.update({"recording": True, "is_complete": False, "archived": False, "stopTime": rec["startTime"] + length,
+                    "playTimeMS": length * 1000, "frameCount": length * 15, "update_time": rec["startTime"] + length})
     next_id = 3001 + len(records)
     for key, member in (("mounted", "mountId"), ("archived", "archId")):
         group = cfg.get(key, {})
         for n in range(group.get("count", 0)):
-            start = cfg["first_day"] + n * 7200 + 600
+            start = first + n * 7200 + 600
             rec = _record(cfg, thumb, n, next_id, cams[n % 3], start, 300, **{member: group[member]})
             records.append(rec)
             next_id += 1
     return {"events": records, "timestamp": 1, "next_id": next_id}
+
+
+_IN_PROGRESS_SEC = 120
+
+
+def _server_now(state) -> int:
+    """The server's clock: the wall clock with data/stores.json "server_clock_offset_sec"."""
+    stores = state["stores"] if "stores" in state else {}
+    offset = stores.get("server_clock_offset_sec", 0)
+    return int(time.time()) + (offset if isinstance(offset, int) and not isinstance(offset, bool) else 0)
 
 
 def runtime(state) -> dict:
@@ -224,12 +241,12 @@ def _selected(rt, params):
     return picked, total
 
 
-def list_page(ctx):
+async def list_page(ctx):
     if ctx.version != 5:
         return ctx.fail(errors.INVALID_PARAMETER)
     picked, total = _selected(runtime(ctx.state), ctx.params)
     camera_media.remember_records(ctx.state, picked)
-    return ctx.ok({"events": picked, "total": total})
+    return ctx.ok({"events": await camera_media.with_thumbnails(ctx.state, picked), "total": total})
 
 
 def _day_key(start, offset_min):
@@ -412,7 +429,7 @@ async def _ctl_push(request):
         for _ in range(max(1, _int(body.get("burst"), 1))):
             fields = dict(body["new"])
             cam = next((c for c in cfg["cameras"] if c["id"] == fields.get("cameraId", 1)), cfg["cameras"][0])
-            newest = max((r["startTime"] for r in rt["events"]), default=cfg["first_day"])
+            newest = max((r["startTime"] for r in rt["events"]), default=_server_now(state))
             start = _int(fields.pop("startTime", None), newest + 60)
             rec = _record(cfg, "", 0, rt["next_id"], cam, start, 300, archived=False, systemLabel=0,
                           customLabel=0, bookmark=[], bookmarkCount=0, **fields)

@@ -49,7 +49,7 @@ def _camera_ids(text):
 async def list_recordings(ctx):
     if "offset" in ctx.params:
         # The recording list pages its requests; its side lives in recording_list.py.
-        return recording_list.list_page(ctx)
+        return await recording_list.list_page(ctx)
     if ctx.version == 4:
         # The paired camera's recordings around an alert.
         return paired_recordings.list_v4(ctx)

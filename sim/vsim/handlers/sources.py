@@ -57,11 +57,13 @@ with the removed ids).
 import copy
 import json
 import zlib
+from typing import Optional
 
 from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.model import check as model_check
 from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
 from vsim.handlers import camera_list, made_cameras
@@ -99,12 +101,14 @@ _INTERCOM_I = 6
 _DELETED_FOR_THE_INTERCOM_I = 3
 
 
-def _camera(i: int) -> dict:
+def _camera(i: int, listed: Optional[dict] = None) -> dict:
     """Generated camera i (host id 3 + i, named and filed in the folder "Camera <id>"): server
     by i % 3, deleted when i % 10 is 6 or 7 but for i = 6 (the intercom) and when i is 3 (in the
     small set: camera 6 of the host and 10 of server 3),
     unrecognised when 8 or 9, multicast when i % 5 is 0 or 3; ids on a recording server are
-    1000 + i (never equal to the host id)."""
+    1000 + i (never equal to the host id). A camera the camera list holds (listed, its record
+    there) is that camera: its name (and folder), server, id on that server, address, vendor
+    and model are the list's, and it is deleted when the list says so (status 2)."""
     crv = SERVERS[i % 3]
     deleted = (i % 10 in (6, 7) and i != _INTERCOM_I) or i == _DELETED_FOR_THE_INTERCOM_I
     cam_id = 3 + i
@@ -117,6 +121,15 @@ def _camera(i: int) -> dict:
         "enableMulticast": i % 5 in (0, 3), "privilege": 31, "camStatus": 1,
         "camVideoType": "H.264", "channel_id": "1",
     }
+    if listed is not None:
+        crv = listed.get("ownerCrvId") or 0
+        on_server = listed.get("camIdOnRecServer")
+        record.update({"name": listed["name"], "folder": listed["name"], "ownerCrvId": crv,
+                       "camIdOnRecServer": on_server if crv and isinstance(on_server, int) and on_server
+                       else (1000 + i if crv else cam_id), "deleted": listed.get("camStatus") == 2})
+        for member in ("host", "port", "vendor", "model"):
+            if member in listed:
+                record[member] = listed[member]
     if i % 4 == 1:
         record["io_list"] = [{"idx": 0, "name": "DI %d" % cam_id, "io_type": 3},
                              {"idx": 1, "name": "DO %d" % cam_id, "io_type": 2}]
@@ -181,6 +194,7 @@ def _model_camera(state, record, new) -> None:
 
 
 server_model.CAMERA_HOOKS.append(_model_camera)
+model_check.CAMERA_ANSWERS.append(("sources: the source set", lambda state: all_cameras(state)))
 server_model.id_source("camera", lambda state: server_model.ids_of(all_cameras(state)))
 
 
@@ -209,9 +223,10 @@ def all_cameras(state) -> list:
         else:
             # The camera list app's host intercoms are the same cameras here (its camera 9,
             # "Front Intercom", which GetInfo and the intercom's log name so).
-            intercoms = {c["id"]: c for c in state.get(camera_list.KEY, {}).get("cameras", [])
-                         if c.get("deviceType") == 128 and not c.get("ownerCrvId")}
-            generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms else _camera(i)
+            listed = {c["id"]: c for c in state.get(camera_list.KEY, {}).get("cameras", [])
+                      if isinstance(c.get("id"), int) and isinstance(c.get("name"), str)}
+            intercoms = {k: c for k, c in listed.items() if c.get("deviceType") == 128 and not c.get("ownerCrvId")}
+            generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms else _camera(i, listed.get(3 + i))
                          for i in range(1, rt["size"] + 1)]
         cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state)
         # A camera wall is the host's cameras alone.

@@ -5,8 +5,9 @@ is handlers/recording_player.py's.)
 
 Fixture data/timelapse_recordings.json: per server the recordings ("id", "taskId", "cameraId",
 "camera_name", "startTime", "length" in seconds, "rangeMinute", optional "archived",
-"recording", "closing"). Each record carries every member the list reads and the thumbnail of
-data/recordings.json. Playing or downloading one ("recEvtType" 3) cuts its camera's picture
+"recording", "closing"). Each record carries every member the list reads; the host's List gives
+each the thumbnail of its camera's picture (camera_media.thumbnail), a recording server's through
+the redirect the thumbnail of data/recordings.json. Playing or downloading one ("recEvtType" 3) cuts its camera's picture
 over its span (handlers/camera_media.py), a real file ffprobe opens.
 
 Filters of List, CountByCategory and the filter commands: "lapseId" (-1 all), "locked" (0 any,
@@ -217,7 +218,11 @@ for _method in COMMANDS:
 
 @vsim.api(API, "List")
 async def list_recordings(ctx):
-    return list_reply(ctx.state, 0, ctx.params)
+    reply = list_reply(ctx.state, 0, ctx.params)
+    if reply.get("success"):
+        from vsim.handlers import camera_media  # pylint: disable=import-outside-toplevel
+        reply["data"]["events"] = await camera_media.with_thumbnails(ctx.state, reply["data"]["events"])
+    return reply
 
 
 @vsim.api(API, "CountByCategory")

@@ -55,6 +55,9 @@ are the devices the device lists serve, under their ids and names: the doors of 
 (source_tree.py), the speakers, speaker groups and e-maps of sources.json. Every profile lists
 every one of them, with the grant flags its stored entry holds (none for a device it holds no
 entry for); a stored entry of a device that is no longer there is not listed.
+"Enum"'s whole reply, its body as sent included, is kept until a request that may change what it
+lists arrives (any control, any call not registered as reading only: "Enum" itself, the storage
+server's user and group lists and "Photo" "Load" are), and sent again as it stands.
 
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
@@ -214,6 +217,8 @@ def _array_pieces(texts) -> list:
 
 
 WRITTEN = "user_privilege_written"
+# The last "Enum" reply and the state's change count (State.changes) and sync flag it was made at.
+WHOLE = "user_privilege_whole"
 # Written entries kept at most (a cache that outgrows it starts again).
 MAX_WRITTEN = 400000
 
@@ -482,6 +487,13 @@ def _enum_written(rt, syncing, state) -> WrittenReply:
     return WrittenReply({"success": True, "data": data}, text)
 
 
+def keep_texts(state) -> None:
+    """Fills what "Enum" keeps written for the lists as they are now (a size control's made
+    accounts and cameras), so that the next "Enum" after a change of size only joins kept texts
+    (at 10,000 accounts and cameras the first one took 170 ms making them)."""
+    _enum_written(_runtime(state), False, state)
+
+
 def _take_failure(rt, method):
     return rt["fail"].take(method)
 
@@ -542,7 +554,7 @@ async def _changed(ctx):
     await push_channel.broadcast({"userUpdate": True})
 
 
-@vsim.api(API, "Enum")
+@vsim.api(API, "Enum", reads_only=True)
 async def enum(ctx):
     rt = _runtime(ctx.state)
     delay = rt["delay"].get("Enum", 0)
@@ -557,7 +569,16 @@ async def enum(ctx):
     if rt["syncing"] > 0 and rt.get("domain_reload"):
         rt["syncing"] -= 1
         syncing = True
-    return _enum_written(rt, syncing, ctx.state)
+    # The whole reply, its body included, is kept until a request may have changed what it lists:
+    # at 10,000 accounts and cameras it took 35-40 ms to write again from the kept texts.
+    made_at = (ctx.state.changes, syncing)
+    whole = ctx.state.get(WHOLE)
+    if whole is not None and whole[0] == made_at:
+        return whole[1]
+    reply = _enum_written(rt, syncing, ctx.state)
+    ctx.state[WHOLE] = (made_at, reply)
+    settle()  # the reply kept with its records
+    return reply
 
 
 @vsim.api(API, "CheckPwdrules")
@@ -967,12 +988,12 @@ def _local_list(ctx, key, method):
     return ctx.ok({"total": len(items), "users" if key == "storage_users" else "groups": items})
 
 
-@vsim.api("BORV.Core.User", "list")
+@vsim.api("BORV.Core.User", "list", reads_only=True)
 async def core_users(ctx):
     return _local_list(ctx, "storage_users", "core_user_list")
 
 
-@vsim.api("BORV.Core.Group", "list")
+@vsim.api("BORV.Core.Group", "list", reads_only=True)
 async def core_groups(ctx):
     return _local_list(ctx, "storage_groups", "core_group_list")
 
@@ -995,7 +1016,7 @@ def _photo_response(state, crv_id, filename, stamp, asked=False):
     return web.Response(body=png(f"{crv_id}:{filename}:{stamp}", width, height), content_type="image/png")
 
 
-@vsim.api("BORV.Vantory.PersonalSettings.Photo", "Load")
+@vsim.api("BORV.Vantory.PersonalSettings.Photo", "Load", reads_only=True)
 async def photo(ctx):
     rt = _runtime(ctx.state)
     rt["photos"].append({"filename": ctx.param("filename"), "t": ctx.param("t"), "crvId": 0})

@@ -25,9 +25,13 @@ problems(state) names, one line each, what the fixture files say that the server
   output);
 - a thing of a seed with a status of its own (an I/O module, a door controller) whose section
   for one family writes another status, which that family alone would then show;
+- an account whose users-app record ("privilege") and options record ("options") give it
+  another kind ("authType") or language ("lang"), or one other than its own;
 - an I/O module whose status an object list writes ("authIOList" of the notification schedule's
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
+- a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
+  set's list) gives another name or puts on another server.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -49,8 +53,34 @@ _NAME = re.compile("[^" + _NAME_EXCLUDED + " ](?:[^" + _NAME_EXCLUDED + "]*[^" +
 _NAME_LENGTH = 32
 
 
+# Other answers that list cameras, which the handlers add: (what the answer is, function
+# (state) -> its camera records with "id", "name" and "ownerCrvId").
+CAMERA_ANSWERS = []
+
+
 def _int(value):
     return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+def _cameras_described_apart(state):
+    """A line per camera of the camera list that another answer names or places otherwise."""
+    listed = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("id")) is not None and isinstance(record.get("name"), str):
+            listed[record["id"]] = (record["name"], _int(record.get("ownerCrvId")) or 0)
+    for what, answer in CAMERA_ANSWERS:
+        try:
+            records = answer(state)
+        except (KeyError, TypeError, AttributeError):
+            continue  # a test's folder without that family's files
+        for record in records:
+            one = listed.get(_int(record.get("id"))) if isinstance(record, dict) else None
+            if one is None:
+                continue
+            there = (record.get("name"), _int(record.get("ownerCrvId")) or 0)
+            if there != one:
+                yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]}, "
+                       f"the camera list's \"{one[0]}\" on server {one[1]}")
 
 
 def _servers(state) -> Set[int]:
@@ -285,6 +315,7 @@ def problems(state) -> List[str]:
         one = names.get(_int(cam_id))
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
+    out += _cameras_described_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")
@@ -311,6 +342,16 @@ def problems(state) -> List[str]:
                 if isinstance(section, dict) and "status" in section and section["status"] != thing["status"]:
                     out.append(f"{one.file}: {one.thing} {thing.get(one.key)}'s \"{view.section}\" gives status "
                                f"{section['status']}, its own {thing['status']}")
+    for account in (state.get("seed_accounts") or {}).get("accounts", []):
+        if not isinstance(account, dict):
+            continue
+        for member in views.ACCOUNT_IDENTITY:
+            given = [("its own", account[member])] if member in account else []
+            given += [(f"its \"{section}\"", account[section][member]) for section in ("privilege", "options")
+                      if isinstance(account.get(section), dict) and member in account[section]]
+            if len({repr(value) for _, value in given}) > 1:
+                out.append(f"seed_accounts: account {account.get('name')} is given \"{member}\" "
+                           + ", ".join(f"{value!r} by {where}" for where, value in given))
     seeded = {(m.get("id"), m.get("owner_crv_id") or 0): m for m in
               (state.get("seed_iomodules") or {}).get("iomodules", []) if isinstance(m, dict) and "status" in m}
     for where, module_id, server, status in _module_statuses(state):

@@ -75,6 +75,9 @@ IOMODULE_IDENTITY = ("name", "owner_crv_id", "vendor", "model", "hostname", "por
 IOMODULE_STATUS = ("status", ("status", "status_on_rec_server"))
 SPEAKER_IDENTITY = ("name", "ownerCrvId", "vendor", "model", "hostname", "port")
 ANALYTICS_IDENTITY = ("name", "owner_crv_id", "camera_id")
+# An account's kind ("authType": 1 local, 2 domain, 8 directory) and language, where its record
+# writes them once for the users app and the options window.
+ACCOUNT_IDENTITY = ("authType", "lang")
 # A door controller's name, its one status (0 connected, 2 disconnected, ...) and its group.
 DOOR_IDENTITY = ("name", "status", "grp_id")
 SEEDS = (
@@ -109,8 +112,8 @@ SEEDS = (
     )),
     Seed("seed_accounts", "accounts", "account", "", (
         View("users", ("users",), "user"),
-        View("user_privilege", ("accounts",), "privilege", keyed=True, with_id=False),
-        View("user_options", ("accounts",), "options", keyed=True, with_id=False),
+        View("user_privilege", ("accounts",), "privilege", ACCOUNT_IDENTITY, keyed=True, with_id=False),
+        View("user_options", ("accounts",), "options", ACCOUNT_IDENTITY, keyed=True, with_id=False),
         View("session", ("accounts",), "session", keyed=True, with_id=False),
     ), key="name"),
     Seed("seed_analytics", "tasks", "analytics task", "owner_crv_id", (

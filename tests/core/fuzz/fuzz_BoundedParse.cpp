@@ -6,7 +6,8 @@
 // road (JsonSaxReader) reads is read by the library reader too, as the same value; read with the
 // list "data" "items" bound to one element, it is the same value with that list cut so. The text read
 // with its large arrays in parts (parts of 1 to 8 bytes, from the first byte) gives what one
-// pass gives: the same answer, value, kinds and longest cut.
+// pass gives: the same answer, value, kinds and longest cut; with the list "data" "items" bound
+// to one element too, and the same count of that list.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -126,6 +127,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(inParts == onePass);
         if (inParts == JsonSaxReader::Result::Read) {
             FuzzSupport::Require(parts == whole && partsCut == wholeCut);
+            FuzzSupport::Require(VTRYJson::Write(parts) == VTRYJson::Write(whole));
+        }
+        // The same with the list "data" "items" bound to one element, and its count.
+        VTRYJson::ListBound wholeList;
+        wholeList.outer = "data";
+        wholeList.inner = "items";
+        wholeList.maxElements = 1;
+        VTRYJson::ListBound partsList = wholeList;
+        const JsonSaxReader::Result listOnePass =
+            JsonSaxReader::ReadInParts(begin, end, whole, maxElements, &wholeCut, text.size() + 1, nullptr, &wholeList);
+        const JsonSaxReader::Result listInParts =
+            JsonSaxReader::ReadInParts(begin, end, parts, maxElements, &partsCut, partBytes, nullptr, &partsList);
+        FuzzSupport::Require(listInParts == listOnePass);
+        if (listInParts == JsonSaxReader::Result::Read) {
+            FuzzSupport::Require(parts == whole && partsCut == wholeCut && partsList.held == wholeList.held);
             FuzzSupport::Require(VTRYJson::Write(parts) == VTRYJson::Write(whole));
         }
     }
