@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QStringList &row : rows) {
         Require(row.size() <= Rules::kColumns);
         for (const QString &cell : row) {
-            Require(cell.size() <= Rules::kMaxCellChars && !cell.contains(QLatin1Char(' ')));
+            // A cell keeps the blanks between its words ("Mary Ann"), never around them.
+            Require(cell.size() <= Rules::kMaxCellChars && cell == cell.trimmed());
         }
     }
     return 0;
