@@ -102,7 +102,9 @@ run_program() {
   # take a fixed seed, so that an input runs the same way in every process.
   local common=(-timeout="$FUZZ_INPUT_TIMEOUT" -rss_limit_mb="$FUZZ_RSS_MB" -print_final_stats=1
                 -artifact_prefix="$ARTIFACTS/$name-")
-  export ASAN_OPTIONS="halt_on_error=1" QT_HASH_SEED=0
+  # intercept_tls_get_addr=0 as in the sanitizer test stage: with it on, LeakSanitizer's closing
+  # check can crash its own tracer on a thread's TLS (seen on fuzz_IntercomLogRecords).
+  export ASAN_OPTIONS="halt_on_error=1:intercept_tls_get_addr=0" QT_HASH_SEED=0
   if [ "$MODE" = check ]; then
     # A fixed environment and working folder: nothing of the caller's (locale, Qt's and the
     # sanitizers' variables, a display, files in HOME or TMPDIR) steers the run.
@@ -112,7 +114,7 @@ run_program() {
     chmod 700 "$box/run"
     local clean=(env -i -C "$box" PATH=/usr/local/bin:/usr/bin:/bin HOME="$box/home" TMPDIR="$box/tmp"
                  XDG_RUNTIME_DIR="$box/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_HASH_SEED=0
-                 ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+                 ASAN_OPTIONS=halt_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
                  LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0")
     # Without address-space randomisation: code and libraries lie at the same addresses in every
     # run (the heap's layout still differs: see -use_cmp=0 below).
