@@ -303,19 +303,24 @@ void tst_CamProbesSim::changeAbortsRenewal()
 void tst_CamProbesSim::snapshot_data()
 {
     QTest::addColumn<QString>("script");  // personal_images control body; empty: none
+    QTest::addColumn<int>("port");        // the probed port: the list's camera 19 is at 8080
     QTest::addColumn<QSize>("size");      // empty: the null image
     QTest::addColumn<bool>("failed");
-    QTest::newRow("PNG") << "" << QSize(64, 36) << false;
-    QTest::newRow("JPEG") << R"({"snapshot_format": "jpeg", "snapshot_size": [320, 180]})" << QSize(320, 180)
-                          << false;
-    QTest::newRow("bytes of no image") << R"({"broken_snapshot": true})" << QSize() << false;
-    QTest::newRow("invalid Base64") << R"({"bad_base64": true})" << QSize() << false;
-    QTest::newRow("request failed") << R"({"fail_snapshot": true})" << QSize() << true;
+    QTest::newRow("known camera: its own picture") << "" << 8080 << QSize(640, 360) << false;
+    QTest::newRow("another device: PNG") << "" << 8081 << QSize(64, 36) << false;
+    QTest::newRow("JPEG") << R"({"snapshot_format": "jpeg", "snapshot_size": [320, 180]})" << 8081
+                          << QSize(320, 180) << false;
+    QTest::newRow("known camera, a size set") << R"({"snapshot_size": [320, 180]})" << 8080 << QSize(320, 180)
+                                              << false;
+    QTest::newRow("bytes of no image") << R"({"broken_snapshot": true})" << 8080 << QSize() << false;
+    QTest::newRow("invalid Base64") << R"({"bad_base64": true})" << 8080 << QSize() << false;
+    QTest::newRow("request failed") << R"({"fail_snapshot": true})" << 8080 << QSize() << true;
 }
 
 void tst_CamProbesSim::snapshot()
 {
     QFETCH(QString, script);
+    QFETCH(int, port);
     QFETCH(QSize, size);
     QFETCH(bool, failed);
     if (!script.isEmpty()) {
@@ -326,7 +331,9 @@ void tst_CamProbesSim::snapshot()
     JournalCapture journal;
     SnapshotLoader loader(nullptr, 0);
     QSignalSpy loaded(&loader, &SnapshotLoader::SigLoaded);
-    loader.LoadSnapshot(Probe());
+    CapRefreshParams params = Probe();
+    params.port = port;
+    loader.LoadSnapshot(params);
     QVERIFY(loaded.wait(kWaitMs));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(!loaded.first().at(0).toString().isEmpty(), failed);
