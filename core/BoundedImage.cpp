@@ -140,6 +140,34 @@ BoundedImage::Result BoundedImage::Decode(const QByteArray &bytes, qint64 maxPix
     return Decoded;
 }
 
+BoundedImage::Result BoundedImage::DecodeScaled(const QByteArray &bytes, qint64 maxPixels, const QSize &size,
+                                                QImage &out, const char *format)
+{
+    if (size.isEmpty()) {
+        return Decode(bytes, maxPixels, out, format);
+    }
+    QByteArray found;
+    const Result check = Check(bytes, maxPixels, format, nullptr, &found);
+    if (check != Decoded) {
+        return check;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, found);
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        return NotImage;
+    }
+    if (image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    out = image;
+    return Decoded;
+}
+
 BoundedImage::Result BoundedImage::DecodeFile(const QString &path, qint64 maxBytes, qint64 maxPixels, QImage &out,
                                               QByteArray *bytes)
 {

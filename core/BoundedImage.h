@@ -62,6 +62,13 @@ public:
     static Result Decode(const QByteArray &bytes, qint64 maxPixels, QImage &out, const char *format = nullptr,
                          QSize *allocated = nullptr);
 
+    // Decode at the given size (the picture's aspect not kept), for a thumbnail: a JPEG is read
+    // at the nearest smaller scale its decoder offers before the last scaling, so that a
+    // 640 x 360 snapshot shown as a row's thumbnail costs a fraction of its whole decode. The
+    // bounds are those of the whole picture, as Decode's.
+    static Result DecodeScaled(const QByteArray &bytes, qint64 maxPixels, const QSize &size, QImage &out,
+                               const char *format = nullptr);
+
     // The same for a file of at most maxBytes bytes (a larger one is TooLarge, unreadable one
     // NotImage); bytes, when given, takes the file's bytes on Decoded.
     static Result DecodeFile(const QString &path, qint64 maxBytes, qint64 maxPixels, QImage &out,

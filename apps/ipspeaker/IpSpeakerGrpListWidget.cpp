@@ -208,13 +208,13 @@ void IpSpeakerGrpListWidget::SlotLoadSnapshot()
     m_snapshotReplies.erase(found);
     if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
         QImage image;
-        BoundedImage::Decode(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, image);
+        const Skin *skin = GetSkinInstance();
+        const QSize thumbnail(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
+                              skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT));
+        BoundedImage::DecodeScaled(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, thumbnail,
+                                   image);
         QStandardItem *item = m_itemById.value(id);
         if (!image.isNull() && item) {
-            const Skin *skin = GetSkinInstance();
-            image = image.scaled(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
-                                 skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT),
-                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
             AvoidColorKey(image);
             const QPixmap pixmap = QPixmap::fromImage(image);
             if (!pixmap.isNull()) {

@@ -96,6 +96,10 @@ void tst_BoundedImage::decode()
     QImage image(3, 3, QImage::Format_RGB32);
     QCOMPARE(int(BoundedImage::Decode(bytes, maxPixels, image, named)), result);
     QCOMPARE(image.size(), result == BoundedImage::Decoded ? size : QSize(3, 3));
+    // Read at a thumbnail's size: the same bounds and answer, the picture at the size asked.
+    QImage thumbnail(3, 3, QImage::Format_RGB32);
+    QCOMPARE(int(BoundedImage::DecodeScaled(bytes, maxPixels, QSize(40, 30), thumbnail, named)), result);
+    QCOMPARE(thumbnail.size(), result == BoundedImage::Decoded ? QSize(40, 30) : QSize(3, 3));
 }
 
 void tst_BoundedImage::refusedHeadersAllocateNothing()
@@ -107,6 +111,9 @@ void tst_BoundedImage::refusedHeadersAllocateNothing()
     for (const QByteArray &bytes : hostile) {
         QImage image;
         QCOMPARE(int(BoundedImage::Decode(bytes, kMapPixels, image)), int(BoundedImage::TooLarge));
+        QVERIFY(image.isNull());
+        QCOMPARE(int(BoundedImage::DecodeScaled(bytes, kMapPixels, QSize(40, 30), image)),
+                 int(BoundedImage::TooLarge));
         QVERIFY(image.isNull());
     }
     const qint64 grown = PeakMemory::PeakKiB() - before;

@@ -107,15 +107,15 @@ void CameraController::SlotLoadSnapshot(QByteArray data, QNetworkReply::NetworkE
     const int devId = holder->GetId();
     m_pending.remove(devId);
     QImage image;
-    if (BoundedImage::Decode(data, BoundedImage::kDefaultMaxPixels, image) != BoundedImage::Decoded) {
+    const Skin *skin = GetSkinInstance();
+    const QSize thumbnail(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
+                          skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT));
+    if (BoundedImage::DecodeScaled(data, BoundedImage::kDefaultMaxPixels, thumbnail, image) !=
+        BoundedImage::Decoded) {
         m_failedAt.insert(devId, m_clock());
         return;
     }
     m_failedAt.remove(devId);
-    const Skin *skin = GetSkinInstance();
-    image = image.scaled(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
-                         skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT), Qt::IgnoreAspectRatio,
-                         Qt::FastTransformation);
     AvoidColorKey(image);
     const QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.isNull())
