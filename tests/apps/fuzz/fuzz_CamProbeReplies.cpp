@@ -2,7 +2,8 @@
 // connection test, a user-defined probe, a renewal, a change and a snapshot reply, each as a
 // success and as a failure; the "img" member (or the whole input) decoded as a snapshot's Base64
 // and the raw bytes as the picture itself, with "contentType" JPEG, PNG, another type or none.
-// A decoded picture never exceeds the loader's bounds.
+// A decoded picture never exceeds the loader's bounds. The raw bytes read at a row thumbnail's
+// size give that size or nothing.
 #include <QGuiApplication>
 #include <QImage>
 
@@ -15,6 +16,7 @@
 #include "apps/camera/webapi/ConnectionTester.h"
 #include "apps/camera/webapi/SnapshotLoader.h"
 #include "common/FuzzSupport.h"
+#include "core/BoundedImage.h"
 #include "core/VTRYJson.h"
 
 namespace {
@@ -42,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         reply["img"] = QByteArray::fromStdString(text).toBase64().toStdString();
         RequireBounded(SnapshotLoader::DecodeSnapshot(reply));
     }
+
+    QImage thumbnail;
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (BoundedImage::DecodeScaled(bytes, BoundedImage::kDefaultMaxPixels, QSize(64, 36), thumbnail) ==
+        BoundedImage::Decoded)
+        Require(thumbnail.size() == QSize(64, 36));
+    else
+        Require(thumbnail.isNull());
 
     Json::Value value;
     if (VTRYJson::Parse(text, value) != 0)
