@@ -113,6 +113,19 @@ BoundedImage::Result BoundedImage::Check(const QByteArray &bytes, qint64 maxPixe
 BoundedImage::Result BoundedImage::Decode(const QByteArray &bytes, qint64 maxPixels, QImage &out, const char *format,
                                           QSize *allocated)
 {
+    return DecodeAt(bytes, maxPixels, QSize(), out, format, allocated);
+}
+
+BoundedImage::Result BoundedImage::DecodeScaled(const QByteArray &bytes, qint64 maxPixels, const QSize &size,
+                                                QImage &out, const char *format)
+{
+    return DecodeAt(bytes, maxPixels, size, out, format, nullptr);
+}
+
+// Decode's and DecodeScaled's one road: the picture whole, or read at `scaled` when it is not empty.
+BoundedImage::Result BoundedImage::DecodeAt(const QByteArray &bytes, qint64 maxPixels, const QSize &scaled,
+                                            QImage &out, const char *format, QSize *allocated)
+{
     QSize size;
     QByteArray found;
     const Result check = Check(bytes, maxPixels, format, &size, &found);
@@ -128,41 +141,19 @@ BoundedImage::Result BoundedImage::Decode(const QByteArray &bytes, qint64 maxPix
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, found);
     reader.setAutoDetectImageFormat(false);
+    if (!scaled.isEmpty()) {
+        reader.setScaledSize(scaled);
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         return NotImage;
     }
-    if (qint64(image.width()) * image.height() > pixels) {
-        // A decoder that allocated more than its header said; never kept.
+    if (qint64(image.width()) * image.height() > qMax(pixels, qint64(scaled.width()) * scaled.height())) {
+        // A decoder that allocated more than its header (or the size asked) said; never kept.
         return TooLarge;
     }
-    out = image;
-    return Decoded;
-}
-
-BoundedImage::Result BoundedImage::DecodeScaled(const QByteArray &bytes, qint64 maxPixels, const QSize &size,
-                                                QImage &out, const char *format)
-{
-    if (size.isEmpty()) {
-        return Decode(bytes, maxPixels, out, format);
-    }
-    QByteArray found;
-    const Result check = Check(bytes, maxPixels, format, nullptr, &found);
-    if (check != Decoded) {
-        return check;
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, found);
-    reader.setAutoDetectImageFormat(false);
-    reader.setScaledSize(size);
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        return NotImage;
-    }
-    if (image.size() != size) {
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!scaled.isEmpty() && image.size() != scaled) {
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     out = image;
     return Decoded;

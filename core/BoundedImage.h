@@ -77,4 +77,8 @@ public:
     // The bound most pictures of the client are held to: a 4096 x 4096 picture (64 MB at four
     // bytes a pixel), larger than any snapshot, photo, thumbnail or icon a server sends.
     static constexpr qint64 kDefaultMaxPixels = qint64(4096) * 4096;
+
+private:
+    static Result DecodeAt(const QByteArray &bytes, qint64 maxPixels, const QSize &scaled, QImage &out,
+                           const char *format, QSize *allocated);
 };
