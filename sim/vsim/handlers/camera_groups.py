@@ -16,6 +16,14 @@ Test control (test mode only):
                     "Save" answers without "groupList" (the reply the app must still survive)
     POST /__sim/camgroup {"sortInfo": "name,desc"}
                     the sort "Enum" reports
+    POST /__sim/camgroup {"generate": n, "members": m}
+                    after the fixture's groups n made ones "Group 00001", ... (0 <= n <=
+                    MAX_MADE; 0 takes them away again), ids after every other group's (from
+                    MADE_FIRST + 1 at least), each of the
+                    fixture's cameras "Lobby" and "Parking Lot"; the first of them holds the
+                    first m made cameras of the list size (made_cameras.py: "Camera <id>" on
+                    the host) instead, so that m may be at most their count; refused with 400
+                    otherwise. Answers {"groups": the total}
     GET  /__sim/camgroup            the groups and the saved calls ("saves", "deletes")
 Failures of single calls are scripted with POST /__sim/script.
 """
@@ -26,10 +34,15 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import push_channel
+from vsim.handlers import made_cameras, push_channel
 
 API = "BORV.Vantory.Camera.Group"
 RUNTIME = "camgroups_runtime"
+MADE_FIRST = 100000
+MAX_MADE = 100000
+# The fixture's cameras a made group holds (data/sources.json's host cameras 1 and 2).
+_MADE_MEMBERS = [{"id": 1, "crvId": 0, "camIdOnRecServer": 1, "name": "Lobby", "status": 1},
+                 {"id": 2, "crvId": 0, "camIdOnRecServer": 2, "name": "Parking Lot", "status": 3}]
 
 
 def _groups(state) -> list:
@@ -121,6 +134,26 @@ async def delete_groups(ctx):
     return ctx.ok()
 
 
+def _made_group(gid: int, k: int, members: list) -> dict:
+    return {"id": gid, "crvId": 0, "name": "Group %05d" % k, "desc": "Made group %d" % k,
+            "privilege": 3, "camList": copy.deepcopy(members)}
+
+
+def make_groups(state, n: int, members: int) -> None:
+    """After the fixture's groups n made ones (those made before go); the first holds the first
+    `members` made cameras. Their ids follow every other group's, at least MADE_FIRST + 1."""
+    rt = _runtime(state)
+    groups = _groups(state)
+    made = set(rt.get("made", ()))
+    groups[:] = [g for g in groups if g.get("id") not in made]
+    first = max([MADE_FIRST] + [g.get("id", 0) for g in groups]) + 1
+    cameras = [{"id": c["id"], "crvId": 0, "camIdOnRecServer": c["id"], "name": c["name"], "status": 1}
+               for c in made_cameras.source_records(state)[:members]]
+    groups += [_made_group(first + k - 1, k, cameras if k == 1 and members > 0 else _MADE_MEMBERS)
+               for k in range(1, n + 1)]
+    rt["made"] = list(range(first, first + n))
+
+
 async def _ctl_set(request):
     try:
         body = json.loads(await request.text())
@@ -128,7 +161,16 @@ async def _ctl_set(request):
         body = None
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
-    rt = _runtime(request.app["vsim"].state)
+    state = request.app["vsim"].state
+    rt = _runtime(state)
+    if "generate" in body:
+        n, members = body.get("generate"), body.get("members", 0)
+        counts = (n, members)
+        if any(not isinstance(v, int) or isinstance(v, bool) or v < 0 for v in counts) or n > MAX_MADE or \
+                members > made_cameras.count(state):
+            return web.json_response({"success": False}, status=400)
+        make_groups(state, n, members)
+        return web.json_response({"success": True, "data": {"groups": len(_groups(state))}})
     if "nogrouplist" in body:
         rt["nogrouplist"] = bool(body["nogrouplist"])
     if isinstance(body.get("sortInfo"), str):

@@ -54,6 +54,10 @@ Test control (test mode only):
                     method m ("Save", "Delete", "List", "CheckEmapValid", "SetSetting") fail with
                     error n (default 117)
     POST /__sim/emap/limits {"imageBytes": n}  the image limit of "Save" (bytes of the file)
+    POST /__sim/emap/size {"count": n}  after the fixture's maps of the list n made ones "Map
+                    00001", ... (0 <= n <= MAX_MADE; 0 takes them away again), ids after
+                    every id the server holds (MADE_FIRST + 1 at least), each the plain plan
+                    with the camera "Lobby" (host camera 1) on it; answers {"count": n, "total": the maps of the list}
     POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
                              "push": true}
                     changes a map of the fixture (members given replace its own; "image" null
@@ -278,6 +282,8 @@ _LIST_PLAN = {"width": 320, "height": 240, "floor": "#ece2c6", "wall": "#3c4860"
                         [186, 116, 124, 114]]}
 IMAGE_LIMIT = 20 * 1024 * 1024
 NAME_LIMIT = 20
+MADE_FIRST = 500000
+MAX_MADE = 100000
 
 
 def _list_maps(state) -> list:
@@ -301,7 +307,38 @@ def take_failure(ctx, method):
 def _image_of(record) -> bytes:
     if isinstance(record.get("imgData"), str):
         return base64.b64decode(record["imgData"])
-    return _png(_LIST_PLAN)
+    return _list_plan_file()
+
+
+_PLAN_FILE = []
+
+
+def _list_plan_file() -> bytes:
+    """The plain plan's file, drawn once (a list of thousands of maps sends it for each)."""
+    if not _PLAN_FILE:
+        _PLAN_FILE.append(_png(_LIST_PLAN))
+    return _PLAN_FILE[0]
+
+
+def _made_map(emap_id: int, k: int) -> dict:
+    return {"id": emap_id, "name": "Map %05d" % k,
+            "item": [{"type": 0, "crvId": 0, "uniqueId": 1, "id": 1, "x": 160, "y": 120, "iconCenterX": 160,
+                      "iconCenterY": 120}]}
+
+
+def make_maps(state, n: int) -> None:
+    """After the fixture's maps of the list n made ones (those made before go), their ids after
+    every id the server holds (at least MADE_FIRST + 1)."""
+    rt = _runtime(state)
+    maps = _list_maps(state)
+    made = set(rt.get("made", ()))
+    maps[:] = [m for m in maps if m.get("id") not in made]
+    first = server_model.model(state).new_id("emap", MADE_FIRST + 1)
+    maps += [_made_map(first + k - 1, k) for k in range(1, n + 1)]
+    rt["made"] = list(range(first, first + n))
+
+
+server_model.id_source("emap", lambda state: server_model.ids_of(_list_maps(state)))
 
 
 def _list_element(record, include_image, include_items) -> dict:
@@ -551,8 +588,19 @@ async def _ctl_limits(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_size(request):
+    body = await _read_json(request)
+    n = body.get("count") if isinstance(body, dict) else None
+    if not isinstance(n, int) or isinstance(n, bool) or not 0 <= n <= MAX_MADE:
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    make_maps(state, n)
+    return web.json_response({"success": True, "data": {"count": n, "total": len(_list_maps(state))}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "emap/fail", _ctl_fail)
+    vsim.add_control_route(app, "POST", "emap/size", _ctl_size)
     vsim.add_control_route(app, "POST", "emap/limits", _ctl_limits)
     vsim.add_control_route(app, "POST", "emap/change", _ctl_change)
     vsim.add_control_route(app, "POST", "emap/door", _ctl_door)

@@ -47,6 +47,9 @@ Test control (test mode only):
     GET  /__sim/reclist/state  {"events": the recordings without thumbnails, "timestamp": t}
     POST /__sim/reclist/lock   {"refuse": code} "Lock" and "UnLock" v4 answer the error code and
          change nothing until {"refuse": null}
+    POST /__sim/reclist/size   {"days": d, "per_day": p} the recordings generated again for d days
+         of p recordings a day (1 <= d <= 366, 1 <= p <= 10000, d x p <= MAX_RECORDINGS; what
+         pushes and commands changed is forgotten); answers {"total": the recordings}
 """
 
 import datetime
@@ -483,7 +486,27 @@ async def _ctl_lock(request):
     return web.json_response({"success": True})
 
 
+MAX_RECORDINGS = 200000
+
+
+def _count(value, high):
+    return value if isinstance(value, int) and not isinstance(value, bool) and 1 <= value <= high else None
+
+
+async def _ctl_size(request):
+    body = await _read_json(request)
+    body = body if isinstance(body, dict) else {}
+    days, per_day = _count(body.get("days"), 366), _count(body.get("per_day"), 10000)
+    if days is None or per_day is None or days * per_day > MAX_RECORDINGS:
+        return web.json_response({"success": False}, status=400)
+    state = request.app["vsim"].state
+    state[KEY] = dict(state[KEY], days=days, per_day=per_day)
+    state[RT_KEY] = _generate(state)
+    return web.json_response({"success": True, "data": {"total": len(state[RT_KEY]["events"])}})
+
+
 def routes(app):
     vsim.add_control_route(app, "POST", "reclist/push", _ctl_push)
+    vsim.add_control_route(app, "POST", "reclist/size", _ctl_size)
     vsim.add_control_route(app, "POST", "reclist/lock", _ctl_lock)
     vsim.add_control_route(app, "GET", "reclist/state", _ctl_state)
