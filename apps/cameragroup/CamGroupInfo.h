@@ -17,6 +17,15 @@ public:
     QList<BorvDevInfo> camList;
 };
 
+// What the app reads of an "Enum" reply: the groups in the reply's order and the saved sort
+// ("<field>,<asc|desc>"; "id,asc" when the reply has none).
+class CamGroupRead
+{
+public:
+    QList<CamGroupInfo> groups;
+    QString sortInfo;
+};
+
 // The owner of a group load: the id of the group to select when the load finishes (-1 none).
 class CamGroupIdHolder : public Destructible
 {

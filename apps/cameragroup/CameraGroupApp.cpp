@@ -6,10 +6,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QStandardItem>
+#include <QStandardItemModel>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,6 +32,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
@@ -90,6 +97,48 @@ bool SortedListsDiffer(const QList<BorvDevInfo> &chosen, const QList<BorvDevInfo
     return false;
 }
 
+// What the parse thread read of an "Enum" reply.
+class GroupsPrepared : public WebApiPrepared
+{
+public:
+    explicit GroupsPrepared(CamGroupRead groups) : read(std::move(groups)) {}
+    const CamGroupRead read;
+};
+
+// The "Enum" callback: the groups and their cameras are read where the reply was parsed, and the
+// reply's tree let go there; the app gets them on the GUI thread.
+class EnumCallback : public BorvWebApiCallback
+{
+public:
+    explicit EnumCallback(CameraGroupApp *app) : m_app(app) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data)
+            return;
+        info.SetPrepared(std::make_shared<const GroupsPrepared>(CameraGroupApp::ReadGroups(*data)));
+        info.SetReplyJson(QSharedPointer<Json::Value>());
+    }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        CameraGroupApp *app = m_app.data();
+        if (!app || !info || app->thread() != QThread::currentThread())
+            return;
+        const auto prepared = std::dynamic_pointer_cast<const GroupsPrepared>(info->GetPrepared());
+        if (prepared) {
+            app->LoadGroups(ok, prepared->read, info->GetOwner());
+            return;
+        }
+        static const Json::Value kNull;
+        const QSharedPointer<Json::Value> data = info->GetReplyJson();
+        app->LoadCamGroupBack(ok, data ? *data : kNull, kNull, info->GetOwner());
+    }
+
+private:
+    QPointer<CameraGroupApp> m_app;
+};
+
 }  // namespace CameraGroupAppFile
 
 CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
@@ -97,6 +146,10 @@ CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
 {
     FitOpeningToRows();
     setAcceptDrops(true);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &CameraGroupApp::FillStep);
     setMinimumSize(944, 526);
     BuildUi();
     RetranslateUi();
@@ -299,9 +352,8 @@ void CameraGroupApp::LoadCamGroup(bool blMask, int GroupId)
     params["blGetSortInfo"] = true;
     SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), kVersion, 0, params,
                QSharedPointer<Destructible>(new CamGroupIdHolder(GroupId)),
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<CameraGroupApp>(this, &CameraGroupApp::LoadCamGroupBack)),
-               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+               QSharedPointer<BorvWebApiCallback>(new EnumCallback(this)), nullptr, BorvWebApi::REDIRECT_NONE, false,
+               false);
 }
 
 void CameraGroupApp::JsonToCamInfoList(const Json::Value &camList, QList<BorvDevInfo> &out)
@@ -330,26 +382,49 @@ void CameraGroupApp::ResetEditor()
     }
 }
 
+CamGroupRead CameraGroupApp::ReadGroups(const Json::Value &data)
+{
+    using namespace CameraGroupAppFile;
+    CamGroupRead read;
+    read.sortInfo = QString::fromStdString(JsonIn(data, "sortInfo", "id,asc"));
+    const Json::Value &groups = Array(data, "data");
+    read.groups.reserve(int(groups.size()));
+    for (const Json::Value &entry : groups) {
+        CamGroupInfo group;
+        group.id = JsonIn(entry, "id", -1);
+        group.name = Utf8(entry, "name");
+        group.desc = Utf8(entry, "desc");
+        JsonToCamInfoList(VTRYJson::MemberOrNull(entry, "camList"), group.camList);
+        read.groups << group;
+    }
+    return read;
+}
+
 void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, const Json::Value &,
                                       QSharedPointer<Destructible> owner)
+{
+    LoadGroups(success, success ? ReadGroups(data) : CamGroupRead(), owner);
+}
+
+void CameraGroupApp::LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner)
 {
     using namespace CameraGroupAppFile;
     const auto *holder = dynamic_cast<const CamGroupIdHolder *>(owner.data());
     const int wanted = holder ? holder->GetGroupId() : -1;
-    const BorvSortInfo sortInfo(QString::fromStdString(JsonIn(data, "sortInfo", "id,asc")));
     EnsureEditor();
     m_stack->show();
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", 0,
                  static_cast<const void *>(holder));
     } else {
+        m_fillTimer->stop();
+        m_fillNext = -1;
         m_groupList->Clear();
         ResetEditor();
         m_picker->ClearSelectedCamList();
-        m_groups.clear();
+        m_groups = read.groups;
         m_shownGroup = -1;
-        const Json::Value &groups = Array(data, "data");
-        if (groups.empty()) {
+        if (m_groups.isEmpty()) {
             SetCamGrpEditEnabled(false);
             m_groupList->SetBtnEnabled(true, false, false);
             m_stack->setCurrentWidget(m_hint);
@@ -357,31 +432,13 @@ void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, con
             SetCamGrpEditEnabled(true);
             m_groupList->SetBtnEnabled(true, false, true);
             m_stack->setCurrentWidget(m_editor);
-            const QColor colour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
-            const int height =
-                GetSkinInstance()->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT);
-            for (Json::ArrayIndex i = 0; i < groups.size(); ++i) {
-                const Json::Value &entry = groups[i];
-                CamGroupInfo group;
-                group.id = JsonIn(entry, "id", -1);
-                group.name = Utf8(entry, "name");
-                group.desc = Utf8(entry, "desc");
-                JsonToCamInfoList(VTRYJson::MemberOrNull(entry, "camList"), group.camList);
-                m_groups << group;
-                auto *item = new QStandardItem(group.name);
-                item->setData(group.name, Qt::ToolTipRole);
-                item->setData(colour, Qt::ForegroundRole);
-                item->setData(QSize(0, height), Qt::SizeHintRole);
-                item->setData(int(i), kRoleIndex);
-                item->setData(group.id, kRoleGroupId);
-                item->setData(group.id, kRoleSortId);
-                item->setData(group.name, kRoleSortName);
-                m_groupList->SetItem(int(i), item);
-            }
+            // The rows go in sorted as they come: the emptied list's column back first, which the
+            // proxy's sort needs to hold on to.
+            const BorvSortInfo sortInfo(read.sortInfo);
+            m_groupList->GetListView()->GetSourceModel()->setColumnCount(1);
             m_groupList->SetSortRole(sortInfo.GetRole());
             m_groupList->SetSortOrder(sortInfo.GetOrder());
-            const QModelIndex found = m_groupList->GetItem(wanted, kRoleGroupId);
-            m_groupList->SetSelectItem(found.isValid() ? found.row() : 0);
+            StartFill(wanted);
         }
     }
     if (wanted == -1)
@@ -389,6 +446,56 @@ void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, con
     else
         m_bottomBar->SlotShowSuccess(StrTable::LoadStr(StrTable::vtry_common_setting_applied), kStatusMs);
     SlotUnmask();
+}
+
+void CameraGroupApp::StartFill(int wanted)
+{
+    m_fillNext = 0;
+    m_fillWanted = wanted;
+    m_fillWantedItem = nullptr;
+    m_fillColour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
+    m_fillHeight = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                             SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT);
+    FillStep();
+}
+
+void CameraGroupApp::FillStep()
+{
+    using namespace CameraGroupAppFile;
+    if (m_fillNext < 0)
+        return;
+    const int end = qMin(m_groups.size(), m_fillNext + kFillStepRows);
+    QList<QStandardItem *> items;
+    items.reserve(end - m_fillNext);
+    for (; m_fillNext < end; ++m_fillNext) {
+        const CamGroupInfo &group = m_groups.at(m_fillNext);
+        auto *item = new QStandardItem(group.name);
+        item->setData(group.name, Qt::ToolTipRole);
+        item->setData(m_fillColour, Qt::ForegroundRole);
+        item->setData(QSize(0, m_fillHeight), Qt::SizeHintRole);
+        item->setData(m_fillNext, kRoleIndex);
+        item->setData(group.id, kRoleGroupId);
+        item->setData(group.id, kRoleSortId);
+        item->setData(group.name, kRoleSortName);
+        if (group.id == m_fillWanted && !m_fillWantedItem)
+            m_fillWantedItem = item;
+        items << item;
+    }
+    // One insertion a step: the list's sorting proxy places the step's rows at once.
+    m_groupList->GetListView()->AppendItems(items);
+    if (m_fillNext < m_groups.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    m_fillNext = -1;
+    // A group the user chose while the rows went in (or a new one begun) stays.
+    if (m_shownGroup != -1)
+        return;
+    const QSortFilterProxyModel *proxy = m_groupList->GetProxyModel();
+    const QModelIndex wanted =
+        m_fillWantedItem && proxy ? proxy->mapFromSource(m_fillWantedItem->index()) : QModelIndex();
+    m_fillWantedItem = nullptr;
+    m_groupList->SetSelectItem(wanted.isValid() ? wanted.row() : 0);
 }
 
 void CameraGroupApp::SetUniqueNames(int exceptId)

@@ -6,7 +6,10 @@
 //
 // Contract:
 // - Every show loads the groups (masked); a load selects the group it was asked for, else the
-//   first row. A load that fails keeps what the window showed.
+//   first row. A load that fails keeps what the window showed. A load's rows go in sorted,
+//   kFillStepRows a turn of the event loop, the first step in the reply's own turn; the group is
+//   selected when the last are in, unless the user chose one (or began a new one) meanwhile. A
+//   newer load stops the fill of an older one.
 // - The shown group is an index into the records, -1 for none, -2 while a new group is edited.
 // - Leaving unsaved changes (another group, add, close) asks first.
 // - Save sends only legal, changed input; a success reloads and selects the saved group; a
@@ -19,6 +22,7 @@
 //   its bottom bar.
 // GUI thread only; replies arrive there while the window exists.
 
+#include <QColor>
 #include <QList>
 #include <QModelIndex>
 #include <QSharedPointer>
@@ -33,6 +37,8 @@ class BorvLineEdit;
 class CamGroupCamSelectWidget;
 class QLabel;
 class QStackedWidget;
+class QStandardItem;
+class QTimer;
 namespace Json {
 class Value;
 }
@@ -41,13 +47,18 @@ class CameraGroupApp : public BorvAppWindow
 {
     Q_OBJECT
 public:
+    static constexpr int kFillStepRows = 500;
+
     CameraGroupApp(int serverId, ScreenBaseIf *screen);
     ~CameraGroupApp() override;
 
     static void JsonToCamInfoList(const Json::Value &camList, QList<BorvDevInfo> &out);
+    // An "Enum" reply's groups (any thread: the load reads them where the reply was parsed).
+    static CamGroupRead ReadGroups(const Json::Value &data);
 
     void LoadCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
+    void LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner);
     void SaveCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     void DelCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -70,6 +81,7 @@ public:
     const QList<CamGroupInfo> &GetGroups() const { return m_groups; }
     int GetShownGroup() const { return m_shownGroup; }
     int GetPendingRow() const { return m_pendingRow; }
+    bool IsFilling() const { return m_fillNext >= 0; }
 
 public slots:
     void LoadCamGroup(bool blMask, int GroupId = -1);
@@ -94,6 +106,9 @@ private:
     void RetranslateEditor();
     void ResetEditor();
     void SetUniqueNames(int exceptId);
+    // The group list's rows of m_groups, from the first; `wanted` is the group id to select.
+    void StartFill(int wanted);
+    void FillStep();
     void ShowError(const Json::Value &data);
 
     QList<CamGroupInfo> m_groups;
@@ -112,4 +127,11 @@ private:
     BorvBottomBar *m_bottomBar = nullptr;
     // A load began before the bottom bar was made: the bar shows it loading when made.
     bool m_loadingPending = false;
+    // The fill of the group list: the next group's index, -1 when none is going in.
+    QTimer *m_fillTimer = nullptr;
+    int m_fillNext = -1;
+    int m_fillWanted = -1;
+    QStandardItem *m_fillWantedItem = nullptr;
+    QColor m_fillColour;
+    int m_fillHeight = 0;
 };

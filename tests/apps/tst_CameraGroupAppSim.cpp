@@ -110,6 +110,11 @@ private slots:
     void chosenCamerasDirty_data();
     void chosenCamerasDirty();
     void failedDeleteShowsError();
+    void largeLoadFillsInSteps_data();
+    void largeLoadFillsInSteps();
+    void choiceDuringFillStays();
+    void newerLoadReplacesOneMidFill_data();
+    void newerLoadReplacesOneMidFill();
     void editorMadeLateMatchesOneMadeAtOnce_data();
     void editorMadeLateMatchesOneMadeAtOnce();
     void screenshots();
@@ -551,6 +556,147 @@ void tst_CameraGroupAppSim::chosenCamerasDirty()
     app.GetPicker()->UpdateSelectedCamList(Cams(chosen));
     QCOMPARE(app.GetPicker()->GetSelectedCamList().size(), chosen.size());
     QCOMPARE(app.IsDirty(), dirty);
+}
+
+namespace {
+
+// An "Enum" reply of n groups "<prefix><k>" whose ids are out of order (a permutation of 1..n),
+// each with one camera, saved sorted by `sortInfo`.
+Json::Value ManyGroups(int n, const char *prefix, const char *sortInfo)
+{
+    Json::Value reply;
+    reply["sortInfo"] = sortInfo;
+    Json::Value &groups = reply["data"];
+    groups = Json::Value(Json::arrayValue);
+    for (int k = 0; k < n; ++k) {
+        Json::Value group;
+        group["id"] = (k * 7919) % n + 1;
+        group["name"] = prefix + std::to_string(100000 + (k * 104729) % n);
+        Json::Value camera;
+        camera["id"] = k + 1;
+        camera["crvId"] = 0;
+        camera["name"] = "Camera " + std::to_string(k + 1);
+        group["camList"].append(camera);
+        groups.append(group);
+    }
+    return reply;
+}
+
+// The group list's rows as shown (the sorted proxy's order): the role's values.
+QVariantList ShownRows(CameraGroupApp &app, int role)
+{
+    QVariantList values;
+    QAbstractItemModel *model = app.GetGroupList()->GetListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->index(row, 0).data(role);
+    return values;
+}
+
+}  // namespace
+
+void tst_CameraGroupAppSim::largeLoadFillsInSteps_data()
+{
+    QTest::addColumn<QString>("sortInfo");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("sortRole");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<int>("selectedId");
+    const int idRole = 1466;
+    const int nameRole = 1467;
+    const int n = 2 * CameraGroupApp::kFillStepRows + 7;
+    // No group asked for: the first row as sorted; one asked for: that one, wherever it lies.
+    QTest::newRow("by id, the first") << "id,asc" << -1 << idRole << false << 1;
+    QTest::newRow("by id descending, the first") << "id,desc" << -1 << idRole << true << n;
+    QTest::newRow("by name descending, one asked for") << "name,desc" << 700 << nameRole << true << 700;
+    QTest::newRow("by name, one of the last step") << "name,asc" << n - 2 << nameRole << false << n - 2;
+}
+
+void tst_CameraGroupAppSim::largeLoadFillsInSteps()
+{
+    QFETCH(QString, sortInfo);
+    QFETCH(int, wanted);
+    QFETCH(int, sortRole);
+    QFETCH(bool, descending);
+    QFETCH(int, selectedId);
+    const int n = 2 * CameraGroupApp::kFillStepRows + 7;
+    CameraGroupApp app(0, nullptr);
+    app.LoadCamGroupBack(true, ManyGroups(n, "Group ", sortInfo.toLatin1().constData()), Json::Value(),
+                         QSharedPointer<Destructible>(new CamGroupIdHolder(wanted)));
+    // The reply's own turn puts in one step of rows, sorted already.
+    QVERIFY(app.IsFilling());
+    QCOMPARE(app.GetGroupList()->GetListView()->model()->rowCount(), CameraGroupApp::kFillStepRows);
+    QCOMPARE(app.GetShownGroup(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.IsFilling(), kWaitMs);
+    const QVariantList shown = ShownRows(app, sortRole);
+    QCOMPARE(shown.size(), n);
+    for (int row = 1; row < shown.size(); ++row) {
+        const bool ordered = sortRole == 1466 ? shown.at(row - 1).toInt() < shown.at(row).toInt()
+                                              : shown.at(row - 1).toString() < shown.at(row).toString();
+        QVERIFY2(ordered != descending, qPrintable(QStringLiteral("row %1").arg(row)));
+    }
+    QCOMPARE(app.GetGroups().size(), n);
+    QVERIFY(app.GetShownGroup() >= 0);
+    QCOMPARE(app.GetGroups().at(app.GetShownGroup()).id, selectedId);
+    const QModelIndex current = app.GetGroupList()->GetListView()->currentIndex();
+    QCOMPARE(current.data(Qt::UserRole + 1).toInt(), selectedId);
+    QCOMPARE(app.GetNameEdit()->text(), app.GetGroups().at(app.GetShownGroup()).name);
+}
+
+void tst_CameraGroupAppSim::choiceDuringFillStays()
+{
+    const int n = 3 * CameraGroupApp::kFillStepRows;
+    CameraGroupApp app(0, nullptr);
+    app.LoadCamGroupBack(true, ManyGroups(n, "Group ", "id,asc"), Json::Value(), nullptr);
+    QVERIFY(app.IsFilling());
+    BorvAddDelListView *view = app.GetGroupList()->GetListView();
+    const QModelIndex chosen = view->model()->index(10, 0);
+    const int chosenId = chosen.data(Qt::UserRole + 1).toInt();
+    view->setCurrentIndex(chosen);
+    app.SlotSwitchCamGrpItem(chosen);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.IsFilling(), kWaitMs);
+    QCOMPARE(view->model()->rowCount(), n);
+    QCOMPARE(app.GetGroups().at(app.GetShownGroup()).id, chosenId);
+    QCOMPARE(view->currentIndex().data(Qt::UserRole + 1).toInt(), chosenId);
+    // A new group begun while the rows go in stays begun.
+    app.LoadCamGroupBack(true, ManyGroups(n, "Group ", "id,asc"), Json::Value(), nullptr);
+    app.SlotConfirmAddGroup();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.IsFilling(), kWaitMs);
+    QCOMPARE(app.GetShownGroup(), -2);
+    QVERIFY(app.GetNameEdit()->text().isEmpty());
+}
+
+void tst_CameraGroupAppSim::newerLoadReplacesOneMidFill_data()
+{
+    QTest::addColumn<int>("newer");
+    QTest::newRow("a short list, in at once") << 3;
+    QTest::newRow("a long list, in steps too") << 2 * CameraGroupApp::kFillStepRows + 1;
+    QTest::newRow("no group") << 0;
+}
+
+void tst_CameraGroupAppSim::newerLoadReplacesOneMidFill()
+{
+    QFETCH(int, newer);
+    CameraGroupApp app(0, nullptr);
+    app.LoadCamGroupBack(true, ManyGroups(3 * CameraGroupApp::kFillStepRows, "Old ", "id,asc"), Json::Value(),
+                         nullptr);
+    QVERIFY(app.IsFilling());
+    QCoreApplication::processEvents();
+    app.LoadCamGroupBack(true, ManyGroups(newer, "New ", "name,asc"), Json::Value(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.IsFilling(), kWaitMs);
+    // Turns later nothing of the older load comes in.
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    const QVariantList names = ShownRows(app, Qt::DisplayRole);
+    QCOMPARE(names.size(), newer);
+    for (const QVariant &name : names)
+        QVERIFY2(name.toString().startsWith(QLatin1String("New ")), qPrintable(name.toString()));
+    QCOMPARE(app.GetGroups().size(), newer);
+    if (newer > 0) {
+        QVERIFY(app.GetShownGroup() >= 0);
+        QCOMPARE(app.GetGroups().at(app.GetShownGroup()).name, names.first().toString());
+    } else {
+        QCOMPARE(app.GetStack()->currentWidget(), static_cast<QWidget *>(app.GetHintPanel()));
+    }
 }
 
 void tst_CameraGroupAppSim::deleteSeveral()
