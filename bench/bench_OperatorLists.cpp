@@ -8,7 +8,8 @@
 //  - the recording list: the Search click (the filter's OK with a recording mode applied) to the
 //    first paint of the list with rows after its reply (10,000 recordings and more on the host);
 //  - the analytics results: the results tab shown to the first paint of its list with rows
-//    (10,000 made results of the host's tasks);
+//    (10,000 made results of the host's tasks), and its page bar's refresh to the first paint
+//    of the rows it asked;
 // each with the longest GUI-thread step on the way and of the whole load (until the window has
 // been quiet for 300 ms), and, on the loaded list, a sort (where the list has one) and a
 // selection of all rows (Ctrl+A), each until quiet. Beside them a bare window that asks for the
@@ -63,7 +64,9 @@
 #include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 #include "widget/button/BorvBlueButton.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
@@ -108,20 +111,27 @@ LongestStep RunUntilSettled()
     return longest;
 }
 
-// Notes a paint of `view` (or a widget in it) once armed.
+// Notes a paint of `view` (or of a widget in it) while `ready` holds and the view shows rows:
+// visible, drawing and holding rows at the paint.
 class ViewPaintFilter : public QObject
 {
 public:
     QAbstractItemView *view = nullptr;
-    bool armed = false;
+    std::function<bool()> ready;
     bool painted = false;
+
+    static bool Shows(QAbstractItemView *view)
+    {
+        return view && view->isVisible() && view->updatesEnabled() && view->model() &&
+               view->model()->rowCount() > 0;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (armed && view && event->type() == QEvent::Paint) {
+        if (!painted && view && event->type() == QEvent::Paint) {
             auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && (widget == view || view->isAncestorOf(widget)))
+            if (widget && (widget == view || view->isAncestorOf(widget)) && Shows(view) && (!ready || ready()))
                 painted = true;
         }
         return QObject::eventFilter(watched, event);
@@ -141,37 +151,32 @@ struct Round
 };
 
 // `click` runs in the first timed step and returns the view whose rows are timed (`viewLater`
-// finds it when the click has not made it yet). The rounds run until a step after a reply has
-// been handled (with `afterReply` false, any step), in which the view is visible, drawing and
-// holds rows, is followed by a paint of the view.
+// finds it when the click has not made it yet). The rounds run until a paint of the view while
+// it shows rows after a reply has been handled since the click (or, with `ready` given, while
+// `ready` holds).
 Round TimeToRows(const std::function<QAbstractItemView *()> &click,
-                 const std::function<QAbstractItemView *()> &viewLater = nullptr, bool afterReply = true)
+                 const std::function<QAbstractItemView *()> &viewLater = nullptr,
+                 const std::function<bool()> &ready = nullptr)
 {
     Round round;
     ViewPaintFilter filter;
+    const int before = g_replies;
+    filter.ready = ready ? ready : std::function<bool()>([before] { return g_replies > before; });
     qApp->installEventFilter(&filter);
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = ThreadCpuMs();
     filter.view = click();
-    const int before = g_replies;
     round.onTheWay.ms = timer.nsecsElapsed() / 1e6;
     round.onTheWay.cpuMs = ThreadCpuMs() - cpuStart;
     double longestMs = 0;
     double totalMs = 0;
     double longestCpuMs = 0;
-    auto shows = [](QAbstractItemView *view) {
-        return view && view->isVisible() && view->updatesEnabled() && view->model() && view->model()->rowCount() > 0;
-    };
     round.timedOut = !RunSteps(
         [&]() {
-            if (filter.painted)
-                return true;
             if (!filter.view && viewLater)
                 filter.view = viewLater();
-            if (!filter.armed && (g_replies > before || !afterReply) && shows(filter.view))
-                filter.armed = true;
-            return false;
+            return filter.painted;
         },
         &longestMs, &totalMs, &longestCpuMs);
     round.ms = timer.nsecsElapsed() / 1e6;
@@ -360,7 +365,7 @@ void GroupMembers(benchmark::State &state)
                 pick(many);
                 return members;
             },
-            nullptr, false);
+            nullptr, [members] { return members->model()->rowCount() > 2; });
         state.SetIterationTime(round.ms / 1000);
         rounds.push_back(round);
         failures += members->model()->rowCount() >= 10000 || state.range(0) < 10000 ? 0 : 1;
@@ -384,6 +389,8 @@ void RecordingSearch(benchmark::State &state)
     RunUntilSettled();
     RecListWidget *list = app->GetListTab();
     RecFilter *filter = list->GetFilter();
+    int loads = 0;
+    QObject::connect(list->GetStore().data(), &BorvWebApiStore::SigLoad, list, [&loads] { ++loads; });
     std::vector<Round> rounds;
     std::vector<LongestStep> sorts, selections;
     int failures = 0;
@@ -394,10 +401,13 @@ void RecordingSearch(benchmark::State &state)
         panel->SetCompCheckBoxCheck(filter->GetModeField(), true);
         filter->GetModeField()->SetMode(round++ % 2 == 0 ? QStringLiteral("1,2,3") : QStringLiteral("1,2,3,4"));
         RunUntilSettled();
-        const Round timed = TimeToRows([&]() -> QAbstractItemView * {
-            panel->GetOkButton()->click();
-            return list->GetCurrentView();
-        });
+        const int loadsBefore = loads;
+        const Round timed = TimeToRows(
+            [&]() -> QAbstractItemView * {
+                panel->GetOkButton()->click();
+                return list->GetCurrentView();
+            },
+            nullptr, [&] { return loads > loadsBefore; });
         state.SetIterationTime(timed.ms / 1000);
         rounds.push_back(timed);
         TimeListClicks(state, "recording search", ListClicks{[list] { return list->GetCurrentView(); }, nullptr},
@@ -420,21 +430,35 @@ void AnalyticsResults(benchmark::State &state)
     RunUntilSettled();
     VAHistoryTab *results = app->GetHistoryTab();
     std::vector<Round> rounds;
+    std::vector<Round> refreshes;
     std::vector<LongestStep> sorts, selections;
     int failures = 0;
     for (auto _ : state) {
         app->GetTabs()->setCurrentWidget(app->GetTaskTab());
         RunUntilSettled();
-        const Round timed = TimeToRows([&]() -> QAbstractItemView * {
-            app->GetTabs()->setCurrentWidget(results);
-            return results->GetListView();
-        });
+        const int loadsBefore = results->GetPageLoadCount();
+        const Round timed = TimeToRows(
+            [&]() -> QAbstractItemView * {
+                app->GetTabs()->setCurrentWidget(results);
+                return results->GetListView();
+            },
+            nullptr,
+            [&] { return results->GetPageLoadCount() > loadsBefore || results->GetPendingRequest() == 0; });
         state.SetIterationTime(timed.ms / 1000);
         rounds.push_back(timed);
         TimeListClicks(state, "analytics results",
                        ListClicks{[results]() -> QAbstractItemView * { return results->GetListView(); }, nullptr},
                        &sorts, &selections, &failures);
+        // The page bar's refresh: the counts and the page asked again.
+        const int pagesBefore = results->GetPageLoadCount();
+        refreshes.push_back(TimeToRows(
+            [&]() -> QAbstractItemView * {
+                results->SlotPageBtnClicked(PAGEBAR_BTN_REFRESH);
+                return results->GetListView();
+            },
+            nullptr, [&] { return results->GetPageLoadCount() > pagesBefore; }));
     }
+    Record(state, "analytics refresh", refreshes);
     Record(state, "analytics results", rounds);
     RecordClicks(state, "analytics results select all", selections, failures);
     CloseApp(app);
@@ -611,7 +635,8 @@ int main(int argc, char **argv)
     timed(benchmark::RegisterBenchmark("AnalyticsResults", AnalyticsResults));
 
     std::vector<BenchRatioReporter::FigureRatio> lists;
-    for (const char *list : {"camera groups", "group members", "e-maps", "recording search", "analytics results"}) {
+    for (const char *list :
+         {"camera groups", "group members", "e-maps", "recording search", "analytics results", "analytics refresh"}) {
         const std::string name = list;
         lists.push_back({name + " / bare: click to first paint with rows", name + "/total", "bare/total"});
         lists.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare/work"});
