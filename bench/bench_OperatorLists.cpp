@@ -2,7 +2,8 @@
 // against the simulator (signed in as an administrator), through the window manager:
 //  - the camera groups: the app opened to the first paint of its group list with rows (10,000
 //    made groups after the fixture's), and a click on the group that holds the 10,000 made
-//    cameras to the first paint of its members' list with rows;
+//    cameras to the first paint of its members' list with rows; the loaded list loaded again to
+//    its first rows, and the window closed;
 //  - the e-map list: the app opened to the first paint of its list with rows (the server holds
 //    10,000 made maps; the list reads its bound of them);
 //  - the recording list: the Search click (the filter's OK with a recording mode applied) to the
@@ -323,6 +324,37 @@ void OpenList(benchmark::State &state, BORV_APP type, const std::string &name,
     RecordClicks(state, name + " select all", selections, failures);
 }
 
+// The camera group app loaded and settled: its list loaded again (as a save or a group change
+// pushed by the server reloads it) to the first paint of its rows after the reply, and the
+// window's close, each until quiet.
+void GroupsReloadAndClose(benchmark::State &state)
+{
+    std::vector<Round> reloads;
+    std::vector<LongestStep> closes;
+    int failures = 0;
+    for (auto _ : state) {
+        auto *app = qobject_cast<CameraGroupApp *>(CreateApp(APP_CAMERA_GROUP));
+        if (!app) {
+            state.SkipWithError("the camera group app did not open");
+            return;
+        }
+        RunUntilSettled();
+        QAbstractItemView *groups = app->GetGroupList()->GetListView();
+        const Round reload = TimeToRows([&]() -> QAbstractItemView * {
+            app->LoadCamGroup(true, -1);
+            return groups;
+        });
+        state.SetIterationTime(reload.ms / 1000);
+        reloads.push_back(reload);
+        failures += reload.timedOut ? 1 : 0;
+        closes.push_back(TimedClick([app] { WindowMgr::GetInstance()->CloseApp(app); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RunUntilSettled();
+    }
+    Record(state, "camera groups reload", reloads);
+    RecordClicks(state, "camera groups close", closes, failures);
+}
+
 // The camera group app opened and settled, the made group of many members clicked: to the first
 // paint of its members' list with rows, and that list's selection of all.
 void GroupMembers(benchmark::State &state)
@@ -619,6 +651,7 @@ int main(int argc, char **argv)
             });
     }));
     timed(benchmark::RegisterBenchmark("GroupMembers", GroupMembers)->Arg(records));
+    timed(benchmark::RegisterBenchmark("GroupsReloadAndClose", GroupsReloadAndClose));
     timed(benchmark::RegisterBenchmark("OpenList/e-maps", [](benchmark::State &state) {
         OpenList(
             state, APP_EMAP, "e-maps",
@@ -635,8 +668,8 @@ int main(int argc, char **argv)
     timed(benchmark::RegisterBenchmark("AnalyticsResults", AnalyticsResults));
 
     std::vector<BenchRatioReporter::FigureRatio> lists;
-    for (const char *list :
-         {"camera groups", "group members", "e-maps", "recording search", "analytics results", "analytics refresh"}) {
+    for (const char *list : {"camera groups", "camera groups reload", "group members", "e-maps", "recording search",
+                             "analytics results", "analytics refresh"}) {
         const std::string name = list;
         lists.push_back({name + " / bare: click to first paint with rows", name + "/total", "bare/total"});
         lists.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare/work"});
@@ -650,6 +683,8 @@ int main(int argc, char **argv)
         clicks.push_back({name + " sort / bare sort: longest step", name + " sort/step", "bare sort/step"});
         clicks.push_back({"  its GUI-thread work (CPU)", name + " sort/work", "bare sort/work"});
     }
+    clicks.push_back({"camera groups close / bare list's whole load: longest step", "camera groups close/step",
+                      "bare/loadStep"});
     for (const char *list : {"camera groups", "group members", "e-maps", "recording search", "analytics results"}) {
         const std::string name = list;
         clicks.push_back(
