@@ -82,7 +82,6 @@
 namespace {
 
 FakeMainDialog *g_dialog = nullptr;
-int g_replies = 0;
 constexpr double kSettleMs = 300;
 
 // Steps of the event loop until none has done anything for kSettleMs; the longest of them and
@@ -153,16 +152,15 @@ struct Round
 
 // `click` runs in the first timed step and returns the view whose rows are timed (`viewLater`
 // finds it when the click has not made it yet). The rounds run until a paint of the view while
-// it shows rows after a reply has been handled since the click (or, with `ready` given, while
-// `ready` holds).
+// it shows rows (and, with `ready` given, while `ready` holds: a view that held rows before the
+// click shows its new ones). A window made by the click has rows only once its load is in.
 Round TimeToRows(const std::function<QAbstractItemView *()> &click,
                  const std::function<QAbstractItemView *()> &viewLater = nullptr,
                  const std::function<bool()> &ready = nullptr)
 {
     Round round;
     ViewPaintFilter filter;
-    const int before = g_replies;
-    filter.ready = ready ? ready : std::function<bool()>([before] { return g_replies > before; });
+    filter.ready = ready;
     qApp->installEventFilter(&filter);
     QElapsedTimer timer;
     timer.start();
@@ -238,7 +236,7 @@ void RecordClicks(benchmark::State &state, const std::string &name, const std::v
         stepsCpu.push_back(click.cpuMs);
         work.push_back(click.workMs);
     }
-    state.counters["failures"] = failures;
+    state.counters["failures"] += failures;
     BenchRatioReporter::SetFigure(name + "/step", BenchRatioReporter::Median(steps));
     BenchRatioReporter::SetFigure(name + "/stepCpu", BenchRatioReporter::Median(stepsCpu));
     BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
@@ -292,9 +290,11 @@ void TimeListClicks(benchmark::State &state, const std::string &name, const List
 }
 
 // An app opened to the first paint of its list with rows, then its list's clicks, each round.
+// With `loaded` given, the rows count once it holds.
 void OpenList(benchmark::State &state, BORV_APP type, const std::string &name,
               const std::function<QAbstractItemView *(BorvAppWindow *)> &viewOf,
-              const std::function<void(BorvAppWindow *, bool)> &sort)
+              const std::function<void(BorvAppWindow *, bool)> &sort,
+              const std::function<bool(BorvAppWindow *)> &loaded = nullptr)
 {
     BorvAppWindow *app = nullptr;
     auto open = [&]() -> QAbstractItemView * {
@@ -302,13 +302,15 @@ void OpenList(benchmark::State &state, BORV_APP type, const std::string &name,
         return app ? viewOf(app) : nullptr;
     };
     // Once untimed: the simulator's and the kit's first time.
-    TimeToRows(open);
+    const std::function<bool()> ready =
+        loaded ? std::function<bool()>([&] { return app && loaded(app); }) : std::function<bool()>();
+    TimeToRows(open, nullptr, ready);
     CloseApp(app);
     std::vector<Round> rounds;
     std::vector<LongestStep> sorts, selections;
     int failures = 0;
     for (auto _ : state) {
-        const Round round = TimeToRows(open, [&] { return app ? viewOf(app) : nullptr; });
+        const Round round = TimeToRows(open, [&] { return app ? viewOf(app) : nullptr; }, ready);
         state.SetIterationTime(round.ms / 1000);
         rounds.push_back(round);
         ListClicks clicks{[&] { return viewOf(app); },
@@ -340,16 +342,21 @@ void GroupsReloadAndClose(benchmark::State &state)
         }
         RunUntilSettled();
         QAbstractItemView *groups = app->GetGroupList()->GetListView();
-        const Round reload = TimeToRows([&]() -> QAbstractItemView * {
-            app->LoadCamGroup(true, -1);
-            return groups;
-        });
+        // The reload's rows are in while its fill goes on (10,000 rows take steps).
+        const Round reload = TimeToRows(
+            [&]() -> QAbstractItemView * {
+                app->LoadCamGroup(true, -1);
+                return groups;
+            },
+            nullptr, [app] { return app->IsFilling(); });
         state.SetIterationTime(reload.ms / 1000);
         reloads.push_back(reload);
         failures += reload.timedOut ? 1 : 0;
-        closes.push_back(TimedClick([app] { WindowMgr::GetInstance()->CloseApp(app); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RunUntilSettled();
+        // The window's deletion is the next turn's: timed with the click.
+        closes.push_back(TimedClick([app] {
+            WindowMgr::GetInstance()->CloseApp(app);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }));
     }
     Record(state, "camera groups reload", reloads);
     RecordClicks(state, "camera groups close", closes, failures);
@@ -624,7 +631,6 @@ int main(int argc, char **argv)
     GlobalStore::GetServerList()->SetLocalhostModel(
         GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
-    QObject::connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved, [](int) { ++g_replies; });
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
     dialog.show();
     dialog.SetUserSignIn(true);
@@ -662,6 +668,10 @@ int main(int argc, char **argv)
             [](BorvAppWindow *window, bool descending) {
                 if (auto *maps = qobject_cast<EmapWidget *>(window))
                     maps->GetListTab()->SlotSortOrder(descending ? 1 : 0);
+            },
+            [](BorvAppWindow *window) {
+                auto *maps = qobject_cast<EmapWidget *>(window);
+                return maps && maps->GetListTab()->GetTotal() > 0;
             });
     }));
     timed(benchmark::RegisterBenchmark("RecordingSearch", RecordingSearch));
