@@ -11,14 +11,20 @@
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, I/O modules with their ports, action rules, log entries, task queue
-// messages; the bare window then lists the cameras too), and n generated IP speakers in place of
-// the fixture's.
+// messages, the host's cardholders, POS transactions, archiving tasks and camera alerts; the bare
+// window then lists the cameras too), and n generated IP speakers in place of the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
 // camera list, users, action rules, IP speakers, I/O modules, the log centre and the task queue's
 // messages from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
 // rows and draws them, with the longest GUI-thread step and the thread's work
-// on the way, beside the bare window timed to the same point (its list shows its rows).
+// on the way, beside the bare window timed to the same point (its list shows its rows); beside
+// them the door-access cardholders, the archiving tasks (the global store's: timed to their first
+// paint with rows once nothing is in flight), the transaction history (the host's server clicked
+// in its tree, the window settled on the history tab) and the live-view alert history (its tab
+// in a window of its own on a layout of the host's cameras 1 and 2, from its load).
+// Each of those lists' sort (the cardholders' sort field, the archiving tasks' order; the
+// histories have none) and a selection of all its rows (Ctrl+A), each until quiet (ListClick).
 // The camera list's keyword filter at the same size: OK clicked on a keyword, until quiet.
 // The home-mode window's Settings tab and the first opening of its cameras' list, each from the
 // click until the window is quiet for 300 ms, beside the bare window's whole load.
@@ -91,6 +97,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/input/BorvLineEdit.h"
@@ -304,7 +311,8 @@ void Record(benchmark::State &state, const std::string &name, const std::vector<
 // With `click`, each round opens the window untimed and lets it settle, then times the click
 // (what it returns is the window timed).
 void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bool rows = false,
-             bool orNoneAsked = false, const std::function<QWidget *(BorvAppWindow *)> &click = {})
+             bool orNoneAsked = false, const std::function<QWidget *(BorvAppWindow *)> &click = {},
+             const std::function<void(BorvAppWindow *)> &ready = {})
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
@@ -328,6 +336,10 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bo
             return;
         create();
         RunUntilSettled();
+        if (ready && app) {
+            ready(app);
+            RunUntilSettled();
+        }
     };
     auto close = [&]() {
         if (app)
@@ -763,6 +775,9 @@ OpenedList OpenForClicks(const std::string &list)
             return opened;
         app->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
         RunUntilSettled();
+        // The host's server: the servers' layer of a host with recording servers lists counts only.
+        app->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
+        RunUntilSettled();
         opened.view = app->GetHistoryPage()->GetListView();
         opened.close = closeApp(app);
     } else if (list == "alert history") {
@@ -1089,19 +1104,26 @@ int main(int argc, char **argv)
         lists.push_back({"  longest GUI-thread step on the way", name + "/step", "bare rows/step"});
         lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
     }
-    // The transaction history: its tab clicked in the settled window, to its first rows.
+    // The transaction history: in the settled window on its history tab, the host's server
+    // clicked in the tree (the servers' layer of a host with recording servers lists counts
+    // only), to its first rows.
     benchmark::RegisterBenchmark("OpenList/transactions", [](benchmark::State &state) {
         OpenApp(state, APP_TRANSACTIONS, "transactions rows", true, false, [](BorvAppWindow *app) -> QWidget * {
             auto *window = qobject_cast<TransactionWidget *>(app);
             if (!window)
                 return nullptr;
-            window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+            window->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
             return window;
+        }, [](BorvAppWindow *app) {
+            if (auto *window = qobject_cast<TransactionWidget *>(app))
+                window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
         });
     })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
-        ->Iterations(10);
+        // The device tab's connecting devices animate their status every 80 ms, also while the
+        // history is shown: the window is never quiet, and each wait for quiet runs its 10 s.
+        ->Iterations(3);
     benchmark::RegisterBenchmark("OpenList/alert history", AlertHistory)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -1124,7 +1146,7 @@ int main(int argc, char **argv)
             })
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
-                ->Iterations(10);
+                ->Iterations(list == "transactions" ? 3 : 10);
             lists.push_back({name + " / bare list's whole load: longest step", name + "/step", "bare/loadStep"});
             lists.push_back({"  its GUI-thread work (CPU)", name + "/work", "bare rows/work"});
         }
