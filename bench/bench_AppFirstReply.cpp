@@ -11,14 +11,20 @@
 // kit's first styling are not timed. `--records <n>` gives every list n records after its
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, I/O modules with their ports, action rules, log entries, task queue
-// messages; the bare window then lists the cameras too), and n generated IP speakers in place of
-// the fixture's.
+// messages, the host's cardholders, POS transactions, archiving tasks and camera alerts; the bare
+// window then lists the cameras too), and n generated IP speakers in place of the fixture's.
 // The lists at their first full paint (OpenList, with `--records 10000` the lists of 10,000): the
 // camera list, users, action rules, IP speakers, I/O modules, the log centre and the task queue's
 // messages from the click to the first paint of the item
 // view that shows their records (a category tree's counts are not the records) after it holds
 // rows and draws them, with the longest GUI-thread step and the thread's work
-// on the way, beside the bare window timed to the same point (its list shows its rows).
+// on the way, beside the bare window timed to the same point (its list shows its rows); beside
+// them the door-access cardholders, the archiving tasks (the global store's: timed to their first
+// paint with rows once nothing is in flight), the transaction history (the host's server clicked
+// in its tree, the window settled on the history tab) and the live-view alert history (its tab
+// in a window of its own on a layout of the host's cameras 1 and 2, from its load).
+// Each of those lists' sort (the cardholders' sort field, the archiving tasks' order; the
+// histories have none) and a selection of all its rows (Ctrl+A), each until quiet (ListClick).
 // The camera list's keyword filter at the same size: OK clicked on a keyword, until quiet.
 // The home-mode window's Settings tab and the first opening of its cameras' list, each from the
 // click until the window is quiet for 300 ms, beside the bare window's whole load.
@@ -43,6 +49,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +60,9 @@
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/alert/LiveviewAlertHistoryWidget.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/ArchivingMain.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/list/CamItemRoles.h"
 #include "apps/camera/list/CamListCommands.h"
@@ -67,11 +77,14 @@
 #include "apps/homemode/HomeModeMultiSelectField.h"
 #include "apps/homemode/HomeModeProfileGeneral.h"
 #include "apps/homemode/HomeModeProfileWidget.h"
+#include "apps/transactions/TransHistoryPage.h"
+#include "apps/transactions/TransactionWidget.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/msglist/TaskQueueMessageWidget.h"
+#include "store/BorvArchivingInfo.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
@@ -84,6 +97,7 @@
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/input/BorvLineEdit.h"
@@ -98,6 +112,7 @@
 #include "widget/window/BorvMsgWidget.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 
 namespace {
@@ -293,20 +308,38 @@ void Record(benchmark::State &state, const std::string &name, const std::vector<
     BenchRatioReporter::SetFigure(name + "/loadStepCpu", BenchRatioReporter::Median(loadCpuSteps));
 }
 
+// With `click`, each round opens the window untimed and lets it settle, then times the click
+// (what it returns is the window timed).
 void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bool rows = false,
-             bool orNoneAsked = false)
+             bool orNoneAsked = false, const std::function<QWidget *(BorvAppWindow *)> &click = {},
+             const std::function<void(BorvAppWindow *)> &ready = {})
 {
     WindowMgr *windows = WindowMgr::GetInstance();
     windows->SlotActivatePendingApp();
     std::vector<Opening> openings;
     BorvAppWindow *app = nullptr;
-    auto open = [&]() -> QWidget * {
+    auto create = [&]() {
         app = qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
         if (app)
             app->Show(nullptr);
         if (auto *messages = qobject_cast<TaskQueueMessageWidget *>(app))
             messages->Load(true);
+    };
+    auto open = [&]() -> QWidget * {
+        if (click)
+            return app ? click(app) : nullptr;
+        create();
         return app;
+    };
+    auto prepare = [&]() {
+        if (!click)
+            return;
+        create();
+        RunUntilSettled();
+        if (ready && app) {
+            ready(app);
+            RunUntilSettled();
+        }
     };
     auto close = [&]() {
         if (app)
@@ -315,10 +348,14 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name, bo
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Once untimed: the simulator's and the kit's first time.
+    prepare();
     TimeOpening(open, &g_replies, nullptr, rows, orNoneAsked);
     close();
     std::vector<double> work;
     for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
         const Opening opening = TimeOpening(open, &g_replies, &work, rows, orNoneAsked);
         state.SetIterationTime(opening.ms / 1000);
         openings.push_back(opening);
@@ -625,6 +662,182 @@ void HomeClick(benchmark::State &state, const std::string &click)
     state.counters["failures"] = failures;
 }
 
+// The live-view alert window's history tab on a layout of the host's cameras 1 and 2, a server
+// of recording server 3's camera, an I/O module and a POS device, in a window of its own: from
+// its load (the tab shown) to the first paint of its rows.
+QWidget *OpenAlertHistory(LiveviewAlertHistoryWidget **made)
+{
+    auto *window = new BorvBaseWindow;
+    auto *history = new LiveviewAlertHistoryWidget(window->GetContent());
+    window->AddContent(history);
+    Json::Value layout(Json::objectValue);
+    layout["name"] = "Alert desk";
+    Json::Value channels(Json::arrayValue);
+    for (int id : {1, 2}) {
+        Json::Value channel(Json::objectValue);
+        channel["itemType"] = 0;
+        channel["idOnHost"] = id;
+        channel["id"] = id;
+        channel["crvId"] = 0;
+        channel["enableInstPlay"] = true;
+        channels.append(channel);
+    }
+    layout["Channels"] = channels;
+    history->SetLayoutData(layout);
+    window->resize(900, 640);
+    window->show();
+    history->Load(true, false);
+    *made = history;
+    return window;
+}
+
+void AlertHistory(benchmark::State &state)
+{
+    std::vector<Opening> openings;
+    std::vector<double> work;
+    QWidget *window = nullptr;
+    LiveviewAlertHistoryWidget *history = nullptr;
+    auto open = [&]() -> QWidget * {
+        window = OpenAlertHistory(&history);
+        return window;
+    };
+    auto close = [&]() {
+        delete window;
+        window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TimeOpening(open, &g_replies, nullptr, true);
+    close();
+    for (auto _ : state) {
+        const Opening opening = TimeOpening(open, &g_replies, &work, true);
+        state.SetIterationTime(opening.ms / 1000);
+        openings.push_back(opening);
+        close();
+    }
+    Record(state, "alert history rows", openings);
+    BenchRatioReporter::SetFigure("alert history rows/work", BenchRatioReporter::Median(work));
+}
+
+// A list opened and settled for its clicks: the view of its rows, its sort click (null when the
+// list has none) and how it closes.
+struct OpenedList
+{
+    QAbstractItemView *view = nullptr;
+    std::function<void()> sort;
+    std::function<void()> close;
+};
+
+OpenedList OpenForClicks(const std::string &list)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    OpenedList opened;
+    auto openApp = [windows](BORV_APP type) {
+        auto *app = qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
+        if (app)
+            app->Show(nullptr);
+        RunUntilSettled();
+        return app;
+    };
+    auto closeApp = [windows](BorvAppWindow *app) {
+        return [windows, app]() {
+            windows->CloseApp(app);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    };
+    if (list == "door access") {
+        auto *app = qobject_cast<DoorAppWidget *>(openApp(APP_AXIS_ACS_CTRLER));
+        if (!app)
+            return opened;
+        DoorCardholderListTab *tab = app->GetCardholderTab();
+        opened.view = tab->GetListView();
+        auto byLast = std::make_shared<bool>(true);
+        opened.sort = [tab, byLast]() {
+            tab->GetSortFieldButtons().at(*byLast ? 1 : 0)->setChecked(true);
+            *byLast = !*byLast;
+        };
+        opened.close = closeApp(app);
+    } else if (list == "archiving") {
+        auto *app = qobject_cast<ArchivingMain *>(openApp(APP_ARCHIVING));
+        if (!app)
+            return opened;
+        ArchivingListWidget *tasks = app->GetListWidget();
+        opened.view = tasks->GetListView();
+        auto descending = std::make_shared<bool>(true);
+        opened.sort = [tasks, descending]() {
+            tasks->SetSortOrder(*descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+            *descending = !*descending;
+        };
+        opened.close = closeApp(app);
+    } else if (list == "transactions") {
+        auto *app = qobject_cast<TransactionWidget *>(openApp(APP_TRANSACTIONS));
+        if (!app)
+            return opened;
+        app->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        RunUntilSettled();
+        // The host's server: the servers' layer of a host with recording servers lists counts only.
+        app->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
+        RunUntilSettled();
+        opened.view = app->GetHistoryPage()->GetListView();
+        opened.close = closeApp(app);
+    } else if (list == "alert history") {
+        LiveviewAlertHistoryWidget *history = nullptr;
+        QWidget *window = OpenAlertHistory(&history);
+        RunUntilSettled();
+        opened.view = history->GetView();
+        opened.close = [window]() {
+            delete window;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    }
+    return opened;
+}
+
+// A list's sort click, and a selection of all its rows (Ctrl+A), each until the window is quiet:
+// the longest GUI-thread step and the thread's work. A list without a sort times its selection
+// only.
+void ListClick(benchmark::State &state, const std::string &list, const std::string &click)
+{
+    OpenedList opened = OpenForClicks(list);
+    if (!opened.view || (click == "sort" && !opened.sort)) {
+        if (opened.close)
+            opened.close();
+        state.SkipWithError(opened.view ? "the list has no sort" : "the list did not open");
+        return;
+    }
+    QAbstractItemView *view = opened.view;
+    std::vector<Opening> rounds;
+    std::vector<double> work;
+    int rows = 0;
+    for (auto _ : state) {
+        Opening round;
+        const double cpuStart = ThreadCpuMs();
+        if (click == "sort") {
+            round.longest = TimedClick(opened.sort);
+        } else {
+            round.longest = TimedClick([view] {
+                view->setFocus();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+                QCoreApplication::sendEvent(view, &press);
+            });
+            rows = view->selectionModel()->selectedRows().size();
+        }
+        work.push_back(ThreadCpuMs() - cpuStart);
+        round.longestToSettled = round.longest;
+        state.SetIterationTime(round.longest.ms / 1000);
+        rounds.push_back(round);
+        if (click != "sort") {
+            view->clearSelection();
+            RunUntilSettled();
+        }
+    }
+    opened.close();
+    const std::string name = list + " " + click;
+    Record(state, name, rounds);
+    BenchRatioReporter::SetFigure(name + "/work", BenchRatioReporter::Median(work));
+    state.counters["rows"] = view ? rows : 0;
+}
+
 // The bare window: a list of the cameras' names, asked for when it opens. With rows it is timed to
 // the first paint after its list shows them (the same point as the first reply's paint).
 void BareListWindow(benchmark::State &state, bool rows = false)
@@ -789,7 +1002,10 @@ const std::vector<AppRow> kApps = {
 const std::vector<std::pair<BORV_APP, std::string>> kLists = {
     {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"},
     {APP_IP_SPEAKER, "IP speakers"}, {APP_IO_MODULE, "I/O modules"}, {APP_LOG, "logs"},
-    {APP_DESKTOP_NOTIFY, "task messages"}};
+    {APP_DESKTOP_NOTIFY, "task messages"}, {APP_AXIS_ACS_CTRLER, "door access"}, {APP_ARCHIVING, "archiving"}};
+
+// The lists whose sort and selection of all are timed.
+const std::vector<std::string> kClickLists = {"door access", "archiving", "transactions", "alert history"};
 
 }  // namespace
 
@@ -818,6 +1034,11 @@ int main(int argc, char **argv)
     if (records > 0 && !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
         return 1;
+    }
+    // The archiving tasks are the global store's, loaded at the sign-in: loaded again at the size.
+    if (records > 0) {
+        GlobalStore::GetArchInfo()->SlotLoad();
+        RunUntilSettled();
     }
     std::printf("records per list: %s\n", records > 0 ? std::to_string(records).c_str() : "the fixture's");
     // The host's model, as the client's global data loader takes it from the session: the
@@ -870,8 +1091,11 @@ int main(int argc, char **argv)
     for (const auto &entry : kLists) {
         const BORV_APP type = entry.first;
         const std::string name = entry.second + " rows";
-        benchmark::RegisterBenchmark(("OpenList/" + entry.second).c_str(),
-                                     [type, name](benchmark::State &state) { OpenApp(state, type, name, true); })
+        // The archiving tasks are the global store's: the window asks the server nothing for them.
+        const bool orNoneAsked = type == APP_ARCHIVING;
+        benchmark::RegisterBenchmark(("OpenList/" + entry.second).c_str(), [type, name, orNoneAsked](benchmark::State &state) {
+            OpenApp(state, type, name, true, orNoneAsked);
+        })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(10);
@@ -879,6 +1103,53 @@ int main(int argc, char **argv)
         lists.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare rows/work"});
         lists.push_back({"  longest GUI-thread step on the way", name + "/step", "bare rows/step"});
         lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
+    }
+    // The transaction history: in the settled window on its history tab, the host's server
+    // clicked in the tree (the servers' layer of a host with recording servers lists counts
+    // only), to its first rows.
+    benchmark::RegisterBenchmark("OpenList/transactions", [](benchmark::State &state) {
+        OpenApp(state, APP_TRANSACTIONS, "transactions rows", true, false, [](BorvAppWindow *app) -> QWidget * {
+            auto *window = qobject_cast<TransactionWidget *>(app);
+            if (!window)
+                return nullptr;
+            window->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
+            return window;
+        }, [](BorvAppWindow *app) {
+            if (auto *window = qobject_cast<TransactionWidget *>(app))
+                window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
+        });
+    })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        // The device tab's connecting devices animate their status every 80 ms, also while the
+        // history is shown: the window is never quiet, and each wait for quiet runs its 10 s.
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("OpenList/alert history", AlertHistory)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    for (const char *entry : {"transactions", "alert history"}) {
+        const std::string name = std::string(entry) + " rows";
+        lists.push_back({name + " / bare: click to first paint", name + "/total", "bare rows/total"});
+        lists.push_back({"  GUI-thread work on the way (CPU)", name + "/work", "bare rows/work"});
+        lists.push_back({"  longest GUI-thread step on the way", name + "/step", "bare rows/step"});
+        lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
+    }
+    for (const std::string &list : kClickLists) {
+        for (const char *click : {"sort", "select all"}) {
+            if (std::string(click) == "sort" && (list == "transactions" || list == "alert history"))
+                continue;
+            const std::string name = list + " " + click;
+            const std::string clickName = click;
+            benchmark::RegisterBenchmark(("ListClick/" + name).c_str(), [list, clickName](benchmark::State &state) {
+                ListClick(state, list, clickName);
+            })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(list == "transactions" ? 3 : 10);
+            lists.push_back({name + " / bare list's whole load: longest step", name + "/step", "bare/loadStep"});
+            lists.push_back({"  its GUI-thread work (CPU)", name + "/work", "bare rows/work"});
+        }
     }
     benchmark::RegisterBenchmark("CameraKeyword", CameraKeyword)
         ->Unit(benchmark::kMillisecond)

@@ -93,6 +93,8 @@ void BorvArchivingInfo::UpdateTask(const Json::Value &task)
     entry.name = QString::fromStdString(JsonIn(task, "name", ""));
     entry.data = task;
     entry.revision = ++m_revision;
+    entry.stsCateg = ArchivingUtil::GetStsCateg(task);
+    entry.type = JsonIn(task, "type", -1);
     const Json::Value &cameras = VTRYJson::MemberOrNull(task, "cameras");
     if (cameras.isArray()) {
         for (const Json::Value &camera : cameras) {
@@ -188,7 +190,7 @@ int BorvArchivingInfo::GetAbnormalCnt() const
     // out is not counted either, so the badge and the entry agree.
     int count = 0;
     for (const ArchivingTaskData &task : m_tasks) {
-        if (ArchivingUtil::GetStsCateg(task.data) == ARCHIVING_CATEG_ABNORMAL) {
+        if (task.stsCateg == ARCHIVING_CATEG_ABNORMAL) {
             ++count;
         }
     }

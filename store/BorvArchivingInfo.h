@@ -33,6 +33,10 @@ struct ArchivingTaskData
     Json::Value data;
     QMap<int, Json::Value> cameras;
     quint64 revision = 0;
+    // Read from the data once per revision, for the counts, the badge and the list's entries:
+    // the status category (ArchivingUtil::GetStsCateg) and "type" (-1 without one).
+    int stsCateg = 0;
+    int type = -1;
 };
 
 class BorvArchivingInfo : public QObject

@@ -302,8 +302,10 @@ ArchivingListWidget::TaskKeys ArchivingListWidget::KeysOf(const ArchivingTaskDat
 {
     return KeysOfTask(task, cache, [](const ArchivingTaskData &t) {
         TaskKeys keys;
-        keys.status = ArchivingUtil::GetStsCateg(t.data);
-        keys.type = JsonIn(t.data, "type", -1);
+        // The store's tasks carry their keys, read once per revision; a task of revision 0 is not
+        // the store's, and is read here.
+        keys.status = t.revision != 0 ? t.stsCateg : ArchivingUtil::GetStsCateg(t.data);
+        keys.type = t.revision != 0 ? t.type : JsonIn(t.data, "type", -1);
         return keys;
     });
 }
@@ -561,6 +563,8 @@ void ArchivingListWidget::SelectAbnormalCateg()
 bool ArchivingListWidget::SelectTask(int taskId)
 {
     MakeList();
+    // The task's row may not be in yet.
+    CompleteFill();
     if (!m_rows.contains(taskId)) {
         m_category->ManualSelectEntry(QStringLiteral("-1"));
     }

@@ -341,6 +341,8 @@ bool TimeLapseTaskListWidget::IsRefused() const
 bool TimeLapseTaskListWidget::SelectTasks(const QList<int> &taskIds)
 {
     MakeList();
+    // The tasks' rows may not be in yet.
+    CompleteFill();
     QItemSelection selection;
     for (int id : taskIds) {
         const QStandardItem *item = m_rows.value(id);

@@ -131,6 +131,8 @@ private slots:
     void listMadeLate_data();
     void listMadeLate();
     void sortSavedOnce();
+    void rowsInSteps_data();
+    void rowsInSteps();
     void speedLimitTimerUsesServerClock();
     void badgeCountsTheAbnormalEntry();
     void commandRule_data();
@@ -772,6 +774,94 @@ void tst_ArchivingList::sortSavedOnce()
     QCOMPARE(loads.count(), 2);
     QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 1);
     GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
+}
+
+// A list of more tasks than a step puts in: the first step's rows in the load's own turn, sorted,
+// the rest a step a turn; what a push, a selection or a newer load does meanwhile holds when the
+// last rows are in.
+void tst_ArchivingList::rowsInSteps_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a push of a task not yet in") << QStringLiteral("push");
+    QTest::newRow("a row selected") << QStringLiteral("select");
+    QTest::newRow("a newer load (the filter)") << QStringLiteral("filter");
+}
+
+void tst_ArchivingList::rowsInSteps()
+{
+    QFETCH(QString, meanwhile);
+    constexpr int kTasks = 2 * ArchivingListWidget::kFillStepRows + 7;
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
+    for (int n = 1; n <= kTasks; ++n) {
+        Json::Value task(Json::objectValue);
+        task["id"] = n;
+        // Names out of id order, so that the sorted rows are not the load's order.
+        task["name"] = QStringLiteral("Task %1").arg((n * 37) % kTasks, 4, 10, QLatin1Char('0')).toStdString();
+        task["type"] = 3;
+        task["status"] = n % 5 == 0 ? 4 : 0;
+        task["enabled"] = true;
+        task["storageAvailable"] = true;
+        task["hostname"] = n % 2 ? "10.0.0.1" : "branch.lan";
+        store->UpdateTask(task);
+    }
+    ArchivingListWidget list(nullptr);
+    QSortFilterProxyModel *rows = list.GetProxyModel();
+    QCOMPARE(rows->rowCount(), int(ArchivingListWidget::kFillStepRows));
+    QVERIFY(list.IsFilling());
+    const int last = kTasks;
+    int selectedId = 0;
+    if (meanwhile == QLatin1String("push")) {
+        // The last task, changed before its row went in: one row, the changed one.
+        store->UpdateTask(Rec(R"({"id":1,"name":"Pushed","type":3,"status":0,"enabled":true,"storageAvailable":true})"));
+        Json::Value changed(Json::objectValue);
+        changed["id"] = last;
+        changed["name"] = "Task pushed";
+        changed["type"] = 3;
+        changed["status"] = 0;
+        changed["enabled"] = true;
+        changed["storageAvailable"] = true;
+        store->UpdateTask(changed);
+    } else if (meanwhile == QLatin1String("select")) {
+        const QModelIndex index = rows->index(3, 0);
+        selectedId = index.data(ARCHIVING_ROLE_ID).toInt();
+        list.GetListView()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    } else if (meanwhile == QLatin1String("filter")) {
+        list.SlotUpdateFilter(QStringLiteral("branch"));
+    }
+    QTRY_VERIFY(!list.IsFilling());
+    const int expected = meanwhile == QLatin1String("filter") ? kTasks / 2 : kTasks;
+    QCOMPARE(list.GetModel()->rowCount(), expected);
+    QCOMPARE(rows->rowCount(), expected);
+    QSet<int> ids;
+    QStringList order;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        ids.insert(index.data(ARCHIVING_ROLE_ID).toInt());
+        order << index.data(rows->sortRole()).toString();
+        QCOMPARE(list.GetItem(index.data(ARCHIVING_ROLE_ID).toInt()), list.GetModel()->itemFromIndex(rows->mapToSource(index)));
+        if (meanwhile == QLatin1String("filter"))
+            QVERIFY(index.data(ARCHIVING_ROLE_ID).toInt() % 2 == 0);
+    }
+    QCOMPARE(ids.size(), expected);
+    // The rows that went in later stand in the list's order, as one sort of them all puts them.
+    rows->invalidate();
+    rows->sort(0, rows->sortOrder());
+    QStringList sorted;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        sorted << rows->index(row, 0).data(rows->sortRole()).toString();
+    QCOMPARE(order, sorted);
+    if (meanwhile == QLatin1String("push"))
+        QCOMPARE(list.GetItem(last)->data(ARCHIVING_ROLE_NAME).toString(), QStringLiteral("Task pushed"));
+    // The selection the user made stays; else the first row becomes current once all are in.
+    QItemSelectionModel *selection = list.GetListView()->selectionModel();
+    if (selectedId) {
+        QCOMPARE(selection->selectedIndexes().size(), 1);
+        QCOMPARE(selection->selectedIndexes().first().data(ARCHIVING_ROLE_ID).toInt(), selectedId);
+    } else {
+        QCOMPARE(selection->currentIndex().row(), 0);
+    }
 }
 
 void tst_ArchivingList::speedLimitTimerUsesServerClock()

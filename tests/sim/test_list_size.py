@@ -61,6 +61,12 @@ class ListSizeTest(AioHTTPTestCase):
             "logs": (await self.call("BORV.Vantory.Log", "List", 3, crvId=-1, start=0, limit=1))["total"],
             "tasks": (await self.call("BORV.Vantory.TaskQueue", "List", 1, blLoadFromDB=True, crvId=-1,
                                       start=0, limit=1))["total"],
+            "cardholders": (await self.call("BORV.Vantory.AxisAcsCtrler", "EnumCardHolder", 1, start=0,
+                                            limit=1))["total"],
+            "transactions": (await self.call("BORV.Vantory.Transactions.Transaction", "Enum", 1, crvId=-1,
+                                             start=0, limit=1))["total"],
+            "archiving": (await self.call("BORV.Vantory.Archiving.Pull", "ListTask", 1))["total"],
+            "alerts": (await self.call("BORV.Vantory.Alert", "Enum", 1, camIdList="1,2"))["total"],
         }
 
     async def test_every_list_follows_the_size(self):

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -109,10 +111,15 @@ BorvTaskListWidget::BorvTaskListWidget(QWidget *parent, const Setup &setup, int 
     m_recountTimer->setSingleShot(true);
     m_recountTimer->setInterval(0);
     connect(m_recountTimer, &QTimer::timeout, this, &BorvTaskListWidget::UpdateCategoryCount);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &BorvTaskListWidget::FillStep);
 }
 
 BorvTaskListWidget::~BorvTaskListWidget()
 {
+    StopFill();
     delete m_delBox.data();
 }
 
@@ -218,6 +225,9 @@ void BorvTaskListWidget::InitList()
     connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this,
             [this](PAGEBAR_BUTTON button) { PageButtonClicked(int(button)); });
     m_listView = new BorvMultiSelectListView(m_page);
+    // The rows' places are worked out a batch a turn of the event loop, not all of them in one.
+    m_listView->setLayoutMode(QListView::Batched);
+    m_listView->setBatchSize(kFillStepRows);
     m_model = new QStandardItemModel(this);
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setSourceModel(m_model);
@@ -475,24 +485,45 @@ void BorvTaskListWidget::WriteRow(QStandardItem *item, int taskId, quint64 revis
 void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill &fill)
 {
     // The rows leave the model in one piece and those of listed tasks come back: a row written
-    // from the task's current revision is not written again, and keeps its expanded flag.
-    QHash<int, QStandardItem *> pool;
+    // from the task's current revision is not written again, and keeps its expanded flag. The
+    // rows an older rebuild had not put back yet are reused the same way.
+    QHash<int, QStandardItem *> pool = std::move(m_fillPool);
+    StopFill();
     if (m_model->rowCount() > 0) {
         for (QStandardItem *item : m_model->takeColumn(0)) {
-            if (item) {
-                pool.insert(item->data(m_setup.idRole).toInt(), item);
+            if (!item) {
+                continue;
             }
+            const int id = item->data(m_setup.idRole).toInt();
+            // A push wrote a row for a task whose old row was still waiting: the old one goes.
+            delete pool.take(id);
+            pool.insert(id, item);
         }
         // Taking the column leaves its rows, without a column: back to one empty column.
         m_model->setRowCount(0);
         m_model->setColumnCount(1);
     }
     m_rows.clear();
+    m_fillPool = std::move(pool);
+    m_fillRecords = records;
+    m_fillNext = 0;
+    m_fill = fill;
+    FillStep();
+    m_rebuilt = true;
+}
+
+void BorvTaskListWidget::FillStep()
+{
+    const int end = std::min(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
     QList<QStandardItem *> items;
-    items.reserve(records.size());
-    for (const QSharedPointer<Record> &record : records) {
-        const int id = JsonIn(record->data, "id", 0);
-        QStandardItem *item = pool.take(id);
+    items.reserve(end - m_fillNext);
+    for (; m_fillNext < end; ++m_fillNext) {
+        const int id = JsonIn(m_fillRecords.at(m_fillNext)->data, "id", 0);
+        if (m_rows.contains(id)) {
+            // Written by a push since the load began.
+            continue;
+        }
+        QStandardItem *item = m_fillPool.take(id);
         const bool made = !item;
         if (made) {
             item = new QStandardItem;
@@ -500,7 +531,7 @@ void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill
             m_revisions.remove(id);
         }
         m_rows.insert(id, item);
-        if (!fill(item, id)) {
+        if (!m_fill(item, id)) {
             // A task the cache no longer holds.
             m_rows.remove(id);
             m_revisions.remove(id);
@@ -509,14 +540,53 @@ void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill
         }
         items.append(item);
     }
-    for (auto it = pool.constBegin(); it != pool.constEnd(); ++it) {
-        m_revisions.remove(it.key());
-        delete it.value();
-    }
     if (!items.isEmpty()) {
         m_model->invisibleRootItem()->appendRows(items);
     }
-    m_rebuilt = true;
+    if (m_fillNext < m_fillRecords.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    // The old rows of tasks no longer listed.
+    for (auto it = m_fillPool.constBegin(); it != m_fillPool.constEnd(); ++it) {
+        m_revisions.remove(it.key());
+        delete it.value();
+    }
+    m_fillPool.clear();
+    const bool stepped = m_fillNext > kFillStepRows;
+    StopFill();
+    // The first step's load finishes in its own turn.
+    if (stepped) {
+        FinishLoad();
+    }
+}
+
+void BorvTaskListWidget::StopFill()
+{
+    if (m_fillTimer) {
+        m_fillTimer->stop();
+    }
+    m_fillRecords.clear();
+    m_fillNext = 0;
+    m_fill = RowFill();
+    for (auto it = m_fillPool.constBegin(); it != m_fillPool.constEnd(); ++it) {
+        m_revisions.remove(it.key());
+        delete it.value();
+    }
+    m_fillPool.clear();
+}
+
+bool BorvTaskListWidget::IsFilling() const
+{
+    return m_fillTimer && m_fillTimer->isActive();
+}
+
+void BorvTaskListWidget::CompleteFill()
+{
+    while (IsFilling()) {
+        m_fillTimer->stop();
+        FillStep();
+    }
 }
 
 void BorvTaskListWidget::SlotBeforeLoad(const BorvWebApiStore *)
@@ -536,7 +606,8 @@ void BorvTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &
     // The records name the tasks of the entry; each row is written from the cache's task (read
     // in place, never copied).
     const RowFill fill = RowFiller();
-    bool inPlace = Records.size() == m_model->rowCount();
+    // A load while an older one's rows go in rebuilds: the rows shown are not yet that list.
+    bool inPlace = !IsFilling() && Records.size() == m_model->rowCount();
     if (inPlace) {
         for (const QSharedPointer<Record> &record : Records) {
             const int id = JsonIn(record->data, "id", 0);
@@ -555,16 +626,25 @@ void BorvTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &
         m_proxy->sort(0, m_sortInfo.GetOrder());
         m_rebuilt = false;
     }
-    if (!m_listView->selectionModel()->hasSelection() && m_proxy->rowCount() > 0) {
-        m_listView->setCurrentIndex(m_proxy->index(0, 0));
-    }
     UpdateEmptyStyle();
     UpdateCategEmptyStyle();
-    SlotUpdateButtonStatus();
     if (!m_firstLoad) {
         emit SigUnmaskAll();
     }
     ConnectCache();
+    if (!IsFilling()) {
+        FinishLoad();
+    } else {
+        SlotUpdateButtonStatus();
+    }
+}
+
+void BorvTaskListWidget::FinishLoad()
+{
+    if (!m_listView->selectionModel()->hasSelection() && m_proxy->rowCount() > 0) {
+        m_listView->setCurrentIndex(m_proxy->index(0, 0));
+    }
+    SlotUpdateButtonStatus();
     AfterLoad();
 }
 

@@ -14,9 +14,12 @@
 // cache's task, and only when the task's revision changed since (revision 0, a task the cache
 // does not hold, is always written). A load whose ids are those of the rows rewrites them in
 // place (selection and expansion stay); any other rebuilds the rows, reusing those of tasks still
-// listed. The category frame and the list in it are made when the cache first holds a task or a
-// getter asks; until then the filter, category and sort chosen are kept and the list is loaded
-// with them. GUI thread only.
+// listed. A rebuild puts its rows in kFillStepRows a turn of the event loop, the first step in the
+// load's own turn (sorted and unmasked there); the rows of tasks a push wrote meanwhile are not
+// made twice, a newer load drops what is left of an older one, and the first row becomes current
+// (when none is selected) once the last rows are in. The category frame and the list in it are
+// made when the cache first holds a task or a getter asks; until then the filter, category and
+// sort chosen are kept and the list is loaded with them. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -102,6 +105,9 @@ public:
     };
     ~BorvTaskListWidget() override;
 
+    // Rows a turn of the event loop puts in while a load rebuilds the list: about a frame's work.
+    static constexpr int kFillStepRows = 250;
+
     virtual void RetranslateUi();
     void SetCurrentCateg(const QString &categ);
     void SetSortRole(int role);
@@ -126,6 +132,9 @@ public:
     QSortFilterProxyModel *GetProxyModel() const;
     // Whether the category frame and the list are made yet.
     bool IsListMade() const { return m_category != nullptr; }
+    // Whether a load's rows are still going in; CompleteFill puts the rest in at once.
+    bool IsFilling() const;
+    void CompleteFill();
     // Says when the server's task list was cut or refused (hidden otherwise).
     ListCutNote *GetCutNote() const { return m_cutNote; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
@@ -274,6 +283,11 @@ private:
     void InitCategory();
     void InitList();
     void RebuildRows(const RecordPtrList &records, const RowFill &fill);
+    // The next kFillStepRows rows of the rebuild; after the last, FinishLoad.
+    void FillStep();
+    void StopFill();
+    // What a load does once all its rows are in.
+    void FinishLoad();
     void SaveSort();
 
     BorvRightMenuButton *m_categMenu = nullptr;
@@ -290,6 +304,12 @@ private:
     // The task revision each row was last written from.
     QHash<int, quint64> m_revisions;
     bool m_rebuilt = false;
+    // The rebuild going in: its records, the next one, its filler and the old rows it may reuse.
+    QTimer *m_fillTimer = nullptr;
+    RecordPtrList m_fillRecords;
+    int m_fillNext = 0;
+    RowFill m_fill;
+    QHash<int, QStandardItem *> m_fillPool;
 };
 
 template <class Task, class Make>

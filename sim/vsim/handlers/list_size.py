@@ -15,6 +15,15 @@ holds n made ones, complete enough for its editor.
                  fixture's day, ids from LOG_FIRST + 1
     tasks        n stored task queue messages (task_queue.py's, paged by taskqueue_pages.py),
                  one a minute back from now, ids from TASK_FIRST + 1
+    cardholders  n cardholders of the host's door-access app (door_access.py's made ones, each
+                 name, employee number and card its own), ids from CARDHOLDER_FIRST + 1
+    transactions n completed transactions of the host's POS device 31 (transactions.py's
+                 receipts), an hour apart and older than the fixture's, ids from TRANSACTION_FIRST + 1
+    archiving    n archiving tasks (archiving.py's generated ones, every status, type and flag
+                 cycled), ids from archiving.FIRST_GENERATED
+    alerts       n camera alerts of the host's cameras 1 and 2 (alerts.py's records, every member
+                 Enum sends), a minute apart and older than the fixture's, half of them with a
+                 snapshot, ids from ALERT_FIRST + 1
 
 Test control (test mode only):
     POST /__sim/size {"records": n}   every list its fixture's records and n made ones
@@ -22,11 +31,13 @@ Test control (test mode only):
                     totals of GET
     GET  /__sim/size                  {"records": n, "totals": {"sources": n, "camera_list": n,
                     "users": n, "iomodules": n, "rules": n, "logs": n,
-                    "tasks": n}}: what each list holds now
+                    "tasks": n, "cardholders": n, "transactions": n, "archiving": n,
+                    "alerts": n}}: what each list holds now
 
 The older per-list controls (/__sim/camlist/synthetic, /__sim/user_privilege "generate",
 /__sim/actionrule "generate", /__sim/sources/size, /__sim/log_centre/records,
-/__sim/taskqueue/messages) stay as they are for the tests that shape one list.
+/__sim/taskqueue/messages, /__sim/door_access "generate", /__sim/transactions/log,
+/__sim/archiving/size) stay as they are for the tests that shape one list.
 """
 
 import json
@@ -35,13 +46,17 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import action_rule, camera_list, iomodule, log_centre, made_cameras, sources, user_privilege
+from vsim.handlers import action_rule, alerts, archiving, camera_list, door_access, iomodule, log_centre, \
+    made_cameras, sources, transactions, user_privilege
 
 KEY = "list_size"
 MAX_RECORDS = 100000
 RULE_FIRST = 100000
 LOG_FIRST = 1000000
 TASK_FIRST = 100000
+CARDHOLDER_FIRST = 100000
+TRANSACTION_FIRST = 1000000
+ALERT_FIRST = 1000000
 
 
 def _runtime(state) -> dict:
@@ -78,6 +93,33 @@ def _made_tasks(n: int) -> list:
             for k in range(n)]
 
 
+def _made_cardholders(state, n: int) -> list:
+    now = state[door_access.KEY]["now"]
+    made = []
+    for k in range(1, n + 1):
+        rec = door_access._made(k, now)
+        rec["id"] = CARDHOLDER_FIRST + k
+        rec["employ_no"] = "M-%06d" % k
+        rec["card_num"] = str(CARDHOLDER_FIRST * 10 + k)
+        made.append(rec)
+    return made
+
+
+def _made_transactions(n: int, oldest: int) -> list:
+    return [transactions._receipt(TRANSACTION_FIRST + k + 1, 0, 31, 1, oldest - 3600 * (k + 1), 1,
+                                  ["Item %d 1.00\r\n" % (k + 1), "Total 1.00\r\n"])
+            for k in range(n)]
+
+
+def _made_alerts(rt, n: int, oldest_ago: int) -> list:
+    now = int(time.time())
+    return [alerts._make(rt, {"crvId": 0, "id": ALERT_FIRST + k + 1, "devType": 1, "cameraId": 1 + k % 2,
+                              "camera_name": ("Lobby", "Parking Lot")[k % 2], "event": [k % 3],
+                              "ago": oldest_ago + 60 * (k + 1), "snap": k % 8 if k % 2 == 0 else None,
+                              "recording": False, "blFileDel": False}, now)
+            for k in range(n)]
+
+
 def set_records(state, n: int) -> None:
     """Every list its fixture's records and n made ones."""
     _runtime(state)["records"] = n
@@ -93,6 +135,21 @@ def set_records(state, n: int) -> None:
     tasks = state["task_queue"]
     tasks["messages"] = [m for m in tasks["messages"] if not TASK_FIRST < m.get("id", 0) <= TASK_FIRST + MAX_RECORDS]
     tasks["messages"] += _made_tasks(n)
+    holders = door_access.runtime(state)["servers"]["0"]
+    holders["cardholders"] = [c for c in holders["cardholders"] if not CARDHOLDER_FIRST < c.get("id", 0)]
+    holders["cardholders"] += _made_cardholders(state, n)
+    log = transactions._transactions(state)
+    log[:] = [r for r in log if not TRANSACTION_FIRST < r.get("id", 0)]
+    log += _made_transactions(n, min((r["begin_tmstmp"] for r in log), default=transactions._DAY))
+    log.sort(key=lambda r: -r["begin_tmstmp"])
+    archived = archiving._tasks(state)
+    archived[:] = [t for t in archived if not isinstance(t.get("id"), int) or t["id"] < archiving.FIRST_GENERATED]
+    archived += [archiving.generated_task(i) for i in range(n)]
+    raised = alerts._runtime(state)
+    raised["records"] = [r for r in raised["records"] if not (r["crvId"] == 0 and ALERT_FIRST < r["id"])]
+    now = int(time.time())
+    oldest = max((now - r["startTime"] for r in raised["records"]), default=0)
+    raised["records"] += _made_alerts(raised, n, oldest)
     user_privilege.keep_texts(state)
 
 
@@ -100,7 +157,10 @@ def totals(state) -> dict:
     return {"sources": len(sources.all_cameras(state)), "camera_list": len(camera_list.cameras(state)),
             "users": len(user_privilege._accounts(user_privilege._runtime(state))), "iomodules": iomodule.count(state),
             "rules": len(action_rule.runtime(state)["rules"]), "logs": len(log_centre.runtime(state)["records"]),
-            "tasks": len(state["task_queue"]["messages"])}
+            "tasks": len(state["task_queue"]["messages"]),
+            "cardholders": len(door_access.runtime(state)["servers"]["0"]["cardholders"]),
+            "transactions": len(transactions._transactions(state)), "archiving": len(archiving._tasks(state)),
+            "alerts": len(alerts._runtime(state)["records"])}
 
 
 async def _ctl_set(request):
