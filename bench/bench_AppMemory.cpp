@@ -10,7 +10,9 @@
 // style's first pictures) is not counted. Beside each app, a bare window that asks the camera
 // list and lists its names, opened and closed the same way in the same run. Runs on the
 // offscreen platform; the table is printed at the end. `--openings <n>` changes the count;
-// `--only <name>` runs one app. Heap profiling, run by hand: `--exit-at-end` ends the process
+// `--only <name>` runs one app; `--classes <n>` names n classes a row (4); `--busy` prints, for
+// each window, the receivers of the timer events of its first opening, after its first 300 ms
+// (what keeps a window that is never quiet awake). Heap profiling, run by hand: `--exit-at-end` ends the process
 // outright once the table is printed, so that a heap profiler (heaptrack) sees as left what the
 // windows held at that point; two runs of one app with different counts, compared
 // (`heaptrack_print -d`), name what each opening adds.
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
@@ -57,6 +60,26 @@ namespace {
 
 FakeMainDialog *g_dialog = nullptr;
 int g_openings = 20;
+// How many classes a row names (`--classes <n>`).
+int g_classesShown = 4;
+bool g_busy = false;
+
+// Counts the timer events by their receiver's class.
+class TimerCounter : public QObject
+{
+public:
+    QMap<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++counts[QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char('/') +
+                     watched->objectName() + QStringLiteral(" in ") +
+                     QString::fromLatin1(watched->parent() ? watched->parent()->metaObject()->className() : "none")];
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 constexpr double kQuietMs = 300;
 
@@ -110,7 +133,7 @@ QString ClassesLeft(const QMap<QString, int> &left)
         byCount.emplace_back(it.value(), it.key());
     std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QStringList names;
-    for (size_t i = 0; i < byCount.size() && i < 4; ++i)
+    for (size_t i = 0; i < byCount.size() && i < size_t(g_classesShown); ++i)
         names << QStringLiteral("%1 x%2").arg(byCount[i].second).arg(byCount[i].first);
     return names.join(QStringLiteral(", "));
 }
@@ -124,6 +147,21 @@ void OpenCloseRounds(benchmark::State &state, const std::string &name, Open open
         if (!open()) {
             state.SkipWithError("the window did not open");
             return;
+        }
+        if (g_busy) {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 300)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            TimerCounter counter;
+            qApp->installEventFilter(&counter);
+            wait.restart();
+            while (wait.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            qApp->removeEventFilter(&counter);
+            std::printf("%s: timer events in 2 s:\n", name.c_str());
+            for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+                std::printf("  %5d %s\n", it.value(), qPrintable(it.key()));
         }
         RunUntilQuiet();
         close();
@@ -292,6 +330,10 @@ int main(int argc, char **argv)
     const int openingsAt = args.indexOf(QStringLiteral("--openings"));
     if (openingsAt > 0 && openingsAt + 1 < args.size())
         g_openings = std::max(2, args.at(openingsAt + 1).toInt());
+    g_busy = args.contains(QStringLiteral("--busy"));
+    const int classesAt = args.indexOf(QStringLiteral("--classes"));
+    if (classesAt > 0 && classesAt + 1 < args.size())
+        g_classesShown = std::max(1, args.at(classesAt + 1).toInt());
     const int onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     GlobalStore::GetServerList()->SetLocalhostModel(
