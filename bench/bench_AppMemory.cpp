@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMap>
+#include <QMovie>
 #include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
@@ -162,6 +163,18 @@ void OpenCloseRounds(benchmark::State &state, const std::string &name, Open open
             std::printf("%s: timer events in 2 s:\n", name.c_str());
             for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
                 std::printf("  %5d %s\n", it.value(), qPrintable(it.key()));
+            // The animations running (a movie's timer has no parent), with the widgets they are in.
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                for (QMovie *movie : top->findChildren<QMovie *>()) {
+                    if (movie->state() != QMovie::Running)
+                        continue;
+                    QStringList chain;
+                    for (QObject *at = movie->parent(); at; at = at->parent())
+                        chain << QString::fromLatin1(at->metaObject()->className());
+                    std::printf("  running movie %s in %s\n", qPrintable(movie->fileName()),
+                                qPrintable(chain.join(QStringLiteral(" < "))));
+                }
+            }
         }
         RunUntilQuiet();
         close();
