@@ -35,7 +35,6 @@
 #include "apps/iomodule/IOModuleUtils.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
-#include "platform/ProcessMemory.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -457,9 +456,6 @@ BENCHMARK(BM_HistoryClickClear)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The heap as the client sets it up, past its start-up.
-    ProcessMemory::Configure();
-    ProcessMemory::EndStartUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {

@@ -52,7 +52,6 @@
 #include "apps/iomodule/IOModuleReader.h"
 #include "apps/iomodule/IOModuleRules.h"
 #include "core/DpiInfo.h"
-#include "platform/ProcessMemory.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -680,9 +679,6 @@ BENCHMARK(BM_PairingLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The heap as the client sets it up, past its start-up.
-    ProcessMemory::Configure();
-    ProcessMemory::EndStartUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {

@@ -87,7 +87,6 @@ extern "C" {
 #include "media/FrameMailbox.h"
 #include "media/MediaAgent.h"
 #include "media/PictureScaler.h"
-#include "platform/ProcessMemory.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
@@ -1406,8 +1405,6 @@ void EndXvfbOnSignals()
 
 int main(int argc, char **argv)
 {
-    // The heap as the client sets it up.
-    ProcessMemory::Configure();
     std::vector<char *> options;
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {

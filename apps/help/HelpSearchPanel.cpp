@@ -27,6 +27,9 @@ HelpSearchPanel::HelpSearchPanel(QWidget *reference, bool compact)
     : BorvFloatMenu(nullptr), m_compact(compact), m_reference(reference)
 {
     setObjectName(QStringLiteral("HelpSearchPanel"));
+    // A window of its own that floats under its search box: it goes with the box's window.
+    if (reference)
+        connect(reference, &QObject::destroyed, this, &QObject::deleteLater);
     Skin *skin = GetSkinInstance();
     const QString tail =
         compact ? QStringLiteral(";}QListView{background: transparent; border: none;}")

@@ -23,7 +23,9 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -387,8 +389,11 @@ QString SnapshotPreviewWidget::GetDownloadFileName() const
 {
     const SnapshotSetting *setting = SnapshotSetting::GetInstance();
     const qint64 fileTime = setting && setting->GetNamingRule() != 0 ? m_createdTm : m_saveTm;
-    return SnapshotRules::PreviewFileName(
-        m_camName, QDateTime::fromSecsSinceEpoch(fileTime).toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    // The server's time of day, as the snapshot list names the same picture.
+    const TimeInfo *zone = GlobalStore::GetTimeInfo();
+    const QString timeText = zone ? zone->GetDateTimeString(unsigned(fileTime), QStringLiteral("yyyyMMdd-hhmmss"))
+                                  : QDateTime::fromSecsSinceEpoch(fileTime).toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    return SnapshotRules::PreviewFileName(m_camName, timeText);
 }
 
 void SnapshotPreviewWidget::SlotDownload()

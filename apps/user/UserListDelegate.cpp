@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include "apps/user/User.h"
 #include "apps/user/UserController.h"
@@ -183,19 +182,19 @@ void UserListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMod
     if (photo.isNull()) {
         return;
     }
-    // The picture scaled once per size and kept in the application's pixmap cache: a repaint of
-    // a page of rows does not scale every photo again.
+    // The picture scaled once per size and kept while the list lives: a repaint of a page of
+    // rows does not scale every photo again.
     const QRect target = PictureRect(rect, photo, fallback);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize pixels = target.size() * ratio;
-    const QString key = QStringLiteral("UserListDelegate/%1/%2x%3")
-                            .arg(photo.cacheKey())
-                            .arg(pixels.width())
-                            .arg(pixels.height());
+    const QString key = QStringLiteral("%1/%2x%3").arg(photo.cacheKey()).arg(pixels.width()).arg(pixels.height());
     QPixmap scaled;
-    if (!QPixmapCache::find(key, &scaled)) {
+    if (const QPixmap *kept = m_scaled.object(key)) {
+        scaled = *kept;
+    } else {
         scaled = photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, scaled);
+        const int costKiB = qMax(1, int(qint64(scaled.width()) * scaled.height() * scaled.depth() / 8 / 1024));
+        m_scaled.insert(key, new QPixmap(scaled), costKiB);
     }
     scaled.setDevicePixelRatio(ratio);
     painter->drawPixmap(target, scaled);

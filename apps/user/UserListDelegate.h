@@ -6,8 +6,12 @@
 // full name, display language and privilege profile, greyed for a disabled or expired account.
 // The expanded rows are kept as user ids, so they survive reloads of the list. A photo missing
 // from the cache starts the photo manager's one download for it (it keeps at most one per
-// photo), never one per paint. GUI thread only.
+// photo), never one per paint. The photos scaled to the row's picture size are kept by the
+// delegate (up to kScaledKiB) and go with it: each window decodes its photos anew, so a scaled
+// copy kept beyond the window would never be found again. GUI thread only.
 
+#include <QCache>
+#include <QPixmap>
 #include <QSet>
 #include <QStringList>
 
@@ -20,6 +24,9 @@ class UserListDelegate : public BorvListDelegate
 {
     Q_OBJECT
 public:
+    // The most the scaled photos may take.
+    static constexpr int kScaledKiB = 4096;
+
     UserListDelegate(UserController *controller, QObject *parent);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -68,4 +75,6 @@ private:
 
     UserController *m_controller;
     QSet<int> m_expanded;
+    // Scaled photos by the photo's cache key and the pixel size, costs in KiB.
+    mutable QCache<QString, QPixmap> m_scaled{kScaledKiB};
 };

@@ -13,6 +13,7 @@
 // history, its Options menu (source, font size, opening after sign-in saved for the user), the
 // source and size kept for a window opened again until sign-out, both search boxes, and the
 // portal's links.
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -1023,6 +1024,27 @@ private slots:
         // The search box is the how-to page's and the tutorial list's, not the portal's.
         QCOMPARE(window->GetSearchBox()->isVisibleTo(window), page != QLatin1String("portal"));
         delete window;
+    }
+
+    // A window opened and closed leaves no widget behind (its floating hit panels go with it):
+    // after the first, every opening ends with the widgets there were before it.
+    void windowsLeaveNoWidget()
+    {
+        auto openAndClose = [this]() {
+            HelpAppWidget *window = MakeWindow();
+            if (!window)
+                return false;
+            window->show();
+            QCoreApplication::processEvents();
+            delete window;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return true;
+        };
+        QVERIFY(openAndClose());
+        const int widgets = QApplication::allWidgets().size();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(openAndClose());
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
     }
 
     // The window starts on the server's own pages with the portal shown, never a blank page: the

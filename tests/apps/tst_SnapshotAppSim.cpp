@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <ctime>
 
 #include <json/json.h>
 
@@ -49,6 +50,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "store/TimeInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
@@ -131,6 +133,8 @@ private slots:
     void folderChangeMigrates();
     void previewSaves_data();
     void previewSaves();
+    void previewFileNameInServerTime_data();
+    void previewFileNameInServerTime();
     void opensShowingEveryRow_data();
     void opensShowingEveryRow();
 
@@ -1255,6 +1259,58 @@ void tst_SnapshotAppSim::previewSaves()
              QStringLiteral("0:%1").arg(preview->GetSnapshotId()));
     QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kWaitMs);
     SnapshotPreviewWidget::SetClock(SnapshotPreviewWidget::Clock());
+}
+
+// The downloaded picture is named after the server's time of day, as the snapshot list names
+// the same picture, whatever the machine's zone.
+void tst_SnapshotAppSim::previewFileNameInServerTime_data()
+{
+    QTest::addColumn<QByteArray>("machineZone");
+    QTest::addColumn<QString>("serverZone");
+    QTest::addColumn<int>("serverMinutes");
+    QTest::addColumn<QString>("expected");
+    // 1773100000 is 2026-03-09 23:46:40 UTC.
+    QTest::newRow("New York, server at UTC") << QByteArray("America/New_York") << QStringLiteral("Utc") << 0
+                                             << QStringLiteral("Lobby-20260309-234640.jpg");
+    QTest::newRow("Kolkata, server at UTC+13") << QByteArray("Asia/Kolkata") << QStringLiteral("Tongatapu") << 780
+                                               << QStringLiteral("Lobby-20260310-124640.jpg");
+    QTest::newRow("Lord Howe, server at UTC") << QByteArray("Australia/Lord_Howe") << QStringLiteral("Utc") << 0
+                                              << QStringLiteral("Lobby-20260309-234640.jpg");
+}
+
+void tst_SnapshotAppSim::previewFileNameInServerTime()
+{
+    QFETCH(QByteArray, machineZone);
+    QFETCH(QString, serverZone);
+    QFETCH(int, serverMinutes);
+    QFETCH(QString, expected);
+    TimeInfo *time = GlobalStore::GetTimeInfo();
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const bool clientTime = time->IsUseClientTime();
+    qputenv("TZ", machineZone);
+    tzset();
+    time->ParseTzOffsetMap(QVariantList{QVariant(QVariantList{serverZone, serverMinutes, serverZone})});
+    time->ParseCrvTimeZone(serverZone, false);
+    time->SetTimeSource(false);
+    SnapshotPreviewWidget::SetClock([] { return qint64(1773100000) * 1000; });
+    QWidget host;
+    auto *preview = new SnapshotPreviewWidget(&host);
+    preview->SetCamName(QStringLiteral("Lobby"));
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    preview->SetContent(image, 0);
+    const QString name = preview->GetDownloadFileName();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    SnapshotPreviewWidget::SetClock(SnapshotPreviewWidget::Clock());
+    if (hadZone)
+        qputenv("TZ", oldZone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    time->SlotUpdateTimeFromSession();
+    time->SetTimeSource(clientTime);
+    QCOMPARE(name, expected);
 }
 
 void tst_SnapshotAppSim::opensShowingEveryRow_data()

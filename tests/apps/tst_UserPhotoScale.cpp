@@ -1,6 +1,7 @@
 // The users app's pictures at scale 2, where the 2x skin images are used: the picture of an
 // account without a photo covers as many device pixels as its file has (its logical size is
-// that of the 1x image), and the account form's photo row draws it unscaled.
+// that of the 1x image), and the account form's photo row draws it unscaled. A list's scaled
+// photos go with the list.
 
 #include <QApplication>
 #include <QLabel>
@@ -10,8 +11,10 @@
 #include "apps/user/PhotoSelector.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListDelegate.h"
+#include "apps/user/UserPhotoManager.h"
 #include "widget/itemview/BorvListView.h"
 #include "core/DpiUtils.h"
+#include "platform/ProcessMemory.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/WidgetUtils.h"
@@ -51,6 +54,7 @@ private slots:
     void defaultPhoto();
     void photoRowDrawsItUnscaled();
     void listRowDrawsItUnscaled();
+    void scaledPhotosGoWithTheList();
 };
 
 void tst_UserPhotoScale::initTestCase()
@@ -143,6 +147,60 @@ void tst_UserPhotoScale::listRowDrawsItUnscaled()
         delegate->DrawIcon(&painter, base, index);
     }
     QCOMPARE(Pixels(canvas.copy(QRect(icon.topLeft() * 2, twice.size()))), twice);
+}
+
+// Each users window decodes its photos anew and scales them for its rows: what it scaled goes
+// when it goes, however many times a window is opened and closed.
+void tst_UserPhotoScale::scaledPhotosGoWithTheList()
+{
+    const QVariantMap record{{QStringLiteral("id"), 3},
+                             {QStringLiteral("user"), QStringLiteral("viewer")},
+                             {QStringLiteral("status"), 1},
+                             {QStringLiteral("privilege"), 4},
+                             {QStringLiteral("photoName"), QStringLiteral("viewer.jpg")},
+                             {QStringLiteral("photoTmstmp"), 1700000000}};
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 600, UserListDelegate::CollapsedHeight());
+    long long heapAfterFirst = 0;
+    qint64 scaledBytes = 0;
+    constexpr int kWindows = 40;
+    for (int round = 0; round < kWindows; ++round) {
+        QWidget host;
+        auto *controller = new UserController(&host);
+        QPixmap photo(400, 300);
+        photo.fill(QColor::fromHsv(round * 9 % 360, 200, 200));
+        controller->PhotoManager()->CachePicture(QStringLiteral("viewer.jpg"), 1700000000, photo);
+        QStandardItemModel model;
+        auto *item = new QStandardItem;
+        item->setData(record, UserController::ROLE_RECORD);
+        model.appendRow(item);
+        BorvListView view(&host);
+        view.setModel(&model);
+        auto *delegate = new IconPainter(controller, &view);
+        view.SetItemDelegate(delegate);
+        const QModelIndex index = model.index(0, 0);
+        bool fallback = true;
+        QVERIFY(!delegate->RowPhoto(UserData(record), &fallback).isNull());
+        QVERIFY(!fallback);
+        const QRect icon = delegate->GetIconRect(option, index);
+        scaledBytes = qint64(icon.width()) * icon.height() * 4 * 4;
+        QImage canvas(option.rect.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(2.0);
+        {
+            QPainter painter(&canvas);
+            delegate->DrawIcon(&painter, delegate->BorvListDelegate::GetIconRect(option, index), index);
+            delegate->DrawIcon(&painter, delegate->BorvListDelegate::GetIconRect(option, index), index);
+        }
+        if (round == 0)
+            heapAfterFirst = ProcessMemory::HeapInUse();
+    }
+    QVERIFY(scaledBytes > 0);
+    // Kept beyond their windows, the scaled copies would add one per window.
+    QVERIFY2(ProcessMemory::HeapInUse() - heapAfterFirst < scaledBytes * kWindows / 4,
+             qPrintable(QStringLiteral("the heap grew %1 bytes over %2 windows, a scaled photo is %3")
+                            .arg(ProcessMemory::HeapInUse() - heapAfterFirst)
+                            .arg(kWindows)
+                            .arg(scaledBytes)));
 }
 
 static int RunUserPhotoScale(int argc, char **argv)
