@@ -5,8 +5,11 @@
 // users app. One "List" call loads rules, accounts and profiles into the store that the editor
 // and the wizard read; it is repeated after every change, after a save of the editor or the
 // wizard, on the server's "userUpdate" push and when the users app reports changed accounts.
-// At most one request is pending: a new one aborts the previous. The selection survives a
-// reload by rule id. GUI thread only.
+// At most one request is pending: a new one aborts the previous. A reply is read where it was
+// parsed (its records taken into the store's maps there); the rows go in kFillStepRows a turn of
+// the event loop, the first step in the reply's own turn, and the selection, by rule id, and
+// the scroll place, by the rule at the top, are restored when the last are in (a newer reply
+// while one goes in keeps what was shown before the older). GUI thread only.
 
 #include <json/json.h>
 
@@ -14,6 +17,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QSharedPointer>
+#include <QVariant>
 #include <string>
 
 #include "webapi/WebSocketUtils.h"
@@ -29,7 +33,9 @@ class Destructible;
 class DualAuthStore;
 class QPushButton;
 class QStackedLayout;
-class QStandardItemModel;
+class BorvWebApiCallback;
+class DualAuthRuleModel;
+class QTimer;
 class UserPhotoManager;
 
 // Empties map and copies every element of data[arrayKey] that has idKey into it under that
@@ -50,6 +56,8 @@ class DualAuthApp : public BorvAppWindow
 public:
     // Elements read from one array of a list reply, at most.
     static constexpr int kMaxRecords = 20000;
+    // Rows a turn of the event loop while a reply's rows go in.
+    static constexpr int kFillStepRows = 500;
 
     DualAuthApp(int crvId, ScreenBaseIf *screen);
     ~DualAuthApp() override;
@@ -61,11 +69,15 @@ public:
     void LoadCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void ActionCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void SendActionWebApi(QString method);
+    // The "List" reply's callback: it reads the reply on the parse thread.
+    QSharedPointer<BorvWebApiCallback> MakeLoadCallback();
+    // While a reply's rows are still going in.
+    bool IsFilling() const { return m_filling; }
     // The rule rows' uids of the selection, comma-joined in selection order.
     QString SelectedUids() const;
 
     DualAuthStore *GetDualAuthStore() const { return m_store; }
-    QStandardItemModel *GetModel() const { return m_model; }
+    DualAuthRuleModel *GetModel() const { return m_model; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
     // The hint page, made when the list is first empty or this asks.
     BorvHintPanel *GetHint() const;
@@ -99,7 +111,11 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &data);
 
 private:
+    // Empties the rows (keeping the selection and scroll place to restore) and starts the fill.
     void RefreshModel();
+    // The next kFillStepRows rows; the selection, the scroll place, the page count, the hint and
+    // the buttons after the last.
+    void FillStep();
     void UpdateEmptyPanel();
     // Makes the hint page with its text, in the stack behind the list.
     void MakeHint(const QString &text);
@@ -123,7 +139,16 @@ private:
     BorvMultiSelectListView *m_listView = nullptr;
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QStandardItemModel *m_model = nullptr;
+    DualAuthRuleModel *m_model = nullptr;
+    QTimer *m_fillTimer = nullptr;
+    bool m_filling = false;
+    int m_fillNext = 0;
+    // The rule at the top of the list before the reload and how far its row was scrolled past
+    // (null: none).
+    QVariant m_topId;
+    int m_topOffset = 0;
+    // The scroll bar's value before the reload, for a top rule that is gone.
+    int m_topValue = 0;
     UserPhotoManager *m_photos = nullptr;
     DualAuthStore *m_store = nullptr;
     QList<uint> m_ruleOrder;
