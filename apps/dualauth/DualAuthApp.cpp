@@ -106,59 +106,24 @@ bool ReadToMap(QMap<uint, Json::Value> &map, Json::Value &data, const std::strin
     return true;
 }
 
-// A "List" reply read into the store's shape: the rule order and the three maps, the built-in
-// profiles under their names in the client's language. Made on the parse thread for a reply the
-// web API delivers, on the GUI thread for one handed in.
-class ListRead : public WebApiPrepared
-{
-public:
-    QList<uint> order;
-    QMap<uint, Json::Value> rules;
-    QMap<uint, Json::Value> users;
-    QMap<uint, Json::Value> profiles;
-    bool hasOrder = false;
-    bool hasUsers = false;
-    bool hasProfiles = false;
-};
-
 // The names of the built-in profiles 1 and 2 in the client's language (read on the GUI thread).
 struct BuiltInNames
 {
-    QString names[2];
+    QString manager;
+    QString spectator;
 
     static BuiltInNames Now()
     {
-        return {{Privilege::GetProfileNameWithCurLang(1, QString()), Privilege::GetProfileNameWithCurLang(2, QString())}};
-    }
-    std::string Of(int id, const Json::Value &object, const char *key) const
-    {
-        if (id == 1 || id == 2) {
-            return names[id - 1].toStdString();
-        }
-        return JsonIn(object, key, "");
+        return {Privilege::GetProfileNameWithCurLang(1, QString()), Privilege::GetProfileNameWithCurLang(2, QString())};
     }
 };
 
-std::shared_ptr<ListRead> ReadList(Json::Value &data, bool take, const BuiltInNames &names)
+std::string NameOf(int id, const Json::Value &object, const char *key, const std::string names[2])
 {
-    auto read = std::make_shared<ListRead>();
-    const Json::Value &rules = ArrayMember(data, "rules");
-    read->hasOrder = !rules.isNull();
-    if (read->hasOrder) {
-        WalkArray(rules, "id", [&read](uint key, const Json::Value &) { read->order.append(key); });
+    if (id == 1 || id == 2) {
+        return names[id - 1];
     }
-    ReadToMap(read->rules, data, "id", "rules", take);
-    read->hasUsers = ReadToMap(read->users, data, "uid", "users", take);
-    read->hasProfiles = ReadToMap(read->profiles, data, "id", "profiles", take);
-    for (auto it = read->profiles.begin(); it != read->profiles.end(); ++it) {
-        it.value()["name"] = names.Of(int(it.key()), it.value(), "name");
-    }
-    for (auto it = read->rules.begin(); it != read->rules.end(); ++it) {
-        Json::Value &rule = it.value();
-        rule["dualAuthPrivProfileName"] =
-            names.Of(JsonIn(rule, "dualAuthPrivProfileId", 0), rule, "dualAuthPrivProfileName");
-    }
-    return read;
+    return JsonIn(object, key, "");
 }
 
 // The "List" callback: the reply is read where it was parsed, its records swapped out of it, so
@@ -176,7 +141,7 @@ public:
         if (!data || !data->isObject()) {
             return;
         }
-        info.SetPrepared(ReadList(*data, true, m_names));
+        info.SetPrepared(ReadDualAuthList(*data, true, m_names.manager, m_names.spectator));
         // What is left of the long arrays (their elements swapped out) goes here too.
         data->removeMember("rules");
         data->removeMember("users");
@@ -195,6 +160,31 @@ struct Replaced
 };
 
 }  // namespace DualAuthAppFile
+
+std::shared_ptr<DualAuthListRead> ReadDualAuthList(Json::Value &data, bool take, const QString &managerName,
+                                                   const QString &spectatorName)
+{
+    using namespace DualAuthAppFile;
+    const std::string names[2] = {managerName.toStdString(), spectatorName.toStdString()};
+    auto read = std::make_shared<DualAuthListRead>();
+    const Json::Value &rules = ArrayMember(data, "rules");
+    read->hasOrder = !rules.isNull();
+    if (read->hasOrder) {
+        WalkArray(rules, "id", [&read](uint key, const Json::Value &) { read->order.append(key); });
+    }
+    ReadToMap(read->rules, data, "id", "rules", take);
+    read->hasUsers = ReadToMap(read->users, data, "uid", "users", take);
+    read->hasProfiles = ReadToMap(read->profiles, data, "id", "profiles", take);
+    for (auto it = read->profiles.begin(); it != read->profiles.end(); ++it) {
+        it.value()["name"] = NameOf(int(it.key()), it.value(), "name", names);
+    }
+    for (auto it = read->rules.begin(); it != read->rules.end(); ++it) {
+        Json::Value &rule = it.value();
+        rule["dualAuthPrivProfileName"] =
+            NameOf(JsonIn(rule, "dualAuthPrivProfileId", 0), rule, "dualAuthPrivProfileName", names);
+    }
+    return read;
+}
 
 void ParseJsonToMap(QMap<uint, Json::Value> &map, const Json::Value &data, const std::string &idKey,
                     const std::string &arrayKey)
@@ -410,13 +400,15 @@ void DualAuthApp::LoadCallBack(bool ok, const Json::Value &data, const Json::Val
     }
     using namespace DualAuthAppFile;
     // The reading the parse thread made of this reply, or one made here of a copy.
-    std::shared_ptr<ListRead> read;
+    std::shared_ptr<DualAuthListRead> read;
     if (const WebApiInfo *delivering = BorvWebApiCallback::Delivering()) {
-        read = std::const_pointer_cast<ListRead>(std::dynamic_pointer_cast<const ListRead>(delivering->GetPrepared()));
+        read = std::const_pointer_cast<DualAuthListRead>(
+            std::dynamic_pointer_cast<const DualAuthListRead>(delivering->GetPrepared()));
     }
     if (!read) {
         Json::Value copy = data;
-        read = ReadList(copy, true, BuiltInNames::Now());
+        const BuiltInNames names = BuiltInNames::Now();
+        read = ReadDualAuthList(copy, true, names.manager, names.spectator);
     }
     // The maps replaced go with their records on a pool thread.
     auto replaced = std::make_shared<Replaced>();

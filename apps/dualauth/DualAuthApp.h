@@ -18,8 +18,10 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 #include <QVariant>
+#include <memory>
 #include <string>
 
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/window/BorvAppWindow.h"
 
@@ -47,6 +49,25 @@ void ParseJsonToMap(QMap<uint, Json::Value> &map, const Json::Value &data, const
 // The same walk, keeping the keys in array order (duplicates kept).
 void FillSequenceFromJson(QList<uint> &list, const Json::Value &data, const std::string &idKey,
                           const std::string &arrayKey);
+// A "List" reply read as the window takes it in (on the parse thread for a reply the web API
+// delivers): the rule order and the rule, account and profile maps as FillSequenceFromJson and
+// ParseJsonToMap read them (has*: the member was there, else the store keeps its map), the
+// built-in profiles 1 and 2 under the names given, in the profiles and in the rules'
+// "dualAuthPrivProfileName".
+class DualAuthListRead : public WebApiPrepared
+{
+public:
+    QList<uint> order;
+    QMap<uint, Json::Value> rules;
+    QMap<uint, Json::Value> users;
+    QMap<uint, Json::Value> profiles;
+    bool hasOrder = false;
+    bool hasUsers = false;
+    bool hasProfiles = false;
+};
+// take: the records are swapped out of data, not copied.
+std::shared_ptr<DualAuthListRead> ReadDualAuthList(Json::Value &data, bool take, const QString &managerName,
+                                                   const QString &spectatorName);
 // The empty list's hint with "add" as a bold link to "#ADD".
 QString GetAddHint();
 

@@ -172,6 +172,7 @@ private slots:
     void defaultRule();
     void mapAndOrder_data();
     void mapAndOrder();
+    void listReadNames();
     void rowTexts_data();
     void rowTexts();
     void supervisorTab();
@@ -494,6 +495,40 @@ void tst_DualAuthAppSim::mapAndOrder()
     QCOMPARE(list, order);
     QCOMPARE(map.keys(), keys);
     QCOMPARE(QString::fromStdString(JsonIn(map.value(2), "user", "")), nameOfTwo);
+    // The window's own reading, records copied or swapped out of the reply, reads the same (a
+    // member it does not take leaves the store's map as it was).
+    for (const bool take : {false, true}) {
+        Json::Value reply = data;
+        const std::shared_ptr<DualAuthListRead> read =
+            ReadDualAuthList(reply, take, QStringLiteral("Manager"), QStringLiteral("Spectator"));
+        QCOMPARE(read->hasOrder ? read->order : QList<uint>{9}, order);
+        QCOMPARE(read->hasOrder ? read->rules.keys() : QList<uint>{9}, keys);
+        QCOMPARE(QString::fromStdString(JsonIn(read->rules.value(2), "user", "")), nameOfTwo);
+        QCOMPARE(reply == data, !take || read->rules.isEmpty());
+    }
+}
+
+void tst_DualAuthAppSim::listReadNames()
+{
+    // The built-in profiles take the names given, in the profiles and in the rules; the others
+    // keep theirs, and the accounts are read as they are.
+    Json::Value data = Parse(R"({"rules": [{"id": 1, "dualAuthPrivProfileId": 2, "dualAuthPrivProfileName": "x"},
+                                           {"id": 2, "dualAuthPrivProfileId": 5, "dualAuthPrivProfileName": "Night"},
+                                           {"id": 3, "dualAuthPrivProfileId": "1", "dualAuthPrivProfileName": 7}],
+                                 "users": [{"uid": 4, "name": "bob"}, {"uid": "x"}],
+                                 "profiles": [{"id": 1, "name": "admins"}, {"id": 5, "name": "Night"}, {"id": 2}]})");
+    const std::shared_ptr<DualAuthListRead> read =
+        ReadDualAuthList(data, true, QStringLiteral("Manager"), QStringLiteral("Spectator"));
+    const auto name = [](const Json::Value &object, const char *key) { return QString::fromStdString(JsonIn(object, key, "")); };
+    QCOMPARE(name(read->rules.value(1), "dualAuthPrivProfileName"), QStringLiteral("Spectator"));
+    QCOMPARE(name(read->rules.value(2), "dualAuthPrivProfileName"), QStringLiteral("Night"));
+    QCOMPARE(name(read->rules.value(3), "dualAuthPrivProfileName"), QString());
+    QCOMPARE(name(read->profiles.value(1), "name"), QStringLiteral("Manager"));
+    QCOMPARE(name(read->profiles.value(2), "name"), QStringLiteral("Spectator"));
+    QCOMPARE(name(read->profiles.value(5), "name"), QStringLiteral("Night"));
+    QVERIFY(read->hasUsers && read->hasProfiles);
+    QCOMPARE(read->users.keys(), (QList<uint>{0, 4}));
+    QCOMPARE(name(read->users.value(4), "name"), QStringLiteral("bob"));
 }
 
 // ---- Rows -----------------------------------------------------------------------------------
