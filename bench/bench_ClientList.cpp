@@ -5,6 +5,10 @@
 //    beside jsoncpp parsing the same text and filling a bare QStandardItemModel with the same
 //    texts and roles (the list's rows go in in steps of the event loop: all of them timed, and
 //    the longest step given as longest_step_ms);
+//  - the same 10,000 records as the web API hands them to the list: read on the parse thread
+//    (here a thread of the benchmark's, not timed) and given in the store's SigLoad, each step's
+//    thread CPU time counted (first_step_ms the reply's own turn), beside a bare
+//    QStandardItemModel filled with the same texts and roles from records already read;
 //  - the Edit click on a decoder-device row with 200 layouts offered (the remote edit window
 //    made, its two monitors filled and shown, then closed), beside a bare QWidget with a line
 //    edit and six combo boxes filled the same way.
@@ -24,7 +28,9 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <thread>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/client/ClientListWidget.h"
 #include "apps/client/RemoteEditWin.h"
@@ -120,6 +126,58 @@ void BM_LoadRecords(benchmark::State &state)
 }
 BENCHMARK(BM_LoadRecords)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Records as the parse thread makes them: their memory is that thread's, not the GUI thread's.
+RecordPtrList ReadOnAnotherThread(const BorvWebApiStore *store, int records)
+{
+    RecordPtrList made;
+    std::thread parser([&] {
+        const Json::Value data = ParsedReply(records);
+        for (const Json::Value &login : data["loginList"]) {
+            QSharedPointer<Record> record(new Record);
+            record->id = std::to_string(login["id"].asInt());
+            record->data = login;
+            record->store = store;
+            made.append(record);
+        }
+    });
+    parser.join();
+    return made;
+}
+
+void BM_LoadDelivered(benchmark::State &state)
+{
+    ClientListWidget *list = List();
+    auto *store = list->findChild<BorvWebApiStore *>();
+    const int records = int(state.range(0));
+    emit store->SigLoad(store, ReadOnAnotherThread(store, records));
+    while (list->IsFilling())
+        QCoreApplication::processEvents();
+    list->GetTable()->selectionModel()->select(list->GetModel()->index(250, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    double firstStepMs = 0;
+    double longestStepMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordPtrList read = ReadOnAnotherThread(store, records);
+        state.ResumeTiming();
+        double start = ThreadCpuMs();
+        emit store->SigLoad(store, read);
+        read.clear();
+        firstStepMs = std::max(firstStepMs, ThreadCpuMs() - start);
+        longestStepMs = std::max(longestStepMs, ThreadCpuMs() - start);
+        while (list->IsFilling()) {
+            start = ThreadCpuMs();
+            QCoreApplication::processEvents();
+            longestStepMs = std::max(longestStepMs, ThreadCpuMs() - start);
+        }
+        benchmark::DoNotOptimize(list->GetModel()->rowCount());
+    }
+    state.counters["first_step_ms"] = firstStepMs;
+    state.counters["longest_step_ms"] = longestStepMs;
+    state.counters["selected"] = double(list->GetTable()->selectionModel()->selectedRows().size());
+}
+BENCHMARK(BM_LoadDelivered)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 QStandardItem *Cell(const QString &text)
 {
     auto *item = new QStandardItem(text);
@@ -148,6 +206,27 @@ void BM_BareModelReference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareModelReference)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BareRowsReference(benchmark::State &state)
+{
+    const Json::Value data = ParsedReply(int(state.range(0)));
+    for (auto _ : state) {
+        QStandardItemModel model(0, 6);
+        for (const Json::Value &record : data["loginList"]) {
+            QStandardItem *name = Cell(QString::fromStdString(record["client_name"].asString()));
+            name->setData(record["id"].asInt(), Qt::UserRole + 1);
+            name->setData(QString::fromStdString(record["user"].asString()), Qt::UserRole + 2);
+            name->setData(record["client_type"].asInt(), Qt::UserRole + 3);
+            model.appendRow({name, Cell(QStringLiteral("Vazero Zovudo")),
+                             Cell(QString::fromStdString(record["ip"].asString())),
+                             Cell(QString::fromStdString(record["user"].asString())),
+                             Cell(QString::number(record["client_login_time"].asInt64() / 1000000)),
+                             Cell(QString::fromStdString(record["client_version"].asString()))});
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareRowsReference)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 QList<QPair<QString, int>> Layouts()
 {
@@ -221,7 +300,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
         {{"BM_LoadRecords/500", "BM_BareModelReference/500"},
-         {"BM_LoadRecords/10000", "BM_BareModelReference/10000"}, {"BM_OpenEditWindow", "BM_BareEditReference"}});
+         {"BM_LoadRecords/10000", "BM_BareModelReference/10000"},
+         {"BM_LoadDelivered/10000", "BM_BareRowsReference/10000"},
+         {"BM_OpenEditWindow", "BM_BareEditReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

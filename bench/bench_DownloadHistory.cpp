@@ -4,7 +4,8 @@
 //   the same array of the same objects built from plain values.
 // - Loading the history from its text (parse and InitHistoryFromJson), beside bare
 //   QJsonDocument parsing the same text and reading every member into plain values.
-// - The list's Load of 10,000 rows, beside a bare QStandardItemModel filled with the same texts.
+// - The list's Load of 10,000 rows, beside a bare QStandardItemModel filled with the same texts:
+//   a reload (into the rows the list has) and a first load (into an empty list).
 // - One refresh tick of the list with three running rows, beside setting the same nine texts on
 //   a bare QStandardItemModel.
 #include <benchmark/benchmark.h>
@@ -175,6 +176,22 @@ void BM_ListLoad(benchmark::State &state)
 }
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
 
+void BM_ListFirstLoad(benchmark::State &state)
+{
+    FileDownloadMgr::CreateInstance();
+    FillHistory(*FileDownloadMgr::GetHistoryMgr());
+    DownloadHistoryWidget list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.GetModel()->removeRows(0, list.GetModel()->rowCount());
+        state.ResumeTiming();
+        list.Load();
+        benchmark::DoNotOptimize(list.GetModel()->rowCount());
+    }
+    FileDownloadMgr::FreeInstance();
+}
+BENCHMARK(BM_ListFirstLoad)->Unit(benchmark::kMillisecond);
+
 void BM_ModelFillReference(benchmark::State &state)
 {
     const QList<Plain> records = PlainRecords();
@@ -242,6 +259,7 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_HistoryFlush", "BM_QJsonWriteReference"},
                                  {"BM_HistoryInit", "BM_QJsonParseReference"},
                                  {"BM_ListLoad", "BM_ModelFillReference"},
+                                 {"BM_ListFirstLoad", "BM_ModelFillReference"},
                                  {"BM_ListRefreshTick", "BM_ModelSetTextsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

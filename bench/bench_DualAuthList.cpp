@@ -1,8 +1,13 @@
 // The dual-authentication app's list beside bare Qt doing the same work:
 //  - a "List" reply of 1,000 and of 10,000 rules (with as many accounts and 20 profiles) taken in by the window's
-//    LoadCallBack (order, store maps, display names, the rule model, the restored selection of
-//    ten rules), beside jsoncpp parsing the same text and filling a bare QStandardItemModel with
+//    LoadCallBack (order, store maps, display names, the rule model filled in its steps of the
+//    event loop, the restored selection of ten rules), beside jsoncpp parsing the same text and filling a bare QStandardItemModel with
 //    the same ten roles;
+//  - the same reply of 10,000 rules as the web API delivers it: read on the parse thread (here a
+//    thread of the benchmark's, not timed), then handed to the window's "List" callback, whose
+//    rows go in in steps of the event loop (each step's thread CPU time counted: first_step_ms
+//    the reply's own turn, longest_step_ms the longest), beside a bare QStandardItemModel filled
+//    with the same ten roles from the rules already parsed;
 //  - painting 50 rule rows, half of them expanded with their weekly schedule, beside bare
 //    BorvScheduleDelegate::DrawSchedule calls and QPainter::drawText of the same texts.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
@@ -16,18 +21,24 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <thread>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/dualauth/DualAuthRowSource.h"
+#include "apps/dualauth/DualAuthRuleModel.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
@@ -109,6 +120,8 @@ DualAuthApp *App()
     static DualAuthApp *app = [] {
         auto *window = new DualAuthApp(0, nullptr);
         window->resize(kRowWidth + 40, 700);
+        // Shown, as in the client: each step's rows are laid out (and painted) in the steps.
+        window->show();
         return window;
     }();
     return app;
@@ -119,7 +132,10 @@ void BM_LoadCallBack(benchmark::State &state)
     DualAuthApp *app = App();
     const int rules = int(state.range(0));
     app->LoadCallBack(true, ParsedData(rules), Json::Value(), {});
+    while (app->IsFilling())
+        QCoreApplication::processEvents();
     QItemSelectionModel *selection = app->GetListView()->selectionModel();
+    selection->clearSelection();
     for (int row = 0; row < 10; ++row) {
         selection->select(app->GetModel()->index(row * (rules / 11), 0), QItemSelectionModel::Select);
     }
@@ -127,11 +143,64 @@ void BM_LoadCallBack(benchmark::State &state)
         // The parse is the web-API layer's; the reference parses too, so both start from text.
         const Json::Value data = ParsedData(rules);
         app->LoadCallBack(true, data, Json::Value(), {});
+        // The rows that go in in later turns of the event loop.
+        while (app->IsFilling())
+            QCoreApplication::processEvents();
         benchmark::DoNotOptimize(app->GetModel()->rowCount());
     }
     state.counters["selected"] = double(selection->selectedRows().size());
 }
 BENCHMARK(BM_LoadCallBack)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDelivered(benchmark::State &state)
+{
+    DualAuthApp *app = App();
+    const int rules = int(state.range(0));
+    const QSharedPointer<BorvWebApiCallback> callback = app->MakeLoadCallback();
+    const auto deliver = [&](bool timed, double *first, double *longest) {
+        QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.DualAuth"), QStringLiteral("List"), 1,
+                                                       0, Json::Value(), {}, callback, {}, nullptr,
+                                                       BorvWebApi::REDIRECT_NONE));
+        // The reply is made on that thread too, as the parser makes it: its records' memory is
+        // the parse thread's, not the GUI thread's.
+        std::thread parser([&] {
+            info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(ParsedData(rules))));
+            callback->Prepare(*info);
+        });
+        parser.join();
+        if (timed)
+            state.ResumeTiming();
+        double start = ThreadCpuMs();
+        callback->SlotCallback(info);
+        info.reset();
+        *first = std::max(*first, ThreadCpuMs() - start);
+        *longest = std::max(*longest, *first);
+        while (app->IsFilling()) {
+            start = ThreadCpuMs();
+            QCoreApplication::processEvents();
+            *longest = std::max(*longest, ThreadCpuMs() - start);
+        }
+    };
+    double first = 0;
+    double longest = 0;
+    deliver(false, &first, &longest);
+    QItemSelectionModel *selection = app->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int row = 0; row < 10; ++row) {
+        selection->select(app->GetModel()->index(row * (rules / 11), 0), QItemSelectionModel::Select);
+    }
+    first = 0;
+    longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deliver(true, &first, &longest);
+        benchmark::DoNotOptimize(app->GetModel()->rowCount());
+    }
+    state.counters["first_step_ms"] = first;
+    state.counters["longest_step_ms"] = longest;
+    state.counters["selected"] = double(selection->selectedRows().size());
+}
+BENCHMARK(BM_LoadDelivered)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_BareModelReference(benchmark::State &state)
 {
@@ -156,6 +225,30 @@ void BM_BareModelReference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareModelReference)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BareRowsReference(benchmark::State &state)
+{
+    const Json::Value data = ParsedData(int(state.range(0)));
+    for (auto _ : state) {
+        QStandardItemModel model;
+        for (const Json::Value &rule : data["rules"]) {
+            auto *item = new QStandardItem;
+            item->setData(rule["id"].asUInt(), Qt::UserRole + 1);
+            item->setData(QString::fromStdString(rule["photoName"].asString()), Qt::UserRole + 2);
+            item->setData(qint64(rule["photoTmstmp"].asInt64()), Qt::UserRole + 3);
+            item->setData(QString::fromStdString(rule["user"].asString()), Qt::UserRole + 4);
+            item->setData(rule["status"].asInt(), Qt::UserRole + 5);
+            item->setData(QString::fromStdString(rule["dualAuthPrivProfileName"].asString()), Qt::UserRole + 6);
+            item->setData(rule["dualAuthSupervisorCnt"].asInt(), Qt::UserRole + 7);
+            item->setData(QString::fromStdString(rule["dualAuthSched"].asString()), Qt::UserRole + 8);
+            item->setData(rule["uid"].asUInt(), Qt::UserRole + 9);
+            item->setData(rule["dualAuthEnabled"].asBool(), Qt::UserRole + 10);
+            model.appendRow(item);
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BareRowsReference)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PaintRows(benchmark::State &state)
 {
@@ -217,7 +310,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
         {{"BM_LoadCallBack/1000", "BM_BareModelReference/1000"},
-         {"BM_LoadCallBack/10000", "BM_BareModelReference/10000"}, {"BM_PaintRows", "BM_BarePaintReference"}});
+         {"BM_LoadCallBack/10000", "BM_BareModelReference/10000"},
+         {"BM_LoadDelivered/10000", "BM_BareRowsReference/10000"},
+         {"BM_PaintRows", "BM_BarePaintReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -1,13 +1,13 @@
 #include "apps/client/ClientListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "apps/client/ClientListRules.h"
 #include "apps/client/FirmwareUpdateWizard.h"
@@ -38,20 +38,6 @@
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
 #include "widget/window/WindowLookups.h"
-
-namespace ClientListWidgetFile {
-
-QStandardItem *Cell(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
-}
-
-}  // namespace ClientListWidgetFile
-
-using namespace ClientListWidgetFile;
 
 ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(parent), m_serverId(serverId)
 {
@@ -100,7 +86,7 @@ void ClientListWidget::InitUi()
     m_page = new BorvCategoryPage(this, false, false, true);
     m_page->SetEmptyStyleMsgId(StrTable::client_list_empty);
     m_table = CreateGridBorvTable(m_page, true);
-    m_model = new QStandardItemModel(0, COL_COUNT, this);
+    m_model = new ClientListModel(this);
     m_table->setModel(m_model);
     m_table->SetMouseResizable(true);
     const int stretch[COL_COUNT] = {10, 10, 10, 10, 12, 10};
@@ -135,7 +121,6 @@ void ClientListWidget::RetranslateUi()
         StrTable::vtry_common_common_user, StrTable::vtry_common_time,        StrTable::vtry_common_version};
     for (int column = 0; column < COL_COUNT; ++column) {
         m_model->setHeaderData(column, Qt::Horizontal, StrTable::LoadStr(headers[column]), Qt::DisplayRole);
-        m_model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
     m_page->RetranslateUi();
 }
@@ -169,7 +154,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         m_table->BackupSelection(kIdRole, COL_NAME);
     }
     m_fillTimer->stop();
-    m_model->removeRows(0, m_model->rowCount());
+    m_model->Reset();
     m_fillRecords = records;
     m_fillNext = 0;
     m_fillTimes = std::make_unique<DateTimeTexts>();
@@ -179,20 +164,26 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
 void ClientListWidget::FillStep()
 {
     const int end = qMin(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
+    ClientListModel::Rows rows;
+    rows.reserve(end - m_fillNext);
     for (; m_fillNext < end; ++m_fillNext) {
-        const Json::Value &data = m_fillRecords.at(m_fillNext)->data;
-        QStandardItem *name = Cell(ClientListRules::NameText(data));
-        name->setData(JsonIn(data, "id", 0), kIdRole);
-        name->setData(QString::fromStdString(JsonIn(data, "user", "")), kUserRole);
-        name->setData(JsonIn(data, "client_type", 0), kTypeRole);
-        name->setData(QVariant::fromValue(data), kRecordRole);
+        const QSharedPointer<Record> &record = m_fillRecords.at(m_fillNext);
+        const Json::Value &data = record->data;
+        ClientListModel::Row row;
+        row.texts[COL_NAME] = ClientListRules::NameText(data);
+        row.texts[COL_TYPE] = ClientListRules::TypeText(data);
+        row.texts[COL_IP] = QString::fromStdString(JsonIn(data, "ip", ""));
+        row.texts[COL_USER] = ClientStatusStore::GetUserNameDisplayText(data);
         const long long loginUs = JsonIn(data, "client_login_time", 0LL);
-        m_model->appendRow({name, Cell(ClientListRules::TypeText(data)),
-                            Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
-                            Cell(ClientStatusStore::GetUserNameDisplayText(data)),
-                            Cell(m_fillTimes->Format(loginUs / 1000000, false, false, false, false)),
-                            Cell(QString::fromStdString(JsonIn(data, "client_version", "")))});
+        row.texts[COL_TIME] = m_fillTimes->Format(loginUs / 1000000, false, false, false, false);
+        row.texts[COL_VERSION] = QString::fromStdString(JsonIn(data, "client_version", ""));
+        row.id = JsonIn(data, "id", 0);
+        row.type = JsonIn(data, "client_type", 0);
+        row.user = QString::fromStdString(JsonIn(data, "user", ""));
+        row.record = record;
+        rows.append(std::move(row));
     }
+    m_model->Append(std::move(rows));
     if (m_fillNext < m_fillRecords.size()) {
         m_fillTimer->start();
         return;
@@ -204,6 +195,7 @@ void ClientListWidget::FillStep()
     m_table->RestoreSelection(false);
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     SlotUpdateButtonEnabledStatus();
+    m_model->Release();
     if (m_editWin) {
         m_editWin->LoadLayoutList();
     }
@@ -283,8 +275,7 @@ void ClientListWidget::SlotConfirmKillSession()
     m_killIds.clear();
     for (const QModelIndex &index : m_table->selectionModel()->selectedRows(COL_NAME)) {
         const int row = index.row();
-        rows.append({index.data(kUserRole).toString(), m_model->item(row, COL_USER)->text(),
-                     m_model->item(row, COL_TYPE)->text()});
+        rows.append({index.data(kUserRole).toString(), m_model->Text(row, COL_USER), m_model->Text(row, COL_TYPE)});
         m_killIds << index.data(kIdRole).toInt();
     }
     const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();

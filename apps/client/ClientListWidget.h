@@ -12,8 +12,9 @@
 // with the server's error text. Edit (administrators, one row of a type that can be configured)
 // opens the remote edit window of that connection modal over the app; it reloads its layouts on
 // each reload of the list. Update Firmware (administrators, one decoder-device row) opens the
-// firmware wizard of that device. A load's rows go in kFillStepRows a turn of the event loop,
-// the first step in the reply's own turn; the selection is restored when the last are in.
+// firmware wizard of that device. A load empties the table in one reset and its rows go in
+// kFillStepRows a turn of the event loop, the first step in the reply's own turn; the selection
+// is restored and the old rows are freed off this thread when the last are in.
 // GUI thread only.
 
 #include <QList>
@@ -25,6 +26,7 @@
 
 #include <json/value.h>
 
+#include "apps/client/ClientListModel.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/mixin/BorvHelpIndexable.h"
 
@@ -37,7 +39,6 @@ class BorvMsgWidget;
 class BorvTable;
 class BorvWebApiStore;
 class Destructible;
-class QStandardItemModel;
 class Record;
 class DateTimeTexts;
 class QTimer;
@@ -57,11 +58,11 @@ public:
         COL_VERSION = 5,
         COL_COUNT = 6,
     };
-    // Roles of the name column's item.
-    static constexpr int kIdRole = Qt::UserRole + 1;
-    static constexpr int kUserRole = Qt::UserRole + 2;
-    static constexpr int kTypeRole = Qt::UserRole + 3;
-    static constexpr int kRecordRole = Qt::UserRole + 4;
+    // Roles of the name column.
+    static constexpr int kIdRole = ClientListModel::kIdRole;
+    static constexpr int kUserRole = ClientListModel::kUserRole;
+    static constexpr int kTypeRole = ClientListModel::kTypeRole;
+    static constexpr int kRecordRole = ClientListModel::kRecordRole;
     // Rows a turn of the event loop while a load's rows go in.
     static constexpr int kFillStepRows = 500;
 
@@ -71,7 +72,7 @@ public:
     QString GetHelpIndex() override;
 
     BorvTable *GetTable() const { return m_table; }
-    QStandardItemModel *GetModel() const { return m_model; }
+    ClientListModel *GetModel() const { return m_model; }
     BorvButton *GetKillBtn() const { return m_killBtn; }
     BorvButton *GetEditBtn() const { return m_editBtn; }
     BorvButton *GetFirmwareBtn() const { return m_firmwareBtn; }
@@ -118,7 +119,7 @@ private:
     BorvButton *m_firmwareBtn = nullptr;
     BorvButton *m_editBtn = nullptr;
     BorvTable *m_table = nullptr;
-    QStandardItemModel *m_model = nullptr;
+    ClientListModel *m_model = nullptr;
     BorvCategoryPage *m_page = nullptr;
     bool m_shown = false;
     BorvWebApiStore *m_store = nullptr;

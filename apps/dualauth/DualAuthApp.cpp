@@ -2,14 +2,20 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedLayout>
-#include <QStandardItemModel>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 #include "apps/dualauth/DualAuthAddWizard.h"
 #include "apps/dualauth/DualAuthEditor.h"
 #include "apps/dualauth/DualAuthListSignals.h"
 #include "apps/dualauth/DualAuthRowSource.h"
+#include "apps/dualauth/DualAuthRuleModel.h"
 #include "apps/dualauth/DualAuthListViewDelegateBuilder.h"
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
@@ -26,6 +32,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvButtonBar.h"
@@ -36,6 +43,7 @@
 #include "widget/interface/WindowMgrIf.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/ListViewItem.h"
 #include "widget/itemview/StandardListViewDelegate.h"
 
 namespace DualAuthAppFile {
@@ -76,7 +84,107 @@ void WalkArray(const Json::Value &array, const std::string &idKey, Take take)
     }
 }
 
+// Moves (take) or copies each element of data[arrayKey] that has idKey into map under that
+// member read as unsigned; false, with map untouched, when the member is missing or null.
+bool ReadToMap(QMap<uint, Json::Value> &map, Json::Value &data, const std::string &idKey, const std::string &arrayKey,
+               bool take)
+{
+    const Json::Value &array = ArrayMember(data, arrayKey);
+    if (array.isNull()) {
+        return false;
+    }
+    map.clear();
+    WalkArray(array, idKey, [&map, take](uint key, const Json::Value &element) {
+        Json::Value &slot = map[key];
+        if (take) {
+            // The reply is the reader's own: its element is swapped out, not copied.
+            slot.swap(const_cast<Json::Value &>(element));
+        } else {
+            slot = element;
+        }
+    });
+    return true;
+}
+
+// The names of the built-in profiles 1 and 2 in the client's language (read on the GUI thread).
+struct BuiltInNames
+{
+    QString manager;
+    QString spectator;
+
+    static BuiltInNames Now()
+    {
+        return {Privilege::GetProfileNameWithCurLang(1, QString()), Privilege::GetProfileNameWithCurLang(2, QString())};
+    }
+};
+
+std::string NameOf(int id, const Json::Value &object, const char *key, const std::string names[2])
+{
+    if (id == 1 || id == 2) {
+        return names[id - 1];
+    }
+    return JsonIn(object, key, "");
+}
+
+// The "List" callback: the reply is read where it was parsed, its records swapped out of it, so
+// the GUI thread neither copies, reads nor frees a large reply.
+class ListCallback : public BorvWebApiCallbackAdapter<DualAuthApp>
+{
+public:
+    ListCallback(DualAuthApp *target, Member member)
+        : BorvWebApiCallbackAdapter<DualAuthApp>(target, member), m_names(BuiltInNames::Now())
+    {
+    }
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        info.SetPrepared(ReadDualAuthList(*data, true, m_names.manager, m_names.spectator));
+        // What is left of the long arrays (their elements swapped out) goes here too.
+        data->removeMember("rules");
+        data->removeMember("users");
+    }
+
+private:
+    const BuiltInNames m_names;
+};
+
+// What a load replaced in the store, freed on a pool thread.
+struct Replaced
+{
+    QMap<uint, Json::Value> rules;
+    QMap<uint, Json::Value> users;
+    QMap<uint, Json::Value> profiles;
+};
+
 }  // namespace DualAuthAppFile
+
+std::shared_ptr<DualAuthListRead> ReadDualAuthList(Json::Value &data, bool take, const QString &managerName,
+                                                   const QString &spectatorName)
+{
+    using namespace DualAuthAppFile;
+    const std::string names[2] = {managerName.toStdString(), spectatorName.toStdString()};
+    auto read = std::make_shared<DualAuthListRead>();
+    const Json::Value &rules = ArrayMember(data, "rules");
+    read->hasOrder = !rules.isNull();
+    if (read->hasOrder) {
+        WalkArray(rules, "id", [&read](uint key, const Json::Value &) { read->order.append(key); });
+    }
+    ReadToMap(read->rules, data, "id", "rules", take);
+    read->hasUsers = ReadToMap(read->users, data, "uid", "users", take);
+    read->hasProfiles = ReadToMap(read->profiles, data, "id", "profiles", take);
+    for (auto it = read->profiles.begin(); it != read->profiles.end(); ++it) {
+        it.value()["name"] = NameOf(int(it.key()), it.value(), "name", names);
+    }
+    for (auto it = read->rules.begin(); it != read->rules.end(); ++it) {
+        Json::Value &rule = it.value();
+        rule["dualAuthPrivProfileName"] =
+            NameOf(JsonIn(rule, "dualAuthPrivProfileId", 0), rule, "dualAuthPrivProfileName", names);
+    }
+    return read;
+}
 
 void ParseJsonToMap(QMap<uint, Json::Value> &map, const Json::Value &data, const std::string &idKey,
                     const std::string &arrayKey)
@@ -182,8 +290,12 @@ void DualAuthApp::InitListView()
     m_listView->setObjectName(QStringLiteral("DualAuthRuleList"));
     m_pageBar = new BorvCategoryPageBar(m_content);
     m_pageBar->SetLeftPartVisible(false);
-    m_model = new QStandardItemModel(this);
+    m_model = new DualAuthRuleModel(this);
     m_listView->setModel(m_model);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &DualAuthApp::FillStep);
     CreateDelegate();
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, SLOT(SlotEnable()), m_enableEntry, this);
@@ -202,6 +314,14 @@ void DualAuthApp::CreateDelegate()
     DualAuthListViewDelegateBuilder builder;
     builder.SetRowSource(QSharedPointer<DualAuthRowSource>::create(m_photos));
     StandardListViewDelegate *delegate = builder.BuildDelegate(m_listView);
+    // A row's lines are as high as its texts make them (a long one wraps): each row keeps its
+    // height, measured once per width, for the layouts of the list after each step of a fill.
+    if (auto *row = delegate->GetViewElement()->findChild<ListViewItem *>()) {
+        DualAuthRuleModel *model = m_model;
+        row->SetBasicHeightSlot([model](const QModelIndex &index, int width) {
+            return index.model() == model ? model->HeightSlot(index.row(), width) : nullptr;
+        });
+    }
     m_listView->setItemDelegate(delegate);
     auto *relay = new DualAuthListSignals(delegate);
     delegate->SetupSignal(relay);
@@ -246,10 +366,13 @@ void DualAuthApp::SlotSendLoadWebApi()
     params["keyword"] = m_keyword->text().toStdString();
     AbortPending();
     m_reqId = SendWebApi(QString::fromLatin1(DualAuthAppFile::kApi), QStringLiteral("List"), 1, GetCrvId(), params,
-                         QSharedPointer<Destructible>(),
-                         QSharedPointer<BorvWebApiCallback>(
-                             new BorvWebApiCallbackAdapter<DualAuthApp>(this, &DualAuthApp::LoadCallBack)),
-                         nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+                         QSharedPointer<Destructible>(), MakeLoadCallback(), nullptr, BorvWebApi::REDIRECT_NONE, false,
+                         false);
+}
+
+QSharedPointer<BorvWebApiCallback> DualAuthApp::MakeLoadCallback()
+{
+    return QSharedPointer<BorvWebApiCallback>(new DualAuthAppFile::ListCallback(this, &DualAuthApp::LoadCallBack));
 }
 
 void DualAuthApp::SlotRefresh()
@@ -275,54 +398,116 @@ void DualAuthApp::LoadCallBack(bool ok, const Json::Value &data, const Json::Val
         VTRY_LOG(LOG_CATEG_DUALAUTH, LOG_LEVEL_ERROR, "Dual Auth Load Fail");
         return;
     }
-    FillSequenceFromJson(m_ruleOrder, data, "id", "rules");
-    ParseJsonToMap(m_store->rules, data, "id", "rules");
-    ParseJsonToMap(m_store->users, data, "uid", "users");
-    ParseJsonToMap(m_store->profiles, data, "id", "profiles");
-    for (auto it = m_store->profiles.begin(); it != m_store->profiles.end(); ++it) {
-        it.value()["name"] =
-            Privilege::GetProfileNameWithCurLang(int(it.key()), DualAuthAppFile::Text(it.value(), "name")).toStdString();
+    using namespace DualAuthAppFile;
+    // The reading the parse thread made of this reply, or one made here of a copy.
+    std::shared_ptr<DualAuthListRead> read;
+    if (const WebApiInfo *delivering = BorvWebApiCallback::Delivering()) {
+        read = std::const_pointer_cast<DualAuthListRead>(
+            std::dynamic_pointer_cast<const DualAuthListRead>(delivering->GetPrepared()));
     }
-    for (auto it = m_store->rules.begin(); it != m_store->rules.end(); ++it) {
-        Json::Value &rule = it.value();
-        rule["dualAuthPrivProfileName"] =
-            Privilege::GetProfileNameWithCurLang(JsonIn(rule, "dualAuthPrivProfileId", 0),
-                                                 DualAuthAppFile::Text(rule, "dualAuthPrivProfileName"))
-                .toStdString();
+    if (!read) {
+        Json::Value copy = data;
+        const BuiltInNames names = BuiltInNames::Now();
+        read = ReadDualAuthList(copy, true, names.manager, names.spectator);
     }
+    // The maps replaced go with their records on a pool thread.
+    auto replaced = std::make_shared<Replaced>();
+    if (read->hasOrder) {
+        m_ruleOrder.swap(read->order);
+        replaced->rules.swap(m_store->rules);
+        m_store->rules.swap(read->rules);
+    }
+    if (read->hasUsers) {
+        replaced->users.swap(m_store->users);
+        m_store->users.swap(read->users);
+    }
+    if (read->hasProfiles) {
+        replaced->profiles.swap(m_store->profiles);
+        m_store->profiles.swap(read->profiles);
+    }
+    QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
     RefreshModel();
-    UpdateEmptyPanel();
-    SlotUpdateButtonStatus();
 }
 
 void DualAuthApp::RefreshModel()
 {
     using Rows = DualAuthRowSource;
-    m_listView->BackupSelection(Rows::ROLE_ID);
-    m_model->clear();
+    // A reply arriving while an older one still goes in replaces it; the selection and scroll
+    // place to restore are those from before the older one's rows went.
+    if (!m_filling) {
+        m_listView->BackupSelection(Rows::ROLE_ID);
+        const QModelIndex top = m_listView->indexAt(QPoint(m_listView->viewport()->width() / 2, 1));
+        m_topId = top.isValid() ? top.data(Rows::ROLE_ID) : QVariant();
+        m_topOffset = top.isValid() ? -m_listView->visualRect(top).top() : 0;
+        m_topValue = m_listView->verticalScrollBar()->value();
+    }
+    m_fillTimer->stop();
+    m_model->Reset();
     emit SigCollapseListView();
-    for (uint id : m_ruleOrder) {
-        const auto found = m_store->rules.constFind(id);
+    m_filling = true;
+    m_fillNext = 0;
+    SlotUpdateButtonStatus();
+    FillStep();
+}
+
+void DualAuthApp::FillStep()
+{
+    using Rows = DualAuthRowSource;
+    const int end = qMin(m_ruleOrder.size(), m_fillNext + kFillStepRows);
+    DualAuthRuleModel::Rows rows;
+    rows.reserve(end - m_fillNext);
+    for (; m_fillNext < end; ++m_fillNext) {
+        const auto found = m_store->rules.constFind(m_ruleOrder.at(m_fillNext));
         if (found == m_store->rules.cend()) {
             continue;
         }
         const Json::Value &rule = found.value();
-        auto *item = new QStandardItem;
-        item->setData(JsonIn(rule, "id", 0u), Rows::ROLE_ID);
-        item->setData(DualAuthAppFile::Text(rule, "photoName"), Rows::ROLE_PHOTO_NAME);
-        item->setData(qint64(JsonIn(rule, "photoTmstmp", 0LL)), Rows::ROLE_PHOTO_TIMESTAMP);
-        item->setData(DualAuthAppFile::Text(rule, "user"), Rows::ROLE_USER);
-        item->setData(JsonIn(rule, "status", 0), Rows::ROLE_STATUS);
-        item->setData(DualAuthAppFile::Text(rule, "dualAuthPrivProfileName"), Rows::ROLE_PROFILE_NAME);
-        item->setData(JsonIn(rule, "dualAuthSupervisorCnt", 0), Rows::ROLE_SUPERVISOR_COUNT);
-        item->setData(DualAuthAppFile::Text(rule, "dualAuthSched"), Rows::ROLE_SCHEDULE);
-        item->setData(JsonIn(rule, "dualAuthEnabled", false), Rows::ROLE_ENABLED);
-        item->setData(JsonIn(rule, "uid", 0u), Rows::ROLE_UID);
-        item->setEditable(false);
-        m_model->appendRow(item);
+        DualAuthRuleModel::Row row;
+        row.id = JsonIn(rule, "id", 0u);
+        row.photoName = DualAuthAppFile::Text(rule, "photoName");
+        row.photoTimestamp = JsonIn(rule, "photoTmstmp", 0LL);
+        row.user = DualAuthAppFile::Text(rule, "user");
+        row.status = JsonIn(rule, "status", 0);
+        row.profileName = DualAuthAppFile::Text(rule, "dualAuthPrivProfileName");
+        row.supervisorCount = JsonIn(rule, "dualAuthSupervisorCnt", 0);
+        row.schedule = DualAuthAppFile::Text(rule, "dualAuthSched");
+        row.enabled = JsonIn(rule, "dualAuthEnabled", false);
+        row.uid = JsonIn(rule, "uid", 0u);
+        rows.append(std::move(row));
     }
+    m_model->Append(std::move(rows));
+    if (m_fillNext < m_ruleOrder.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    m_filling = false;
+    m_fillNext = 0;
     m_listView->RestoreSelection();
+    // Back to the rule that was at the top, as far past it as before; by the old value when it is
+    // gone.
+    QScrollBar *bar = m_listView->verticalScrollBar();
+    int topRow = -1;
+    if (m_topId.isValid()) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->index(row, 0).data(Rows::ROLE_ID) == m_topId) {
+                topRow = row;
+                break;
+            }
+        }
+    }
+    if (topRow >= 0) {
+        m_listView->scrollTo(m_model->index(topRow, 0), QAbstractItemView::PositionAtTop);
+        if (m_listView->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+            bar->setValue(bar->value() + m_topOffset);
+        }
+    } else {
+        bar->setValue(qMin(m_topValue, bar->maximum()));
+    }
+    m_topId = QVariant();
     m_pageBar->UpdatePageCount(m_model->rowCount());
+    UpdateEmptyPanel();
+    SlotUpdateButtonStatus();
+    m_model->Release();
 }
 
 void DualAuthApp::UpdateEmptyPanel()

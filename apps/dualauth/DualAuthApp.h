@@ -5,8 +5,11 @@
 // users app. One "List" call loads rules, accounts and profiles into the store that the editor
 // and the wizard read; it is repeated after every change, after a save of the editor or the
 // wizard, on the server's "userUpdate" push and when the users app reports changed accounts.
-// At most one request is pending: a new one aborts the previous. The selection survives a
-// reload by rule id. GUI thread only.
+// At most one request is pending: a new one aborts the previous. A reply is read where it was
+// parsed (its records taken into the store's maps there); the rows go in kFillStepRows a turn of
+// the event loop, the first step in the reply's own turn, and the selection, by rule id, and
+// the scroll place, by the rule at the top, are restored when the last are in (a newer reply
+// while one goes in keeps what was shown before the older). GUI thread only.
 
 #include <json/json.h>
 
@@ -14,8 +17,11 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QSharedPointer>
+#include <QVariant>
+#include <memory>
 #include <string>
 
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/window/BorvAppWindow.h"
 
@@ -29,7 +35,9 @@ class Destructible;
 class DualAuthStore;
 class QPushButton;
 class QStackedLayout;
-class QStandardItemModel;
+class BorvWebApiCallback;
+class DualAuthRuleModel;
+class QTimer;
 class UserPhotoManager;
 
 // Empties map and copies every element of data[arrayKey] that has idKey into it under that
@@ -41,6 +49,25 @@ void ParseJsonToMap(QMap<uint, Json::Value> &map, const Json::Value &data, const
 // The same walk, keeping the keys in array order (duplicates kept).
 void FillSequenceFromJson(QList<uint> &list, const Json::Value &data, const std::string &idKey,
                           const std::string &arrayKey);
+// A "List" reply read as the window takes it in (on the parse thread for a reply the web API
+// delivers): the rule order and the rule, account and profile maps as FillSequenceFromJson and
+// ParseJsonToMap read them (has*: the member was there, else the store keeps its map), the
+// built-in profiles 1 and 2 under the names given, in the profiles and in the rules'
+// "dualAuthPrivProfileName".
+class DualAuthListRead : public WebApiPrepared
+{
+public:
+    QList<uint> order;
+    QMap<uint, Json::Value> rules;
+    QMap<uint, Json::Value> users;
+    QMap<uint, Json::Value> profiles;
+    bool hasOrder = false;
+    bool hasUsers = false;
+    bool hasProfiles = false;
+};
+// take: the records are swapped out of data, not copied.
+std::shared_ptr<DualAuthListRead> ReadDualAuthList(Json::Value &data, bool take, const QString &managerName,
+                                                   const QString &spectatorName);
 // The empty list's hint with "add" as a bold link to "#ADD".
 QString GetAddHint();
 
@@ -50,6 +77,8 @@ class DualAuthApp : public BorvAppWindow
 public:
     // Elements read from one array of a list reply, at most.
     static constexpr int kMaxRecords = 20000;
+    // Rows a turn of the event loop while a reply's rows go in.
+    static constexpr int kFillStepRows = 500;
 
     DualAuthApp(int crvId, ScreenBaseIf *screen);
     ~DualAuthApp() override;
@@ -61,11 +90,15 @@ public:
     void LoadCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void ActionCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void SendActionWebApi(QString method);
+    // The "List" reply's callback: it reads the reply on the parse thread.
+    QSharedPointer<BorvWebApiCallback> MakeLoadCallback();
+    // While a reply's rows are still going in.
+    bool IsFilling() const { return m_filling; }
     // The rule rows' uids of the selection, comma-joined in selection order.
     QString SelectedUids() const;
 
     DualAuthStore *GetDualAuthStore() const { return m_store; }
-    QStandardItemModel *GetModel() const { return m_model; }
+    DualAuthRuleModel *GetModel() const { return m_model; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
     // The hint page, made when the list is first empty or this asks.
     BorvHintPanel *GetHint() const;
@@ -99,7 +132,11 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &data);
 
 private:
+    // Empties the rows (keeping the selection and scroll place to restore) and starts the fill.
     void RefreshModel();
+    // The next kFillStepRows rows; the selection, the scroll place, the page count, the hint and
+    // the buttons after the last.
+    void FillStep();
     void UpdateEmptyPanel();
     // Makes the hint page with its text, in the stack behind the list.
     void MakeHint(const QString &text);
@@ -123,7 +160,16 @@ private:
     BorvMultiSelectListView *m_listView = nullptr;
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QStandardItemModel *m_model = nullptr;
+    DualAuthRuleModel *m_model = nullptr;
+    QTimer *m_fillTimer = nullptr;
+    bool m_filling = false;
+    int m_fillNext = 0;
+    // The rule at the top of the list before the reload and how far its row was scrolled past
+    // (null: none).
+    QVariant m_topId;
+    int m_topOffset = 0;
+    // The scroll bar's value before the reload, for a top rule that is gone.
+    int m_topValue = 0;
     UserPhotoManager *m_photos = nullptr;
     DualAuthStore *m_store = nullptr;
     QList<uint> m_ruleOrder;

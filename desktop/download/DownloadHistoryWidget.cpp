@@ -158,16 +158,29 @@ void FillNameOf(QStandardItem *item, const DownloadInfo &info)
     item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
 }
 
-// The cells a load of thousands of rows builds, looked up once per load: a status cell per
-// status, a name cell per file type and an empty centred cell are cloned (their data is shared until a cell
-// changes), the unit names are read once, and rows of the same size share one progress text.
+// The cells a load of thousands of rows writes, looked up once per load: a status cell per
+// status, a name cell per file type, an empty centred cell and an empty cell are copied into the
+// rows (their data is shared until a cell changes), the unit names are read once, and rows of the
+// same size share one progress text. A reload writes into the cells the rows already have: no
+// cell is deleted or made again but for the rows the list gains or loses.
+// A cell a load writes, which a later load can write again in place.
+class Cell : public QStandardItem
+{
+public:
+    Cell() = default;
+    Cell(const Cell &other) : QStandardItem(other) {}
+    QStandardItem *clone() const override { return new Cell(*this); }
+    // The other cell's data, shared until one of them changes.
+    void Assign(const Cell &other) { QStandardItem::operator=(other); }
+};
+
 class RowBuilder
 {
 public:
-    RowBuilder()
+    explicit RowBuilder(QStandardItemModel *model) : m_Model(model)
     {
         for (int status = 0; status < kStatusCount; ++status) {
-            m_Status[status].reset(new QStandardItem());
+            m_Status[status].reset(new Cell());
             FillStatusItem(m_Status[status].get(), status, DownloadHistoryWidget::StatusText(status),
                            DownloadHistoryWidget::StatusColor(status));
         }
@@ -176,54 +189,71 @@ public:
             m_Units[unit] = StrTable::LoadStr(kSizeUnits[unit]);
     }
 
-    QStandardItem *Status(int status) const
+    // The row of one record, every cell written.
+    void Row(int row, const DownloadInfo &info)
     {
+        using W = DownloadHistoryWidget;
+        Name(row, info);
+        Place(row, W::COL_TIME_LEFT, m_Centred);
+        Place(row, W::COL_SPEED, m_Centred);
+        Progress(row, info);
+        const int status = info.m_Status;
         const int shown = status >= DOWNLOAD_TASK_NONE && status <= DOWNLOAD_TASK_FINISHING ? status : 0;
-        return m_Status[shown]->clone();
-    }
-
-    QStandardItem *Centred() const { return m_Centred.clone(); }
-
-    // The name cell starts from one prepared cell per file type (alignment and icon).
-    QStandardItem *Name(const DownloadInfo &info)
-    {
-        std::unique_ptr<QStandardItem> &kind = m_Names[info.m_FileType];
-        if (!kind) {
-            kind.reset(new QStandardItem());
-            FillNameKind(kind.get(), info.m_FileType);
-        }
-        QStandardItem *item = kind->clone();
-        FillNameOf(item, info);
-        return item;
-    }
-
-    QStandardItem *Progress(const DownloadInfo &info)
-    {
-        qint64 done = 0;
-        if (LoadedProgress(info, done))
-            return Progress(ShowProgress(done, info.m_FileSizeByte));
-        return new QStandardItem();
+        Place(row, W::COL_STATUS, *m_Status[shown]);
+        Place(row, W::COL_PATH, m_Plain)->setText(info.m_DownloadPath);
+        Place(row, W::COL_ACCOUNT, m_Plain)->setText(info.m_Account);
+        Place(row, W::COL_HOST, m_Plain)->setText(info.m_Host);
     }
 
 private:
     static const int kStatusCount = DOWNLOAD_TASK_FINISHING + 1;
 
-    QStandardItem *Progress(const ProgressShown &shown)
+    // The cell at row and column as a copy of cell: the one there rewritten, else a new one.
+    QStandardItem *Place(int row, int column, const Cell &cell)
     {
+        if (auto *kept = dynamic_cast<Cell *>(m_Model->item(row, column))) {
+            kept->Assign(cell);
+            return kept;
+        }
+        QStandardItem *made = cell.clone();
+        m_Model->setItem(row, column, made);
+        return made;
+    }
+
+    // The name cell starts from one prepared cell per file type (alignment and icon).
+    void Name(int row, const DownloadInfo &info)
+    {
+        std::unique_ptr<Cell> &kind = m_Names[info.m_FileType];
+        if (!kind) {
+            kind.reset(new Cell());
+            FillNameKind(kind.get(), info.m_FileType);
+        }
+        FillNameOf(Place(row, DownloadHistoryWidget::COL_NAME, *kind), info);
+    }
+
+    void Progress(int row, const DownloadInfo &info)
+    {
+        qint64 done = 0;
+        if (!LoadedProgress(info, done)) {
+            Place(row, DownloadHistoryWidget::COL_PROGRESS, m_Plain);
+            return;
+        }
+        const ProgressShown shown = ShowProgress(done, info.m_FileSizeByte);
         if (!m_HasLast || !(shown == m_Last)) {
             m_Last = shown;
             m_LastText = FormatProgress(shown, m_Units[shown.unit]);
             m_HasLast = true;
         }
-        QStandardItem *item = m_Centred.clone();
+        QStandardItem *item = Place(row, DownloadHistoryWidget::COL_PROGRESS, m_Centred);
         item->setText(m_LastText);
         item->setToolTip(m_LastText);
-        return item;
     }
 
-    std::unique_ptr<QStandardItem> m_Status[kStatusCount];
-    QStandardItem m_Centred;
-    std::map<int, std::unique_ptr<QStandardItem>> m_Names;
+    QStandardItemModel *m_Model;
+    std::unique_ptr<Cell> m_Status[kStatusCount];
+    Cell m_Centred;
+    const Cell m_Plain;
+    std::map<int, std::unique_ptr<Cell>> m_Names;
     QString m_Units[5];
     bool m_HasLast = false;
     ProgressShown m_Last;
@@ -530,25 +560,20 @@ QList<int> DownloadHistoryWidget::SelectedRows(int column) const
 void DownloadHistoryWidget::Load()
 {
     m_pTable->BackupSelection(kIdRole, COL_NAME);
-    m_pModel->removeRows(0, m_pModel->rowCount());
-    // The rows arrive as one insertion and one change, not as a signal per row and cell; the
-    // records are read in place, newest first.
+    if (QItemSelectionModel *selection = m_pTable->selectionModel())
+        selection->clear();
+    // The rows arrive as one insertion or removal and one change, not as a signal per row and
+    // cell; the records are read in place, newest first, into the rows there are.
     const int count = History() ? History()->RecordCount() : 0;
-    m_pModel->setRowCount(count);
+    const int rows = m_pModel->rowCount();
+    if (rows > count)
+        m_pModel->removeRows(count, rows - count);
+    else if (rows < count)
+        m_pModel->setRowCount(count);
     if (count > 0) {
         const QSignalBlocker quiet(m_pModel);
-        RowBuilder cells;
-        History()->VisitRecords([&](int position, const DownloadInfo &info) {
-            const int row = count - 1 - position;
-            m_pModel->setItem(row, COL_NAME, cells.Name(info));
-            m_pModel->setItem(row, COL_TIME_LEFT, cells.Centred());
-            m_pModel->setItem(row, COL_SPEED, cells.Centred());
-            m_pModel->setItem(row, COL_PROGRESS, cells.Progress(info));
-            m_pModel->setItem(row, COL_STATUS, cells.Status(info.m_Status));
-            m_pModel->setItem(row, COL_PATH, new QStandardItem(info.m_DownloadPath));
-            m_pModel->setItem(row, COL_ACCOUNT, new QStandardItem(info.m_Account));
-            m_pModel->setItem(row, COL_HOST, new QStandardItem(info.m_Host));
-        });
+        RowBuilder cells(m_pModel);
+        History()->VisitRecords([&](int position, const DownloadInfo &info) { cells.Row(count - 1 - position, info); });
     }
     if (count > 0)
         emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(count - 1, COL_COUNT - 1));

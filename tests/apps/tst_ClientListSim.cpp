@@ -7,13 +7,13 @@
 // wizard: an upgrade run to its end, refused files, a refused upload, an unreadable file and
 // failing progress polls with the upgrade cancelled. A reply of many connections goes in in
 // steps, the selection restored once its last rows are in, also when a newer reply replaces one
-// still going in.
+// still going in; the rows a reload replaces are handed off to be freed only once the new ones
+// are in (an empty reply included).
 #include <QtTest>
 
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <json/json.h>
@@ -24,6 +24,7 @@
 #include "SimSignIn.h"
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientAppWidget.h"
+#include "apps/client/ClientListModel.h"
 #include "apps/client/ClientListWidget.h"
 #include "apps/client/FirmwareUpdatePage.h"
 #include "apps/client/FirmwareUpdateWizard.h"
@@ -71,6 +72,8 @@ private slots:
     void rowsOfEveryConnection();
     void manyRowsInStepsKeepSelection_data();
     void manyRowsInStepsKeepSelection();
+    void replacedRowsHandedOffAfterLastStep_data();
+    void replacedRowsHandedOffAfterLastStep();
     void killButtonRule();
     void killAskedCancelledConfirmedRefused();
     void appWindowTabs_data();
@@ -129,6 +132,7 @@ void TestClientListSim::init()
 
 void TestClientListSim::cleanup()
 {
+    ClientListModel::ReleasedRowsSink() = nullptr;
     delete m_list;
     m_list = nullptr;
     for (BorvMsgWidget *box : m_dialog->findChildren<BorvMsgWidget *>()) {
@@ -159,9 +163,9 @@ void TestClientListSim::Open()
 
 int TestClientListSim::RowOf(int id) const
 {
-    QStandardItemModel *model = m_list->GetModel();
+    const ClientListModel *model = m_list->GetModel();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->data(ClientListWidget::kIdRole).toInt() == id) {
+        if (model->index(row, 0).data(ClientListWidget::kIdRole).toInt() == id) {
             return row;
         }
     }
@@ -204,27 +208,27 @@ void TestClientListSim::rowsOfEveryConnection()
 {
     Open();
     QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
-    QStandardItemModel *model = m_list->GetModel();
+    const ClientListModel *model = m_list->GetModel();
     const int me = RowOf(1);
     QVERIFY(me >= 0);
-    QCOMPARE(model->item(me, ClientListWidget::COL_TYPE)->text(), QStringLiteral("Vazero Zovudo (Me)"));
-    QCOMPARE(model->item(me, ClientListWidget::COL_USER)->text(), QStringLiteral("admin"));
+    QCOMPARE(model->index(me, ClientListWidget::COL_TYPE).data().toString(), QStringLiteral("Vazero Zovudo (Me)"));
+    QCOMPARE(model->index(me, ClientListWidget::COL_USER).data().toString(), QStringLiteral("admin"));
     const int lobby = RowOf(103);
-    QCOMPARE(model->item(lobby, ClientListWidget::COL_NAME)->text(), QStringLiteral("Lobby PC"));
-    QCOMPARE(model->item(lobby, ClientListWidget::COL_IP)->text(), QStringLiteral("192.0.2.11"));
-    QCOMPARE(model->item(lobby, ClientListWidget::COL_VERSION)->text(), QStringLiteral("3.0.2-118"));
-    QVERIFY(!model->item(lobby, ClientListWidget::COL_TIME)->text().isEmpty());
+    QCOMPARE(model->index(lobby, ClientListWidget::COL_NAME).data().toString(), QStringLiteral("Lobby PC"));
+    QCOMPARE(model->index(lobby, ClientListWidget::COL_IP).data().toString(), QStringLiteral("192.0.2.11"));
+    QCOMPARE(model->index(lobby, ClientListWidget::COL_VERSION).data().toString(), QStringLiteral("3.0.2-118"));
+    QVERIFY(!model->index(lobby, ClientListWidget::COL_TIME).data().toString().isEmpty());
     // A web client has no name; a dual-authorisation session is marked.
     const int dual = RowOf(104);
-    QCOMPARE(model->item(dual, ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
-    QCOMPARE(model->item(dual, ClientListWidget::COL_USER)->text(),
+    QCOMPARE(model->index(dual, ClientListWidget::COL_NAME).data().toString(), QStringLiteral("--"));
+    QCOMPARE(model->index(dual, ClientListWidget::COL_USER).data().toString(),
              QStringLiteral("supervisor (Dual Authorization)"));
-    QCOMPARE(model->item(RowOf(102), ClientListWidget::COL_TYPE)->text(), QStringLiteral("Pocketlens"));
+    QCOMPARE(model->index(RowOf(102), ClientListWidget::COL_TYPE).data().toString(), QStringLiteral("Pocketlens"));
     // A decoder device has a name; a type the client does not know shows "--" for both.
-    QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_NAME)->text(), QStringLiteral("Wall right"));
-    QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_TYPE)->text(), QStringLiteral("LMX200"));
-    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
-    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QStringLiteral("--"));
+    QCOMPARE(model->index(RowOf(108), ClientListWidget::COL_NAME).data().toString(), QStringLiteral("Wall right"));
+    QCOMPARE(model->index(RowOf(108), ClientListWidget::COL_TYPE).data().toString(), QStringLiteral("LMX200"));
+    QCOMPARE(model->index(RowOf(114), ClientListWidget::COL_NAME).data().toString(), QStringLiteral("--"));
+    QCOMPARE(model->index(RowOf(114), ClientListWidget::COL_TYPE).data().toString(), QStringLiteral("--"));
     QVERIFY(!m_list->GetHintPanel()->isVisible());
 }
 
@@ -290,12 +294,72 @@ void TestClientListSim::manyRowsInStepsKeepSelection()
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
     const int rows = second > 0 ? second : first;
     QCOMPARE(m_list->GetModel()->rowCount(), rows);
-    QCOMPARE(m_list->GetModel()->item(rows - 1, ClientListWidget::COL_NAME)->text(),
+    QCOMPARE(m_list->GetModel()->index(rows - 1, ClientListWidget::COL_NAME).data().toString(),
              QStringLiteral("Desk %1").arg(rows));
     QList<int> selected = m_list->SelectedIds();
     std::sort(selected.begin(), selected.end());
     QCOMPARE(selected, selectedAfter);
     QVERIFY(m_list->GetKillBtn()->isEnabled());
+}
+
+void TestClientListSim::replacedRowsHandedOffAfterLastStep_data()
+{
+    QTest::addColumn<int>("first");
+    // 0: no second reply; else a second reply of that many (-1: an empty one), given while the
+    // first goes in.
+    QTest::addColumn<int>("second");
+    // The ids of the rows handed off, in row order.
+    QTest::addColumn<int>("handedOff");
+    QTest::newRow("one reply") << 1200 << 0 << 1800;
+    QTest::newRow("a newer reply while one goes in") << 1200 << 700 << 1800 + int(ClientListWidget::kFillStepRows) * 2;
+    QTest::newRow("an empty reply") << 0 << 0 << 1800;
+    QTest::newRow("an empty reply while one goes in") << 1200 << -1 << 1800 + int(ClientListWidget::kFillStepRows) * 2;
+}
+
+void TestClientListSim::replacedRowsHandedOffAfterLastStep()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, handedOff);
+    QList<int> handed;
+    int handOffs = 0;
+    ClientListModel::ReleasedRowsSink() = [&](ClientListModel::Rows &&rows) {
+        ++handOffs;
+        for (const ClientListModel::Row &row : rows) {
+            handed << row.id;
+        }
+    };
+    Open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
+    auto *store = m_list->findChild<BorvWebApiStore *>();
+    QVERIFY(store);
+    store->LoadData(ClientListSimFile::Connections(1800), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    handed.clear();
+    handOffs = 0;
+
+    store->LoadData(ClientListSimFile::Connections(first), nullptr);
+    if (first > 0) {
+        // The old rows are out of the table at once, but wait while the new ones go in.
+        QCOMPARE(m_list->GetModel()->rowCount(), int(ClientListWidget::kFillStepRows));
+        QCOMPARE(handOffs, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(m_list->IsFilling());
+        QCOMPARE(handOffs, 0);
+    }
+    if (second != 0) {
+        store->LoadData(ClientListSimFile::Connections(std::max(second, 0)), nullptr);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    const int rows = second != 0 ? std::max(second, 0) : first;
+    QCOMPARE(m_list->GetModel()->rowCount(), rows);
+    QCOMPARE(m_list->GetHintPanel()->isVisible(), rows == 0);
+    QCOMPARE(handOffs, 1);
+    QCOMPARE(handed.size(), handedOff);
+    // The full list first, then the rows of the reply replaced while it went in.
+    for (int n = 0; n < handed.size(); ++n) {
+        QCOMPARE(handed.at(n), n < 1800 ? n + 1 : n - 1800 + 1);
+    }
 }
 
 void TestClientListSim::killButtonRule()

@@ -6,7 +6,8 @@
 // by selection, enable, disable and delete by uid, the keyword and hints, pushes, the selection
 // kept over reloads, rules added through the wizard and changed in the editor (failures keeping
 // the input), a rule made invalid by deleting its profile and the profile link opening the
-// users app on its profile tab.
+// users app on its profile tab; a reply of many rules goes in in steps, the selection and the rule
+// at the top kept, also when a newer reply (an empty one included) replaces one still going in.
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -19,6 +20,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/dualauth/DualAuthAddWizard.h"
@@ -26,6 +29,7 @@
 #include "apps/dualauth/DualAuthEditor.h"
 #include "apps/dualauth/DualAuthGeneralTab.h"
 #include "apps/dualauth/DualAuthRowSource.h"
+#include "apps/dualauth/DualAuthRuleModel.h"
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
 #include "apps/dualauth/DualAuthSupervisorTab.h"
@@ -57,6 +61,7 @@
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/ListViewItem.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
@@ -167,6 +172,7 @@ private slots:
     void defaultRule();
     void mapAndOrder_data();
     void mapAndOrder();
+    void listReadNames();
     void rowTexts_data();
     void rowTexts();
     void supervisorTab();
@@ -178,6 +184,9 @@ private slots:
 
     void appRowsAndActions();
     void keywordHintsAndPushes();
+    void appRowHeightsKept();
+    void appManyRulesInStepsKeepSelectionAndPlace_data();
+    void appManyRulesInStepsKeepSelectionAndPlace();
     void keywordHintPageMadeLate_data();
     void keywordHintPageMadeLate();
     void addThroughWizard();
@@ -305,9 +314,9 @@ DualAuthApp *tst_DualAuthAppSim::Open()
 
 int tst_DualAuthAppSim::RowOfUser(const QString &name) const
 {
-    QStandardItemModel *model = m_app->GetModel();
+    const DualAuthRuleModel *model = m_app->GetModel();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row)->data(DualAuthRowSource::ROLE_USER).toString() == name) {
+        if (model->index(row, 0).data(DualAuthRowSource::ROLE_USER).toString() == name) {
             return row;
         }
     }
@@ -486,6 +495,40 @@ void tst_DualAuthAppSim::mapAndOrder()
     QCOMPARE(list, order);
     QCOMPARE(map.keys(), keys);
     QCOMPARE(QString::fromStdString(JsonIn(map.value(2), "user", "")), nameOfTwo);
+    // The window's own reading, records copied or swapped out of the reply, reads the same (a
+    // member it does not take leaves the store's map as it was).
+    for (const bool take : {false, true}) {
+        Json::Value reply = data;
+        const std::shared_ptr<DualAuthListRead> read =
+            ReadDualAuthList(reply, take, QStringLiteral("Manager"), QStringLiteral("Spectator"));
+        QCOMPARE(read->hasOrder ? read->order : QList<uint>{9}, order);
+        QCOMPARE(read->hasOrder ? read->rules.keys() : QList<uint>{9}, keys);
+        QCOMPARE(QString::fromStdString(JsonIn(read->rules.value(2), "user", "")), nameOfTwo);
+        QCOMPARE(reply == data, !take || read->rules.isEmpty());
+    }
+}
+
+void tst_DualAuthAppSim::listReadNames()
+{
+    // The built-in profiles take the names given, in the profiles and in the rules; the others
+    // keep theirs, and the accounts are read as they are.
+    Json::Value data = Parse(R"({"rules": [{"id": 1, "dualAuthPrivProfileId": 2, "dualAuthPrivProfileName": "x"},
+                                           {"id": 2, "dualAuthPrivProfileId": 5, "dualAuthPrivProfileName": "Night"},
+                                           {"id": 3, "dualAuthPrivProfileId": "1", "dualAuthPrivProfileName": 7}],
+                                 "users": [{"uid": 4, "name": "bob"}, {"uid": "x"}],
+                                 "profiles": [{"id": 1, "name": "admins"}, {"id": 5, "name": "Night"}, {"id": 2}]})");
+    const std::shared_ptr<DualAuthListRead> read =
+        ReadDualAuthList(data, true, QStringLiteral("Manager"), QStringLiteral("Spectator"));
+    const auto name = [](const Json::Value &object, const char *key) { return QString::fromStdString(JsonIn(object, key, "")); };
+    QCOMPARE(name(read->rules.value(1), "dualAuthPrivProfileName"), QStringLiteral("Spectator"));
+    QCOMPARE(name(read->rules.value(2), "dualAuthPrivProfileName"), QStringLiteral("Night"));
+    QCOMPARE(name(read->rules.value(3), "dualAuthPrivProfileName"), QString());
+    QCOMPARE(name(read->profiles.value(1), "name"), QStringLiteral("Manager"));
+    QCOMPARE(name(read->profiles.value(2), "name"), QStringLiteral("Spectator"));
+    QCOMPARE(name(read->profiles.value(5), "name"), QStringLiteral("Night"));
+    QVERIFY(read->hasUsers && read->hasProfiles);
+    QCOMPARE(read->users.keys(), (QList<uint>{0, 4}));
+    QCOMPARE(name(read->users.value(4), "name"), QStringLiteral("bob"));
 }
 
 // ---- Rows -----------------------------------------------------------------------------------
@@ -814,16 +857,16 @@ void tst_DualAuthAppSim::generalTabOffersAndLock()
 void tst_DualAuthAppSim::appRowsAndActions()
 {
     QVERIFY(Open());
-    QStandardItemModel *model = m_app->GetModel();
+    const DualAuthRuleModel *model = m_app->GetModel();
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(m_app->GetRuleOrder(), (QList<uint>{1, 2, 3, 4}));
     const QList<int> states{0, 1, 3, 2};
     for (int row = 0; row < 4; ++row) {
-        QCOMPARE(model->item(row)->data(DualAuthRowSource::ROLE_STATUS).toInt(), states[row]);
+        QCOMPARE(model->index(row, 0).data(DualAuthRowSource::ROLE_STATUS).toInt(), states[row]);
     }
     const int operatorRow = RowOfUser(QStringLiteral("operator"));
-    QCOMPARE(model->item(operatorRow)->data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(), QStringLiteral("Night Watch"));
-    QCOMPARE(model->item(operatorRow)->data(DualAuthRowSource::ROLE_SUPERVISOR_COUNT).toInt(), 2);
+    QCOMPARE(model->index(operatorRow, 0).data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(), QStringLiteral("Night Watch"));
+    QCOMPARE(model->index(operatorRow, 0).data(DualAuthRowSource::ROLE_SUPERVISOR_COUNT).toInt(), 2);
     // The built-in profiles take their translated names.
     QCOMPARE(QString::fromStdString(JsonIn(m_app->GetDualAuthStore()->profiles.value(2), "name", "")),
              Privilege::GetProfileNameWithCurLang(2, QString()));
@@ -853,12 +896,12 @@ void tst_DualAuthAppSim::appRowsAndActions()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("Disable").size(), 1, kWaitMs);
     QCOMPARE(Calls("Disable").first()["uids"].asString(), std::string("1026,1028"));
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > lists && m_app->GetRequestId() == 0, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(model->item(0)->data(DualAuthRowSource::ROLE_STATUS).toInt(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(DualAuthRowSource::ROLE_STATUS).toInt(), 1, kWaitMs);
     QCOMPARE(m_app->SelectedUids(), QStringLiteral("1026,1028"));
     QVERIFY(!m_app->GetDisableEntry()->isEnabled());
     m_app->SlotEnable();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("Enable").size(), 1, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(model->item(1)->data(DualAuthRowSource::ROLE_STATUS).toInt(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(1, 0).data(DualAuthRowSource::ROLE_STATUS).toInt(), 0, kWaitMs);
 
     // A failed action shows the error and still reloads.
     QVERIFY(Control(Parse(R"({"fail": {"method": "Enable", "code": 117}})")));
@@ -884,6 +927,152 @@ void tst_DualAuthAppSim::appRowsAndActions()
     // The list view falls back to its first row when none of the selected rules is left.
     QCOMPARE(m_app->SelectedUids(), QStringLiteral("5000"));
     QVERIFY(m_app->GetEditButton()->isEnabled());
+}
+
+void tst_DualAuthAppSim::appRowHeightsKept()
+{
+    // A row's height is measured once for what it shows at a width, never taken from another
+    // row: at a narrow width the two invalid rules' long states wrap, the others do not, and
+    // back at the first width every row is as high as before.
+    QVERIFY(Open());
+    auto *delegate = qobject_cast<StandardListViewDelegate *>(m_app->GetListView()->itemDelegate());
+    QVERIFY(delegate);
+    auto *row = delegate->GetViewElement()->findChild<ListViewItem *>();
+    QVERIFY(row);
+    const DualAuthRuleModel *model = m_app->GetModel();
+    QCOMPARE(model->rowCount(), 4);
+    const auto measured = [&](int width) {
+        QList<int> heights;
+        for (int n = 0; n < model->rowCount(); ++n) {
+            heights << row->HeightForWidth(model->index(n, 0), width);
+        }
+        return heights;
+    };
+    const QList<int> wide = measured(900);
+    QCOMPARE(wide, (QList<int>{wide.first(), wide.first(), wide.first(), wide.first()}));
+    QCOMPARE(measured(900), wide);
+    const QList<int> narrow = measured(420);
+    QCOMPARE(narrow.at(0), wide.first());
+    QCOMPARE(narrow.at(1), wide.first());
+    QVERIFY(narrow.at(2) > wide.first());
+    QCOMPARE(narrow.at(3), narrow.at(2));
+    QCOMPARE(measured(420), narrow);
+    QCOMPARE(measured(900), wide);
+    // An expanded row adds its schedule; the others keep theirs.
+    auto *expand = delegate->GetViewElement()->findChild<ListViewItemExpandButton *>();
+    QVERIFY(expand);
+    expand->ButtonClicked(model->index(1, 0));
+    QVERIFY(row->HeightForWidth(model->index(1, 0), 900) > wide.first());
+    QCOMPARE(row->HeightForWidth(model->index(0, 0), 900), wide.first());
+}
+
+namespace DualAuthAppSimFile {
+// A "List" reply's data of `count` rules with ids 1..count, their accounts and one profile.
+Json::Value Rules(int count)
+{
+    Json::Value data(Json::objectValue);
+    data["rules"] = Json::Value(Json::arrayValue);
+    data["users"] = Json::Value(Json::arrayValue);
+    for (int n = 1; n <= count; ++n) {
+        Json::Value rule(Json::objectValue);
+        rule["id"] = n;
+        rule["uid"] = 2000 + n;
+        rule["user"] = "account-" + std::to_string(n);
+        rule["status"] = 0;
+        rule["dualAuthEnabled"] = true;
+        rule["dualAuthPrivProfileId"] = 3;
+        rule["dualAuthPrivProfileName"] = "Night Watch";
+        rule["dualAuthSched"] = std::string(336, '1');
+        rule["dualAuthSupervisorUids"] = "1024";
+        rule["dualAuthSupervisorCnt"] = 1;
+        rule["photoName"] = "";
+        rule["photoTmstmp"] = 0;
+        data["rules"].append(rule);
+        Json::Value user(Json::objectValue);
+        user["uid"] = 2000 + n;
+        user["name"] = rule["user"];
+        data["users"].append(user);
+    }
+    Json::Value profile(Json::objectValue);
+    profile["id"] = 3;
+    profile["name"] = "Night Watch";
+    data["profiles"].append(profile);
+    return data;
+}
+
+QList<uint> SelectedIds(DualAuthApp *app)
+{
+    QList<uint> ids;
+    for (const QModelIndex &row : app->GetListView()->selectionModel()->selectedRows(0)) {
+        ids << row.data(DualAuthRowSource::ROLE_ID).toUInt();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+uint TopId(DualAuthApp *app)
+{
+    BorvMultiSelectListView *view = app->GetListView();
+    return view->indexAt(QPoint(view->viewport()->width() / 2, 1)).data(DualAuthRowSource::ROLE_ID).toUInt();
+}
+}  // namespace DualAuthAppSimFile
+
+void tst_DualAuthAppSim::appManyRulesInStepsKeepSelectionAndPlace_data()
+{
+    QTest::addColumn<int>("first");
+    // 0: no second reply; else a second reply of that many (-1: an empty one), given while the
+    // first goes in.
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QList<uint>>("selectedAfter");
+    QTest::newRow("one reply") << 1800 << 0 << QList<uint>{3, 1700};
+    QTest::newRow("a newer reply while one goes in") << 1800 << 1200 << QList<uint>{3};
+    QTest::newRow("a newer reply of all while one goes in") << 1600 << 1800 << QList<uint>{3, 1700};
+    QTest::newRow("an empty reply while one goes in") << 1800 << -1 << QList<uint>{};
+}
+
+void tst_DualAuthAppSim::appManyRulesInStepsKeepSelectionAndPlace()
+{
+    using namespace DualAuthAppSimFile;
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QList<uint>, selectedAfter);
+    QVERIFY(Open());
+    m_app->LoadCallBack(true, Rules(1800), Json::Value(), {});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsFilling(), kWaitMs);
+    QCOMPARE(m_app->GetModel()->rowCount(), 1800);
+    Select({2, 1699});
+    QCOMPARE(SelectedIds(m_app), (QList<uint>{3, 1700}));
+    // The rule 1000 at the top, its row scrolled a little past.
+    BorvMultiSelectListView *view = m_app->GetListView();
+    view->scrollTo(m_app->GetModel()->index(999, 0), QAbstractItemView::PositionAtTop);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 5);
+    QCOMPARE(TopId(m_app), 1000u);
+    const int pastTop = -view->visualRect(m_app->GetModel()->index(999, 0)).top();
+
+    m_app->LoadCallBack(true, Rules(first), Json::Value(), {});
+    // The reply's own turn puts in the first step's rows only.
+    QVERIFY(m_app->IsFilling());
+    QCOMPARE(m_app->GetModel()->rowCount(), int(DualAuthApp::kFillStepRows));
+    if (second != 0) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_app->IsFilling());
+        m_app->LoadCallBack(true, second > 0 ? Rules(second) : Rules(0), Json::Value(), {});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsFilling(), kWaitMs);
+    const int rows = second != 0 ? std::max(second, 0) : first;
+    QCOMPARE(m_app->GetModel()->rowCount(), rows);
+    QCOMPARE(m_app->GetRuleOrder().size(), rows);
+    QCOMPARE(m_app->GetDualAuthStore()->rules.size(), rows);
+    QCOMPARE(SelectedIds(m_app), selectedAfter);
+    QCOMPARE(m_app->IsHintShown(), rows == 0);
+    if (rows > 0) {
+        QCOMPARE(m_app->GetModel()->index(rows - 1, 0).data(DualAuthRowSource::ROLE_USER).toString(),
+                 QStringLiteral("account-%1").arg(rows));
+        QCOMPARE(TopId(m_app), 1000u);
+        QCOMPARE(-view->visualRect(m_app->GetModel()->index(999, 0)).top(), pastTop);
+        QCOMPARE(m_app->GetEditButton()->isEnabled(), selectedAfter.size() == 1);
+        QCOMPARE(m_app->GetDeleteButton()->isEnabled(), !selectedAfter.isEmpty());
+    }
 }
 
 void tst_DualAuthAppSim::keywordHintPageMadeLate_data()
@@ -1136,7 +1325,7 @@ void tst_DualAuthAppSim::editor()
     QCOMPARE(params["profileId"].asString(), std::string("4"));
     QCOMPARE(params["supervisorIds"].asString(), std::string("1024"));
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() > lists && m_app->GetRequestId() == 0, kWaitMs);
-    QCOMPARE(m_app->GetModel()->item(RowOfUser(QStringLiteral("operator")))->data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(),
+    QCOMPARE(m_app->GetModel()->index(RowOfUser(QStringLiteral("operator")), 0).data(DualAuthRowSource::ROLE_PROFILE_NAME).toString(),
              QStringLiteral("Site Managers"));
     const int saves = Calls("Save").size();
     editor->SlotCheckSave();
@@ -1162,7 +1351,7 @@ void tst_DualAuthAppSim::invalidRuleAndProfileLink()
     m_app->SlotRefresh();
     const int row = RowOfUser(QStringLiteral("operator"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        m_app->GetRequestId() == 0 && m_app->GetModel()->item(row)->data(DualAuthRowSource::ROLE_STATUS).toInt() == 2,
+        m_app->GetRequestId() == 0 && m_app->GetModel()->index(row, 0).data(DualAuthRowSource::ROLE_STATUS).toInt() == 2,
         kWaitMs);
 
     // viewer's rule links to "Site Managers" (4): the users app opens on its profile tab.

@@ -1,12 +1,15 @@
 // The download list: speed, time-left, progress and size texts, status texts and colours, the
-// icon of each download type, rows newest first with the selection kept over a reload, the
+// icon of each download type, rows newest first with the selection kept over a reload (written
+// into the rows the list had), the
 // buttons over every kind of selection (signed in or not), what the folder and open commands
 // point at, the clean-up of a row that ends, and the commands handed to the manager.
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "desktop/BorvAppDefs.h"
 #include "desktop/download/DownloadHistoryDialog.h"
@@ -317,9 +320,42 @@ private slots:
     // Every cell of a load holds what the one-cell builders make for its record, newest row
     // first, over every status (and one out of range), types with and without an icon, and
     // neighbouring rows of equal and of different sizes; a later change of one row leaves the
-    // rows that began with the same cells as they were.
+    // rows that began with the same cells as they were. A reload writes into the rows the list
+    // had (of other records, types and statuses, their live cells filled): every cell is then
+    // as a fresh list's, with more rows than before and with fewer.
+    void loadMatchesRecords_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("a fresh list") << 0;
+        QTest::newRow("a reload over fewer rows") << 5;
+        QTest::newRow("a reload over more rows") << 20;
+    }
     void loadMatchesRecords()
     {
+        QFETCH(int, before);
+        std::unique_ptr<DownloadHistoryWidget> shown;
+        if (before > 0) {
+            QList<int> previous;
+            QMap<int, std::tuple<double, qint64>> live;
+            for (int i = 0; i < before; ++i) {
+                DownloadInfo info;
+                info.m_TaskId = FileDownloadMgr::GetTaskId();
+                info.m_Status = i % 3 == 0 ? DOWNLOAD_TASK_COMPLETED : DOWNLOAD_TASK_DOWNLOADING;
+                info.m_FileType = i % 2 ? DOWNLOAD_FILE_NONE : DOWNLOAD_FILE_RECORDING;
+                info.m_FileName = QStringLiteral("old-%1.mp4").arg(i);
+                info.m_DownloadPath = m_dir.path() + QStringLiteral("/old");
+                info.m_Account = QStringLiteral("old");
+                info.m_Host = QStringLiteral("10.1.1.1");
+                info.m_FileSizeByte = 1 << 20;
+                FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
+                previous << info.m_TaskId;
+                live.insert(info.m_TaskId, std::make_tuple(1024.0, qint64(512)));
+            }
+            shown.reset(new DownloadHistoryWidget);
+            shown->UpdateLiveCells(live);
+            QVERIFY(!shown->GetModel()->item(0, DownloadHistoryWidget::COL_SPEED)->text().isEmpty());
+            FileDownloadMgr::GetHistoryMgr()->RemoveRecords(previous);
+        }
         const int statuses[] = {DOWNLOAD_TASK_COMPLETED, DOWNLOAD_TASK_COMPLETED,   DOWNLOAD_TASK_COMPLETED,
                                 DOWNLOAD_TASK_PAUSED,    DOWNLOAD_TASK_FINISHING,   DOWNLOAD_TASK_NONE,
                                 DOWNLOAD_TASK_WAITING,   DOWNLOAD_TASK_DOWNLOADING, DOWNLOAD_TASK_DOWNLOADING,
@@ -339,7 +375,9 @@ private slots:
             FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
             records.prepend(info);
         }
-        DownloadHistoryWidget list;
+        if (!shown)
+            shown.reset(new DownloadHistoryWidget);
+        DownloadHistoryWidget &list = *shown;
         list.Load();
         QStandardItemModel *model = list.GetModel();
         QCOMPARE(model->rowCount(), records.size());

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <utility>
+
 #include "widget/itemview/ListViewItemExpandButton.h"
 
 ListViewItem::ListViewItem(ItemViewElement *parent, ItemViewElement *basicArea)
@@ -26,9 +28,30 @@ bool ListViewItem::IsItemExpanded(const QModelIndex &index) const
     return m_expandButton && m_expandButton->IsExpanded(index);
 }
 
+void ListViewItem::SetBasicHeightSlot(std::function<int *(const QModelIndex &, int)> slot)
+{
+    m_basicSlot = std::move(slot);
+}
+
+int ListViewItem::BasicHeight(const QModelIndex &index, int width) const
+{
+    if (!m_basicArea) {
+        return 0;
+    }
+    int *kept = m_basicSlot ? m_basicSlot(index, width) : nullptr;
+    if (kept && *kept >= 0) {
+        return *kept;
+    }
+    const int height = m_basicArea->HeightForWidth(index, width);
+    if (kept) {
+        *kept = height;
+    }
+    return height;
+}
+
 int ListViewItem::HeightForWidth(const QModelIndex &index, int width) const
 {
-    int height = m_basicArea ? m_basicArea->HeightForWidth(index, width) : 0;
+    int height = BasicHeight(index, width);
     if (m_expandArea && IsItemExpanded(index)) {
         height += m_expandArea->HeightForWidth(index, width);
     }
@@ -38,7 +61,7 @@ int ListViewItem::HeightForWidth(const QModelIndex &index, int width) const
 void ListViewItem::Paint(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
                          const QModelIndex &index) const
 {
-    const int basic = m_basicArea ? m_basicArea->HeightForWidth(index, rect.width()) : 0;
+    const int basic = BasicHeight(index, rect.width());
     if (m_basicArea) {
         m_basicArea->Paint(painter, option, QRect(rect.left(), rect.top(), rect.width(), basic), index);
     }
@@ -52,7 +75,7 @@ template <typename Event, typename Call>
 void ListViewItem::Dispatch(Event *event, const QSize &size, const QPoint &pos, const QModelIndex &index,
                             Call call)
 {
-    const int basic = m_basicArea ? m_basicArea->HeightForWidth(index, size.width()) : 0;
+    const int basic = BasicHeight(index, size.width());
     if (pos.y() < basic) {
         if (m_basicArea) {
             call(m_basicArea, event, QSize(size.width(), basic), pos, index);

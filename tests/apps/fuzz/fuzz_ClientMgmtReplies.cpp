@@ -18,9 +18,9 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include "apps/client/ClientListModel.h"
 #include "apps/client/ClientListRules.h"
 #include "apps/client/ClientListWidget.h"
 #include "apps/client/FirmwareRules.h"
@@ -121,7 +121,7 @@ void LoginList(Fixture &fixture, const Json::Value &reply)
     FuzzSupport::Require(store != nullptr);
     store->LoadData(reply, nullptr);
     const Json::Value &records = VTRYJson::MemberOrNull(reply, "loginList");
-    QStandardItemModel *model = fixture.list->GetModel();
+    const ClientListModel *model = fixture.list->GetModel();
     FuzzSupport::Require(model->rowCount() <= (records.isArray() ? int(records.size()) : 0) ||
                          model->rowCount() == 0);
     FuzzSupport::Require(model->columnCount() == ClientListWidget::COL_COUNT);

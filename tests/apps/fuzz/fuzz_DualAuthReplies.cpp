@@ -1,5 +1,6 @@
 // The readers of the dual-authentication app's "List" reply on arbitrary JSON: the rule order
-// and the rule, account and profile maps, each rule record read into a rule and written back as
+// and the rule, account and profile maps (also as the window reads them on the parse thread,
+// the records swapped out of the reply), each rule record read into a rule and written back as
 // save parameters, the defaults of a new rule from the store, and the supervisor tab built over
 // the store with its account names escaped into rich text.
 #include <QSet>
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/dualauth/DualAuthRules.h"
@@ -59,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(order.size() <= DualAuthApp::kMaxRecords);
     FuzzSupport::Require(QSet<uint>(order.cbegin(), order.cend()) ==
                          QSet<uint>(store.rules.keyBegin(), store.rules.keyEnd()));
+    // The window's own reading, the records swapped out of the reply, reads the same order,
+    // rules, accounts and profiles.
+    Json::Value reply = value;
+    const std::shared_ptr<DualAuthListRead> listRead =
+        ReadDualAuthList(reply, true, QStringLiteral("Manager"), QStringLiteral("Spectator"));
+    FuzzSupport::Require(listRead->hasOrder || (order.isEmpty() && store.rules.isEmpty()));
+    FuzzSupport::Require(listRead->order == order && listRead->rules.keys() == store.rules.keys());
+    FuzzSupport::Require(listRead->users == store.users);
+    FuzzSupport::Require(listRead->profiles.keys() == store.profiles.keys());
 
     int read = 0;
     for (auto it = store.rules.cbegin(); it != store.rules.cend() && read < 16; ++it, ++read) {
