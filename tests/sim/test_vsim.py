@@ -558,9 +558,10 @@ class SimAppTest(AioHTTPTestCase):
         base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
         whole = json.loads(body)["data"]
-        self.assertEqual(whole["total"], 15)
+        # The camera list's 19 cameras, each once.
+        self.assertEqual(whole["total"], 19)
         ids = [c["id"] for c in whole["cameras"]]
-        self.assertEqual(ids, list(range(1, 16)))
+        self.assertEqual(ids, list(range(1, 20)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
         self.assertEqual(owners, {0, 3, 5, 8})
         parts = []
