@@ -420,20 +420,30 @@ class MediaTest(AioHTTPTestCase):
                 self.assertLess(quiet, 100)
 
     async def test_a_recording_thumbnail_is_its_camera_picture(self):
-        # (case, list call, version, parameters)
+        from vsim.handlers import sources
+        # A recording server's camera by its id there: its host id, which its picture is made of.
+        on_servers = {(c["ownerCrvId"], c["camIdOnRecServer"]): c["id"] for c in sources.all_cameras(self.state)
+                      if c.get("ownerCrvId")}
+        # (case, list call, version, parameters, the server whose cameras are looked at, how many)
         cases = [
-            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0}),
-            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}),
+            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0},
+             0, 2),
+            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}, 0, 2),
+            ("time-lapse list of a recording server through the redirect", "CMS&method=Redirect", 1,
+             {"crvId": 3, "webAPI": {"api": "BORV.Vantory.TimeLapse.Recording", "method": "List", "version": 1,
+                                     "start": 0, "limit": 0}}, 3, 1),
         ]
-        for name, method, version, params in cases:
+        for name, method, version, params, crv, cameras in cases:
             with self.subTest(name):
                 resp, body = await self.call(method, version, params)
                 events = json.loads(body)["data"]["events"]
                 shown = {}
                 for rec in events:
-                    if rec.get("crvId", 0) == 0 and rec["cameraId"] not in shown:
-                        shown[rec["cameraId"]] = base64.b64decode(rec["snapshot_medium"])
-                self.assertGreaterEqual(len(shown), 2, sorted(shown))
+                    camera_id = rec["cameraId"] if crv == 0 else on_servers.get((crv, rec["cameraId"]))
+                    if rec.get("crvId", 0) == crv and camera_id not in shown:
+                        shown[camera_id] = base64.b64decode(rec["snapshot_medium"])
+                self.assertGreaterEqual(len(shown), cameras, sorted(shown, key=str))
+                self.assertNotIn(None, shown)
                 for camera_id, jpeg in shown.items():
                     self.assert_camera(await in_thread(picture_colour, jpeg, "mjpeg"), camera_id)
 
