@@ -419,7 +419,31 @@ class MediaTest(AioHTTPTestCase):
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
 
-    async def test_a_recording_thumbnail_is_its_camera_picture(self):
+    async def test_a_recording_list_row_is_as_large_as_its_download(self):
+        from vsim.handlers import recording_list
+        page = {"evtSrcType": 2, "evtSrcId": -1, "offset": 0, "limit": 0}
+
+        async def listed():
+            resp, body = await self.call("Recording&method=List", 5, page)
+            return {r["id"]: r for r in json.loads(body)["data"]["events"]}
+
+        events = recording_list.runtime(self.state)["events"]
+        # The newest still being written (two minutes so far), a whole one of a camera with sound
+        # and one of a recording server's camera.
+        picked = [max((r for r in events if r["recording"]), key=lambda r: r["startTime"]),
+                  next(r for r in events if not r["recording"] and r["cameraId"] == 1 and r["crvId"] == 0),
+                  next(r for r in events if r["crvId"] == 3)]
+        for rec in picked:
+            with self.subTest(recording=rec["id"], camera=rec["cameraId"]):
+                await listed()
+                resp, body = await self.call("Recording&method=Download", 4, {"eventId": rec["id"]})
+                self.assertEqual(resp.status, 200, body[:200])
+                # Its size as the list gives it (its camera's clip made): the file's, within the
+                # mux's few per cent.
+                row = (await listed())[rec["id"]]
+                self.assertLess(abs(row["eventSize"] * 1048576 - len(body)), len(body) * 0.1 + 65536,
+                                (row["eventSize"], len(body), row["stopTime"] - row["startTime"]))
+
         from vsim.handlers import sources
         # A recording server's camera by its id there: its host id, which its picture is made of.
         on_servers = {(c["ownerCrvId"], c["camIdOnRecServer"]): c["id"] for c in sources.all_cameras(self.state)

@@ -13,7 +13,9 @@ regenerates them): days x per_day recordings spread over the cameras and the hou
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
 fifth, a custom label on every eleventh; the newest two of the host still being recorded
 ("recording": each lasts from its start to the server's present, at every answer, until "Trunc"
-ends it). Ids grow with the start time; each record carries every member the list reads,
+ends it). Ids grow with the start time; a record's size ("eventSize", MB) is that of the file its
+download gives (its length at the bytes a second of its camera's recording clip:
+camera_media.recording_byte_rate, the clip's own once made); each record carries every member the list reads,
 "recordId" "<crvId>_<id>_<archId>" and, as List answers it, a thumbnail of its camera's picture
 (camera_media.thumbnail).
 
@@ -166,7 +168,25 @@ def runtime(state) -> dict:
         for rec in rt["events"]:
             if rec["id"] in ids and rec["recording"]:
                 _to_present(rec, now)
+    _sizes(state, rt)
     return rt
+
+
+MIB = 1048576
+
+
+def _sizes(state, rt) -> None:
+    """Each record's size ("eventSize", MB) is that of the file its download gives: its length
+    (from the key picture a second before at most) at the bytes a second of its camera's
+    recording clip (camera_media.recording_byte_rate), kept per camera once exact."""
+    rates = rt.setdefault("rates", {})
+    for rec in rt["events"]:
+        key = (rec["cameraId"], rec["crvId"], rec["camera_name"])
+        rate = rates.get(key)
+        if rate is None or not rate[1]:
+            rate = rates[key] = camera_media.recording_byte_rate(
+                state, {"camera_id": rec["cameraId"], "crvId": rec["crvId"], "camera_name": rec["camera_name"]})
+        rec["eventSize"] = round(rate[0] * (rec["stopTime"] - rec["startTime"] + 1) / MIB, 3)
 
 
 def _lock_refusal(rt) -> Failures:
