@@ -131,9 +131,9 @@ DELETED = 2
 LISTED_BY_SOURCES = []
 
 
-def stored_records(state) -> list:
-    """This list's own cameras (the fixture's and those changed or added since), filled in."""
-    return [_full(c) for c in _runtime(state)["cameras"]]
+def fixture_records(state) -> list:
+    """This list's own cameras as the fixture writes them, filled in."""
+    return [_full(c) for c in state[KEY]["cameras"]]
 
 
 def _generated_cache(state) -> tuple:
@@ -156,8 +156,10 @@ def _generated_cache(state) -> tuple:
 
 def cameras(state) -> list:
     _, generated, _, kept = _generated_cache(state)
-    own = [_full(c) for c in _runtime(state)["cameras"] if kept is None or c.get("id") in kept]
-    ids = {c.get("id") for c in own}
+    rt = _runtime(state)
+    own = [_full(c) for c in rt["cameras"] if kept is None or c.get("id") in kept]
+    # A camera removed from the list is gone, whichever list made it.
+    ids = {c.get("id") for c in own} | rt.get("removed", set())
     return own + [c for c in generated if c["id"] not in ids] + _made(state)
 
 
@@ -447,6 +449,7 @@ async def _ctl_change(request):
     elif isinstance(body.get("delete"), int):
         rt["timestamp"] += 1
         rt["cameras"] = [c for c in rt["cameras"] if c["id"] != body["delete"]]
+        rt.setdefault("removed", set()).add(body["delete"])
         message = {"camUpdate": {"camRecord": {"delData": {"data": [{"id": body["delete"]}]}}}}
         await push_channel.broadcast(message)
     else:

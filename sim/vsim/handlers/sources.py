@@ -254,7 +254,7 @@ def all_cameras(state) -> list:
         # One camera, one record: every camera of the camera list is a camera of the source set
         # under its name, state and server, and every generated camera the list does not name
         # joins the list (listed_by_sources).
-        listed = {c["id"]: c for c in camera_list.stored_records(state)
+        listed = {c["id"]: c for c in camera_list.fixture_records(state)
                   if isinstance(c.get("id"), int) and isinstance(c.get("name"), str)}
         wall = rt.get("wall")
         host = []
