@@ -406,6 +406,32 @@ class ModelTest(AioHTTPTestCase):
                     self.assertEqual(in_list[6][2:], (2, False, True))
 
 
+    async def test_every_answer_naming_a_cameras_profiles_names_what_it_streams(self):
+        # A camera's profiles (size and frame rate of high, balanced, low) as the camera editor's
+        # record, the source set and the camera list give them, and as its live stream plays.
+        from vsim.handlers import camera_media
+        cam = "BORV.Vantory.Camera"
+        source = {c["id"]: c for c in (await self.ok(cam, "List", 8, blIncludeIdsHash=True, start=0, limit=0))["cameras"]}
+        listed = {c["id"]: c for c in (await self.ok(cam, "List", 8, blFromCamList=True, start=0, limit=0))["cameras"]}
+        host = [i for i, c in source.items() if not c.get("ownerCrvId") and c.get("enabled", True)]
+        records = (await self.ok(cam, "GetInfo", 8, cameraIds=",".join(map(str, host))))["cameras"]
+        self.assertGreater(len(records), 10)
+        for record in records:
+            with self.subTest(camera=record["id"]):
+                said = {s["type"]: (s["resolution"], s["fps"]) for s in record["stm_info"]}
+                self.assertIn(1, said)
+                played = camera_media.camera(self.app["vsim"].state, record["id"])
+                for kind, (size, fps) in said.items():
+                    _, width, height, rate = played.profile(kind)
+                    self.assertEqual(("%dx%d" % (width, height), rate), (size, fps), kind)
+                if source[record["id"]].get("stm_info"):
+                    self.assertEqual({s["type"]: (s["resolution"], s["fps"])
+                                      for s in source[record["id"]]["stm_info"]}, said)
+                if listed[record["id"]].get("stm_info"):
+                    self.assertEqual({i: (s["resolution"], s["fps"])
+                                      for i, s in enumerate(listed[record["id"]]["stm_info"])}, said)
+
+
 class FixtureTest(AioHTTPTestCase):
     """The fixture files as the seed of one server: they agree, and a folder that does not is
     named by the check."""

@@ -71,7 +71,7 @@ from vsim import model as server_model
 from vsim.model import check as model_check
 from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
-from vsim.handlers import camera_list, made_cameras
+from vsim.handlers import camera_info, camera_list, made_cameras
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
@@ -82,6 +82,10 @@ SMALL_GENERATED = 12
 _HOST_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
                  {"type": 1, "stmNo": 2, "resolution": "640x360", "fps": 10},
                  {"type": 2, "stmNo": 3, "resolution": "320x180", "fps": 10}]
+# The profiles of a camera whose camera list record names none, as its editor's record gives
+# them (camera_info.list_record) and it streams them.
+_EDITOR_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
+                   {"type": 1, "stmNo": 2, "resolution": "640x360", "fps": 10}]
 SERVERS = (0, 3, 5)
 
 # More cameras other modules' fixtures add to the list: functions (state) -> list of records.
@@ -138,11 +142,26 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
             if member in listed:
                 record[member] = listed[member]
         record.update(_listed_state(listed))
+        # The profiles it streams in, where its list record names them (the others stream in
+        # those the camera editor's record gives every camera: camera_info.list_record).
+        streams = _listed_streams(listed)
+        if streams:
+            record["stm_info"] = streams
     if i % 4 == 1:
         record["io_list"] = [{"idx": 0, "name": "DI %d" % cam_id, "io_type": 3},
                              {"idx": 1, "name": "DO %d" % cam_id, "io_type": 2}]
         record["checkedAlertDIs"] = 1
     return record
+
+
+def _listed_streams(listed: dict):
+    """The stream profiles (high, balanced, low) a camera list record writes, or None."""
+    streams = listed.get("stm_info")
+    if not isinstance(streams, list) or not streams \
+            or not all(isinstance(s, dict) and isinstance(s.get("resolution"), str) for s in streams):
+        return None
+    return [{"type": i, "stmNo": i + 1, "resolution": s["resolution"], "fps": s.get("fps", 10)}
+            for i, s in enumerate(streams[:3])]
 
 
 def _listed_state(listed: dict) -> dict:
@@ -182,7 +201,7 @@ def _intercom_camera(entry: dict) -> dict:
               "camIdOnRecServer": entry["id"], "host": entry.get("host", ""), "port": entry.get("port", 80),
               "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "enableMulticast": False,
               "privilege": 31, "camVideoType": "H.264", "channel_id": "1", "deviceType": 128,
-              "stm_info": copy.deepcopy(_HOST_STREAMS)}
+              "stm_info": _listed_streams(entry) or copy.deepcopy(_EDITOR_STREAMS)}
     record.update(_listed_state(entry))
     return record
 
@@ -264,9 +283,10 @@ def all_cameras(state) -> list:
                       "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
                       "enableMulticast": False, "privilege": c.get("privilege", 31),
                       "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True),
-                      # Every host camera streams H.264 live (its websocket clip).
+                      # Every host camera streams H.264 live (its websocket clip), in the
+                      # profiles its player's record gives.
                       "camVideoType": c.get("camVideoType", "H.264"),
-                      "stm_info": c.get("stm_info", _HOST_STREAMS)}
+                      "stm_info": c.get("stm_info") or camera_info.streams_of(state, c)}
             if c["id"] in listed:
                 record.update(_listed_state(listed[c["id"]]))
             host.append(record)
