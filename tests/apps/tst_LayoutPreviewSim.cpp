@@ -34,10 +34,12 @@ using TestSupport::kWaitMs;
 
 namespace {
 
-// Generated camera 1 of the simulator's source set: host id 4 on recording server 3, id 1001 there.
+// The recording server's cameras of the camera list are disconnected or in other states; a
+// source set of 31 generated cameras holds a normal one there: camera 34, id 1031 on server 3.
+const int kGeneratedCameras = 31;
 const int kRecServer = 3;
-const int kRecCamHostId = 4;
-const int kRecCamId = 1001;
+const int kRecCamHostId = 34;
+const int kRecCamId = 1031;
 
 LayoutInfo::ChannelElement Camera(int crvId, int itemId, int camId, int location)
 {
@@ -118,6 +120,9 @@ void TestLayoutPreviewSim::init()
     WebSocketNotifier::GetInstance()->DeActivate();
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
+    Json::Value size(Json::objectValue);
+    size["cameras"] = kGeneratedCameras;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/size"), size)["success"].asBool());
     QVERIFY(SimSignIn::SignInWithStores(m_sim));
     GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
 }

@@ -223,12 +223,13 @@ private slots:
         QCOMPARE(QColor(row.pixel(icon.bottomRight() - QPoint(2, 2))),
                  QColor(picture.pixel(picture.width() - 1, picture.height() - 1)));
 
-        // A recording server's device: its camera's snapshot (id 1001 on server 3) asked of that server.
+        // A recording server's device: its camera's snapshot (Archive Shelf, id 1002 on server 3,
+        // a camera whose status gives snapshots) asked of that server.
         const QModelIndex remote = model->index(Names().indexOf(QStringLiteral("Bar till")), 0);
         QCOMPARE(remote.data(POS_IDX_CRV_ID).toInt(), 3);
         delegate->PictureOf(remote);
         QTRY_VERIFY_WITH_TIMEOUT(snapshots->IsContainValidSnapshot(remote), kWaitMs);
-        QVERIFY(SnapshotCount(QStringLiteral("3:1001")) > 0);
+        QVERIFY(SnapshotCount(QStringLiteral("3:1002")) > 0);
 
         QCOMPARE(delegate->PictureOf(unpaired).cacheKey(),
                  TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_NORMAL).cacheKey());

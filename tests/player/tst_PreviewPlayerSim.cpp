@@ -872,7 +872,7 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording_data()
 {
     QTest::addColumn<int>("camera");
     QTest::newRow("Lobby, in the source list") << 1;
-    QTest::newRow("Hall Stream, a camera of the camera list only") << 16;
+    QTest::newRow("Hall Stream, past the source list's generated cameras") << 16;
 }
 
 // The on-screen record item of a preview asks the camera's server to start recording by hand;
@@ -896,12 +896,11 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
                    : -1;
     };
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
-    // The server's pushes of the camera's record reach the source list too, which keeps the
-    // cameras it holds (Lobby) and follows their recording (a camera it lost would leave Live
-    // View's cells without a camera).
+    // The server's pushes of the camera's record reach the source list too, which holds every
+    // camera of the camera list, keeps it and follows its recording (a camera it lost would leave
+    // Live View's cells without a camera).
     QVERIFY(OpenPushSocket());
-    const bool inSources = GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id == camera;
-    QCOMPARE(inSources, camera == 1);
+    QCOMPARE(GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id, camera);
     auto sourceRecStatus = [camera] {
         return GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).addon.recStatus;
     };
@@ -918,9 +917,7 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
     QVERIFY(window->findChildren<BorvMsgWidget *>().isEmpty());
     QVERIFY(window->IsManualRecording());
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 3, kWaitMs);
-    if (inSources) {
-        QTRY_COMPARE_WITH_TIMEOUT(sourceRecStatus(), 6, kWaitMs);
-    }
+    QTRY_COMPARE_WITH_TIMEOUT(sourceRecStatus(), 6, kWaitMs);
     // "Stop manually": nothing more is sent, and the statuses of the next cycles keep it lit.
     how->GetManualStopChoice()->setChecked(true);
     how->SlotOk();
@@ -940,10 +937,8 @@ void TestPreviewPlayerSim::recordItemStartsManualRecording()
     QCOMPARE(QString::fromStdString(requests()[1u]["action"].asString()), QStringLiteral("stop"));
     QTRY_COMPARE_WITH_TIMEOUT(connStatus(), 1, kWaitMs);
     QVERIFY(!window->IsManualRecording());
-    if (inSources) {
-        QTRY_VERIFY_WITH_TIMEOUT(sourceRecStatus() != 6, kWaitMs);
-        QCOMPARE(GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id, camera);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(sourceRecStatus() != 6, kWaitMs);
+    QCOMPARE(GlobalStore::GetSrcList()->GetCamInfo(0, camera, 0, 0).id, camera);
 }
 
 // ---- Entry points ----

@@ -53,7 +53,8 @@ class CameraInfoRecTest(AioHTTPTestCase):
             types = [s["type"] for s in record["stm_info"]]
             self.assertEqual(record["blThirdStream"], record["id"] % 2 == 0)
             self.assertEqual(types, [0, 1, 2] if record["blThirdStream"] else [0, 1])
-            self.assertEqual(record["camStatus"], 1)
+            # Its status on the server is the host's (the camera list's) status of it.
+            self.assertEqual(record["camStatus"], next(c["camStatus"] for c in on3 if c["camIdOnRecServer"] == record["id"]))
             for stream in record["stm_info"]:
                 self.assertRegex(stream["resolution"], r"^\d+x\d+$")
                 self.assertIsInstance(stream["fps"], int)

@@ -1,6 +1,6 @@
 """Manual recording on the simulator as a player starts and stops it ("BORV.Vantory.ExternalRecording"
-"Record" v1): every host camera takes it, those of the source list and those only the camera list
-app holds (Hall Stream, 16), and the server shows the camera recording by hand while it does: the
+"Record" v1): every host camera takes it (Lobby, 1, and Hall Stream, 16, one past the source
+list's generated cameras), and the server shows the camera recording by hand while it does: the
 status stream's connection status 3, "recStatus" 6 in the camera list with its "camUpdate" push;
 a stop gives both back."""
 
@@ -81,7 +81,8 @@ class ExternalRecordingTest(AioHTTPTestCase):
         return record["recStatus"] if record else None
 
     async def test_a_player_starts_and_stops_manual_recording(self):
-        # Camera 1 (Lobby) records by schedule; camera 16 (Hall Stream) is the camera list's own.
+        # Camera 1 (Lobby) records by schedule; camera 16 (Hall Stream), past the generated
+        # cameras of the source set, is in both lists all the same.
         for cam_id, scheduled in ((1, 1), (16, 0)):
             with self.subTest(camera=cam_id):
                 self.pushed.clear()
@@ -92,10 +93,10 @@ class ExternalRecordingTest(AioHTTPTestCase):
                 self.assertEqual(await self.conn_status(cam_id), 3)
                 self.assertEqual(await self.listed_rec_status(cam_id), 6)
                 self.assertEqual(self.pushed_rec_status(cam_id), 6)
-                # One record for the source list and the camera list: the source list keeps a
-                # camera it holds (recognised), the camera list finds its own members.
+                # One record for the source list and the camera list: the source list keeps the
+                # camera as it holds it (recognised), the camera list finds its own members.
                 record = self.pushed_record(cam_id)
-                self.assertEqual(record.get("isStatusUnrecognized"), False if cam_id == 1 else None)
+                self.assertEqual(record.get("isStatusUnrecognized"), False)
                 self.assertIn("volume_space", record)
                 # A stop that ends it later leaves it recording.
                 reply = await self.record(cam_id, "stop", delayTime=60000)

@@ -419,21 +419,55 @@ class MediaTest(AioHTTPTestCase):
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
 
-    async def test_a_recording_thumbnail_is_its_camera_picture(self):
-        # (case, list call, version, parameters)
+    async def test_a_recording_list_row_is_as_large_as_its_download(self):
+        from vsim.handlers import recording_list
+        page = {"evtSrcType": 2, "evtSrcId": -1, "offset": 0, "limit": 0}
+
+        async def listed():
+            resp, body = await self.call("Recording&method=List", 5, page)
+            return {r["id"]: r for r in json.loads(body)["data"]["events"]}
+
+        events = recording_list.runtime(self.state)["events"]
+        # The newest still being written (two minutes so far), a whole one of a camera with sound
+        # and one of a recording server's camera.
+        picked = [max((r for r in events if r["recording"]), key=lambda r: r["startTime"]),
+                  next(r for r in events if not r["recording"] and r["cameraId"] == 1 and r["crvId"] == 0),
+                  next(r for r in events if r["crvId"] == 3)]
+        for rec in picked:
+            with self.subTest(recording=rec["id"], camera=rec["cameraId"]):
+                await listed()
+                resp, body = await self.call("Recording&method=Download", 4, {"eventId": rec["id"]})
+                self.assertEqual(resp.status, 200, body[:200])
+                # Its size as the list gives it (its camera's clip made): the file's, within the
+                # mux's few per cent.
+                row = (await listed())[rec["id"]]
+                self.assertLess(abs(row["eventSize"] * 1048576 - len(body)), len(body) * 0.1 + 65536,
+                                (row["eventSize"], len(body), row["stopTime"] - row["startTime"]))
+
+        from vsim.handlers import sources
+        # A recording server's camera by its id there: its host id, which its picture is made of.
+        on_servers = {(c["ownerCrvId"], c["camIdOnRecServer"]): c["id"] for c in sources.all_cameras(self.state)
+                      if c.get("ownerCrvId")}
+        # (case, list call, version, parameters, the server whose cameras are looked at, how many)
         cases = [
-            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0}),
-            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}),
+            ("recording list", "Recording&method=List", 5, {"evtSrcType": 1, "evtSrcId": 0, "offset": 0, "limit": 0},
+             0, 2),
+            ("time-lapse list", "TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}, 0, 2),
+            ("time-lapse list of a recording server through the redirect", "CMS&method=Redirect", 1,
+             {"crvId": 3, "webAPI": {"api": "BORV.Vantory.TimeLapse.Recording", "method": "List", "version": 1,
+                                     "start": 0, "limit": 0}}, 3, 1),
         ]
-        for name, method, version, params in cases:
+        for name, method, version, params, crv, cameras in cases:
             with self.subTest(name):
                 resp, body = await self.call(method, version, params)
                 events = json.loads(body)["data"]["events"]
                 shown = {}
                 for rec in events:
-                    if rec.get("crvId", 0) == 0 and rec["cameraId"] not in shown:
-                        shown[rec["cameraId"]] = base64.b64decode(rec["snapshot_medium"])
-                self.assertGreaterEqual(len(shown), 2, sorted(shown))
+                    camera_id = rec["cameraId"] if crv == 0 else on_servers.get((crv, rec["cameraId"]))
+                    if rec.get("crvId", 0) == crv and camera_id not in shown:
+                        shown[camera_id] = base64.b64decode(rec["snapshot_medium"])
+                self.assertGreaterEqual(len(shown), cameras, sorted(shown, key=str))
+                self.assertNotIn(None, shown)
                 for camera_id, jpeg in shown.items():
                     self.assert_camera(await in_thread(picture_colour, jpeg, "mjpeg"), camera_id)
 

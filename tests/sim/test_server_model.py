@@ -373,6 +373,65 @@ class ModelTest(AioHTTPTestCase):
             with self.subTest(server=server):
                 self.assertEqual(sorted(n for n in set(listed) if listed.count(n) > 1), [])
 
+    async def test_the_source_set_holds_each_camera_of_the_camera_list_as_it_does(self):
+        # One camera, one record: the live view's source set and the camera list app list the
+        # same cameras under one name, status and server, at the fixture's size, past the
+        # cameras the fixture writes (the camera editor's own seed cameras among them) and as a
+        # camera wall of the host.
+        cam = "BORV.Vantory.Camera"
+        for size, wall in ((None, False), (120, False), (40, True)):
+            with self.subTest(size=size, wall=wall):
+                if size is not None:
+                    resp = await self.client.post("/__sim/sources/size",
+                                                  data=json.dumps({"cameras": size, "hostOnly": wall}))
+                    self.assertEqual(resp.status, 200)
+                listed = await self.ok(cam, "List", 8, blFromCamList=True, blIncludeDeletedCam=True, start=0, limit=0)
+                source = await self.ok(cam, "List", 8, blIncludeIdsHash=True, blIncludeDeletedCam=True,
+                                       start=0, limit=0)
+
+                def described(records, deleted):
+                    return {c["id"]: (c["name"], c.get("ownerCrvId", 0), c["camStatus"], c["enabled"], deleted(c))
+                            for c in records}
+                in_list = described(listed["cameras"], lambda c: c["camStatus"] == 2)
+                in_source = described(source["cameras"], lambda c: c["deleted"])
+                self.assertEqual(sorted(in_source), sorted(in_list))
+                self.assertEqual({k: v for k, v in in_source.items() if in_list[k] != v}, {})
+                self.assertEqual(in_list[3], ("Loading Dock", 0, 7, False, False))
+                if size == 120:
+                    self.assertEqual(in_list[22][:3], ("Dock gate", 0, 1))
+                    editor = await self.ok(cam, "GetInfo", 8, cameraIds="22,60")
+                    self.assertEqual([c["name"] for c in editor["cameras"]], ["Dock gate", "Camera 60"])
+                if not wall:
+                    self.assertEqual(in_list[4], ("Gate", 3, 15, True, False))
+                    self.assertEqual(in_list[6][2:], (2, False, True))
+
+
+    async def test_every_answer_naming_a_cameras_profiles_names_what_it_streams(self):
+        # A camera's profiles (size and frame rate of high, balanced, low) as the camera editor's
+        # record, the source set and the camera list give them, and as its live stream plays.
+        from vsim.handlers import camera_media
+        cam = "BORV.Vantory.Camera"
+        source = {c["id"]: c for c in (await self.ok(cam, "List", 8, blIncludeIdsHash=True, start=0, limit=0))["cameras"]}
+        listed = {c["id"]: c for c in (await self.ok(cam, "List", 8, blFromCamList=True, start=0, limit=0))["cameras"]}
+        host = [i for i, c in source.items() if not c.get("ownerCrvId") and c.get("enabled", True)]
+        records = (await self.ok(cam, "GetInfo", 8, cameraIds=",".join(map(str, host))))["cameras"]
+        self.assertGreater(len(records), 10)
+        for record in records:
+            with self.subTest(camera=record["id"]):
+                said = {s["type"]: (s["resolution"], s["fps"]) for s in record["stm_info"]}
+                self.assertIn(1, said)
+                played = camera_media.camera(self.app["vsim"].state, record["id"])
+                for kind, (size, fps) in said.items():
+                    _, width, height, rate = played.profile(kind)
+                    self.assertEqual(("%dx%d" % (width, height), rate), (size, fps), kind)
+                if source[record["id"]].get("stm_info"):
+                    self.assertEqual({s["type"]: (s["resolution"], s["fps"])
+                                      for s in source[record["id"]]["stm_info"]}, said)
+                if listed[record["id"]].get("stm_info"):
+                    self.assertEqual({i: (s["resolution"], s["fps"])
+                                      for i, s in enumerate(listed[record["id"]]["stm_info"])}, said)
+
+
 class FixtureTest(AioHTTPTestCase):
     """The fixture files as the seed of one server: they agree, and a folder that does not is
     named by the check."""
@@ -384,11 +443,21 @@ class FixtureTest(AioHTTPTestCase):
         self.assertEqual(check.problems(State(DATA_DIR)), [])
 
     async def test_a_camera_two_answers_describe_apart_is_named(self):
-        state = State(DATA_DIR)
-        # The source set's on-screen settings of camera 4 give it a name and a server of their own.
-        state["sources"].setdefault("camosd", {})["4"] = {"name": "Side Gate", "ownerCrvId": 5}
-        self.assertIn('sources: the source set: camera 4 is "Side Gate" on server 5, '
-                      'the camera list\'s "Gate" on server 3', check.problems(state))
+        # The source set's on-screen settings of a camera give it a name, a server or a status of
+        # their own.
+        for cam_id, osd, named in (
+                ("4", {"name": "Side Gate", "ownerCrvId": 5},
+                 'camera 4 is "Side Gate" on server 5 in status 15, the camera list\'s "Gate" on server 3 in status 15'),
+                ("3", {"camStatus": 1},
+                 'camera 3 is "Loading Dock" on server 0 in status 1, '
+                 'the camera list\'s "Loading Dock" on server 0 in status 7'),
+                ("16", {"camStatus": 3},
+                 'camera 16 is "Hall Stream" on server 0 in status 3, '
+                 'the camera list\'s "Hall Stream" on server 0 in status 1')):
+            with self.subTest(camera=cam_id):
+                state = State(DATA_DIR)
+                state["sources"].setdefault("camosd", {})[cam_id] = osd
+                self.assertIn("sources: the source set: " + named, check.problems(state))
 
     async def test_an_account_two_records_describe_apart_is_named(self):
         state = State(DATA_DIR)

@@ -399,14 +399,26 @@ class SimAppTest(AioHTTPTestCase):
         newest = max(r["startTime"] for r in events)
         self.assertLessEqual(newest, before)
         self.assertGreater(newest, before - 3600)
+        after = int(time.time()) + offset
         recording = [r for r in events if r["recording"]]
         self.assertEqual(len(recording), 2)
+        # The newest began two minutes ago and lasts so far, not its planned length.
+        self.assertIn(max(r["startTime"] for r in recording), range(before - 125, before - 115))
         for r in recording:
             self.assertLessEqual(r["startTime"], before)
             self.assertGreaterEqual(r["stopTime"], before - 5)
+            self.assertLessEqual(r["stopTime"], after + 1)
+            self.assertEqual(r["playTimeMS"], (r["stopTime"] - r["startTime"]) * 1000)
         for r in events:
             if not r["recording"]:
                 self.assertLessEqual(r["stopTime"], before)
+        # Ten minutes later on the server's clock they last ten minutes longer.
+        self.sim.state["stores"]["server_clock_offset_sec"] = offset + 600
+        _, body, _ = await self.entry("BORV.Vantory.Recording", "List", 5,
+                                      form(evtSrcType=-1, evtSrcId=-1, offset=0, limit=0), cookies=cookies)
+        later = {r["id"]: r for r in json.loads(body)["data"]["events"]}
+        for r in recording:
+            self.assertIn(later[r["id"]]["stopTime"] - r["stopTime"], range(595, 606))
 
     async def test_dual_auth_rules(self):
         cookies = self.sign_in("admin")
@@ -558,9 +570,10 @@ class SimAppTest(AioHTTPTestCase):
         base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
         _, body, _ = await self.entry("BORV.Vantory.Camera", "List", 8, form(**base), cookies=cookies)
         whole = json.loads(body)["data"]
-        self.assertEqual(whole["total"], 15)
+        # The camera list's 19 cameras, each once.
+        self.assertEqual(whole["total"], 19)
         ids = [c["id"] for c in whole["cameras"]]
-        self.assertEqual(ids, list(range(1, 16)))
+        self.assertEqual(ids, list(range(1, 20)))
         owners = {c["ownerCrvId"] for c in whole["cameras"]}
         self.assertEqual(owners, {0, 3, 5, 8})
         parts = []

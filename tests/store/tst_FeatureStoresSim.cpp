@@ -176,11 +176,12 @@ void tst_FeatureStoresSim::sourcesLoad()
 {
     Preload();
     const BorvSrcList *src = GlobalStore::GetSrcList();
-    // 15 cameras: 1 deleted (6), 2 unrecognised (11, 12) left out of a full list; 9 is the
-    // host's intercom.
-    QCOMPARE(Ids(src->GetAllServerSrc().cameras), (QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15}));
+    // The camera list's 19 cameras: 1 deleted (6), 1 unrecognised (7) left out of a full list;
+    // 9 is the host's intercom.
+    QCOMPARE(Ids(src->GetAllServerSrc().cameras),
+             (QList<int>{1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     QCOMPARE(Ids(src->GetAllServerSrc().deletedCameras), (QList<int>{6}));
-    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 5, 7, 8, 9, 10, 13}));
+    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 5, 8, 9, 10, 13, 16, 17, 18, 19}));
     QCOMPARE(src->GetRecSrcMap().keys(), (QList<int>{3, 5}));
     QCOMPARE(src->GetRecSrcMap().value(3).name, QStringLiteral("Lobby NVR"));
     QCOMPARE(Ids(src->GetRecSrcMap().value(3).cameras), (QList<int>{4, 14}));
@@ -268,11 +269,12 @@ void tst_FeatureStoresSim::splitLoadParameters()
     std::sort(gotLimits.begin(), gotLimits.end());
     QCOMPARE(gotLimits, sortedLimits);
     // However it came, the list is whole: 1000 cameras, every tenth 6/7 deleted but for those the
-    // camera list holds live (10, 19), 8/9 unrecognised.
+    // camera list holds live (10, 19) and the editor's seed cameras (20, 29), 8/9 unrecognised
+    // but for the camera list's (11, 12, recognised there; its 7 is not).
     const BorvSrcList *src = GlobalStore::GetSrcList();
     QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(),
-             1000 - 198);
-    QCOMPARE(src->GetAllServerSrc().deletedCameras.size(), 198);
+             1000 - 193);
+    QCOMPARE(src->GetAllServerSrc().deletedCameras.size(), 196);
 }
 
 void tst_FeatureStoresSim::idsHashRestart()
@@ -293,10 +295,10 @@ void tst_FeatureStoresSim::idsHashRestart()
     const Json::Value list = Entries("BORV.Vantory.Camera", "List");
     QVERIFY2(list.size() == 8u, qPrintable(QString::number(list.size())));
     const BorvSrcList *src = GlobalStore::GetSrcList();
-    QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(), 802);
-    QCOMPARE(src->GetCamTotalCount(), 604);
+    QCOMPARE(src->GetAllServerSrc().cameras.size() + src->GetAllServerSrc().deletedCameras.size(), 807);
+    QCOMPARE(src->GetCamTotalCount(), 611);
     // Nothing of the first load's parts was kept twice.
-    QCOMPARE(Ids(src->GetAllServerSrc().cameras).toSet().size(), 604);
+    QCOMPARE(Ids(src->GetAllServerSrc().cameras).toSet().size(), 611);
 }
 
 void tst_FeatureStoresSim::layoutsFollowServices_data()

@@ -153,6 +153,13 @@ def _io_of(state, cam_id: int) -> dict:
     return {}
 
 
+def streams_of(state, cam: dict) -> list:
+    """The stream profiles of a host camera's record ("stm_info"), which it streams in."""
+    record = _base(cam)
+    record.update(copy.deepcopy(_records(state)["overrides"].get(cam["id"], {})))
+    return record["stm_info"]
+
+
 def record_of(state, cam: dict, listed=None) -> dict:
     record = _base(cam)
     record.update(_io_of(state, cam["id"]))
@@ -171,9 +178,9 @@ def record_of(state, cam: dict, listed=None) -> dict:
 
 def list_record(entry: dict) -> dict:
     """The player's record of a camera that only the camera list app's fixture holds (camera_list.py):
-    its name, owner, codec and stream profiles as listed there (profiles 1280x720 and 640x360 at
-    25 fps when it lists none)."""
-    streams = entry.get("stm_info") or [{"resolution": "1280x720", "fps": 25}, {"resolution": "640x360", "fps": 25}]
+    its name, owner, codec and stream profiles as listed there (when it lists none, profiles
+    1280x720 and 640x360 at 10 fps, the pictures it streams: camera_media.py)."""
+    streams = entry.get("stm_info") or [{"resolution": "1280x720", "fps": 10}, {"resolution": "640x360", "fps": 10}]
     crv = entry.get("ownerCrvId", 0)
     return {**_io_members(entry),
         "id": entry["id"], "name": entry.get("name", ""), "ownerCrvId": crv,

@@ -124,8 +124,43 @@ def _made(state) -> list:
     return _made_cache(state)[1]
 
 
+# The status of a deleted camera.
+DELETED = 2
+# The source set's generated cameras as this list holds them (sources.py): functions (state) ->
+# (serial, records, the ids of this list's own records that stay listed or None for all).
+LISTED_BY_SOURCES = []
+
+
+def fixture_records(state) -> list:
+    """This list's own cameras as the fixture writes them, filled in."""
+    return [_full(c) for c in state[KEY]["cameras"]]
+
+
+def _generated_cache(state) -> tuple:
+    """(serial, the source set's generated cameras filled in, {id(camera): (sent record, its JSON
+    text)}, the ids of the own records kept or None), made once per making of the source set."""
+    if not LISTED_BY_SOURCES:
+        return (None, [], {}, None)
+    serial, records, kept = LISTED_BY_SOURCES[0](state)
+    cached = state.get(KEY + "_generated")
+    if cached is None or cached[0] != serial:
+        full = [_full(c) for c in records]
+        sent = {}
+        for record in full:
+            served = _sent(record)
+            sent[id(record)] = (served, _dumps(served))
+        cached = (serial, full, sent, kept)
+        state[KEY + "_generated"] = cached
+    return cached
+
+
 def cameras(state) -> list:
-    return [_full(c) for c in _runtime(state)["cameras"]] + _made(state)
+    _, generated, _, kept = _generated_cache(state)
+    rt = _runtime(state)
+    own = [_full(c) for c in rt["cameras"] if kept is None or c.get("id") in kept]
+    # A camera removed from the list is gone, whichever list made it.
+    ids = {c.get("id") for c in own} | rt.get("removed", set())
+    return own + [c for c in generated if c["id"] not in ids] + _made(state)
 
 
 def host_camera(state, cam_id: int):
@@ -337,7 +372,8 @@ def camera_list(ctx):
     # Per-account camera privileges of data/camera_commands.json (handlers/camera_commands.py).
     account = (ctx.user or {}).get("name", "")
     overrides = ctx.state.get("camera_commands", {}).get("privilege", {}).get(account, {})
-    kept = _made_cache(ctx.state)[2]
+    kept = dict(_made_cache(ctx.state)[2])
+    kept.update(_generated_cache(ctx.state)[2])
     served, texts = [], []
     for camera in page:
         written = kept.get(id(camera))
@@ -413,6 +449,7 @@ async def _ctl_change(request):
     elif isinstance(body.get("delete"), int):
         rt["timestamp"] += 1
         rt["cameras"] = [c for c in rt["cameras"] if c["id"] != body["delete"]]
+        rt.setdefault("removed", set()).add(body["delete"])
         message = {"camUpdate": {"camRecord": {"delData": {"data": [{"id": body["delete"]}]}}}}
         await push_channel.broadcast(message)
     else:

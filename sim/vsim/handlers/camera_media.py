@@ -187,6 +187,25 @@ def camera_of_recording(state, rec: dict) -> Camera:
     return cam
 
 
+# Bits a pixel of a picture takes in a clip of each codec, for a clip not made yet (the makers'
+# settings, mediacache.encode_args, give about these on the cameras' pictures).
+_BITS_PER_PIXEL = {"h264": 0.05, "hevc": 0.035, "mjpeg": 0.9}
+
+
+def recording_byte_rate(state, rec: dict) -> tuple:
+    """(bytes a second, exact) of the files a recording of rec ({"camera_id", "crvId",
+    "camera_name"}) downloads as (camera_of_recording's picture in its recording profile): its
+    clip's bytes a second once the clip is made, before that the rate of its size and codec."""
+    recipe = mediacache.normalise(camera_of_recording(state, rec).recording_recipe())
+    media = mediacache.Media(recipe, mediacache.cache_dir(), mediacache.key_of(recipe))
+    if media.complete():
+        # The picture as the cut copies it, and the sound beside it.
+        made = os.path.getsize(media.mkv) + (os.path.getsize(media.audio) if media.audio else 0)
+        return made / mediacache.LOOP_SECONDS, True
+    pixels = recipe["width"] * recipe["height"] * recipe["fps"]
+    return pixels * _BITS_PER_PIXEL.get(recipe["video"], 0.05) / 8, False
+
+
 # Recordings ------------------------------------------------------------------------------------
 def _int(value) -> Optional[int]:
     if isinstance(value, bool):

@@ -12,7 +12,10 @@ recordings each, and bookmarks by the index of the recording. From it the record
 regenerates them): days x per_day recordings spread over the cameras and the hours of each
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
 fifth, a custom label on every eleventh; the newest two of the host still being recorded
-("recording", their stop the present). Ids grow with the start time; each record carries every member the list reads,
+("recording": each lasts from its start to the server's present, at every answer, until "Trunc"
+ends it). Ids grow with the start time; a record's size ("eventSize", MB) is that of the file its
+download gives (its length at the bytes a second of its camera's recording clip:
+camera_media.recording_byte_rate, the clip's own once made); each record carries every member the list reads,
 "recordId" "<crvId>_<id>_<archId>" and, as List answers it, a thumbnail of its camera's picture
 (camera_media.thumbnail).
 
@@ -125,10 +128,9 @@ def _generate(state) -> dict:
         records.append(_record(cfg, thumb, index, 3001 + index, cam, first + offset, 300 + (index % 5) * 60))
     host = [r for r in records if r["crvId"] == 0]
     for rec in host[-2:]:
-        # Still being written: it reaches the present.
-        length = max(rec["stopTime"], now) - rec["startTime"]
-        rec.update({"recording": True, "is_complete": False, "archived": False, "stopTime": rec["startTime"] + length,
-                    "playTimeMS": length * 1000, "frameCount": length * 15, "update_time": rec["startTime"] + length})
+        # Still being written: it lasts from its start to the present.
+        rec.update({"recording": True, "is_complete": False, "archived": False})
+        _to_present(rec, now)
     next_id = 3001 + len(records)
     for key, member in (("mounted", "mountId"), ("archived", "archId")):
         group = cfg.get(key, {})
@@ -137,7 +139,14 @@ def _generate(state) -> dict:
             rec = _record(cfg, thumb, n, next_id, cams[n % 3], start, 300, **{member: group[member]})
             records.append(rec)
             next_id += 1
-    return {"events": records, "timestamp": 1, "next_id": next_id}
+    return {"events": records, "timestamp": 1, "next_id": next_id, "to_present": [r["id"] for r in host[-2:]]}
+
+
+def _to_present(rec, now: int) -> None:
+    """A recording still being written reaches the server's present (never before its start)."""
+    length = max(now - rec["startTime"], 0)
+    rec.update({"stopTime": rec["startTime"] + length, "playTimeMS": length * 1000, "frameCount": length * 15,
+                "update_time": rec["startTime"] + length})
 
 
 _IN_PROGRESS_SEC = 120
@@ -155,7 +164,32 @@ def runtime(state) -> dict:
     if rt is None:
         rt = _generate(state)
         state[RT_KEY] = rt
+    # The recordings the server is still writing last up to its present at every answer.
+    if rt["to_present"]:
+        now = _server_now(state)
+        ids = set(rt["to_present"])
+        for rec in rt["events"]:
+            if rec["id"] in ids and rec["recording"]:
+                _to_present(rec, now)
+    _sizes(state, rt)
     return rt
+
+
+MIB = 1048576
+
+
+def _sizes(state, rt) -> None:
+    """Each record's size ("eventSize", MB) is that of the file its download gives: its length
+    (from the key picture a second before at most) at the bytes a second of its camera's
+    recording clip (camera_media.recording_byte_rate), kept per camera once exact."""
+    rates = rt.setdefault("rates", {})
+    for rec in rt["events"]:
+        key = (rec["cameraId"], rec["crvId"], rec["camera_name"])
+        rate = rates.get(key)
+        if rate is None or not rate[1]:
+            rate = rates[key] = camera_media.recording_byte_rate(
+                state, {"camera_id": rec["cameraId"], "crvId": rec["crvId"], "camera_name": rec["camera_name"]})
+        rec["eventSize"] = round(rate[0] * (rec["stopTime"] - rec["startTime"] + 1) / MIB, 3)
 
 
 def _lock_refusal(rt) -> Failures:

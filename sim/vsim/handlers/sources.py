@@ -6,12 +6,17 @@ time-lapse task lists (also on recording servers through the redirect call), the
 records of the host (answered by va_tasks.py), the per-camera extras and the push messages that
 change them.
 
-Fixture: a generated source set of a chosen size. The host's cameras of data/seed_cameras.json "player" come
-first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
-among them deleted, unrecognised and multicast ones (see _camera), except where the camera list
-app's fixture (data/seed_cameras.json "list") has an intercom on the host: that id is the intercom, under
-its name there ("Front Intercom", 9), as GetInfo names it; the other families come from
-data/sources.json; the made cameras of the list size (made_cameras.py) come last. The default
+Fixture: a generated source set of a chosen size, which holds each camera of the camera list app
+(data/seed_cameras.json "list") as that list does. The host's cameras of data/seed_cameras.json
+"player" come first; generated cameras follow, spread over the host (0) and the recording servers 3
+and 5, among them deleted, unrecognised and multicast ones (see _camera). A generated camera whose
+id the camera list holds is that camera: its name, server, status (deleted: status 2,
+unrecognised: status flag 1) and address are the list's (a host intercom there is the
+intercom, "Front Intercom", 9, as GetInfo names it); one whose id only the camera editor's seed
+record holds (20 to 29 and above 100) is that camera under its seed name; the camera list's
+cameras past the size follow. Every generated camera the camera list holds no record of joins
+that list (listed_by_sources), so that one camera has one record at every size; the other
+families come from data/sources.json; the made cameras of the list size (made_cameras.py) come last. The default
 size is small (SMALL_GENERATED cameras); the split-load tests and the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
 fisheye parameters of camera 1, which has the fisheye region, the third stream of camera 2) come
@@ -66,7 +71,7 @@ from vsim import model as server_model
 from vsim.model import check as model_check
 from vsim.failures import ControlError, Failures
 from vsim.handlers import archive_layouts
-from vsim.handlers import camera_list, made_cameras
+from vsim.handlers import camera_info, camera_list, made_cameras
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
@@ -77,6 +82,10 @@ SMALL_GENERATED = 12
 _HOST_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
                  {"type": 1, "stmNo": 2, "resolution": "640x360", "fps": 10},
                  {"type": 2, "stmNo": 3, "resolution": "320x180", "fps": 10}]
+# The profiles of a camera whose camera list record names none, as its editor's record gives
+# them (camera_info.list_record) and it streams them.
+_EDITOR_STREAMS = [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 10},
+                   {"type": 1, "stmNo": 2, "resolution": "640x360", "fps": 10}]
 SERVERS = (0, 3, 5)
 
 # More cameras other modules' fixtures add to the list: functions (state) -> list of records.
@@ -118,18 +127,26 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
         "host": "10.1.%d.%d" % (i // 250, i % 250 + 1), "port": 80 + i % 3,
         "vendor": "Korvix" if i % 4 else "ONVIF", "model": "KX-%d" % (100 + i % 7),
         "deleted": deleted, "isStatusUnrecognized": i % 10 in (8, 9),
-        "enableMulticast": i % 5 in (0, 3), "privilege": 31, "camStatus": 1,
+        "enableMulticast": i % 5 in (0, 3), "privilege": 31, "camStatus": 1, "enabled": True,
         "camVideoType": "H.264", "channel_id": "1",
     }
+    if deleted:
+        record["camStatus"] = camera_list.DELETED
     if listed is not None:
         crv = listed.get("ownerCrvId") or 0
         on_server = listed.get("camIdOnRecServer")
         record.update({"name": listed["name"], "folder": listed["name"], "ownerCrvId": crv,
                        "camIdOnRecServer": on_server if crv and isinstance(on_server, int) and on_server
-                       else (1000 + i if crv else cam_id), "deleted": listed.get("camStatus") == 2})
+                       else (1000 + i if crv else cam_id)})
         for member in ("host", "port", "vendor", "model"):
             if member in listed:
                 record[member] = listed[member]
+        record.update(_listed_state(listed))
+        # The profiles it streams in, where its list record names them (the others stream in
+        # those the camera editor's record gives every camera: camera_info.list_record).
+        streams = _listed_streams(listed)
+        if streams:
+            record["stm_info"] = streams
     if i % 4 == 1:
         record["io_list"] = [{"idx": 0, "name": "DI %d" % cam_id, "io_type": 3},
                              {"idx": 1, "name": "DO %d" % cam_id, "io_type": 2}]
@@ -137,16 +154,56 @@ def _camera(i: int, listed: Optional[dict] = None) -> dict:
     return record
 
 
+def _listed_streams(listed: dict):
+    """The stream profiles (high, balanced, low) a camera list record writes, or None."""
+    streams = listed.get("stm_info")
+    if not isinstance(streams, list) or not streams \
+            or not all(isinstance(s, dict) and isinstance(s.get("resolution"), str) for s in streams):
+        return None
+    return [{"type": i, "stmNo": i + 1, "resolution": s["resolution"], "fps": s.get("fps", 10)}
+            for i, s in enumerate(streams[:3])]
+
+
+def _listed_state(listed: dict) -> dict:
+    """What the source record of a camera says of its state, as its camera list record says it:
+    its status, whether it is enabled, deleted (status 2) or unrecognised (status flag 1)."""
+    status = listed.get("camStatus", 1)
+    flags = listed.get("status_flags", 0)
+    return {"camStatus": status, "enabled": listed.get("enabled", True) is not False,
+            "deleted": status == camera_list.DELETED,
+            "isStatusUnrecognized": isinstance(flags, int) and bool(flags & 1)}
+
+
+def _list_record(source: dict) -> dict:
+    """The camera list's record of a generated camera that no camera list record names (the
+    larger sizes): the camera of the source set, under the same name, state and server."""
+    record = {"id": source["id"], "name": source["name"], "host": source.get("host", ""),
+              "port": source.get("port", 80), "vendor": source.get("vendor", ""), "model": source.get("model", ""),
+              "camStatus": source.get("camStatus", 1), "enabled": source.get("enabled", True),
+              "status_flags": 1 if source.get("isStatusUnrecognized") else 0,
+              "enableMulticast": source.get("enableMulticast", False),
+              "stm_info": copy.deepcopy(source.get("stm_info", _HOST_STREAMS))}
+    if source.get("ownerCrvId"):
+        record.update(ownerCrvId=source["ownerCrvId"], camIdOnRecServer=source["camIdOnRecServer"])
+    if source.get("deviceType"):
+        record["deviceType"] = source["deviceType"]
+    ports = source.get("io_list") or []
+    if ports:
+        record["DINum"] = sum(1 for p in ports if p.get("io_type") == 3)
+        record["DONum"] = sum(1 for p in ports if p.get("io_type") == 2)
+    return record
+
+
 def _intercom_camera(entry: dict) -> dict:
     """The source-list record of an intercom of the camera list app's fixture: on the host,
     normal, streaming H.264 live, under its name there."""
-    return {"id": entry["id"], "name": entry["name"], "folder": entry["name"], "ownerCrvId": 0,
-            "camIdOnRecServer": entry["id"], "host": entry.get("host", ""), "port": entry.get("port", 80),
-            "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "deleted": False,
-            "isStatusUnrecognized": False, "enableMulticast": False, "privilege": 31,
-            "camStatus": entry.get("camStatus", 1), "enabled": entry.get("enabled", True),
-            "camVideoType": "H.264", "channel_id": "1", "deviceType": 128,
-            "stm_info": copy.deepcopy(_HOST_STREAMS)}
+    record = {"id": entry["id"], "name": entry["name"], "folder": entry["name"], "ownerCrvId": 0,
+              "camIdOnRecServer": entry["id"], "host": entry.get("host", ""), "port": entry.get("port", 80),
+              "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "enableMulticast": False,
+              "privilege": 31, "camVideoType": "H.264", "channel_id": "1", "deviceType": 128,
+              "stm_info": _listed_streams(entry) or copy.deepcopy(_EDITOR_STREAMS)}
+    record.update(_listed_state(entry))
+    return record
 
 
 def _wall_camera(i: int, intercom: bool) -> dict:
@@ -154,7 +211,7 @@ def _wall_camera(i: int, intercom: bool) -> dict:
     cam_id = 3 + i
     record = _camera(i)
     record.update({"name": ("Intercom %d" if intercom else "Wall %d") % cam_id, "ownerCrvId": 0,
-                   "camIdOnRecServer": cam_id, "deleted": False, "isStatusUnrecognized": False,
+                   "camIdOnRecServer": cam_id, "deleted": False, "camStatus": 1, "isStatusUnrecognized": False,
                    "enableMulticast": False, "stm_info": _HOST_STREAMS})
     record.pop("io_list", None)
     record.pop("checkedAlertDIs", None)
@@ -189,6 +246,13 @@ def _model_camera(state, record, new) -> None:
                 camera["name"] = record["name"]
                 if "folder" in camera:
                     camera["folder"] = record["name"]
+    listed = rt.get("listed")
+    if listed is not None and any(c["id"] == record["id"] for c in listed[1]):
+        for camera in listed[1]:
+            if camera["id"] == record["id"]:
+                camera["name"] = record["name"]
+        rt["serial"] = listed[0] + 1
+        rt["listed"] = (rt["serial"],) + listed[1:]
     if new:
         add_camera(state, record)
 
@@ -206,28 +270,46 @@ def forget_cameras(state):
 def all_cameras(state) -> list:
     rt = _runtime(state)
     if rt["cameras"] is None:
+        # One camera, one record: every camera of the camera list is a camera of the source set
+        # under its name, state and server, and every generated camera the list does not name
+        # joins the list (listed_by_sources).
+        listed = {c["id"]: c for c in camera_list.fixture_records(state)
+                  if isinstance(c.get("id"), int) and isinstance(c.get("name"), str)}
+        wall = rt.get("wall")
         host = []
         for c in state["cameras"]["cameras"]:
-            host.append({"id": c["id"], "name": c["name"], "ownerCrvId": 0, "host": c["ip"],
-                         "port": c["port"], "vendor": c["vendor"], "model": c["model"],
-                         "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
-                         "enableMulticast": False, "privilege": c.get("privilege", 31),
-                         "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True),
-                         # Every host camera streams H.264 live (its websocket clip).
-                         "camVideoType": c.get("camVideoType", "H.264"),
-                         "stm_info": c.get("stm_info", _HOST_STREAMS)})
-        wall = rt.get("wall")
+            record = {"id": c["id"], "name": c["name"], "ownerCrvId": 0, "host": c["ip"],
+                      "port": c["port"], "vendor": c["vendor"], "model": c["model"],
+                      "deleted": c.get("deleted", False), "isStatusUnrecognized": False,
+                      "enableMulticast": False, "privilege": c.get("privilege", 31),
+                      "camStatus": c.get("camStatus", 1), "enabled": c.get("enabled", True),
+                      # Every host camera streams H.264 live (its websocket clip), in the
+                      # profiles its player's record gives.
+                      "camVideoType": c.get("camVideoType", "H.264"),
+                      "stm_info": c.get("stm_info") or camera_info.streams_of(state, c)}
+            if c["id"] in listed:
+                record.update(_listed_state(listed[c["id"]]))
+            host.append(record)
         if wall is not None:
             generated = [_wall_camera(i, False) for i in range(1, rt["size"] + 1)]
             generated += [_wall_camera(rt["size"] + i, True) for i in range(1, wall["intercoms"] + 1)]
+            kept = {c["id"] for c in host}
         else:
             # The camera list app's host intercoms are the same cameras here (its camera 9,
-            # "Front Intercom", which GetInfo and the intercom's log name so).
-            listed = {c["id"]: c for c in state.get(camera_list.KEY, {}).get("cameras", [])
-                      if isinstance(c.get("id"), int) and isinstance(c.get("name"), str)}
+            # "Front Intercom", which GetInfo and the intercom's log name so). Every camera of
+            # the camera list is in the set at every size, those past its size after it.
             intercoms = {k: c for k, c in listed.items() if c.get("deviceType") == 128 and not c.get("ownerCrvId")}
-            generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms else _camera(i, listed.get(3 + i))
-                         for i in range(1, rt["size"] + 1)]
+            beyond = sorted(k - 3 for k in listed if k > rt["size"] + 3)
+            # A camera of the seed that only the camera editor holds is that camera where the
+            # set reaches its id.
+            seeded = _seeded_cameras(state)
+            generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms
+                         else _camera(i, listed.get(3 + i) or seeded.get(3 + i))
+                         for i in list(range(1, rt["size"] + 1)) + beyond]
+            kept = None
+        made = [c for c in generated if c["id"] not in listed or kept is not None]
+        rt["listed"] = (rt.get("serial", 0) + 1, [_list_record(c) for c in made], kept)
+        rt["serial"] = rt["listed"][0]
         cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state)
         # A camera wall is the host's cameras alone.
         for extra in EXTRA_CAMERAS if wall is None else []:
@@ -237,6 +319,41 @@ def all_cameras(state) -> list:
             c.update(copy.deepcopy(osd.get(str(c["id"]), {})))
         rt["cameras"] = cameras
     return rt["cameras"]
+
+
+def _seeded_cameras(state) -> dict:
+    """The cameras of data/seed_cameras.json without a camera list record, by id: their name,
+    server, address and the editor record's status."""
+    out = {}
+    for thing in (state.get("seed_cameras") or {}).get("cameras", []):
+        if not isinstance(thing, dict) or "list" in thing or not isinstance(thing.get("id"), int) \
+                or not isinstance(thing.get("name"), str):
+            continue
+        detail = thing.get("detail") if isinstance(thing.get("detail"), dict) else {}
+        record = {"id": thing["id"], "name": thing["name"]}
+        owner = thing.get("ownerCrvId")
+        if isinstance(owner, int) and owner:
+            record["ownerCrvId"] = owner
+            if isinstance(detail.get("camIdOnRecServer"), int):
+                record["camIdOnRecServer"] = detail["camIdOnRecServer"]
+        for member, kind in (("host", str), ("port", int), ("vendor", str), ("model", str)):
+            if isinstance(thing.get(member), kind):
+                record[member] = thing[member]
+        status = detail.get("camStatus")
+        record["camStatus"] = status if isinstance(status, int) and not isinstance(status, bool) else 1
+        out[thing["id"]] = record
+    return out
+
+
+def listed_by_sources(state) -> tuple:
+    """(a number that changes whenever the set is made again, the camera list records of the
+    generated cameras no record of the camera list names, the ids of the camera list's own
+    records that remain listed: None for all, a camera wall keeps the host's alone)."""
+    all_cameras(state)
+    return _runtime(state)["listed"]
+
+
+camera_list.LISTED_BY_SOURCES.append(listed_by_sources)
 
 
 def _ids_hash(cameras) -> int:

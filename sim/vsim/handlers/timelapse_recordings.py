@@ -7,7 +7,7 @@ Fixture data/timelapse_recordings.json: per server the recordings ("id", "taskId
 "camera_name", "startTime", "length" in seconds, "rangeMinute", optional "archived",
 "recording", "closing"). Each record carries every member the list reads; the host's List gives
 each the thumbnail of its camera's picture (camera_media.thumbnail), a recording server's through
-the redirect the thumbnail of data/recordings.json. Playing or downloading one ("recEvtType" 3) cuts its camera's picture
+the redirect alike (its camera by its id on that server). Playing or downloading one ("recEvtType" 3) cuts its camera's picture
 over its span (handlers/camera_media.py), a real file ffprobe opens.
 
 Filters of List, CountByCategory and the filter commands: "lapseId" (-1 all), "locked" (0 any,
@@ -216,13 +216,17 @@ for _method in COMMANDS:
     vsim.api(API, _method)(_handler(_method))
 
 
-@vsim.api(API, "List")
-async def list_recordings(ctx):
-    reply = list_reply(ctx.state, 0, ctx.params)
+async def _with_thumbnails(state, reply: dict) -> dict:
+    """The List reply whose records carry their camera's picture as their thumbnail."""
     if reply.get("success"):
         from vsim.handlers import camera_media  # pylint: disable=import-outside-toplevel
-        reply["data"]["events"] = await camera_media.with_thumbnails(ctx.state, reply["data"]["events"])
+        reply["data"]["events"] = await camera_media.with_thumbnails(state, reply["data"]["events"])
     return reply
+
+
+@vsim.api(API, "List")
+async def list_recordings(ctx):
+    return await _with_thumbnails(ctx.state, list_reply(ctx.state, 0, ctx.params))
 
 
 @vsim.api(API, "CountByCategory")
@@ -236,8 +240,6 @@ def redirected(state, crv_id, call):
     method = call.get("method")
     if str(crv_id) not in state.get("timelapse_recordings", {}).get("servers", {}):
         return None
-    if method == "List":
-        return list_reply(state, crv_id, call)
     if method == "CountByCategory":
         return count_reply(state, crv_id, call)
     if method in COMMANDS:
@@ -246,6 +248,17 @@ def redirected(state, crv_id, call):
 
 
 webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+async def redirected_list(state, crv_id, call):
+    """A recording server's List through the redirect: its records with their camera's picture."""
+    if call.get("api") != API or call.get("method") != "List" \
+            or str(crv_id) not in state.get("timelapse_recordings", {}).get("servers", {}):
+        return None
+    return await _with_thumbnails(state, list_reply(state, crv_id, call))
+
+
+webapi_path.REC_SERVER_ASYNC_CALLS.append(redirected_list)
 
 
 async def _read_json(request):

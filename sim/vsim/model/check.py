@@ -31,7 +31,7 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name or puts on another server.
+  set's list) gives another name or status or puts on another server.
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -67,7 +67,8 @@ def _cameras_described_apart(state):
     listed = {}
     for record in (state.get("camera_list") or {}).get("cameras", []):
         if isinstance(record, dict) and _int(record.get("id")) is not None and isinstance(record.get("name"), str):
-            listed[record["id"]] = (record["name"], _int(record.get("ownerCrvId")) or 0)
+            status = _int(record.get("camStatus"))
+            listed[record["id"]] = (record["name"], _int(record.get("ownerCrvId")) or 0, 1 if status is None else status)
     for what, answer in CAMERA_ANSWERS:
         try:
             records = answer(state)
@@ -77,10 +78,11 @@ def _cameras_described_apart(state):
             one = listed.get(_int(record.get("id"))) if isinstance(record, dict) else None
             if one is None:
                 continue
-            there = (record.get("name"), _int(record.get("ownerCrvId")) or 0)
+            status = _int(record.get("camStatus"))
+            there = (record.get("name"), _int(record.get("ownerCrvId")) or 0, 1 if status is None else status)
             if there != one:
-                yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]}, "
-                       f"the camera list's \"{one[0]}\" on server {one[1]}")
+                yield (f"{what}: camera {record['id']} is \"{there[0]}\" on server {there[1]} in status {there[2]}, "
+                       f"the camera list's \"{one[0]}\" on server {one[1]} in status {one[2]}")
 
 
 def _servers(state) -> Set[int]:
