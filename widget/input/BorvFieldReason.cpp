@@ -1,7 +1,9 @@
 #include "widget/input/BorvFieldReason.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
@@ -78,6 +80,84 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
         return there;
     }
     return nullptr;
+}
+
+// The first control of host (a widget without children that show, or one of the kit's fields)
+// whose area meets area, other than the field, the note and the room made for it; null when
+// none does. Containers of the field, and containers outside area, are looked into, not at.
+const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &area, const QWidget *note,
+                      const QWidget *room)
+{
+    for (const QObject *object : host->children()) {
+        auto *child = qobject_cast<const QWidget *>(object);
+        if (!child || child->isWindow() || child->isHidden() || child == note || child == room || child == field) {
+            continue;
+        }
+        const QRect at(child->mapTo(host, QPoint(0, 0)), child->size());
+        if (!at.intersects(area)) {
+            continue;
+        }
+        const QList<QWidget *> inner = child->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const bool bare = std::none_of(inner.begin(), inner.end(),
+                                       [](const QWidget *widget) { return !widget->isWindow() && !widget->isHidden(); });
+        const bool control = bare || child->property("Legal").isValid() || child->focusPolicy() != Qt::NoFocus;
+        if (!child->isAncestorOf(field) && control) {
+            return child;
+        }
+        if (const QWidget *inside = Covers(child, field, area.translated(-child->mapTo(host, QPoint(0, 0))), note, room)) {
+            return inside;
+        }
+    }
+    return nullptr;
+}
+
+// Where a row can be inserted below widget: the nearest column (a form, or a box from top to
+// bottom) of the layouts of widget's container, and the place after the row holding it.
+struct RowBelow {
+    QLayout *column = nullptr;
+    int at = -1;
+};
+
+// The place of widget in layout (itself or a layout nested in it): the item of layout that
+// holds it, and the deepest column on the way that can take a row; false when layout lacks it.
+bool FindRow(QLayout *layout, const QWidget *widget, RowBelow *row)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        const bool holds = item->widget() == widget || (item->layout() && FindRow(item->layout(), widget, row));
+        if (!holds) {
+            continue;
+        }
+        if (row->column) {
+            return true;  // a nested column is nearer
+        }
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            int line = -1;
+            QFormLayout::ItemRole role;
+            form->getItemPosition(index, &line, &role);
+            if (line >= 0) {
+                *row = {form, line + 1};
+            }
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            if (box->direction() == QBoxLayout::TopToBottom) {
+                *row = {box, index + 1};
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// Only the layouts of the field's own container count: a container further up (a tab widget,
+// a scroll area) lays out its own parts, not rows.
+RowBelow RowBelowOf(const QWidget *widget, const QWidget *host)
+{
+    const QWidget *parent = widget->parentWidget();
+    RowBelow row;
+    if (parent && parent != host && parent->layout()) {
+        FindRow(parent->layout(), widget, &row);
+    }
+    return row;
 }
 
 // The window a note belongs to: the nearest base window (an app window or dialog of the
@@ -174,8 +254,61 @@ BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &t
 BorvFieldReason::~BorvFieldReason()
 {
     using namespace BorvFieldReasonFile;
+    DropRoom();
     auto &notes = Notes();
     notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
+}
+
+bool BorvFieldReason::MakeRoom(int height)
+{
+    using namespace BorvFieldReasonFile;
+    if (m_room) {
+        m_room->setFixedHeight(height);
+        return true;
+    }
+    const RowBelow row = RowBelowOf(Beside(m_field), parentWidget());
+    QWidget *owner = row.column ? row.column->parentWidget() : nullptr;
+    if (!owner) {
+        return false;
+    }
+    // An empty row as tall as the note: the rows below move down, out of its way.
+    m_room = new QWidget(owner);
+    m_room->setObjectName(QStringLiteral("BorvFieldReasonRoom"));
+    m_room->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_room->setFocusPolicy(Qt::NoFocus);
+    m_room->setFixedHeight(height);
+    m_roomColumn = row.column;
+    if (auto *form = qobject_cast<QFormLayout *>(row.column)) {
+        form->insertRow(row.at, m_room);
+    } else {
+        static_cast<QBoxLayout *>(row.column)->insertWidget(row.at, m_room);
+    }
+    m_room->installEventFilter(this);
+    m_room->show();
+    row.column->activate();
+    return true;
+}
+
+void BorvFieldReason::DropRoom()
+{
+    if (!m_room) {
+        return;
+    }
+    QWidget *room = m_room;
+    m_room = nullptr;
+    room->removeEventFilter(this);
+    // Taken out of its column now, deleted later: the room may go while its container walks its
+    // children (the field hidden with its page).
+    if (auto *form = qobject_cast<QFormLayout *>(m_roomColumn.data())) {
+        const QFormLayout::TakeRowResult row = form->takeRow(room);  // the empty row goes with it
+        delete row.labelItem;
+        delete row.fieldItem;
+    } else if (m_roomColumn) {
+        delete m_roomColumn->takeAt(m_roomColumn->indexOf(room));
+    }
+    m_roomColumn = nullptr;
+    room->hide();
+    room->deleteLater();
 }
 
 void BorvFieldReason::WatchChanges()
@@ -194,6 +327,7 @@ void BorvFieldReason::WatchChanges()
 void BorvFieldReason::SlotFieldChanged()
 {
     hide();
+    DropRoom();
     deleteLater();
     m_field = nullptr;
 }
@@ -290,6 +424,9 @@ void BorvFieldReason::Place()
             }
         }
     }
+    if (free || wrapped.isValid()) {
+        DropRoom();
+    }
     if (free) {
         setFixedSize(natural, oneLine);
         move(right, top);
@@ -297,8 +434,9 @@ void BorvFieldReason::Place()
         setFixedSize(wrapped.size());
         move(wrapped.topLeft());
     } else {
-        // Else below it (above where the window has no room below), as wide as the field or
-        // as the text needs, within the window.
+        // Else below it, as wide as the field or as the text needs, within the window: where
+        // another control lies there, the field's column makes room for the note below the
+        // field's row; without such a column, above the field where that covers nothing.
         const int room = std::max(1, host->width() - 2 * kMargin);
         const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
                                     std::max(natural, std::min(field.width(), room))});
@@ -307,8 +445,13 @@ void BorvFieldReason::Place()
         int x = std::min(field.left(), host->width() - kMargin - width);
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
-        if (y + height > host->height() - kMargin && field.top() - kGap - height >= kMargin) {
-            y = field.top() - kGap - height;
+        const QRect above(x, field.top() - kGap - height, width, height);
+        const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, above, this, m_room);
+        if (m_room || (Covers(host, beside, QRect(x, y, width, height), this, m_room) && MakeRoom(height))) {
+            y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
+        } else if ((y + height > host->height() - kMargin || Covers(host, beside, QRect(x, y, width, height), this, m_room)) &&
+                   aboveFree) {
+            y = above.top();
         }
         move(x, y);
     }

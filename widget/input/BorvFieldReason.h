@@ -1,7 +1,8 @@
 #pragma once
 // Why a refused field was refused, in sight without a hover: a small note in the look of the
-// kit's red tooltips, just below the field (above it where the window has no room below),
-// inside the field's window, the nearest base window (inside the page of a scroll area that holds
+// kit's red tooltips, beside the field where its window has room to the field's right, else
+// below it, where the column of rows holding the field makes room for it (an empty row below the
+// field's row, gone with the note): it covers no other control. It lives inside the field's window, the nearest base window (inside the page of a scroll area that holds
 // the field, so that it scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal) shows it on the field
 // it takes the user to; the note then stays until the field changes (its text, choice or value
 // is edited, or it turns legal again), the field hides (its tab is left) or goes, or another
@@ -13,6 +14,8 @@
 
 #include <QLabel>
 #include <QPointer>
+
+class QLayout;
 
 class BorvFieldReason : public QLabel
 {
@@ -40,6 +43,12 @@ private:
     ~BorvFieldReason() override;
     void WatchChanges();
     void Place();
+    // An empty row of height below the field's row, in the nearest column of the layouts that
+    // hold the field; false when none can take one.
+    bool MakeRoom(int height);
+    void DropRoom();
 
     QPointer<QWidget> m_field;
+    QPointer<QWidget> m_room;
+    QPointer<QLayout> m_roomColumn;
 };
