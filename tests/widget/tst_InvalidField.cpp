@@ -742,6 +742,38 @@ private slots:
         }
     }
 
+    // A cover over the whole window (the mask of a question box) is no neighbour of the field:
+    // the note stays beside it, and no room is made below it.
+    void coverOverTheWindowLeavesTheNoteBeside()
+    {
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        for (BorvLineEdit *field : {edit, next}) {
+            field->setFixedWidth(200);
+            column->addWidget(field, 0, Qt::AlignLeft);
+        }
+        column->addStretch(1);
+        MakeWindow(page);
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        const QRect beside = note->geometry();
+        const int nextTop = next->y();
+        QVERIFY(beside.left() > edit->mapTo(note->parentWidget(), QPoint(0, 0)).x() + edit->width());
+        auto *cover = new QWidget(m_window);
+        cover->setGeometry(m_window->rect());
+        cover->show();
+        cover->raise();
+        m_window->resize(m_window->width() + 1, m_window->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(BorvFieldReason::Of(edit->window()), note);
+        QCOMPARE(note->geometry(), beside);
+        QCOMPARE(next->y(), nextTop);
+    }
+
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
     // or hides.
     void noteStaysUntilTheFieldChanges_data()

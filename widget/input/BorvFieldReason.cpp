@@ -60,6 +60,33 @@ const QWidget *Beside(const QWidget *field)
     return box && box->lineEdit() == field ? box : field;
 }
 
+// Whether widget stands above field: of the two widgets under their nearest common container
+// that hold them, widget's is the later child (drawn over the other).
+bool Above(const QWidget *widget, const QWidget *field)
+{
+    for (const QWidget *branch = widget; branch && branch->parentWidget(); branch = branch->parentWidget()) {
+        const QWidget *parent = branch->parentWidget();
+        if (!parent->isAncestorOf(field)) {
+            continue;
+        }
+        const QWidget *fieldBranch = field;
+        while (fieldBranch->parentWidget() != parent) {
+            fieldBranch = fieldBranch->parentWidget();
+        }
+        const QObjectList &children = parent->children();
+        return children.indexOf(const_cast<QWidget *>(branch)) > children.indexOf(const_cast<QWidget *>(fieldBranch));
+    }
+    return false;
+}
+
+// Whether widget lies over the whole field (a window's mask, a busy cover): it covers the note
+// as well, wherever the note goes, and is no neighbour to keep in sight.
+bool Overlays(const QWidget *host, const QWidget *widget, const QWidget *field)
+{
+    const QRect at(widget->mapTo(host, QPoint(0, 0)), widget->size());
+    return at.contains(QRect(field->mapTo(host, QPoint(0, 0)), field->size())) && Above(widget, field);
+}
+
 // What of host lies in area other than the field's own background (a button, label or other
 // field of the row beside the field, which the note would hide), as the widget of the row that
 // holds it; null when nothing does. What lies at the area's corners and centre is looked at; a
@@ -70,7 +97,8 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
     for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
                              inside.center()}) {
         const QWidget *there = host->childAt(at);
-        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there)) {
+        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there) ||
+            Overlays(host, there, field)) {
             continue;
         }
         // The widget of the row: up to the last one below a container of the field.
@@ -84,27 +112,33 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
 
 // The first control of host (a widget without children that show, or one of the kit's fields)
 // whose area meets area, other than the field, the note and the room made for it; null when
-// none does. Containers of the field, and containers outside area, are looked into, not at.
-const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &area, const QWidget *note,
-                      const QWidget *room)
+// none does. Containers of the field, and containers outside area, are looked into, not at; a
+// widget over the whole field (fieldAt, in host's coordinates as area) is none of its neighbours.
+const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &fieldAt, const QRect &area,
+                      const QWidget *note, const QWidget *room)
 {
     for (const QObject *object : host->children()) {
         auto *child = qobject_cast<const QWidget *>(object);
         if (!child || child->isWindow() || child->isHidden() || child == note || child == room || child == field) {
             continue;
         }
-        const QRect at(child->mapTo(host, QPoint(0, 0)), child->size());
+        const QRect at = child->geometry();
         if (!at.intersects(area)) {
+            continue;
+        }
+        const bool container = child->isAncestorOf(field);
+        if (!container && at.contains(fieldAt) && Above(child, field)) {
             continue;
         }
         const QList<QWidget *> inner = child->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         const bool bare = std::none_of(inner.begin(), inner.end(),
                                        [](const QWidget *widget) { return !widget->isWindow() && !widget->isHidden(); });
         const bool control = bare || child->property("Legal").isValid() || child->focusPolicy() != Qt::NoFocus;
-        if (!child->isAncestorOf(field) && control) {
+        if (!container && control) {
             return child;
         }
-        if (const QWidget *inside = Covers(child, field, area.translated(-child->mapTo(host, QPoint(0, 0))), note, room)) {
+        const QPoint shift = -at.topLeft();
+        if (const QWidget *inside = Covers(child, field, fieldAt.translated(shift), area.translated(shift), note, room)) {
             return inside;
         }
     }
@@ -446,10 +480,10 @@ void BorvFieldReason::Place()
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
         const QRect above(x, field.top() - kGap - height, width, height);
-        const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, above, this, m_room);
-        if (m_room || (Covers(host, beside, QRect(x, y, width, height), this, m_room) && MakeRoom(height))) {
+        const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
+        if (m_room || (Covers(host, beside, field, QRect(x, y, width, height), this, m_room) && MakeRoom(height))) {
             y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
-        } else if ((y + height > host->height() - kMargin || Covers(host, beside, QRect(x, y, width, height), this, m_room)) &&
+        } else if ((y + height > host->height() - kMargin || Covers(host, beside, field, QRect(x, y, width, height), this, m_room)) &&
                    aboveFree) {
             y = above.top();
         }
