@@ -56,11 +56,13 @@ private slots:
         const QList<QPair<QString, QString>> texts = {
             {QStringLiteral("the general refusal"), StrTable::LoadStr(StrTable::vtry_common_forminvalid)},
             {QStringLiteral("a server's reason"),
-             QStringLiteral("The server refused the change: the name is already held by another record of this server.")},
+             QStringLiteral("The server refused the change: the name is already held by another record of "
+                            "this server.")},
         };
         for (const auto &window : windows) {
             for (const auto &text : texts) {
-                QTest::newRow(qPrintable(window.first + QStringLiteral(", ") + text.first)) << window.second << text.second;
+                QTest::newRow(qPrintable(window.first + QStringLiteral(", ") + text.first))
+                    << window.second << text.second;
             }
         }
     }

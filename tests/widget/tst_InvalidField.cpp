@@ -711,7 +711,8 @@ private slots:
         m_window->setFixedWidth(page->width() + m_window->layout()->contentsMargins().left() +
                                 m_window->layout()->contentsMargins().right());
         QCoreApplication::processEvents();
-        edit->setProperty("InvalidText", QStringLiteral("The name may hold letters, digits and the characters - _ . only."));
+        edit->setProperty("InvalidText",
+                          QStringLiteral("The name may hold letters, digits and the characters - _ . only."));
         edit->clear();
         QVERIFY(edit->Validate() != REASON_NONE);
         BorvInvalidField::Reveal(edit);

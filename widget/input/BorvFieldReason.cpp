@@ -131,14 +131,17 @@ const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &fi
             continue;
         }
         const QList<QWidget *> inner = child->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        const bool bare = std::none_of(inner.begin(), inner.end(),
-                                       [](const QWidget *widget) { return !widget->isWindow() && !widget->isHidden(); });
+        const bool bare = std::none_of(inner.begin(), inner.end(), [](const QWidget *widget) {
+            return !widget->isWindow() && !widget->isHidden();
+        });
         const bool control = bare || child->property("Legal").isValid() || child->focusPolicy() != Qt::NoFocus;
         if (!container && control) {
             return child;
         }
         const QPoint shift = -at.topLeft();
-        if (const QWidget *inside = Covers(child, field, fieldAt.translated(shift), area.translated(shift), note, room)) {
+        const QWidget *inside =
+            Covers(child, field, fieldAt.translated(shift), area.translated(shift), note, room);
+        if (inside) {
             return inside;
         }
     }
@@ -481,10 +484,10 @@ void BorvFieldReason::Place()
         int y = field.bottom() + 1 + kGap;
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
-        if (m_room || (Covers(host, beside, field, QRect(x, y, width, height), this, m_room) && MakeRoom(height))) {
+        const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);
+        if (m_room || (belowCovered && MakeRoom(height))) {
             y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
-        } else if ((y + height > host->height() - kMargin || Covers(host, beside, field, QRect(x, y, width, height), this, m_room)) &&
-                   aboveFree) {
+        } else if ((y + height > host->height() - kMargin || belowCovered) && aboveFree) {
             y = above.top();
         }
         move(x, y);

@@ -1,13 +1,15 @@
 #pragma once
 // Why a refused field was refused, in sight without a hover: a small note in the look of the
 // kit's red tooltips, beside the field where its window has room to the field's right, else
-// below it, where the column of rows holding the field makes room for it (an empty row below the
-// field's row, gone with the note): it covers no other control. It lives inside the field's window, the nearest base window (inside the page of a scroll area that holds
-// the field, so that it scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal) shows it on the field
-// it takes the user to; the note then stays until the field changes (its text, choice or value
-// is edited, or it turns legal again), the field hides (its tab is left) or goes, or another
-// note is shown in the same window: one note per window. It takes no input: clicks reach what
-// lies under it.
+// below it, where the column of rows holding the field makes room for it (an empty row below
+// the field's row, gone with the note): it covers no other control (a cover over the whole
+// field, such as a question box's mask, is none). It lives inside the field's window, the
+// nearest base window (inside the page of a scroll area that holds the field, so that it
+// scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal)
+// shows it on the field it takes the user to; the note then stays until the field changes (its
+// text, choice or value is edited, or it turns legal again), the field hides (its tab is left)
+// or goes, or another note is shown in the same window: one note per window. It takes no input:
+// clicks reach what lies under it.
 //
 // The note follows the field when the field moves (a layout change, a scrolled page) and hides
 // while the field is scrolled out of sight. GUI thread only.
