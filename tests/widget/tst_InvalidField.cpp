@@ -660,6 +660,7 @@ private slots:
         QTest::newRow("rows of label and field in a column") << 2 << true;
         QTest::newRow("the last row") << 3 << true;
         QTest::newRow("form rows, the window closed with the note") << 0 << false;
+        QTest::newRow("grid rows") << 4 << true;
     }
     void noteBelowCoversNoOtherRow()
     {
@@ -689,6 +690,14 @@ private slots:
                 column->addWidget(next);
                 column->addWidget(button);
             }
+        } else if (layout == 4) {
+            auto *grid = new QGridLayout(page);
+            grid->addWidget(new QLabel(QStringLiteral("Name:"), page), 0, 0);
+            grid->addWidget(edit, 0, 1);
+            grid->addWidget(nextLabel, 1, 0);
+            grid->addWidget(next, 1, 1);
+            grid->addWidget(button, 2, 0, 1, 2);
+            grid->setRowStretch(3, 1);
         } else {
             auto *column = new QVBoxLayout(page);
             auto *row = new QHBoxLayout();

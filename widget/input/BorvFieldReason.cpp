@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
@@ -149,7 +150,8 @@ const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &fi
 }
 
 // Where a row can be inserted below widget: the nearest column (a form, or a box from top to
-// bottom) of the layouts of widget's container, and the place after the row holding it.
+// bottom) of the layouts of widget's container, and the place after the row holding it; in a
+// grid, the row holding it.
 struct RowBelow {
     QLayout *column = nullptr;
     int at = -1;
@@ -178,6 +180,15 @@ bool FindRow(QLayout *layout, const QWidget *widget, RowBelow *row)
         } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
             if (box->direction() == QBoxLayout::TopToBottom) {
                 *row = {box, index + 1};
+            }
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int line = -1;
+            int column = -1;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
+            if (line >= 0 && rowSpan == 1) {
+                *row = {grid, line};  // a grid's row grows instead: its items keep to its top
             }
         }
         return true;
@@ -303,10 +314,33 @@ bool BorvFieldReason::MakeRoom(int height)
         m_room->setFixedHeight(height);
         return true;
     }
+    if (m_gridRow >= 0) {
+        return true;
+    }
     const RowBelow row = RowBelowOf(Beside(m_field), parentWidget());
     QWidget *owner = row.column ? row.column->parentWidget() : nullptr;
     if (!owner) {
         return false;
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(row.column)) {
+        // The field's row as tall as its field and the note, its items at its top.
+        m_roomColumn = grid;
+        m_gridRow = row.at;
+        m_gridRowHeight = grid->rowMinimumHeight(row.at);
+        const int spacing = std::max(0, grid->verticalSpacing());
+        const int fieldHeight = Beside(m_field)->height();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLayoutItem *item = grid->itemAtPosition(row.at, column);
+            if (!item || m_gridAlignments.contains(item)) {
+                continue;
+            }
+            m_gridAlignments.insert(item, item->alignment());
+            item->setAlignment((item->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        }
+        grid->setRowMinimumHeight(row.at, fieldHeight + spacing + height);
+        grid->invalidate();
+        grid->activate();
+        return true;
     }
     // An empty row as tall as the note: the rows below move down, out of its way.
     m_room = new QWidget(owner);
@@ -328,6 +362,21 @@ bool BorvFieldReason::MakeRoom(int height)
 
 void BorvFieldReason::DropRoom()
 {
+    if (m_gridRow >= 0) {
+        if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QLayoutItem *item = grid->itemAtPosition(m_gridRow, column);
+                if (item && m_gridAlignments.contains(item)) {
+                    item->setAlignment(m_gridAlignments.value(item));
+                }
+            }
+            grid->setRowMinimumHeight(m_gridRow, m_gridRowHeight);
+            grid->invalidate();
+        }
+        m_gridAlignments.clear();
+        m_gridRow = -1;
+        m_roomColumn = nullptr;
+    }
     if (!m_room) {
         return;
     }
@@ -485,8 +534,15 @@ void BorvFieldReason::Place()
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
         const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);
-        if (m_room || (belowCovered && MakeRoom(height))) {
-            y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
+        if (!m_room && m_gridRow < 0 && belowCovered && MakeRoom(height)) {
+            // The room moves the rows (in a grid the field too): placed again where they are.
+            Place();
+            return;
+        }
+        if (m_room || m_gridRow >= 0) {
+            if (m_room) {
+                y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
+            }
         } else if ((y + height > host->height() - kMargin || belowCovered) && aboveFree) {
             y = above.top();
         }

@@ -14,10 +14,12 @@
 // The note follows the field when the field moves (a layout change, a scrolled page) and hides
 // while the field is scrolled out of sight. GUI thread only.
 
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 
 class QLayout;
+class QLayoutItem;
 
 class BorvFieldReason : public QLabel
 {
@@ -46,11 +48,16 @@ private:
     void WatchChanges();
     void Place();
     // An empty row of height below the field's row, in the nearest column of the layouts that
-    // hold the field; false when none can take one.
+    // hold the field (in a grid, the field's row grown by height); false when none can take one.
     bool MakeRoom(int height);
     void DropRoom();
 
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_room;
     QPointer<QLayout> m_roomColumn;
+    // In a grid: the field's row made taller, its minimum height before, and the alignments of
+    // its items before they kept to its top.
+    int m_gridRow = -1;
+    int m_gridRowHeight = 0;
+    QHash<QLayoutItem *, Qt::Alignment> m_gridAlignments;
 };
