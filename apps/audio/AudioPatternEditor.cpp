@@ -61,8 +61,6 @@ AudioPatternEditor::AudioPatternEditor(AudioPatternController *controller, AUDIO
     m_recLimitTimer->setInterval(kRecLimitMs);
     m_recLimitTimer->setSingleShot(true);
     InitUi();
-    // The window is as narrow as its fields: a refusal takes two lines rather than being cut.
-    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
 
     connect(m_uploadBtn, &BorvFileButton::SigFileSelected, this, &AudioPatternEditor::SlotUploadFile);
     if (m_controller) {

@@ -11,6 +11,7 @@
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvFieldSet.h"
@@ -155,13 +156,15 @@ void EmapAdvWidget::SlotSave()
                    new BorvWebApiCallbackAdapter<EmapAdvWidget>(this, &EmapAdvWidget::SaveBack)));
 }
 
-void EmapAdvWidget::SaveBack(bool ok, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>)
+void EmapAdvWidget::SaveBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
     using namespace EmapAdvWidgetFile;
     emit SigUnmaskAll();
     if (!ok) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Failed to set emap setting");
-        m_bottomBar->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_forminvalid), kStatusMs);
+        // The server refused: its reason (the text of its code, else the words it names, else
+        // the general failure), not the refusal of invalid fields the tab does not have.
+        m_bottomBar->SlotShowWarning(GetErrorMsg(data), kStatusMs);
         return;
     }
     const int crvId = GetAppCrvId(this);

@@ -7,7 +7,8 @@
 // off), masking the window until they are in; they are then the clean state. Save sends
 // "BORV.Vantory.Emap" "SetSetting" v1 only when something changed (else "No settings were
 // changed."); a success updates the store and becomes the clean state ("Setting applied."), a
-// failure keeps the edits and says so. Close asks the app window's close check, which asks
+// failure keeps the edits and shows the server's reason (the text of its code, else the words
+// the reply names, else the general failure). Close asks the app window's close check, which asks
 // first while the tab holds a change. GUI thread only.
 
 #include <QMetaObject>

@@ -5,8 +5,11 @@
 #include "strings/StrTable.h"
 #include "widget/button/BorvBaseButton.h"
 #include "widget/input/BorvColorPicker.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 
 const QStringList &BorvLabelEditWindow::LabelPalette()
@@ -88,6 +91,9 @@ void BorvLabelEditWindow::RetranslateUi()
 void BorvLabelEditWindow::SlotSave()
 {
     if (m_name->Validate() != REASON_NONE) {
+        // Refused in words: the field's own reason beside it, the refusal in the status line.
+        BorvInvalidField::Reveal(m_name);
+        GetBottomBar()->SlotShowWarning(BorvInvalidField::Message(m_name), BorvStatusWidget::kStatusShowMs);
         return;
     }
     m_label.text = m_name->text();

@@ -28,8 +28,6 @@ GroupEditor::GroupEditor(UserController *controller) : m_controller(controller)
     GetContentLayout()->setContentsMargins(8, 20, 8, 0);
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
-    // The window's width is fixed: a long status takes a second line rather than being cut.
-    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &GroupEditor::SlotClose);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &GroupEditor::SlotClose);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &GroupEditor::SlotSave);

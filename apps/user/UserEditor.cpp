@@ -48,9 +48,6 @@ void UserEditor::InitBottomBar()
 {
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
-    // The window's width is fixed: a long status (the general refusal) takes a second line
-    // rather than being cut beside the buttons.
-    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
 }
 
 void UserEditor::InitSignal()

@@ -207,6 +207,8 @@ private slots:
     void importDialogImportsAFile_data();
     void importDialogImportsAFile();
     void importDialogRefusals();
+    void importDialogRevealsTheRefusedCell_data();
+    void importDialogRevealsTheRefusedCell();
     void batchEditWizardEdits_data();
     void batchEditWizardEdits();
 
@@ -2143,6 +2145,63 @@ void tst_DoorAppSim::importDialogRefusals()
     dialog->GetButton(BOTTOM_BTN_CLOSE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWaitMs);
     QVERIFY(!Cardholders()->GetProgressWidget() || !Cardholders()->GetProgressWidget()->isVisible());
+}
+
+// A refused OK takes the user to the first invalid cell: scrolled into sight, selected, its text
+// field open with the focus and the cell's reason beside it; the status line has the general
+// refusal and nothing is sent.
+void tst_DoorAppSim::importDialogRevealsTheRefusedCell_data()
+{
+    QTest::addColumn<int>("badRow");
+    QTest::addColumn<int>("badColumn");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a PIN with a letter, far down") << 52 << 2 << StrTable::LoadStr(StrTable::axis_access_controller_number_only_tip);
+    QTest::newRow("both names blank") << 31 << 0
+                                      << StrTable::LoadStr(StrTable::axis_access_controller_validation_failed_user_info);
+}
+
+void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
+{
+    QFETCH(int, badRow);
+    QFETCH(int, badColumn);
+    QFETCH(QString, reason);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Cardholders()->GetFromFileEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetImportDialog(), kWaitMs);
+    QPointer<DoorCardholderImportDialog> dialog = Cardholders()->GetImportDialog();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && !dialog->IsMasking(), kWaitMs);
+    QVector<QStringList> rows;
+    for (int r = 0; r < 60; ++r) {
+        rows << QStringList{QStringLiteral("First%1").arg(r), QStringLiteral("Last%1").arg(r),
+                            QString::number(4000 + r), QString::number(880000 + r)};
+    }
+    rows[badRow][badColumn] = badColumn == 2 ? QStringLiteral("12a4") : QString();
+    if (badColumn == 0) {
+        rows[badRow][1].clear();
+    }
+    // A later bad cell too: the first in table order is the one shown.
+    rows[58][2] = QStringLiteral("x");
+    dialog->SetRows(rows);
+    BorvTable *table = dialog->GetTable();
+    table->scrollToTop();
+    const QModelIndex bad = dialog->GetModel()->index(badRow, badColumn);
+    QVERIFY(!table->viewport()->rect().intersects(table->visualRect(bad)));
+    const int sent = Calls("ImportCardHolder").size();
+    dialog->GetButton(BOTTOM_BTN_OK)->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+    QCOMPARE(table->currentIndex(), bad);
+    QVERIFY(table->selectionModel()->isSelected(bad) || table->selectionModel()->isRowSelected(badRow, QModelIndex()));
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(bad)));
+    QWidget *editor = table->indexWidget(bad);
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(ShownReason(dialog), reason);
+    QCOMPARE(ShownReasonField(dialog), editor);
+    QCOMPARE(Calls("ImportCardHolder").size(), sent);
 }
 
 #include "tst_DoorAppSim.moc"

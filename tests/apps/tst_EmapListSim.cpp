@@ -253,6 +253,8 @@ private slots:
     void shortcutLaunches_data();
     void shortcutLaunches();
     void settingsTab();
+    void refusedSettingsSaveShowsTheServersReason_data();
+    void refusedSettingsSaveShowsTheServersReason();
 
 private:
     EmapWidget *OpenApp();
@@ -1256,7 +1258,7 @@ void tst_EmapListSim::settingsTab()
     fail["code"] = 117;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
     tab->SlotSave();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), StrTable::LoadStr(StrTable::vtry_common_forminvalid), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), StrTable::LoadStr(StrTable::vtry_common_error_system), kWaitMs);
     QVERIFY(tab->IsDirty());
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetEmapFixedAspectRatio(0), true);
     tab->SlotSave();
@@ -1272,6 +1274,58 @@ void tst_EmapListSim::settingsTab()
     tab->GetFixedRatioBox()->setChecked(true);
     tab->Revert();
     QVERIFY(!tab->GetFixedRatioBox()->isChecked());
+}
+
+// The server's refusal of the settings is the server's: the text of its code, else the words its
+// reply names, else the general failure; never the refusal of invalid fields. The tab stays
+// open and unmasked with its edits, and a second Save sends them.
+void tst_EmapListSim::refusedSettingsSaveShowsTheServersReason_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sec");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a code of the table") << 418 << QString() << QString()
+                                         << StrTable::LoadStr(StrTable::vtry_common_object_not_exist);
+    QTest::newRow("the server's own words") << 117 << QStringLiteral("vtry_common") << QStringLiteral("common_name_repetition")
+                                            << StrTable::LoadStr(StrTable::vtry_common_common_name_repetition);
+    QTest::newRow("neither") << 117 << QString() << QString() << StrTable::LoadStr(StrTable::vtry_common_error_system);
+}
+
+void tst_EmapListSim::refusedSettingsSaveShowsTheServersReason()
+{
+    QFETCH(int, code);
+    QFETCH(QString, sec);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapAdvWidget *tab = app->GetAdvTab();
+    app->GetTabWidget()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsLoaded(), kWaitMs);
+    tab->GetOpenTypeBox()->setCurrentIndex(1);
+    tab->GetFixedRatioBox()->setChecked(false);
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "SetSetting";
+    fail["code"] = code;
+    if (!sec.isEmpty()) {
+        fail["errors"]["errinfo"]["sec"] = sec.toStdString();
+        fail["errors"]["errinfo"]["key"] = key.toStdString();
+    }
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    const auto status = [tab] { return tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(); };
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("SetSetting"), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), shown, kWaitMs);
+    QVERIFY(status() != StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QVERIFY(app->isVisible());
+    QVERIFY(tab->IsDirty());
+    QCOMPARE(tab->GetOpenTypeBox()->currentIndex(), 1);
+    QVERIFY(!tab->GetFixedRatioBox()->isChecked());
+    QVERIFY(tab->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), StrTable::LoadStr(StrTable::vtry_common_setting_applied), kWaitMs);
+    QCOMPARE(LastParams("SetSetting")["subEmapOpenType"].asString(), std::string("1"));
 }
 
 QTEST_MAIN(tst_EmapListSim)

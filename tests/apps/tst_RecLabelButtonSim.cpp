@@ -21,6 +21,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/RefusalShown.h"
 #include "tests/common/SimServer.h"
 #include "tests/common/TestSupport.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -28,11 +29,16 @@
 #include "widget/button/BorvBaseButton.h"
 #include "widget/button/BorvButton.h"
 #include "widget/input/BorvColorPicker.h"
+#include "widget/input/BorvFieldReason.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/menu/BorvMenu.h"
 #include "widget/menu/BorvMenuSeparator.h"
 #include "widget/testsupport/FakeMainDialog.h"
+#include "widget/label/BorvElideLabel.h"
+#include "widget/label/BorvStatusWidget.h"
+#include "widget/window/BorvBottomBar.h"
 #include "widget/window/BorvMsgWidget.h"
 
 namespace {
@@ -386,12 +392,25 @@ private slots:
         auto *editor = new BorvLabelEditWindow(nullptr, loading, labels);
         QCOMPARE(editor->GetColorPicker()->GetColor(), QStringLiteral("#E3D000"));
         QSignalSpy spy(editor, &BorvLabelEditWindow::SigSave);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
         editor->GetNameField()->setText(name);
         editor->SlotSave();
         QCOMPARE(spy.size(), saved ? 1 : 0);
         if (saved) {
             QCOMPARE(spy[0][0].value<RecLabel>().type, 1);
         } else {
+            // Refused in words: the general refusal in the status line, the field's own reason
+            // beside it, clear of the colours below.
+            QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->GetNameField()));
+            QCOMPARE(ShownReasonField(editor), static_cast<QWidget *>(editor->GetNameField()));
+            QCOMPARE(ShownReason(editor), BorvInvalidField::ReasonOf(editor->GetNameField()));
+            QVERIFY(!ShownReason(editor).isEmpty());
+            BorvFieldReason *note = ShownReasonNote(editor);
+            QWidget *picker = editor->GetColorPicker();
+            const QRect colours(picker->mapTo(note->parentWidget(), QPoint(0, 0)), picker->size());
+            QVERIFY(!note->geometry().intersects(colours));
             editor->deleteLater();
         }
         auto *systemEditor = new BorvLabelEditWindow(nullptr, system, labels);

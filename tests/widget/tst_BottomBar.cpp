@@ -242,8 +242,12 @@ private slots:
         QVERIFY(wide < 700);
         bar.resize(420, 52);
         QVERIFY(label->maximumWidth() < wide);
-        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        // Too long for the narrower room: it takes a second line, never cut.
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()) &&
+                    label->heightForWidth(label->width()) > label->fontMetrics().height() * 3 / 2);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->GetCompleteText(), text);
+        QVERIFY(label->width() <= label->maximumWidth());
     }
 
     void dialogWindow()

@@ -649,6 +649,141 @@ private slots:
         QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
     }
 
+    // Where the field ends at its window's right edge (a fixed-width form), the note goes below
+    // it and the layout makes room: it covers no other row's field, label or button.
+    void noteBelowCoversNoOtherRow_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("form rows") << 0 << true;
+        QTest::newRow("box rows") << 1 << true;
+        QTest::newRow("rows of label and field in a column") << 2 << true;
+        QTest::newRow("the last row") << 3 << true;
+        QTest::newRow("form rows, the window closed with the note") << 0 << false;
+        QTest::newRow("grid rows") << 4 << true;
+    }
+    void noteBelowCoversNoOtherRow()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, edited);
+        auto *page = new QWidget();
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *nextLabel = new QLabel(QStringLiteral("Description:"), page);
+        auto *button = new QPushButton(QStringLiteral("Browse"), page);
+        const QList<QWidget *> others = {next, nextLabel, button};
+        if (layout == 0) {
+            auto *form = new QFormLayout(page);
+            form->addRow(QStringLiteral("Name:"), edit);
+            form->addRow(nextLabel, next);
+            form->addRow(button);
+        } else if (layout == 1 || layout == 3) {
+            auto *column = new QVBoxLayout(page);
+            if (layout == 3) {
+                column->addWidget(next);
+                column->addWidget(nextLabel);
+                column->addWidget(button);
+            }
+            column->addWidget(edit);
+            if (layout == 1) {
+                column->addWidget(nextLabel);
+                column->addWidget(next);
+                column->addWidget(button);
+            }
+        } else if (layout == 4) {
+            auto *grid = new QGridLayout(page);
+            grid->addWidget(new QLabel(QStringLiteral("Name:"), page), 0, 0);
+            grid->addWidget(edit, 0, 1);
+            grid->addWidget(nextLabel, 1, 0);
+            grid->addWidget(next, 1, 1);
+            grid->addWidget(button, 2, 0, 1, 2);
+            grid->setRowStretch(3, 1);
+        } else {
+            auto *column = new QVBoxLayout(page);
+            auto *row = new QHBoxLayout();
+            row->addWidget(new QLabel(QStringLiteral("Name:"), page));
+            row->addWidget(edit, 1);
+            column->addLayout(row);
+            auto *below = new QHBoxLayout();
+            below->addWidget(nextLabel);
+            below->addWidget(next, 1);
+            column->addLayout(below);
+            column->addWidget(button);
+        }
+        if (auto *column = qobject_cast<QVBoxLayout *>(page->layout())) {
+            column->addStretch(1);
+        }
+        page->layout()->setSpacing(2);
+        page->setFixedWidth(320);
+        MakeWindow(page);
+        // The window as narrow as the form: no room beside the field.
+        m_window->setFixedWidth(page->width() + m_window->layout()->contentsMargins().left() +
+                                m_window->layout()->contentsMargins().right());
+        QCoreApplication::processEvents();
+        edit->setProperty("InvalidText",
+                          QStringLiteral("The name may hold letters, digits and the characters - _ . only."));
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        QCoreApplication::processEvents();
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        const QRect field(edit->mapTo(note->parentWidget(), QPoint(0, 0)), edit->size());
+        QVERIFY(!note->geometry().intersects(field));
+        QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
+        for (QWidget *other : others) {
+            const QRect at(other->mapTo(note->parentWidget(), QPoint(0, 0)), other->size());
+            QVERIFY2(!note->geometry().intersects(at),
+                     qPrintable(QStringLiteral("note %1,%2 %3x%4 covers %5 at %6,%7 %8x%9")
+                                    .arg(note->x()).arg(note->y()).arg(note->width()).arg(note->height())
+                                    .arg(other->metaObject()->className()).arg(at.x()).arg(at.y())
+                                    .arg(at.width()).arg(at.height())));
+        }
+        if (!edited) {
+            return;
+        }
+        // Once the field changes the note goes, and so does the room it took.
+        const int nextTop = next->mapTo(m_window, QPoint(0, 0)).y();
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        QVERIFY(!BorvFieldReason::Of(edit->window()) || !BorvFieldReason::Of(edit->window())->isVisible());
+        if (layout != 3) {
+            QVERIFY(next->mapTo(m_window, QPoint(0, 0)).y() < nextTop);
+        }
+    }
+
+    // A cover over the whole window (the mask of a question box) is no neighbour of the field:
+    // the note stays beside it, and no room is made below it.
+    void coverOverTheWindowLeavesTheNoteBeside()
+    {
+        auto *page = new QWidget();
+        auto *column = new QVBoxLayout(page);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        for (BorvLineEdit *field : {edit, next}) {
+            field->setFixedWidth(200);
+            column->addWidget(field, 0, Qt::AlignLeft);
+        }
+        column->addStretch(1);
+        MakeWindow(page);
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        const QRect beside = note->geometry();
+        const int nextTop = next->y();
+        QVERIFY(beside.left() > edit->mapTo(note->parentWidget(), QPoint(0, 0)).x() + edit->width());
+        auto *cover = new QWidget(m_window);
+        cover->setGeometry(m_window->rect());
+        cover->show();
+        cover->raise();
+        m_window->resize(m_window->width() + 1, m_window->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(BorvFieldReason::Of(edit->window()), note);
+        QCOMPARE(note->geometry(), beside);
+        QCOMPARE(next->y(), nextTop);
+    }
+
     // The note stays (it has no time-out; a hover elsewhere leaves it) until the field changes
     // or hides.
     void noteStaysUntilTheFieldChanges_data()

@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimerEvent>
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/input/BorvLineEdit.h"
 #include "widget/shadow/BorvButtonShadow.h"
 #include "widget/shadow/BorvCmbShadow.h"
 #include "widget/shadow/BorvDropShadowEffect.h"
@@ -514,6 +516,74 @@ private slots:
         const int keptBefore = BorvDropShadowEffect::KeptShadows();
         QCOMPARE(draw(true), expected);
         QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + kept);
+    }
+
+    // The kit's line edit draws as Qt's own effect does, pixel for pixel, in every look of the
+    // field, on screen and rendered at either pixel ratio; on screen without rendering the field
+    // into a pixmap at each paint. A field that draws another picture (rounded by a container's
+    // sheet) still casts the shadow of its picture.
+    void lineEditShadowDrawnWithoutRenderingTheField_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<bool>("outline");
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QString at = ratio == 1.0 ? QStringLiteral(", ratio 1") : QStringLiteral(", ratio 2");
+            QTest::newRow(qPrintable(QStringLiteral("plain") + at)) << ratio << "plain" << true;
+            QTest::newRow(qPrintable(QStringLiteral("refused") + at)) << ratio << "refused" << true;
+            QTest::newRow(qPrintable(QStringLiteral("disabled") + at)) << ratio << "disabled" << true;
+            QTest::newRow(qPrintable(QStringLiteral("a sheet of its container") + at)) << ratio << "sheet" << false;
+        }
+    }
+    void lineEditShadowDrawnWithoutRenderingTheField()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QString, look);
+        QFETCH(bool, outline);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        page.resize(260, 70);
+        auto *edit = new BorvLineEdit(&page, VTYPE_NONE, false);
+        edit->setGeometry(20, 16, 200, 28);
+        if (look == QLatin1String("sheet")) {
+            // Rounded corners: no rectangle's shadow.
+            page.setStyleSheet(QStringLiteral("BorvLineEdit { border: 1px solid #BFBFBF; border-radius: 8px; "
+                                              "background: #E9EEF2; }"));
+        }
+        edit->setText(QStringLiteral("camera-17.example.com"));
+        if (look == QLatin1String("refused")) {
+            edit->clear();
+            QVERIFY(edit->Validate() != REASON_NONE);
+        } else if (look == QLatin1String("disabled")) {
+            edit->setEnabled(false);
+        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(qobject_cast<BorvDropShadowEffect *>(edit->graphicsEffect()));
+        const auto render = [&page, ratio] {
+            QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(0);
+            page.render(&image);
+            return image;
+        };
+        const auto onScreen = [&page] {
+            page.repaint();
+            return page.screen()->grabWindow(page.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const int renderedBefore = BorvDropShadowEffect::RenderedSources();
+        const QImage shown = onScreen();
+        QCOMPARE(BorvDropShadowEffect::RenderedSources() == renderedBefore, outline);
+        const QImage drawn = render();
+        BorvDropShadowEffect::EffectArguments arguments{};
+        QVERIFY(BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_LINE_EDIT, arguments));
+        auto *qts = new QGraphicsDropShadowEffect;
+        qts->setBlurRadius(arguments.blurRadius);
+        qts->setOffset(arguments.xOffset, arguments.yOffset);
+        qts->setColor(arguments.color);
+        edit->setGraphicsEffect(qts);
+        QCOMPARE(drawn, render());
+        QCOMPARE(shown, onScreen());
     }
 
     void unknownPresetIsLoggedAndChangesNothing()

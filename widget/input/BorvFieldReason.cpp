@@ -1,7 +1,10 @@
 #include "widget/input/BorvFieldReason.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
@@ -58,6 +61,33 @@ const QWidget *Beside(const QWidget *field)
     return box && box->lineEdit() == field ? box : field;
 }
 
+// Whether widget stands above field: of the two widgets under their nearest common container
+// that hold them, widget's is the later child (drawn over the other).
+bool Above(const QWidget *widget, const QWidget *field)
+{
+    for (const QWidget *branch = widget; branch && branch->parentWidget(); branch = branch->parentWidget()) {
+        const QWidget *parent = branch->parentWidget();
+        if (!parent->isAncestorOf(field)) {
+            continue;
+        }
+        const QWidget *fieldBranch = field;
+        while (fieldBranch->parentWidget() != parent) {
+            fieldBranch = fieldBranch->parentWidget();
+        }
+        const QObjectList &children = parent->children();
+        return children.indexOf(const_cast<QWidget *>(branch)) > children.indexOf(const_cast<QWidget *>(fieldBranch));
+    }
+    return false;
+}
+
+// Whether widget lies over the whole field (a window's mask, a busy cover): it covers the note
+// as well, wherever the note goes, and is no neighbour to keep in sight.
+bool Overlays(const QWidget *host, const QWidget *widget, const QWidget *field)
+{
+    const QRect at(widget->mapTo(host, QPoint(0, 0)), widget->size());
+    return at.contains(QRect(field->mapTo(host, QPoint(0, 0)), field->size())) && Above(widget, field);
+}
+
 // What of host lies in area other than the field's own background (a button, label or other
 // field of the row beside the field, which the note would hide), as the widget of the row that
 // holds it; null when nothing does. What lies at the area's corners and centre is looked at; a
@@ -68,7 +98,8 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
     for (const QPoint &at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight(),
                              inside.center()}) {
         const QWidget *there = host->childAt(at);
-        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there)) {
+        if (!there || there == field || there->isAncestorOf(field) || there == note || note->isAncestorOf(there) ||
+            Overlays(host, there, field)) {
             continue;
         }
         // The widget of the row: up to the last one below a container of the field.
@@ -78,6 +109,103 @@ const QWidget *InTheWay(const QWidget *host, const QWidget *field, const QRect &
         return there;
     }
     return nullptr;
+}
+
+// The first control of host (a widget without children that show, or one of the kit's fields)
+// whose area meets area, other than the field, the note and the room made for it; null when
+// none does. Containers of the field, and containers outside area, are looked into, not at; a
+// widget over the whole field (fieldAt, in host's coordinates as area) is none of its neighbours.
+const QWidget *Covers(const QWidget *host, const QWidget *field, const QRect &fieldAt, const QRect &area,
+                      const QWidget *note, const QWidget *room)
+{
+    for (const QObject *object : host->children()) {
+        auto *child = qobject_cast<const QWidget *>(object);
+        if (!child || child->isWindow() || child->isHidden() || child == note || child == room || child == field) {
+            continue;
+        }
+        const QRect at = child->geometry();
+        if (!at.intersects(area)) {
+            continue;
+        }
+        const bool container = child->isAncestorOf(field);
+        if (!container && at.contains(fieldAt) && Above(child, field)) {
+            continue;
+        }
+        const QList<QWidget *> inner = child->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const bool bare = std::none_of(inner.begin(), inner.end(), [](const QWidget *widget) {
+            return !widget->isWindow() && !widget->isHidden();
+        });
+        const bool control = bare || child->property("Legal").isValid() || child->focusPolicy() != Qt::NoFocus;
+        if (!container && control) {
+            return child;
+        }
+        const QPoint shift = -at.topLeft();
+        const QWidget *inside =
+            Covers(child, field, fieldAt.translated(shift), area.translated(shift), note, room);
+        if (inside) {
+            return inside;
+        }
+    }
+    return nullptr;
+}
+
+// Where a row can be inserted below widget: the nearest column (a form, or a box from top to
+// bottom) of the layouts of widget's container, and the place after the row holding it; in a
+// grid, the row holding it.
+struct RowBelow {
+    QLayout *column = nullptr;
+    int at = -1;
+};
+
+// The place of widget in layout (itself or a layout nested in it): the item of layout that
+// holds it, and the deepest column on the way that can take a row; false when layout lacks it.
+bool FindRow(QLayout *layout, const QWidget *widget, RowBelow *row)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        const bool holds = item->widget() == widget || (item->layout() && FindRow(item->layout(), widget, row));
+        if (!holds) {
+            continue;
+        }
+        if (row->column) {
+            return true;  // a nested column is nearer
+        }
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            int line = -1;
+            QFormLayout::ItemRole role;
+            form->getItemPosition(index, &line, &role);
+            if (line >= 0) {
+                *row = {form, line + 1};
+            }
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            if (box->direction() == QBoxLayout::TopToBottom) {
+                *row = {box, index + 1};
+            }
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int line = -1;
+            int column = -1;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
+            if (line >= 0 && rowSpan == 1) {
+                *row = {grid, line};  // a grid's row grows instead: its items keep to its top
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// Only the layouts of the field's own container count: a container further up (a tab widget,
+// a scroll area) lays out its own parts, not rows.
+RowBelow RowBelowOf(const QWidget *widget, const QWidget *host)
+{
+    const QWidget *parent = widget->parentWidget();
+    RowBelow row;
+    if (parent && parent != host && parent->layout()) {
+        FindRow(parent->layout(), widget, &row);
+    }
+    return row;
 }
 
 // The window a note belongs to: the nearest base window (an app window or dialog of the
@@ -174,8 +302,99 @@ BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &t
 BorvFieldReason::~BorvFieldReason()
 {
     using namespace BorvFieldReasonFile;
+    DropRoom();
     auto &notes = Notes();
     notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
+}
+
+bool BorvFieldReason::MakeRoom(int height)
+{
+    using namespace BorvFieldReasonFile;
+    if (m_room) {
+        m_room->setFixedHeight(height);
+        return true;
+    }
+    if (m_gridRow >= 0) {
+        return true;
+    }
+    const RowBelow row = RowBelowOf(Beside(m_field), parentWidget());
+    QWidget *owner = row.column ? row.column->parentWidget() : nullptr;
+    if (!owner) {
+        return false;
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(row.column)) {
+        // The field's row as tall as its field and the note, its items at its top.
+        m_roomColumn = grid;
+        m_gridRow = row.at;
+        m_gridRowHeight = grid->rowMinimumHeight(row.at);
+        const int spacing = std::max(0, grid->verticalSpacing());
+        const int fieldHeight = Beside(m_field)->height();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLayoutItem *item = grid->itemAtPosition(row.at, column);
+            if (!item || m_gridAlignments.contains(item)) {
+                continue;
+            }
+            m_gridAlignments.insert(item, item->alignment());
+            item->setAlignment((item->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        }
+        grid->setRowMinimumHeight(row.at, fieldHeight + spacing + height);
+        grid->invalidate();
+        grid->activate();
+        return true;
+    }
+    // An empty row as tall as the note: the rows below move down, out of its way.
+    m_room = new QWidget(owner);
+    m_room->setObjectName(QStringLiteral("BorvFieldReasonRoom"));
+    m_room->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_room->setFocusPolicy(Qt::NoFocus);
+    m_room->setFixedHeight(height);
+    m_roomColumn = row.column;
+    if (auto *form = qobject_cast<QFormLayout *>(row.column)) {
+        form->insertRow(row.at, m_room);
+    } else {
+        static_cast<QBoxLayout *>(row.column)->insertWidget(row.at, m_room);
+    }
+    m_room->installEventFilter(this);
+    m_room->show();
+    row.column->activate();
+    return true;
+}
+
+void BorvFieldReason::DropRoom()
+{
+    if (m_gridRow >= 0) {
+        if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QLayoutItem *item = grid->itemAtPosition(m_gridRow, column);
+                if (item && m_gridAlignments.contains(item)) {
+                    item->setAlignment(m_gridAlignments.value(item));
+                }
+            }
+            grid->setRowMinimumHeight(m_gridRow, m_gridRowHeight);
+            grid->invalidate();
+        }
+        m_gridAlignments.clear();
+        m_gridRow = -1;
+        m_roomColumn = nullptr;
+    }
+    if (!m_room) {
+        return;
+    }
+    QWidget *room = m_room;
+    m_room = nullptr;
+    room->removeEventFilter(this);
+    // Taken out of its column now, deleted later: the room may go while its container walks its
+    // children (the field hidden with its page).
+    if (auto *form = qobject_cast<QFormLayout *>(m_roomColumn.data())) {
+        const QFormLayout::TakeRowResult row = form->takeRow(room);  // the empty row goes with it
+        delete row.labelItem;
+        delete row.fieldItem;
+    } else if (m_roomColumn) {
+        delete m_roomColumn->takeAt(m_roomColumn->indexOf(room));
+    }
+    m_roomColumn = nullptr;
+    room->hide();
+    room->deleteLater();
 }
 
 void BorvFieldReason::WatchChanges()
@@ -194,6 +413,7 @@ void BorvFieldReason::WatchChanges()
 void BorvFieldReason::SlotFieldChanged()
 {
     hide();
+    DropRoom();
     deleteLater();
     m_field = nullptr;
 }
@@ -290,6 +510,9 @@ void BorvFieldReason::Place()
             }
         }
     }
+    if (free || wrapped.isValid()) {
+        DropRoom();
+    }
     if (free) {
         setFixedSize(natural, oneLine);
         move(right, top);
@@ -297,8 +520,9 @@ void BorvFieldReason::Place()
         setFixedSize(wrapped.size());
         move(wrapped.topLeft());
     } else {
-        // Else below it (above where the window has no room below), as wide as the field or
-        // as the text needs, within the window.
+        // Else below it, as wide as the field or as the text needs, within the window: where
+        // another control lies there, the field's column makes room for the note below the
+        // field's row; without such a column, above the field where that covers nothing.
         const int room = std::max(1, host->width() - 2 * kMargin);
         const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
                                     std::max(natural, std::min(field.width(), room))});
@@ -307,8 +531,20 @@ void BorvFieldReason::Place()
         int x = std::min(field.left(), host->width() - kMargin - width);
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
-        if (y + height > host->height() - kMargin && field.top() - kGap - height >= kMargin) {
-            y = field.top() - kGap - height;
+        const QRect above(x, field.top() - kGap - height, width, height);
+        const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
+        const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);
+        if (!m_room && m_gridRow < 0 && belowCovered && MakeRoom(height)) {
+            // The room moves the rows (in a grid the field too): placed again where they are.
+            Place();
+            return;
+        }
+        if (m_room || m_gridRow >= 0) {
+            if (m_room) {
+                y = std::max(y, m_room->mapTo(host, QPoint(0, 0)).y());
+            }
+        } else if ((y + height > host->height() - kMargin || belowCovered) && aboveFree) {
+            y = above.top();
         }
         move(x, y);
     }

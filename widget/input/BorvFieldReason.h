@@ -1,18 +1,25 @@
 #pragma once
 // Why a refused field was refused, in sight without a hover: a small note in the look of the
-// kit's red tooltips, just below the field (above it where the window has no room below),
-// inside the field's window, the nearest base window (inside the page of a scroll area that holds
-// the field, so that it scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal) shows it on the field
-// it takes the user to; the note then stays until the field changes (its text, choice or value
-// is edited, or it turns legal again), the field hides (its tab is left) or goes, or another
-// note is shown in the same window: one note per window. It takes no input: clicks reach what
-// lies under it.
+// kit's red tooltips, beside the field where its window has room to the field's right, else
+// below it, where the column of rows holding the field makes room for it (an empty row below
+// the field's row, gone with the note): it covers no other control (a cover over the whole
+// field, such as a question box's mask, is none). It lives inside the field's window, the
+// nearest base window (inside the page of a scroll area that holds the field, so that it
+// scrolls with it): it never covers another window. The refusal rule (BorvInvalidField::Reveal)
+// shows it on the field it takes the user to; the note then stays until the field changes (its
+// text, choice or value is edited, or it turns legal again), the field hides (its tab is left)
+// or goes, or another note is shown in the same window: one note per window. It takes no input:
+// clicks reach what lies under it.
 //
 // The note follows the field when the field moves (a layout change, a scrolled page) and hides
 // while the field is scrolled out of sight. GUI thread only.
 
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
+
+class QLayout;
+class QLayoutItem;
 
 class BorvFieldReason : public QLabel
 {
@@ -40,6 +47,17 @@ private:
     ~BorvFieldReason() override;
     void WatchChanges();
     void Place();
+    // An empty row of height below the field's row, in the nearest column of the layouts that
+    // hold the field (in a grid, the field's row grown by height); false when none can take one.
+    bool MakeRoom(int height);
+    void DropRoom();
 
     QPointer<QWidget> m_field;
+    QPointer<QWidget> m_room;
+    QPointer<QLayout> m_roomColumn;
+    // In a grid: the field's row made taller, its minimum height before, and the alignments of
+    // its items before they kept to its top.
+    int m_gridRow = -1;
+    int m_gridRowHeight = 0;
+    QHash<QLayoutItem *, Qt::Alignment> m_gridAlignments;
 };

@@ -1,6 +1,7 @@
 #include "widget/input/BorvLineEdit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -225,6 +226,23 @@ QSize CleanBtnSize()
     const Skin *skin = GetSkinInstance();
     return QSize(skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_WIDTH),
                  skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_HEIGHT));
+}
+
+// Whether the application's rules for the class alone style field: the kit's own look, an
+// opaque rectangle in every state. A subclass, a field named or styled by a sheet of its own or
+// of a container, or the text of a combo box (drawn without a frame of its own) may look else.
+bool HasKitFrame(const QLineEdit *field)
+{
+    if (field->metaObject() != &BorvLineEdit::staticMetaObject || !field->objectName().isEmpty() ||
+        qobject_cast<const QComboBox *>(field->parentWidget())) {
+        return false;
+    }
+    for (const QWidget *level = field; level; level = level->parentWidget()) {
+        if (!level->styleSheet().isEmpty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace BorvLineEditImpl
@@ -894,6 +912,12 @@ void BorvLineEdit::resizeEvent(QResizeEvent *event)
 void BorvLineEdit::showEvent(QShowEvent *event)
 {
     home(false);
+    // The kit's own rules draw the field as an opaque rectangle in every state: its shadow is that
+    // outline's, and a paint renders the field into no pixmap. A field that may draw another
+    // picture casts the shadow of that picture.
+    if (auto *effect = qobject_cast<BorvDropShadowEffect *>(graphicsEffect())) {
+        effect->SetOutline(this, BorvLineEditImpl::HasKitFrame(this) ? 0 : -1);
+    }
     QLineEdit::showEvent(event);
 }
 

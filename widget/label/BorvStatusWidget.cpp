@@ -5,6 +5,7 @@
 #include <QMovie>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -93,6 +94,7 @@ void BorvStatusWidget::ShowKind(Kind kind, const QString &text, int clearAfterMs
     SetStyle(kind == KIND_WARNING ? QStringLiteral("Warning")
                                   : kind == KIND_LOADING ? QStringLiteral("Loading") : QStringLiteral("Success"));
     m_textLabel->setText(text);
+    UpdateWrapWidth();
     m_warningIcon->setVisible(kind == KIND_WARNING);
     m_successIcon->setVisible(kind == KIND_SUCCESS);
     m_loadingLabel->setVisible(kind == KIND_LOADING);
@@ -165,16 +167,28 @@ void BorvStatusWidget::SetLabelTextMaxWidth(int width)
     }
     m_textLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::MinimumExpanding);
     m_textLabel->setMaximumWidth(width - m_iconBox->width() - BorvStatusWidgetFile::kSpacing);
-    // A wrapping text takes all the room, so that it breaks into as few lines as it can.
-    m_textLabel->setMinimumWidth(m_textLabel->wordWrap() ? m_textLabel->maximumWidth() : 0);
+    UpdateWrapWidth();
 }
 
 void BorvStatusWidget::SetWordWrap(bool wrap)
 {
     m_textLabel->setWordWrap(wrap);
-    m_textLabel->setMinimumWidth(
-        wrap && m_textLabel->maximumWidth() < QWIDGETSIZE_MAX ? m_textLabel->maximumWidth() : 0);
     m_textLabel->setText(m_textLabel->GetCompleteText());
+    UpdateWrapWidth();
+}
+
+void BorvStatusWidget::UpdateWrapWidth()
+{
+    // A wrapping text takes the room its one line needs, at most all the room, so that it breaks
+    // into as few lines as it can; a short one leaves the rest to the bar's buttons.
+    int width = 0;
+    if (m_textLabel->wordWrap() && m_textLabel->maximumWidth() < QWIDGETSIZE_MAX) {
+        const int line = m_textLabel->fontMetrics().horizontalAdvance(m_textLabel->GetCompleteText()) +
+                         2 * m_textLabel->margin() + m_textLabel->contentsMargins().left() +
+                         m_textLabel->contentsMargins().right() + 1;
+        width = std::min(m_textLabel->maximumWidth(), line);
+    }
+    m_textLabel->setMinimumWidth(width);
 }
 
 QString BorvStatusWidget::GetStyle() const

@@ -81,6 +81,7 @@ private:
         KIND_SUCCESS,
     };
     void ShowKind(Kind kind, const QString &text, int clearAfterMs);
+    void UpdateWrapWidth();
 
     BorvElideLabel *m_textLabel = nullptr;
     QLabel *m_loadingLabel = nullptr;

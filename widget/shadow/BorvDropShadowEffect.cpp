@@ -7,13 +7,16 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QThreadPool>
+#include <QBackingStore>
 #include <QWidget>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <future>
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -203,6 +206,70 @@ void KeepAheads(const QSize &pixels, qreal ratio, const QPointF &offset, qreal r
     }
 }
 
+int &RenderedCount()
+{
+    static int rendered = 0;
+    return rendered;
+}
+
+// The shadow of an opaque rounded rectangle of a widget's size, as the effect's draw casts it
+// from the widget's picture: the effect's bounding rectangle around the widget (padded, in the
+// widget's coordinates), at that pixel ratio.
+QImage OutlineShadow(const QRect &padded, const QSize &size, qreal corner, qreal ratio, const QPointF &offset,
+                     qreal radius, const QColor &color)
+{
+    struct OutlineKey
+    {
+        QRect padded;
+        QSize size;
+        qreal corner;
+        qreal ratio;
+        QPointF offset;
+        qreal radius;
+        QRgb color;
+        bool operator==(const OutlineKey &other) const
+        {
+            return padded == other.padded && size == other.size && corner == other.corner &&
+                   ratio == other.ratio && offset == other.offset && radius == other.radius &&
+                   color == other.color;
+        }
+    };
+    struct OutlineHash
+    {
+        size_t operator()(const OutlineKey &key) const
+        {
+            return ::qHash(key.size.width()) ^ ::qHash(key.size.height() << 12) ^ ::qHash(key.ratio) ^
+                   ::qHash(key.corner) ^ ::qHash(key.radius) ^ ::qHash(key.color);
+        }
+    };
+    // Fields come in a few sizes; past a few megabytes the store starts again.
+    static std::unordered_map<OutlineKey, QImage, OutlineHash> made;
+    static qint64 madeBytes = 0;
+    constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    const OutlineKey key{padded, size, corner, ratio, offset, radius, color.rgba()};
+    const auto found = made.find(key);
+    if (found != made.end()) {
+        return found->second;
+    }
+    QImage picture(padded.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(0);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).translated(-padded.topLeft()), corner, corner);
+    painter.fillPath(outline, Qt::black);
+    painter.end();
+    const QImage shadow = MakeShadow(picture, offset, radius, color);
+    if (madeBytes + shadow.sizeInBytes() > kMaxBytes) {
+        made.clear();
+        madeBytes = 0;
+    }
+    madeBytes += shadow.sizeInBytes();
+    made.emplace(key, shadow);
+    return shadow;
+}
+
 QImage ShadowOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, const QColor &color)
 {
     if (!Aheads().empty()) {
@@ -370,6 +437,21 @@ QImage BorvDropShadowEffect::RoundedShadow(const QSize &size, qreal cornerRadius
     return BorvDropShadowEffectImpl::MakeShadow(picture, effect.offset(), effect.blurRadius(), effect.color());
 }
 
+void BorvDropShadowEffect::SetOutline(QWidget *widget, qreal cornerRadius)
+{
+    if (cornerRadius == m_outlineCorner && widget == m_outlineWidget) {
+        return;
+    }
+    m_outlineWidget = widget;
+    m_outlineCorner = cornerRadius;
+    update();
+}
+
+int BorvDropShadowEffect::RenderedSources()
+{
+    return BorvDropShadowEffectImpl::RenderedCount();
+}
+
 int BorvDropShadowEffect::KeptShadows()
 {
     return BorvDropShadowEffectImpl::Store().shadows.size();
@@ -382,6 +464,33 @@ void BorvDropShadowEffect::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
+    // Only where the widget paints itself onto its window's backing store: the painter handed
+    // over is then the effect's own, and the widget's source paints with a painter of its own.
+    // A render into another device (a grab, a picture of the window) draws as before.
+    QWidget *widget = m_outlineWidget.data();
+    QBackingStore *store = widget ? widget->window()->backingStore() : nullptr;
+    if (m_outlineCorner >= 0 && store && painter->device() == store->paintDevice() &&
+        painter->worldTransform().type() <= QTransform::TxTranslate) {
+        // The source pixmap would hold the effect's bounding rectangle around the widget,
+        // aligned to whole pixels: its shadow is the outline's, drawn where that pixmap would be.
+        const QRectF widgetRect = sourceBoundingRect(Qt::LogicalCoordinates);
+        const QTransform world = painter->worldTransform();
+        const QPointF shift(world.dx() - std::floor(world.dx()), world.dy() - std::floor(world.dy()));
+        if (shift.isNull()) {
+            const QRect padded = boundingRectFor(widgetRect).toAlignedRect();
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            const QImage shadow = BorvDropShadowEffectImpl::OutlineShadow(
+                padded.translated(-widgetRect.topLeft().toPoint()), widgetRect.size().toSize(), m_outlineCorner,
+                ratio, offset(), blurRadius(), color());
+            // As the pixmap's shadow is drawn: in device coordinates.
+            painter->setWorldTransform(QTransform());
+            painter->drawImage(world.map(QPointF(padded.topLeft())), shadow);
+            painter->setWorldTransform(world);
+            drawSource(painter);
+            return;
+        }
+    }
+    ++BorvDropShadowEffectImpl::RenderedCount();
     QPoint at;
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
     if (pixmap.isNull()) {

@@ -13,11 +13,16 @@
 // is applied, and the first draw whose picture has that outline takes the result into the store
 // (waiting for it if the blur has begun, else making it itself) instead of blurring on the GUI
 // thread in the middle of a frame. The outline a draw finds is still compared whole, so a
-// picture of another outline is blurred as before. GUI thread only.
+// picture of another outline is blurred as before.
+//
+// A widget whose picture is known to be such a rectangle in every state (SetOutline: the kit's
+// line edits) is not rendered into a pixmap at each paint: its outline's shadow is drawn, then
+// the widget paints itself. GUI thread only.
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
+#include <QPointer>
 
 class BorvDropShadowEffect : public QGraphicsDropShadowEffect
 {
@@ -63,6 +68,21 @@ public:
     static QImage RoundedShadow(const QSize &size, qreal cornerRadius, const EffectArguments &arguments,
                                 qreal pixelRatio, QPoint *topLeft);
 
+    // For widget (the one carrying the effect), whose picture is an opaque fill of its rectangle
+    // with corners of that radius in every state (the kit's line edits); a radius below 0: not
+    // known. A paint onto the window's backing store takes the shadow of that outline, made once
+    // per size and pixel ratio for the whole program, and lets the widget paint itself there,
+    // rendering it into no pixmap. A painter that scales or turns, or a render of the widget into
+    // another device, draws as before.
+    void SetOutline(QWidget *widget, qreal cornerRadius);
+    // How many draws have rendered their widget into a pixmap so far.
+    static int RenderedSources();
+
 protected:
     void draw(QPainter *painter) override;
+
+private:
+    // The corner radius of the widget's known outline; below 0 while it is not known.
+    QPointer<QWidget> m_outlineWidget;
+    qreal m_outlineCorner = -1;
 };

@@ -58,6 +58,9 @@ BorvBottomBar::BorvBottomBar(QWidget *parent) : QWidget(parent)
     m_statusLayout->setContentsMargins(BorvBottomBarFile::BarInt(STATUS_WIDGET_MARGIN), 0,
                                        BorvBottomBarFile::BarInt(STATUS_WIDGET_MARGIN), 0);
     m_status->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // A status too long for the room beside the buttons (a fixed-width editor's refusal, a
+    // server's reason) takes more lines: it is read whole, never cut.
+    m_status->SetWordWrap(true);
     m_statusLayout->addWidget(m_status);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     setMinimumSize(BorvBottomBarFile::BarInt(BOTTOM_BAR_MIN_WIDTH), BorvBottomBarFile::BarInt(BOTTOM_BAR_MIN_HEIGHT));

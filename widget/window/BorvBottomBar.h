@@ -1,7 +1,7 @@
 #pragma once
 // The bar at the foot of every dialog window, wizard and many settings pages: standard buttons
-// chosen by BOTTOM_BUTTON_ID on the left and on the right, a status line between them, and a
-// thin shadow strip along its top edge. Buttons are made on first request, with fixed captions
+// chosen by BOTTOM_BUTTON_ID on the left and on the right, a status line between them (a text
+// longer than its room takes more lines), and a thin shadow strip along its top edge. Buttons are made on first request, with fixed captions
 // from the string table and fixed colour variants; they live as long as the bar. The right row
 // runs right to left: the first button added stands rightmost. GUI thread only.
 

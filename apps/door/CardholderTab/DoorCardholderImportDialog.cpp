@@ -19,6 +19,7 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/button/BorvFileButton.h"
 #include "widget/input/BorvComboBox.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/CompositeTableDelegate.h"
@@ -407,6 +408,7 @@ void DoorCardholderImportDialog::SlotOk()
     const QVector<DoorCardholderImportRules::Row> rows = GetRows();
     if (!ValidateDataTypeConfig() || DoorCardholderImportRules::HasInvalid(rows)) {
         SlotShowWarning(STATUS_WARN_FORM_INVALID, kWarnMs);
+        RevealFirstInvalidCell(rows);
         return;
     }
     if (!DoorCardholderImportRules::HasConflict(rows)) {
@@ -424,6 +426,31 @@ void DoorCardholderImportDialog::SlotOk()
     connect(m_options, &BorvRadioOptionWindow::SigOptionChosen, this,
             &DoorCardholderImportDialog::SlotImportOptionChosen);
     OpenModalWin(this, m_options);
+}
+
+void DoorCardholderImportDialog::RevealFirstInvalidCell(const QVector<DoorCardholderImportRules::Row> &rows)
+{
+    // An invalid mapping shows on its combos: the cells are checked under a valid one only.
+    if (m_types != ChosenTypes()) {
+        return;
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            if (!rows.at(r).at(c).invalid) {
+                continue;
+            }
+            // The cell in sight and selected, its text field open on it: an invalid cell opens
+            // it refused, with the cell's reason, which the refusal rule shows beside it.
+            const QModelIndex index = m_model->index(r, c);
+            m_table->scrollTo(index);
+            m_table->setCurrentIndex(index);
+            m_table->edit(index);
+            if (QWidget *editor = m_table->indexWidget(index)) {
+                BorvInvalidField::Reveal(editor);
+            }
+            return;
+        }
+    }
 }
 
 void DoorCardholderImportDialog::SlotImportOptionChosen(int Index)

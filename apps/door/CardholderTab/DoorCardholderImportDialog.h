@@ -4,7 +4,8 @@
 // stand in an editable table under four column choices (first name, last name, PIN, card number
 // or unassigned). Every upload, mapping change, edit and deleted row checks all cells again
 // (DoorCardholderImportRules) against the file and the cardholders already on the server, and
-// marks the bad ones in red with the reason. OK refuses invalid cells or mapping in words; with
+// marks the bad ones in red with the reason. OK refuses invalid cells or mapping in words (the
+// first invalid cell scrolled to, selected and opened with its reason beside it); with
 // conflicts it asks whether to replace the existing cardholders or ignore the new ones, then
 // sends the rows ("ImportCardHolder") and hands the server's job id on (SigImportProcessStart)
 // before closing; the cardholder tab follows the job.
@@ -87,6 +88,9 @@ private:
     QVector<int> ChosenTypes() const;
     bool ValidateDataTypeConfig();
     void ValidateData();
+    // A refused OK: the first invalid cell in table order scrolled to, selected and opened, its
+    // reason beside it.
+    void RevealFirstInvalidCell(const QVector<DoorCardholderImportRules::Row> &rows);
     void UploadCallback(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params,

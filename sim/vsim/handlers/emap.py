@@ -50,9 +50,10 @@ too), so that "Load" of a saved map opens that map, with its image and "filesize
 with an image serves that image from then on (in "Load" too); the others a plain plan.
 
 Test control (test mode only):
-    POST /__sim/emap/fail {"method": m, "code": n, "count": k}  the next k (default 1) calls of
-                    method m ("Save", "Delete", "List", "CheckEmapValid", "SetSetting") fail with
-                    error n (default 117)
+    POST /__sim/emap/fail {"method": m, "code": n, "count": k, "errors": {...}}  the next k
+                    (default 1) calls of method m ("Save", "Delete", "List", "CheckEmapValid",
+                    "SetSetting") fail with error n (default 117), the error carrying "errors"
+                    when given (the server's own words: {"errinfo": {"sec": s, "key": k}})
     POST /__sim/emap/limits {"imageBytes": n}  the image limit of "Save" (bytes of the file)
     POST /__sim/emap/size {"count": n}  after the fixture's maps of the list n made ones "Map
                     00001", ... (0 <= n <= MAX_MADE; 0 takes them away again), ids after
@@ -574,7 +575,11 @@ async def _ctl_door(request):
 async def _ctl_fail(request):
     body = await _read_json(request)
     try:
-        _runtime(request.app["vsim"].state)["failures"].arm_named(body, key="method", required=True)
+        errors = body.get("errors") if isinstance(body, dict) else None
+        if errors is not None and not isinstance(errors, dict):
+            raise ControlError("errors")
+        _runtime(request.app["vsim"].state)["failures"].arm_named(
+            body, key="method", required=True, error={"errors": errors} if errors is not None else None)
     except ControlError:
         return web.json_response({"success": False}, status=400)
     return web.json_response({"success": True})
