@@ -685,7 +685,8 @@ void tst_ListStore::modelShapes_data()
                                 << QStringList{"a|1",     "  a|1", "    a|1", "    d|4", "  c|3",
                                                "    c|3", "b|2",   "  b|2",   "    b|2"};
     QTest::newRow("one model under two vendors: a group under each")
-        << QByteArray(R"([{"id":1,"name":"a","vendor":"V1","model":"M"},{"id":2,"name":"b","vendor":"V2","model":"M"},
+        << QByteArray(
+               R"([{"id":1,"name":"a","vendor":"V1","model":"M"},{"id":2,"name":"b","vendor":"V2","model":"M"},
                          {"id":3,"name":"c","vendor":"V1","model":"M"}])")
         << QStringList{"vendor", "model"} << 3 << false
         << QStringList{"a|1", "  a|1", "    a|1", "    c|3", "b|2", "  b|2", "    b|2"};
@@ -860,7 +861,8 @@ void tst_ListStore::modelLargeLoadInSteps()
 
     // A small load while a large one is being read: only the small one is shown, once.
     store->LoadData(data, nullptr);
-    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"after","vendor":"after","model":"after"}]})"), nullptr);
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"after","vendor":"after","model":"after"}]})"),
+                    nullptr);
     QCOMPARE(done.count(), 2);
     const QStringList after{"after|", "  Any|", "  after|"};
     QCOMPARE(Describe(model), after);
