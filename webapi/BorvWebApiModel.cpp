@@ -1,6 +1,9 @@
 #include "webapi/BorvWebApiModel.h"
 
+#include <QTimer>
+
 #include <climits>
+#include <cstring>
 
 #include "core/VTRYJson.h"
 
@@ -42,9 +45,13 @@ QVariant BorvWebApiModel::JsonStrGetter::operator()(const Json::Value &value)
     return QVariant(QString::fromUtf8(VTRYJson::ToText(value).c_str()));
 }
 
-BorvWebApiModel::BorvWebApiModel(QObject *parent) : QStandardItemModel(parent)
+BorvWebApiModel::BorvWebApiModel(QObject *parent) : QStandardItemModel(parent), m_fillTimer(new QTimer(this))
 {
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &BorvWebApiModel::FillStep);
 }
+
+BorvWebApiModel::~BorvWebApiModel() = default;
 
 void BorvWebApiModel::SetApiStore(QSharedPointer<BorvWebApiStore> store)
 {
@@ -52,6 +59,9 @@ void BorvWebApiModel::SetApiStore(QSharedPointer<BorvWebApiStore> store)
         disconnect(m_store.data(), &BorvWebApiStore::SigLoad, this, &BorvWebApiModel::SlotLoad);
     }
     m_store = store;
+    // A load of the store before still going in gives way.
+    m_fill.reset();
+    m_fillTimer->stop();
     if (m_store) {
         connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &BorvWebApiModel::SlotLoad);
     }
@@ -109,23 +119,32 @@ const BorvWebApiModel::MappingList &BorvWebApiModel::DefaultMapping()
     return mapping;
 }
 
-Json::Value BorvWebApiModel::GetJsonValue(const Json::Value &json, const JsonIndices &path)
+const Json::Value *BorvWebApiModel::FindJsonValue(const Json::Value &json, const JsonIndices &path)
 {
     const Json::Value *current = &json;
     for (const JsonIndex &step : path.Steps()) {
         if (step.Name()) {
-            if (!current->isObject() || !current->isMember(step.Name())) {
-                return path.Default();
+            if (!current->isObject()) {
+                return nullptr;
             }
-            current = &(*current)[step.Name()];
+            current = current->find(step.Name(), step.Name() + std::strlen(step.Name()));
+            if (!current) {
+                return nullptr;
+            }
         } else {
             if (!current->isArray() || step.Index() >= current->size()) {
-                return path.Default();
+                return nullptr;
             }
             current = &(*current)[static_cast<Json::ArrayIndex>(step.Index())];
         }
     }
-    return *current;
+    return current;
+}
+
+Json::Value BorvWebApiModel::GetJsonValue(const Json::Value &json, const JsonIndices &path)
+{
+    const Json::Value *found = FindJsonValue(json, path);
+    return found ? *found : path.Default();
 }
 
 QStandardItem *BorvWebApiModel::CreateInsertItem(const Json::Value &json, const MappingList &mappings,
@@ -135,7 +154,8 @@ QStandardItem *BorvWebApiModel::CreateInsertItem(const Json::Value &json, const 
     for (const Mapping &mapping : mappings) {
         const QSharedPointer<JsonValueGetter> &getter = mapping.first.second;
         if (getter) {
-            item->setData((*getter)(GetJsonValue(json, mapping.first.first)), mapping.second);
+            const Json::Value *found = FindJsonValue(json, mapping.first.first);
+            item->setData((*getter)(found ? *found : mapping.first.first.Default()), mapping.second);
         }
     }
     parent->appendRow(item);
@@ -147,18 +167,38 @@ void BorvWebApiModel::SlotLoad(const BorvWebApiStore *, RecordPtrList RecordList
     if (!m_store) {
         return;
     }
-    clear();
-    QStandardItemModel scratch;
-    for (const QSharedPointer<Record> &record : qAsConst(RecordList)) {
-        if (record) {
-            Dump(record->data, 0, scratch.invisibleRootItem(), invisibleRootItem());
+    // A newer load replaces one still going in; the rows shown stay until this one is all in.
+    m_fill.reset(new Fill);
+    m_fill->records = std::move(RecordList);
+    FillStep();
+}
+
+void BorvWebApiModel::FillStep()
+{
+    Fill *const fill = m_fill.get();
+    if (!fill) {
+        return;
+    }
+    const int end = qMin(fill->next + kStepRecords, fill->records.size());
+    for (; fill->next < end; ++fill->next) {
+        if (const QSharedPointer<Record> &record = fill->records.at(fill->next)) {
+            Dump(record->data, 0, &fill->root, fill->groups);
         }
+    }
+    if (fill->next < fill->records.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    m_fillTimer->stop();
+    const std::unique_ptr<Fill> done = std::move(m_fill);
+    clear();
+    if (done->root.rowCount() > 0) {
+        invisibleRootItem()->appendRows(done->root.takeColumn(0));
     }
     emit SigLoadDone();
 }
 
-void BorvWebApiModel::Dump(const Json::Value &json, int depth, QStandardItem *scratchParent,
-                           QStandardItem *parent)
+void BorvWebApiModel::Dump(const Json::Value &json, int depth, QStandardItem *parent, Groups &groups)
 {
     if (depth >= m_maxDepth) {
         return;
@@ -171,7 +211,9 @@ void BorvWebApiModel::Dump(const Json::Value &json, int depth, QStandardItem *sc
         CreateInsertItem(json, mappings, parent);
         return;
     }
-    const Json::Value keyValue = GetJsonValue(json, m_groupBy.at(depth).first);
+    const JsonIndices &path = m_groupBy.at(depth).first;
+    const Json::Value *found = FindJsonValue(json, path);
+    const Json::Value &keyValue = found ? *found : path.Default();
     if (keyValue.isArray() || keyValue.isObject()) {
         return;  // no text form: the record does not appear at this level
     }
@@ -179,23 +221,12 @@ void BorvWebApiModel::Dump(const Json::Value &json, int depth, QStandardItem *sc
     if (key.isEmpty()) {
         return;
     }
-    QVariantMap map;
-    if (scratchParent->rowCount() == 0) {
-        scratchParent->appendRow(new QStandardItem);
-    } else {
-        map = scratchParent->child(0)->data(Qt::UserRole).toMap();
+    // The groups under a parent found by their key in one look-up (a list of thousands of records
+    // falls into a few groups).
+    QHash<QString, QStandardItem *> &children = groups[parent];
+    auto group = children.find(key);
+    if (group == children.end()) {
+        group = children.insert(key, CreateInsertItem(json, mappings, parent));
     }
-    QStandardItem *group = nullptr;
-    if (!map.contains(key)) {
-        const int row = parent->rowCount();
-        map.insert(key, row);
-        group = CreateInsertItem(json, mappings, parent);
-        while (scratchParent->rowCount() <= row) {
-            scratchParent->appendRow(new QStandardItem);
-        }
-    } else {
-        group = parent->child(map.value(key).toInt(), 0);
-    }
-    scratchParent->child(0)->setData(map, Qt::UserRole);
-    Dump(json, depth + 1, scratchParent->child(map.value(key).toInt()), group);
+    Dump(json, depth + 1, group.value(), groups);
 }

@@ -2,8 +2,11 @@
 // Item model filled from the records of a BorvWebApiStore on every load: one item per
 // record, optionally grouped into a tree by one member per level, each level optionally
 // starting with a fixed first item; mappings set item data from paths into the record.
-// GUI thread only.
+// A load of more than kStepRecords records is read kStepRecords per turn of the event loop into
+// items of its own, which replace the model's rows (SigLoadDone) when the last is read; a newer
+// load replaces one still being read. GUI thread only.
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSharedPointer>
@@ -13,7 +16,11 @@
 
 #include <json/json.h>
 
+#include <memory>
+
 #include "webapi/BorvWebApiStore.h"
+
+class QTimer;
 
 class BorvWebApiModel : public QStandardItemModel
 {
@@ -77,7 +84,11 @@ public:
     static const QSharedPointer<JsonValueGetter> JSON_INT_GETTER;
     static const QSharedPointer<JsonValueGetter> JSON_STR_GETTER;
 
+    // Records read into the model per turn of the event loop.
+    static constexpr int kStepRecords = 2000;
+
     explicit BorvWebApiModel(QObject *parent = nullptr);
+    ~BorvWebApiModel() override;
 
     void SetApiStore(QSharedPointer<BorvWebApiStore> store);
     void SetMaxDepth(int depth) { m_maxDepth = depth; }
@@ -91,8 +102,12 @@ public:
 
     QStandardItem *CreateInsertItem(const Json::Value &json, const MappingList &mappings,
                                     QStandardItem *parent);
-    void Dump(const Json::Value &json, int depth, QStandardItem *scratchParent, QStandardItem *parent);
+    // The groups of a load made so far: under each parent item, its group items by key.
+    typedef QHash<QStandardItem *, QHash<QString, QStandardItem *>> Groups;
+    void Dump(const Json::Value &json, int depth, QStandardItem *parent, Groups &groups);
     static Json::Value GetJsonValue(const Json::Value &json, const JsonIndices &path);
+    // The value at the path, or null where it cannot be followed.
+    static const Json::Value *FindJsonValue(const Json::Value &json, const JsonIndices &path);
 
 signals:
     void SigLoadDone();
@@ -101,7 +116,21 @@ public slots:
     void SlotLoad(const BorvWebApiStore *pStore, RecordPtrList RecordList);
 
 private:
+    // A load being read: its records, the next to read and the items made so far.
+    struct Fill
+    {
+        RecordPtrList records;
+        int next = 0;
+        QStandardItem root;
+        Groups groups;
+    };
+    // The next kStepRecords records of the load being read; after its last, its items in place of
+    // the model's.
+    void FillStep();
+
     QSharedPointer<BorvWebApiStore> m_store;
+    std::unique_ptr<Fill> m_fill;
+    QTimer *m_fillTimer = nullptr;
     QList<QPair<JsonIndices, QSharedPointer<JsonValueGetter>>> m_groupBy;
     QVector<MappingList> m_mappings;
     QVector<QSharedPointer<QStandardItem>> m_baseItems;

@@ -1,5 +1,6 @@
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QNetworkReply>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -470,7 +472,8 @@ bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &re
     const int id = JsonIn(members, "id", 0);
     const int cameraId = JsonIn(members, "pairedCamId", 0);
     if (JsonIn(members, "status", 0) == 0 && JsonIn(members, "pairedCamEnabled", false) && cameraId > 0) {
-        if (!m_snapshotReplies.contains(id) && !m_snapshotQueued.contains(id)) {
+        if (!m_snapshotReplies.contains(id) && !m_snapshotQueued.contains(id) &&
+            !m_snapshotDecoding.contains(id)) {
             // Asked on the next turns of the event loop, a few at a time: a step of the fill
             // puts hundreds of rows in, and each request costs as much as several rows.
             m_snapshotQueued.insert(id);
@@ -487,10 +490,12 @@ bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &re
 void IpSpeakerListWidget::SlotSnapshotStep()
 {
     int sent = 0;
-    while (!m_snapshotQueue.isEmpty() && sent < kSnapshotsPerStep) {
+    while (!m_snapshotQueue.isEmpty() && sent < kSnapshotsPerStep &&
+           GetSnapshotsRunning() < kSnapshotsRunning) {
         const SnapshotAsk ask = m_snapshotQueue.takeFirst();
         m_snapshotQueued.remove(ask.id);
-        if (!m_itemById.contains(ask.id) || m_snapshotReplies.contains(ask.id)) {
+        if (!m_itemById.contains(ask.id) || m_snapshotReplies.contains(ask.id) ||
+            m_snapshotDecoding.contains(ask.id)) {
             continue;  // the row has gone, or its picture is on the way
         }
         ++sent;
@@ -501,7 +506,8 @@ void IpSpeakerListWidget::SlotSnapshotStep()
         connect(reply, &QNetworkReply::finished, this, &IpSpeakerListWidget::SlotLoadSnapshot);
         m_snapshotReplies.insert(ask.id, reply);
     }
-    if (m_snapshotQueue.isEmpty()) {
+    // The next go out as the running ones end.
+    if (m_snapshotQueue.isEmpty() || GetSnapshotsRunning() >= kSnapshotsRunning) {
         m_snapshotTimer->stop();
     }
 }
@@ -519,21 +525,45 @@ void IpSpeakerListWidget::SlotLoadSnapshot()
     }
     m_snapshotReplies.remove(id);
     if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
-        QImage image;
+        // Read at the row's size on a pool thread; the row, if it is still listed, takes it here.
         const Skin *skin = GetSkinInstance();
         const QSize thumbnail(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
                               skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT));
-        BoundedImage::DecodeScaled(reply->read(kMaxSnapshotBytes), BoundedImage::kDefaultMaxPixels, thumbnail,
-                                   image);
-        QStandardItem *item = m_itemById.value(id);
-        if (!image.isNull() && item) {
-            const QPixmap pixmap = QPixmap::fromImage(image);
-            if (!pixmap.isNull()) {
-                item->setData(pixmap, IPSPK_ROLE_SNAPSHOT);
-            }
-        }
+        const QByteArray bytes = reply->read(kMaxSnapshotBytes);
+        m_snapshotDecoding.insert(id);
+        QPointer<IpSpeakerListWidget> self(this);
+        QThreadPool::globalInstance()->start([self, id, bytes, thumbnail] {
+            QImage image;
+            BoundedImage::DecodeScaled(bytes, BoundedImage::kDefaultMaxPixels, thumbnail, image);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, id, image] {
+                    if (self) {
+                        self->SetSnapshot(id, image);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
     }
     reply->deleteLater();
+    if (!m_snapshotQueue.isEmpty()) {
+        m_snapshotTimer->start();
+    }
+}
+
+void IpSpeakerListWidget::SetSnapshot(int id, const QImage &image)
+{
+    m_snapshotDecoding.remove(id);
+    QStandardItem *item = m_itemById.value(id);
+    if (!image.isNull() && item) {
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        if (!pixmap.isNull()) {
+            item->setData(pixmap, IPSPK_ROLE_SNAPSHOT);
+        }
+    }
+    if (!m_snapshotQueue.isEmpty()) {
+        m_snapshotTimer->start();
+    }
 }
 
 void IpSpeakerListWidget::ManualSelect(int id, const QString &entry)

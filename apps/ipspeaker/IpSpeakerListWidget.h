@@ -14,8 +14,10 @@
 // and the scroll place comes back). The selection is kept by id, chosen as its rows go in unless
 // the user chooses rows meanwhile; a newer load's rows replace those still going in.
 // Each normal speaker with a paired camera gets the camera's snapshot (at most one request per
-// speaker at a time, sent a few per turn of the event loop after the rows are in; a reply above kMaxSnapshotBytes is cut off and dropped, one whose row has
-// gone is dropped). An "ipSpeakerUpdate" push, a page change and every command refresh the
+// speaker at a time, sent a few per turn of the event loop after the rows are in, at most
+// kSnapshotsRunning asked or being read at once; a reply above kMaxSnapshotBytes is cut off and
+// dropped; a picture is read at the row's size on a pool thread and one whose row has gone is
+// dropped). An "ipSpeakerUpdate" push, a page change and every command refresh the
 // frame. "Enable", "Disable" and "Delete" send the chosen ids as "ipSpeakerIds"; a refusal is
 // written to the journal and the list shows the server's state after the refreshes. A failed
 // "Enum" keeps the rows and says so. The vendor and model list ("EnumVendorModel") is read once
@@ -56,6 +58,7 @@ class BorvMsgWidget;
 class BorvMultiSelectListView;
 class Destructible;
 class IpSpeakerListDelegate;
+class QImage;
 class QNetworkReply;
 class QPushButton;
 class QStackedLayout;
@@ -70,6 +73,9 @@ public:
     static constexpr qint64 kMaxSnapshotBytes = 4 * 1024 * 1024;
     // Snapshot requests sent per turn of the event loop.
     static constexpr int kSnapshotsPerStep = 32;
+    // Snapshots asked or being read at once: the next go out as these end, so that a turn of the
+    // event loop takes only a few replies.
+    static constexpr int kSnapshotsRunning = 8;
     // Rows made and put in per turn of the event loop when the rows are made anew.
     static constexpr int kFillStepRows = 500;
 
@@ -119,8 +125,9 @@ public:
     // Whether rows of the last load are still to go in.
     bool IsFilling() const { return m_fillNext < m_fillRecords.size(); }
     // The snapshot requests running and those waiting to be sent.
-    int GetSnapshotRequestCount() const { return m_snapshotReplies.size() + m_snapshotQueue.size(); }
-    int GetSnapshotsRunning() const { return m_snapshotReplies.size(); }
+    int GetSnapshotRequestCount() const { return GetSnapshotsRunning() + m_snapshotQueue.size(); }
+    // The snapshot requests running and the pictures being read.
+    int GetSnapshotsRunning() const { return m_snapshotReplies.size() + m_snapshotDecoding.size(); }
     // The message last opened by the tab (delete question, edit message, load failure).
     BorvMsgWidget *GetLastMessage() const;
     // The window last opened for Add (the add wizard) or Edit (the edit window).
@@ -151,8 +158,11 @@ private:
         int crvId = 0;
         int cameraId = 0;
     };
-    // The next kSnapshotsPerStep waiting snapshot requests of rows still listed.
+    // The next waiting snapshot requests of rows still listed, at most kSnapshotsPerStep and as
+    // many as keep kSnapshotsRunning running.
     void SlotSnapshotStep();
+    // A picture read on the pool, into its speaker's row if the row is still listed.
+    void SetSnapshot(int id, const QImage &image);
     void InitButtonBar();
     void InitListArea();
     void InitContextMenu();
@@ -215,6 +225,7 @@ private:
     QHash<int, QNetworkReply *> m_snapshotReplies;
     QList<SnapshotAsk> m_snapshotQueue;
     QSet<int> m_snapshotQueued;
+    QSet<int> m_snapshotDecoding;
     QTimer *m_snapshotTimer = nullptr;
     QList<QPair<QString, QString>> m_vendorModels;
     QSet<QString> m_vendors;

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -442,6 +443,8 @@ struct LaterAccountRecords
 {
     int from = 0;
     QFuture<void> made;
+    // Set when a newer load replaces this one: the records not yet made are not made.
+    std::atomic<bool> stopped{false};
 };
 
 struct PreparedRecords : WebApiPrepared
@@ -453,9 +456,9 @@ struct PreparedRecords : WebApiPrepared
     std::shared_ptr<LaterAccountRecords> laterAccounts;
 };
 
-std::function<QFuture<void>(std::function<void()>)> &AccountRecordsStarter()
+std::function<QFuture<void>(std::function<bool()>)> &AccountRecordsStarter()
 {
-    static std::function<QFuture<void>(std::function<void()>)> starter;
+    static std::function<QFuture<void>(std::function<bool()>)> starter;
     return starter;
 }
 
@@ -526,8 +529,10 @@ struct Span
 };
 
 // The records of each list's items in its span (within RecordsOf), each at its item's index of
-// out[list].
-void MakeRecordsInParts(const Json::Value *const lists[3], QVariant *const out[3], const Span spans[3])
+// out[list]; with `stopped`, the parts not begun once it is set are left unmade. Whether every
+// part was made.
+bool MakeRecordsInParts(const Json::Value *const lists[3], QVariant *const out[3], const Span spans[3],
+                        const std::atomic<bool> *stopped = nullptr)
 {
     QVector<RecordsTask> tasks;
     std::vector<std::unique_ptr<LargeRecord>> larges;
@@ -574,7 +579,12 @@ void MakeRecordsInParts(const Json::Value *const lists[3], QVariant *const out[3
         flush(size);
         items += size - first;
     }
-    auto make = [](const RecordsTask &task) {
+    std::atomic<bool> skipped{false};
+    auto make = [stopped, &skipped](const RecordsTask &task) {
+        if (stopped && stopped->load(std::memory_order_relaxed)) {
+            skipped.store(true, std::memory_order_relaxed);
+            return;
+        }
         if (!task.large) {
             const RecordsPart &part = task.part;
             for (int i = part.from; i < part.to; ++i) {
@@ -615,6 +625,7 @@ void MakeRecordsInParts(const Json::Value *const lists[3], QVariant *const out[3
         }
         *large->record = map;
     }
+    return !skipped.load();
 }
 
 void MakeRecordsInParts(const Json::Value *const lists[3], QVector<QVariant> records[3])
@@ -656,14 +667,17 @@ void KeptReplyCallback::Prepare(WebApiInfo &info)
         // The job writes the accounts' records through `made`, where no reader looks before the
         // job has finished; it holds the reply and its records.
         QVariant *const made = out[0];
-        auto job = [data, prepared, made, first, accounts]() {
+        // It stops when a newer load replaces this one (ReleaseOffThread).
+        const LaterAccountRecords *const state = later.get();
+        auto job = [data, prepared, made, first, accounts, state]() {
             static const Json::Value kNoList;
             const Json::Value *only[3] = {&VTRYJson::MemberOrNull(*data, kListNames[0]), &kNoList, &kNoList};
             QVariant *const into[3] = {made, nullptr, nullptr};
             const Span span[3] = {{first, accounts}, {0, 0}, {0, 0}};
-            MakeRecordsInParts(only, into, span);
+            return MakeRecordsInParts(only, into, span, &state->stopped);
         };
-        later->made = AccountRecordsStarter() ? AccountRecordsStarter()(std::move(job)) : QtConcurrent::run(job);
+        later->made = AccountRecordsStarter() ? AccountRecordsStarter()(std::move(job))
+                                              : QFuture<void>(QtConcurrent::run(job));
         prepared->laterAccounts = std::move(later);
     }
     auto profiles = std::make_shared<ProfileRecords>();
@@ -687,6 +701,12 @@ void ReleaseOffThread(std::shared_ptr<const WebApiPrepared> &prepared)
     }
     std::shared_ptr<const WebApiPrepared> kept;
     kept.swap(prepared);
+    // A job still making the accounts' records stops: its load is done with or replaced.
+    if (const auto *records = dynamic_cast<const PreparedRecords *>(kept.get())) {
+        if (records->laterAccounts) {
+            records->laterAccounts->stopped = true;
+        }
+    }
     QThreadPool::globalInstance()->start([kept = std::move(kept)]() mutable { kept.reset(); });
 }
 
@@ -730,7 +750,7 @@ void UserController::SetProfileRecordsStarter(std::function<QFuture<void>(std::f
     UserControllerFile::ProfileRecordsStarter() = std::move(starter);
 }
 
-void UserController::SetAccountRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter)
+void UserController::SetAccountRecordsStarter(std::function<QFuture<void>(std::function<bool()>)> starter)
 {
     UserControllerFile::AccountRecordsStarter() = std::move(starter);
 }

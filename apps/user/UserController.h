@@ -192,8 +192,9 @@ public:
     // Starts the making of a reply's profiles' records (the pool's by default: QtConcurrent::run);
     // tests take the job to run it when they choose. Empty: back to the default.
     static void SetProfileRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
-    // The same for the making of the accounts' records past the first kFirstRecords.
-    static void SetAccountRecordsStarter(std::function<QFuture<void>(std::function<void()>)> starter);
+    // The same for the making of the accounts' records past the first kFirstRecords; the job says
+    // whether it made them all (not when a newer load replaced its load first: it stops there).
+    static void SetAccountRecordsStarter(std::function<QFuture<void>(std::function<bool()>)> starter);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records

@@ -29,6 +29,7 @@
 // (a weekly task on every day at first, Monday chosen) and edited (a name taken refused and named, a save applied
 // and retitled, the server's copy changed).
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -148,6 +149,8 @@ private slots:
     void snapshotsPastTheBound_data();
     void snapshotsPastTheBound();
     void snapshotsAskedAfterTheRows();
+    void snapshotOfARowGoneIsDropped();
+    void eachRowShowsItsCamerasPicture();
     void rowsGoInByStepsChoiceAndPlaceKept();
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
@@ -232,6 +235,36 @@ void tst_IpSpeakerListSim::cleanupTestCase()
 Json::Value tst_IpSpeakerListSim::Control(const QString &path, const char *json)
 {
     return m_sim.Control("POST", path, ParseJsonOk(json));
+}
+
+// How many cameras' pictures the rows of these speakers show, each row its own camera's: the same
+// picture for the speakers of one camera, another for another camera's; -1 if a row shows none or
+// another camera's.
+static int CamerasShown(IpSpeakerListWidget *list, const QList<int> &ids)
+{
+    QHash<int, QImage> pictureOfCamera;
+    for (int id : ids) {
+        const QModelIndex index = list->IndexOfId(id);
+        const QImage picture = index.data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().toImage();
+        const int camera = index.data(IPSPK_ROLE_PAIRED_CAM_ID).toInt();
+        if (picture.isNull()) {
+            qWarning("speaker %d shows no picture", id);
+            return -1;
+        }
+        if (!pictureOfCamera.contains(camera)) {
+            for (auto other = pictureOfCamera.cbegin(); other != pictureOfCamera.cend(); ++other) {
+                if (other.value() == picture) {
+                    qWarning("speaker %d of camera %d shows camera %d's picture", id, camera, other.key());
+                    return -1;
+                }
+            }
+            pictureOfCamera.insert(camera, picture);
+        } else if (pictureOfCamera.value(camera) != picture) {
+            qWarning("speaker %d shows another picture than camera %d's", id, camera);
+            return -1;
+        }
+    }
+    return pictureOfCamera.size();
 }
 
 IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, const char *account,
@@ -435,18 +468,77 @@ void tst_IpSpeakerListSim::snapshotsAskedAfterTheRows()
             pairedAtLoad = pairedRows().size();
         }
     });
+    // As each picture comes in, the requests still running or being read.
+    int mostRunning = 0;
+    int pictures = 0;
+    connect(list->GetModel(), &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                if (roles.isEmpty() || roles.contains(IPSPK_ROLE_SNAPSHOT)) {
+                    ++pictures;
+                    mostRunning = qMax(mostRunning, list->GetSnapshotsRunning());
+                }
+            });
     QTRY_VERIFY_WITH_TIMEOUT(rowsAtLoad > 0, kWaitMs);
     QCOMPARE(runningAtLoad, 0);
     QVERIFY(pairedAtLoad > IpSpeakerListWidget::kSnapshotsPerStep);
     QCOMPARE(waitingAtLoad, pairedAtLoad);
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling(), kWaitMs);
     const QList<int> paired = pairedRows();
-    // Every one of them is asked later, and its picture shown.
+    // Every one of them is asked later, a few at a time, and its picture shown.
     QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
-    for (int id : qAsConst(paired)) {
-        QVERIFY2(!list->IndexOfId(id).data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
-                 qPrintable(QString::number(id)));
+    QVERIFY(pictures >= paired.size());
+    QVERIFY2(mostRunning <= IpSpeakerListWidget::kSnapshotsRunning, qPrintable(QString::number(mostRunning)));
+    QCOMPARE(CamerasShown(list, paired), 1);  // the made speakers are paired with camera 1
+}
+
+void tst_IpSpeakerListSim::snapshotOfARowGoneIsDropped()
+{
+    // The normal speakers' snapshots on their way when "Disconnected" replaces their rows: the
+    // pictures that come are dropped, the rows shown get none, and nothing is left asked.
+    IpSpeakerListWidget *list = SignInAndOpen("{\"generate\": 600}");
+    QVERIFY(list);
+    // At the first picture, the others still on their way.
+    int runningAtSwitch = -1;
+    const QMetaObject::Connection first =
+        connect(list->GetModel(), &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                    if (runningAtSwitch < 0 && (roles.isEmpty() || roles.contains(IPSPK_ROLE_SNAPSHOT))) {
+                        runningAtSwitch = list->GetSnapshotsRunning();
+                        list->GetCategory()->ManualSelectEntry(QStringLiteral("2"));
+                    }
+                });
+    QTRY_VERIFY_WITH_TIMEOUT(runningAtSwitch >= 0, kWaitMs);
+    disconnect(first);
+    QVERIFY(runningAtSwitch > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetLoadedEntry(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && Rows() > 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        QCOMPARE(index.data(IPSPK_ROLE_STATUS).toInt(), 2);
+        QVERIFY2(index.data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
+                 qPrintable(QString::number(index.data(IPSPK_ROLE_ID).toInt())));
     }
+}
+
+void tst_IpSpeakerListSim::eachRowShowsItsCamerasPicture()
+{
+    // The fleet's normal speakers of several cameras (43 of camera 1, 44 of camera 2), their
+    // pictures read on the pool as they come.
+    IpSpeakerListWidget *list = SignInAndOpen("{\"fleet\": true}");
+    QVERIFY(list);
+    QVERIFY(SelectEntry("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsFilling() && list->IndexOfId(43).isValid(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
+    QList<int> paired;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        const QModelIndex index = list->GetModel()->index(row, 0);
+        if (index.data(IPSPK_ROLE_PAIRED_CAM_ENABLED).toBool() &&
+            index.data(IPSPK_ROLE_PAIRED_CAM_ID).toInt() > 0)
+            paired.append(index.data(IPSPK_ROLE_ID).toInt());
+    }
+    QVERIFY(paired.contains(43) && paired.contains(44));
+    QVERIFY(CamerasShown(list, paired) >= 2);
 }
 
 void tst_IpSpeakerListSim::rowsGoInByStepsChoiceAndPlaceKept()

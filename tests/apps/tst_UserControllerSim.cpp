@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFutureInterface>
 #include <QLabel>
+#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QSettings>
@@ -92,6 +93,7 @@ private slots:
     void loadFillsInStepsAndReloadDuringFill();
     void profilesFillOnceTheirRecordsAreMade();
     void laterAccountsFillOnceTheirRecordsAreMade();
+    void laterAccountsStopWhenANewerLoadReplacesTheirs();
     void conflictCheck_data();
     void conflictCheck();
     void photos();
@@ -643,9 +645,9 @@ void tst_UserControllerSim::laterAccountsFillOnceTheirRecordsAreMade()
     Json::Value generate;
     generate["generate"] = 4 * UserController::kFillStepRows;
     QVERIFY(Control(generate));
-    std::function<void()> job;
+    std::function<bool()> job;
     QFutureInterface<void> made;
-    UserController::SetAccountRecordsStarter([&](std::function<void()> start) {
+    UserController::SetAccountRecordsStarter([&](std::function<bool()> start) {
         job = std::move(start);
         made = QFutureInterface<void>();
         made.reportStarted();
@@ -689,6 +691,57 @@ void tst_UserControllerSim::laterAccountsFillOnceTheirRecordsAreMade()
     QVERIFY(!ids.contains(0));
     QCOMPARE(generated, expected);
     QCOMPARE(m_controller->ProfileModel()->rowCount(), 5);
+}
+
+// A newer load replaces one whose later accounts' records are still being made: that job stops
+// (their records would be dropped), the newer load's makes every one, and its rows all go in.
+void tst_UserControllerSim::laterAccountsStopWhenANewerLoadReplacesTheirs()
+{
+    Json::Value generate;
+    generate["generate"] = 4 * UserController::kFillStepRows;
+    QVERIFY(Control(generate));
+    // The jobs as the parse thread starts them, run here when the test chooses.
+    QMutex mutex;
+    QList<std::function<bool()>> jobs;
+    QList<QFutureInterface<void>> made;
+    UserController::SetAccountRecordsStarter([&](std::function<bool()> start) {
+        QMutexLocker lock(&mutex);
+        jobs.append(std::move(start));
+        made.append(QFutureInterface<void>());
+        made.last().reportStarted();
+        return made.last().future();
+    });
+    auto started = [&] {
+        QMutexLocker lock(&mutex);
+        return jobs.size();
+    };
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    QStandardItemModel *users = m_controller->UserModel();
+    m_controller->Load();
+    QTRY_VERIFY_WITH_TIMEOUT(started() == 1 && users->rowCount() == UserController::kFirstRecords, kWaitMs);
+    m_controller->Load();
+    QTRY_COMPARE_WITH_TIMEOUT(started(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(users->rowCount(), UserController::kFirstRecords, kWaitMs);
+    QVERIFY(m_controller->IsFilling());
+    UserController::SetAccountRecordsStarter(nullptr);
+    const bool replacedMadeAll = jobs.at(0)();
+    const bool newerMadeAll = jobs.at(1)();
+    made[0].reportFinished();
+    made[1].reportFinished();
+    QVERIFY(!replacedMadeAll);
+    QVERIFY(newerMadeAll);
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0 && !m_controller->IsFilling(), kWaitMs);
+    generate["generate"] = 0;
+    QVERIFY(Control(generate));
+    const int rows = users->rowCount();
+    QVERIFY(rows > 4 * UserController::kFillStepRows);
+    QSet<int> ids;
+    for (int row = 0; row < rows; ++row) {
+        ids.insert(users->index(row, 0).data(UserController::ROLE_USER_ID).toInt());
+        QVERIFY2(!m_controller->GetUser(row).Name().isEmpty(), qPrintable(QString::number(row)));
+    }
+    QCOMPARE(ids.size(), rows);
+    QVERIFY(!ids.contains(0));
 }
 
 void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()

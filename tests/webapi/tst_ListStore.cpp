@@ -91,6 +91,7 @@ private slots:
     void modelShapes();
     void modelMappings();
     void modelClearedByFailedLoad();
+    void modelLargeLoadInSteps();
 
 private:
     QSharedPointer<BorvWebApiStore> PagedStore();
@@ -683,6 +684,12 @@ void tst_ListStore::modelShapes_data()
     QTest::newRow("two levels") << cams << QStringList{"vendor", "model"} << 3 << false
                                 << QStringList{"a|1",     "  a|1", "    a|1", "    d|4", "  c|3",
                                                "    c|3", "b|2",   "  b|2",   "    b|2"};
+    QTest::newRow("one model under two vendors: a group under each")
+        << QByteArray(
+               R"([{"id":1,"name":"a","vendor":"V1","model":"M"},{"id":2,"name":"b","vendor":"V2","model":"M"},
+                         {"id":3,"name":"c","vendor":"V1","model":"M"}])")
+        << QStringList{"vendor", "model"} << 3 << false
+        << QStringList{"a|1", "  a|1", "    a|1", "    c|3", "b|2", "  b|2", "    b|2"};
     QTest::newRow("base item first") << cams << QStringList{"vendor"} << 2 << true
                                      << QStringList{"All|", "a|1", "  a|1", "  c|3", "  d|4", "b|2", "  b|2"};
     QTest::newRow("empty and missing group values left out")
@@ -797,6 +804,73 @@ void tst_ListStore::modelClearedByFailedLoad()
     model.SetApiStore(QSharedPointer<BorvWebApiStore>());
     store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"a"}],"total":1})"), nullptr);
     QCOMPARE(model.rowCount(), 0);
+}
+
+// A load of thousands of records goes in over several turns of the event loop: the rows shown
+// stay until the last record is read, and a newer load replaces one still being read.
+void tst_ListStore::modelLargeLoadInSteps()
+{
+    QSharedPointer<BorvWebApiStore> store(new BorvWebApiStore);
+    store->SetFields(std::set<std::string>{"id", "name", "vendor", "model"});
+    store->SetCheckTotalProperty(false);
+    store->Setup();
+    BorvWebApiModel model;
+    model.SetApiStore(store);
+    model.SetMaxDepth(2);
+    model.AddGroupBy("vendor", BorvWebApiModel::JSON_STR_GETTER);
+    model.AddGroupBy("model", BorvWebApiModel::JSON_STR_GETTER);
+    model.AddMapping(0, "vendor", Json::Value(""), Qt::DisplayRole, BorvWebApiModel::JSON_STR_GETTER);
+    model.AddMapping(1, "model", Json::Value(""), Qt::DisplayRole, BorvWebApiModel::JSON_STR_GETTER);
+    model.AddBaseItem(1, QSharedPointer<QStandardItem>(new QStandardItem(QStringLiteral("Any"))));
+    const QStringList before{"before|", "  Any|", "  before|"};
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"before","vendor":"before","model":"before"}]})"),
+                    nullptr);
+    QCOMPARE(Describe(model), before);
+    QSignalSpy done(&model, &BorvWebApiModel::SigLoadDone);
+
+    // Vendors V0..V2 in turn, each with models M0..M4; the last record brings a vendor of its own.
+    const int count = 2 * BorvWebApiModel::kStepRecords + 1;
+    Json::Value data(Json::objectValue);
+    Json::Value &records = data["data"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        Json::Value record(Json::objectValue);
+        record["id"] = i + 1;
+        record["name"] = "n" + std::to_string(i + 1);
+        record["vendor"] = i == count - 1 ? std::string("Last") : "V" + std::to_string(i % 3);
+        record["model"] = "M" + std::to_string(i % 5);
+        records.append(record);
+    }
+    store->LoadData(data, nullptr);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(Describe(model), before);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kWaitMs);
+    QCOMPARE(model.rowCount(), 4);
+    // The groups in the order of their first records, each vendor's models likewise.
+    QStringList vendors;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        vendors << model.item(row)->text();
+    }
+    QCOMPARE(vendors, (QStringList{"V0", "V1", "V2", "Last"}));
+    QStringList models;
+    for (int row = 0; row < model.item(1)->rowCount(); ++row) {
+        models << model.item(1)->child(row)->text();
+    }
+    QCOMPARE(models, (QStringList{"Any", "M1", "M4", "M2", "M0", "M3"}));
+    QCOMPARE(model.item(3)->rowCount(), 2);
+    QCOMPARE(model.item(3)->child(1)->text(), QStringLiteral("M%1").arg((count - 1) % 5));
+
+    // A small load while a large one is being read: only the small one is shown, once.
+    store->LoadData(data, nullptr);
+    store->LoadData(ParseJson(R"({"data":[{"id":1,"name":"after","vendor":"after","model":"after"}]})"),
+                    nullptr);
+    QCOMPARE(done.count(), 2);
+    const QStringList after{"after|", "  Any|", "  after|"};
+    QCOMPARE(Describe(model), after);
+    for (int turn = 0; turn < 4; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(Describe(model), after);
 }
 
 QTEST_MAIN(tst_ListStore)

@@ -2,6 +2,7 @@
 // message of a failure, the text redaction of bodies that are no JSON, the results of a
 // compound request handed to their calls (as the parse thread matches them and as data handed in),
 // and a paged list store with its item model.
+#include <QCoreApplication>
 #include <QSharedPointer>
 #include <QTranslator>
 
@@ -99,7 +100,12 @@ void Store(const Json::Value &data)
     model.SetApiStore(store);
     model.AddGroupBy("status", BorvWebApiModel::JSON_INT_GETTER);
     model.AddMapping(1, "name", Json::Value(""), Qt::DisplayRole, BorvWebApiModel::JSON_STR_GETTER);
+    bool loaded = false;
+    QObject::connect(&model, &BorvWebApiModel::SigLoadDone, [&loaded] { loaded = true; });
     store->LoadData(data, nullptr);
+    // A load of more records than the model reads in a step goes in over turns of the event loop.
+    for (int turn = 0; !loaded && turn < 1000; ++turn)
+        QCoreApplication::processEvents();
     for (const QSharedPointer<Record> &record : store->GetList())
         FuzzSupport::Require(record && record->data.isObject());
     // The model's readers on every value of the body.
