@@ -14,7 +14,9 @@
 // each reload of the list. Update Firmware (administrators, one decoder-device row) opens the
 // firmware wizard of that device. A load empties the table in one reset and its rows go in
 // kFillStepRows a turn of the event loop, the first step in the reply's own turn; the selection
-// is restored and the old rows are freed off this thread when the last are in.
+// is restored and the old rows are freed off this thread when the last are in. The row at the top
+// of the view before the reload comes back to the top, as far scrolled past as before, in the step
+// that puts it in; when it is gone, the old scroll value holds (at most the end of the list).
 // GUI thread only.
 
 #include <QList>
@@ -110,6 +112,8 @@ private:
     // The next kFillStepRows rows of the load being filled; the page, the selection and the
     // buttons after the last.
     void FillStep();
+    // Puts the row that was at the top back there if it is among the rows from `first` on.
+    void PlaceTop(int first);
     void KillBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
 
@@ -131,4 +135,11 @@ private:
     int m_fillNext = 0;
     std::unique_ptr<DateTimeTexts> m_fillTimes;
     QTimer *m_fillTimer = nullptr;
+    // The connection id at the top of the view before the reload (0: none or placed again), how
+    // far its row was scrolled past and the scroll bar's value then.
+    int m_topId = 0;
+    int m_topOffset = 0;
+    int m_topValue = 0;
+    // The top connection's row once it is in (-1: not yet).
+    int m_topRow = -1;
 };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <json/json.h>
@@ -72,6 +73,8 @@ private slots:
     void rowsOfEveryConnection();
     void manyRowsInStepsKeepSelection_data();
     void manyRowsInStepsKeepSelection();
+    void reloadKeepsPlace_data();
+    void reloadKeepsPlace();
     void replacedRowsHandedOffAfterLastStep_data();
     void replacedRowsHandedOffAfterLastStep();
     void killButtonRule();
@@ -233,13 +236,16 @@ void TestClientListSim::rowsOfEveryConnection()
 }
 
 namespace ClientListSimFile {
-// A "GetLoginInfo" reply's data of `count` connections with ids 1..count.
-Json::Value Connections(int count)
+// A "GetLoginInfo" reply's data of `count` connections with ids 1..count, but `missing`.
+Json::Value Connections(int count, int missing = 0)
 {
     Json::Value data(Json::objectValue);
     Json::Value &list = data["loginList"];
     list = Json::Value(Json::arrayValue);
     for (int n = 1; n <= count; ++n) {
+        if (n == missing) {
+            continue;
+        }
         Json::Value record(Json::objectValue);
         record["id"] = n;
         record["user"] = "operator" + std::to_string(n % 7);
@@ -300,6 +306,55 @@ void TestClientListSim::manyRowsInStepsKeepSelection()
     std::sort(selected.begin(), selected.end());
     QCOMPARE(selected, selectedAfter);
     QVERIFY(m_list->GetKillBtn()->isEnabled());
+}
+
+void TestClientListSim::reloadKeepsPlace_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("missing");
+    // The connection at the top after the reload (0: the list scrolled to its end).
+    QTest::addColumn<int>("topAfter");
+    QTest::newRow("the same rows") << 1800 << 0 << 1000;
+    QTest::newRow("the top row gone") << 1800 << 1000 << 1001;
+    QTest::newRow("fewer rows than the place") << 800 << 0 << 0;
+}
+
+void TestClientListSim::reloadKeepsPlace()
+{
+    QFETCH(int, rows);
+    QFETCH(int, missing);
+    QFETCH(int, topAfter);
+    Open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
+    auto *store = m_list->findChild<BorvWebApiStore *>();
+    QVERIFY(store);
+    store->LoadData(ClientListSimFile::Connections(1800), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    BorvTable *table = m_list->GetTable();
+    QScrollBar *bar = table->verticalScrollBar();
+    // The connection 1000 at the top, its row scrolled a little past.
+    table->scrollTo(m_list->GetModel()->index(RowOf(1000), 0), QAbstractItemView::PositionAtTop);
+    bar->setValue(bar->value() + 5);
+    const auto topId = [table] { return table->indexAt(QPoint(1, 1)).data(ClientListWidget::kIdRole).toInt(); };
+    QCOMPARE(topId(), 1000);
+    const int pastTop = -table->visualRect(table->indexAt(QPoint(1, 1))).top();
+    QVERIFY(pastTop > 0);
+    Select({3, 1700});
+
+    store->LoadData(ClientListSimFile::Connections(rows, missing), nullptr);
+    QVERIFY(m_list->IsFilling());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->IsFilling(), kWaitMs);
+    QCOMPARE(m_list->GetModel()->rowCount(), missing ? rows - 1 : rows);
+    if (topAfter > 0) {
+        QCOMPARE(topId(), topAfter);
+        QCOMPARE(-table->visualRect(table->indexAt(QPoint(1, 1))).top(), pastTop);
+    } else {
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+    QList<int> selected = m_list->SelectedIds();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, rows >= 1700 ? QList<int>({3, 1700}) : QList<int>({3}));
 }
 
 void TestClientListSim::replacedRowsHandedOffAfterLastStep_data()
