@@ -358,7 +358,7 @@ bool EmapUtils::ParseEmapData(const Json::Value &data, QImage &image, QList<Json
     return true;
 }
 
-bool EmapUtils::LoadEmapImage(QImage &image, const Json::Value &emapRecord)
+bool EmapUtils::LoadEmapImage(QImage &image, const Json::Value &emapRecord, const QSize &readAt)
 {
     const int fileSize = JsonIn(emapRecord, "filesize", 0);
     if (fileSize <= 0) {
@@ -379,7 +379,12 @@ bool EmapUtils::LoadEmapImage(QImage &image, const Json::Value &emapRecord)
     const QByteArray bytes = DecodeBounded(text, fileSize);
     QImage decoded;
     QSize size;
-    const BoundedImage::Result result = BoundedImage::Decode(bytes, kMaxImagePixels, decoded, nullptr, &size);
+    BoundedImage::Result result = BoundedImage::Check(bytes, kMaxImagePixels, nullptr, &size);
+    if (result == BoundedImage::Decoded) {
+        result = (readAt.isEmpty() || (size.width() <= readAt.width() && size.height() <= readAt.height()))
+                     ? BoundedImage::Decode(bytes, kMaxImagePixels, decoded)
+                     : BoundedImage::DecodeScaled(bytes, kMaxImagePixels, readAt.boundedTo(size), decoded);
+    }
     if (result == BoundedImage::TooLarge) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Emap image of %d x %d pixels refused", size.width(),
                  size.height());

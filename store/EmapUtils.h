@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <QSize>
 
 #include <json/json.h>
 
@@ -138,8 +139,11 @@ public:
     // when the picture the decoder would allocate (a GIF's whole screen, not its first frame)
     // is above kMaxImagePixels or above what the bytes can hold (BoundedImage); false without
     // a line when the bytes are no image. The image
-    // keeps its pixel size and format; on false it is left as it was.
-    static bool LoadEmapImage(QImage &image, const Json::Value &emapRecord);
+    // keeps its pixel size and format; on false it is left as it was. With `readAt` not empty
+    // the picture is read at that size (its aspect not kept), the bounds still those of the
+    // whole picture, for a thumbnail drawn stretched over it; a picture no larger than that on
+    // either side is read whole (a JPEG's decoder then does a fraction of a whole decode).
+    static bool LoadEmapImage(QImage &image, const Json::Value &emapRecord, const QSize &readAt = QSize());
     // Appends "itemTotal" records (at most kMaxItems) taken from the record's "item" array in
     // order; a place past the array's end or an element that is no object gives a null record
     // (an unsupported item). Logged "Invalid emap data format" when "item" is no array.

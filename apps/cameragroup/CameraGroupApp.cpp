@@ -2,7 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QHash>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -181,6 +185,8 @@ void CameraGroupApp::BuildUi()
     m_groupList->SetBtnEnabled(true, false, false);
     m_viewport = m_groupList->GetListView()->viewport();
     m_viewport->installEventFilter(this);
+    // Keys that move the list's current row choose a group as a click does.
+    m_groupList->GetListView()->installEventFilter(this);
 
     auto *shadow = new QWidget(content);
     shadow->setFixedWidth(4);
@@ -551,7 +557,39 @@ bool CameraGroupApp::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (type == QEvent::KeyPress && !m_forwardingKey && watched == m_groupList->GetListView())
+        return ForwardListKey(static_cast<QKeyEvent *>(event));
     return BorvAppWindow::eventFilter(watched, event);
+}
+
+bool CameraGroupApp::ForwardListKey(QKeyEvent *event)
+{
+    BorvAddDelListView *view = m_groupList->GetListView();
+    QItemSelectionModel *selection = view->selectionModel();
+    const QPersistentModelIndex before = view->currentIndex();
+    const QItemSelection selectedBefore = selection->selection();
+    const bool dirty = m_pendingRow == -1 && IsDirty();
+    // The view moves the row itself (arrows, Home, End, the page keys and its other keys).
+    m_forwardingKey = true;
+    QCoreApplication::sendEvent(view, event);
+    m_forwardingKey = false;
+    const QModelIndex after = view->currentIndex();
+    if (!after.isValid() || after == before)
+        return true;
+    if (dirty && before.isValid()) {
+        // As with a click on another row: the list stays on the group being edited until the
+        // user agrees to lose the changes.
+        selection->select(selectedBefore, QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+        m_pendingRow = after.row();
+        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+            this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+        connect(box, &BorvMsgWidget::SigYesClicked, this, &CameraGroupApp::SlotLostChange);
+        connect(box, &BorvMsgWidget::SigNoClicked, this, &CameraGroupApp::SlotKeepChange);
+        return true;
+    }
+    SlotSwitchCamGrpItem(after);
+    return true;
 }
 
 void CameraGroupApp::SlotLostChange()

@@ -35,6 +35,7 @@ class BorvBottomBar;
 class BorvHintPanel;
 class BorvLineEdit;
 class CamGroupCamSelectWidget;
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QStandardItem;
@@ -110,10 +111,14 @@ private:
     void StartFill(int wanted);
     void FillStep();
     void ShowError(const Json::Value &data);
+    // Lets the group list handle a key; a move of its current row shows that group (or asks first
+    // when the editor holds unsaved changes). Always consumes the key.
+    bool ForwardListKey(QKeyEvent *event);
 
     QList<CamGroupInfo> m_groups;
     int m_shownGroup = -1;
     int m_pendingRow = -1;
+    bool m_forwardingKey = false;
     BorvAddDelGridPanel *m_groupList = nullptr;
     QWidget *m_viewport = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 
 #include <cmath>
 
@@ -48,6 +49,16 @@ QString EmapListDelegate::FileSizeText(int bytes)
 {
     const long long kb = std::llround(double(bytes) / 1024.0);
     return QStringLiteral("%1 %2").arg(kb).arg(StrTable::LoadStr(StrTable::vtry_common_size_kb));
+}
+
+QSize EmapListDelegate::ThumbSize(qreal devicePixelRatio)
+{
+    const Skin *skin = GetSkinInstance();
+    const int border = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_BORDER_WIDTH);
+    const QSize drawn(skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_WIDTH) - 2 * border,
+                      skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_HEIGHT) - 2 * border);
+    const qreal ratio = qMax<qreal>(1.0, devicePixelRatio);
+    return QSize(qCeil(drawn.width() * ratio), qCeil(drawn.height() * ratio));
 }
 
 void EmapListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const

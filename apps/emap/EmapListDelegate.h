@@ -6,6 +6,7 @@
 // (EMAP_LIST_ROLE) and keeps no state; the texts are the static functions below, so that tests
 // and the gallery see what a row draws. GUI thread.
 
+#include <QSize>
 #include <QString>
 
 #include "widget/itemview/BorvListDelegate.h"
@@ -20,6 +21,9 @@ public:
     static QString ResolutionText(const QModelIndex &index);
     // The file size in KB, rounded to the nearest whole number (halves away from zero), and "KB".
     static QString FileSizeText(int bytes);
+    // The device pixels a row's image is drawn over (the icon inside its border) at a device
+    // pixel ratio: the size the list reads the images at.
+    static QSize ThumbSize(qreal devicePixelRatio);
 
 protected:
     void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

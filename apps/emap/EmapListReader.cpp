@@ -14,7 +14,7 @@ QString Text(const Json::Value &record, const char *key)
 
 }  // namespace EmapListReaderFile
 
-QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data)
+QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data, const QSize &thumbSize)
 {
     QVector<EmapListEntry> out;
     const Json::Value &list = VTRYJson::MemberOrNull(data, "emap");
@@ -26,13 +26,13 @@ QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data)
     for (int i = 0; i < count; ++i) {
         const Json::Value &record = list[Json::ArrayIndex(i)];
         if (record.isObject()) {
-            out.append(ReadRecord(record));
+            out.append(ReadRecord(record, thumbSize));
         }
     }
     return out;
 }
 
-EmapListEntry EmapListReader::ReadRecord(const Json::Value &record)
+EmapListEntry EmapListReader::ReadRecord(const Json::Value &record, const QSize &thumbSize)
 {
     using EmapListReaderFile::Text;
     EmapListEntry entry;
@@ -45,10 +45,10 @@ EmapListEntry EmapListReader::ReadRecord(const Json::Value &record)
     entry.fileSize = JsonIn(record, "filesize", 0);
     entry.privilege = JsonIn(record, "privilege", 0);
     QImage image;
-    if (EmapUtils::LoadEmapImage(image, record) && !image.isNull()) {
-        entry.thumb = (image.width() > kThumbSide || image.height() > kThumbSide)
-                          ? image.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : image;
+    const QSize side(kThumbSide, kThumbSide);
+    const QSize readAt = thumbSize.isEmpty() ? side : thumbSize.boundedTo(side);
+    if (EmapUtils::LoadEmapImage(image, record, readAt) && !image.isNull()) {
+        entry.thumb = image;
     } else {
         entry.imageFailed = true;
     }

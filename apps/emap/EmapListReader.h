@@ -1,9 +1,9 @@
 #pragma once
 // Reads a "BORV.Vantory.Emap" "List" reply ("includeImage" true, "includeItems" false) into the
 // rows of the e-map list: each record's name, image file name, image size, file size, id and the
-// user's privilege, its format from the file name's extension, and its image decoded and reduced
-// to a thumbnail of at most kThumbSide pixels a side (the list draws it stretched into the row's
-// icon, so nothing more is kept).
+// user's privilege, its format from the file name's extension, and its image read at the size
+// the list draws it (stretched into the row's icon, so nothing more is kept; a smaller picture
+// whole), never more than kThumbSide pixels a side.
 //
 // Everything is hostile: members of another type read as their defaults (typed JsonIn), texts
 // are bounded by JsonIn's text bound, at most kMaxMaps records are read and never more than the
@@ -12,6 +12,7 @@
 // reads the reply where it was parsed, off the GUI thread).
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -41,8 +42,10 @@ public:
     static constexpr int kMaxMaps = 1000;
     static constexpr int kThumbSide = 256;
 
-    static QVector<EmapListEntry> ReadList(const Json::Value &data);
-    static EmapListEntry ReadRecord(const Json::Value &record);
+    // thumbSize: the device pixels of the row's icon (EmapListDelegate::ThumbSize), bounded by
+    // kThumbSide on each side; empty reads kThumbSide square.
+    static QVector<EmapListEntry> ReadList(const Json::Value &data, const QSize &thumbSize = QSize());
+    static EmapListEntry ReadRecord(const Json::Value &record, const QSize &thumbSize = QSize());
     // The extension of a file name in upper case: the part after the last dot of its base name
     // ("" without one).
     static QString ImageFormat(const QString &fileName);

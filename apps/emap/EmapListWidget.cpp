@@ -66,7 +66,8 @@ public:
 class ListCallback : public BorvWebApiCallback
 {
 public:
-    explicit ListCallback(EmapListWidget *list) : m_list(list) {}
+    // thumbSize: the images' drawn size, taken on the GUI thread (the reply is read elsewhere).
+    ListCallback(EmapListWidget *list, const QSize &thumbSize) : m_list(list), m_thumbSize(thumbSize) {}
     bool IsJsonParseRequired() override { return true; }
     void Prepare(WebApiInfo &info) override
     {
@@ -74,7 +75,7 @@ public:
         if (!data) {
             return;
         }
-        info.SetPrepared(std::make_shared<const ListRead>(EmapListReader::ReadList(*data)));
+        info.SetPrepared(std::make_shared<const ListRead>(EmapListReader::ReadList(*data, m_thumbSize)));
         info.SetReplyJson(QSharedPointer<Json::Value>());
     }
     void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
@@ -87,7 +88,8 @@ public:
         const auto read = std::dynamic_pointer_cast<const ListRead>(info->GetPrepared());
         const QSharedPointer<Json::Value> data = info->GetReplyJson();
         if (ok && !read) {
-            list->LoadListCallback(ok, EmapListReader::ReadList(data ? *data : kNull), kNull, info->GetOwner());
+            list->LoadListCallback(ok, EmapListReader::ReadList(data ? *data : kNull, m_thumbSize), kNull,
+                                   info->GetOwner());
             return;
         }
         list->LoadListCallback(ok, read ? read->entries : QVector<EmapListEntry>(), data ? *data : kNull,
@@ -96,6 +98,7 @@ public:
 
 private:
     QPointer<EmapListWidget> m_list;
+    const QSize m_thumbSize;
 };
 
 QString AnchorColour()
@@ -343,8 +346,8 @@ void EmapListWidget::LoadEmapList(bool resetSelection)
     m_listReqId = SendWebApi(
         QString::fromLatin1(kApi), QStringLiteral("List"), kVersion, GetAppCrvId(this), params,
         QSharedPointer<Destructible>(new VTRYJson::DestructibleJson(Json::Value(resetSelection))),
-        QSharedPointer<BorvWebApiCallback>(new ListCallback(this)), nullptr, BorvWebApi::REDIRECT_NONE, false,
-        false);
+        QSharedPointer<BorvWebApiCallback>(new ListCallback(this, EmapListDelegate::ThumbSize(devicePixelRatioF()))),
+        nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     emit SigMaskAll(true);
     m_shortcutLauncher->SetListLoading(true);
 }

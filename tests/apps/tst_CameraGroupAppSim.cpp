@@ -106,6 +106,10 @@ private slots:
     void saveReplyWithoutGroupList();
     void unsavedChangeQuestion_data();
     void unsavedChangeQuestion();
+    void keyMoveShowsGroup_data();
+    void keyMoveShowsGroup();
+    void keyMoveAsksAboutUnsavedChange_data();
+    void keyMoveAsksAboutUnsavedChange();
     void deleteSeveral();
     void chosenCamerasDirty_data();
     void chosenCamerasDirty();
@@ -493,6 +497,69 @@ void tst_CameraGroupAppSim::unsavedChangeQuestion()
     QCOMPARE(m_app->GetPendingRow(), -1);
     QCOMPARE(m_app->GetNameEdit()->text(), yes ? QStringLiteral("Dock") : QStringLiteral("Entrances 2"));
     QCOMPARE(m_app->GetGroupList()->GetListView()->currentIndex().row(), yes ? 1 : 0);
+}
+
+void tst_CameraGroupAppSim::keyMoveShowsGroup_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("down") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("up") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("end") << 0 << int(Qt::Key_End) << 1;
+    QTest::newRow("home") << 1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("page down") << 0 << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("page up") << 1 << int(Qt::Key_PageUp) << 0;
+}
+
+void tst_CameraGroupAppSim::keyMoveShowsGroup()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QVERIFY(Open());
+    const QStringList names = RowNames();
+    if (from != 0)
+        ClickRow(from);
+    QCOMPARE(m_app->GetNameEdit()->text(), names.at(from));
+    BorvAddDelListView *view = m_app->GetGroupList()->GetListView();
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(view->currentIndex().row(), to);
+    // The group moved to is the one the editor shows, as after a click on it.
+    QCOMPARE(m_app->GetNameEdit()->text(), names.at(to));
+    QCOMPARE(m_app->GetGroups().at(m_app->GetShownGroup()).name, names.at(to));
+    QVERIFY(!m_app->IsDirty());
+}
+
+void tst_CameraGroupAppSim::keyMoveAsksAboutUnsavedChange_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no keeps the editor") << false;
+    QTest::newRow("yes shows the group moved to") << true;
+}
+
+void tst_CameraGroupAppSim::keyMoveAsksAboutUnsavedChange()
+{
+    QFETCH(bool, yes);
+    QVERIFY(Open());
+    m_app->GetNameEdit()->setText(QStringLiteral("Entrances 2"));
+    BorvAddDelListView *view = m_app->GetGroupList()->GetListView();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(m_app->GetPendingRow(), 1);
+    BorvMsgWidget *box = LastBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    // Until the answer the list stays on the group being edited.
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().at(0).row(), 0);
+    if (yes)
+        emit box->SigYesClicked();
+    else
+        emit box->SigNoClicked();
+    QCOMPARE(m_app->GetPendingRow(), -1);
+    QCOMPARE(m_app->GetNameEdit()->text(), yes ? QStringLiteral("Dock") : QStringLiteral("Entrances 2"));
+    QCOMPARE(view->currentIndex().row(), yes ? 1 : 0);
 }
 
 void tst_CameraGroupAppSim::chosenCamerasDirty_data()

@@ -40,6 +40,7 @@
 #include "player/emap/EmapViewWidget.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/view/BorvEmapView.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
@@ -532,7 +533,14 @@ void tst_EmapListSim::listFromTheRegistry()
     const QModelIndex hall = list->GetListView()->currentIndex();
     QCOMPARE(hall.data(EMAP_ROLE_FORMAT).toString(), QStringLiteral("PNG"));
     QCOMPARE(EmapListDelegate::ResolutionText(hall), QStringLiteral("320x240"));
-    QVERIFY(!hall.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    // Read at the size its row draws it over (the icon inside its border), not larger.
+    const Skin *skin = GetSkinInstance();
+    const int border = skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_BORDER_WIDTH);
+    const QSize drawn(skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_WIDTH) - 2 * border,
+                      skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ICON_HEIGHT) - 2 * border);
+    const qreal ratio = qMax<qreal>(1.0, list->devicePixelRatioF());
+    QCOMPARE(hall.data(Qt::DecorationRole).value<QPixmap>().size(),
+             QSize(qCeil(drawn.width() * ratio), qCeil(drawn.height() * ratio)));
     QCOMPARE(list->GetEmapNameList(), (QList<QString>{QStringLiteral("Site"), QStringLiteral("Hall"),
                                                       QStringLiteral("Annex")}));
     const Json::Value params = LastParams("List");
