@@ -459,6 +459,21 @@ class FixtureTest(AioHTTPTestCase):
                 state["sources"].setdefault("camosd", {})[cam_id] = osd
                 self.assertIn("sources: the source set: " + named, check.problems(state))
 
+    async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
+        # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
+        for where, place, member in (
+                ("sources: time-lapse task 93 of server 3",
+                 lambda s: next(t for t in s["sources"]["timelapse"]["3"] if t["id"] == 93), "cameraName"),
+                ("timelapse_recordings: time-lapse recording 601 of server 3",
+                 lambda s: next(r for r in s["timelapse_recordings"]["servers"]["3"] if r["id"] == 601),
+                 "camera_name")):
+            with self.subTest(where=where):
+                state = State(DATA_DIR)
+                record = place(state)
+                self.assertEqual(record[member], "Gate")
+                record[member] = "Camera 4"
+                self.assertIn(where + ' is called "Camera 4", the camera list\'s "Gate"', check.problems(state))
+
     async def test_an_account_two_records_describe_apart_is_named(self):
         state = State(DATA_DIR)
         account = next(a for a in state["seed_accounts"]["accounts"] if a["name"] == "admin")
