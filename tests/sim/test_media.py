@@ -419,6 +419,34 @@ class MediaTest(AioHTTPTestCase):
                 self.assertGreater(tick, 2000)
                 self.assertLess(quiet, 100)
 
+    async def test_a_time_lapse_or_timeline_record_is_as_large_as_its_download(self):
+        from vsim.handlers import timeline
+        day = timeline._server_now(self.state) // 86400 * 86400 - 86400
+        picker = {"content": [{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [2]}],
+                  "recording": True, "from": day, "to": day + 86400}
+
+        async def time_lapse():
+            reply = json.loads((await self.call("TimeLapse.Recording&method=List", 1, {"start": 0, "limit": 0}))[1])
+            row = next(r for r in reply["data"]["events"] if r["id"] == 501)
+            return row["event_size_bytes"], {"eventId": 501, "archId": 0, "recEvtType": 3}
+
+        async def picked():
+            reply = json.loads((await self.call("RecordingPicker&method=EnumInterval", 1, picker))[1])
+            # Camera 2's ten minutes from six in the morning.
+            row = next(r for r in reply["data"]["cameras"][0][0]["event"] if r["startTime"] == day + 21600)
+            return row["event_size"] * 1024, {"eventId": row["id"]}
+
+        # (case, the record's size in bytes and its download's parameters)
+        for name, listed in (("time-lapse recording", time_lapse), ("timeline recording", picked)):
+            with self.subTest(name):
+                _, params = await listed()
+                resp, body = await self.call("Recording&method=Download", 4, params)
+                self.assertEqual(resp.status, 200, body[:200])
+                # Its size as listed once its camera's clip is made: the file's, within the mux's
+                # few per cent.
+                size, _ = await listed()
+                self.assertLess(abs(size - len(body)), len(body) * 0.1 + 65536, (size, len(body)))
+
     async def test_a_recording_list_row_is_as_large_as_its_download(self):
         from vsim.handlers import recording_list
         page = {"evtSrcType": 2, "evtSrcId": -1, "offset": 0, "limit": 0}

@@ -406,6 +406,33 @@ class ModelTest(AioHTTPTestCase):
                     self.assertEqual(in_list[6][2:], (2, False, True))
 
 
+    async def test_the_cameras_other_modules_add_to_the_source_set_are_in_the_camera_list(self):
+        # The smart search's cameras and those a broadcast picks from are cameras of the server.
+        from vsim.handlers import live_broadcast, smart_search, sources
+        state = self.app["vsim"].state
+        cam = "BORV.Vantory.Camera"
+
+        def broadcast(on):
+            state[live_broadcast.KEY]["_listed"] = on
+            sources.forget_cameras(state)
+        for name, listing, camera in (("smart search", lambda on: smart_search._list(state, on), 706),
+                                      ("broadcast", broadcast, 101)):
+            with self.subTest(name):
+                listing(True)
+                self.addCleanup(listing, False)
+                listed = await self.ok(cam, "List", 8, blFromCamList=True, blIncludeDeletedCam=True, start=0, limit=0)
+                source = await self.ok(cam, "List", 8, blIncludeIdsHash=True, blIncludeDeletedCam=True,
+                                       start=0, limit=0)
+
+                def described(records):
+                    return {c["id"]: (c["name"], c.get("ownerCrvId", 0), c["camStatus"]) for c in records}
+                in_list, in_source = described(listed["cameras"]), described(source["cameras"])
+                self.assertIn(camera, in_source)
+                self.assertEqual(sorted(in_source), sorted(in_list))
+                self.assertEqual({k: v for k, v in in_source.items() if in_list[k] != v}, {})
+                self.assertEqual(check.problems(state), [])
+                listing(False)
+
     async def test_every_answer_naming_a_cameras_profiles_names_what_it_streams(self):
         # A camera's profiles (size and frame rate of high, balanced, low) as the camera editor's
         # record, the source set and the camera list give them, and as its live stream plays.
@@ -458,6 +485,21 @@ class FixtureTest(AioHTTPTestCase):
                 state = State(DATA_DIR)
                 state["sources"].setdefault("camosd", {})[cam_id] = osd
                 self.assertIn("sources: the source set: " + named, check.problems(state))
+
+    async def test_a_time_lapse_camera_named_apart_from_the_camera_list_is_named(self):
+        # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
+        for where, place, member in (
+                ("sources: time-lapse task 93 of server 3",
+                 lambda s: next(t for t in s["sources"]["timelapse"]["3"] if t["id"] == 93), "cameraName"),
+                ("timelapse_recordings: time-lapse recording 601 of server 3",
+                 lambda s: next(r for r in s["timelapse_recordings"]["servers"]["3"] if r["id"] == 601),
+                 "camera_name")):
+            with self.subTest(where=where):
+                state = State(DATA_DIR)
+                record = place(state)
+                self.assertEqual(record[member], "Gate")
+                record[member] = "Camera 4"
+                self.assertIn(where + ' is called "Camera 4", the camera list\'s "Gate"', check.problems(state))
 
     async def test_an_account_two_records_describe_apart_is_named(self):
         state = State(DATA_DIR)

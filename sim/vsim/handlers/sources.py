@@ -308,12 +308,13 @@ def all_cameras(state) -> list:
                          for i in list(range(1, rt["size"] + 1)) + beyond]
             kept = None
         made = [c for c in generated if c["id"] not in listed or kept is not None]
+        # A camera wall is the host's cameras alone.
+        extras = [copy.deepcopy(c) for extra in (EXTRA_CAMERAS if wall is None else []) for c in extra(state)]
+        # The cameras other modules add are cameras of the server: the camera list holds them too.
+        made += [c for c in extras if c["id"] not in listed]
         rt["listed"] = (rt.get("serial", 0) + 1, [_list_record(c) for c in made], kept)
         rt["serial"] = rt["listed"][0]
-        cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state)
-        # A camera wall is the host's cameras alone.
-        for extra in EXTRA_CAMERAS if wall is None else []:
-            cameras += copy.deepcopy(extra(state))
+        cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state) + extras
         osd = state["sources"].get("camosd", {})
         for c in cameras:
             c.update(copy.deepcopy(osd.get(str(c["id"]), {})))

@@ -62,7 +62,7 @@ def _record(fixture: dict, crv: int, thumb: str) -> dict:
         "id": fixture["id"], "taskId": fixture["taskId"], "cameraId": fixture["cameraId"],
         "camera_name": fixture.get("camera_name", ""), "startTime": start, "stopTime": stop,
         "audio_format": "", "recording": bool(fixture.get("recording", False)),
-        "closing": bool(fixture.get("closing", False)), "event_size_bytes": 1048576 * (1 + fixture["id"] % 5),
+        "closing": bool(fixture.get("closing", False)), "event_size_bytes": 0,
         "rangeMinute": fixture.get("rangeMinute", 0), "snapshot_medium": thumb,
         "folder": "/volume1/wardex/%d" % fixture["taskId"], "path": "tl-%d.mp4" % fixture["id"],
         "frameCount": (stop - start) * 15, "video_type": 1, "imgWidth": 1280, "imgHeight": 720,
@@ -125,6 +125,14 @@ def _bad_filter(params) -> bool:
     return any(k in params and _int(params[k]) is None for k in ("lapseId", "locked", "fromTime", "toTime"))
 
 
+def _size(state, record) -> None:
+    """A recording's "event_size_bytes" is that of the file its download gives: its length (from
+    the key picture a second before at most) at the bytes a second of its camera's recording clip."""
+    rate, _ = camera_media.recording_byte_rate(
+        state, {"camera_id": record["cameraId"], "crvId": record["crvId"], "camera_name": record["camera_name"]})
+    record["event_size_bytes"] = int(rate * (record["stopTime"] - record["startTime"] + 1))
+
+
 def list_reply(state, crv, params) -> dict:
     if _bad_filter(params):
         return {"success": False, "error": {"code": 120}}
@@ -134,6 +142,8 @@ def list_reply(state, crv, params) -> dict:
     limit = max(0, _int(params.get("limit", 0)) or 0)
     page = found[start:start + limit] if limit else found[start:]
     with_thumb = params.get("blIncludeSnapshot") is not False
+    for r in page:
+        _size(state, r)
     events = [dict(r) if with_thumb else {k: v for k, v in r.items() if k != "snapshot_medium"} for r in page]
     return {"success": True, "data": {"events": events, "total": len(found)}}
 

@@ -105,12 +105,17 @@ def _plan_events(state, crv_id, cam_id, day_from):
     return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
 
 
-def _record(rec):
-    """A recording as EnumInterval lists it."""
+def _record(state, rec):
+    """A recording as EnumInterval lists it; its "event_size" (kB) is that of the file its
+    download gives: its length (from the key picture a second before at most) at the bytes a
+    second of its camera's recording clip."""
     cam = rec["camera_id"]
+    rate, _ = camera_media.recording_byte_rate(
+        state, {"camera_id": cam, "crvId": rec.get("crvId", 0), "camera_name": ""})
+    size = int(rate * (rec["stopTime"] - rec["startTime"] + 1)) // 1024
     return {"id": rec["id"], "id_on_RecServer": rec["id"], "name": rec.get("name", "cam%d/%d.mp4" % (cam, rec["id"])),
             "startTime": rec["startTime"], "stopTime": rec["stopTime"], "frameCount": 10 * (rec["stopTime"] - rec["startTime"]),
-            "is_recording": rec.get("is_recording", False), "event_size": 12, "img_width": 640, "img_height": 360,
+            "is_recording": rec.get("is_recording", False), "event_size": size, "img_width": 640, "img_height": 360,
             "video_type": 3, "audio_format": "", "record_type": rec.get("record_type", 1)}
 
 
@@ -173,7 +178,7 @@ async def enum_interval(ctx):
             camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
             entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
-                            "filePrefix": "", "event": [_record(r) for r in recs],
+                            "filePrefix": "", "event": [_record(ctx.state, r) for r in recs],
                             "event_map": _event_map(spans, day_from, day_to)})
         cameras.append(entries)
     return ctx.ok({"cameras": cameras})
@@ -253,10 +258,10 @@ async def search_latest_date(ctx):
     return ctx.ok({"latestRecTm": latest})
 
 
-async def _push(records, **flags):
+async def _push(state, records, **flags):
     event = {}
     for rec in records:
-        pushed = _record(rec)
+        pushed = _record(state, rec)
         pushed.update({"crvId": rec.get("crvId", 0), "cameraId": rec["camera_id"]})
         pushed.update(flags)
         event.setdefault(str(rec.get("crvId", 0)), []).append(pushed)
@@ -288,19 +293,19 @@ async def _ctl(request):
                 rec["id"] = rt["next_id"]
             rt["added"].append(rec)
             added.append(rec)
-        message = await _push(added, blNew=True, is_complete=False)
+        message = await _push(request.app["vsim"].state, added, blNew=True, is_complete=False)
     elif _is_int(body.get("delete")):
         rec = next((r for r in rt["added"] if r["id"] == body["delete"]), None)
         if rec is None:
             return web.json_response({"success": False}, status=404)
         rt["added"].remove(rec)
-        message = await _push([rec], markAsDel=True)
+        message = await _push(request.app["vsim"].state, [rec], markAsDel=True)
     elif _is_int(body.get("complete")):
         rec = next((r for r in rt["added"] if r["id"] == body["complete"]), None)
         if rec is None:
             return web.json_response({"success": False}, status=404)
         rec["is_recording"] = False
-        message = await _push([rec], is_complete=True)
+        message = await _push(request.app["vsim"].state, [rec], is_complete=True)
     return web.json_response({"success": True, "message": message})
 
 

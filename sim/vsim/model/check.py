@@ -149,6 +149,35 @@ def _camera_names(state) -> Dict[int, str]:
     return names
 
 
+def _server_camera_names(state) -> Dict[tuple, str]:
+    """The one name of every camera of a recording server by (server, its id there): the camera list's."""
+    names = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if not isinstance(record, dict) or not _int(record.get("ownerCrvId")) or not isinstance(record.get("name"), str):
+            continue
+        on_server = _int(record.get("camIdOnRecServer"))
+        if on_server is not None:
+            names[(record["ownerCrvId"], on_server)] = record["name"]
+    return names
+
+
+def _time_lapse_cameras(state):
+    """(where, server, camera id on it, name) of every time-lapse task and recording of a
+    recording server."""
+    tasks = (state.get("sources") or {}).get("timelapse") or {}
+    for crv, records in tasks.items() if isinstance(tasks, dict) else ():
+        for task in records if isinstance(records, list) and crv.isdigit() and int(crv) else ():
+            if isinstance(task, dict):
+                yield (f"sources: time-lapse task {task.get('id')} of server {crv}", int(crv),
+                       task.get("cameraId"), task.get("cameraName"))
+    recordings = (state.get("timelapse_recordings") or {}).get("servers") or {}
+    for crv, records in recordings.items() if isinstance(recordings, dict) else ():
+        for record in records if isinstance(records, list) and crv.isdigit() and int(crv) else ():
+            if isinstance(record, dict):
+                yield (f"timelapse_recordings: time-lapse recording {record.get('id')} of server {crv}", int(crv),
+                       record.get("cameraId"), record.get("camera_name"))
+
+
 def _host_camera_ids_by_name(state) -> Dict[str, Set[int]]:
     """The ids of the host cameras of every list (the camera list app's, the source set's, the
     camera editor's records) by name."""
@@ -315,6 +344,11 @@ def problems(state) -> List[str]:
     names = _camera_names(state)
     for where, cam_id, name in _named_cameras(state):
         one = names.get(_int(cam_id))
+        if one is not None and isinstance(name, str) and name and name != one:
+            out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
+    server_names = _server_camera_names(state)
+    for where, crv, cam_id, name in _time_lapse_cameras(state):
+        one = server_names.get((crv, _int(cam_id)))
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
