@@ -2201,6 +2201,17 @@ void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
     QCOMPARE(QApplication::focusWidget(), editor);
     QCOMPARE(ShownReason(dialog), reason);
     QCOMPARE(ShownReasonField(dialog), editor);
+    // The note covers no other cell's text: the cell came into sight on the last visible row,
+    // and the note stands below it, never over the row above; the cell stays in sight.
+    const BorvFieldReason *note = ShownReasonNote(dialog);
+    QVERIFY(note && note->isVisible());
+    const QRect noteAt(note->mapTo(dialog, QPoint(0, 0)), note->size());
+    const QRect cellAt(table->viewport()->mapTo(dialog, table->visualRect(bad).topLeft()), table->visualRect(bad).size());
+    QVERIFY2(noteAt.top() > cellAt.bottom(), qPrintable(QStringLiteral("note at %1, cell %2 to %3")
+                                                            .arg(noteAt.top()).arg(cellAt.top()).arg(cellAt.bottom())));
+    const QRect portAt(table->viewport()->mapTo(dialog, QPoint(0, 0)), table->viewport()->size());
+    QVERIFY(portAt.contains(noteAt));
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(bad)));
     QCOMPARE(Calls("ImportCardHolder").size(), sent);
 }
 

@@ -17,7 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QItemSelectionModel>
 #include <QMutex>
@@ -64,6 +67,7 @@
 #include "apps/user/UserPhotoManager.h"
 #include "apps/user/UserProfileSelector.h"
 #include "apps/user/ViewProfilePage.h"
+#include "core/DpiUtils.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
@@ -441,6 +445,7 @@ private slots:
     void profileTab();
     void profilePendingSelection();
     void profileEditor();
+    void profileEditorRefusalMarksOnlyField();
     void profileEditorServers();
     void profileEditorTitlesWhole();
     void profileWizardTitlesWhole();
@@ -3069,6 +3074,51 @@ void tst_UserApp::profileWizardTitlesWhole()
     QVERIFY2(shown.contains(Privilege::SECTION_CAMERA), qPrintable(QString::number(shown.size())));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     delete wizard.data();
+}
+
+// A refused name is drawn red, and only it: the valid description below keeps its own border
+// and is covered by nothing red.
+void tst_UserApp::profileEditorRefusalMarksOnlyField()
+{
+    // The look of the shipped style sheet, whose rules draw a refused field red.
+    qApp->setStyleSheet(DpiUtils::LoadQssStyleSheet(QStringLiteral(":/css/BorvStyleSheet.css")));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    QScopedPointer<ProfileEditor> editor(new ProfileEditor(m_controller));
+    editor->SetProfile(m_controller->GetProfileById(7));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+    BorvLineEdit *refused = editor->GetNameEdit();
+    BorvLineEdit *valid = editor->GetDescEdit();
+    refused->setText(QString());
+    editor->SlotSave();
+    QVERIFY(!editor->IsSaving());
+    QVERIFY(!refused->IsLegal());
+    QVERIFY(valid->IsLegal());
+    QCoreApplication::processEvents();
+    // What the window's backing store holds (the fields paint there, their shadows drawn under
+    // them), not a render of the window into a pixmap.
+    editor->repaint();
+    const QImage shot = editor->windowHandle()->screen()->grabWindow(editor->winId()).toImage();
+    QVERIFY(!shot.isNull());
+    const qreal ratio = qreal(shot.width()) / editor->width();
+    // Red pixels of the kit's refusal colour inside a field's rectangle (its border, or a note
+    // over it).
+    auto redIn = [&](const QWidget *field) {
+        const QRect rect(field->mapTo(editor.data(), QPoint(0, 0)), field->size());
+        int red = 0;
+        for (int y = int(rect.top() * ratio); y < int((rect.bottom() + 1) * ratio); ++y) {
+            for (int x = int(rect.left() * ratio); x < int((rect.right() + 1) * ratio); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                red += pixel.red() > 200 && pixel.green() < 130 && pixel.blue() < 130 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    QVERIFY(redIn(refused) > 0);
+    QCOMPARE(redIn(valid), 0);
 }
 
 void tst_UserApp::profileEditorServers()

@@ -1,5 +1,6 @@
 #include "widget/input/BorvFieldReason.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QRegion>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
@@ -59,6 +61,15 @@ const QWidget *Beside(const QWidget *field)
 {
     auto *box = qobject_cast<const QComboBox *>(field->parentWidget());
     return box && box->lineEdit() == field ? box : field;
+}
+
+// The item view whose cell field edits (an editor open on a cell lives in the view's viewport),
+// else null. The view paints its cells itself: no widget of the window tells where they are.
+QAbstractItemView *ViewOf(const QWidget *field)
+{
+    QWidget *viewport = field->parentWidget();
+    auto *view = viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport ? view : nullptr;
 }
 
 // Whether widget stands above field: of the two widgets under their nearest common container
@@ -510,6 +521,14 @@ void BorvFieldReason::Place()
             }
         }
     }
+    if (QAbstractItemView *view = ViewOf(m_field)) {
+        // Beside a cell stand other cells, which no widget marks: beside it only past the view.
+        const QRect port(view->viewport()->mapTo(host, QPoint(0, 0)), view->viewport()->size());
+        free = free && !port.intersects(QRect(right, top, natural, oneLine));
+        if (wrapped.intersects(port)) {
+            wrapped = QRect();
+        }
+    }
     if (free || wrapped.isValid()) {
         DropRoom();
     }
@@ -531,6 +550,34 @@ void BorvFieldReason::Place()
         int x = std::min(field.left(), host->width() - kMargin - width);
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
+        if (QAbstractItemView *view = ViewOf(m_field)) {
+            // A cell's note goes below the cell: above it, it would hide the text of the cell
+            // above, which no widget marks. Where the viewport ends too soon, the view scrolls on
+            // until the note fits below the cell (its rows move up, the cell with them, and this
+            // is placed again as the cell moves); past the view's last row the note stands below
+            // the viewport's edge, over no cell.
+            const QWidget *viewport = view->viewport();
+            const int portTop = viewport->mapTo(host, QPoint(0, 0)).y();
+            const int portBottom = portTop + viewport->height();
+            QScrollBar *bar = view->verticalScrollBar();
+            const int shortfall = y + height - portBottom;
+            // Never so far that the cell leaves the viewport at its top.
+            if (shortfall > 0 && shortfall <= field.top() - portTop && !m_scrolling && bar->value() < bar->maximum()) {
+                m_scrolling = true;
+                const int wanted = view->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                                       ? bar->value() + shortfall
+                                       : bar->value() + 1;
+                bar->setValue(std::min(wanted, bar->maximum()));
+                m_scrolling = false;
+                Place();
+                return;
+            }
+            DropRoom();
+            move(x, y);
+            show();
+            raise();
+            return;
+        }
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
         const bool belowCovered = Covers(host, beside, field, QRect(x, y, width, height), this, m_room);

@@ -53,6 +53,8 @@ private:
     void DropRoom();
 
     QPointer<QWidget> m_field;
+    // While a cell's view scrolls to make room for the note below the cell.
+    bool m_scrolling = false;
     QPointer<QWidget> m_room;
     QPointer<QLayout> m_roomColumn;
     // In a grid: the field's row made taller, its minimum height before, and the alignments of
