@@ -55,8 +55,13 @@ protected:
         arrow.lineTo(centre.x() - tip, centre.y() - kArrowHalfHeight);
         arrow.lineTo(centre.x() - tip, centre.y() + kArrowHalfHeight);
         arrow.closeSubpath();
-        painter.fillPath(arrow, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                QPalette::ButtonText));
+        // Disabled, the arrow is half way to the panel (the style sheet gives every state one text colour).
+        QColor ink = palette().color(QPalette::ButtonText);
+        if (!isEnabled()) {
+            ink = QColor((ink.red() + button.red()) / 2, (ink.green() + button.green()) / 2,
+                         (ink.blue() + button.blue()) / 2);
+        }
+        painter.fillPath(arrow, ink);
     }
 
 private:
