@@ -18,7 +18,6 @@
 #include "apps/appcenter/BorvNavigationButton.h"
 #include "core/DpiInfo.h"
 #include "tests/common/KitTestEnv.h"
-#include "tests/main/TestEntry.h"
 
 class tst_AppCntrHistoryButtons : public QObject
 {
