@@ -1,23 +1,82 @@
 #include "apps/appcenter/BorvNavigationButton.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 
 namespace BorvNavigationButtonFile {
 constexpr int kButtonWidth = 36;
 constexpr int kButtonHeight = 32;
+// The arrow's half height and its width, in device-independent pixels.
+constexpr qreal kArrowHalfHeight = 3.5;
+constexpr qreal kArrowWidth = 3.5;
+constexpr qreal kPanelRadius = 2;
+constexpr int kBorderDarker = 140;
+constexpr int kPressedDarker = 110;
+constexpr int kHoverLighter = 104;
+
+// A tool button that draws its own panel and arrow: the style's are pictures kept in the
+// process's pixmap cache under a key that holds the palette's, and each opening's buttons have
+// palettes of their own, so each opening would leave its pictures behind.
+class ArrowButton : public QToolButton
+{
+public:
+    ArrowButton(bool pointsLeft, QWidget *parent) : QToolButton(parent), m_pointsLeft(pointsLeft) {}
+
+protected:
+    // The panel is lighter under the pointer.
+    void enterEvent(QEvent *event) override
+    {
+        QToolButton::enterEvent(event);
+        update();
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        QToolButton::leaveEvent(event);
+        update();
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor button = palette().color(QPalette::Button);
+        const QColor face = isDown() ? button.darker(kPressedDarker)
+                                     : (underMouse() && isEnabled() ? button.lighter(kHoverLighter) : button);
+        const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(button.darker(kBorderDarker));
+        painter.setBrush(face);
+        painter.drawRoundedRect(panel, kPanelRadius, kPanelRadius);
+        const QPointF centre = QRectF(rect()).center() + (isDown() ? QPointF(1, 1) : QPointF());
+        const qreal tip = m_pointsLeft ? -kArrowWidth / 2 : kArrowWidth / 2;
+        QPainterPath arrow;
+        arrow.moveTo(centre.x() + tip, centre.y());
+        arrow.lineTo(centre.x() - tip, centre.y() - kArrowHalfHeight);
+        arrow.lineTo(centre.x() - tip, centre.y() + kArrowHalfHeight);
+        arrow.closeSubpath();
+        // Disabled, the arrow is half way to the panel (the style sheet gives every state one text colour).
+        QColor ink = palette().color(QPalette::ButtonText);
+        if (!isEnabled()) {
+            ink = QColor((ink.red() + button.red()) / 2, (ink.green() + button.green()) / 2,
+                         (ink.blue() + button.blue()) / 2);
+        }
+        painter.fillPath(arrow, ink);
+    }
+
+private:
+    const bool m_pointsLeft;
+};
 }  // namespace BorvNavigationButtonFile
 
 BorvNavigationButton::BorvNavigationButton(QWidget *parent)
     : QWidget(parent)
 {
     using namespace BorvNavigationButtonFile;
-    m_backBtn = new QToolButton(this);
+    m_backBtn = new ArrowButton(true, this);
     m_backBtn->setObjectName(QStringLiteral("backButton"));
-    m_backBtn->setArrowType(Qt::LeftArrow);
-    m_forwardBtn = new QToolButton(this);
+    m_forwardBtn = new ArrowButton(false, this);
     m_forwardBtn->setObjectName(QStringLiteral("forwardButton"));
-    m_forwardBtn->setArrowType(Qt::RightArrow);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

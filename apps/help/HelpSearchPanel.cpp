@@ -41,7 +41,7 @@ HelpSearchPanel::HelpSearchPanel(QWidget *reference, bool compact)
                   QStringLiteral(
                       "QLabel#HelpSearchTitleLabel{padding-left: 4px;}QLabel#HelpSearchingIcon{padding-left: "
                       "4px;}QLabel#HelpSearchNoResultLabel{padding-left: 4px;}"));
-    setFixedSize(Width(), 360);
+    setFixedSize(Width(), kResultsMaxHeight);
     new BorvWidgetShadow(this);
 
     auto *layout = new QVBoxLayout(this);
@@ -137,7 +137,19 @@ void HelpSearchPanel::ShowStyle(int style)
     } else {
         m_movie->stop();
     }
-    setFixedSize(Width(), style == STYLE_RESULTS ? 360 : 84);
+    setFixedSize(Width(), style == STYLE_RESULTS ? ResultsHeight() : kStateHeight);
+}
+
+int HelpSearchPanel::ResultsHeight() const
+{
+    // The style sheet sets the list's frame and the title's padding.
+    ensurePolished();
+    m_list->ensurePolished();
+    m_title->ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = margins.top() + margins.bottom() + m_title->sizeHint().height() +
+                       2 * m_list->frameWidth() + m_model->rowCount() * kRowHeight;
+    return qBound(kStateHeight, wanted, kResultsMaxHeight);
 }
 
 void HelpSearchPanel::SearchCallback(bool success, const Json::Value &data)
@@ -158,7 +170,7 @@ void HelpSearchPanel::SearchCallback(bool success, const Json::Value &data)
         const QString owner = hit.value(QStringLiteral("owner")).toString();
         auto *item = new QStandardItem(LoadStrIfColonExist(hit.value(QStringLiteral("title")).toString()));
         item->setData(HelpUtils::GetHelpIndexIcon(owner), Qt::DecorationRole);
-        item->setData(QSize(0, 28), Qt::SizeHintRole);
+        item->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
         item->setData(HelpAppController::GetAppNameById(owner), kAppNameRole);
         item->setData(hit, kHitRole);
         item->setEditable(false);
@@ -167,6 +179,8 @@ void HelpSearchPanel::SearchCallback(bool success, const Json::Value &data)
     for (QStandardItem *item : rows) {
         m_model->appendRow(item);
     }
+    // As tall as its hits, up to its most; the list scrolls beyond.
+    setFixedSize(Width(), ResultsHeight());
 }
 
 void HelpSearchPanel::SlotItemClick(QModelIndex const &Index)

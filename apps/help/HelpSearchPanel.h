@@ -1,7 +1,7 @@
 #pragma once
 // The floating list of help search hits under a search box: "Searching" while a search runs,
 // "No Results" after a failed or empty one, else one row per hit (the owner app's icon, the
-// title, the app's name). The compact variant (360 px) floats under the help window's filter
+// title, the app's name), as tall as its hits up to kResultsMaxHeight. The compact variant (360 px) floats under the help window's filter
 // box, the wide one (654 px) under the portal's. Typing shows "Searching" at once; the search
 // goes out once the text has rested kSearchDelayMs (one request for a word, not one a key). A click on a hit is reported with the whole hit;
 // any mouse press the main dialog routes to it hides it. GUI thread only.
@@ -33,6 +33,11 @@ public:
         STYLE_RESULTS = 2,
     };
     static constexpr int kSearchDelayMs = 300;
+    // Every hit's row; the panel's height while searching or without results, and its most with
+    // results (as tall as its title and hits up to that, the list scrolling beyond).
+    static constexpr int kRowHeight = 28;
+    static constexpr int kStateHeight = 84;
+    static constexpr int kResultsMaxHeight = 360;
     static constexpr int kAppNameRole = Qt::UserRole + 1;
     static constexpr int kHitRole = Qt::UserRole + 2;
 
@@ -66,6 +71,7 @@ protected:
 
 private:
     int Width() const { return m_compact ? 360 : 654; }
+    int ResultsHeight() const;
 
     bool m_compact = true;
     int m_style = -1;

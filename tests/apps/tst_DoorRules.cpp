@@ -46,6 +46,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/batch/CamAttributeTableDelegate.h"
+#include "widget/button/BorvButton.h"
 #include "widget/button/BorvCheckBox.h"
 #include "widget/datetime/BorvDateField.h"
 #include "widget/datetime/BorvTimeField.h"

@@ -15,6 +15,7 @@
 // portal's links.
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -568,7 +569,17 @@ private slots:
         QVERIFY(QTest::qWaitFor([&done] { return done > 0; }, kWaitMs));
         QCOMPARE(panel.GetStyle(),
                  int(titles.isEmpty() ? HelpSearchPanel::STYLE_NO_RESULT : HelpSearchPanel::STYLE_RESULTS));
-        QCOMPARE(panel.height(), titles.isEmpty() ? 84 : 360);
+        if (titles.isEmpty()) {
+            QCOMPARE(panel.height(), 84);
+        } else {
+            // As tall as its hits: the list holds every row, with less than a row's height below
+            // them (the panel is never shorter than its searching state).
+            panel.layout()->invalidate();
+        panel.layout()->activate();
+            const int rowsHeight = int(titles.size()) * 28;
+            QVERIFY2(panel.GetList()->height() >= rowsHeight && panel.GetList()->height() < rowsHeight + 28,
+                     qPrintable(QString::number(panel.GetList()->height())));
+        }
         QStringList shown;
         for (int row = 0; row < panel.GetModel()->rowCount(); ++row) {
             const QModelIndex index = panel.GetModel()->index(row, 0);
@@ -577,6 +588,36 @@ private slots:
             QCOMPARE(index.data(Qt::SizeHintRole).toSize(), QSize(0, 28));
         }
         QCOMPARE(shown, titles);
+    }
+
+    // A search with more hits than the panel holds: the panel stops at its most and the list
+    // scrolls; a later search with fewer hits makes it short again.
+    void manyHitsScroll()
+    {
+        HelpSearchPanel panel(nullptr, true);
+        const auto reply = [](int count) {
+            Json::Value data;
+            data["items"] = Json::Value(Json::arrayValue);
+            for (int i = 0; i < count; ++i) {
+                Json::Value hit;
+                hit["id"] = "hit" + std::to_string(i);
+                hit["title"] = "Hit " + std::to_string(i);
+                hit["owner"] = "BORV.VTRY.App.Camera.Instance";
+                data["items"].append(hit);
+            }
+            return data;
+        };
+        panel.SearchCallback(true, reply(40));
+        QCOMPARE(panel.GetModel()->rowCount(), 40);
+        QCOMPARE(panel.height(), HelpSearchPanel::kResultsMaxHeight);
+        panel.layout()->invalidate();
+        panel.layout()->activate();
+        QVERIFY(panel.GetList()->height() < 40 * 28);
+        panel.SearchCallback(true, reply(3));
+        QCOMPARE(panel.GetModel()->rowCount(), 3);
+        panel.layout()->invalidate();
+        panel.layout()->activate();
+        QCOMPARE(panel.GetList()->height(), 3 * 28);
     }
 
     void hitOpensItsPage()
