@@ -167,8 +167,9 @@ void tst_ListOpeningFit::opensAtTheRowsOfItsFirstLoads()
     QVERIFY2(AllRowsShow(app->list), qPrintable(QString::number(app->height())));
     QVERIFY(app->height() > 300);
     QCOMPARE(app->list->viewport()->height(), ListOpeningFit::RowsHeight(app->list, 10000));
-    // Room enough below: the window keeps its place.
+    // Room enough below: the window keeps its place, and grows with the loads still to come.
     QCOMPARE(app->y(), top);
+    QVERIFY(app->findChild<ListOpeningFit *>()->IsFollowing());
 }
 
 void tst_ListOpeningFit::growsNoHigherThanTheDesktop()
@@ -187,6 +188,12 @@ void tst_ListOpeningFit::growsNoHigherThanTheDesktop()
     QCOMPARE(app->geometry().bottom(), desktop.bottom() - 10);
     QVERIFY(app->y() >= desktop.top());
     QVERIFY(!AllRowsShow(app->list));
+    // As tall as it can be: the turns of rows still to come are not measured again.
+    QVERIFY(!app->findChild<ListOpeningFit *>()->IsFollowing());
+    const QRect full = app->geometry();
+    AddRows(&app->model, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(app->geometry(), full);
 }
 
 void tst_ListOpeningFit::neverShrinksAndStopsOnceTheUserSizesIt()

@@ -187,7 +187,7 @@ void ListOpeningFit::FitNow()
                 std::max(wanted, FittedHeight(height, view->viewport()->height(), rows, m_bound.height()));
         }
         if (wanted <= height) {
-            return;
+            break;
         }
         QRect geometry = m_window->geometry();
         geometry.setHeight(wanted);
@@ -201,6 +201,12 @@ void ListOpeningFit::FitNow()
             }
         }
         m_window->setGeometry(geometry);
+    }
+    // A window as tall as the desktop can grow no more: the rows still to come (a long load
+    // goes in over many turns) are not measured again, each turn of them staying its own
+    // step's work alone.
+    if (m_window->height() >= m_bound.height()) {
+        Stop();
     }
 }
 

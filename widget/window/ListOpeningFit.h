@@ -7,7 +7,7 @@
 // full, moving up where its bottom would leave the desktop. It never shrinks on its own (rows
 // that go never make the window jump), and it stops for good once the user sizes, maximises or
 // fills the screen with the window, or presses a mouse button or a key in it (Stop): a window
-// the user works in stays where it is.
+// the user works in stays where it is. It stops too once the window is as tall as the desktop.
 //
 // The lists are the item views the window shows (a category tree and the list beside it, the
 // table of a tab), found again at every fit, so that a list made after the opening counts too;
