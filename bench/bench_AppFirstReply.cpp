@@ -43,8 +43,10 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -99,6 +101,7 @@
 #include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/filter/BorvConditionBar.h"
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -1105,14 +1108,32 @@ int main(int argc, char **argv)
         lists.push_back({"  longest step of the whole load", name + "/loadStep", "bare rows/loadStep"});
     }
     // The transaction history: in the settled window on its history tab, the host's server
-    // clicked in the tree (the servers' layer of a host with recording servers lists counts
+    // double-clicked in the tree (the servers' layer of a host with recording servers lists counts
     // only), to its first rows.
     benchmark::RegisterBenchmark("OpenList/transactions", [](benchmark::State &state) {
         OpenApp(state, APP_TRANSACTIONS, "transactions rows", true, false, [](BorvAppWindow *app) -> QWidget * {
             auto *window = qobject_cast<TransactionWidget *>(app);
             if (!window)
                 return nullptr;
-            window->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
+            // The host's server row of the tree double-clicked, as an operator enters a server.
+            auto *tree = window->GetHistoryPage()->GetCategory()->findChild<BorvCategoryTreeWidget *>();
+            if (!tree)
+                return nullptr;
+            QTreeWidgetItem *host = nullptr;
+            for (int row = 0; row < tree->topLevelItemCount() && !host; ++row) {
+                QTreeWidgetItem *item = tree->topLevelItem(row);
+                if (item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() == QLatin1String("0"))
+                    host = item;
+            }
+            if (!host)
+                return nullptr;
+            const QPoint at = tree->visualItemRect(host).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &press);
+            QCoreApplication::sendEvent(tree->viewport(), &release);
+            QCoreApplication::sendEvent(tree->viewport(), &twice);
             return window;
         }, [](BorvAppWindow *app) {
             if (auto *window = qobject_cast<TransactionWidget *>(app))
@@ -1121,9 +1142,7 @@ int main(int argc, char **argv)
     })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
-        // The device tab's connecting devices animate their status every 80 ms, also while the
-        // history is shown: the window is never quiet, and each wait for quiet runs its 10 s.
-        ->Iterations(3);
+        ->Iterations(10);
     benchmark::RegisterBenchmark("OpenList/alert history", AlertHistory)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -1146,7 +1165,7 @@ int main(int argc, char **argv)
             })
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
-                ->Iterations(list == "transactions" ? 3 : 10);
+                ->Iterations(10);
             lists.push_back({name + " / bare list's whole load: longest step", name + "/step", "bare/loadStep"});
             lists.push_back({"  its GUI-thread work (CPU)", name + "/work", "bare rows/work"});
         }

@@ -133,7 +133,7 @@ void BM_EntryRecords(benchmark::State &state)
 {
     const QMap<int, ArchivingTaskData> tasks = Filled()->GetTaskMap();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ArchivingListWidget::RecordsOfEntry(tasks, true, -1, QString()));
+        benchmark::DoNotOptimize(ArchivingListWidget::IdsOfEntry(tasks, true, -1, QString()));
 }
 BENCHMARK(BM_EntryRecords)->Unit(benchmark::kMicrosecond);
 

@@ -118,7 +118,7 @@ void BM_TaskEntryRecords(benchmark::State &state)
     const QMap<int, TimeLapseTaskInfo> tasks = GlobalStore::GetTimeLapseInfo()->GetTaskMap(0);
     QHash<int, TimeLapseTaskListWidget::TaskKeys> keys;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TimeLapseTaskListWidget::RecordsOfEntry(tasks, true, -1, QString(), &keys));
+        benchmark::DoNotOptimize(TimeLapseTaskListWidget::IdsOfEntry(tasks, true, -1, QString(), &keys));
 }
 BENCHMARK(BM_TaskEntryRecords)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

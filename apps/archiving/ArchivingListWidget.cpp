@@ -57,8 +57,7 @@ const BorvTaskListWidget::Setup kSetup{kStatusCateg,
                                        ARCHIVING_ROLE_ID,
                                        BorvListDelegate::kExpandedRole,
                                        true,
-                                       false,
-                                       true};
+                                       false};
 
 int EntryRank(const std::string &entry)
 {
@@ -336,10 +335,10 @@ Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskDa
     return CountsJson(ArchivingListWidgetFile::kTypeCateg, all, {{1, oneTime}, {3, other}});
 }
 
-Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
-                                                int entry, const QString &filter, QHash<int, TaskKeys> *cache)
+QList<int> ArchivingListWidget::IdsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
+                                           const QString &filter, QHash<int, TaskKeys> *cache)
 {
-    Json::Value list = IdRecords(tasks, [&](const ArchivingTaskData &task) {
+    return TaskIds(tasks, [&](const ArchivingTaskData &task) {
         if (!IsFilterTextBarAccepted(task, filter)) {
             return false;
         }
@@ -352,9 +351,6 @@ Json::Value ArchivingListWidget::RecordsOfEntry(const QMap<int, ArchivingTaskDat
         const int type = KeysOf(task, cache).type;
         return entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
     });
-    Json::Value result(Json::objectValue);
-    result["task"] = list.empty() ? Json::Value() : std::move(list);
-    return result;
 }
 
 bool ArchivingListWidget::HasTasks() const
@@ -374,9 +370,9 @@ Json::Value ArchivingListWidget::Counts(bool byStatus)
     return CountCategories(ArchivingListWidgetFile::Tasks(), byStatus, m_filter, &m_keys);
 }
 
-Json::Value ArchivingListWidget::Records(bool byStatus, int entry)
+QList<int> ArchivingListWidget::Ids(bool byStatus, int entry)
 {
-    return RecordsOfEntry(ArchivingListWidgetFile::Tasks(), byStatus, entry, m_filter, &m_keys);
+    return IdsOfEntry(ArchivingListWidgetFile::Tasks(), byStatus, entry, m_filter, &m_keys);
 }
 
 BorvCategoryDelegate::CompareFn ArchivingListWidget::GetCompareFunc()

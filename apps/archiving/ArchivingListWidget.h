@@ -65,13 +65,11 @@ public:
     // and its type.
     static Json::Value CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
                                        const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
-    // {"task": [{"id": n}, ...]} naming the tasks of entry n (-1 all) that pass the filter, in
-    // id order; "task" is null when none does. By type, entry 1 holds the one-time types and any
-    // other entry the tasks of type 3 only. The rows read each task from the archiving store,
-    // so the records carry only the id: copying 10,000 full records on every click or push
-    // would not fit in a frame.
-    static Json::Value RecordsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
-                                      const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // The ids of the tasks of entry n (-1 all) that pass the filter, in id order. By type, entry
+    // 1 holds the one-time types and any other entry the tasks of type 3 only. The rows read each
+    // task from the archiving store.
+    static QList<int> IdsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
+                                 const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
     // An empty filter accepts every task; else the name or the record's "hostname" contains it,
     // ignoring case.
     static bool IsFilterTextBarAccepted(const ArchivingTaskData &task, const QString &filter);
@@ -175,7 +173,7 @@ public:
 private:
     bool HasTasks() const override;
     Json::Value Counts(bool byStatus) override;
-    Json::Value Records(bool byStatus, int entry) override;
+    QList<int> Ids(bool byStatus, int entry) override;
     bool IsRefused() const override;
     void UpdateCutNote() override;
     RowFill RowFiller() override;

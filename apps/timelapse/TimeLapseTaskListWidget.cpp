@@ -37,7 +37,7 @@ const char kStatusCateg[] = "timelapse_status";
 const char kTypeCateg[] = "timelapse_type";
 const char kApi[] = "BORV.Vantory.TimeLapse";
 const BorvTaskListWidget::Setup kSetup{kStatusCateg, kTypeCateg, "-1,0,1,2,3,4", "-1,0,1", "timelapse_task", kApi, 0,
-                                       TL_ROLE_ID, TL_ROLE_EXPANDED, false, true, false};
+                                       TL_ROLE_ID, TL_ROLE_EXPANDED, false, true};
 
 // Entry keys as decimal integers, ascending ("-1" first).
 int EntryNumber(const std::string &key)
@@ -224,17 +224,15 @@ Json::Value TimeLapseTaskListWidget::CountCategories(const QMap<int, TimeLapseTa
     return CountsJson(TimeLapseTaskListWidgetFile::kTypeCateg, all, {{0, type[0]}, {1, type[1]}});
 }
 
-Json::Value TimeLapseTaskListWidget::RecordsOfEntry(const QMap<int, TimeLapseTaskInfo> &tasks, bool byStatus,
+QList<int> TimeLapseTaskListWidget::IdsOfEntry(const QMap<int, TimeLapseTaskInfo> &tasks, bool byStatus,
                                                     int entry, const QString &filter, QHash<int, TaskKeys> *cache)
 {
-    Json::Value result(Json::objectValue);
-    result["task"] = IdRecords(tasks, [&](const TimeLapseTaskInfo &task) {
+    return TaskIds(tasks, [&](const TimeLapseTaskInfo &task) {
         if (!IsFilterAccepted(task, filter)) {
             return false;
         }
         return entry == -1 || (byStatus ? KeysOf(task, cache).status : KeysOf(task, cache).type) == entry;
     });
-    return result;
 }
 
 QMap<int, TimeLapseTaskInfo> TimeLapseTaskListWidget::Tasks() const
@@ -259,9 +257,9 @@ Json::Value TimeLapseTaskListWidget::Counts(bool byStatus)
     return CountCategories(Tasks(), byStatus, m_filter, &m_keys);
 }
 
-Json::Value TimeLapseTaskListWidget::Records(bool byStatus, int entry)
+QList<int> TimeLapseTaskListWidget::Ids(bool byStatus, int entry)
 {
-    return RecordsOfEntry(Tasks(), byStatus, entry, m_filter, &m_keys);
+    return IdsOfEntry(Tasks(), byStatus, entry, m_filter, &m_keys);
 }
 
 BorvCategoryDelegate::CompareFn TimeLapseTaskListWidget::GetCompareFunc()

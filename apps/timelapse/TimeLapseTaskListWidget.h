@@ -51,9 +51,9 @@ public:
     // "1"}}; "-1" counts every task whose name contains the filter (ignoring case).
     static Json::Value CountCategories(const QMap<int, TimeLapseTaskInfo> &tasks, bool byStatus,
                                        const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
-    // {"task": [{"id": n}, ...]}: the tasks of entry n (-1 all) that pass the filter, in id order.
-    static Json::Value RecordsOfEntry(const QMap<int, TimeLapseTaskInfo> &tasks, bool byStatus, int entry,
-                                      const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // The ids of the tasks of entry n (-1 all) that pass the filter, in id order.
+    static QList<int> IdsOfEntry(const QMap<int, TimeLapseTaskInfo> &tasks, bool byStatus, int entry,
+                                 const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
     static bool IsFilterAccepted(const TimeLapseTaskInfo &task, const QString &filter);
     // The parameters of a task command: {"id": "3,1,7", "keepRec": n}; keepRec is 0 but for
     // "DeleteTask".
@@ -95,7 +95,7 @@ public slots:
 private:
     bool HasTasks() const override;
     Json::Value Counts(bool byStatus) override;
-    Json::Value Records(bool byStatus, int entry) override;
+    QList<int> Ids(bool byStatus, int entry) override;
     bool IsLoadingTasks() const override;
     bool IsRefused() const override;
     void UpdateCutNote() override;

@@ -8,9 +8,11 @@
 // preview, the exported ids).
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -100,6 +102,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(InitKitTestEnv());
+        // The spies on the list's record requests.
+        qRegisterMetaType<JsonValuePtr>("JsonValuePtr");
         BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
     }
@@ -131,6 +135,8 @@ private slots:
     void listMadeLate_data();
     void listMadeLate();
     void sortSavedOnce();
+    void sortKeepsSelectionAndPlace_data();
+    void sortKeepsSelectionAndPlace();
     void rowsInSteps_data();
     void rowsInSteps();
     void speedLimitTimerUsesServerClock();
@@ -273,12 +279,7 @@ void tst_ArchivingList::records()
     QFETCH(int, entry);
     QFETCH(QString, filter);
     QFETCH(QList<int>, ids);
-    const Json::Value result = ArchivingListWidget::RecordsOfEntry(Fixture(), byStatus, entry, filter);
-    QList<int> got;
-    for (const Json::Value &record : result["task"])
-        got.append(JsonIn(record, "id", 0));
-    QCOMPARE(got, ids);
-    QCOMPARE(result["task"].isNull(), ids.isEmpty());
+    QCOMPARE(ArchivingListWidget::IdsOfEntry(Fixture(), byStatus, entry, filter), ids);
 }
 
 void tst_ArchivingList::speedLimit_data()
@@ -759,20 +760,77 @@ void tst_ArchivingList::sortSavedOnce()
     store->UpdateTask(Rec(R"({"id":1,"name":"beta","enabled":true,"storageAvailable":true})"));
     store->UpdateTask(Rec(R"({"id":2,"name":"Alpha","enabled":true,"storageAvailable":true})"));
     ArchivingListWidget list(nullptr);
+    // A sort loads nothing: the rows shown are sorted again.
     QSignalSpy loads(&list, &ArchivingListWidget::SigMaskAll);
+    QSignalSpy asked(&list, &ArchivingListWidget::SigLocalDataRecordReady);
     list.GetMenuEntry(QStringLiteral("time"))->click();
-    QCOMPARE(loads.count(), 0);
     list.GetMenuEntry(QStringLiteral("name"))->click();
-    QCOMPARE(loads.count(), 1);
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(QStringLiteral("archive_task")).GetString(),
              QStringLiteral("name,asc"));
     QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 2);
     list.GetMenuEntry(QStringLiteral("name"))->click();
-    QCOMPARE(loads.count(), 1);
     QVERIFY(list.GetMenuEntry(QStringLiteral("name"))->isChecked());
     list.GetMenuEntry(QStringLiteral("desc"))->click();
-    QCOMPARE(loads.count(), 2);
     QCOMPARE(list.GetProxyModel()->index(0, 0).data(ARCHIVING_ROLE_ID).toInt(), 1);
+    QCOMPARE(loads.count(), 0);
+    QCOMPARE(asked.count(), 0);
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
+}
+
+// A sort of a shown list scrolled down: the same rows (none made again) in the new order, the
+// selection and the scroll place kept.
+void tst_ArchivingList::sortKeepsSelectionAndPlace_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("by name") << QStringLiteral("name") << QStringLiteral("Task 000");
+    // The last id first: task 60, named (60 x 37) mod 60.
+    QTest::newRow("descending") << QStringLiteral("desc") << QStringLiteral("Task 000");
+}
+
+void tst_ArchivingList::sortKeepsSelectionAndPlace()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, firstName);
+    constexpr int kTasks = 60;
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
+    for (int n = 1; n <= kTasks; ++n) {
+        Json::Value task(Json::objectValue);
+        task["id"] = n;
+        task["name"] = QStringLiteral("Task %1").arg((n * 37) % kTasks, 3, 10, QLatin1Char('0')).toStdString();
+        task["type"] = 3;
+        task["enabled"] = true;
+        task["storageAvailable"] = true;
+        store->UpdateTask(task);
+    }
+    ArchivingListWidget list(nullptr);
+    list.resize(600, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(!list.IsFilling());
+    QSortFilterProxyModel *rows = list.GetProxyModel();
+    QAbstractItemView *view = list.GetListView();
+    QHash<int, QStandardItem *> items;
+    for (int id = 1; id <= kTasks; ++id)
+        items.insert(id, list.GetItem(id));
+    const QModelIndex chosen = rows->index(30, 0);
+    const int chosenId = chosen.data(ARCHIVING_ROLE_ID).toInt();
+    view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    QScrollBar *bar = view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 100);
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    QSignalSpy asked(&list, &ArchivingListWidget::SigLocalDataRecordReady);
+    list.GetMenuEntry(entry)->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(rows->index(0, 0).data(ARCHIVING_ROLE_NAME).toString(), firstName);
+    QCOMPARE(list.GetSelectedIds(), QList<int>{chosenId});
+    QCOMPARE(view->currentIndex().data(ARCHIVING_ROLE_ID).toInt(), chosenId);
+    QCOMPARE(bar->value(), place);
+    for (int id = 1; id <= kTasks; ++id)
+        QCOMPARE(list.GetItem(id), items.value(id));
     GlobalStore::GetGlobalInfo()->SetSortInfo(0, QStringLiteral("archive_task"), BorvSortInfo());
 }
 

@@ -106,15 +106,6 @@ void SetUser(int priv, int deniedOper)
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
 }
 
-QList<int> Ids(const Json::Value &records)
-{
-    QList<int> ids;
-    for (const Json::Value &record : records["task"]) {
-        ids << record["id"].asInt();
-    }
-    return ids;
-}
-
 }  // namespace
 
 class tst_TimeLapse : public QObject
@@ -547,7 +538,7 @@ void tst_TimeLapse::taskRows()
     QFETCH(QString, filter);
     QFETCH(QList<int>, ids);
     FillCache();
-    QCOMPARE(Ids(TimeLapseTaskListWidget::RecordsOfEntry(Tasks(), byStatus, entry, filter)), ids);
+    QCOMPARE(TimeLapseTaskListWidget::IdsOfEntry(Tasks(), byStatus, entry, filter), ids);
 }
 
 void tst_TimeLapse::taskCommandParams_data()

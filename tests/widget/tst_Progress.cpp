@@ -2,17 +2,21 @@
 // the modal cover's lifetime, bar pixels and the chart's cache kept apart per look.
 
 #include <QLabel>
+#include <QMovie>
 #include <QPixmapCache>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/label/BorvStatusWidget.h"
 #include "widget/button/BorvWhiteButton.h"
 #include "widget/progress/BorvCircularProgressWidget.h"
 #include "widget/progress/BorvProgressBar.h"
 #include "widget/progress/BorvProgressWidget.h"
+#include "widget/progress/BorvSyncingWidget.h"
 
 namespace {
 class RedChart : public BorvCircularProgressWidget
@@ -35,6 +39,49 @@ class TestProgress : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    // A waiting indicator on a tab not shown: its animation's timer never ticks until the tab
+    // shows, and stops again when the tab hides.
+    void animationOnlyWhileShown_data()
+    {
+        QTest::addColumn<QString>("indicator");
+        QTest::newRow("syncing indicator") << QStringLiteral("syncing");
+        QTest::newRow("status line loading") << QStringLiteral("status");
+    }
+
+    void animationOnlyWhileShown()
+    {
+        QFETCH(QString, indicator);
+        QStackedWidget tabs;
+        auto *shown = new QWidget(&tabs);
+        auto *hidden = new QWidget(&tabs);
+        tabs.addWidget(shown);
+        tabs.addWidget(hidden);
+        tabs.resize(400, 200);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QMovie *movie = nullptr;
+        if (indicator == QLatin1String("syncing")) {
+            auto *syncing = new BorvSyncingWidget(hidden, nullptr);
+            syncing->SetStatusSync();
+            movie = syncing->GetMovie();
+        } else {
+            auto *status = new BorvStatusWidget(hidden);
+            status->ShowLoading(QStringLiteral("Loading..."));
+            movie = status->GetLoadingLabel()->movie();
+        }
+        QVERIFY(movie);
+        QSignalSpy ticks(movie, &QMovie::frameChanged);
+        QTest::qWait(4 * qMax(movie->nextFrameDelay(), 80));
+        QCOMPARE(ticks.count(), 0);
+        QVERIFY(movie->state() != QMovie::Running);
+        tabs.setCurrentWidget(hidden);
+        QTRY_VERIFY(ticks.count() > 1);
+        tabs.setCurrentWidget(shown);
+        ticks.clear();
+        QTest::qWait(4 * qMax(movie->nextFrameDelay(), 80));
+        QCOMPARE(ticks.count(), 0);
+    }
 
     void processingBox()
     {

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -400,8 +401,11 @@ void BorvTaskListWidget::LoadLocalDataRecord(const Json::Value &params)
     }
     const bool byStatus = IsByStatus();
     const int entry = JsonIn(params, byStatus ? "status" : "type", -1);
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(Records(byStatus, entry))),
-                                 JsonValuePtr(new Json::Value(params)));
+    // The rows read the ids from here; the store's load only tells the frame the entry is in.
+    m_loadIds = Ids(byStatus, entry);
+    Json::Value none(Json::objectValue);
+    none["task"] = Json::Value();
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(std::move(none))), JsonValuePtr(new Json::Value(params)));
 }
 
 BorvWebApiStoreCallback *BorvTaskListWidget::CreateLoadCallback()
@@ -482,7 +486,7 @@ void BorvTaskListWidget::WriteRow(QStandardItem *item, int taskId, quint64 revis
     m_rows.insert(taskId, item);
 }
 
-void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill &fill)
+void BorvTaskListWidget::RebuildRows(const QList<int> &ids, const RowFill &fill)
 {
     // The rows leave the model in one piece and those of listed tasks come back: a row written
     // from the task's current revision is not written again, and keeps its expanded flag. The
@@ -505,7 +509,7 @@ void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill
     }
     m_rows.clear();
     m_fillPool = std::move(pool);
-    m_fillRecords = records;
+    m_fillIds = ids;
     m_fillNext = 0;
     m_fill = fill;
     FillStep();
@@ -514,11 +518,11 @@ void BorvTaskListWidget::RebuildRows(const RecordPtrList &records, const RowFill
 
 void BorvTaskListWidget::FillStep()
 {
-    const int end = std::min(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
+    const int end = std::min(int(m_fillIds.size()), m_fillNext + kFillStepRows);
     QList<QStandardItem *> items;
     items.reserve(end - m_fillNext);
     for (; m_fillNext < end; ++m_fillNext) {
-        const int id = JsonIn(m_fillRecords.at(m_fillNext)->data, "id", 0);
+        const int id = m_fillIds.at(m_fillNext);
         if (m_rows.contains(id)) {
             // Written by a push since the load began.
             continue;
@@ -543,7 +547,7 @@ void BorvTaskListWidget::FillStep()
     if (!items.isEmpty()) {
         m_model->invisibleRootItem()->appendRows(items);
     }
-    if (m_fillNext < m_fillRecords.size()) {
+    if (m_fillNext < m_fillIds.size()) {
         m_fillTimer->start();
         return;
     }
@@ -566,7 +570,7 @@ void BorvTaskListWidget::StopFill()
     if (m_fillTimer) {
         m_fillTimer->stop();
     }
-    m_fillRecords.clear();
+    m_fillIds.clear();
     m_fillNext = 0;
     m_fill = RowFill();
     for (auto it = m_fillPool.constBegin(); it != m_fillPool.constEnd(); ++it) {
@@ -601,16 +605,17 @@ void BorvTaskListWidget::SlotLoadCallback(const RecordPtrList &, bool)
 {
 }
 
-void BorvTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &Records)
+void BorvTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &)
 {
-    // The records name the tasks of the entry; each row is written from the cache's task (read
-    // in place, never copied).
+    // The ids name the tasks of the entry; each row is written from the cache's task (read in
+    // place, never copied).
+    const QList<int> ids = std::move(m_loadIds);
+    m_loadIds.clear();
     const RowFill fill = RowFiller();
     // A load while an older one's rows go in rebuilds: the rows shown are not yet that list.
-    bool inPlace = !IsFilling() && Records.size() == m_model->rowCount();
+    bool inPlace = !IsFilling() && ids.size() == m_model->rowCount();
     if (inPlace) {
-        for (const QSharedPointer<Record> &record : Records) {
-            const int id = JsonIn(record->data, "id", 0);
+        for (const int id : ids) {
             QStandardItem *item = m_rows.value(id);
             if (!item || !fill(item, id)) {
                 inPlace = false;
@@ -619,7 +624,7 @@ void BorvTaskListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &
         }
     }
     if (!inPlace) {
-        RebuildRows(Records, fill);
+        RebuildRows(ids, fill);
     }
     if (m_rebuilt || m_proxy->sortRole() != m_sortInfo.GetRole() || m_proxy->sortOrder() != m_sortInfo.GetOrder()) {
         m_proxy->setSortRole(m_sortInfo.GetRole());
@@ -734,12 +739,14 @@ void BorvTaskListWidget::SetCurrentCateg(const QString &categ)
 void BorvTaskListWidget::SaveSort()
 {
     TickViewRows();
-    if (m_category) {
-        if (m_setup.sortLoads) {
-            m_category->Load(false, false);
-        } else {
-            m_category->Refresh();
-        }
+    // The rows shown are sorted again in place (a sort of their keys): nothing is loaded, the
+    // selection stays and so does the scroll place. Rows still going in take the new order.
+    if (m_proxy) {
+        QScrollBar *bar = m_listView->verticalScrollBar();
+        const int place = bar->value();
+        m_proxy->setSortRole(m_sortInfo.GetRole());
+        m_proxy->sort(0, m_sortInfo.GetOrder());
+        bar->setValue(place);
     }
     // The user's choice is kept on the connected host, where the sign-in reads every list's.
     if (BorvGlobalInfo *info = GlobalStore::GetGlobalInfo()) {

@@ -10,7 +10,9 @@
 // once per turn of the event loop, the selection and the delete question; a subclass gives its
 // cache, its counts, its roles, its other commands, the replies and its texts.
 //
-// Contract: the records the frame gets name their task only; each row is written from the
+// Contract: a load's rows are the ids of the entry's tasks, read from the cache when the frame
+// asks for the entry's records (the frame's store is handed an empty list: its check of 10,000
+// records the list made itself would cost a frame); each row is written from the
 // cache's task, and only when the task's revision changed since (revision 0, a task the cache
 // does not hold, is always written). A load whose ids are those of the rows rewrites them in
 // place (selection and expansion stay); any other rebuilds the rows, reusing those of tasks still
@@ -19,7 +21,8 @@
 // made twice, a newer load drops what is left of an older one, and the first row becomes current
 // (when none is selected) once the last rows are in. The category frame and the list in it are
 // made when the cache first holds a task or a getter asks; until then the filter, category and
-// sort chosen are kept and the list is loaded with them. GUI thread only.
+// sort chosen are kept and the list is loaded with them. A sort choice sorts the rows shown
+// again in place, loading nothing (the selection and the scroll place stay). GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -82,9 +85,9 @@ public:
     static Json::Value CommandParamsOf(const QString &method, const QList<int> &ids, int keepRec, bool keepRecAlways);
     // {categ: {"-1": all, "<entry>": count, ...}}: the counts of a category's entries.
     static Json::Value CountsJson(const char *categ, int all, std::initializer_list<std::pair<int, int>> counts);
-    // [{"id": n}, ...]: the tasks of the map that pass, in id order.
+    // The ids of the tasks of the map that pass, in id order.
     template <class Task, class Pass>
-    static Json::Value IdRecords(const QMap<int, Task> &tasks, Pass pass);
+    static QList<int> TaskIds(const QMap<int, Task> &tasks, Pass pass);
 
     // What tells the lists apart in the frame.
     struct Setup
@@ -101,7 +104,6 @@ public:
         int expandedRole;
         bool pageTab;        // the category page's tab panel
         bool frameWhenMade;  // the frame shows as soon as it is made, before its first load
-        bool sortLoads;      // a sort choice loads the frame (else refreshes it)
     };
     ~BorvTaskListWidget() override;
 
@@ -191,7 +193,7 @@ protected:
     // records of an entry, and whether it is still loading (then the frame is left waiting).
     virtual bool HasTasks() const = 0;
     virtual Json::Value Counts(bool byStatus) = 0;
-    virtual Json::Value Records(bool byStatus, int entry) = 0;
+    virtual QList<int> Ids(bool byStatus, int entry) = 0;
     virtual bool IsLoadingTasks() const { return false; }
     // Whether the cache's last load was refused (the cut note says why nothing shows).
     virtual bool IsRefused() const = 0;
@@ -282,7 +284,7 @@ private:
     void InitStore();
     void InitCategory();
     void InitList();
-    void RebuildRows(const RecordPtrList &records, const RowFill &fill);
+    void RebuildRows(const QList<int> &ids, const RowFill &fill);
     // The next kFillStepRows rows of the rebuild; after the last, FinishLoad.
     void FillStep();
     void StopFill();
@@ -304,9 +306,11 @@ private:
     // The task revision each row was last written from.
     QHash<int, quint64> m_revisions;
     bool m_rebuilt = false;
-    // The rebuild going in: its records, the next one, its filler and the old rows it may reuse.
+    // The ids of the entry asked for, until its load is shown.
+    QList<int> m_loadIds;
+    // The rebuild going in: its ids, the next one, its filler and the old rows it may reuse.
     QTimer *m_fillTimer = nullptr;
-    RecordPtrList m_fillRecords;
+    QList<int> m_fillIds;
     int m_fillNext = 0;
     RowFill m_fill;
     QHash<int, QStandardItem *> m_fillPool;
@@ -330,15 +334,14 @@ BorvTaskListWidget::TaskKeys BorvTaskListWidget::KeysOfTask(const Task &task, QH
 }
 
 template <class Task, class Pass>
-Json::Value BorvTaskListWidget::IdRecords(const QMap<int, Task> &tasks, Pass pass)
+QList<int> BorvTaskListWidget::TaskIds(const QMap<int, Task> &tasks, Pass pass)
 {
-    Json::Value list(Json::arrayValue);
+    QList<int> ids;
+    ids.reserve(tasks.size());
     for (const Task &task : tasks) {
         if (pass(task)) {
-            Json::Value record(Json::objectValue);
-            record["id"] = task.id;
-            list.append(std::move(record));
+            ids.append(task.id);
         }
     }
-    return list;
+    return ids;
 }

@@ -98,13 +98,10 @@ void BorvStatusWidget::ShowKind(Kind kind, const QString &text, int clearAfterMs
     m_warningIcon->setVisible(kind == KIND_WARNING);
     m_successIcon->setVisible(kind == KIND_SUCCESS);
     m_loadingLabel->setVisible(kind == KIND_LOADING);
-    if (kind == KIND_LOADING) {
-        m_loadingMovie->start();
-    } else {
-        m_loadingMovie->stop();
-    }
+    m_loading = kind == KIND_LOADING;
     m_iconBox->show();
     show();
+    UpdateMovie();
     if (clearAfterMs >= 1) {
         ClearStatus(clearAfterMs);
     }
@@ -157,7 +154,31 @@ void BorvStatusWidget::SlotClearStatus()
     m_warningIcon->hide();
     m_successIcon->hide();
     m_loadingLabel->hide();
-    m_loadingMovie->stop();
+    m_loading = false;
+    UpdateMovie();
+}
+
+void BorvStatusWidget::UpdateMovie()
+{
+    if (m_loading && isVisible()) {
+        if (m_loadingMovie->state() != QMovie::Running) {
+            m_loadingMovie->start();
+        }
+    } else {
+        m_loadingMovie->stop();
+    }
+}
+
+void BorvStatusWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    UpdateMovie();
+}
+
+void BorvStatusWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    UpdateMovie();
 }
 
 void BorvStatusWidget::SetLabelTextMaxWidth(int width)

@@ -3,7 +3,7 @@
 // a tick) and an elided text coloured by kind through the style sheet (property Style:
 // "Loading", "Warning" or "Success"), optionally clearing itself after a delay. A new status
 // replaces the old one at once and cancels its pending clear. GUI thread only; the clear timer
-// runs on it.
+// runs on it. The spinner runs only while the line is shown and loading.
 
 #include <QMetaType>
 #include <QTimer>
@@ -70,6 +70,10 @@ public:
     // The clear timer (single-shot), so that a test need not wait out real delays.
     QTimer *GetClearTimer();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private slots:
     void SlotClearStatus();
 
@@ -86,6 +90,9 @@ private:
     BorvElideLabel *m_textLabel = nullptr;
     QLabel *m_loadingLabel = nullptr;
     QMovie *m_loadingMovie = nullptr;
+    bool m_loading = false;
+    // Runs the spinner when loading and shown, else stops it.
+    void UpdateMovie();
     QWidget *m_iconBox = nullptr;
     QWidget *m_warningIcon = nullptr;
     QWidget *m_successIcon = nullptr;

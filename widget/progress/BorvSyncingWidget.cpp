@@ -46,16 +46,18 @@ BorvSyncingWidget::BorvSyncingWidget(QWidget *parent, QWidget *leading) : QWidge
 
 void BorvSyncingWidget::SetStatusSync()
 {
+    m_syncing = true;
     m_animationLabel->show();
-    m_movie->start();
+    UpdateMovie();
     m_successIcon->hide();
     m_textLabel->setVisible(!m_textLabel->text().isEmpty());
 }
 
 void BorvSyncingWidget::SetStatusSuccess()
 {
+    m_syncing = false;
     m_animationLabel->hide();
-    m_movie->stop();
+    UpdateMovie();
     m_successIcon->show();
     m_textLabel->hide();
 }
@@ -65,7 +67,40 @@ void BorvSyncingWidget::SetStatusClear()
     m_animationLabel->hide();
     m_successIcon->hide();
     m_textLabel->hide();
-    m_movie->stop();
+    m_syncing = false;
+    UpdateMovie();
+}
+
+void BorvSyncingWidget::UpdateMovie()
+{
+    if (!m_syncing) {
+        m_movie->stop();
+        return;
+    }
+    if (!isVisible()) {
+        // Paused where it stands: shown again, it goes on from that frame.
+        if (m_movie->state() == QMovie::Running) {
+            m_movie->setPaused(true);
+        }
+        return;
+    }
+    if (m_movie->state() == QMovie::Paused) {
+        m_movie->setPaused(false);
+    } else if (m_movie->state() == QMovie::NotRunning) {
+        m_movie->start();
+    }
+}
+
+void BorvSyncingWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    UpdateMovie();
+}
+
+void BorvSyncingWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    UpdateMovie();
 }
 
 void BorvSyncingWidget::SetSyncText(const QString &text)

@@ -1,7 +1,8 @@
 #pragma once
 // A compact indicator of work in progress and of its success, placed next to a button that
 // starts a test, a check or a synchronisation: an animated syncing icon with an optional text,
-// or a success tick. All its parts start hidden. GUI thread only.
+// or a success tick. All its parts start hidden. The animation runs only while the widget is
+// shown and syncing: a hidden tab's indicator wakes nobody. GUI thread only.
 
 #include <QWidget>
 
@@ -29,7 +30,14 @@ public:
     QLabel *GetTextLabel() const;
     QMovie *GetMovie() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    // Runs the movie when syncing and shown, pauses it when syncing hidden, else stops it.
+    void UpdateMovie();
+    bool m_syncing = false;
     QHBoxLayout *m_layout = nullptr;
     QLabel *m_animationLabel = nullptr;
     QWidget *m_successIcon = nullptr;

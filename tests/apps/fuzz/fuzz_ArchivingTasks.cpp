@@ -61,9 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Json::Value &scheme = counts[byStatus ? "archiving_status" : "archiving_type"];
         FuzzSupport::Require(scheme["-1"].asInt() <= tasks.size());
         for (int entry : {-1, 0, 1, 2, 3, 4}) {
-            const Json::Value records = ArchivingListWidget::RecordsOfEntry(tasks, byStatus, entry, filter);
-            FuzzSupport::Require(records["task"].isNull() ||
-                                 records["task"].size() <= unsigned(tasks.size()));
+            const QList<int> ids = ArchivingListWidget::IdsOfEntry(tasks, byStatus, entry, filter);
+            FuzzSupport::Require(ids.size() <= tasks.size());
         }
     }
 
