@@ -59,6 +59,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchCameraNames.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -152,26 +153,6 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
-};
-
-// A reply's data handed to a function.
-class FunctionCallback : public BorvWebApiCallback
-{
-public:
-    explicit FunctionCallback(std::function<void(bool, const Json::Value &)> handle)
-        : m_handle(std::move(handle))
-    {
-    }
-    bool IsJsonParseRequired() override { return true; }
-    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
-    {
-        static const Json::Value none;
-        const QSharedPointer<Json::Value> reply = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
-        m_handle(ok, reply ? *reply : none);
-    }
-
-private:
-    std::function<void(bool, const Json::Value &)> m_handle;
 };
 
 struct Opening
@@ -856,24 +837,7 @@ void BareListWindow(benchmark::State &state, bool rows = false)
         window->AddContent(content);
         window->resize(800, 600);
         window->show();
-        Json::Value params;
-        params["blFromCamList"] = true;
-        params["start"] = 0;
-        params["limit"] = 0;
-        QPointer<QListWidget> target(list);
-        SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
-                   QSharedPointer<BorvWebApiCallback>(
-                       new FunctionCallback([target](bool ok, const Json::Value &reply) {
-                           if (!target || !ok || !reply.isObject())
-                               return;
-                           const Json::Value &cameras = reply["cameras"];
-                           if (!cameras.isArray())
-                               return;
-                           for (const Json::Value &camera : cameras) {
-                               if (camera.isObject() && camera["name"].isString())
-                                   target->addItem(QString::fromStdString(camera["name"].asString()));
-                           }
-                       })));
+        AskCameraNames(list);
         return window;
     };
     auto close = [&]() {
@@ -933,7 +897,7 @@ void BareEditorWindow(benchmark::State &state)
         params["limit"] = 1;
         SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
                    QSharedPointer<BorvWebApiCallback>(
-                       new FunctionCallback([edits](bool ok, const Json::Value &reply) {
+                       new BenchReplyFunction([edits](bool ok, const Json::Value &reply) {
                            if (!ok || !reply.isObject() || !reply["cameras"].isArray() || reply["cameras"].empty())
                                return;
                            const Json::Value &camera = reply["cameras"][0];
@@ -1031,9 +995,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the sign-in to the simulator failed\n");
         return 1;
     }
-    const QStringList args = QCoreApplication::arguments();
-    const int recordsAt = args.indexOf(QStringLiteral("--records"));
-    const int records = recordsAt > 0 && recordsAt + 1 < args.size() ? args.at(recordsAt + 1).toInt() : 0;
+    const int records = RecordsOption(0);
     if (records > 0 && !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
         return 1;

@@ -37,6 +37,7 @@
 
 #include <json/json.h>
 
+#include "BenchCameraNames.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -221,26 +222,6 @@ void OpenCloseApp(benchmark::State &state, BORV_APP type, const std::string &nam
     OpenCloseRounds(state, name, open, close);
 }
 
-// A reply's data handed to a function.
-class FunctionCallback : public BorvWebApiCallback
-{
-public:
-    explicit FunctionCallback(std::function<void(bool, const Json::Value &)> handle)
-        : m_handle(std::move(handle))
-    {
-    }
-    bool IsJsonParseRequired() override { return true; }
-    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
-    {
-        static const Json::Value none;
-        const QSharedPointer<Json::Value> reply = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
-        m_handle(ok, reply ? *reply : none);
-    }
-
-private:
-    std::function<void(bool, const Json::Value &)> m_handle;
-};
-
 // The reference: a plain window that asks the camera list and lists the names.
 void BareWindow(benchmark::State &state)
 {
@@ -252,20 +233,7 @@ void BareWindow(benchmark::State &state)
         layout->addWidget(list);
         window->resize(800, 600);
         window->show();
-        Json::Value params;
-        params["blFromCamList"] = true;
-        params["start"] = 0;
-        params["limit"] = 0;
-        QPointer<QListWidget> target(list);
-        SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
-                   QSharedPointer<BorvWebApiCallback>(new FunctionCallback([target](bool ok, const Json::Value &reply) {
-                       if (!target || !ok || !reply.isObject() || !reply["cameras"].isArray())
-                           return;
-                       for (const Json::Value &camera : reply["cameras"]) {
-                           if (camera.isObject() && camera["name"].isString())
-                               target->addItem(QString::fromStdString(camera["name"].asString()));
-                       }
-                   })));
+        AskCameraNames(list);
         return true;
     };
     auto close = [&]() {

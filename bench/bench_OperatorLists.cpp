@@ -40,6 +40,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "BenchCameraNames.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -503,23 +504,6 @@ void AnalyticsResults(benchmark::State &state)
     CloseApp(app);
 }
 
-// A reply's data handed to a function.
-class FunctionCallback : public BorvWebApiCallback
-{
-public:
-    explicit FunctionCallback(std::function<void(bool, const Json::Value &)> handle) : m_handle(std::move(handle)) {}
-    bool IsJsonParseRequired() override { return true; }
-    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
-    {
-        static const Json::Value none;
-        const QSharedPointer<Json::Value> reply = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
-        m_handle(ok, reply ? *reply : none);
-    }
-
-private:
-    std::function<void(bool, const Json::Value &)> m_handle;
-};
-
 // The bare window: a list of the camera list's names (all of them), asked for when it opens,
 // timed to its first paint with rows; then the list sorted and wholly selected.
 void BareList(benchmark::State &state)
@@ -536,20 +520,7 @@ void BareList(benchmark::State &state)
         window->AddContent(content);
         window->resize(800, 600);
         window->show();
-        Json::Value params;
-        params["blFromCamList"] = true;
-        params["start"] = 0;
-        params["limit"] = 0;
-        QPointer<QListWidget> target(list);
-        SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
-                   QSharedPointer<BorvWebApiCallback>(new FunctionCallback([target](bool ok, const Json::Value &reply) {
-                       if (!target || !ok || !reply.isObject() || !reply["cameras"].isArray())
-                           return;
-                       for (const Json::Value &camera : reply["cameras"]) {
-                           if (camera.isObject() && camera["name"].isString())
-                               target->addItem(QString::fromStdString(camera["name"].asString()));
-                       }
-                   })));
+        AskCameraNames(list);
         return list;
     };
     auto close = [&]() {
@@ -620,9 +591,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the sign-in to the simulator failed\n");
         return 1;
     }
-    const QStringList args = QCoreApplication::arguments();
-    const int recordsAt = args.indexOf(QStringLiteral("--records"));
-    const int records = recordsAt > 0 && recordsAt + 1 < args.size() ? args.at(recordsAt + 1).toInt() : 10000;
+    const int records = RecordsOption(10000);
     if (records <= 0 || !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
         return 1;
