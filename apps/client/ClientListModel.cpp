@@ -1,13 +1,9 @@
 #include "apps/client/ClientListModel.h"
 
-#include <QThreadPool>
-
-#include <utility>
-
 #include "core/JsonMetaType.h"
 #include "webapi/BorvWebApiStore.h"
 
-ClientListModel::ClientListModel(QObject *parent) : QAbstractTableModel(parent) {}
+ClientListModel::ClientListModel(QObject *parent) : PlainRowsModel(parent) {}
 
 ClientListModel::~ClientListModel() = default;
 
@@ -87,59 +83,4 @@ QString ClientListModel::Text(int row, int column) const
         return QString();
     }
     return m_rows.at(row).texts[column];
-}
-
-void ClientListModel::Reset()
-{
-    beginResetModel();
-    if (m_replaced.isEmpty()) {
-        m_replaced.swap(m_rows);
-    } else {
-        // A reset before the last one's rows were released: both wait.
-        m_replaced.reserve(m_replaced.size() + m_rows.size());
-        for (Row &row : m_rows) {
-            m_replaced.append(std::move(row));
-        }
-        m_rows.clear();
-    }
-    endResetModel();
-}
-
-void ClientListModel::Append(Rows rows)
-{
-    if (rows.isEmpty()) {
-        return;
-    }
-    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    if (m_rows.isEmpty()) {
-        m_rows.swap(rows);
-    } else {
-        m_rows.reserve(m_rows.size() + rows.size());
-        for (Row &row : rows) {
-            m_rows.append(std::move(row));
-        }
-    }
-    endInsertRows();
-}
-
-std::function<void(ClientListModel::Rows &&)> &ClientListModel::ReleasedRowsSink()
-{
-    static std::function<void(Rows &&)> sink;
-    return sink;
-}
-
-void ClientListModel::Release()
-{
-    if (m_replaced.isEmpty()) {
-        return;
-    }
-    Rows replaced;
-    replaced.swap(m_replaced);
-    if (ReleasedRowsSink()) {
-        ReleasedRowsSink()(std::move(replaced));
-        return;
-    }
-    // Their texts and records count their references atomically: whichever thread drops the
-    // last one frees it.
-    QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.clear(); });
 }

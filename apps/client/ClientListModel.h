@@ -1,39 +1,40 @@
 #pragma once
-// The rows of the connected-clients table as plain values: six cell texts (centred, read only)
-// and, on the name column, the connection id, the login's user, the client type and the login
-// record. A reset takes the rows out in one swap: the old rows (with the last references to
-// their records) are freed on a pool thread once the new rows are in (Release), so a reload of
-// 10,000 rows costs the GUI thread no per-item deletes. GUI thread only.
+// The rows of the connected-clients table as plain values (PlainRowsModel: a reload's old rows,
+// with the last references to their records, freed on a pool thread): six cell texts (centred,
+// read only) and, on the name column, the connection id, the login's user, the client type and
+// the login record. GUI thread only.
 
 #include <QAbstractTableModel>
 #include <QSharedPointer>
 #include <QString>
-#include <QVector>
 
-#include <functional>
+#include "widget/itemview/PlainRowsModel.h"
 
 class Record;
 
-class ClientListModel : public QAbstractTableModel
+// A row of the connected-clients table.
+struct ClientListRow
+{
+    static constexpr int kColumns = 6;
+    QString texts[kColumns];
+    int id = 0;
+    int type = 0;
+    QString user;
+    QSharedPointer<Record> record;
+};
+
+class ClientListModel : public PlainRowsModel<ClientListRow, QAbstractTableModel>
 {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = ClientListRow::kColumns;
     // Roles of the name column.
     static constexpr int kIdRole = Qt::UserRole + 1;
     static constexpr int kUserRole = Qt::UserRole + 2;
     static constexpr int kTypeRole = Qt::UserRole + 3;
     static constexpr int kRecordRole = Qt::UserRole + 4;
 
-    struct Row
-    {
-        QString texts[kColumns];
-        int id = 0;
-        int type = 0;
-        QString user;
-        QSharedPointer<Record> record;
-    };
-    using Rows = QVector<Row>;
+    using Row = ClientListRow;
 
     explicit ClientListModel(QObject *parent);
     ~ClientListModel() override;
@@ -48,17 +49,7 @@ public:
 
     // The text of a cell (empty outside the rows).
     QString Text(int row, int column) const;
-    // Empties the model in one reset; the old rows wait for Release.
-    void Reset();
-    // Appends rows at the end.
-    void Append(Rows rows);
-    // Frees the rows the resets took out, on a pool thread.
-    void Release();
-    // Where released rows go in place of the pool thread (tests; empty: the pool thread).
-    static std::function<void(Rows &&)> &ReleasedRowsSink();
 
 private:
-    Rows m_rows;
-    Rows m_replaced;
     QString m_headers[kColumns];
 };

@@ -1,12 +1,8 @@
 #include "apps/dualauth/DualAuthRuleModel.h"
 
-#include <QThreadPool>
-
-#include <utility>
-
 #include "apps/dualauth/DualAuthRowSource.h"
 
-DualAuthRuleModel::DualAuthRuleModel(QObject *parent) : QAbstractListModel(parent) {}
+DualAuthRuleModel::DualAuthRuleModel(QObject *parent) : PlainRowsModel(parent) {}
 
 DualAuthRuleModel::~DualAuthRuleModel() = default;
 
@@ -63,58 +59,4 @@ int *DualAuthRuleModel::HeightSlot(int row, int width)
         kept.height = -1;
     }
     return &kept.height;
-}
-
-void DualAuthRuleModel::Reset()
-{
-    beginResetModel();
-    if (m_replaced.isEmpty()) {
-        m_replaced.swap(m_rows);
-    } else {
-        // A reset before the last one's rows were released: both wait.
-        m_replaced.reserve(m_replaced.size() + m_rows.size());
-        for (Row &row : m_rows) {
-            m_replaced.append(std::move(row));
-        }
-        m_rows.clear();
-    }
-    endResetModel();
-}
-
-void DualAuthRuleModel::Append(Rows rows)
-{
-    if (rows.isEmpty()) {
-        return;
-    }
-    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    if (m_rows.isEmpty()) {
-        m_rows.swap(rows);
-    } else {
-        m_rows.reserve(m_rows.size() + rows.size());
-        for (Row &row : rows) {
-            m_rows.append(std::move(row));
-        }
-    }
-    endInsertRows();
-}
-
-std::function<void(DualAuthRuleModel::Rows &&)> &DualAuthRuleModel::ReleasedRowsSink()
-{
-    static std::function<void(Rows &&)> sink;
-    return sink;
-}
-
-void DualAuthRuleModel::Release()
-{
-    if (m_replaced.isEmpty()) {
-        return;
-    }
-    Rows replaced;
-    replaced.swap(m_replaced);
-    if (ReleasedRowsSink()) {
-        ReleasedRowsSink()(std::move(replaced));
-        return;
-    }
-    // Their texts count their references atomically: whichever thread drops the last one frees it.
-    QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.clear(); });
 }
