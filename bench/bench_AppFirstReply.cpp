@@ -59,7 +59,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
-#include "BenchCameraNames.h"
+#include "BenchSimApps.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -989,12 +989,8 @@ int main(int argc, char **argv)
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    if (!SimSignIn::SignInWithStores(sim)) {
-        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+    if (!SignInWithStores(sim))
         return 1;
-    }
     const int records = RecordsOption(0);
     if (records > 0 && !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
@@ -1006,20 +1002,10 @@ int main(int argc, char **argv)
         RunUntilSettled();
     }
     std::printf("records per list: %s\n", records > 0 ? std::to_string(records).c_str() : "the fixture's");
-    // The host's model, as the client's global data loader takes it from the session: the
-    // simulator's host is an analytics server model, for which the video analytics app opens.
-    GlobalStore::GetServerList()->SetLocalhostModel(
-        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
-    // The administrator's rights, as the sign-in leaves them.
-    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     QObject::connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved, [](int) { ++g_replies; });
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
-    dialog.show();
-    dialog.SetUserSignIn(true);
+    OpenAppsDesktop(dialog);
     g_dialog = &dialog;
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
     g_sim = &sim;
 
     BenchRatioReporter reporter;

@@ -37,7 +37,7 @@
 
 #include <json/json.h>
 
-#include "BenchCameraNames.h"
+#include "BenchSimApps.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -301,12 +301,8 @@ int main(int argc, char **argv)
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    if (!SimSignIn::SignInWithStores(sim)) {
-        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+    if (!SignInWithStores(sim))
         return 1;
-    }
     const QStringList args = QCoreApplication::arguments();
     const int openingsAt = args.indexOf(QStringLiteral("--openings"));
     if (openingsAt > 0 && openingsAt + 1 < args.size())
@@ -317,16 +313,9 @@ int main(int argc, char **argv)
         g_classesShown = std::max(1, args.at(classesAt + 1).toInt());
     const int onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
-    GlobalStore::GetServerList()->SetLocalhostModel(
-        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
-    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
-    dialog.show();
-    dialog.SetUserSignIn(true);
+    OpenAppsDesktop(dialog);
     g_dialog = &dialog;
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
 
     benchmark::RegisterBenchmark("OpenClose/bare window", BareWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const AppRow &entry : kApps) {

@@ -40,7 +40,7 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
-#include "BenchCameraNames.h"
+#include "BenchSimApps.h"
 #include "BenchWebEngineMain.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
@@ -585,28 +585,17 @@ int main(int argc, char **argv)
     if (!bench.Start())
         return 1;
     SimServer &sim = bench.Sim();
-    BorvWebApiMgr::CreateInstance();
-    GlobalStore::InitGlobalStore();
-    if (!SimSignIn::SignInWithStores(sim)) {
-        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+    if (!SignInWithStores(sim))
         return 1;
-    }
     const int records = RecordsOption(10000);
     if (records <= 0 || !GiveRecords(sim, records)) {
         std::fprintf(stderr, "the simulator refused %d records\n", records);
         return 1;
     }
     std::printf("records per list: %d\n", records);
-    GlobalStore::GetServerList()->SetLocalhostModel(
-        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
-    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
-    dialog.show();
-    dialog.SetUserSignIn(true);
+    OpenAppsDesktop(dialog);
     g_dialog = &dialog;
-    BorvScreenMaskMgr::CreateInstance();
-    BorvAppFactory::Install();
-    AppRegistrar::RegisterAll();
 
     BenchRatioReporter reporter;
     auto timed = [](benchmark::internal::Benchmark *b) {

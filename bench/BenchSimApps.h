@@ -1,7 +1,8 @@
 #pragma once
-// What the list benchmarks against the simulator share: a reply's data handed to a function, the
-// bare reference's request (the camera list asked and its names put in a plain list widget) and
-// the "--records <n>" option that sizes the simulator's lists. GUI thread only.
+// What the app benchmarks against the simulator share: the sign-in with the stores filled, the
+// signed-in desktop the apps open on, a reply's data handed to a function, the bare reference's
+// request (the camera list asked and its names put in a plain list widget) and the "--records <n>"
+// option that sizes the simulator's lists. GUI thread only.
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -10,13 +11,55 @@
 #include <QString>
 #include <QStringList>
 
+#include <QRect>
+
+#include <cstdio>
 #include <functional>
 #include <utility>
 
 #include <json/json.h>
 
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "desktop/BorvAppFactory.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "tests/common/SimServer.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/mask/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+// Signs in to the simulator as the client does, the global stores made and filled (false, said
+// on stderr, when the sign-in fails).
+inline bool SignInWithStores(SimServer &sim)
+{
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    if (!SimSignIn::SignInWithStores(sim)) {
+        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+        return false;
+    }
+    return true;
+}
+
+// The signed-in desktop the apps open on: the host's model taken from the session as the client's
+// global data loader takes it (the simulator's host is an analytics server model, for which the
+// video analytics app opens), the administrator's rights as the sign-in leaves them, the dialog
+// shown signed in, the app factory installed and every app registered.
+inline void OpenAppsDesktop(FakeMainDialog &dialog)
+{
+    GlobalStore::GetServerList()->SetLocalhostModel(
+        GlobalStore::GetSession()->GetStrData(QStringLiteral("CRV_MODEL_NAME"), QString()));
+    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+    dialog.show();
+    dialog.SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+}
 
 // A reply's data handed to a function (a JSON null when the reply held none).
 class BenchReplyFunction : public BorvWebApiCallback
