@@ -3,7 +3,10 @@
 // beside a fresh process of a program linked with Qt Widgets alone that shows an empty window
 // and waits until it is exposed (bench_StartUpBareWindow), same run, the two started by turns.
 // Each child writes "ready" when it gets there; the time is taken from the start of the process
-// to that line. The medians and their ratio are printed at the end.
+// to that line. The medians and their ratio are printed at the end, and each side's median split
+// in two at its first static constructor (the line gives the monotonic clock's reading then): the
+// part before it (the process made, the program and its libraries mapped and relocated, the
+// libraries' constructors run) and the program's own part after it.
 //
 // Run from the build folder (bench/bench_StartUp): the client's side is bench_StartUpClient beside
 // it, built as the client program is.
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "BenchRatioReporter.h"
@@ -25,23 +29,52 @@ namespace {
 QString g_self;
 double g_clientMs = 0;
 double g_bareMs = 0;
+double g_clientBeforeMs = 0;
+double g_bareBeforeMs = 0;
+double g_clientAfterMs = 0;
+double g_bareAfterMs = 0;
 
-// Milliseconds from starting `program` until it writes its first line; -1 when it fails.
-double TimeUntilReady(const QString &program)
+long long MonotonicNs()
 {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+struct Run
+{
+    // From starting the program until its "ready" line; -1 when it fails.
+    double ms = -1;
+    // Of that, until its first static constructor ran; -1 when the line does not say.
+    double beforeMs = -1;
+};
+
+Run TimeUntilReady(const QString &program)
+{
+    Run run;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
+    const long long startNs = MonotonicNs();
     clock.start();
     child.start(program, QStringList());
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(30000))
-            return -1;
+            return run;
     }
     const double elapsed = clock.nsecsElapsed() / 1e6;
-    const bool ready = child.readLine().startsWith("ready");
+    const QByteArray line = child.readLine().trimmed();
     child.waitForFinished(30000);
-    return ready ? elapsed : -1;
+    if (!line.startsWith("ready")) {
+        return run;
+    }
+    run.ms = elapsed;
+    bool read = false;
+    const long long constructorNs = line.mid(5).trimmed().toLongLong(&read);
+    if (read && constructorNs >= startNs) {
+        run.beforeMs = std::min((constructorNs - startNs) / 1e6, elapsed);
+    }
+    return run;
 }
 
 // A program that stands beside this one.
@@ -59,21 +92,39 @@ void BM_ClientBesideBareWindow(benchmark::State &state)
 {
     std::vector<double> client;
     std::vector<double> bare;
+    std::vector<double> clientBefore;
+    std::vector<double> bareBefore;
+    std::vector<double> clientAfter;
+    std::vector<double> bareAfter;
     for (auto _ : state) {
-        const double bareMs = TimeUntilReady(SiblingProgram("bench_StartUpBareWindow"));
-        const double clientMs = TimeUntilReady(SiblingProgram("bench_StartUpClient"));
-        if (bareMs < 0 || clientMs < 0) {
+        const Run bareRun = TimeUntilReady(SiblingProgram("bench_StartUpBareWindow"));
+        const Run clientRun = TimeUntilReady(SiblingProgram("bench_StartUpClient"));
+        if (bareRun.ms < 0 || clientRun.ms < 0) {
             state.SkipWithError("a child did not get ready");
             return;
         }
-        state.SetIterationTime(clientMs / 1e3);
-        client.push_back(clientMs);
-        bare.push_back(bareMs);
+        state.SetIterationTime(clientRun.ms / 1e3);
+        client.push_back(clientRun.ms);
+        bare.push_back(bareRun.ms);
+        if (clientRun.beforeMs >= 0 && bareRun.beforeMs >= 0) {
+            clientBefore.push_back(clientRun.beforeMs);
+            bareBefore.push_back(bareRun.beforeMs);
+            clientAfter.push_back(clientRun.ms - clientRun.beforeMs);
+            bareAfter.push_back(bareRun.ms - bareRun.beforeMs);
+        }
     }
     g_clientMs = BenchRatioReporter::Median(client);
     g_bareMs = BenchRatioReporter::Median(bare);
     state.counters["client_median_ms"] = g_clientMs;
     state.counters["bare_median_ms"] = g_bareMs;
+    if (!clientBefore.empty()) {
+        g_clientBeforeMs = BenchRatioReporter::Median(clientBefore);
+        g_bareBeforeMs = BenchRatioReporter::Median(bareBefore);
+        g_clientAfterMs = BenchRatioReporter::Median(clientAfter);
+        g_bareAfterMs = BenchRatioReporter::Median(bareAfter);
+        state.counters["client_before_program_ms"] = g_clientBeforeMs;
+        state.counters["bare_before_program_ms"] = g_bareBeforeMs;
+    }
 }
 
 BENCHMARK(BM_ClientBesideBareWindow)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -94,6 +145,12 @@ int main(int argc, char **argv)
             "client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
             "medians of 100 runs each by turns)\n",
             g_clientMs, g_bareMs, g_clientMs / g_bareMs);
+    }
+    if (g_bareBeforeMs > 0) {
+        printf(
+            "until the first static constructor (process, loader, libraries): client %.1f ms, bare %.1f ms; "
+            "from it to the first frame (medians of the runs' own figures): client %.1f ms, bare %.1f ms\n",
+            g_clientBeforeMs, g_bareBeforeMs, g_clientAfterMs, g_bareAfterMs);
     }
     return 0;
 }

@@ -1,13 +1,15 @@
 // The client's side of the start-up benchmark (bench_StartUp starts it): the application object
 // and its services up to the sign-in window's first frame, when it writes "ready" on its
-// standard output and ends; before it, the screen's scale factor is measured as the client's
-// entry does. Built as the client program is, holding every layer itself and
-// linked with nothing the client is not (no benchmark library), so that its start is the
-// client's.
+// standard output and ends (with the monotonic clock's reading, in nanoseconds, from when its
+// first static constructor ran, as the bare window's line has it); before it, the screen's
+// scale factor is measured as the client's entry does. Built as the client program is, holding
+// every layer itself and linked with nothing the client is not (no benchmark library), so that
+// its start is the client's.
 #include <QCoreApplication>
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 
 #include "core/JournalSender.h"
 #include "core/VideoRoad.h"
@@ -19,9 +21,14 @@
 
 namespace {
 
+long long g_firstConstructorNs = 0;
+
 // As in the client's entry: the heap's settings and fontconfig's reading started before main.
 __attribute__((constructor(101))) void StartWithProcess()
 {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    g_firstConstructorNs = now.tv_sec * 1000000000LL + now.tv_nsec;
     Display::PrepareProcess();
 }
 
@@ -54,7 +61,7 @@ int main()
             // out once the first frame is painted and before the client's deferred work starts.
             bool painted = false;
             FirstPaintWatcher::Watch(window, 30000, [&painted] {
-                fputs("ready\n", stdout);
+                printf("ready %lld\n", g_firstConstructorNs);
                 fflush(stdout);
                 painted = true;
             });
