@@ -50,8 +50,6 @@
 
 using TestSupport::ParseJsonOk;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 // Compatible in these tables: every model but LMX200.

@@ -39,8 +39,6 @@
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/window/BorvMsgWidget.h"
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 Json::Value Parse(const char *text)
