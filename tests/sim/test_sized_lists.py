@@ -6,6 +6,7 @@ made ones through the calls the apps make, every record complete, and 0 gives th
 import json
 import os
 import sys
+from unittest import mock
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -15,6 +16,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import camera_media  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 FIRST_MADE_CAMERA = 200001
@@ -115,3 +117,23 @@ class SizedListsTest(AioHTTPTestCase):
         self.assertEqual(len({r["recordId"] for r in page["events"]}), 50)
         for body in ({"days": 0, "per_day": 5}, {"days": 400, "per_day": 5}, {"days": 100, "per_day": 10000}):
             await self.control("/__sim/reclist/size", body, status=400)
+
+    async def test_a_list_of_thousands_sizes_each_camera_once_an_answer(self):
+        # Sizes come from a camera's recording clip; while no clip is made yet, each answer looks
+        # at a camera's clip once, not once for each of its thousands of records.
+        await self.control("/__sim/reclist/size", {"days": 10, "per_day": 1000})
+        looked = []
+        real = camera_media.recording_byte_rate
+
+        def counted(state, rec):
+            looked.append((rec["camera_id"], rec["crvId"], rec["camera_name"]))
+            return real(state, rec)
+
+        with mock.patch.object(camera_media, "recording_byte_rate", counted):
+            page = await self.call("BORV.Vantory.Recording", "List", 5, evtSrcType=1, evtSrcId=0, offset=0,
+                                   limit=50, cameraIds="", reason="", fromTime=0, toTime=0, locked=0,
+                                   blIncludeSnapshot=True)
+        self.assertGreater(page["total"], 5000)
+        self.assertEqual(len(looked), len(set(looked)))
+        self.assertLess(len(looked), page["total"] // 10)
+        self.assertTrue(all(r["eventSize"] > 0 for r in page["events"]))

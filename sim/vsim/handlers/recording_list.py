@@ -183,12 +183,15 @@ def _sizes(state, rt) -> None:
     (from the key picture a second before at most) at the bytes a second of its camera's
     recording clip (camera_media.recording_byte_rate), kept per camera once exact."""
     rates = rt.setdefault("rates", {})
+    # A rate not yet exact is looked at again once an answer, not once a record.
+    looked = set()
     for rec in rt["events"]:
         key = (rec["cameraId"], rec["crvId"], rec["camera_name"])
         rate = rates.get(key)
-        if rate is None or not rate[1]:
+        if rate is None or (not rate[1] and key not in looked):
             rate = rates[key] = camera_media.recording_byte_rate(
                 state, {"camera_id": rec["cameraId"], "crvId": rec["crvId"], "camera_name": rec["camera_name"]})
+            looked.add(key)
         rec["eventSize"] = round(rate[0] * (rec["stopTime"] - rec["startTime"] + 1) / MIB, 3)
 
 
