@@ -109,6 +109,33 @@ struct LongestStep
     double workMs = 0;
 };
 
+// Steps of the event loop until none has done anything (a step over 0.05 ms) for quietMs, for
+// limitMs at most: the longest step in time and in CPU time, and the CPU time of all (workMs).
+inline LongestStep RunUntilQuiet(double quietMs, qint64 limitMs)
+{
+    LongestStep longest;
+    QElapsedTimer limit;
+    limit.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.nsecsElapsed() / 1e6 < quietMs && limit.elapsed() < limitMs) {
+        QElapsedTimer step;
+        step.start();
+        const double cpuStart = ThreadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double cpuMs = ThreadCpuMs() - cpuStart;
+        const double ms = step.nsecsElapsed() / 1e6;
+        longest.workMs += cpuMs;
+        if (ms > 0.05) {
+            longest.ms = std::max(longest.ms, ms);
+            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+            quiet.restart();
+        }
+        QThread::usleep(200);
+    }
+    return longest;
+}
+
 // Opens a bare BorvBaseWindow with a form of fields to its first paint; the milliseconds it took
 // (*timedOut on a 10 s time-out), and in *longest, when given, its longest GUI-thread step (the
 // building and showing, or one turn of the event loop after it). The window is gone when it

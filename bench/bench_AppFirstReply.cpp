@@ -170,26 +170,7 @@ constexpr double kSettleMs = 300;
 // Steps of the event loop until none has done anything for kSettleMs; the longest of them.
 LongestStep RunUntilSettled()
 {
-    LongestStep longest;
-    QElapsedTimer limit;
-    limit.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.nsecsElapsed() / 1e6 < kSettleMs && limit.elapsed() < 10000) {
-        QElapsedTimer step;
-        step.start();
-        const double cpuStart = ThreadCpuMs();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double cpuMs = ThreadCpuMs() - cpuStart;
-        const double ms = step.nsecsElapsed() / 1e6;
-        if (ms > 0.05) {
-            longest.ms = std::max(longest.ms, ms);
-            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
-            quiet.restart();
-        }
-        QThread::usleep(200);
-    }
-    return longest;
+    return RunUntilQuiet(kSettleMs, 10000);
 }
 
 // The item view of the window that shows the list's records with rows in, drawing (not held

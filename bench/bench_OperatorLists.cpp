@@ -89,27 +89,7 @@ constexpr double kSettleMs = 300;
 // the CPU time of all.
 LongestStep RunUntilSettled()
 {
-    LongestStep longest;
-    QElapsedTimer limit;
-    limit.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.nsecsElapsed() / 1e6 < kSettleMs && limit.elapsed() < 20000) {
-        QElapsedTimer step;
-        step.start();
-        const double cpuStart = ThreadCpuMs();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double cpuMs = ThreadCpuMs() - cpuStart;
-        const double ms = step.nsecsElapsed() / 1e6;
-        longest.workMs += cpuMs;
-        if (ms > 0.05) {
-            longest.ms = std::max(longest.ms, ms);
-            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
-            quiet.restart();
-        }
-        QThread::usleep(200);
-    }
-    return longest;
+    return RunUntilQuiet(kSettleMs, 20000);
 }
 
 // Notes a paint of `view` (or of a widget in it) while `ready` holds and the view shows rows:
