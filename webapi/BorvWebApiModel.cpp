@@ -119,32 +119,26 @@ const BorvWebApiModel::MappingList &BorvWebApiModel::DefaultMapping()
     return mapping;
 }
 
-const Json::Value *BorvWebApiModel::FindJsonValue(const Json::Value &json, const JsonIndices &path)
+const Json::Value &BorvWebApiModel::JsonValueAt(const Json::Value &json, const JsonIndices &path)
 {
     const Json::Value *current = &json;
     for (const JsonIndex &step : path.Steps()) {
         if (step.Name()) {
             if (!current->isObject()) {
-                return nullptr;
+                return path.Default();
             }
             current = current->find(step.Name(), step.Name() + std::strlen(step.Name()));
             if (!current) {
-                return nullptr;
+                return path.Default();
             }
         } else {
             if (!current->isArray() || step.Index() >= current->size()) {
-                return nullptr;
+                return path.Default();
             }
             current = &(*current)[static_cast<Json::ArrayIndex>(step.Index())];
         }
     }
-    return current;
-}
-
-Json::Value BorvWebApiModel::GetJsonValue(const Json::Value &json, const JsonIndices &path)
-{
-    const Json::Value *found = FindJsonValue(json, path);
-    return found ? *found : path.Default();
+    return *current;
 }
 
 QStandardItem *BorvWebApiModel::CreateInsertItem(const Json::Value &json, const MappingList &mappings,
@@ -154,8 +148,7 @@ QStandardItem *BorvWebApiModel::CreateInsertItem(const Json::Value &json, const 
     for (const Mapping &mapping : mappings) {
         const QSharedPointer<JsonValueGetter> &getter = mapping.first.second;
         if (getter) {
-            const Json::Value *found = FindJsonValue(json, mapping.first.first);
-            item->setData((*getter)(found ? *found : mapping.first.first.Default()), mapping.second);
+            item->setData((*getter)(JsonValueAt(json, mapping.first.first)), mapping.second);
         }
     }
     parent->appendRow(item);
@@ -211,9 +204,7 @@ void BorvWebApiModel::Dump(const Json::Value &json, int depth, QStandardItem *pa
         CreateInsertItem(json, mappings, parent);
         return;
     }
-    const JsonIndices &path = m_groupBy.at(depth).first;
-    const Json::Value *found = FindJsonValue(json, path);
-    const Json::Value &keyValue = found ? *found : path.Default();
+    const Json::Value &keyValue = JsonValueAt(json, m_groupBy.at(depth).first);
     if (keyValue.isArray() || keyValue.isObject()) {
         return;  // no text form: the record does not appear at this level
     }

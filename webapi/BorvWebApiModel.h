@@ -105,9 +105,8 @@ public:
     // The groups of a load made so far: under each parent item, its group items by key.
     typedef QHash<QStandardItem *, QHash<QString, QStandardItem *>> Groups;
     void Dump(const Json::Value &json, int depth, QStandardItem *parent, Groups &groups);
-    static Json::Value GetJsonValue(const Json::Value &json, const JsonIndices &path);
-    // The value at the path, or null where it cannot be followed.
-    static const Json::Value *FindJsonValue(const Json::Value &json, const JsonIndices &path);
+    // The value at the path, or the path's default where it cannot be followed (no copy).
+    static const Json::Value &JsonValueAt(const Json::Value &json, const JsonIndices &path);
 
 signals:
     void SigLoadDone();
