@@ -692,6 +692,33 @@ struct OpenedList
     std::function<void()> close;
 };
 
+// The transaction history's host server entered as an operator enters a server: its row of the
+// tree double-clicked (the servers' layer of a host with recording servers lists counts only);
+// false when the tree has no host row.
+bool EnterHostTransactions(TransactionWidget *window)
+{
+    auto *tree = window->GetHistoryPage()->GetCategory()->findChild<BorvCategoryTreeWidget *>();
+    if (!tree)
+        return false;
+    QTreeWidgetItem *host = nullptr;
+    for (int row = 0; row < tree->topLevelItemCount() && !host; ++row) {
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        if (item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() == QLatin1String("0"))
+            host = item;
+    }
+    if (!host)
+        return false;
+    const QPoint at = tree->visualItemRect(host).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &press);
+    QCoreApplication::sendEvent(tree->viewport(), &release);
+    QCoreApplication::sendEvent(tree->viewport(), &twice);
+    return true;
+}
+
+
 OpenedList OpenForClicks(const std::string &list)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
@@ -740,8 +767,8 @@ OpenedList OpenForClicks(const std::string &list)
             return opened;
         app->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
         RunUntilSettled();
-        // The host's server: the servers' layer of a host with recording servers lists counts only.
-        app->GetHistoryPage()->GetCategory()->ManualSelectEntry(QStringLiteral("0"));
+        if (!EnterHostTransactions(app))
+            return opened;
         RunUntilSettled();
         opened.view = app->GetHistoryPage()->GetListView();
         opened.close = closeApp(app);
@@ -1042,28 +1069,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("OpenList/transactions", [](benchmark::State &state) {
         OpenApp(state, APP_TRANSACTIONS, "transactions rows", true, false, [](BorvAppWindow *app) -> QWidget * {
             auto *window = qobject_cast<TransactionWidget *>(app);
-            if (!window)
-                return nullptr;
-            // The host's server row of the tree double-clicked, as an operator enters a server.
-            auto *tree = window->GetHistoryPage()->GetCategory()->findChild<BorvCategoryTreeWidget *>();
-            if (!tree)
-                return nullptr;
-            QTreeWidgetItem *host = nullptr;
-            for (int row = 0; row < tree->topLevelItemCount() && !host; ++row) {
-                QTreeWidgetItem *item = tree->topLevelItem(row);
-                if (item->data(CATEG_COL_TOP_KEY, Qt::UserRole).toString() == QLatin1String("0"))
-                    host = item;
-            }
-            if (!host)
-                return nullptr;
-            const QPoint at = tree->visualItemRect(host).center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(tree->viewport(), &press);
-            QCoreApplication::sendEvent(tree->viewport(), &release);
-            QCoreApplication::sendEvent(tree->viewport(), &twice);
-            return window;
+            return window && EnterHostTransactions(window) ? window : nullptr;
         }, [](BorvAppWindow *app) {
             if (auto *window = qobject_cast<TransactionWidget *>(app))
                 window->GetTabs()->setCurrentIndex(TransactionWidget::kHistoryTab);
