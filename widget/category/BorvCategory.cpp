@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
@@ -524,10 +526,17 @@ void BorvCategory::UpdateCategTree(const std::string &categ, int timestamp)
         entries.isObject() ? entries.getMemberNames() : std::vector<std::string>();
     keys.erase(std::remove(keys.begin(), keys.end(), std::string("-1")), keys.end());
     if (categ == "date") {
-        std::stable_sort(keys.begin(), keys.end(), [](const std::string &a, const std::string &b) {
-            return GetDateEntryId(QString::fromStdString(a), QString()) <
-                   GetDateEntryId(QString::fromStdString(b), QString());
-        });
+        // Each day's id read once, not once a comparison.
+        std::vector<std::pair<QString, std::string>> byId;
+        byId.reserve(keys.size());
+        for (std::string &key : keys) {
+            byId.emplace_back(GetDateEntryId(QString::fromStdString(key), QString()), std::move(key));
+        }
+        std::stable_sort(byId.begin(), byId.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t at = 0; at < byId.size(); ++at) {
+            keys[at] = std::move(byId[at].second);
+        }
     } else if (m_delegate) {
         BorvCategoryDelegate::CompareFn less = m_delegate->GetCompareFunc();
         if (less) {

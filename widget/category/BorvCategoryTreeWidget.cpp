@@ -152,10 +152,12 @@ void BorvCategoryTreeWidget::UpdateEntry(std::string categ, std::string strTopKe
                 item->setSelected(true);
             }
         }
-    } else {
-        item = new QTreeWidgetItem();
+    }
+    // A new entry is filled before it goes in: the view hears of it once, not at every value.
+    QTreeWidgetItem *fresh = nullptr;
+    if (!item) {
+        fresh = item = new QTreeWidgetItem();
         SetRowHeight(item);
-        insertTopLevelItem(index, item);
     }
 
     const Qt::ItemFlags flags = item->flags();
@@ -173,9 +175,17 @@ void BorvCategoryTreeWidget::UpdateEntry(std::string categ, std::string strTopKe
     VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_DEBUG2, "Entry name [%s], new index [%d]",
              name.toUtf8().constData(), index);
 
-    if (strTopKey == "-1" || !value.isObject()) {
-        return;
+    if (strTopKey != "-1" && value.isObject()) {
+        UpdateChildren(item, strTopKey, value, stamp, disabled);
     }
+    if (fresh) {
+        insertTopLevelItem(index, fresh);
+    }
+}
+
+void BorvCategoryTreeWidget::UpdateChildren(QTreeWidgetItem *item, const std::string &strTopKey,
+                                            const Json::Value &value, int stamp, bool disabled)
+{
     int position = 0;
     for (const std::string &member : value.getMemberNames()) {
         if (member == "-1") {

@@ -105,6 +105,9 @@ protected:
                  const QModelIndex &index) const override;
 
 private:
+    // The children of a day (or another entry with child keys) from its object's members.
+    void UpdateChildren(QTreeWidgetItem *item, const std::string &strTopKey, const Json::Value &value, int stamp,
+                        bool disabled);
     QString EntryName(const std::string &key) const;
     void Register(QTreeWidgetItem *item, const QString &id);
     void RemoveItem(QTreeWidgetItem *item);

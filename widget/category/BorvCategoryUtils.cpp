@@ -1,6 +1,7 @@
 #include "widget/category/BorvCategoryUtils.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QMap>
 #include <QTreeWidgetItem>
@@ -286,6 +287,41 @@ QString CuRefByCode(const CuRefs &refs, int code, bool isCode, const QString &te
     return isCode && refs.contains(code) ? QString::fromLatin1(refs.value(code)) : text;
 }
 
+// The start of a day written in the date format of the moment, in seconds since the epoch, or
+// false for a text that is no date. A tree of a year of days asks its days' ids at every count
+// reply, and every local time read costs the C library a look at the zone file: the days read
+// are kept (per thread, for the format they were read in).
+bool CuDayStart(const QString &date, qint64 &seconds)
+{
+    struct Days
+    {
+        QString format;
+        QHash<QString, qint64> starts;
+    };
+    constexpr int kKeptDays = 8192;
+    thread_local Days days;
+    const QString format = DateTimeFormatter::GetQtDateFotmat();
+    if (format != days.format) {
+        days.format = format;
+        days.starts.clear();
+    }
+    const auto kept = days.starts.constFind(date);
+    if (kept != days.starts.constEnd()) {
+        seconds = *kept;
+        return true;
+    }
+    const QDateTime time = DateTimeFormatter::String2DateTime(date);
+    if (time.date().year() == 0) {
+        return false;
+    }
+    seconds = time.toMSecsSinceEpoch() / 1000;
+    if (days.starts.size() >= kKeptDays) {
+        days.starts.clear();
+    }
+    days.starts.insert(date, seconds);
+    return true;
+}
+
 }  // namespace BorvCategoryUtilsFile
 
 using namespace BorvCategoryUtilsFile;
@@ -329,19 +365,17 @@ QString GetEntryId(const std::string &categ, const std::string &key, const std::
 
 QString GetDateEntryId(const QString &date, const QString &halfDay)
 {
-    QDateTime time = DateTimeFormatter::String2DateTime(date);
-    if (time.date().year() == 0) {
+    qint64 seconds = 0;
+    if (!CuDayStart(date, seconds)) {
         VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_DEBUG3, "Failed to convert data format");
-        time = QDateTime::currentDateTime();
+        seconds = QDateTime::currentDateTime().toMSecsSinceEpoch() / 1000;
     }
-    VTRY_LOG(LOG_CATEG_CATEGORY, LOG_LEVEL_DEBUG3, "strDate:[%s] -> [%d] [%d] [%d]",
-             date.toUtf8().constData(), time.date().year(), time.date().month(), time.date().day());
     if (halfDay == QLatin1String("am")) {
-        time = time.addSecs(1);
+        seconds += 1;
     } else if (halfDay == QLatin1String("pm")) {
-        time = time.addSecs(2);
+        seconds += 2;
     }
-    return ConvToSortableId(QString::number(CukFarDateSec - time.toMSecsSinceEpoch() / 1000));
+    return ConvToSortableId(QString::number(CukFarDateSec - seconds));
 }
 
 QString MapKeyToEntryName(std::string categ, std::string key)

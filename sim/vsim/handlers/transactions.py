@@ -336,24 +336,26 @@ async def transaction_enum(ctx):
     failed = _failing(ctx, "Transaction.Enum")
     if failed:
         return failed
-    records = _filtered(ctx, copy.deepcopy(_transactions(ctx.state)))
+    records = _filtered(ctx, _transactions(ctx.state))
     if records is None:
         return ctx.fail(120)
-    # A server's display mode, once set (transactions_settings.py), is that of all its records.
-    from vsim.handlers import transactions_settings  # pylint: disable=import-outside-toplevel
-    for record in records:
-        mode = transactions_settings.set_display_mode(ctx.state, record["crvId"])
-        if mode is not None:
-            record["displayMode"] = mode
     total = len(records)
     start, limit = ctx.param("start", 0), ctx.param("limit")
     if not _whole(start) or start < 0 or (limit is not None and (not _whole(limit) or limit < 0)):
         return ctx.fail(120)
     if ctx.param("blTotalCntOnly") is True:
         return ctx.ok({"data": [], "total": total})
+    # The page alone is copied, as a server reads one page of its log.
     records = records[start:]
     if limit:
         records = records[:limit]
+    records = copy.deepcopy(records)
+    # A server's display mode, once set (transactions_settings.py), is that of all its records.
+    from vsim.handlers import transactions_settings  # pylint: disable=import-outside-toplevel
+    for record in records:
+        mode = transactions_settings.set_display_mode(ctx.state, record["crvId"])
+        if mode is not None:
+            record["displayMode"] = mode
     return ctx.ok({"data": records, "total": total})
 
 
@@ -382,15 +384,23 @@ async def transaction_count(ctx):
         return ctx.ok(data)
     dates, devices = {"-1": len(records)}, {"-1": len(records)}
     status = {"-1": len(records), "1": 0, "2": 0, "3": 0}
+    halves, names = {}, {}
     for r in records:
-        when = datetime.datetime.fromtimestamp(r["begin_tmstmp"] + offset * 60, datetime.timezone.utc)
-        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
-        day["-1"] += 1
-        day["am" if when.hour < 12 else "pm"] += 1
-        key = f'{r["pos_id"]}-{_pos_name(ctx.state, r["crvId"], r["pos_id"])}'
+        # Counted by half day, each half day's date written once.
+        half = (r["begin_tmstmp"] + offset * 60) // 43200
+        halves[half] = halves.get(half, 0) + 1
+        device = (r["crvId"], r["pos_id"])
+        if device not in names:
+            names[device] = f'{r["pos_id"]}-{_pos_name(ctx.state, r["crvId"], r["pos_id"])}'
+        key = names[device]
         devices[key] = devices.get(key, 0) + 1
         if str(r["status"]) in status:
             status[str(r["status"])] += 1
+    for half in sorted(halves, reverse=True):
+        when = datetime.datetime.fromtimestamp(half * 43200, datetime.timezone.utc)
+        day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+        day["-1"] += halves[half]
+        day["am" if when.hour < 12 else "pm"] += halves[half]
     data.update({"date": dates, "pos_device": devices, "trans_status": status})
     return ctx.ok(data)
 
