@@ -263,10 +263,25 @@ void WebSocketHandler::SendConnectSlaveCrvCmd(QObject *requester, QStringList se
         return;
     }
     if (serverIds.isEmpty()) {
-        m_subscriptions.remove(requester);
+        if (m_subscriptions.remove(requester) > 0) {
+            disconnect(requester, &QObject::destroyed, this, nullptr);
+        }
     } else {
+        if (!m_subscriptions.contains(requester)) {
+            // A requester gone (a window closed) asks for its servers no longer.
+            connect(requester, &QObject::destroyed, this, [this, requester] {
+                if (m_subscriptions.remove(requester) > 0 && m_socket) {
+                    SendSubscriptions();
+                }
+            });
+        }
         m_subscriptions.insert(requester, serverIds);
     }
+    SendSubscriptions();
+}
+
+void WebSocketHandler::SendSubscriptions()
+{
     QStringList merged;
     QSet<QString> seen;
     for (const QStringList &ids : qAsConst(m_subscriptions)) {

@@ -66,6 +66,9 @@ private slots:
     void SlotPong();
 
 private:
+    // The servers every live requester asks for, merged, to the socket (when connected).
+    void SendSubscriptions();
+
     QWebSocket *m_socket = nullptr;
     QTimer m_heartbeat;
     int m_beatMs = kHeartbeatMs;

@@ -909,7 +909,8 @@ void TransHistoryPage::DoActionWebApi(const QString &method, const Json::Value &
     const BorvAppWindow *window = GetAppWindow(this);
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<TransHistoryPage>(this, &TransHistoryPage::DoActionWebApiBack));
-    SendWebApi(QString::fromLatin1(THP::kApi), method, 1, window ? window->GetCrvId() : 0, params, callback);
+    m_actionRequests.Add(
+        SendWebApi(QString::fromLatin1(THP::kApi), method, 1, window ? window->GetCrvId() : 0, params, callback));
 }
 
 void TransHistoryPage::DoActionWebApiBack(bool ok, const Json::Value &data, const Json::Value &,

@@ -39,6 +39,7 @@
 
 #include "apps/transactions/Player/TransPlayListDelegate.h"
 #include "webapi/BorvWebApiStore.h"
+#include "webapi/OwnedRequests.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/category/BorvCategoryDelegate.h"
 #include "widget/mixin/BorvHelpIndexable.h"
@@ -279,4 +280,6 @@ private:
     bool m_loadFailed = false;
     // The last list was refused as larger than the client reads (its note says so).
     bool m_listRefused = false;
+    // The clicks' requests (actions) still running: aborted with the page.
+    OwnedRequests m_actionRequests;
 };

@@ -494,8 +494,8 @@ void TransListPage::DoActionWebapi(const QString &method, const Json::Value &ext
     const BorvAppWindow *window = GetAppWindow(this);
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<TransListPage>(this, &TransListPage::DoActionWebapiBack));
-    SendWebApi(QString::fromLatin1(TransListPageFile::kApi), method, 1, window ? window->GetCrvId() : 0, params,
-               callback);
+    m_actionRequests.Add(SendWebApi(QString::fromLatin1(TransListPageFile::kApi), method, 1,
+                                    window ? window->GetCrvId() : 0, params, callback));
 }
 
 void TransListPage::DoActionWebapiBack(bool success, const Json::Value &data, const Json::Value &,

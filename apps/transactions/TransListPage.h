@@ -31,6 +31,7 @@
 
 #include "player/preview/PreviewPlayerParam.h"
 #include "webapi/BorvWebApiStore.h"
+#include "webapi/OwnedRequests.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/mixin/BorvHelpIndexable.h"
 
@@ -186,4 +187,6 @@ private:
     ListState m_listState = LIST_ROWS;
     // A full load's mask request not yet given back.
     bool m_maskAsked = false;
+    // The clicks' requests (actions) still running: aborted with the page.
+    OwnedRequests m_actionRequests;
 };

@@ -1243,6 +1243,50 @@ private slots:
         QVERIFY(!single.GetNextButton()->isEnabled() && !single.GetPreviousButton()->isEnabled());
     }
 
+    // Closed while a load or a click of it is under way, the window ends what it asked: no
+    // request of it is left running once it is gone, and nothing it asked answers it later.
+    void closingEndsItsRequests_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("opening") << "opening";
+        QTest::newRow("history reload") << "history";
+        QTest::newRow("history page") << "page";
+        QTest::newRow("device thumbnail") << "thumbnail";
+        QTest::newRow("device action") << "action";
+    }
+    void closingEndsItsRequests()
+    {
+        QFETCH(QString, moment);
+        QVERIFY(Open());
+        if (moment != QLatin1String("opening")) {
+            QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(InFlight().isEmpty() && !m_window->IsMaskRequested(), kWaitMs);
+        }
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        if (moment == QLatin1String("history")) {
+            history->GetCategory()->Refresh();
+        } else if (moment == QLatin1String("page")) {
+            history->GetCategory()->SlotEntrySelected();
+        } else if (moment == QLatin1String("thumbnail")) {
+            TransListSnapshotController *snapshots = Page()->GetDelegate()->GetSnapshotCtr();
+            snapshots->RemoveSnapshot(Page()->GetModel()->index(0, 0));
+            snapshots->LoadSnapshot(Page()->GetModel()->index(0, 0));
+        } else if (moment == QLatin1String("action")) {
+            Select({0});
+            Page()->SlotSetDisable();
+        }
+        QVERIFY(!InFlight().isEmpty());
+        QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+        WindowMgr::GetInstance()->CloseApp(m_window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_window);
+        QCOMPARE(InFlight(), QList<int>());
+        // Nothing it asked is answered after it is gone.
+        const int ended = removed.count();
+        QTest::qWait(300);
+        QCOMPARE(removed.count(), ended);
+    }
+
 private:
     static QModelIndex Find(QStandardItemModel *model, int id)
     {
@@ -1390,6 +1434,16 @@ private:
                 ++count;
         }
         return count;
+    }
+
+    static QList<int> InFlight()
+    {
+        QList<int> ids = BorvWebApiMgr::GetInstance()->GetReqIdList(false);
+        for (int id : BorvWebApiMgr::GetInstance()->GetReqIdList(true)) {
+            if (!ids.contains(id))
+                ids.append(id);
+        }
+        return ids;
     }
 
     QTemporaryDir m_home;

@@ -443,6 +443,19 @@ void tst_PushChannel::forwardingRequests()
     QCOMPARE(idsOf(frames[2]), (QStringList{"2", "3"}));
     QCOMPARE(idsOf(frames[3]), (QStringList{"3"}));
     QCOMPARE(QString::fromStdString(frames[4].asString()), QStringLiteral("connectCrv="));
+    // A requester destroyed (its window closed) takes its servers with it.
+    {
+        QObject gone;
+        notifier->SendConnectSlaveCrvCmd(&gone, {"4"});
+        notifier->SendConnectSlaveCrvCmd(&b, {"5"});
+    }
+    notifier->SendConnectSlaveCrvCmd(&a, {"6"});
+    QTRY_COMPARE_WITH_TIMEOUT(PushState()["binary"].size(), 9u, kWaitMs);
+    const Json::Value later = PushState()["binary"];
+    QCOMPARE(idsOf(later[5]), (QStringList{"4"}));
+    QCOMPARE(idsOf(later[6]), (QStringList{"4", "5"}));
+    QCOMPARE(idsOf(later[7]), (QStringList{"5"}));
+    QCOMPARE(idsOf(later[8]), (QStringList{"5", "6"}));
 }
 
 void tst_PushChannel::secondStartReplacesSocket()
