@@ -125,6 +125,8 @@ FakeMainDialog *g_dialog = nullptr;
 
 // Notes the first paint of a window, or of any widget in it, once `armed` is set; with `rowsView`
 // set, only a paint of that view (its rows drawn) counts.
+QAbstractItemView *RowsShown(const QWidget *window);
+
 class WindowPaintFilter : public QObject
 {
 public:
@@ -134,6 +136,10 @@ public:
     bool painted = false;
     // A paint of the window before `armed` was set.
     bool paintedBefore = false;
+    // Timed to the rows: the replies counted, and how many there were when the window opened.
+    bool rows = false;
+    const int *replies = nullptr;
+    int before = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -148,8 +154,19 @@ protected:
             }
         } else if (event->type() == QEvent::Paint && window) {
             auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && (widget == window || window->isAncestorOf(widget)))
+            if (widget && (widget == window || window->isAncestorOf(widget))) {
                 paintedBefore = true;
+                // A view that draws its rows in the very step that handled the reply paints
+                // before the step's end could arm the filter: that paint is the one timed.
+                if (rows && replies && *replies > before) {
+                    QAbstractItemView *view = RowsShown(window);
+                    if (view && (widget == view || view->isAncestorOf(widget))) {
+                        rowsView = view;
+                        armed = true;
+                        painted = true;
+                    }
+                }
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -216,6 +233,9 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies, std::v
     const double clickMs = timer.nsecsElapsed() / 1e6;
     const double clickCpuMs = ThreadCpuMs() - cpuStart;
     const int before = *replies;
+    filter.rows = rows;
+    filter.replies = replies;
+    filter.before = before;
     double longestMs = 0;
     double totalMs = 0;
     double longestCpuMs = 0;
