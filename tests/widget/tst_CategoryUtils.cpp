@@ -8,6 +8,8 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/category/GroupItemUtils.h"
@@ -32,7 +34,11 @@ class tst_CategoryUtils : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+    }
 
     void sortableIds_data()
     {
@@ -109,6 +115,28 @@ private slots:
         QVERIFY(GetDateEntryId(QStringLiteral("not a date"), QString()) <
                 GetDateEntryId(QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd")),
                                QString()));
+    }
+
+    // A day is read in the date format of the moment: the same text names another day once the
+    // server's format changes (days read before are not taken for it).
+    void dateIdsFollowTheDateFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("day first") << "d/m/Y" << QDate(2026, 2, 1);
+        QTest::newRow("month first") << "m/d/Y" << QDate(2026, 1, 2);
+        QTest::newRow("day first again") << "d/m/Y" << QDate(2026, 2, 1);
+    }
+    void dateIdsFollowTheDateFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QDate, day);
+        BorvSessionData *session = GlobalStore::GetSession();
+        QVERIFY(session);
+        session->SetVarData(QStringLiteral("DATE_FORMAT"), format);
+        const QString id = GetDateEntryId(QStringLiteral("01/02/2026"), QString());
+        session->SetVarData(QStringLiteral("DATE_FORMAT"), QString());
+        QCOMPARE(id, ConvToSortableId(QString::number(7979011200LL - LocalSec(day, QTime(0, 0)))));
     }
 
     void entryNames_data()
