@@ -1,7 +1,6 @@
 #include "apps/client/ClientListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +34,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/itemview/ViewPlaceKeeper.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -89,6 +89,7 @@ void ClientListWidget::InitUi()
     m_table = CreateGridBorvTable(m_page, true);
     m_model = new ClientListModel(this);
     m_table->setModel(m_model);
+    m_place = std::make_unique<ViewPlaceKeeper>(m_table, kIdRole, COL_NAME);
     m_table->SetMouseResizable(true);
     const int stretch[COL_COUNT] = {10, 10, 10, 10, 12, 10};
     for (int column = 0; column < COL_COUNT; ++column) {
@@ -153,11 +154,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
     // is the one taken before the older one's rows went.
     if (!IsFilling()) {
         m_table->BackupSelection(kIdRole, COL_NAME);
-        const QModelIndex top = m_table->indexAt(QPoint(1, 1));
-        m_topId = top.isValid() ? m_model->index(top.row(), COL_NAME).data(kIdRole).toInt() : 0;
-        m_topOffset = top.isValid() ? -m_table->visualRect(top).top() : 0;
-        m_topValue = m_table->verticalScrollBar()->value();
-        m_topRow = -1;
+        m_place->Take();
     }
     m_fillTimer->stop();
     m_model->Reset();
@@ -191,7 +188,7 @@ void ClientListWidget::FillStep()
         rows.append(std::move(row));
     }
     m_model->Append(std::move(rows));
-    PlaceTop(first);
+    m_place->Follow(first);
     if (m_fillNext < m_fillRecords.size()) {
         m_fillTimer->start();
         return;
@@ -201,43 +198,12 @@ void ClientListWidget::FillStep()
     m_fillTimes.reset();
     m_page->UpdatePageCount(m_model->rowCount());
     m_table->RestoreSelection(false);
-    if (m_topId != 0 && m_topRow < 0) {
-        // The top row is gone: the old value, as far as the list now goes.
-        m_table->verticalScrollBar()->setValue(qMin(m_topValue, m_table->verticalScrollBar()->maximum()));
-    }
-    m_topId = 0;
-    m_topRow = -1;
+    m_place->Finish();
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     SlotUpdateButtonEnabledStatus();
     m_model->Release();
     if (m_editWin) {
         m_editWin->LoadLayoutList();
-    }
-}
-
-void ClientListWidget::PlaceTop(int first)
-{
-    if (m_topId == 0) {
-        return;
-    }
-    for (int row = m_topRow >= 0 ? m_topRow : first; row < m_model->rowCount() && m_topRow < 0; ++row) {
-        if (m_model->index(row, COL_NAME).data(kIdRole).toInt() == m_topId) {
-            m_topRow = row;
-        }
-    }
-    if (m_topRow < 0) {
-        return;
-    }
-    QScrollBar *bar = m_table->verticalScrollBar();
-    // The scroll range follows the rows just put in before the place is set.
-    m_table->doItemsLayout();
-    const QModelIndex top = m_model->index(m_topRow, COL_NAME);
-    m_table->scrollTo(top, QAbstractItemView::PositionAtTop);
-    bar->setValue(bar->value() + m_topOffset);
-    // Until rows enough follow it, the row cannot reach the top: the next step tries again.
-    if (m_table->visualRect(top).top() == -m_topOffset) {
-        m_topId = 0;
-        m_topRow = -1;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QThreadPool>
 #include <QTimer>
@@ -45,6 +44,7 @@
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItem.h"
 #include "widget/itemview/StandardListViewDelegate.h"
+#include "widget/itemview/ViewPlaceKeeper.h"
 
 namespace DualAuthAppFile {
 
@@ -292,6 +292,7 @@ void DualAuthApp::InitListView()
     m_pageBar->SetLeftPartVisible(false);
     m_model = new DualAuthRuleModel(this);
     m_listView->setModel(m_model);
+    m_place = std::make_unique<ViewPlaceKeeper>(m_listView, DualAuthRowSource::ROLE_ID);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
@@ -436,10 +437,7 @@ void DualAuthApp::RefreshModel()
     // place to restore are those from before the older one's rows went.
     if (!m_filling) {
         m_listView->BackupSelection(Rows::ROLE_ID);
-        const QModelIndex top = m_listView->indexAt(QPoint(m_listView->viewport()->width() / 2, 1));
-        m_topId = top.isValid() ? top.data(Rows::ROLE_ID) : QVariant();
-        m_topOffset = top.isValid() ? -m_listView->visualRect(top).top() : 0;
-        m_topValue = m_listView->verticalScrollBar()->value();
+        m_place->Take();
     }
     m_fillTimer->stop();
     m_model->Reset();
@@ -452,7 +450,6 @@ void DualAuthApp::RefreshModel()
 
 void DualAuthApp::FillStep()
 {
-    using Rows = DualAuthRowSource;
     const int end = qMin(m_ruleOrder.size(), m_fillNext + kFillStepRows);
     DualAuthRuleModel::Rows rows;
     rows.reserve(end - m_fillNext);
@@ -485,25 +482,8 @@ void DualAuthApp::FillStep()
     m_listView->RestoreSelection();
     // Back to the rule that was at the top, as far past it as before; by the old value when it is
     // gone.
-    QScrollBar *bar = m_listView->verticalScrollBar();
-    int topRow = -1;
-    if (m_topId.isValid()) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            if (m_model->index(row, 0).data(Rows::ROLE_ID) == m_topId) {
-                topRow = row;
-                break;
-            }
-        }
-    }
-    if (topRow >= 0) {
-        m_listView->scrollTo(m_model->index(topRow, 0), QAbstractItemView::PositionAtTop);
-        if (m_listView->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
-            bar->setValue(bar->value() + m_topOffset);
-        }
-    } else {
-        bar->setValue(qMin(m_topValue, bar->maximum()));
-    }
-    m_topId = QVariant();
+    m_place->Follow(0);
+    m_place->Finish();
     m_pageBar->UpdatePageCount(m_model->rowCount());
     UpdateEmptyPanel();
     SlotUpdateButtonStatus();
