@@ -1,7 +1,6 @@
 #include "apps/client/ClientListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -34,6 +33,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/itemview/RowsByTurns.h"
 #include "widget/itemview/ViewPlaceKeeper.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/panel/BorvHintPanel.h"
@@ -43,10 +43,7 @@
 ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(parent), m_serverId(serverId)
 {
     InitUi();
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &ClientListWidget::FillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
     m_store = ClientStatusStore::CreateStore(m_serverId, this);
     connect(m_store, &BorvWebApiStore::SigLoad, this,
             [this](const BorvWebApiStore *store, RecordPtrList records) { SlotGetInfoDone(store, records); });
@@ -156,22 +153,21 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         m_table->BackupSelection(kIdRole, COL_NAME);
         m_place->Take();
     }
-    m_fillTimer->stop();
     m_model->Reset();
     m_fillRecords = records;
-    m_fillNext = 0;
+    m_turns->Start(m_fillRecords.size());
     m_fillTimes = std::make_unique<DateTimeTexts>();
     FillStep();
 }
 
 void ClientListWidget::FillStep()
 {
-    const int end = qMin(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     const int first = m_model->rowCount();
     ClientListModel::Rows rows;
-    rows.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const QSharedPointer<Record> &record = m_fillRecords.at(m_fillNext);
+    rows.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const QSharedPointer<Record> &record = m_fillRecords.at(next);
         const Json::Value &data = record->data;
         ClientListModel::Row row;
         row.texts[COL_NAME] = ClientListRules::NameText(data);
@@ -189,12 +185,10 @@ void ClientListWidget::FillStep()
     }
     m_model->Append(std::move(rows));
     m_place->Follow(first);
-    if (m_fillNext < m_fillRecords.size()) {
-        m_fillTimer->start();
+    if (m_turns->NextTurn(end)) {
         return;
     }
     m_fillRecords.clear();
-    m_fillNext = 0;
     m_fillTimes.reset();
     m_page->UpdatePageCount(m_model->rowCount());
     m_table->RestoreSelection(false);

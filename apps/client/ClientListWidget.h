@@ -43,8 +43,8 @@ class BorvWebApiStore;
 class Destructible;
 class Record;
 class DateTimeTexts;
-class QTimer;
 class RemoteEditWin;
+class RowsByTurns;
 class ViewPlaceKeeper;
 
 class ClientListWidget : public QWidget, public BorvHelpIndexable
@@ -129,11 +129,10 @@ private:
     QPointer<BorvMsgWidget> m_question;
     QPointer<RemoteEditWin> m_editWin;
     QList<int> m_killIds;
-    // The load being filled, the next of its records and its login times' texts.
+    // The load being filled, its login times' texts and the turns its rows go in by.
     QList<QSharedPointer<Record>> m_fillRecords;
-    int m_fillNext = 0;
     std::unique_ptr<DateTimeTexts> m_fillTimes;
-    QTimer *m_fillTimer = nullptr;
+    std::unique_ptr<RowsByTurns> m_turns;
     // The place the view had before the reload, put back as the rows go in.
     std::unique_ptr<ViewPlaceKeeper> m_place;
 };

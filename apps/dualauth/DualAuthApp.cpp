@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -43,6 +42,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItem.h"
+#include "widget/itemview/RowsByTurns.h"
 #include "widget/itemview/StandardListViewDelegate.h"
 #include "widget/itemview/ViewPlaceKeeper.h"
 
@@ -293,10 +293,7 @@ void DualAuthApp::InitListView()
     m_model = new DualAuthRuleModel(this);
     m_listView->setModel(m_model);
     m_place = std::make_unique<ViewPlaceKeeper>(m_listView, DualAuthRowSource::ROLE_ID);
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &DualAuthApp::FillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
     CreateDelegate();
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, SLOT(SlotEnable()), m_enableEntry, this);
@@ -439,22 +436,21 @@ void DualAuthApp::RefreshModel()
         m_listView->BackupSelection(Rows::ROLE_ID);
         m_place->Take();
     }
-    m_fillTimer->stop();
     m_model->Reset();
     emit SigCollapseListView();
     m_filling = true;
-    m_fillNext = 0;
+    m_turns->Start(m_ruleOrder.size());
     SlotUpdateButtonStatus();
     FillStep();
 }
 
 void DualAuthApp::FillStep()
 {
-    const int end = qMin(m_ruleOrder.size(), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     DualAuthRuleModel::Rows rows;
-    rows.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const auto found = m_store->rules.constFind(m_ruleOrder.at(m_fillNext));
+    rows.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const auto found = m_store->rules.constFind(m_ruleOrder.at(next));
         if (found == m_store->rules.cend()) {
             continue;
         }
@@ -473,12 +469,10 @@ void DualAuthApp::FillStep()
         rows.append(std::move(row));
     }
     m_model->Append(std::move(rows));
-    if (m_fillNext < m_ruleOrder.size()) {
-        m_fillTimer->start();
+    if (m_turns->NextTurn(end)) {
         return;
     }
     m_filling = false;
-    m_fillNext = 0;
     m_listView->RestoreSelection();
     // Back to the rule that was at the top, as far past it as before; by the old value when it is
     // gone.

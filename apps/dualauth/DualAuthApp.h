@@ -37,7 +37,7 @@ class QPushButton;
 class QStackedLayout;
 class BorvWebApiCallback;
 class DualAuthRuleModel;
-class QTimer;
+class RowsByTurns;
 class UserPhotoManager;
 class ViewPlaceKeeper;
 
@@ -162,9 +162,8 @@ private:
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
     DualAuthRuleModel *m_model = nullptr;
-    QTimer *m_fillTimer = nullptr;
+    std::unique_ptr<RowsByTurns> m_turns;
     bool m_filling = false;
-    int m_fillNext = 0;
     // The place the list had before the reload, put back once the rows are in.
     std::unique_ptr<ViewPlaceKeeper> m_place;
     UserPhotoManager *m_photos = nullptr;
