@@ -134,7 +134,7 @@ private:
     BorvBottomBar *m_bottomBar = nullptr;
     // A load began before the bottom bar was made: the bar shows it loading when made.
     bool m_loadingPending = false;
-    // The fill of the group list: the next group's index, -1 when none is going in.
+    // The fill of the group list: the turns its rows go in by, and whether one is going in.
     std::unique_ptr<RowsByTurns> m_turns;
     bool m_filling = false;
     int m_fillWanted = -1;
