@@ -17,7 +17,6 @@
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -44,6 +43,7 @@
 #include "widget/input/BorvLineEdit.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/itemview/RowsByTurns.h"
 #include "widget/menu/BorvMenuButton.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvBottomBar.h"
@@ -150,10 +150,7 @@ CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
 {
     FitOpeningToRows();
     setAcceptDrops(true);
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &CameraGroupApp::FillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
     setMinimumSize(944, 526);
     BuildUi();
     RetranslateUi();
@@ -423,8 +420,8 @@ void CameraGroupApp::LoadGroups(bool success, const CamGroupRead &read, QSharedP
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", 0,
                  static_cast<const void *>(holder));
     } else {
-        m_fillTimer->stop();
-        m_fillNext = -1;
+        m_turns->Stop();
+        m_filling = false;
         m_groupList->Clear();
         ResetEditor();
         m_picker->ClearSelectedCamList();
@@ -456,7 +453,8 @@ void CameraGroupApp::LoadGroups(bool success, const CamGroupRead &read, QSharedP
 
 void CameraGroupApp::StartFill(int wanted)
 {
-    m_fillNext = 0;
+    m_turns->Start(m_groups.size());
+    m_filling = true;
     m_fillWanted = wanted;
     m_fillWantedItem = nullptr;
     m_fillColour = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
@@ -468,18 +466,18 @@ void CameraGroupApp::StartFill(int wanted)
 void CameraGroupApp::FillStep()
 {
     using namespace CameraGroupAppFile;
-    if (m_fillNext < 0)
+    if (!m_filling)
         return;
-    const int end = qMin(m_groups.size(), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     QList<QStandardItem *> items;
-    items.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const CamGroupInfo &group = m_groups.at(m_fillNext);
+    items.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const CamGroupInfo &group = m_groups.at(next);
         auto *item = new QStandardItem(group.name);
         item->setData(group.name, Qt::ToolTipRole);
         item->setData(m_fillColour, Qt::ForegroundRole);
         item->setData(QSize(0, m_fillHeight), Qt::SizeHintRole);
-        item->setData(m_fillNext, kRoleIndex);
+        item->setData(next, kRoleIndex);
         item->setData(group.id, kRoleGroupId);
         item->setData(group.id, kRoleSortId);
         item->setData(group.name, kRoleSortName);
@@ -489,11 +487,9 @@ void CameraGroupApp::FillStep()
     }
     // One insertion a step: the list's sorting proxy places the step's rows at once.
     m_groupList->GetListView()->AppendItems(items);
-    if (m_fillNext < m_groups.size()) {
-        m_fillTimer->start();
+    if (m_turns->NextTurn(end))
         return;
-    }
-    m_fillNext = -1;
+    m_filling = false;
     // A group the user chose while the rows went in (or a new one begun) stays.
     if (m_shownGroup != -1)
         return;

@@ -27,6 +27,8 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 
+#include <memory>
+
 #include "apps/cameragroup/CamGroupInfo.h"
 #include "widget/window/BorvAppWindow.h"
 
@@ -39,7 +41,7 @@ class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QStandardItem;
-class QTimer;
+class RowsByTurns;
 namespace Json {
 class Value;
 }
@@ -82,7 +84,7 @@ public:
     const QList<CamGroupInfo> &GetGroups() const { return m_groups; }
     int GetShownGroup() const { return m_shownGroup; }
     int GetPendingRow() const { return m_pendingRow; }
-    bool IsFilling() const { return m_fillNext >= 0; }
+    bool IsFilling() const { return m_filling; }
 
 public slots:
     void LoadCamGroup(bool blMask, int GroupId = -1);
@@ -132,9 +134,9 @@ private:
     BorvBottomBar *m_bottomBar = nullptr;
     // A load began before the bottom bar was made: the bar shows it loading when made.
     bool m_loadingPending = false;
-    // The fill of the group list: the next group's index, -1 when none is going in.
-    QTimer *m_fillTimer = nullptr;
-    int m_fillNext = -1;
+    // The fill of the group list: the turns its rows go in by, and whether one is going in.
+    std::unique_ptr<RowsByTurns> m_turns;
+    bool m_filling = false;
     int m_fillWanted = -1;
     QStandardItem *m_fillWantedItem = nullptr;
     QColor m_fillColour;

@@ -1,8 +1,6 @@
 #include "apps/client/ClientListWidget.h"
 
 #include <QItemSelectionModel>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -35,6 +33,8 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
+#include "widget/itemview/RowsByTurns.h"
+#include "widget/itemview/ViewPlaceKeeper.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/panel/BorvHintPanel.h"
 #include "widget/window/BorvMsgWidget.h"
@@ -43,10 +43,7 @@
 ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(parent), m_serverId(serverId)
 {
     InitUi();
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &ClientListWidget::FillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
     m_store = ClientStatusStore::CreateStore(m_serverId, this);
     connect(m_store, &BorvWebApiStore::SigLoad, this,
             [this](const BorvWebApiStore *store, RecordPtrList records) { SlotGetInfoDone(store, records); });
@@ -89,6 +86,7 @@ void ClientListWidget::InitUi()
     m_table = CreateGridBorvTable(m_page, true);
     m_model = new ClientListModel(this);
     m_table->setModel(m_model);
+    m_place = std::make_unique<ViewPlaceKeeper>(m_table, kIdRole, COL_NAME);
     m_table->SetMouseResizable(true);
     const int stretch[COL_COUNT] = {10, 10, 10, 10, 12, 10};
     for (int column = 0; column < COL_COUNT; ++column) {
@@ -153,28 +151,23 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
     // is the one taken before the older one's rows went.
     if (!IsFilling()) {
         m_table->BackupSelection(kIdRole, COL_NAME);
-        const QModelIndex top = m_table->indexAt(QPoint(1, 1));
-        m_topId = top.isValid() ? m_model->index(top.row(), COL_NAME).data(kIdRole).toInt() : 0;
-        m_topOffset = top.isValid() ? -m_table->visualRect(top).top() : 0;
-        m_topValue = m_table->verticalScrollBar()->value();
-        m_topRow = -1;
+        m_place->Take();
     }
-    m_fillTimer->stop();
     m_model->Reset();
     m_fillRecords = records;
-    m_fillNext = 0;
+    m_turns->Start(m_fillRecords.size());
     m_fillTimes = std::make_unique<DateTimeTexts>();
     FillStep();
 }
 
 void ClientListWidget::FillStep()
 {
-    const int end = qMin(int(m_fillRecords.size()), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     const int first = m_model->rowCount();
     ClientListModel::Rows rows;
-    rows.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const QSharedPointer<Record> &record = m_fillRecords.at(m_fillNext);
+    rows.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const QSharedPointer<Record> &record = m_fillRecords.at(next);
         const Json::Value &data = record->data;
         ClientListModel::Row row;
         row.texts[COL_NAME] = ClientListRules::NameText(data);
@@ -191,53 +184,20 @@ void ClientListWidget::FillStep()
         rows.append(std::move(row));
     }
     m_model->Append(std::move(rows));
-    PlaceTop(first);
-    if (m_fillNext < m_fillRecords.size()) {
-        m_fillTimer->start();
+    m_place->Follow(first);
+    if (m_turns->NextTurn(end)) {
         return;
     }
     m_fillRecords.clear();
-    m_fillNext = 0;
     m_fillTimes.reset();
     m_page->UpdatePageCount(m_model->rowCount());
     m_table->RestoreSelection(false);
-    if (m_topId != 0 && m_topRow < 0) {
-        // The top row is gone: the old value, as far as the list now goes.
-        m_table->verticalScrollBar()->setValue(qMin(m_topValue, m_table->verticalScrollBar()->maximum()));
-    }
-    m_topId = 0;
-    m_topRow = -1;
+    m_place->Finish();
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
     SlotUpdateButtonEnabledStatus();
     m_model->Release();
     if (m_editWin) {
         m_editWin->LoadLayoutList();
-    }
-}
-
-void ClientListWidget::PlaceTop(int first)
-{
-    if (m_topId == 0) {
-        return;
-    }
-    for (int row = m_topRow >= 0 ? m_topRow : first; row < m_model->rowCount() && m_topRow < 0; ++row) {
-        if (m_model->index(row, COL_NAME).data(kIdRole).toInt() == m_topId) {
-            m_topRow = row;
-        }
-    }
-    if (m_topRow < 0) {
-        return;
-    }
-    QScrollBar *bar = m_table->verticalScrollBar();
-    // The scroll range follows the rows just put in before the place is set.
-    m_table->doItemsLayout();
-    const QModelIndex top = m_model->index(m_topRow, COL_NAME);
-    m_table->scrollTo(top, QAbstractItemView::PositionAtTop);
-    bar->setValue(bar->value() + m_topOffset);
-    // Until rows enough follow it, the row cannot reach the top: the next step tries again.
-    if (m_table->visualRect(top).top() == -m_topOffset) {
-        m_topId = 0;
-        m_topRow = -1;
     }
 }
 

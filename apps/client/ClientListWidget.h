@@ -43,8 +43,9 @@ class BorvWebApiStore;
 class Destructible;
 class Record;
 class DateTimeTexts;
-class QTimer;
 class RemoteEditWin;
+class RowsByTurns;
+class ViewPlaceKeeper;
 
 class ClientListWidget : public QWidget, public BorvHelpIndexable
 {
@@ -112,8 +113,6 @@ private:
     // The next kFillStepRows rows of the load being filled; the page, the selection and the
     // buttons after the last.
     void FillStep();
-    // Puts the row that was at the top back there if it is among the rows from `first` on.
-    void PlaceTop(int first);
     void KillBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
 
@@ -130,16 +129,10 @@ private:
     QPointer<BorvMsgWidget> m_question;
     QPointer<RemoteEditWin> m_editWin;
     QList<int> m_killIds;
-    // The load being filled, the next of its records and its login times' texts.
+    // The load being filled, its login times' texts and the turns its rows go in by.
     QList<QSharedPointer<Record>> m_fillRecords;
-    int m_fillNext = 0;
     std::unique_ptr<DateTimeTexts> m_fillTimes;
-    QTimer *m_fillTimer = nullptr;
-    // The connection id at the top of the view before the reload (0: none or placed again), how
-    // far its row was scrolled past and the scroll bar's value then.
-    int m_topId = 0;
-    int m_topOffset = 0;
-    int m_topValue = 0;
-    // The top connection's row once it is in (-1: not yet).
-    int m_topRow = -1;
+    std::unique_ptr<RowsByTurns> m_turns;
+    // The place the view had before the reload, put back as the rows go in.
+    std::unique_ptr<ViewPlaceKeeper> m_place;
 };

@@ -2,10 +2,8 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -44,7 +42,9 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItem.h"
+#include "widget/itemview/RowsByTurns.h"
 #include "widget/itemview/StandardListViewDelegate.h"
+#include "widget/itemview/ViewPlaceKeeper.h"
 
 namespace DualAuthAppFile {
 
@@ -292,10 +292,8 @@ void DualAuthApp::InitListView()
     m_pageBar->SetLeftPartVisible(false);
     m_model = new DualAuthRuleModel(this);
     m_listView->setModel(m_model);
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &DualAuthApp::FillStep);
+    m_place = std::make_unique<ViewPlaceKeeper>(m_listView, DualAuthRowSource::ROLE_ID);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
     CreateDelegate();
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, SLOT(SlotEnable()), m_enableEntry, this);
@@ -436,28 +434,23 @@ void DualAuthApp::RefreshModel()
     // place to restore are those from before the older one's rows went.
     if (!m_filling) {
         m_listView->BackupSelection(Rows::ROLE_ID);
-        const QModelIndex top = m_listView->indexAt(QPoint(m_listView->viewport()->width() / 2, 1));
-        m_topId = top.isValid() ? top.data(Rows::ROLE_ID) : QVariant();
-        m_topOffset = top.isValid() ? -m_listView->visualRect(top).top() : 0;
-        m_topValue = m_listView->verticalScrollBar()->value();
+        m_place->Take();
     }
-    m_fillTimer->stop();
     m_model->Reset();
     emit SigCollapseListView();
     m_filling = true;
-    m_fillNext = 0;
+    m_turns->Start(m_ruleOrder.size());
     SlotUpdateButtonStatus();
     FillStep();
 }
 
 void DualAuthApp::FillStep()
 {
-    using Rows = DualAuthRowSource;
-    const int end = qMin(m_ruleOrder.size(), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     DualAuthRuleModel::Rows rows;
-    rows.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const auto found = m_store->rules.constFind(m_ruleOrder.at(m_fillNext));
+    rows.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const auto found = m_store->rules.constFind(m_ruleOrder.at(next));
         if (found == m_store->rules.cend()) {
             continue;
         }
@@ -476,34 +469,15 @@ void DualAuthApp::FillStep()
         rows.append(std::move(row));
     }
     m_model->Append(std::move(rows));
-    if (m_fillNext < m_ruleOrder.size()) {
-        m_fillTimer->start();
+    if (m_turns->NextTurn(end)) {
         return;
     }
     m_filling = false;
-    m_fillNext = 0;
     m_listView->RestoreSelection();
     // Back to the rule that was at the top, as far past it as before; by the old value when it is
     // gone.
-    QScrollBar *bar = m_listView->verticalScrollBar();
-    int topRow = -1;
-    if (m_topId.isValid()) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            if (m_model->index(row, 0).data(Rows::ROLE_ID) == m_topId) {
-                topRow = row;
-                break;
-            }
-        }
-    }
-    if (topRow >= 0) {
-        m_listView->scrollTo(m_model->index(topRow, 0), QAbstractItemView::PositionAtTop);
-        if (m_listView->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
-            bar->setValue(bar->value() + m_topOffset);
-        }
-    } else {
-        bar->setValue(qMin(m_topValue, bar->maximum()));
-    }
-    m_topId = QVariant();
+    m_place->Follow(0);
+    m_place->Finish();
     m_pageBar->UpdatePageCount(m_model->rowCount());
     UpdateEmptyPanel();
     SlotUpdateButtonStatus();

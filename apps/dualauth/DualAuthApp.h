@@ -37,8 +37,9 @@ class QPushButton;
 class QStackedLayout;
 class BorvWebApiCallback;
 class DualAuthRuleModel;
-class QTimer;
+class RowsByTurns;
 class UserPhotoManager;
+class ViewPlaceKeeper;
 
 // Empties map and copies every element of data[arrayKey] that has idKey into it under that
 // member read as unsigned (a later element replaces an earlier one of the same key); a missing
@@ -161,15 +162,10 @@ private:
     BorvHintPanel *m_hint = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
     DualAuthRuleModel *m_model = nullptr;
-    QTimer *m_fillTimer = nullptr;
+    std::unique_ptr<RowsByTurns> m_turns;
     bool m_filling = false;
-    int m_fillNext = 0;
-    // The rule at the top of the list before the reload and how far its row was scrolled past
-    // (null: none).
-    QVariant m_topId;
-    int m_topOffset = 0;
-    // The scroll bar's value before the reload, for a top rule that is gone.
-    int m_topValue = 0;
+    // The place the list had before the reload, put back once the rows are in.
+    std::unique_ptr<ViewPlaceKeeper> m_place;
     UserPhotoManager *m_photos = nullptr;
     DualAuthStore *m_store = nullptr;
     QList<uint> m_ruleOrder;

@@ -44,6 +44,7 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/RowsByTurns.h"
 
 namespace IpSpeakerListWidgetFile {
 
@@ -63,10 +64,7 @@ IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
     m_snapshotTimer = new QTimer(this);
     m_snapshotTimer->setInterval(0);
     connect(m_snapshotTimer, &QTimer::timeout, this, &IpSpeakerListWidget::SlotSnapshotStep);
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &IpSpeakerListWidget::SlotFillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { SlotFillStep(); });
     m_store.reset(new BorvWebApiStore);
     m_store->SetApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), QStringLiteral("Enum"), 1);
     m_store->SetStructure(QStringLiteral("ipSpeakers"), QStringLiteral("total"), QStringLiteral("id"));
@@ -371,7 +369,7 @@ void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records, bool hold)
     m_itemById.clear();
     m_itemById.reserve(records.size());
     m_fillRecords = records;
-    m_fillNext = 0;
+    m_turns->Start(m_fillRecords.size());
     m_fillHeld = hold && !records.isEmpty();
     if (m_fillHeld) {
         m_listView->setUpdatesEnabled(false);
@@ -381,12 +379,14 @@ void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records, bool hold)
 
 void IpSpeakerListWidget::SlotFillStep()
 {
-    const bool first = m_fillNext == 0;
-    // Filled before they go in, and put in together: a row inserted alone is laid out alone.
+    int next = m_turns->Next();
+    const bool first = next == 0;
+    // Filled before they go in, and put in together: a row inserted alone is laid out alone. A
+    // turn is kFillStepRows rows made, records that make none aside.
     QList<QStandardItem *> items;
-    items.reserve(qMin(kFillStepRows, m_fillRecords.size() - m_fillNext));
-    while (m_fillNext < m_fillRecords.size() && items.size() < kFillStepRows) {
-        const QSharedPointer<Record> &record = m_fillRecords.at(m_fillNext++);
+    items.reserve(qMin(kFillStepRows, m_fillRecords.size() - next));
+    while (next < m_fillRecords.size() && items.size() < kFillStepRows) {
+        const QSharedPointer<Record> &record = m_fillRecords.at(next++);
         auto *item = new QStandardItem;
         if (SetItemData(item, record->data)) {
             items.append(item);
@@ -394,6 +394,7 @@ void IpSpeakerListWidget::SlotFillStep()
             delete item;
         }
     }
+    m_turns->NextTurn(next);
     m_model->invisibleRootItem()->appendRows(items);
     m_choosing = true;
     if (!m_fillChosen.isEmpty()) {
@@ -418,7 +419,6 @@ void IpSpeakerListWidget::SlotFillStep()
         FinishFill();
         return;
     }
-    m_fillTimer->start();
     if (first && !m_fillHeld) {
         ShowRows();
         setUpdatesEnabled(true);
@@ -426,11 +426,15 @@ void IpSpeakerListWidget::SlotFillStep()
     }
 }
 
+bool IpSpeakerListWidget::IsFilling() const
+{
+    return m_turns && m_turns->Next() < m_turns->Count();
+}
+
 void IpSpeakerListWidget::StopFill()
 {
-    m_fillTimer->stop();
+    m_turns->Stop();
     m_fillRecords.clear();
-    m_fillNext = 0;
     if (m_fillHeld) {
         m_fillHeld = false;
         m_listView->setUpdatesEnabled(true);

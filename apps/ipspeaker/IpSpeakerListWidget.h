@@ -39,6 +39,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include <json/json.h>
 
 #include "apps/ipspeaker/IpSpeakerRules.h"
@@ -65,6 +67,7 @@ class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
+class RowsByTurns;
 
 class IpSpeakerListWidget : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
 {
@@ -123,7 +126,7 @@ public:
     int GetLoadedEntry() const { return m_loadedEntry; }
     int GetPendingSelection() const { return m_pendingSelect; }
     // Whether rows of the last load are still to go in.
-    bool IsFilling() const { return m_fillNext < m_fillRecords.size(); }
+    bool IsFilling() const;
     // The snapshot requests running and those waiting to be sent.
     int GetSnapshotRequestCount() const { return GetSnapshotsRunning() + m_snapshotQueue.size(); }
     // The snapshot requests running and the pictures being read.
@@ -215,12 +218,11 @@ private:
     // The fill of a rebuild: its records, the next one to read, the ids chosen before it (chosen
     // again as their rows go in), whether the view is held and the scroll place to come back to.
     RecordPtrList m_fillRecords;
-    int m_fillNext = 0;
     QSet<int> m_fillChosen;
     bool m_fillHeld = false;
     int m_fillScroll = 0;
     bool m_choosing = false;
-    QTimer *m_fillTimer = nullptr;
+    std::unique_ptr<RowsByTurns> m_turns;
     ListReplyCut m_fillCut;
     QHash<int, QNetworkReply *> m_snapshotReplies;
     QList<SnapshotAsk> m_snapshotQueue;

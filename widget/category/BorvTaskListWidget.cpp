@@ -28,6 +28,7 @@
 #include "widget/filter/BorvFilterTextBar.h"
 #include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/RowsByTurns.h"
 #include "widget/label/BorvIconType.h"
 #include "widget/label/ListCutNote.h"
 #include "widget/menu/BorvMenuButton.h"
@@ -112,10 +113,7 @@ BorvTaskListWidget::BorvTaskListWidget(QWidget *parent, const Setup &setup, int 
     m_recountTimer->setSingleShot(true);
     m_recountTimer->setInterval(0);
     connect(m_recountTimer, &QTimer::timeout, this, &BorvTaskListWidget::UpdateCategoryCount);
-    m_fillTimer = new QTimer(this);
-    m_fillTimer->setSingleShot(true);
-    m_fillTimer->setInterval(0);
-    connect(m_fillTimer, &QTimer::timeout, this, &BorvTaskListWidget::FillStep);
+    m_turns = std::make_unique<RowsByTurns>(this, kFillStepRows, [this] { FillStep(); });
 }
 
 BorvTaskListWidget::~BorvTaskListWidget()
@@ -510,7 +508,7 @@ void BorvTaskListWidget::RebuildRows(const QList<int> &ids, const RowFill &fill)
     m_rows.clear();
     m_fillPool = std::move(pool);
     m_fillIds = ids;
-    m_fillNext = 0;
+    m_turns->Start(m_fillIds.size());
     m_fill = fill;
     FillStep();
     m_rebuilt = true;
@@ -518,11 +516,11 @@ void BorvTaskListWidget::RebuildRows(const QList<int> &ids, const RowFill &fill)
 
 void BorvTaskListWidget::FillStep()
 {
-    const int end = std::min(int(m_fillIds.size()), m_fillNext + kFillStepRows);
+    const int end = m_turns->TurnEnd();
     QList<QStandardItem *> items;
-    items.reserve(end - m_fillNext);
-    for (; m_fillNext < end; ++m_fillNext) {
-        const int id = m_fillIds.at(m_fillNext);
+    items.reserve(end - m_turns->Next());
+    for (int next = m_turns->Next(); next < end; ++next) {
+        const int id = m_fillIds.at(next);
         if (m_rows.contains(id)) {
             // Written by a push since the load began.
             continue;
@@ -547,8 +545,7 @@ void BorvTaskListWidget::FillStep()
     if (!items.isEmpty()) {
         m_model->invisibleRootItem()->appendRows(items);
     }
-    if (m_fillNext < m_fillIds.size()) {
-        m_fillTimer->start();
+    if (m_turns->NextTurn(end)) {
         return;
     }
     // The old rows of tasks no longer listed.
@@ -557,7 +554,7 @@ void BorvTaskListWidget::FillStep()
         delete it.value();
     }
     m_fillPool.clear();
-    const bool stepped = m_fillNext > kFillStepRows;
+    const bool stepped = m_turns->Next() > kFillStepRows;
     StopFill();
     // The first step's load finishes in its own turn.
     if (stepped) {
@@ -567,11 +564,10 @@ void BorvTaskListWidget::FillStep()
 
 void BorvTaskListWidget::StopFill()
 {
-    if (m_fillTimer) {
-        m_fillTimer->stop();
+    if (m_turns) {
+        m_turns->Stop();
     }
     m_fillIds.clear();
-    m_fillNext = 0;
     m_fill = RowFill();
     for (auto it = m_fillPool.constBegin(); it != m_fillPool.constEnd(); ++it) {
         m_revisions.remove(it.key());
@@ -582,13 +578,12 @@ void BorvTaskListWidget::StopFill()
 
 bool BorvTaskListWidget::IsFilling() const
 {
-    return m_fillTimer && m_fillTimer->isActive();
+    return m_turns && m_turns->IsWaiting();
 }
 
 void BorvTaskListWidget::CompleteFill()
 {
     while (IsFilling()) {
-        m_fillTimer->stop();
         FillStep();
     }
 }

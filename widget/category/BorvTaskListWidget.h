@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include <json/json.h>
@@ -64,6 +65,7 @@ class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
+class RowsByTurns;
 
 class BorvTaskListWidget : public QWidget, public BorvCategoryDelegate
 {
@@ -309,9 +311,8 @@ private:
     // The ids of the entry asked for, until its load is shown.
     QList<int> m_loadIds;
     // The rebuild going in: its ids, the next one, its filler and the old rows it may reuse.
-    QTimer *m_fillTimer = nullptr;
+    std::unique_ptr<RowsByTurns> m_turns;
     QList<int> m_fillIds;
-    int m_fillNext = 0;
     RowFill m_fill;
     QHash<int, QStandardItem *> m_fillPool;
 };
