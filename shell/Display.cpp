@@ -59,6 +59,7 @@
 #include "platform/DataProtection.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/KnownFolders.h"
+#include "platform/PoolThreads.h"
 #include "platform/ProcessMemory.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/transactions/TransWebSocketNotifier.h"
@@ -82,7 +83,6 @@
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
-#include "webapi/TlsDefaults.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/mask/BorvScreenMaskMgr.h"
@@ -399,12 +399,12 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
             listFonts();
         });
     }
-    // libcrypto and the TLS library with the process's TLS defaults, first needed by a sign-in
-    // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
-    // TLS object. The window's images are read on pool threads while they load: the threads for
-    // those reads are started first, as a thread this thread started during the loading waited
-    // for the loader's lock (0.6 to 1 ms, at the window's first read).
-    TlsDefaults::SetInBackground(DisplayLocal::kSignInImageReads);
+    // The window's images are read on pool threads: the threads for those reads are started
+    // here, as a thread this thread started during a library's loading waited for the loader's
+    // lock (0.6 to 1 ms, at the window's first read). libcrypto and the TLS library, first
+    // needed by a sign-in, are set up once the window has painted its first frame
+    // (MainDialog::CompleteStartUp); the window holds no TLS object.
+    PoolThreads::StartIdle(DisplayLocal::kSignInImageReads);
     StrTable::InitStrTable();
     // The sheet is read and the sign-in window's rules are picked on the thread StartWarmUps
     // started, while the program made this object; here when it did not. The DPI information's

@@ -1485,11 +1485,13 @@ void MainDialog::CompleteStartUpAfter(QWidget *window)
 
 void MainDialog::CompleteStartUp()
 {
-    // The apps layer is mapped and set up now, before anything below needs its windows or
-    // services: the start-up until the first frame relocated and initialised none of it.
+    // libcrypto and the TLS library are loaded and set up on a pool thread while the apps layer
+    // is mapped and set up here, before anything below needs its windows or services: the
+    // start-up until the first frame relocated and initialised none of either. Whatever connects
+    // from here on (the deferred start-up work, the user's first actions) finds the TLS defaults
+    // set.
+    TlsDefaults::SetInBackground();
     Display::EnsureApps();
-    // Whatever connects from here on (the deferred start-up work, the user's first actions)
-    // finds the TLS defaults set.
     TlsDefaults::Wait();
     // Nothing plays before a sign-in, and a thread started before the first frame waits for the
     // dynamic loader's lock while the start-up's other threads load libraries: the mixer starts

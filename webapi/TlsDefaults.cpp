@@ -31,16 +31,11 @@ void Set()
 
 }  // namespace TlsDefaultsFile
 
-void TlsDefaults::SetInBackground(int idlePoolThreads)
+void TlsDefaults::SetInBackground()
 {
     const int starterCpu = CpuAway::Here();
-    QThreadPool::globalInstance()->start([starterCpu, idlePoolThreads] {
+    QThreadPool::globalInstance()->start([starterCpu] {
         CpuAway away(starterCpu);
-        // Started from here, their threads cost the caller nothing; each runs nothing and waits
-        // in the pool for work.
-        for (int i = 0; i < idlePoolThreads; ++i) {
-            QThreadPool::globalInstance()->start([] {});
-        }
         Wait();
     });
 }

@@ -9,11 +9,17 @@
 #include "desktop/ClientSettingsUtils.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "platform/DataProtection.h"
 
 void HistoryManagerVtryc::Init()
 {
     ClientSettings settings;
     m_history = Load(settings.GetLoginHistory().toStdString(), m_unread);
+    // The sign-in form reads the newest entry's stored password before its first frame: the
+    // cipher is set up meanwhile (libcrypto is loaded for it), as nothing else loads it before
+    // that frame.
+    if (m_unread.value(0, false))
+        DataProtection::PrepareCipherInBackground();
     DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
     if (!downloads)
         return;

@@ -11,9 +11,9 @@
 // map's module (with Qt WebChannel), which the first map loads. Qt D-Bus and QtKeychain
 // (with the D-Bus, systemd and gcrypt libraries behind them) are needed only by the session bus
 // module, which the first look-up of the keyring loads, and a start without a bus address asks
-// no keyring. libcrypto is loaded through CryptoLib on a pool thread while the application is set
-// up, before the stored passwords are decrypted. The program is built as the client is, holding
-// every layer itself.
+// no keyring. libcrypto and the TLS library are loaded on a pool thread once the sign-in window
+// has painted its first frame (before it, only a stored password that the sign-in form reads
+// loads libcrypto). The program is built as the client is, holding every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -129,7 +129,7 @@ private slots:
     void qtWebEngineOnlyInTheSignInModule();
     void qtWebChannelOnlyInTheMapModule();
     void sessionBusOnlyInItsModule();
-    void cryptoLoadedBesideTheStart();
+    void cryptoLoadedAfterTheFirstFrame();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -144,10 +144,12 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     auto release = qScopeGuard([] { g_app->Release(); });
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
     // Nor the network configuration plug-ins: no network access manager is made before then.
-    // Nor the session bus's: this start has no bus address, so no keyring is asked.
+    // Nor the session bus's: this start has no bus address, so no keyring is asked. Nor the TLS
+    // library: the window holds no TLS object. (This first start's settings store the empty
+    // proxy password in its protected form, which loads libcrypto.)
     for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml",
                              "libSDL2", "/bearer/", "libqt5keychain", "libQt5DBus", "libdbus-1", "libsystemd",
-                             "libgcrypt", "libvantory_platform_sessionbus"})
+                             "libgcrypt", "libvantory_platform_sessionbus", "libssl"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
@@ -329,13 +331,20 @@ void TestStartUpLibraries::sessionBusOnlyInItsModule()
     QVERIFY(fellBack);
 }
 
-void TestStartUpLibraries::cryptoLoadedBesideTheStart()
+void TestStartUpLibraries::cryptoLoadedAfterTheFirstFrame()
 {
-    // The program needs no libcrypto: the application's set-up loaded it (the key read before
-    // that needs none of it).
-    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe")))
+    // The program needs no libcrypto: the start-up loads it once the sign-in window is up (the
+    // key read before needs none of it), with the TLS library.
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe"))) {
         QVERIFY2(!name.startsWith(QLatin1String("libcrypto")), qPrintable(name));
-    QTRY_VERIFY_WITH_TIMEOUT(IsMapped("libcrypto"), 30000);
+        QVERIFY2(!name.startsWith(QLatin1String("libssl")), qPrintable(name));
+    }
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 30000);
+    QVERIFY(IsMapped("libcrypto.so"));
+    QVERIFY(IsMapped("libssl"));
     QVERIFY(CryptoLib::IsLoaded());
 
     // Each call is the library's own: a digest, and a secret that comes back only with its

@@ -1,13 +1,13 @@
-// The start-up's TLS set-up on a pool thread: the pool threads its caller asks for are started
-// before the libraries load, so that work the caller queues meanwhile starts no thread (a thread
-// started while a library loads waits for the dynamic loader's lock).
+// The pool threads the start-up starts ahead of its work: started, they take the caller's work
+// queued next without starting a thread (a thread started while a library loads waits for the
+// dynamic loader's lock).
 #include <QDir>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
-#include "webapi/TlsDefaults.h"
+#include "platform/PoolThreads.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int ThreadsOfThisProcess()
 
 }  // namespace
 
-class tst_TlsDefaults : public QObject
+class tst_PoolThreads : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,21 +26,21 @@ private slots:
     void idlePoolThreadsStartedFirst();
 };
 
-void tst_TlsDefaults::idlePoolThreadsStartedFirst_data()
+void tst_PoolThreads::idlePoolThreadsStartedFirst_data()
 {
     QTest::addColumn<int>("threads");
     QTest::newRow("one") << 1;
     QTest::newRow("three") << 3;
 }
 
-void tst_TlsDefaults::idlePoolThreadsStartedFirst()
+void tst_PoolThreads::idlePoolThreadsStartedFirst()
 {
     QFETCH(int, threads);
     QThreadPool *pool = QThreadPool::globalInstance();
     // No thread of an earlier row left in the pool.
     pool->waitForDone();
-    TlsDefaults::SetInBackground(threads);
-    // The set-up's task counts until it ends, and it starts the idle threads' work first.
+    PoolThreads::StartIdle(threads);
+    // The starting task counts until it ends, and the idle threads' work until each ends.
     while (pool->activeThreadCount() > 0) {
         QThread::yieldCurrentThread();
     }
@@ -61,5 +61,5 @@ void tst_TlsDefaults::idlePoolThreadsStartedFirst()
     QCOMPARE(during, before);
 }
 
-QTEST_MAIN(tst_TlsDefaults)
-#include "tst_TlsDefaults.moc"
+QTEST_MAIN(tst_PoolThreads)
+#include "tst_PoolThreads.moc"
