@@ -2190,6 +2190,7 @@ void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
     const QModelIndex bad = dialog->GetModel()->index(badRow, badColumn);
     QVERIFY(!table->viewport()->rect().intersects(table->visualRect(bad)));
     const int sent = Calls("ImportCardHolder").size();
+    const int tableHeight = table->height();
     dialog->GetButton(BOTTOM_BTN_OK)->click();
     QCoreApplication::processEvents();
     QCOMPARE(dialog->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), GeneralRefusal());
@@ -2214,6 +2215,9 @@ void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
     QVERIFY2(!tableAt.intersects(noteAt), qPrintable(QStringLiteral("note from %1, table to %2")
                                                          .arg(noteAt.top()).arg(tableAt.bottom())));
     QVERIFY(table->viewport()->rect().contains(table->visualRect(bad)));
+    // The table gives up no more than the note needs (and the part row below the cell).
+    QVERIFY2(tableHeight - tableAt.height() < noteAt.height() + 2 * cellAt.height(),
+             qPrintable(QStringLiteral("table %1 high, was %2").arg(tableAt.height()).arg(tableHeight)));
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
         const bool control = widget->isVisible() && widget != note && !widget->isAncestorOf(note) &&
                              widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();

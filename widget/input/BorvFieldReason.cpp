@@ -328,6 +328,7 @@ BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &t
 BorvFieldReason::~BorvFieldReason()
 {
     using namespace BorvFieldReasonFile;
+    m_field = nullptr;
     DropRoom();
     auto &notes = Notes();
     notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
@@ -408,6 +409,7 @@ bool BorvFieldReason::PlaceBelowView(QAbstractItemView *view, int x, int width, 
         }
         m_adjusting = true;
         m_shortView = view;
+        m_shortViewMinHeight = view->minimumHeight();
         m_shortViewMaxHeight = view->maximumHeight();
         // The view keeps to the top of its place in its layout: the layout keeps its rows, the
         // height the view gives up free below it.
@@ -429,7 +431,8 @@ bool BorvFieldReason::PlaceBelowView(QAbstractItemView *view, int x, int width, 
             if (wanted >= view->height()) {
                 break;
             }
-            view->setMaximumHeight(wanted);
+            // Exactly that high: kept to the top of its place, a view would take its size hint.
+            view->setFixedHeight(wanted);
             if (parent && parent->layout()) {
                 parent->layout()->activate();
             }
@@ -460,9 +463,12 @@ void BorvFieldReason::DropRoom()
     if (m_shortView) {
         QAbstractItemView *view = m_shortView;
         m_shortView = nullptr;
+        view->setMinimumHeight(m_shortViewMinHeight);
         view->setMaximumHeight(m_shortViewMaxHeight);
         if (m_shortViewLayout) {
             m_shortViewLayout->setAlignment(view, m_shortViewAlignment);
+            // Its height back at once: a note shown next starts from it.
+            m_shortViewLayout->activate();
         }
         m_shortViewLayout = nullptr;
     }
@@ -517,9 +523,10 @@ void BorvFieldReason::WatchChanges()
 void BorvFieldReason::SlotFieldChanged()
 {
     hide();
+    // Gone before the room goes: the moves that giving it back makes place nothing.
+    m_field = nullptr;
     DropRoom();
     deleteLater();
-    m_field = nullptr;
 }
 
 bool BorvFieldReason::eventFilter(QObject *watched, QEvent *event)

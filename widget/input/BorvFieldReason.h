@@ -66,8 +66,9 @@ private:
     bool m_scrolling = false;
     // While the cell's view is made shorter and scrolled: the moves it makes place nothing.
     bool m_adjusting = false;
-    // The view made shorter for the note, and its maximum height before.
+    // The view made shorter for the note, and its minimum and maximum heights before.
     QPointer<QAbstractItemView> m_shortView;
+    int m_shortViewMinHeight = 0;
     int m_shortViewMaxHeight = 0;
     // The layout holding that view, and the view's alignment in it before.
     QPointer<QLayout> m_shortViewLayout;
