@@ -392,9 +392,18 @@ bool BorvFieldReason::PlaceBelowView(QAbstractItemView *view, int x, int width, 
     using namespace BorvFieldReasonFile;
     QWidget *host = parentWidget();
     const QModelIndex index = view->indexAt(m_field->geometry().center());
-    if (!index.isValid()) {
+    if (!index.isValid() || m_noRoomView == view) {
         return false;
     }
+    // Given up: the view's height back (the moves that makes place nothing), and not tried again
+    // for this note.
+    const auto giveUp = [this, view]() {
+        m_adjusting = true;
+        DropRoom();
+        m_adjusting = false;
+        m_noRoomView = view;
+        return false;
+    };
     // What of the view lies below its viewport (its frame, a horizontal scroll bar).
     const auto belowPort = [view]() {
         return view->height() - view->viewport()->mapTo(view, QPoint(0, view->viewport()->height())).y();
@@ -441,16 +450,14 @@ bool BorvFieldReason::PlaceBelowView(QAbstractItemView *view, int x, int width, 
         const QRect cell = view->visualRect(index);
         const bool cellShown = view->viewport()->rect().contains(cell);
         if (view->height() > limit || view->y() != top || !cellShown) {
-            DropRoom();
-            return false;
+            return giveUp();
         }
     }
     const QRect viewAt(view->mapTo(host, QPoint(0, 0)), view->size());
     const QRect place(x, viewAt.bottom() + 1 + kGap, width, height);
     const QRect field(Beside(m_field)->mapTo(host, QPoint(0, 0)), Beside(m_field)->size());
     if (place.bottom() > host->height() - kMargin || Covers(host, Beside(m_field), field, place, this, nullptr)) {
-        DropRoom();
-        return false;
+        return giveUp();
     }
     move(place.topLeft());
     show();

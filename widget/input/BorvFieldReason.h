@@ -70,6 +70,8 @@ private:
     QPointer<QAbstractItemView> m_shortView;
     int m_shortViewMinHeight = 0;
     int m_shortViewMaxHeight = 0;
+    // A view that could not give the room (the note then stands below the cell).
+    QPointer<QAbstractItemView> m_noRoomView;
     // The layout holding that view, and the view's alignment in it before.
     QPointer<QLayout> m_shortViewLayout;
     Qt::Alignment m_shortViewAlignment;
