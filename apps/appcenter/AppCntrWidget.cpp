@@ -197,7 +197,9 @@ void AppCntrWidget::InitTabs()
     connect(m_tabs, &BorvLeftTabSinglePageWidget::SigTabChanged, this, &AppCntrWidget::SlotTabChanged);
     m_tabs->SetTabChecked(QVariant(static_cast<int>(APPLICATION_TAG_ENABLED)));
     m_tabs->ShowPage(m_categPage);
+    // The opening tab is the current entry, so that the first move elsewhere enables Back.
     m_navigation->ClearHistory();
+    m_navigation->EnterNewPage(TagEntry(APPLICATION_TAG_ENABLED));
 }
 
 void AppCntrWidget::RetranslateUi()
@@ -291,6 +293,8 @@ void AppCntrWidget::InitAppListBack(bool success, const Json::Value &data, const
         // An add-on the server did not list has no page to show.
         m_tabs->ShowPage(m_categPage);
     } else {
+        // The preset add-on's page is the opening page: nothing to go back to.
+        m_navigation->ClearHistory();
         SlotOpenDecs(preset.value());
     }
     CheckUpdateAvailable();

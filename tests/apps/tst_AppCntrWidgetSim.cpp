@@ -350,7 +350,11 @@ void tst_AppCntrWidgetSim::tabsSearchAndHistory()
     BorvNavigationButton *navigation = m_app->GetNavigation();
     BorvFilterTextBar *search = m_app->GetSearchField();
     const QList<AppCntrGroup *> groups = m_app->GetCategPage()->GetGroups();
-    tabs->SetTabChecked(QVariant(int(APPLICATION_TAG_RETAIL)));
+    // The first move from the opening tab enables Back.
+    QVERIFY(!navigation->GetBackButton()->isEnabled());
+    QTest::mouseClick(tabs->GetTabBtn(int(APPLICATION_TAG_RETAIL)), Qt::LeftButton);
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_RETAIL));
+    QVERIFY(navigation->GetBackButton()->isEnabled());
     QCOMPARE(Shown(groups[2]), QList<APPLICATION>{APPLICATION_TRANSACTIONS});
     tabs->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
     QCOMPARE(Shown(groups[3]), (QList<APPLICATION>{APPLICATION_SEAL_CHECK, APPLICATION_VTRYC, APPLICATION_VIDEO_CONVERTOR}));
@@ -376,7 +380,7 @@ void tst_AppCntrWidgetSim::tabsSearchAndHistory()
     QCOMPARE(m_app->GetContentPage()->GetNameLabel()->text(), QStringLiteral("Glancer"));
 
     // Back: the search again, its text back in the field; back: "zebra"; back: "All"; back:
-    // "Retail" with an empty field, the first entry (the window's opening tab is none).
+    // "Retail" with an empty field; back: "Running", the opening tab, the first entry.
     navigation->GetBackButton()->click();
     QCOMPARE(search->text(), QStringLiteral("PHONE"));
     QCOMPARE(Shown(groups[4]), (QList<APPLICATION>{APPLICATION_GLANCER, APPLICATION_POCKETLENS}));
@@ -388,12 +392,16 @@ void tst_AppCntrWidgetSim::tabsSearchAndHistory()
     navigation->GetBackButton()->click();
     QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_RETAIL));
     QCOMPARE(Shown(groups[2]), QList<APPLICATION>{APPLICATION_TRANSACTIONS});
+    QVERIFY(navigation->GetBackButton()->isEnabled());
+    navigation->GetBackButton()->click();
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_ENABLED));
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
     QVERIFY(!navigation->GetBackButton()->isEnabled());
     QVERIFY(navigation->GetForwardButton()->isEnabled());
     navigation->SlotHistoryBackward();
-    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_RETAIL));
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_ENABLED));
     // Forward to the end: the add-on's page again.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         navigation->GetForwardButton()->click();
     }
     QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetContentPage()));

@@ -671,6 +671,12 @@ void tst_CamEditorPagesSim::leftTabsOfTheCamera()
     apps->SetServiceStatus(ADDON_SERVICE_EDGE_RECORDING, edgeService);
     apps->SetServiceStatus(ADDON_SERVICE_IOMODULE, ioService);
     QVERIFY(Open(camId));
+    // Offered or not before the I/O port and edge recording tabs are made (as they first show).
+    CamEditPageBuilder *pages = m_editor->Pages();
+    QVERIFY(!pages->IoTabsIfMade());
+    QVERIFY(!pages->EdgeTabsIfMade());
+    QCOMPARE(m_editor->IsLeftTabShown(pages->IoTabs()), !ioPages.isEmpty());
+    QCOMPARE(m_editor->IsLeftTabShown(pages->EdgeTabs()), edge);
     QVERIFY(m_editor->IsLeftTabShown(m_editor->GetDeviceTabWidget()));
     QVERIFY(m_editor->IsLeftTabShown(m_editor->GetRecordTabWidget()));
     QVERIFY(m_editor->IsLeftTabShown(m_editor->GetEventDetectionTab()));
@@ -995,10 +1001,15 @@ void tst_CamEditorPagesSim::laterPagesMadeAsTheirTabsShow()
     QVERIFY(!pages->LiveviewAdvanceIfMade());
     QVERIFY(!pages->OptGeneralIfMade());
     QVERIFY(!pages->OptAdvancedIfMade());
+    // Nor the I/O port and edge recording tabs (their left tabs offered by the capability).
+    QVERIFY(!pages->IoTabsIfMade());
+    QVERIFY(!pages->EdgeTabsIfMade());
     BasicTabGroup *group = m_editor->GetBasicTabGroup();
     QVERIFY(!group->IsDirty());
     CamEditorTabs::ShowEveryTab(m_editor);
     QVERIFY(pages->RecordIfMade());
+    QCOMPARE(pages->IoTabsIfMade() != nullptr, m_editor->IsLeftTabShown(pages->IoTabs()));
+    QCOMPARE(pages->EdgeTabsIfMade() != nullptr, m_editor->IsLeftTabShown(pages->EdgeTabs()));
     QVERIFY(!group->IsDirty());
     auto *prefix = qobject_cast<QLineEdit *>(m_editor->GetEditor(EDITOR_IDX_RECORD_PREFIX, {}));
     QVERIFY(prefix);

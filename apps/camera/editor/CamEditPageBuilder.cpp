@@ -130,19 +130,19 @@ void CamEditPageBuilder::BuildOtherTabs()
     m_leftTabs->AddTab(QString(), StrTable::camera_edit_event_detection, EventTab());
 
     // Its pages follow the capability (UpdateIoPortTab).
-    m_ioTabs = new BorvTabWidget(content);
-    m_leftTabs->AddTab(QString(), StrTable::camera_io_port, m_ioTabs);
-    m_leftTabs->HideTab(m_ioTabs);
-    m_ioGroup = new IoPortGroup(m_editor, m_ioTabs);
+    m_ioHolder = NewTabsHolder(content);
+    m_leftTabs->AddTab(QString(), StrTable::camera_io_port, m_ioHolder);
+    m_leftTabs->HideTab(m_ioHolder);
+    m_ioGroup = new IoPortGroup(m_editor);
 
-    m_edgeTabs = NewTabs(content);
-    m_edgeTabs->hide();
-    m_edgeGroup = new EdgeSettingsGroup(m_editor, m_edgeTabs);
+    m_edgeHolder = NewTabsHolder(content);
+    m_edgeHolder->hide();
+    m_edgeGroup = new EdgeSettingsGroup(m_editor);
     connect(m_edgeGroup, &EdgeSettingsGroup::SigSetStatusWidget, m_editor,
             &FullCameraEdit::SlotSetStatusWidget);
     if (CamEditPageBuilderFile::ServiceEnabled(ADDON_SERVICE_EDGE_RECORDING)) {
-        m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeTabs);
-        m_leftTabs->HideTab(m_edgeTabs);
+        m_leftTabs->AddTab(QString(), StrTable::edge_storage_edge_recording, m_edgeHolder);
+        m_leftTabs->HideTab(m_edgeHolder);
     }
     // Until the capability says otherwise.
     m_leftTabs->HideTab(Intercom());
@@ -184,12 +184,25 @@ void CamEditPageBuilder::FillOptimizationTabs()
     m_optimizationTabs->AddTab(OptAdvanced(), StrTable::LoadStr(StrTable::camera_camera_advanced));
 }
 
+void CamEditPageBuilder::FillIoTabs()
+{
+    if (!m_ioHolder || m_ioTabs)
+        return;
+    // With the dirty check of a tab widget: leaving a changed I/O page asks about its changes.
+    m_ioTabs = new BorvTabWidget(m_ioHolder);
+    m_ioHolder->layout()->addWidget(m_ioTabs);
+    if (m_ioHolder->isVisible())
+        m_ioTabs->show();
+    UpdateIoPortTab();
+}
+
 void CamEditPageBuilder::FillEdgeTabs()
 {
-    if (!m_edgeTabs || m_edgeTabsFilled)
+    if (!m_edgeHolder || m_edgeTabsFilled)
         return;
     m_edgeTabsFilled = true;
-    m_edgeTabs->AddTab(EdgeStorage(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
+    MadeTabs(m_edgeTabs, m_edgeHolder)
+        ->AddTab(EdgeStorage(), StrTable::LoadStr(StrTable::edge_storage_camera_storage_title));
     m_edgeTabs->AddTab(EdgeRetrieve(), StrTable::LoadStr(StrTable::edge_storage_retrieve_from_camera_title));
 }
 
@@ -211,6 +224,12 @@ BorvTabWidget *CamEditPageBuilder::FilledOptimizationTabs()
     return m_optimizationTabs;
 }
 
+BorvTabWidget *CamEditPageBuilder::FilledIoTabs()
+{
+    FillIoTabs();
+    return m_ioTabs;
+}
+
 BorvTabWidget *CamEditPageBuilder::FilledEdgeTabs()
 {
     FillEdgeTabs();
@@ -229,12 +248,16 @@ void CamEditPageBuilder::SlotTabChanged(int)
         FillRecordTabs();
     } else if (current == m_optimizationHolder) {
         FillOptimizationTabs();
-    } else if (current == m_edgeTabs) {
+    } else if (current == m_ioHolder) {
+        FillIoTabs();
+    } else if (current == m_edgeHolder) {
         FillEdgeTabs();
     }
     BorvTabWidget *tabs = current == m_liveviewHolder       ? m_liveviewTabs
                           : current == m_recordHolder       ? m_recordTabs
                           : current == m_optimizationHolder ? m_optimizationTabs
+                          : current == m_ioHolder           ? m_ioTabs
+                          : current == m_edgeHolder         ? m_edgeTabs
                                                             : qobject_cast<BorvTabWidget *>(current);
     if (tabs && tabs->count() > 0)
         tabs->setCurrentIndex(0);
@@ -281,7 +304,7 @@ void CamEditPageBuilder::UpdateLeftTabPageVisible()
         else
             m_leftTabs->HideTab(page);
     };
-    show(m_edgeTabs, offered.edge);
+    show(m_edgeHolder, offered.edge);
     show(Intercom(), offered.intercom);
     show(m_optimizationHolder, offered.optimization);
 }
@@ -289,8 +312,18 @@ void CamEditPageBuilder::UpdateLeftTabPageVisible()
 void CamEditPageBuilder::UpdateIoPortTab()
 {
     CameraCapInfo *cap = m_editor->CapFlow()->Current();
-    if (!m_ioTabs || !cap)
+    if (!m_ioHolder || !cap)
         return;
+    const CamDigitalIOCap *io = m_state.capReady ? cap->GetCamDigitalIOCap() : nullptr;
+    const bool extDi = CamEditPageBuilderFile::ServiceEnabled(ADDON_SERVICE_IOMODULE);
+    if (!m_ioTabs) {
+        // The pages are made with the tabs, when the tab first shows: the left tab follows now.
+        if ((io && (io->DINum > 0 || io->DONum > 0)) || extDi)
+            m_leftTabs->ShowTab(m_ioHolder);
+        else
+            m_leftTabs->HideTab(m_ioHolder);
+        return;
+    }
     CamInfo *camera = m_state.camInfo;
     const int camId = m_state.camId;
     // The tabs are taken down and put back: the window paints the outcome once, where it changed.
@@ -298,7 +331,6 @@ void CamEditPageBuilder::UpdateIoPortTab()
     QWidget *current = m_ioTabs->currentWidget();
     while (m_ioTabs->count() > 0)
         m_ioTabs->RemoveTab(0);
-    const CamDigitalIOCap *io = m_state.capReady ? cap->GetCamDigitalIOCap() : nullptr;
     if (io && io->DINum > 0) {
         m_ioTabs->AddTab(DI(), StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input));
         m_diEdit->InitUI();
@@ -325,16 +357,16 @@ void CamEditPageBuilder::UpdateIoPortTab()
         m_doEdit->SetDoorLockId(camera ? camera->GetCamIntercomInfo().doorLock : 0);
         m_doEdit->InitData();
     }
-    if (CamEditPageBuilderFile::ServiceEnabled(ADDON_SERVICE_IOMODULE)) {
+    if (extDi) {
         m_ioTabs->AddTab(ExtDi(), StrTable::LoadStr(StrTable::camera_iomodule_external_di_header));
         m_extDiEdit->SetCamId(camId);
     }
     if (current && m_ioTabs->indexOf(current) >= 0)
         m_ioTabs->setCurrentWidget(current);
     if (m_ioTabs->count() > 0)
-        m_leftTabs->ShowTab(m_ioTabs);
+        m_leftTabs->ShowTab(m_ioHolder);
     else
-        m_leftTabs->HideTab(m_ioTabs);
+        m_leftTabs->HideTab(m_ioHolder);
 }
 
 void CamEditPageBuilder::UpdateLiveviewAdvanceTab()

@@ -12,7 +12,7 @@
 // (its pages follow the capability: UpdateIoPortTab) and, with the edge recording add-on on, Edge
 // recording; Edge recording, Intercom, Optimization and I/O Port start hidden until the
 // capability offers them (UpdateLeftTabPageVisible). The event detection, I/O port and edge
-// recording tabs' save groups are made with their tabs.
+// recording tabs' save groups are made with the left tabs.
 //
 // Nothing is built ahead of the user: a page is built (and filled, CamEditPageFill) when its tab
 // first shows it, when a page built before it needs its fields (the live view page asks for the
@@ -99,21 +99,26 @@ public:
     EdgeRetrieveEdit *EdgeRetrieveIfMade() const { return m_edgeRetrieveEdit; }
 
     // ---- The tabs (null before BuildTabs) and the groups made with them ----
-    // The live view, recording, optimization and edge tabs are made empty: their pages are added
-    // when the tab first shows, when one of them is built (for a save), or when the tab is asked
-    // for with its pages (Filled...). The live view, recording and optimization left tabs hold an
-    // empty page (named "CamEditSubTabs") until then, their sub-tabs made in it with their pages.
+    // The live view, recording, optimization, I/O port and edge left tabs hold an empty page
+    // (named "CamEditSubTabs"): their sub-tabs are made in it with their pages when the tab first
+    // shows, when one of its pages is built (for a save; not the I/O pages), or when the tabs are
+    // asked for with their pages (Filled...). The I/O pages follow the capability
+    // (UpdateIoPortTab) once the I/O tabs are made.
     BorvLeftTabWidget *LeftTabs() const { return m_leftTabs; }
     BorvTabWidget *DeviceTabs() const { return m_deviceTabs; }
     // The left tabs' pages of those three.
     QWidget *LiveviewTabs() const { return m_liveviewHolder; }
     QWidget *RecordTabs() const { return m_recordHolder; }
     QWidget *OptimizationTabs() const { return m_optimizationHolder; }
-    BorvTabWidget *IoTabs() const { return m_ioTabs; }
-    BorvTabWidget *EdgeTabs() const { return m_edgeTabs; }
+    QWidget *IoTabs() const { return m_ioHolder; }
+    QWidget *EdgeTabs() const { return m_edgeHolder; }
+    // The sub-tabs of those two, null until made.
+    BorvTabWidget *IoTabsIfMade() const { return m_ioTabs; }
+    BorvTabWidget *EdgeTabsIfMade() const { return m_edgeTabs; }
     BorvTabWidget *FilledLiveviewTabs();
     BorvTabWidget *FilledRecordTabs();
     BorvTabWidget *FilledOptimizationTabs();
+    BorvTabWidget *FilledIoTabs();
     BorvTabWidget *FilledEdgeTabs();
     EventDetectionGroup *EventGroup() const { return m_eventGroup; }
     IoPortGroup *IoGroup() const { return m_ioGroup; }
@@ -170,6 +175,7 @@ private:
     void FillLiveviewTabs();
     void FillRecordTabs();
     void FillOptimizationTabs();
+    void FillIoTabs();
     void FillEdgeTabs();
     BorvTabWidget *NewTabs(QWidget *content);
     // A left tab's page that makes its sub-tabs when first needed (MadeTabs).
@@ -211,6 +217,8 @@ private:
     QWidget *m_liveviewHolder = nullptr;
     QWidget *m_recordHolder = nullptr;
     QWidget *m_optimizationHolder = nullptr;
+    QWidget *m_ioHolder = nullptr;
+    QWidget *m_edgeHolder = nullptr;
     bool m_liveviewTabsFilled = false;
     bool m_recordTabsFilled = false;
     bool m_optimizationTabsFilled = false;

@@ -60,13 +60,22 @@ void CamEditSaveFlow::InitGroups()
         m_groupHash.insert(pages.EdgeTabs(), pages.EdgeGroup());
 }
 
+CamEditLeftTabGroup *CamEditSaveFlow::GetGroup(const QWidget *page) const
+{
+    for (const QWidget *up = page; up; up = up->parentWidget()) {
+        if (CamEditLeftTabGroup *group = m_groupHash.value(const_cast<QWidget *>(up)))
+            return group;
+    }
+    return nullptr;
+}
+
 BorvRevertable *CamEditSaveFlow::GetGroupRevertable(QWidget *page)
 {
     if (!page) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "widget for getting group revertable is null");
         return nullptr;
     }
-    CamEditLeftTabGroup *group = m_groupHash.value(page);
+    CamEditLeftTabGroup *group = GetGroup(page);
     if (!group)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "widget not found in group hash");
     return group;
@@ -82,12 +91,12 @@ bool CamEditSaveFlow::IsSameGroup(QWidget *first, QWidget *second)
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "second widget for checking same group is null");
         return true;
     }
-    CamEditLeftTabGroup *a = m_groupHash.value(first);
+    CamEditLeftTabGroup *a = GetGroup(first);
     if (!a) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "first widget not found in group hash");
         return true;
     }
-    CamEditLeftTabGroup *b = m_groupHash.value(second);
+    CamEditLeftTabGroup *b = GetGroup(second);
     if (!b) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "second widget not found in group hash");
         return true;

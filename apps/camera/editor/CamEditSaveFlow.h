@@ -29,7 +29,8 @@ public:
     void InitGroups();
     BorvRevertable *GetGroupRevertable(QWidget *page);
     bool IsSameGroup(QWidget *first, QWidget *second);
-    CamEditLeftTabGroup *GetGroup(QWidget *page) const { return m_groupHash.value(page); }
+    // The group of a left tab's page, or of a widget on it (the page's own tabs); null for none.
+    CamEditLeftTabGroup *GetGroup(const QWidget *page) const;
     BasicTabGroup *GetBasicTabGroup() const { return m_basicGroup; }
 
 public slots:

@@ -536,7 +536,7 @@ EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit() { return m_pages->EdgeStor
 EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit() { return m_pages->EdgeRetrieve(); }
 BorvTabWidget *FullCameraEdit::GetRecordTabWidget() const { return m_pages->FilledRecordTabs(); }
 BorvTabWidget *FullCameraEdit::GetOptimizationTabWidget() const { return m_pages->FilledOptimizationTabs(); }
-BorvTabWidget *FullCameraEdit::GetIoPortTabWidget() const { return m_pages->IoTabs(); }
+BorvTabWidget *FullCameraEdit::GetIoPortTabWidget() const { return m_pages->FilledIoTabs(); }
 BorvTabWidget *FullCameraEdit::GetEdgeTabWidget() const { return m_pages->FilledEdgeTabs(); }
 EdgeSettingsGroup *FullCameraEdit::GetEdgeSettingsGroup() const { return m_pages->EdgeGroup(); }
 bool FullCameraEdit::IsLeftTabShown(QWidget *page) const { return m_pages->IsLeftTabShown(page); }

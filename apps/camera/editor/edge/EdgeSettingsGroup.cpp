@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "apps/camera/editor/CamEditPageBuilder.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/edge/EdgeRetrieveEdit.h"
 #include "apps/camera/editor/edge/EdgeStorageEdit.h"
@@ -63,20 +64,22 @@ void EgWrite(Json::Value &params, const EgMember &member, const QHash<QString, Q
 
 using namespace EdgeSettingsGroupFile;
 
-EdgeSettingsGroup::EdgeSettingsGroup(FullCameraEdit *window, BorvTabWidget *tabs)
-    : QObject(window), m_window(window), m_tabs(tabs)
+EdgeSettingsGroup::EdgeSettingsGroup(FullCameraEdit *window)
+    : QObject(window), m_window(window)
 {
 }
 
+// The tabs are made when the Edge recording tab first shows: before that nothing on them changed.
 bool EdgeSettingsGroup::IsDirty()
 {
-    return m_tabs && m_tabs->IsDirty();
+    BorvTabWidget *tabs = m_window->Pages()->EdgeTabsIfMade();
+    return tabs && tabs->IsDirty();
 }
 
 void EdgeSettingsGroup::Revert()
 {
-    if (m_tabs)
-        m_tabs->Revert();
+    if (BorvTabWidget *tabs = m_window->Pages()->EdgeTabsIfMade())
+        tabs->Revert();
 }
 
 void EdgeSettingsGroup::LoadEdgeSaveParams(Json::Value &params, const QHash<QString, QVariant> &storage,

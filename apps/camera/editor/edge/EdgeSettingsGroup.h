@@ -28,7 +28,7 @@ class EdgeSettingsGroup : public QObject, public CamEditLeftTabGroup
 {
     Q_OBJECT
 public:
-    EdgeSettingsGroup(FullCameraEdit *window, BorvTabWidget *tabs);
+    explicit EdgeSettingsGroup(FullCameraEdit *window);
 
     bool IsDirty() override;
     void Revert() override;
@@ -47,6 +47,5 @@ signals:
 
 private:
     FullCameraEdit *m_window;
-    BorvTabWidget *m_tabs;
     int m_reqId = 0;
 };

@@ -1,5 +1,6 @@
 #include "apps/camera/editor/ioport/IoPortGroup.h"
 
+#include "apps/camera/editor/CamEditPageBuilder.h"
 #include "apps/camera/editor/FullCameraEdit.h"
 #include "apps/camera/editor/ioport/DIEdit.h"
 #include "apps/camera/editor/ioport/DOEdit.h"
@@ -7,8 +8,8 @@
 #include "core/JournalSender.h"
 #include "widget/tab/BorvTabWidget.h"
 
-IoPortGroup::IoPortGroup(FullCameraEdit *window, BorvTabWidget *ioTabs)
-    : QObject(window), m_window(window), m_ioTabs(ioTabs)
+IoPortGroup::IoPortGroup(FullCameraEdit *window)
+    : QObject(window), m_window(window)
 {
 }
 
@@ -27,7 +28,8 @@ bool IoPortGroup::IsDirty()
 
 void IoPortGroup::Save()
 {
-    QWidget *current = m_ioTabs ? m_ioTabs->currentWidget() : nullptr;
+    BorvTabWidget *tabs = m_window->Pages()->IoTabsIfMade();
+    QWidget *current = tabs ? tabs->currentWidget() : nullptr;
     if (!current) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "No I/O page on display");
         return;
