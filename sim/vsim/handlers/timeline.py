@@ -105,13 +105,12 @@ def _plan_events(state, crv_id, cam_id, day_from):
     return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
 
 
-def _record(state, rec):
+def _record(rec, rates):
     """A recording as EnumInterval lists it; its "event_size" (kB) is that of the file its
     download gives: its length (from the key picture a second before at most) at the bytes a
-    second of its camera's recording clip."""
+    second of its camera's recording clip (rates: camera_media.byte_rates of the answer)."""
     cam = rec["camera_id"]
-    rate, _ = camera_media.recording_byte_rate(
-        state, {"camera_id": cam, "crvId": rec.get("crvId", 0), "camera_name": ""})
+    rate, _ = rates({"camera_id": cam, "crvId": rec.get("crvId", 0), "camera_name": ""})
     size = int(rate * (rec["stopTime"] - rec["startTime"] + 1)) // 1024
     return {"id": rec["id"], "id_on_RecServer": rec["id"], "name": rec.get("name", "cam%d/%d.mp4" % (cam, rec["id"])),
             "startTime": rec["startTime"], "stopTime": rec["stopTime"], "frameCount": 10 * (rec["stopTime"] - rec["startTime"]),
@@ -163,6 +162,7 @@ async def enum_interval(ctx):
     if rt["fail"]:
         return ctx.fail(117)
     cameras = []
+    rates = camera_media.byte_rates(ctx.state)
     for element in content:
         entries = []
         for cam in element["camList"]:
@@ -178,7 +178,7 @@ async def enum_interval(ctx):
             camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
             entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
-                            "filePrefix": "", "event": [_record(ctx.state, r) for r in recs],
+                            "filePrefix": "", "event": [_record(r, rates) for r in recs],
                             "event_map": _event_map(spans, day_from, day_to)})
         cameras.append(entries)
     return ctx.ok({"cameras": cameras})
@@ -260,8 +260,9 @@ async def search_latest_date(ctx):
 
 async def _push(state, records, **flags):
     event = {}
+    rates = camera_media.byte_rates(state)
     for rec in records:
-        pushed = _record(state, rec)
+        pushed = _record(rec, rates)
         pushed.update({"crvId": rec.get("crvId", 0), "cameraId": rec["camera_id"]})
         pushed.update(flags)
         event.setdefault(str(rec.get("crvId", 0)), []).append(pushed)
