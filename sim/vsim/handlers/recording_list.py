@@ -58,7 +58,6 @@ Test control (test mode only):
 
 import datetime
 import json
-import time
 
 from aiohttp import web
 
@@ -168,10 +167,9 @@ _IN_PROGRESS_SEC = 120
 
 
 def _server_now(state) -> int:
-    """The server's clock: the wall clock with data/stores.json "server_clock_offset_sec"."""
-    stores = state["stores"] if "stores" in state else {}
-    offset = stores.get("server_clock_offset_sec", 0)
-    return int(time.time()) + (offset if isinstance(offset, int) and not isinstance(offset, bool) else 0)
+    """The server's present (stores.server_now)."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def runtime(state) -> dict:

@@ -7,8 +7,9 @@ channels, an unsupported type (7), two sequence types (0, -3), a one-camera layo
 layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
 plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
 and event spans as [offset, length, type]). The plan serves every day asked for up to the
-server's present (the wall clock with data/stores.json "server_clock_offset_sec"), so a developer
-run shows bars on any day but those to come.
+server's present (stores.server_now: the moment the clock control sets, else the wall clock with
+data/stores.json "server_clock_offset_sec"), so a developer run shows bars on any day but those
+to come.
 
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
@@ -53,7 +54,6 @@ Test control (test mode only):
 import asyncio
 import copy
 import json
-import time
 
 from aiohttp import web
 
@@ -81,8 +81,9 @@ def _is_int(v) -> bool:
 
 
 def _server_now(state) -> int:
-    stores = state["stores"] if "stores" in state else {}
-    return int(time.time()) + int(stores.get("server_clock_offset_sec", 0))
+    """The server's present (stores.server_now)."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def _plan_recordings(state, crv_id, cam_id, day_from):
@@ -252,7 +253,7 @@ async def search_latest_date(ctx):
             if not isinstance(cam, dict) or not _is_int(cam.get("camId")):
                 return ctx.fail(errors.INVALID_PARAMETER)
             if _plan_has(ctx.state, rt, crv, cam["camId"]):
-                latest = max(latest, int(time.time()) - 3600)
+                latest = max(latest, _server_now(ctx.state) - 3600)
             for r in _camera_recordings(ctx.state, rt, crv, cam["camId"]):
                 latest = max(latest, r["startTime"])
     return ctx.ok({"latestRecTm": latest})
