@@ -578,7 +578,7 @@ private slots:
         Json::Value layout(Json::objectValue);
         layout["Channels"] = Parse(R"([{"itemType":0,"idOnHost":1,"crvId":0,"enableInstPlay":true},
             {"itemType":0,"idOnHost":4,"crvId":3,"enableInstPlay":true},
-            {"itemType":0,"idOnHost":7,"crvId":3,"enableInstPlay":true},
+            {"itemType":0,"idOnHost":14,"crvId":3,"enableInstPlay":true},
             {"itemType":0,"idOnHost":2,"crvId":0,"enableInstPlay":true}])");
         controller.SetLayoutData(layout);
         QSignalSpy loaded(&controller, &AlertController::SigEventLoad);

@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(Calls("GetCamSetting").size(), 1);
         QCOMPARE(Calls("GetCamSetting").last()["camList"].size(), 6u);
         QCOMPARE(Titles(page), QStringLiteral("Lobby []|Door count []|Parking Lot [] - Storage unavailable|"
-                                              "Camera 4 [Lobby NVR]|Old Gate [] - Deleted|Lobby IO []|Till 1 []"));
+                                              "Gate [Lobby NVR]|Old Gate [] - Deleted|Lobby IO []|Till 1 []"));
         LiveviewAlertSettingsCategory *bar = page->GetCategoryBar();
         QCOMPARE(bar->GetButton(-1)->GetCount(), 3);
         QCOMPARE(bar->GetButton(0)->GetCount(), 7);

@@ -2028,7 +2028,7 @@ void tst_LogCentreSim::eventListByEntry()
     const QAbstractItemModel *model = list->GetModel();
     if (cmsHost) {
         QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("Camera"));
-        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("Camera 4"));
+        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("Gate"));
         QCOMPARE(model->index(row, 3).data().toString(), QStringLiteral("Lobby NVR"));
     } else {
         QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("Neuravue"));

@@ -211,12 +211,12 @@ void tst_RecUtilsSim::requestPerSourceKind()
     QFETCH(bool, direct);
     QFETCH(int, srcType);
     Receiver receiver;
-    QVERIFY(Load(receiver, crvId, crvId ? 1003 : 1, kMoment + 100, kMoment + 200, kind, 1));
+    QVERIFY(Load(receiver, crvId, crvId ? 14 : 1, kMoment + 100, kMoment + 200, kind, 1));
     QVERIFY(receiver.m_ok);
     const Json::Value sent = LastRequest("BORV.Vantory.Recording", "List");
     QCOMPARE(sent["version"].asInt(), 5);
     const Json::Value &params = sent["params"];
-    QCOMPARE(QString::fromStdString(params["cameraIds"].asString()), QString::number(crvId ? 1003 : 1));
+    QCOMPARE(QString::fromStdString(params["cameraIds"].asString()), QString::number(crvId ? 14 : 1));
     QCOMPARE(params["evtSrcId"].asInt(), crvId);
     QCOMPARE(params["evtSrcType"].asInt(), srcType);
     QCOMPARE(params["fromTime"].asInt64(), kMoment + 100 - widenBefore);

@@ -17,7 +17,7 @@ import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
-DEVICES = {"camIdList": "1,2,4,7"}
+DEVICES = {"camIdList": "1,2,4,7,14"}
 ADV = {"enableEmapTraversing": True, "enableBeep": True, "beepDuration": 10, "enableIconFlash": False,
        "frameType": 2, "maxPopout": 3, "blRecRotBySize": False, "logRotDay": 30, "recRotDay": 14,
        "recRotSize": 100}

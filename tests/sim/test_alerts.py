@@ -17,7 +17,7 @@ import vsim  # noqa: E402
 from vsim import mediacache, wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
-EVERYTHING = {"camIdList": "1,2,4,7",
+EVERYTHING = {"camIdList": "1,2,4,7,14",
               "deviceList": [{"deviceType": 16, "idOnHost": 21}, {"deviceType": 256, "idOnHost": 31},
                              {"deviceType": 1024, "idOnHost": 71}]}
 

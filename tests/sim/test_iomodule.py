@@ -342,6 +342,27 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertEqual((await self.call("Save", CamPairing=[{"blEnablePairing": 1}], **base))["error"]["code"], 120)
         self.assertEqual((await self.pairings(Id="21", Vendor="", Model=""))["data"][1]["cam_id"], 2)
 
+    async def test_the_source_stores_pairing_is_the_one_the_editor_saves(self):
+        async def store_pairing():
+            reply = await self.call("Enum")
+            self.assertTrue(reply["success"], reply)
+            module = next(m for m in reply["data"]["modules"] if m["id"] == 21)
+            return [(p["blEnablePairing"], p["cam_id"]) for p in module.get("io_port_pairing", [])]
+
+        async def editor_pairing():
+            records = (await self.pairings(Id="21", Vendor="Korvix", Model="IO-8"))["data"]
+            return [(r["blEnablePairing"], r["cam_id"]) for r in records]
+
+        self.assertEqual(await store_pairing(), await editor_pairing())
+        base = dict(ownerCrvId=0, id=21, name="Lobby IO", ip="10.2.0.21", port=502, vendor="Korvix", model="IO-8",
+                    userName="admin", enabled=True, status=0, DIOdata=[], actFromHost=False, ntpEnable=False,
+                    timeServer="", blRestart=False)
+        pairing = [{"iomodule_id": 21, "port_idx": 0, "blEnablePairing": False, "cam_owner_crv_id": 0, "cam_id": 3},
+                   {"iomodule_id": 21, "port_idx": 1, "blEnablePairing": True, "cam_owner_crv_id": 0, "cam_id": 2}]
+        self.assertTrue((await self.call("Save", CamPairing=pairing, **base))["success"])
+        self.assertEqual(await store_pairing(), [(False, 3), (True, 2)])
+        self.assertEqual(await store_pairing(), await editor_pairing())
+
     async def test_save_adds_a_module(self):
         ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
         base = dict(ownerCrvId=3, id=0, name="Stair IO 2", ip="10.2.0.60", port=502, vendor="Korvix", model="IO-4",

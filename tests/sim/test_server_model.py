@@ -459,6 +459,32 @@ class ModelTest(AioHTTPTestCase):
                                       for i, s in enumerate(listed[record["id"]]["stm_info"])}, said)
 
 
+    async def test_a_recording_servers_camera_is_named_and_grouped_alike_by_every_answer(self):
+        # Camera 4 of the host is camera 1001 of recording server 3, "Gate" in the camera list.
+        listed = await self.ok("BORV.Vantory.Camera", "List", 8, blFromCamList=True, start=0, limit=0)
+        gate = next(c for c in listed["cameras"] if c["id"] == 4)
+        self.assertEqual((gate["name"], gate["ownerCrvId"], gate["camIdOnRecServer"]), ("Gate", 3, 1001))
+        found = {}
+        groups = (await self.ok("BORV.Vantory.Camera.Group", "Enum", 1, privCamType=3))["data"]
+        found["host's groups"] = [(g["name"], c["name"]) for g in groups for c in g["camList"]
+                                  if c["id"] == 4 and c["crvId"] == 3]
+        own = (await self.ok("BORV.Vantory.CMS", "Redirect", 1, crvId=3, webAPI={
+            "api": "BORV.Vantory.Camera.Group", "method": "Enum", "version": 1}))["data"]
+        found["server 3's groups"] = [(g["name"], c["name"]) for g in own for c in g["camList"] if c["id"] == 1001]
+        alerts = (await self.ok("BORV.Vantory.Alert", "Enum", 1, camIdList="4", limit=50))["history"]
+        found["alerts"] = [r["camera_name"] for r in alerts if r["crvId"] == 3]
+        settings = await self.ok("BORV.Vantory.Alert.Setting", "GetCamSetting", 1, camList=[{"itemType": 0, "id": 4}])
+        found["alert settings"] = sorted({e.get("camName") for e in settings})
+        events = (await self.ok("BORV.Vantory.Log", "ListEvent", 1, start=0, limit=100, crvId=3))["event"]
+        found["event log"] = sorted({e["device_name"] for e in events if e["device_id"] == 1001})
+        recordings = (await self.ok("BORV.Vantory.Recording", "List", 5, cameraIds="4", evtSrcType=2, evtSrcId=3,
+                                    fromTime=0, toTime=0, limit=0))["events"]
+        found["recordings"] = sorted({r["camera_name"] for r in recordings})
+        self.assertEqual(found, {"host's groups": [("Dock", "Gate")], "server 3's groups": [("Dock", "Gate")],
+                                 "alerts": ["Gate"], "alert settings": ["Gate"], "event log": ["Gate"],
+                                 "recordings": ["Gate"]})
+
+
 class FixtureTest(AioHTTPTestCase):
     """The fixture files as the seed of one server: they agree, and a folder that does not is
     named by the check."""
@@ -500,6 +526,28 @@ class FixtureTest(AioHTTPTestCase):
                 self.assertEqual(record[member], "Gate")
                 record[member] = "Camera 4"
                 self.assertIn(where + ' is called "Camera 4", the camera list\'s "Gate"', check.problems(state))
+
+    async def test_a_recording_servers_camera_named_apart_from_the_camera_list_is_named(self):
+        for where, place, member in (
+                ("alerts: the records record of camera 4 of server 3",
+                 lambda s: next(r for r in s["alerts"]["records"] if r["id"] == 101 and r["crvId"] == 3),
+                 "camera_name"),
+                ("log_centre: the events record of camera 1001 of server 3",
+                 lambda s: next(e for e in s["log_centre"]["events"] if e["id"] == 2), "device_name"),
+                ("recordings: the events record of camera 4 of server 3",
+                 lambda s: next(r for r in s["recordings"]["events"] if r["id"] == 1602), "camera_name"),
+                ("sources: the camgroups/data/camList record of camera 4 of server 3",
+                 lambda s: s["sources"]["camgroups"]["data"][1]["camList"][0], "name")):
+            with self.subTest(where=where):
+                state = State(DATA_DIR)
+                record = place(state)
+                self.assertEqual(record[member], "Gate")
+                record[member] = "Camera 4"
+                self.assertIn(where + ' is called "Camera 4", the camera list\'s "Gate"', check.problems(state))
+        state = State(DATA_DIR)
+        state["log_centre"]["events"][1]["device_id"] = 1009
+        self.assertIn("log_centre: the events record of camera 1009 of server 3 names a camera the camera list "
+                      "does not hold there", check.problems(state))
 
     async def test_an_account_two_records_describe_apart_is_named(self):
         state = State(DATA_DIR)

@@ -137,3 +137,36 @@ class SizedListsTest(AioHTTPTestCase):
         self.assertEqual(len(looked), len(set(looked)))
         self.assertLess(len(looked), page["total"] // 10)
         self.assertTrue(all(r["eventSize"] > 0 for r in page["events"]))
+
+    async def test_the_timeline_and_time_lapse_size_each_camera_once_an_answer(self):
+        # As the recording list: thousands of a camera's records, its clip looked at once.
+        state = self.app["vsim"].state
+        await self.control("/__sim/timeline", {"add": [
+            {"camera_id": 1 + n % 2, "startTime": 1704067200 + 30 * n, "stopTime": 1704067220 + 30 * n}
+            for n in range(2000)]})
+        from vsim.handlers import timelapse_recordings  # pylint: disable=import-outside-toplevel
+        lapses = timelapse_recordings.runtime(state)["servers"]["0"]
+        lapses += [dict(lapses[n % 2], id=100000 + n, startTime=1704067200 + 30 * n, stopTime=1704067220 + 30 * n)
+                   for n in range(2000)]
+        calls = {
+            "timeline": ("BORV.Vantory.RecordingPicker", "EnumInterval", 1, {
+                "from": 1704067200, "to": 1704153600, "recording": True, "content": [
+                    {"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [1, 2]}]},
+                lambda data: [e for cams in data["cameras"] for cam in cams for e in cam["event"]]),
+            "time lapse": ("BORV.Vantory.TimeLapse.Recording", "List", 1, {"start": 0, "limit": 0},
+                           lambda data: data["events"]),
+        }
+        for what, (api, method, version, params, records) in calls.items():
+            with self.subTest(answer=what):
+                looked = []
+                real = camera_media.recording_byte_rate
+
+                def counted(state, rec, looked=looked, real=real):
+                    looked.append((rec["camera_id"], rec["crvId"], rec["camera_name"]))
+                    return real(state, rec)
+
+                with mock.patch.object(camera_media, "recording_byte_rate", counted):
+                    data = await self.call(api, method, version, **params)
+                self.assertGreaterEqual(len(records(data)), 2000)
+                self.assertEqual(len(looked), len(set(looked)))
+                self.assertLessEqual(len(looked), 4)

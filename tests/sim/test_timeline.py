@@ -1,11 +1,11 @@
-"""The simulator's timeline data as a server keeps it: the day plan's recordings and event spans
-on every day that has begun, none on a day still to come, and the calendar's days with
-recordings ("SearchAvaiDate") likewise."""
+"""The simulator's timeline data as a server keeps it: the host's recordings of a day are those
+its recording list holds for that day (one record set, up to the present the clock control
+sets), the day plan's event spans on every day that has begun, none on a day still to come, and
+the calendar's days with recordings ("SearchAvaiDate") likewise."""
 
 import json
 import os
 import sys
-from unittest import mock
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -15,7 +15,6 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import timeline  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.RecordingPicker"
@@ -36,11 +35,42 @@ class TimelineDaysTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
+    async def set_present(self, at):
+        resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at}))
+        self.assertEqual(resp.status, 200)
+
     async def test_recordings_only_on_days_that_have_begun(self):
         # The server's clock at ten in the morning of a day (UTC).
         today = 1798934400
-        with mock.patch.object(timeline, "_server_now", return_value=today + 10 * 3600):
-            await self.days_asked(today)
+        await self.set_present(today + 10 * 3600)
+        await self.days_asked(today)
+
+    async def test_the_recording_list_and_the_timeline_read_the_present_the_clock_control_sets(self):
+        # Two moments a day apart: the recording list's newest recording being written reaches
+        # each, and a day the timeline holds bars of is one that has begun by it.
+        for present in (1798934400 + 10 * 3600, 1798934400 + 34 * 3600):
+            with self.subTest(present=present):
+                await self.client.post("/__sim/reset")
+                resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+                self.sid = (await resp.json())["data"]["sid"]
+                await self.set_present(present)
+                listed = await self.call_api("BORV.Vantory.Recording", "List", 5, evtSrcType=1, evtSrcId=0, offset=0,
+                                             limit=0, cameraIds="", reason="", fromTime=0, toTime=0, locked=0)
+                writing = [r for r in listed["data"]["events"] if r["recording"]]
+                self.assertEqual([r["stopTime"] for r in writing], [present] * 2)
+                self.assertEqual(max(r["startTime"] for r in listed["data"]["events"]), present - 120)
+                today = present // 86400 * 86400
+                content = [{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [1]}]
+                for day, held in ((today, True), (today + 86400, False)):
+                    reply = await self.call("EnumInterval", content=content, recording=True,
+                                            **{"from": day, "to": day + 86400})
+                    self.assertEqual(bool(reply["data"]["cameras"][0][0]["event"]), held)
+
+    async def call_api(self, api, method, version, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
 
     async def days_asked(self, today: int):
         content = [{"crvId": 0, "mountId": 0, "camGrpId": 0, "archId": 0, "camList": [1]}]

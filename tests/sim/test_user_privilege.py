@@ -91,6 +91,34 @@ class UserPrivilegeTest(AioHTTPTestCase):
         values = json.loads(text.split("BORV.BQX.Session = ", 1)[1].split(";\n", 1)[0])
         return info["data"]["userPriv"], values["INA_OPER"]
 
+    async def test_the_storage_servers_accounts_hold_every_local_account_and_group(self):
+        async def storage(api, member):
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method=list&version=1",
+                                          data={"type": json.dumps("local"), "offset": "0", "limit": "-1"},
+                                          cookies={"id": self.sid})
+            return [one["name"] for one in (await resp.json())["data"][member]]
+
+        async def local(member, key):
+            return [r[key] for r in (await self.call("Enum"))["data"][member] if r["authType"] == 1]
+
+        reply = await self.mutate("CreateUser", {"userPwd": "Gate-pass-1", "userConfirmPwd": "Gate-pass-1"},
+                                  privProfileId=2, userName="gatekeeper", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        self.assertTrue((await self.call("SaveGroup", id=-1, groupName="Yard crew", groupDesc=""))["success"])
+        night = next(g for g in (await self.call("Enum"))["data"]["Group"] if g["name"] == "night-shift")
+        self.assertTrue((await self.call("SaveGroup", id=night["id"], groupName="Night crew", groupDesc=""))["success"])
+        for what, listed, held in (
+                ("users", await storage("BORV.Core.User", "users"), await local("Account", "user")),
+                ("groups", await storage("BORV.Core.Group", "groups"), await local("Group", "name"))):
+            with self.subTest(what):
+                self.assertGreater(len(held), 4)
+                self.assertEqual([n for n in listed if n in held], held)
+        self.assertIn("gatekeeper", await storage("BORV.Core.User", "users"))
+        groups = await storage("BORV.Core.Group", "groups")
+        self.assertEqual(("Yard crew" in groups, "Night crew" in groups, "night-shift" in groups), (True, True, False))
+        # The storage server's own accounts that are no account of the users app stay listed.
+        self.assertIn("guest", await storage("BORV.Core.User", "users"))
+
     async def test_accounts_made_here_sign_in_with_their_profiles_rights(self):
         def section(entries):
             return json.dumps({"data": entries})

@@ -321,7 +321,7 @@ void tst_SrcTreeSim::recServerApp()
     // Server 3 switches the transactions add-on off: no transaction devices.
     QVERIFY(!Top(tree, QStringLiteral("Transaction Device")));
     QCOMPARE(ChildNames(Top(tree, QStringLiteral("Door"))), QStringList({"Dock door"}));
-    QCOMPARE(ChildNames(Top(tree, QStringLiteral("Camera Group"))), QStringList({"Dock cameras"}));
+    QCOMPARE(ChildNames(Top(tree, QStringLiteral("Camera Group"))), QStringList({"Dock"}));
     QCOMPARE(ChildNames(Top(tree, QStringLiteral("E-Map"))), QStringList({"Dock map"}));
     QVERIFY(!ChildNames(Top(tree, QStringLiteral("Cameras"))).isEmpty());
     // Every list went to server 3 through the redirect; none asked the host.

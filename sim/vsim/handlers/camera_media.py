@@ -206,6 +206,19 @@ def recording_byte_rate(state, rec: dict) -> tuple:
     return pixels * _BITS_PER_PIXEL.get(recipe["video"], 0.05) / 8, False
 
 
+def byte_rates(state):
+    """recording_byte_rate for one answer: rate(rec) looks at each camera's clip once, however
+    many of its records the answer sizes (at 10,000 records a look a record took seconds)."""
+    looked = {}
+
+    def rate(rec: dict) -> tuple:
+        key = (rec["camera_id"], rec.get("crvId", 0), rec.get("camera_name", ""))
+        if key not in looked:
+            looked[key] = recording_byte_rate(state, rec)
+        return looked[key]
+    return rate
+
+
 # Recordings ------------------------------------------------------------------------------------
 def _int(value) -> Optional[int]:
     if isinstance(value, bool):

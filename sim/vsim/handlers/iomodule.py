@@ -182,6 +182,7 @@ def _store_enum(ctx):
                                                    data.get("modules", []) + [_plain(m, False) for m in added],
                                                    "owner_crv_id")
     data["total"] = len(data["modules"])
+    sources.with_pairings(ctx.state, data["modules"])
     return ctx.ok(data)
 
 

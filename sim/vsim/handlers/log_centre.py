@@ -136,8 +136,8 @@ def _midnight() -> int:
 def _clock(state) -> int:
     """The time of a record made now: the server's clock (data/stores.json
     "server_clock_offset_sec" from the wall clock)."""
-    stores = state["stores"] if "stores" in state else {}
-    return int(time.time()) + int(stores.get("server_clock_offset_sec", 0))
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def _fixture_records(raws, midnight: int, now: int) -> list:

@@ -6,8 +6,9 @@
 
 Fixture data/recording_list.json: the number of days and of recordings a day (the days run up
 to the server's present: the wall clock with data/stores.json "server_clock_offset_sec"; the
-newest recording began two minutes before it), the cameras (host cameras 1-3, camera 1003 of recording server 3, 1005 of
-server 5), a mounted set (7) and the archiving task 81 of data/sources.json with a few
+newest recording began two minutes before it), the cameras by their host ids (host cameras
+1-3, Gate of recording server 3 and Warehouse Aisle of server 5), each named as the camera list
+names it, a recording server's camera under its id there ("camIdOnRecServer"), a mounted set (7) and the archiving task 81 of data/sources.json with a few
 recordings each, and bookmarks by the index of the recording. From it the recordings are generated once per state (reset
 regenerates them): days x per_day recordings spread over the cameras and the hours of each
 day, modes ("reason") 1-4 in turn, every seventh locked ("archived"), system labels on every
@@ -57,7 +58,6 @@ Test control (test mode only):
 
 import datetime
 import json
-import time
 
 from aiohttp import web
 
@@ -87,6 +87,20 @@ def _list(value):
     return [part for part in _text(value).split(",") if part]
 
 
+def _cameras(state, cfg) -> list:
+    """The cameras of cfg["cameras"] ({"id": its id on the host, "crvId"}) as the camera list
+    holds them: its name and, for a camera of a recording server, its id there; a camera the
+    list does not hold keeps what the fixture writes."""
+    listed = {c.get("id"): c for c in (state.get("camera_list") or {}).get("cameras", []) if isinstance(c, dict)}
+    out = []
+    for cam in cfg["cameras"]:
+        one = listed.get(cam["id"])
+        held = one is not None and (one.get("ownerCrvId") or 0) == cam["crvId"]
+        out.append(dict(cam, name=one["name"] if held else cam.get("name", "Camera %d" % cam["id"]),
+                        onServer=(one.get("camIdOnRecServer") if held and cam["crvId"] else None) or cam["id"]))
+    return out
+
+
 def _record(cfg, thumb, index, rid, cam, start, length, **extra):
     crv = cam["crvId"]
     rec = {
@@ -99,7 +113,7 @@ def _record(cfg, thumb, index, rid, cam, start, length, **extra):
         "systemLabelAttr": 0, "bookmark": cfg.get("bookmarks", {}).get(str(index), []),
         "archived": index % 7 == 3, "deleted": False, "mountId": 0, "archId": 0, "eventSize": 0.2 + (index % 9) * 0.35,
         "video_type": 1, "resoW": 1920, "resoH": 1080, "status_flags": 0, "idOnRecServer": rid,
-        "camIdOnRecServer": cam["id"] if crv == 0 else cam["id"] - 1000, "mount_type": 0, "mountSrcCrvId": 0,
+        "camIdOnRecServer": cam.get("onServer", cam["id"]), "mount_type": 0, "mountSrcCrvId": 0,
         "folder": "/volume1/surveillance/" + str(cam["id"]), "archived_folder": "", "fisheyeParam": "",
         "fisheye_type": 0, "fisheye_origin_view": 0, "imageEnhancement": "", "volume": 50, "mute": False,
         "eventId": rid, "snapshot_medium": thumb,
@@ -114,7 +128,7 @@ def _generate(state) -> dict:
     cfg = state[KEY]
     events = state.get("recordings", {}).get("events", [])
     thumb = events[0].get("snapshot_medium", "") if events and isinstance(events[0], dict) else ""
-    cams = cfg["cameras"]
+    cams = _cameras(state, cfg)
     offsets = []
     for day in range(cfg["days"]):
         for n in range(cfg["per_day"]):
@@ -153,10 +167,9 @@ _IN_PROGRESS_SEC = 120
 
 
 def _server_now(state) -> int:
-    """The server's clock: the wall clock with data/stores.json "server_clock_offset_sec"."""
-    stores = state["stores"] if "stores" in state else {}
-    offset = stores.get("server_clock_offset_sec", 0)
-    return int(time.time()) + (offset if isinstance(offset, int) and not isinstance(offset, bool) else 0)
+    """The server's present (stores.server_now)."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def runtime(state) -> dict:
@@ -468,7 +481,8 @@ async def _ctl_push(request):
         pushed = []
         for _ in range(max(1, _int(body.get("burst"), 1))):
             fields = dict(body["new"])
-            cam = next((c for c in cfg["cameras"] if c["id"] == fields.get("cameraId", 1)), cfg["cameras"][0])
+            cams = _cameras(state, cfg)
+            cam = next((c for c in cams if c["id"] == fields.get("cameraId", 1)), cams[0])
             newest = max((r["startTime"] for r in rt["events"]), default=_server_now(state))
             start = _int(fields.pop("startTime", None), newest + 60)
             rec = _record(cfg, "", 0, rt["next_id"], cam, start, 300, archived=False, systemLabel=0,

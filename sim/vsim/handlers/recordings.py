@@ -3,7 +3,8 @@ recording helpers send it for instant playback, the log centre and the event lis
 settings of recordings are those of recording_labels.py.
 
 Fixture: data/recordings.json. "events": recordings with every member the client reads (host
-cameras 1, 2 and the deleted camera 4; cameras 1003 and 4 on recording server 3; camera 3's one marked
+cameras 1, 2 and the deleted camera 4; cameras 14 and 4 on recording server 3, by their host
+ids, named as the camera list names them; camera 3's one marked
 deleted by the rotation rules, "markAsDel"), every one with its "path" and "recording", among them a locked,
 labelled and bookmarked one, one still being closed, one with a file prefix and fisheye
 parameters, and one of a deleted camera; every one carries a small Base64 JPEG thumbnail. The

@@ -2,7 +2,8 @@
 add-on, the add-on state of one service, and what a recording server answers through the
 central-management redirect for the tree's lists (doors, I/O modules, camera groups,
 transaction devices, e-maps and add-on states). The host's I/O module, camera-group,
-transaction-device and e-map lists are those of sources.py.
+transaction-device and e-map lists are those of sources.py; a recording server's camera groups
+are the host's records of that server's groups (data/sources.json "camgroups", own_groups).
 
 Fixture: data/source_tree.json: doors per server id, add-on states per server id and service
 number, and the lists of recording server 3 (its I/O modules made from data/seed_iomodules.json,
@@ -133,13 +134,33 @@ def redirected(state, crv_id, call):
     if (api, method) == ("BORV.Vantory.IOModule", "Enum"):
         return ok(copy.deepcopy(lists.get("iomodules", {"modules": []})))
     if (api, method) == ("BORV.Vantory.Camera.Group", "Enum"):
-        return ok(copy.deepcopy(lists.get("camgroups", {"data": []})))
+        return ok(own_groups(state, crv_id))
     if (api, method) == ("BORV.Vantory.Transactions.Device", "Enum"):
         return ok(copy.deepcopy(lists.get("pos", {"data": []})))
     if (api, method) == ("BORV.Vantory.Emap", "List"):
         emaps = copy.deepcopy(lists.get("emaps", []))
         return ok({"emap": emaps, "total": len(emaps)})
     return None
+
+
+def own_groups(state, crv_id) -> dict:
+    """A recording server's camera groups as it lists them itself: the host's records of that
+    server's groups (data/sources.json "camgroups"), owned by itself, each holding the group's
+    cameras of that server under their ids there; the one record of each group and its cameras,
+    so that both lists name and place a camera alike."""
+    groups = []
+    for group in state["sources"]["camgroups"]["data"]:
+        if not isinstance(group, dict) or group.get("crvId") != crv_id:
+            continue
+        own = {k: copy.deepcopy(v) for k, v in group.items() if k != "camList"}
+        own["crvId"] = 0
+        own["camList"] = [dict({k: copy.deepcopy(v) for k, v in cam.items() if k not in ("id", "camIdOnRecServer")},
+                               id=cam.get("camIdOnRecServer"), crvId=0)
+                          for cam in group.get("camList", [])
+                          if isinstance(cam, dict) and cam.get("crvId", crv_id) == crv_id
+                          and cam.get("camIdOnRecServer") is not None]
+        groups.append(own)
+    return {"data": groups, "total": len(groups)}
 
 
 def redirected_for_session(ctx, crv_id, call):

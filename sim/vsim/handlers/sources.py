@@ -406,6 +406,26 @@ async def get_stm_key(ctx):
 FAMILY_OVERRIDES = {}
 
 
+def with_pairings(state, modules) -> None:
+    """Each module's cameras paired with its ports ("io_port_pairing", by port index) are its
+    stored pairing (log_centre.pairings), the one the module editor's "GetCamPairing" answers
+    and saves; a module without one pairs no port."""
+    from vsim.handlers import log_centre  # pylint: disable=import-outside-toplevel
+    for module in modules if isinstance(modules, list) else ():
+        if not isinstance(module, dict):
+            continue
+        owner = module.get("owner_crv_id") if isinstance(module.get("owner_crv_id"), int) else 0
+        there = module.get("id_on_rec_server") if owner else module.get("id")
+        stored = log_centre.pairings(state, owner, there)
+        module.pop("io_port_pairing", None)
+        if stored:
+            by_port = {r.get("port_idx"): r for r in stored if isinstance(r, dict)}
+            count = max((i for i in by_port if isinstance(i, int)), default=-1) + 1
+            module["io_port_pairing"] = [
+                {"blEnablePairing": bool(by_port.get(i, {}).get("blEnablePairing")), "cam_id": by_port.get(i, {}).get("cam_id", 0)}
+                for i in range(count)]
+
+
 def _family(name, api, method):
     async def handler(ctx):
         for override in FAMILY_OVERRIDES.get((api, method), []):
@@ -413,6 +433,8 @@ def _family(name, api, method):
             if reply is not None:
                 return reply
         data = copy.deepcopy(_data(ctx.state)[name])
+        if name == "iomodules":
+            with_pairings(ctx.state, data.get("modules"))
         # An account sees the modules, speakers and speaker groups its profile grants.
         for key, kind, owner_key, total in (("modules", object_access.IO_MODULES, "owner_crv_id", "total"),
                                             ("ipSpeakers", object_access.SPEAKERS, "ownerCrvId", None),

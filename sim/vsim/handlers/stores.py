@@ -16,9 +16,10 @@ Test control (test mode only):
                     "crvUpdate" record group the host pushes for it; the message also goes
                     to every open push socket when the push channel is loaded, followed by
                     the servers' event task (type 3, param1 the id; answered as "task")
-    POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n}
+    POST /__sim/stores/clock {"zone": name, "dst": bool, "offset_sec": n, "at": t}
                     moves the server's zone and clock and answers the "taskqueueUpdate"
-                    push message that carries them
+                    push message that carries them; "at" (UTC seconds) stops the server's
+                    present at that moment (server_now), null lets it run again
     POST /__sim/stores/apps {"appsStatus": {name: bool}, "service": n}
                     changes add-on app states (merged); the next "GetAppsStatus" reports them;
                     with "service" (the server's add-on number) it also pushes the event task
@@ -63,11 +64,26 @@ def _zone_offset_min(data, zone_name, dst):
     return 0
 
 
+def _present(data) -> int:
+    at = data.get("server_clock_at")
+    if isinstance(at, int) and not isinstance(at, bool):
+        return at
+    offset = data.get("server_clock_offset_sec", 0)
+    return int(time.time()) + (offset if isinstance(offset, int) and not isinstance(offset, bool) else 0)
+
+
+def server_now(state) -> int:
+    """The server's present (UTC seconds): the moment the clock control set ("at", standing
+    still, so that what a test reads of the days up to the present is the same at every run),
+    else the wall clock with "server_clock_offset_sec". Every family that dates records by the
+    present (the recording list, the timeline, the system log) reads it here."""
+    return _present(state["stores"] if "stores" in state else {})
+
+
 def _server_wall_clock(data) -> datetime.datetime:
     session = data["session"]
     offset_min = _zone_offset_min(data, session.get("VTRY_TIMEZONE"), session.get("IS_DAYLIGHT_SAVING"))
-    now = time.time() + data.get("server_clock_offset_sec", 0) + offset_min * 60
-    return datetime.datetime.utcfromtimestamp(now)
+    return datetime.datetime.utcfromtimestamp(_present(data) + offset_min * 60)
 
 
 def _server_time_text(data) -> str:
@@ -230,6 +246,11 @@ async def _ctl_clock(request):
     session["VTRY_TIMEZONE"] = body.get("zone", session["VTRY_TIMEZONE"])
     session["IS_DAYLIGHT_SAVING"] = bool(body.get("dst", session["IS_DAYLIGHT_SAVING"]))
     data["server_clock_offset_sec"] = int(body.get("offset_sec", data["server_clock_offset_sec"]))
+    if "at" in body:
+        at = body["at"]
+        if at is not None and (not isinstance(at, int) or isinstance(at, bool) or at < 0):
+            return web.json_response({"success": False}, status=400)
+        data["server_clock_at"] = at
     message = {"taskqueueUpdate": {"crvTimezone": session["VTRY_TIMEZONE"],
                                    "blDaylightSaving": session["IS_DAYLIGHT_SAVING"],
                                    "crvTime": _server_time_text(data)}}

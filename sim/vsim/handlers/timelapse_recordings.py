@@ -125,11 +125,11 @@ def _bad_filter(params) -> bool:
     return any(k in params and _int(params[k]) is None for k in ("lapseId", "locked", "fromTime", "toTime"))
 
 
-def _size(state, record) -> None:
+def _size(record, rates) -> None:
     """A recording's "event_size_bytes" is that of the file its download gives: its length (from
-    the key picture a second before at most) at the bytes a second of its camera's recording clip."""
-    rate, _ = camera_media.recording_byte_rate(
-        state, {"camera_id": record["cameraId"], "crvId": record["crvId"], "camera_name": record["camera_name"]})
+    the key picture a second before at most) at the bytes a second of its camera's recording clip
+    (rates: camera_media.byte_rates of the answer)."""
+    rate, _ = rates({"camera_id": record["cameraId"], "crvId": record["crvId"], "camera_name": record["camera_name"]})
     record["event_size_bytes"] = int(rate * (record["stopTime"] - record["startTime"] + 1))
 
 
@@ -142,8 +142,9 @@ def list_reply(state, crv, params) -> dict:
     limit = max(0, _int(params.get("limit", 0)) or 0)
     page = found[start:start + limit] if limit else found[start:]
     with_thumb = params.get("blIncludeSnapshot") is not False
+    rates = camera_media.byte_rates(state)
     for r in page:
-        _size(state, r)
+        _size(r, rates)
     events = [dict(r) if with_thumb else {k: v for k, v in r.items() if k != "snapshot_medium"} for r in page]
     return {"success": True, "data": {"events": events, "total": len(found)}}
 

@@ -7,8 +7,9 @@ channels, an unsupported type (7), two sequence types (0, -3), a one-camera layo
 layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
 plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
 and event spans as [offset, length, type]). The plan serves every day asked for up to the
-server's present (the wall clock with data/stores.json "server_clock_offset_sec"), so a developer
-run shows bars on any day but those to come.
+server's present (stores.server_now: the moment the clock control sets, else the wall clock with
+data/stores.json "server_clock_offset_sec"), so a developer run shows bars on any day but those
+to come.
 
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
@@ -53,7 +54,6 @@ Test control (test mode only):
 import asyncio
 import copy
 import json
-import time
 
 from aiohttp import web
 
@@ -81,8 +81,9 @@ def _is_int(v) -> bool:
 
 
 def _server_now(state) -> int:
-    stores = state["stores"] if "stores" in state else {}
-    return int(time.time()) + int(stores.get("server_clock_offset_sec", 0))
+    """The server's present (stores.server_now)."""
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
 
 
 def _plan_recordings(state, crv_id, cam_id, day_from):
@@ -105,13 +106,12 @@ def _plan_events(state, crv_id, cam_id, day_from):
     return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
 
 
-def _record(state, rec):
+def _record(rec, rates):
     """A recording as EnumInterval lists it; its "event_size" (kB) is that of the file its
     download gives: its length (from the key picture a second before at most) at the bytes a
-    second of its camera's recording clip."""
+    second of its camera's recording clip (rates: camera_media.byte_rates of the answer)."""
     cam = rec["camera_id"]
-    rate, _ = camera_media.recording_byte_rate(
-        state, {"camera_id": cam, "crvId": rec.get("crvId", 0), "camera_name": ""})
+    rate, _ = rates({"camera_id": cam, "crvId": rec.get("crvId", 0), "camera_name": ""})
     size = int(rate * (rec["stopTime"] - rec["startTime"] + 1)) // 1024
     return {"id": rec["id"], "id_on_RecServer": rec["id"], "name": rec.get("name", "cam%d/%d.mp4" % (cam, rec["id"])),
             "startTime": rec["startTime"], "stopTime": rec["stopTime"], "frameCount": 10 * (rec["stopTime"] - rec["startTime"]),
@@ -163,6 +163,7 @@ async def enum_interval(ctx):
     if rt["fail"]:
         return ctx.fail(117)
     cameras = []
+    rates = camera_media.byte_rates(ctx.state)
     for element in content:
         entries = []
         for cam in element["camList"]:
@@ -178,7 +179,7 @@ async def enum_interval(ctx):
             camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
             entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
-                            "filePrefix": "", "event": [_record(ctx.state, r) for r in recs],
+                            "filePrefix": "", "event": [_record(r, rates) for r in recs],
                             "event_map": _event_map(spans, day_from, day_to)})
         cameras.append(entries)
     return ctx.ok({"cameras": cameras})
@@ -252,7 +253,7 @@ async def search_latest_date(ctx):
             if not isinstance(cam, dict) or not _is_int(cam.get("camId")):
                 return ctx.fail(errors.INVALID_PARAMETER)
             if _plan_has(ctx.state, rt, crv, cam["camId"]):
-                latest = max(latest, int(time.time()) - 3600)
+                latest = max(latest, _server_now(ctx.state) - 3600)
             for r in _camera_recordings(ctx.state, rt, crv, cam["camId"]):
                 latest = max(latest, r["startTime"])
     return ctx.ok({"latestRecTm": latest})
@@ -260,8 +261,9 @@ async def search_latest_date(ctx):
 
 async def _push(state, records, **flags):
     event = {}
+    rates = camera_media.byte_rates(state)
     for rec in records:
-        pushed = _record(state, rec)
+        pushed = _record(rec, rates)
         pushed.update({"crvId": rec.get("crvId", 0), "cameraId": rec["camera_id"]})
         pushed.update(flags)
         event.setdefault(str(rec.get("crvId", 0)), []).append(pushed)

@@ -129,10 +129,22 @@ def _runtime(state) -> dict:
               "passwords": {}, "made": [], "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
               "profiles": copy.deepcopy(fixture["profiles"]),
-              "home": False, "deleted": [], "storage_users": list(fixture["storage_users"]),
-              "storage_groups": list(fixture["storage_groups"]), "homes": list(fixture["storage_users"])}
+              "home": False, "deleted": [], "homes": list(fixture["storage_users"])}
+        # The storage server's own accounts: every local account and group of the users app is
+        # one of them (the same name), beside the storage server's accounts that are not.
+        rt["storage_users"] = _with_names([a["user"] for a in rt["accounts"] if a.get("authType") == 1],
+                                          fixture["storage_users"])
+        rt["storage_groups"] = _with_names([g["name"] for g in rt["groups"] if g.get("authType") == 1],
+                                           fixture["storage_groups"])
         state[RUNTIME] = rt
     return rt
+
+
+def _with_names(names, more) -> list:
+    """names, then those of more not among them, each once."""
+    out = list(dict.fromkeys(names))
+    seen = set(out)
+    return out + [n for n in more if n not in seen]
 
 
 def _initial_accounts(state, fixture) -> list:
@@ -746,6 +758,7 @@ def _create_user(rt, p, state=None):
                            "privProfileId": pid, "photoName": p.get("photoName", ""), "photoTmstmp": 0})
     rt["passwords"][name] = p.get("userPwd")
     rt["made"].append(name)
+    rt["storage_users"] = _with_names(rt["storage_users"], [name])
     if state is not None:
         server_model.model(state).add("user", dict(_account, name=name))
     _keep_photo(rt, p.get("photoName"))
@@ -944,6 +957,10 @@ def _save_group(rt, p):
         group = {"id": max((g["id"] for g in rt["groups"]), default=0) + 1, "gid": 0, "authType": 1}
         group["gid"] = 2000 + group["id"]
         rt["groups"].append(group)
+    if group.get("authType") == 1:
+        # The storage server's group is the same one, under the name saved.
+        before = group.get("name")
+        rt["storage_groups"] = _with_names([name if n == before else n for n in rt["storage_groups"]], [name])
     group["name"] = name
     group["desc"] = p.get("groupDesc", "")
     group["privProfileId"] = wire.int_value(p.get("privProfileId")) or 2
@@ -984,6 +1001,9 @@ def _local_list(ctx, key, method):
     if code:
         return ctx.fail(code)
     names = rt[key]
+    if key == "storage_users":
+        # The made accounts of the size control are local accounts too.
+        names = _with_names(names, [a["user"] for a in _accounts(rt)[len(rt["accounts"]):] if a.get("authType") == 1])
     items = [{"name": n} for n in names]
     return ctx.ok({"total": len(items), "users" if key == "storage_users" else "groups": items})
 

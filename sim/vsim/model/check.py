@@ -85,6 +85,33 @@ def _cameras_described_apart(state):
                        f"the camera list's \"{one[0]}\" on server {one[1]} in status {one[2]}")
 
 
+def _server_cameras_named_apart(state):
+    """A line per record naming a camera of a recording server (views.SERVER_CAMERA_NAMES) that
+    the camera list does not hold on that server, or calls otherwise."""
+    names = views.server_camera_names(state.get("camera_list"))
+    if not names:
+        return  # a test's folder without a camera list
+    servers = {}
+    for record in (state.get("camera_list") or {}).get("cameras", []):
+        if isinstance(record, dict) and _int(record.get("ownerCrvId")) and _int(record.get("id")) is not None:
+            servers[record["id"]] = (record["ownerCrvId"], _int(record.get("camIdOnRecServer")))
+    data = {name: state.get(name) for name in {place[0] for place in views.SERVER_CAMERA_NAMES}}
+    for where, record, key, name_keys in views.server_camera_places(data):
+        one = names.get(key)
+        if one is None:
+            yield f"{where} names a camera the camera list does not hold there"
+            continue
+        if key[0] == "host":
+            server, own_id = servers[key[1]]
+            written = [k for k in ("crvId",) if _int(record.get(k)) not in (None, server)]
+            if written:
+                yield f"{where} puts it on server {record.get('crvId')}, the camera list on server {server}"
+        for name_key in name_keys:
+            name = record.get(name_key)
+            if isinstance(name, str) and name and name != one:
+                yield f"{where} is called \"{name}\", the camera list's \"{one}\""
+
+
 def _servers(state) -> Set[int]:
     servers = {0}
     stores = state.get("stores") or {}
@@ -352,6 +379,7 @@ def problems(state) -> List[str]:
         if one is not None and isinstance(name, str) and name and name != one:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
+    out += _server_cameras_named_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")

@@ -205,6 +205,13 @@ def make_views(data: Dict[str, object]) -> None:
         if seed.file in data and seed.file in NAMES:
             _fill_names(data, NAMES[seed.file], {t["id"]: t["name"] for t in data[seed.file][seed.member]
                                                  if isinstance(t.get("name"), str) and not t.get(seed.owner)})
+    if "seed_cameras" in data:
+        names = server_camera_names(data.get("camera_list"))
+        for _, record, key, name_keys in server_camera_places(data):
+            one = names.get(key)
+            if one is not None:
+                for name_key in name_keys:
+                    record.setdefault(name_key, one)
 
 
 # The places of other files that name a host thing of a seed by its id: (file, path to the
@@ -303,3 +310,68 @@ def _fill_names(data, places, names) -> None:
             if one is not None:
                 for key in name_keys:
                     record.setdefault(key, one)
+
+
+# The places of other files that name a camera of a recording server: (file, path to the
+# records, whether a record names a camera, the record's server member (None: the group's, see
+# below), its member of the camera's id on the host, its member of the camera's id on its
+# server, the name members). Such a camera is known by its server and either id; a record
+# that leaves its name out takes the camera list's (its one record, with "ownerCrvId" and
+# "camIdOnRecServer").
+def _server_channel(record):
+    return record.get("itemType") == 0 and bool(_int(record.get("crvId")))
+
+
+SERVER_CAMERA_NAMES = (
+    ("alerts", ("records", "[]"), lambda r: r.get("devType") == 1, "crvId", "host", "cameraId", ("camera_name",)),
+    ("alert_settings", ("devices", "[]"), lambda r: r.get("devType") == 1, "crvId", "camIdOnHost", None,
+     ("camName",)),
+    ("log_centre", ("events", "[]"), lambda r: r.get("device_type") == 1, "crvId", None, "device_id",
+     ("device_name",)),
+    ("recordings", ("events", "[]"), lambda r: True, "crvId", "cameraId", None, ("camera_name",)),
+    ("sources", ("camgroups", "data", "[]", "camList", "[]"), lambda r: True, None, "id", "camIdOnRecServer",
+     ("name",)),
+) + tuple((name, path, _server_channel, "crvId", "idOnHost", "id", ("name", "itemName"))
+          for name, path in (("alerts", ("setup", "layouts", "[]", "Channels", "[]")),
+                             ("liveview_layouts", ("layouts", "[]", "Channels", "[]")),
+                             ("layout_editor", ("layouts", "[]", "Channels", "[]")),
+                             ("timeline", ("layouts", "[]", "Channels", "[]")),
+                             ("liveview_outputs", ("layouts", "[]", "Channels", "[]")),
+                             ("sources", ("layouts", "[]", "Channels", "[]"))))
+
+
+def server_camera_names(camera_list) -> Dict[tuple, str]:
+    """The one name of every camera of a recording server, by ("host", its id on the host) and
+    by (its server, its id there): the camera list's."""
+    names = {}
+    records = camera_list.get("cameras") if isinstance(camera_list, dict) else None
+    for record in records if isinstance(records, list) else ():
+        if not isinstance(record, dict) or not _int(record.get("ownerCrvId")) or not isinstance(record.get("name"), str):
+            continue
+        if _int(record.get("id")) is not None:
+            names[("host", record["id"])] = record["name"]
+        if _int(record.get("camIdOnRecServer")) is not None:
+            names[(record["ownerCrvId"], record["camIdOnRecServer"])] = record["name"]
+    return names
+
+
+def server_camera_places(data):
+    """(where, record, key, name members) of every record of SERVER_CAMERA_NAMES that names a
+    camera of a recording server; key is ("host", id) when the record gives the host's id, else
+    (server, id there)."""
+    for name, path, names_camera, server_key, host_key, own_key, name_keys in SERVER_CAMERA_NAMES:
+        if server_key is None:
+            # A group's members are of its server unless they name their own.
+            groups = [(g, g.get("crvId")) for g in records_at(data.get(name), path[:-2])]
+            records = [(r, r.get("crvId", server)) for g, server in groups for r in records_at(g, path[-2:])]
+        else:
+            records = [(r, r.get(server_key)) for r in records_at(data.get(name), path)]
+        for record, server in records:
+            if not _int(server) or record.get("removed") or not names_camera(record):
+                continue
+            host_id = _int(record.get(host_key)) if host_key else None
+            own_id = _int(record.get(own_key)) if own_key else None
+            key = ("host", host_id) if host_id is not None else (server, own_id) if own_id is not None else None
+            if key is not None:
+                yield f"{name}: the {'/'.join(p for p in path if p != '[]')} record of camera {key[1]} of server " \
+                      f"{server}", record, key, name_keys
