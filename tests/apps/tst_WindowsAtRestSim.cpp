@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <json/json.h>
+
 #include <memory>
 #include <vector>
 
 #include "AppOpeningSimSuite.h"
 #include "common/WebApiIdle.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"
 #include "tests/common/SimServer.h"
@@ -105,11 +108,24 @@ private slots:
     void noTickAtRest_data()
     {
         QTest::addColumn<int>("appType");
-        QTest::newRow("smart search") << int(APP_SMART_SEARCH);
+        // A test control that leaves the server with nothing in progress, and its body.
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("smart search") << int(APP_SMART_SEARCH) << QString() << QByteArray();
+        // The devices generated are settled: no row waits for a configuration to end.
+        QTest::newRow("decoder devices, none configuring")
+            << int(APP_LMX) << QStringLiteral("/__sim/lumenbox") << QByteArray(R"({"generate": 20})");
     }
     void noTickAtRest()
     {
         QFETCH(int, appType);
+        QFETCH(QString, control);
+        QFETCH(QByteArray, body);
+        if (!control.isEmpty()) {
+            Json::Value request;
+            QCOMPARE(VTRYJson::Parse(body.toStdString(), request), 0);
+            m_sim.Control("POST", control, request);
+        }
         QPointer<BorvBaseWindow> app(AppOpeningSimSuite::CreateApp(m_dialog, appType));
         QVERIFY(app);
         auto *appWindow = qobject_cast<BorvAppWindow *>(app.data());
