@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListView>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -85,12 +86,12 @@ Json::Value GeneratedTask(int i)
     return r;
 }
 
-BorvArchivingInfo *Filled()
+BorvArchivingInfo *Filled(int tasks = kTasks)
 {
     BorvArchivingInfo *store = GlobalStore::GetArchInfo();
-    if (store->GetTaskMap().size() != kTasks) {
+    if (store->GetTaskMap().size() != tasks) {
         store->ResetToDefault();
-        for (int i = 0; i < kTasks; ++i)
+        for (int i = 0; i < tasks; ++i)
             store->UpdateTask(GeneratedTask(i));
     }
     return store;
@@ -136,6 +137,23 @@ void BM_EntryRecords(benchmark::State &state)
         benchmark::DoNotOptimize(ArchivingListWidget::IdsOfEntry(tasks, true, -1, QString()));
 }
 BENCHMARK(BM_EntryRecords)->Unit(benchmark::kMicrosecond);
+
+// The same from the store's keys, as the list reads them without a filter.
+void BM_CountsFromKeys(benchmark::State &state)
+{
+    const BorvArchivingInfo *store = Filled();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchivingListWidget::CountCategories(store->GetTaskKeys(), true));
+}
+BENCHMARK(BM_CountsFromKeys)->Unit(benchmark::kMicrosecond);
+
+void BM_EntryRecordsFromKeys(benchmark::State &state)
+{
+    const BorvArchivingInfo *store = Filled();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArchivingListWidget::IdsOfEntry(store->GetTaskKeys(), true, -1));
+}
+BENCHMARK(BM_EntryRecordsFromKeys)->Unit(benchmark::kMicrosecond);
 
 void BM_SlotLoadFull(benchmark::State &state)
 {
@@ -399,6 +417,56 @@ void BM_BatchSelectionReference(benchmark::State &state)
 }
 BENCHMARK(BM_BatchSelectionReference)->Unit(benchmark::kMillisecond);
 
+// ---- The list's first step at 10,000 tasks -----------------------------------------------------
+
+constexpr int kManyTasks = 10000;
+constexpr int kFirstStepRows = 250;
+
+// A new list over the store's 10,000 tasks: its counts, the entry's ids and its first rows, all
+// in its constructor's turn (the later steps wait for their timer and are not timed).
+void BM_FirstStep10000(benchmark::State &state)
+{
+    Filled(kManyTasks);
+    for (auto _ : state) {
+        auto *list = new ArchivingListWidget(nullptr);
+        state.PauseTiming();
+        delete list;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStep10000)->Unit(benchmark::kMillisecond);
+
+// Bare Qt doing the first step's visible work: a list view over a sorted proxy of a model
+// holding the first 250 rows, filled with the same roles from the same records.
+void BM_FirstStepReference(benchmark::State &state)
+{
+    std::vector<Json::Value> records;
+    for (int i = 0; i < kFirstStepRows; ++i)
+        records.push_back(GeneratedTask(i));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        auto *view = new QListView;
+        auto *model = new QStandardItemModel(view);
+        QList<QStandardItem *> items;
+        for (const Json::Value &record : records) {
+            auto *item = new QStandardItem;
+            ArchivingListWidget::FillItem(item, record, now);
+            items.append(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+        auto *proxy = new QSortFilterProxyModel(view);
+        proxy->setSourceModel(model);
+        proxy->setSortRole(BORV_SORT_ROLE_NAME);
+        proxy->sort(0);
+        view->setModel(proxy);
+        benchmark::DoNotOptimize(proxy->rowCount());
+        state.PauseTiming();
+        delete view;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStepReference)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -413,9 +481,12 @@ int main(int argc, char **argv)
                                  {"BM_PushedChangeWithRecount", "BM_BareModelReference"},
                                  {"BM_Counts", "BM_BareModelReference"},
                                  {"BM_EntryRecords", "BM_BareModelReference"},
+                                 {"BM_CountsFromKeys", "BM_BareModelReference"},
+                                 {"BM_EntryRecordsFromKeys", "BM_BareModelReference"},
                                  {"BM_PaintExpandedRows", "BM_PaintStyledReference"},
                                  {"BM_EnablingRule", "BM_SelectionWalkReference"},
-                                 {"BM_BatchSelection", "BM_BatchSelectionReference"}});
+                                 {"BM_BatchSelection", "BM_BatchSelectionReference"},
+                                 {"BM_FirstStep10000", "BM_FirstStepReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

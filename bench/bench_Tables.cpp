@@ -4,12 +4,17 @@
 //    model; the dataChanged signals of a steady repaint are counted (they must stay at zero);
 //  - re-filtering the group filter model over 5,000 rows in 100 groups with a keyword filter,
 //    beside a QSortFilterProxyModel with the same keyword;
-//  - check-all over 10,000 rows through the check-box header, beside a bare setData loop.
+//  - check-all over 10,000 rows through the check-box header, beside a bare setData loop;
+//  - the selection of 1,000 of 10,000 rows restored by key after a reload, beside a bare table
+//    selecting the rows a QSet names at once, and the plain loop (a list look-up and a select per
+//    row) beside the same.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -238,6 +243,91 @@ void BM_SetDataLoopReference(benchmark::State &state)
 }
 BENCHMARK(BM_SetDataLoopReference)->Unit(benchmark::kMillisecond);
 
+// ---- Selection kept over a reload -----------------------------------------------------------------
+
+constexpr int kSelectedRows = 1000;
+constexpr int kKeyRole = Qt::UserRole + 40;
+
+QStandardItemModel *KeyedModel()
+{
+    auto *model = new QStandardItemModel(kRows, 2);
+    for (int row = 0; row < kRows; ++row) {
+        auto *item = new QStandardItem(QStringLiteral("camera %1").arg(row));
+        item->setData(1000 + row, kKeyRole);
+        model->setItem(row, 0, item);
+        model->setItem(row, 1, new QStandardItem(QStringLiteral("10.0.0.%1").arg(row % 256)));
+    }
+    return model;
+}
+
+// Every tenth row's key saved: 1,000 of 10,000.
+QList<QVariant> SavedKeys()
+{
+    QList<QVariant> keys;
+    for (int n = 0; n < kSelectedRows; ++n)
+        keys.append(1000 + n * (kRows / kSelectedRows));
+    return keys;
+}
+
+void BM_RestoreSelection(benchmark::State &state)
+{
+    QScopedPointer<QStandardItemModel> model(KeyedModel());
+    BorvTable table;
+    table.setSelectionMode(QAbstractItemView::MultiSelection);
+    table.setModel(model.data());
+    for (const QVariant &key : SavedKeys())
+        table.selectRow(key.toInt() - 1000);
+    table.BackupSelection(kKeyRole);
+    for (auto _ : state) {
+        table.clearSelection();
+        table.RestoreSelection();
+    }
+    if (table.selectionModel()->selectedRows().size() != kSelectedRows)
+        state.SkipWithError("the saved rows were not selected again");
+}
+BENCHMARK(BM_RestoreSelection)->Unit(benchmark::kMillisecond);
+
+// A bare QTableView: the rows whose key a QSet holds, gathered and selected at once.
+void BM_RestoreSelectionReference(benchmark::State &state)
+{
+    QScopedPointer<QStandardItemModel> model(KeyedModel());
+    QTableView table;
+    table.setModel(model.data());
+    QSet<int> saved;
+    for (const QVariant &key : SavedKeys())
+        saved.insert(key.toInt());
+    for (auto _ : state) {
+        table.clearSelection();
+        QItemSelection rows;
+        for (int row = 0; row < kRows; ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (saved.contains(index.data(kKeyRole).toInt()))
+                rows.select(index, index);
+        }
+        table.selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+BENCHMARK(BM_RestoreSelectionReference)->Unit(benchmark::kMillisecond);
+
+// The plain loop a table ran before: each row's key looked for in the saved list, each found row
+// selected on its own.
+void BM_RestoreSelectionPlainLoop(benchmark::State &state)
+{
+    QScopedPointer<QStandardItemModel> model(KeyedModel());
+    QTableView table;
+    table.setModel(model.data());
+    const QList<QVariant> saved = SavedKeys();
+    for (auto _ : state) {
+        table.clearSelection();
+        for (int row = 0; row < kRows; ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (saved.contains(index.data(kKeyRole)))
+                table.selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+BENCHMARK(BM_RestoreSelectionPlainLoop)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -252,7 +342,9 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_BorvTableRepaint", "BM_QTableViewRepaintReference"},
                                  {"BM_BorvTableScrollStep", "BM_QTableViewScrollStepReference"},
                                  {"BM_GroupFilterInvalidate", "BM_ProxyFilterReference"},
-                                 {"BM_CheckAll", "BM_SetDataLoopReference"}});
+                                 {"BM_CheckAll", "BM_SetDataLoopReference"},
+                                 {"BM_RestoreSelection", "BM_RestoreSelectionReference"},
+                                 {"BM_RestoreSelectionPlainLoop", "BM_RestoreSelectionReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

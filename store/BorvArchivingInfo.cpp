@@ -1,5 +1,7 @@
 #include "store/BorvArchivingInfo.h"
 
+#include <algorithm>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "store/ArchivingUtil.h"
@@ -24,7 +26,7 @@ void BorvArchivingInfo::ResetToDefault()
         AbortReq(m_reqId);
     }
     m_reqId = 0;
-    m_tasks.clear();
+    ClearTasks();
     m_cut = ListReplyCut();
 }
 
@@ -59,7 +61,7 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
         // may never come), so the reply's tasks replace them. The list rebuilds its rows from
         // the store on the signal below.
         if (!m_cut.IsWhole() || wasCut) {
-            m_tasks.clear();
+            ClearTasks();
         }
         if (tasks.isArray()) {
             for (const Json::Value &task : tasks) {
@@ -71,7 +73,7 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
         // A list refused as too large: the tasks shown before no longer stand for the server's.
         // The list rebuilds its rows from the store on the signal below.
         if (m_cut.GetState() == ListReplyCut::Refused)
-            m_tasks.clear();
+            ClearTasks();
     }
     emit SigLoadArchivingInfoBack();
     UpdateBadge();
@@ -101,14 +103,45 @@ void BorvArchivingInfo::UpdateTask(const Json::Value &task)
             entry.cameras.insert(JsonIn(camera, "id", 0), camera);
         }
     }
+    ArchivingTaskKey key;
+    key.id = entry.id;
+    key.stsCateg = entry.stsCateg;
+    key.type = entry.type;
+    const int place = KeyPlace(entry.id);
+    if (place < m_keys.size() && m_keys.at(place).id == entry.id) {
+        m_keys[place] = key;
+    } else {
+        m_keys.insert(place, key);
+    }
     m_tasks.insert(entry.id, entry);
     emit SigArchivingTaskChanged(entry.id, task);
 }
 
 void BorvArchivingInfo::RemoveTask(int id)
 {
+    const int place = KeyPlace(id);
+    if (place < m_keys.size() && m_keys.at(place).id == id) {
+        m_keys.remove(place);
+    }
     m_tasks.remove(id);
     emit SigArchivingTaskRemoved(id);
+}
+
+void BorvArchivingInfo::ClearTasks()
+{
+    m_tasks.clear();
+    m_keys.clear();
+}
+
+int BorvArchivingInfo::KeyPlace(int id) const
+{
+    // A load lists the tasks in id order: each new key goes at the end.
+    if (m_keys.isEmpty() || m_keys.constLast().id < id) {
+        return m_keys.size();
+    }
+    const auto at = std::lower_bound(m_keys.constBegin(), m_keys.constEnd(), id,
+                                     [](const ArchivingTaskKey &key, int wanted) { return key.id < wanted; });
+    return int(at - m_keys.constBegin());
 }
 
 void BorvArchivingInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value &jsonData)
@@ -189,7 +222,7 @@ int BorvArchivingInfo::GetAbnormalCnt() const
     // The tasks the list's "Abnormal" entry shows: a deleted or migrating task the entry leaves
     // out is not counted either, so the badge and the entry agree.
     int count = 0;
-    for (const ArchivingTaskData &task : m_tasks) {
+    for (const ArchivingTaskKey &task : m_keys) {
         if (task.stsCateg == ARCHIVING_CATEG_ABNORMAL) {
             ++count;
         }

@@ -13,6 +13,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <json/json.h>
 
@@ -39,6 +40,15 @@ struct ArchivingTaskData
     int type = -1;
 };
 
+// What the task list's counts and entries read of a task: its id, its status category and its
+// "type", as ArchivingTaskData keeps them.
+struct ArchivingTaskKey
+{
+    int id = 0;
+    int stsCateg = 0;
+    int type = -1;
+};
+
 class BorvArchivingInfo : public QObject
 {
     Q_OBJECT
@@ -57,6 +67,9 @@ public:
 
     bool HasArchTask() const { return !m_tasks.isEmpty(); }
     QMap<int, ArchivingTaskData> GetTaskMap() const { return m_tasks; }
+    // The keys of every task in id order, kept with the tasks: a walk of them reads one small
+    // array, where a walk of the map visits 10,000 scattered nodes.
+    const QVector<ArchivingTaskKey> &GetTaskKeys() const { return m_keys; }
     // What the last load left out of the server's task list (a refused load empties the tasks).
     const ListReplyCut &GetListCut() const { return m_cut; }
     QString GetTaskName(int id) const { return m_tasks.value(id).name; }
@@ -92,9 +105,13 @@ public slots:
 
 private:
     void UpdateBadge();
+    void ClearTasks();
+    // Where the key of the task with that id stands or would stand in m_keys.
+    int KeyPlace(int id) const;
 
     int m_reqId = 0;
     quint64 m_revision = 0;
     QMap<int, ArchivingTaskData> m_tasks;
+    QVector<ArchivingTaskKey> m_keys;
     ListReplyCut m_cut;
 };

@@ -309,30 +309,61 @@ ArchivingListWidget::TaskKeys ArchivingListWidget::KeysOf(const ArchivingTaskDat
     });
 }
 
-Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
-                                                 const QString &filter, QHash<int, TaskKeys> *cache)
+bool ArchivingListWidget::IsInEntry(bool byStatus, int entry, int status, int type)
 {
-    int excluded = 0;
+    if (entry == -1) {
+        return true;
+    }
+    if (byStatus) {
+        return status == entry;
+    }
+    return entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
+}
+
+Json::Value ArchivingListWidget::CountsOf(bool byStatus, int all, const QVector<TaskKeys> &keys)
+{
     int counts[5] = {0, 0, 0, 0, 0};
     int oneTime = 0;
-    int other = 0;
-    for (const ArchivingTaskData &task : tasks) {
-        if (!IsFilterTextBarAccepted(task, filter)) {
-            ++excluded;
-        } else if (byStatus) {
-            ++counts[KeysOf(task, cache).status];
-        } else if (ArchivingUtil::IsOneTimeType(KeysOf(task, cache).type)) {
+    for (const TaskKeys &key : keys) {
+        if (byStatus) {
+            if (key.status >= 0 && key.status < 5) {
+                ++counts[key.status];
+            }
+        } else if (ArchivingUtil::IsOneTimeType(key.type)) {
             ++oneTime;
-        } else {
-            ++other;
         }
     }
-    const int all = tasks.size() - excluded;
     if (byStatus) {
         return CountsJson(ArchivingListWidgetFile::kStatusCateg, all,
                           {{0, counts[0]}, {1, counts[1]}, {2, counts[2]}, {3, counts[3]}, {4, counts[4]}});
     }
-    return CountsJson(ArchivingListWidgetFile::kTypeCateg, all, {{1, oneTime}, {3, other}});
+    return CountsJson(ArchivingListWidgetFile::kTypeCateg, all, {{1, oneTime}, {3, all - oneTime}});
+}
+
+Json::Value ArchivingListWidget::CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
+                                                 const QString &filter, QHash<int, TaskKeys> *cache)
+{
+    QVector<TaskKeys> passed;
+    passed.reserve(tasks.size());
+    for (const ArchivingTaskData &task : tasks) {
+        if (IsFilterTextBarAccepted(task, filter)) {
+            passed.append(KeysOf(task, cache));
+        }
+    }
+    return CountsOf(byStatus, passed.size(), passed);
+}
+
+Json::Value ArchivingListWidget::CountCategories(const QVector<ArchivingTaskKey> &keys, bool byStatus)
+{
+    QVector<TaskKeys> all;
+    all.reserve(keys.size());
+    for (const ArchivingTaskKey &key : keys) {
+        TaskKeys read;
+        read.status = key.stsCateg;
+        read.type = key.type;
+        all.append(read);
+    }
+    return CountsOf(byStatus, all.size(), all);
 }
 
 QList<int> ArchivingListWidget::IdsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
@@ -345,12 +376,21 @@ QList<int> ArchivingListWidget::IdsOfEntry(const QMap<int, ArchivingTaskData> &t
         if (entry == -1) {
             return true;
         }
-        if (byStatus) {
-            return KeysOf(task, cache).status == entry;
-        }
-        const int type = KeysOf(task, cache).type;
-        return entry == 1 ? ArchivingUtil::IsOneTimeType(type) : type == 3;
+        const TaskKeys keys = KeysOf(task, cache);
+        return IsInEntry(byStatus, entry, keys.status, keys.type);
     });
+}
+
+QList<int> ArchivingListWidget::IdsOfEntry(const QVector<ArchivingTaskKey> &keys, bool byStatus, int entry)
+{
+    QList<int> ids;
+    ids.reserve(keys.size());
+    for (const ArchivingTaskKey &key : keys) {
+        if (IsInEntry(byStatus, entry, key.stsCateg, key.type)) {
+            ids.append(key.id);
+        }
+    }
+    return ids;
 }
 
 bool ArchivingListWidget::HasTasks() const
@@ -367,11 +407,20 @@ bool ArchivingListWidget::IsRefused() const
 
 Json::Value ArchivingListWidget::Counts(bool byStatus)
 {
+    // Without a filter the store's keys say it all: no task's node is visited.
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (m_filter.isEmpty() && arch) {
+        return CountCategories(arch->GetTaskKeys(), byStatus);
+    }
     return CountCategories(ArchivingListWidgetFile::Tasks(), byStatus, m_filter, &m_keys);
 }
 
 QList<int> ArchivingListWidget::Ids(bool byStatus, int entry)
 {
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    if (m_filter.isEmpty() && arch) {
+        return IdsOfEntry(arch->GetTaskKeys(), byStatus, entry);
+    }
     return IdsOfEntry(ArchivingListWidgetFile::Tasks(), byStatus, entry, m_filter, &m_keys);
 }
 
@@ -462,12 +511,15 @@ QMap<int, QVariant> ArchivingListWidget::RolesOf(const Json::Value &record) cons
 
 BorvTaskListWidget::RowFill ArchivingListWidget::RowFiller()
 {
-    return [this, tasks = ArchivingListWidgetFile::Tasks()](QStandardItem *item, int taskId) {
+    // The server's time is read once for the rows of a load: reading it converts through the
+    // time zone, which costs more than the rest of a row. A half hour turning while the rows go in
+    // is caught by the minute's check (SlotUpdateSpeedLimit).
+    return [this, tasks = ArchivingListWidgetFile::Tasks(), now = m_clock()](QStandardItem *item, int taskId) {
         const auto task = tasks.constFind(taskId);
         if (task == tasks.constEnd()) {
             return false;
         }
-        WriteRow(item, taskId, task.value().revision, [this, &task] { return RolesOf(task.value().data); });
+        WriteRow(item, taskId, task.value().revision, [&task, &now] { return ItemRoles(task.value().data, now); });
         return true;
     };
 }

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,7 @@
 #include "widget/category/BorvTaskListWidget.h"
 
 struct ArchivingTaskData;
+struct ArchivingTaskKey;
 class ArchBatchEditHelper;
 class ArchBatchEditWizard;
 class ArchivingAppIcon;
@@ -65,11 +67,15 @@ public:
     // and its type.
     static Json::Value CountCategories(const QMap<int, ArchivingTaskData> &tasks, bool byStatus,
                                        const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // The same counts of every task from the store's keys (no filter).
+    static Json::Value CountCategories(const QVector<ArchivingTaskKey> &keys, bool byStatus);
     // The ids of the tasks of entry n (-1 all) that pass the filter, in id order. By type, entry
     // 1 holds the one-time types and any other entry the tasks of type 3 only. The rows read each
     // task from the archiving store.
     static QList<int> IdsOfEntry(const QMap<int, ArchivingTaskData> &tasks, bool byStatus, int entry,
                                  const QString &filter, QHash<int, TaskKeys> *cache = nullptr);
+    // The same ids of every task from the store's keys (no filter).
+    static QList<int> IdsOfEntry(const QVector<ArchivingTaskKey> &keys, bool byStatus, int entry);
     // An empty filter accepts every task; else the name or the record's "hostname" contains it,
     // ignoring case.
     static bool IsFilterTextBarAccepted(const ArchivingTaskData &task, const QString &filter);
@@ -192,6 +198,8 @@ private:
     void SendCmdBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner) override;
     static TaskKeys KeysOf(const ArchivingTaskData &task, QHash<int, TaskKeys> *cache);
+    static bool IsInEntry(bool byStatus, int entry, int status, int type);
+    static Json::Value CountsOf(bool byStatus, int all, const QVector<TaskKeys> &keys);
     QMap<int, QVariant> RolesOf(const Json::Value &record) const;
     void UpdateCurSpeedLimits();
 

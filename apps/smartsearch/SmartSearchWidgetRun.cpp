@@ -79,7 +79,14 @@ void SmartSearchWidget::timerEvent(QTimerEvent *event)
 void SmartSearchWidget::OnTick()
 {
     if (m_status != SS_STATUS_SEARCHING) {
+        // Nothing follows the playback but a search: the video is painted once and the tick
+        // stops until a stream change, a seek or a search starts it again (at rest it would
+        // wake the client ten times a second for nothing).
         m_controller->GetTrio()->RepaintVideoOut();
+        if (m_tickTimer) {
+            killTimer(m_tickTimer);
+            m_tickTimer = 0;
+        }
         return;
     }
     UpdateSliderTime();

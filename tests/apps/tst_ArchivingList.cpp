@@ -30,6 +30,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 #include "widget/button/BorvButton.h"
 #include "widget/button/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
@@ -140,6 +141,9 @@ private slots:
     void rowsInSteps_data();
     void rowsInSteps();
     void speedLimitTimerUsesServerClock();
+    void rowsOfOneLoadReadOneMoment();
+    void storeKeysFollowTasks_data();
+    void storeKeysFollowTasks();
     void badgeCountsTheAbnormalEntry();
     void commandRule_data();
     void commandRule();
@@ -256,6 +260,15 @@ void tst_ArchivingList::counts()
     QCOMPARE(QString::fromStdString(
                  VTRYJson::Write(ArchivingListWidget::CountCategories(Fixture(), byStatus, filter))),
              expected);
+    if (!filter.isEmpty())
+        return;
+    // Without a filter the list counts from the store's keys: the same counts.
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    for (const ArchivingTaskData &task : Fixture())
+        store->UpdateTask(task.data);
+    QCOMPARE(QString::fromStdString(
+                 VTRYJson::Write(ArchivingListWidget::CountCategories(store->GetTaskKeys(), byStatus))),
+             expected);
 }
 
 void tst_ArchivingList::records_data()
@@ -280,6 +293,12 @@ void tst_ArchivingList::records()
     QFETCH(QString, filter);
     QFETCH(QList<int>, ids);
     QCOMPARE(ArchivingListWidget::IdsOfEntry(Fixture(), byStatus, entry, filter), ids);
+    if (!filter.isEmpty())
+        return;
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    for (const ArchivingTaskData &task : Fixture())
+        store->UpdateTask(task.data);
+    QCOMPARE(ArchivingListWidget::IdsOfEntry(store->GetTaskKeys(), byStatus, entry), ids);
 }
 
 void tst_ArchivingList::speedLimit_data()
@@ -942,6 +961,90 @@ void tst_ArchivingList::speedLimitTimerUsesServerClock()
     now = QDateTime(QDate(2026, 12, 28), QTime(10, 30));
     list.SlotUpdateSpeedLimit();
     QCOMPARE(list.GetItem(1)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString(), QStringLiteral("1.00 MB/s"));
+}
+
+void tst_ArchivingList::rowsOfOneLoadReadOneMoment()
+{
+    // Every half hour of the week flips between limit 1 and no limit.
+    QString schedule;
+    for (int slot = 0; slot < 336; ++slot)
+        schedule += slot % 2 ? QLatin1Char('2') : QLatin1Char('1');
+    constexpr int kTasks = 2 * ArchivingListWidget::kFillStepRows + 7;
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    for (int n = 1; n <= kTasks; ++n) {
+        Json::Value task = Rec(R"({"type":3,"enabled":true,"storageAvailable":true,"bandwidthLimit1":1024})");
+        task["id"] = n;
+        task["name"] = QStringLiteral("Task %1").arg(n).toStdString();
+        task["bwSchedule"] = schedule.toStdString();
+        store->UpdateTask(task);
+    }
+    ArchivingListWidget list(nullptr);
+    QTRY_VERIFY(!list.IsFilling());
+    // A clock that moves on half an hour at every reading.
+    QDateTime now(QDate(2026, 12, 28), QTime(10, 0));
+    list.SetServerClock([&now] {
+        now = now.addSecs(30 * 60);
+        return now;
+    });
+    // The rows go, and a reload writes them all anew.
+    list.SlotLoad(nullptr, RecordPtrList());
+    QCOMPARE(list.GetModel()->rowCount(), 0);
+    list.UpdateCategoryCount();
+    QTRY_VERIFY(!list.IsFilling());
+    QCOMPARE(list.GetModel()->rowCount(), kTasks);
+    QSet<QString> limits;
+    for (int row = 0; row < list.GetModel()->rowCount(); ++row)
+        limits.insert(list.GetModel()->item(row)->data(ARCHIVING_ROLE_CUR_SPEED_LIMIT).toString());
+    QCOMPARE(limits.size(), 1);
+}
+
+void tst_ArchivingList::storeKeysFollowTasks_data()
+{
+    QTest::addColumn<QList<int>>("loaded");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QList<int>>("abnormal");
+    QTest::newRow("loaded in id order") << QList<int>{1, 2, 3, 4} << QString() << QList<int>{2, 4};
+    QTest::newRow("loaded out of order") << QList<int>{9, 3, 7, 1, 4} << QString() << QList<int>{4};
+    QTest::newRow("a task turns abnormal") << QList<int>{1, 2, 3} << QStringLiteral("change 3") << QList<int>{2, 3};
+    QTest::newRow("a task removed") << QList<int>{1, 2, 3, 4} << QStringLiteral("remove 2") << QList<int>{4};
+    QTest::newRow("a task added between") << QList<int>{1, 5} << QStringLiteral("add 4") << QList<int>{4};
+    QTest::newRow("reset") << QList<int>{1, 2, 3} << QStringLiteral("reset") << QList<int>{};
+}
+
+void tst_ArchivingList::storeKeysFollowTasks()
+{
+    QFETCH(QList<int>, loaded);
+    QFETCH(QString, then);
+    QFETCH(QList<int>, abnormal);
+    BorvArchivingInfo *store = GlobalStore::GetArchInfo();
+    // Even ids abnormal (status 4), odd ones running.
+    const auto record = [](int id, bool isAbnormal) {
+        Json::Value task = Rec(R"({"type":3,"enabled":true,"storageAvailable":true})");
+        task["id"] = id;
+        task["status"] = isAbnormal ? 4 : 0;
+        return task;
+    };
+    for (int id : loaded)
+        store->UpdateTask(record(id, id % 2 == 0));
+    const QStringList step = then.split(QLatin1Char(' '));
+    if (step.first() == QLatin1String("change"))
+        store->UpdateTask(record(step.last().toInt(), true));
+    else if (step.first() == QLatin1String("remove"))
+        store->RemoveTask(step.last().toInt());
+    else if (step.first() == QLatin1String("add"))
+        store->UpdateTask(record(step.last().toInt(), true));
+    else if (step.first() == QLatin1String("reset"))
+        store->ResetToDefault();
+    const QMap<int, ArchivingTaskData> tasks = store->GetTaskMap();
+    const QVector<ArchivingTaskKey> &keys = store->GetTaskKeys();
+    // The keys name the store's tasks, in id order, and read as the tasks do.
+    QCOMPARE(ArchivingListWidget::IdsOfEntry(keys, true, -1), tasks.keys());
+    QCOMPARE(ArchivingListWidget::IdsOfEntry(keys, true, 4), abnormal);
+    QCOMPARE(ArchivingListWidget::IdsOfEntry(tasks, true, 4, QString()), abnormal);
+    for (bool byStatus : {true, false})
+        QCOMPARE(ArchivingListWidget::CountCategories(keys, byStatus),
+                 ArchivingListWidget::CountCategories(tasks, byStatus, QString()));
+    QCOMPARE(store->GetAbnormalCnt(), abnormal.size());
 }
 
 void tst_ArchivingList::badgeCountsTheAbnormalEntry()

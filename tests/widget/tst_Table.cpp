@@ -3,8 +3,11 @@
 // through the proxy, the app keeping its model, links and the pointer in every column, and
 // delegates that write nothing during steady repaints.
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
+#include <QPoint>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -500,6 +503,61 @@ private slots:
         if (current >= 0) {
             QCOMPARE(table.currentIndex().row(), current);
         }
+    }
+
+    // The saved keys found among reloaded rows of any order, by one select.
+    void restoreSelectionOfKeys_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QVariantList>("saved");
+        QTest::addColumn<QList<int>>("selected");
+        QVariantList numbers;
+        for (int n = 0; n < 10; ++n) {
+            numbers << n;
+        }
+        QTest::newRow("neighbouring and scattered rows")
+            << numbers << QVariantList{9, 1, 2, 3, 7} << QList<int>{1, 2, 3, 7, 9};
+        QTest::newRow("texts, one gone") << QVariantList{"b", "a", "c"} << QVariantList{"c", "b", "z"}
+                                         << QList<int>{0, 2};
+        QTest::newRow("two rows of one key") << QVariantList{4, 5, 4} << QVariantList{4} << QList<int>{0, 2};
+        QTest::newRow("keys without a text")
+            << QVariantList{QPoint(1, 2), QPoint(3, 4), QPoint(5, 6)} << QVariantList{QPoint(5, 6), QPoint(1, 2)}
+            << QList<int>{0, 2};
+        QTest::newRow("a text that is no key") << QVariantList{1, 2} << QVariantList{"two"} << QList<int>{};
+    }
+    void restoreSelectionOfKeys()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QVariantList, saved);
+        QFETCH(QList<int>, selected);
+        constexpr int kKeyRole = Qt::UserRole + 7;
+        QStandardItemModel model;
+        for (const QVariant &value : saved) {
+            auto *item = new QStandardItem;
+            item->setData(value, kKeyRole);
+            model.appendRow(item);
+        }
+        BorvTable table;
+        table.setModel(&model);
+        table.setSelectionMode(QAbstractItemView::MultiSelection);
+        table.selectAll();
+        table.BackupSelection(kKeyRole);
+        model.clear();
+        for (const QVariant &value : values) {
+            auto *item = new QStandardItem;
+            item->setData(value, kKeyRole);
+            model.appendRow(item);
+        }
+        table.clearSelection();
+        QSignalSpy changes(table.selectionModel(), &QItemSelectionModel::selectionChanged);
+        table.RestoreSelection();
+        QList<int> rows;
+        for (const QModelIndex &index : table.selectionModel()->selectedRows()) {
+            rows << index.row();
+        }
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, selected);
+        QCOMPARE(changes.count(), selected.isEmpty() ? 0 : 1);
     }
 
     // Cursor and click agree on the painted link in every column and every alignment.

@@ -8,6 +8,7 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/ItemViewUtils.h"
 #include "widget/menu/BorvContextMenu.h"
 #include "widget/scroll/BorvFloatScrollBar.h"
 #include "widget/scroll/BorvScrollBarStyle.h"
@@ -351,11 +352,9 @@ void BorvListView::RestoreSelection()
     if (!m || m->rowCount() == 0 || !selectionModel()) {
         return;
     }
-    for (int row = 0; row < m->rowCount(); ++row) {
-        const QModelIndex index = m->index(row, 0);
-        if (m_SelBackup.contains(index.data(m_SelBackupRole))) {
-            selectionModel()->select(index, QItemSelectionModel::Select);
-        }
+    const QItemSelection found = RowsWithKeys(m, 0, m_SelBackupRole, m_SelBackup);
+    if (!found.isEmpty()) {
+        selectionModel()->select(found, QItemSelectionModel::Select);
     }
     if (!selectionModel()->hasSelection()) {
         setCurrentIndex(m->index(0, 0));

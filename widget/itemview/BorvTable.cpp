@@ -471,11 +471,9 @@ void BorvTable::RestoreSelection(bool selectFirst)
         return;
     }
     const int rows = current->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex cell = current->index(row, m_backupColumn);
-        if (m_selectionBackup.contains(cell.data(m_backupRole))) {
-            selectionModel()->select(cell, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+    const QItemSelection found = RowsWithKeys(current, m_backupColumn, m_backupRole, m_selectionBackup);
+    if (!found.isEmpty()) {
+        selectionModel()->select(found, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     if (selectFirst && !selectionModel()->hasSelection() && rows > 0) {
         // Current, not selected: the restored selection stays empty.

@@ -6,6 +6,8 @@
 // so such writes go through SetDataIfChanged: a value equal to the stored one is not written.
 // GUI thread only.
 
+#include <QItemSelection>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -31,6 +33,11 @@ void ConnectRowsChanged(QAbstractItemModel *model, QObject *context, const std::
 // connections of context to the old model end, onChange runs at once and then as above.
 void RewatchRowsChanged(QPointer<QAbstractItemModel> &watched, QAbstractItemModel *model, QObject *context,
                         const std::function<void()> &onChange);
+
+// The rows of model whose value at role in column equals one of keys (as QVariant's == finds
+// it), in one pass over the rows with a hashed look-up of each row's value, as ranges of
+// neighbouring rows in column: one select of them replaces a select per row.
+QItemSelection RowsWithKeys(const QAbstractItemModel *model, int column, int role, const QList<QVariant> &keys);
 
 // A size centred in a cell, halves rounded upward: where cells paint their icons and check boxes
 // and where a press on them is tested, so painting and hit tests agree.
