@@ -195,19 +195,15 @@ BENCHMARK(BM_ListFirstLoad)->Unit(benchmark::kMillisecond);
 void BM_ModelFillReference(benchmark::State &state)
 {
     const QList<Plain> records = PlainRecords();
-    QStandardItemModel model(0, 5);
+    QStandardItemModel model(0, 8);
     for (auto _ : state) {
         model.removeRows(0, model.rowCount());
         for (int i = records.size() - 1; i >= 0; --i) {
             const Plain &p = records.at(i);
             QList<QStandardItem *> row;
-            // The shown cells; the folder, account and host as roles of the name cell.
-            auto *name = new QStandardItem(p.name);
-            name->setData(p.folder, Qt::UserRole + 3);
-            name->setData(p.account, Qt::UserRole + 4);
-            name->setData(p.host, Qt::UserRole + 5);
-            row << name << new QStandardItem() << new QStandardItem()
-                << new QStandardItem(QStringLiteral("100% (100 MB)")) << new QStandardItem(QStringLiteral("Completed"));
+            row << new QStandardItem(p.name) << new QStandardItem() << new QStandardItem()
+                << new QStandardItem(QStringLiteral("100% (100 MB)")) << new QStandardItem(QStringLiteral("Completed"))
+                << new QStandardItem(p.folder) << new QStandardItem(p.account) << new QStandardItem(p.host);
             model.appendRow(row);
         }
         benchmark::DoNotOptimize(model.rowCount());
@@ -235,7 +231,7 @@ BENCHMARK(BM_ListRefreshTick)->Unit(benchmark::kMicrosecond);
 
 void BM_ModelSetTextsReference(benchmark::State &state)
 {
-    QStandardItemModel model(kRecords, 5);
+    QStandardItemModel model(kRecords, 8);
     for (int row = 0; row < 3; ++row) {
         for (int column = 1; column < 4; ++column)
             model.setItem(row, column, new QStandardItem());

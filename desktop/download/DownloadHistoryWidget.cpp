@@ -150,15 +150,12 @@ void FillNameKind(QStandardItem *item, int fileType)
         item->setData(icon, Qt::DecorationRole);
 }
 
-// A name cell's record: the file name as text and tooltip, the task id, folder, account and host.
+// A name cell's record: the file name as text and tooltip, and the task id.
 void FillNameOf(QStandardItem *item, const DownloadInfo &info)
 {
     item->setText(info.m_FileName);
     item->setToolTip(info.m_FileName);
     item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
-    item->setData(info.m_DownloadPath, DownloadHistoryWidget::kPathRole);
-    item->setData(info.m_Account, DownloadHistoryWidget::kAccountRole);
-    item->setData(info.m_Host, DownloadHistoryWidget::kHostRole);
 }
 
 // The cells a load of thousands of rows writes, looked up once per load: a status cell per
@@ -203,6 +200,9 @@ public:
         const int status = info.m_Status;
         const int shown = status >= DOWNLOAD_TASK_NONE && status <= DOWNLOAD_TASK_FINISHING ? status : 0;
         Place(row, W::COL_STATUS, *m_Status[shown]);
+        Place(row, W::COL_PATH, m_Plain)->setText(info.m_DownloadPath);
+        Place(row, W::COL_ACCOUNT, m_Plain)->setText(info.m_Account);
+        Place(row, W::COL_HOST, m_Plain)->setText(info.m_Host);
     }
 
 private:
@@ -334,15 +334,17 @@ void DownloadHistoryWidget::InitTable()
     const StrTable::StringID headers[] = {StrTable::watermark_header_filename, StrTable::vtry_client_download_time_left,
                                           StrTable::camera_speed, StrTable::vtry_common_progress,
                                           StrTable::vtry_common_status};
-    for (int column = 0; column < COL_COUNT; ++column)
+    for (int column = 0; column < 5; ++column)
         m_pModel->setHeaderData(column, Qt::Horizontal, StrTable::LoadStr(headers[column]), Qt::EditRole);
     m_pTable->setModel(m_pModel);
     m_pTable->setHorizontalHeader(header);
     m_pTable->SetItemDelegate(new BorvTableDelegate(m_pTable));
-    m_pTable->SetMouseResizable(true);
+    m_pTable->SetMouseResizable(true, {COL_PATH, COL_ACCOUNT, COL_HOST});
     const int stretch[] = {516, 162, 114, 168, 180};
-    for (int column = 0; column < COL_COUNT; ++column)
+    for (int column = 0; column < 5; ++column)
         m_pTable->SetColumnStretch(column, stretch[column]);
+    for (int column = COL_PATH; column < COL_COUNT; ++column)
+        m_pTable->SetColumnVisible(column, false);
     m_pTable->SetSelectedBehavior(SLOT(SlotUpdateUi()), this);
     m_pTable->SetDblClickBehavior(SLOT(SlotOpenFile()), this);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -539,12 +541,6 @@ int DownloadHistoryWidget::IdAtRow(int row) const
     return item ? item->data(kIdRole).toInt() : -1;
 }
 
-QString DownloadHistoryWidget::PathAtRow(int row) const
-{
-    const QStandardItem *item = m_pModel->item(row, COL_NAME);
-    return item ? item->data(kPathRole).toString() : QString();
-}
-
 int DownloadHistoryWidget::StatusFromIndex(const QModelIndex &index) const
 {
     const QStandardItem *item = m_pModel->itemFromIndex(index);
@@ -733,11 +729,11 @@ void DownloadHistoryWidget::SlotClearCompletedAndCanceledItems()
 
 QString DownloadHistoryWidget::FolderCommandPath() const
 {
-    const QList<int> rows = SelectedRows(COL_NAME);
+    const QList<int> rows = SelectedRows(COL_PATH);
     if (rows.size() != 1)
         return QString();
     const int row = rows.first();
-    const QString folder = PathAtRow(row);
+    const QString folder = m_pModel->item(row, COL_PATH)->text();
     QString name = m_pModel->item(row, COL_NAME)->text();
     if (StatusFromIndex(m_pModel->index(row, COL_STATUS)) != DOWNLOAD_TASK_COMPLETED)
         name += DownloadInfo::PartialSuffix();
@@ -752,7 +748,7 @@ QString DownloadHistoryWidget::OpenCommandPath() const
     const int row = rows.first();
     if (StatusFromIndex(m_pModel->index(row, COL_STATUS)) != DOWNLOAD_TASK_COMPLETED)
         return QString();
-    return QStringLiteral("%1/%2").arg(PathAtRow(row), m_pModel->item(row, COL_NAME)->text());
+    return QStringLiteral("%1/%2").arg(m_pModel->item(row, COL_PATH)->text(), m_pModel->item(row, COL_NAME)->text());
 }
 
 void DownloadHistoryWidget::SlotOpenSelectedDownloadFolder()

@@ -44,7 +44,7 @@ public:
         DH_BTN_REMOVE = 3,
         DH_BTN_CLEAR = 4,
     };
-    // The shown columns: a row makes no cell the user does not see.
+    // Columns 5 to 7 are hidden and carry the record's folder, account and host.
     enum COLUMN
     {
         COL_NAME = 0,
@@ -52,15 +52,13 @@ public:
         COL_SPEED = 2,
         COL_PROGRESS = 3,
         COL_STATUS = 4,
-        COL_COUNT = 5,
+        COL_PATH = 5,
+        COL_ACCOUNT = 6,
+        COL_HOST = 7,
+        COL_COUNT = 8,
     };
-    // Roles of the name cell: the task id, and the record's folder (what the commands read
-    // back), account and host. The status cell holds the status.
     static const int kIdRole = Qt::UserRole + 1;
     static const int kStatusRole = Qt::UserRole + 2;
-    static const int kPathRole = Qt::UserRole + 3;
-    static const int kAccountRole = Qt::UserRole + 4;
-    static const int kHostRole = Qt::UserRole + 5;
 
     explicit DownloadHistoryWidget(QWidget *parent = nullptr);
     ~DownloadHistoryWidget() override;
@@ -88,8 +86,6 @@ public:
 
     int RowWithId(int id) const;
     int IdAtRow(int row) const;
-    // The folder the record of the row saves its file in.
-    QString PathAtRow(int row) const;
     int StatusFromIndex(const QModelIndex &index) const;
 
     // What the open-folder command selects in the file manager (the partial file unless the
