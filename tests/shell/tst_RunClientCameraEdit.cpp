@@ -97,8 +97,9 @@ constexpr int kTalkTimeoutMs = 60000;
 // What the signed-in desktop loads before it stands still; what the camera list loads as it
 // opens (its filter data and the first cameras' snapshots) and after a filter; what every camera's
 // editor loads as it opens (the camera and its shares) with what Back Door's
-// remote capability, Lobby's and Parking Lot's model capability and Parking Lot's inputs and
-// outputs add; what the two-way audio window asks before it talks; the camera search's start
+// remote capability and Lobby's and Parking Lot's model capability add (Parking Lot's inputs and
+// outputs are asked for when its I/O Port tab first shows); what the two-way audio window asks
+// before it talks; the camera search's start
 // and its three polls; the I/O port window's inputs and outputs. A step is done once the
 // simulator answered these calls and the screen rests for the usual settle.
 const QStringList kCameraEditDesktopLoads = {
@@ -119,7 +120,7 @@ const QStringList kBackDoorLoads = kCameraEditorLoads + QStringList{QStringLiter
 const QStringList kLobbyLoads = kCameraEditorLoads;
 const QStringList kIoPorts = {QStringLiteral("Camera.Event.DIEnum"), QStringLiteral("DigitalOutput.Enum"),
                               QStringLiteral("DigitalOutput.PollState")};
-const QStringList kParkingLotLoads = kLobbyLoads + kIoPorts;
+const QStringList kParkingLotLoads = kLobbyLoads;
 const QStringList kTwoWayAudioLoads = {QStringLiteral("AudioOut.EnumSetting"),
                                        QStringLiteral("AudioOut.CheckOccupied")};
 const QStringList kCameraSearch = {
