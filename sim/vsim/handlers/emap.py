@@ -84,6 +84,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
@@ -411,7 +412,22 @@ async def emap_list(ctx):
     include_image = ctx.param("includeImage", False) is True
     include_items = ctx.param("includeItems", True) is not False
     maps = list_records(ctx.state, ctx.user, include_image, include_items)
-    return ctx.ok({"emap": maps, "total": len(maps)})
+    text = '{"success":true,"data":{"emap":[%s],"total":%d}}' % (",".join(_element_text(m) for m in maps), len(maps))
+    return WrittenReply(ctx.ok({"emap": maps, "total": len(maps)}), text)
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _element_text(element) -> str:
+    """A list element as JSON text, its image's Base64 text (which needs no escaping) put in as it
+    stands: writing out the images of 10,000 maps took most of the answer's time."""
+    image = element.get("imageData")
+    if not isinstance(image, str):
+        return _dumps(element)
+    rest = _dumps({k: v for k, v in element.items() if k != "imageData"})
+    return rest[:-1] + ("," if rest != "{}" else "") + '"imageData":"' + image + '"}'
 
 
 @vsim.api("BORV.Vantory.Emap", "Save")
