@@ -1,5 +1,7 @@
 #include "apps/emap/EmapListReader.h"
 
+#include <QHash>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -46,6 +48,7 @@ EmapListEntry EmapListReader::ReadRecord(const Json::Value &record)
     entry.privilege = JsonIn(record, "privilege", 0);
     entry.imageBytes = EmapUtils::EmapImageBytes(record);
     entry.imageFailed = entry.imageBytes.isEmpty();
+    entry.imageKey = entry.imageFailed ? 0 : qHashBits(entry.imageBytes.constData(), size_t(entry.imageBytes.size()));
     return entry;
 }
 

@@ -33,6 +33,7 @@ struct EmapListEntry
     int fileSize = 0;
     int privilege = 0;
     QByteArray imageBytes;     // the image file, bounded by "filesize"; empty when refused
+    size_t imageKey = 0;       // a hash of imageBytes (0 without), to know a file read before
     QImage thumb;              // the picture, once read (ReadThumb); null until then
     bool imageFailed = false;  // the record's image was absent or refused
 };

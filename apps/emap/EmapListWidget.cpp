@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 #include "apps/emap/EmapCustomShortcutCreator.h"
 #include "apps/emap/EmapCustomShortcutLauncher.h"
@@ -383,6 +384,7 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
         if (refused && m_total > 0) {
             // None of the server's list is shown: the rows of an earlier load go too.
             m_model->removeRows(0, m_model->rowCount());
+            m_thumbKept.clear();
             m_total = 0;
             UpdateButtonsForTotal();
         }
@@ -411,6 +413,7 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
     m_thumbQueue.clear();
     m_thumbRows.clear();
     m_thumbRows.reserve(entries.size());
+    const QHash<int, ThumbKept> kept = std::exchange(m_thumbKept, QHash<int, ThumbKept>());
     m_total = entries.size();
     UpdateButtonsForTotal();
     bool madeCurrent = false;
@@ -421,6 +424,13 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
         }
         auto *item = new QStandardItem;
         SetItemData(item, entry);
+        const auto before = kept.constFind(entry.id);
+        if (entry.thumb.isNull() && entry.imageKey != 0 && before != kept.constEnd() &&
+            before->key == entry.imageKey) {
+            // The file its row showed before: that picture stays.
+            item->setData(before->picture, Qt::DecorationRole);
+            m_thumbKept.insert(entry.id, *before);
+        }
         m_model->appendRow(item);
         m_thumbRows.append(QPersistentModelIndex(item->index()));
         if (!reset && keep >= 0 && entry.id == keep) {
@@ -454,8 +464,9 @@ void EmapListWidget::QueueThumbs(const QVector<EmapListEntry> &entries)
     QVector<bool> queued(entries.size(), false);
     auto queue = [&](int row) {
         const EmapListEntry &entry = entries.at(row);
-        if (!queued.at(row) && entry.thumb.isNull() && !entry.imageBytes.isEmpty()) {
-            m_thumbQueue.append(ThumbAsk{row, entry.imageBytes});
+        const bool shown = row < m_thumbRows.size() && m_thumbRows.at(row).data(Qt::DecorationRole).isValid();
+        if (!queued.at(row) && !shown && entry.thumb.isNull() && !entry.imageBytes.isEmpty()) {
+            m_thumbQueue.append(ThumbAsk{row, entry.id, entry.imageKey, entry.imageBytes});
         }
         queued[row] = true;
     };
@@ -488,9 +499,9 @@ void EmapListWidget::StartThumbs()
             const QImage image = EmapListReader::ReadThumb(ask.bytes, size);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, generation, row = ask.row, image] {
+                [self, generation, row = ask.row, id = ask.id, key = ask.key, image] {
                     if (self) {
-                        self->SetThumb(generation, row, image);
+                        self->SetThumb(generation, row, id, key, image);
                     }
                 },
                 Qt::QueuedConnection);
@@ -498,15 +509,18 @@ void EmapListWidget::StartThumbs()
     }
 }
 
-void EmapListWidget::SetThumb(int generation, int row, const QImage &image)
+void EmapListWidget::SetThumb(int generation, int row, int id, size_t key, const QImage &image)
 {
     m_thumbsRunning = qMax(0, m_thumbsRunning - 1);
     if (generation == m_thumbGeneration && row < m_thumbRows.size() && m_thumbRows.at(row).isValid()) {
         if (image.isNull()) {
             VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Failed to load emap image.");
         }
-        m_model->setData(m_thumbRows.at(row), image.isNull() ? QPixmap() : QPixmap::fromImage(image),
-                         Qt::DecorationRole);
+        const QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+        m_model->setData(m_thumbRows.at(row), picture, Qt::DecorationRole);
+        if (!picture.isNull()) {
+            m_thumbKept.insert(id, ThumbKept{key, picture});
+        }
     }
     StartThumbs();
 }

@@ -11,7 +11,8 @@
 // while it ran). The rows go in before their pictures: each map's image is then read at the
 // row's drawn size on a pool thread, shown rows first, at most kThumbsRunning at once, and set
 // on its row when read; a row gone meanwhile (a newer reply's rows replaced it) drops its
-// picture. A row whose picture is being read draws an empty frame, one whose image did not read
+// picture. A reply's map whose image file is the one its row showed before keeps that picture
+// (a reload shows no empty frames). A row whose picture is being read draws an empty frame, one whose image did not read
 // the "no image" picture. The list reloads after the user's own changes (an editor's save, a delete, the page
 // bar), on every pushed camera change, and on a pushed e-map change unless it reports the user's
 // own last change or an older one (by its action time). A failed list says so in words (the
@@ -23,7 +24,9 @@
 #include <QItemSelection>
 #include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QMap>
+#include <QPixmap>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
@@ -168,7 +171,7 @@ private:
     // The pictures of the entries just put in, shown rows first.
     void QueueThumbs(const QVector<EmapListEntry> &entries);
     void StartThumbs();
-    void SetThumb(int generation, int row, const QImage &image);
+    void SetThumb(int generation, int row, int id, size_t key, const QImage &image);
 
     int m_lastActionTime = 0;
     int m_total = 0;
@@ -205,8 +208,17 @@ private:
     struct ThumbAsk
     {
         int row = 0;
+        int id = 0;
+        size_t key = 0;
         QByteArray bytes;
     };
+    struct ThumbKept
+    {
+        size_t key = 0;
+        QPixmap picture;
+    };
+    // The pictures shown, by map id, with the key of the file they were read from.
+    QHash<int, ThumbKept> m_thumbKept;
     QVector<QPersistentModelIndex> m_thumbRows;
     QList<ThumbAsk> m_thumbQueue;
     int m_thumbsRunning = 0;

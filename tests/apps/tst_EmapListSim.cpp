@@ -659,6 +659,15 @@ void tst_EmapListSim::picturesAfterTheRows()
                  qPrintable(QStringLiteral("map %1 given %2").arg(picture.first).arg(picture.second.name())));
     }
     QCOMPARE(set.size(), colours.size());
+    // Loaded again with the same files, the rows keep their pictures: none is read again.
+    list->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    QCOMPARE(list->GetThumbsPending(), 0);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QCOMPARE(centre(index), colours.value(index.data(EMAP_ROLE_ID).toInt()));
+    }
+    QCOMPARE(set.size(), colours.size());
 }
 
 void tst_EmapListSim::editActionOfAnEmapCell_data()
