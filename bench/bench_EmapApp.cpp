@@ -1,6 +1,7 @@
 // The e-map app's two heavy paths beside bare work doing the same, in the same run:
 //  - a "List" reply of 200 maps, each with a 1 MB image, parsed and read into the list's rows
-//    (EmapListReader::ReadList: members, the image decoded and cut to a thumbnail; then the rows
+//    (EmapListReader::ReadList: members and image files, each image then decoded and cut to a
+//    thumbnail with EmapListReader::ReadThumb, as the list's pool threads do; then the rows
 //    made with EmapListWidget::SetItemData into a QStandardItemModel, as the list does), beside
 //    jsoncpp parsing the same text, QImage::loadFromData on each Base64-decoded image and a bare
 //    QStandardItemModel given the name and the image as its icon;
@@ -125,7 +126,8 @@ void BM_ListReplyToRows(benchmark::State &state)
         VTRYJson::ParseBounded(text, data);
         const QVector<EmapListEntry> entries = EmapListReader::ReadList(data);
         QStandardItemModel model;
-        for (const EmapListEntry &entry : entries) {
+        for (EmapListEntry entry : entries) {
+            entry.thumb = EmapListReader::ReadThumb(entry.imageBytes);
             auto *item = new QStandardItem;
             EmapListWidget::SetItemData(item, entry);
             model.appendRow(item);
@@ -235,7 +237,12 @@ const QVector<EmapListEntry> &Entries()
     static const QVector<EmapListEntry> entries = [] {
         Json::Value data;
         VTRYJson::ParseBounded(ListText(), data);
-        return EmapListReader::ReadList(data);
+        QVector<EmapListEntry> read = EmapListReader::ReadList(data);
+        for (EmapListEntry &entry : read) {
+            entry.thumb = EmapListReader::ReadThumb(entry.imageBytes);
+            entry.imageBytes.clear();
+        }
+        return read;
     }();
     return entries;
 }

@@ -360,23 +360,36 @@ bool EmapUtils::ParseEmapData(const Json::Value &data, QImage &image, QList<Json
 
 bool EmapUtils::LoadEmapImage(QImage &image, const Json::Value &emapRecord, const QSize &readAt)
 {
+    const QByteArray bytes = EmapImageBytes(emapRecord);
+    return !bytes.isEmpty() && DecodeEmapImage(image, bytes, readAt);
+}
+
+QByteArray EmapUtils::EmapImageBytes(const Json::Value &emapRecord)
+{
     const int fileSize = JsonIn(emapRecord, "filesize", 0);
     if (fileSize <= 0) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_DEBUG, "FileSize = %d", fileSize);
-        return false;
+        return QByteArray();
     }
     if (fileSize > kMaxImageBytes) {
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Emap image of %d bytes refused", fileSize);
-        return false;
+        return QByteArray();
     }
     const Json::Value &text = VTRYJson::MemberOrNull(emapRecord, "imageData");
     if (!text.isString()) {
         // A recorder reads its own maps from its disk; every map of this client comes with its
         // image, so a record without one has none to show.
         VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "Failed to open image file");
+        return QByteArray();
+    }
+    return DecodeBounded(text, fileSize);
+}
+
+bool EmapUtils::DecodeEmapImage(QImage &image, const QByteArray &bytes, const QSize &readAt)
+{
+    if (bytes.size() > kMaxImageBytes) {
         return false;
     }
-    const QByteArray bytes = DecodeBounded(text, fileSize);
     QImage decoded;
     QSize size;
     BoundedImage::Result result = BoundedImage::Check(bytes, kMaxImagePixels, nullptr, &size);

@@ -11,6 +11,7 @@
 // (category "emap") and mapped to that table's default.
 // Stateless; any thread (ParseEmapData and LoadEmapImage make QImages, which any thread may).
 
+#include <QByteArray>
 #include <QList>
 #include <QSharedPointer>
 #include <QSize>
@@ -144,6 +145,11 @@ public:
     // whole picture, for a thumbnail drawn stretched over it; a picture no larger than that on
     // either side is read whole (a JPEG's decoder then does a fraction of a whole decode).
     static bool LoadEmapImage(QImage &image, const Json::Value &emapRecord, const QSize &readAt = QSize());
+    // LoadEmapImage in two halves: the record's file bytes (empty, logged as above, when the
+    // record carries none it may), and their picture (false when they are no image or pass the
+    // bounds; more than kMaxImageBytes bytes are refused too). Any thread.
+    static QByteArray EmapImageBytes(const Json::Value &emapRecord);
+    static bool DecodeEmapImage(QImage &image, const QByteArray &bytes, const QSize &readAt = QSize());
     // Appends "itemTotal" records (at most kMaxItems) taken from the record's "item" array in
     // order; a place past the array's end or an element that is no object gives a null record
     // (an unsupported item). Logged "Invalid emap data format" when "item" is no array.

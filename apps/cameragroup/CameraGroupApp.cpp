@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -101,6 +102,19 @@ bool SortedListsDiffer(const QList<BorvDevInfo> &chosen, const QList<BorvDevInfo
     return false;
 }
 
+// Lets go of groups a load replaced: thousands of them (and their cameras) go on a pool thread,
+// not in the turn that shows the new rows.
+void LetGo(QList<CamGroupInfo> &groups)
+{
+    if (groups.size() <= CameraGroupApp::kFillStepRows) {
+        groups.clear();
+        return;
+    }
+    auto *spent = new QList<CamGroupInfo>;
+    spent->swap(groups);
+    QThreadPool::globalInstance()->start([spent] { delete spent; });
+}
+
 // What the parse thread read of an "Enum" reply.
 class GroupsPrepared : public WebApiPrepared
 {
@@ -110,18 +124,37 @@ public:
 };
 
 // The "Enum" callback: the groups and their cameras are read where the reply was parsed, and the
-// reply's tree let go there; the app gets them on the GUI thread.
+// reply's tree let go there; the app gets them on the GUI thread. Of a reply of more groups than
+// a fill step, the first step's groups go to the app as soon as they are read.
 class EnumCallback : public BorvWebApiCallback
 {
 public:
-    explicit EnumCallback(CameraGroupApp *app) : m_app(app) {}
+    EnumCallback(CameraGroupApp *app, int serial) : m_app(app), m_serial(serial) {}
     bool IsJsonParseRequired() override { return true; }
     void Prepare(WebApiInfo &info) override
     {
         const QSharedPointer<Json::Value> data = info.GetReplyJson();
         if (!data)
             return;
-        info.SetPrepared(std::make_shared<const GroupsPrepared>(CameraGroupApp::ReadGroups(*data)));
+        const int step = CameraGroupApp::kFillStepRows;
+        CamGroupRead read;
+        if (Array(*data, "data").size() > Json::ArrayIndex(step)) {
+            read = CameraGroupApp::ReadGroups(*data, 0, step);
+            const QPointer<CameraGroupApp> app = m_app;
+            const int serial = m_serial;
+            const QSharedPointer<Destructible> owner = info.GetOwner();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [app, serial, read, owner] {
+                    if (app)
+                        app->LoadGroupsPart(serial, read, owner);
+                },
+                Qt::QueuedConnection);
+            read.groups.append(CameraGroupApp::ReadGroups(*data, step).groups);
+        } else {
+            read = CameraGroupApp::ReadGroups(*data);
+        }
+        info.SetPrepared(std::make_shared<const GroupsPrepared>(std::move(read)));
         info.SetReplyJson(QSharedPointer<Json::Value>());
     }
     void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
@@ -131,16 +164,18 @@ public:
             return;
         const auto prepared = std::dynamic_pointer_cast<const GroupsPrepared>(info->GetPrepared());
         if (prepared) {
-            app->LoadGroups(ok, prepared->read, info->GetOwner());
+            app->LoadGroups(ok, prepared->read, info->GetOwner(), m_serial);
             return;
         }
         static const Json::Value kNull;
         const QSharedPointer<Json::Value> data = info->GetReplyJson();
-        app->LoadCamGroupBack(ok, data ? *data : kNull, kNull, info->GetOwner());
+        app->LoadGroups(ok, ok ? CameraGroupApp::ReadGroups(data ? *data : kNull) : CamGroupRead(), info->GetOwner(),
+                        m_serial);
     }
 
 private:
     QPointer<CameraGroupApp> m_app;
+    const int m_serial;
 };
 
 }  // namespace CameraGroupAppFile
@@ -355,7 +390,7 @@ void CameraGroupApp::LoadCamGroup(bool blMask, int GroupId)
     params["blGetSortInfo"] = true;
     SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), kVersion, 0, params,
                QSharedPointer<Destructible>(new CamGroupIdHolder(GroupId)),
-               QSharedPointer<BorvWebApiCallback>(new EnumCallback(this)), nullptr, BorvWebApi::REDIRECT_NONE, false,
+               QSharedPointer<BorvWebApiCallback>(new EnumCallback(this, ++m_loadSerial)), nullptr, BorvWebApi::REDIRECT_NONE, false,
                false);
 }
 
@@ -385,14 +420,18 @@ void CameraGroupApp::ResetEditor()
     }
 }
 
-CamGroupRead CameraGroupApp::ReadGroups(const Json::Value &data)
+CamGroupRead CameraGroupApp::ReadGroups(const Json::Value &data, int first, int end)
 {
     using namespace CameraGroupAppFile;
     CamGroupRead read;
     read.sortInfo = QString::fromStdString(JsonIn(data, "sortInfo", "id,asc"));
     const Json::Value &groups = Array(data, "data");
-    read.groups.reserve(int(groups.size()));
-    for (const Json::Value &entry : groups) {
+    const int count = int(std::min<Json::ArrayIndex>(groups.size(), Json::ArrayIndex(INT_MAX)));
+    first = std::max(first, 0);
+    end = std::min(end, count);
+    read.groups.reserve(std::max(0, end - first));
+    for (int i = first; i < end; ++i) {
+        const Json::Value &entry = groups[Json::ArrayIndex(i)];
         CamGroupInfo group;
         group.id = JsonIn(entry, "id", -1);
         group.name = Utf8(entry, "name");
@@ -409,41 +448,80 @@ void CameraGroupApp::LoadCamGroupBack(bool success, const Json::Value &data, con
     LoadGroups(success, success ? ReadGroups(data) : CamGroupRead(), owner);
 }
 
-void CameraGroupApp::LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner)
+void CameraGroupApp::LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner,
+                                int serial)
 {
     using namespace CameraGroupAppFile;
     const auto *holder = dynamic_cast<const CamGroupIdHolder *>(owner.data());
     const int wanted = holder ? holder->GetGroupId() : -1;
     EnsureEditor();
     m_stack->show();
+    const bool restOfPart = serial != 0 && serial == m_partSerial;
+    m_partSerial = 0;
+    if (restOfPart) {
+        // The first groups are in (and may be chosen): the others follow them, from this turn.
+        if (success)
+            m_groups = read.groups;
+        if (m_filling) {
+            m_turns->Grow(m_groups.size());
+            FillStep();
+        }
+        EndLoad(wanted);
+        return;
+    }
     if (!success) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "blApiSuccess = %d, pCamGroupIdHolder = %p", 0,
                  static_cast<const void *>(holder));
     } else {
-        m_turns->Stop();
-        m_filling = false;
-        m_groupList->Clear();
-        ResetEditor();
-        m_picker->ClearSelectedCamList();
-        m_groups = read.groups;
-        m_shownGroup = -1;
-        if (m_groups.isEmpty()) {
-            SetCamGrpEditEnabled(false);
-            m_groupList->SetBtnEnabled(true, false, false);
-            m_stack->setCurrentWidget(m_hint);
-        } else {
-            SetCamGrpEditEnabled(true);
-            m_groupList->SetBtnEnabled(true, false, true);
-            m_stack->setCurrentWidget(m_editor);
-            // The rows go in sorted as they come: the emptied list's column back first, which the
-            // proxy's sort needs to hold on to.
-            const BorvSortInfo sortInfo(read.sortInfo);
-            m_groupList->GetListView()->GetSourceModel()->setColumnCount(1);
-            m_groupList->SetSortRole(sortInfo.GetRole());
-            m_groupList->SetSortOrder(sortInfo.GetOrder());
-            StartFill(wanted);
-        }
+        BeginRows(read, wanted);
     }
+    EndLoad(wanted);
+}
+
+void CameraGroupApp::LoadGroupsPart(int serial, const CamGroupRead &part, QSharedPointer<Destructible> owner)
+{
+    // A newer load is out: its answer replaces this one's, which is not waited for.
+    if (serial == 0 || serial != m_loadSerial || part.groups.isEmpty())
+        return;
+    const auto *holder = dynamic_cast<const CamGroupIdHolder *>(owner.data());
+    EnsureEditor();
+    m_stack->show();
+    m_partSerial = serial;
+    BeginRows(part, holder ? holder->GetGroupId() : -1);
+    SlotUnmask();
+}
+
+void CameraGroupApp::BeginRows(const CamGroupRead &read, int wanted)
+{
+    m_turns->Stop();
+    m_filling = false;
+    m_groupList->Clear();
+    ResetEditor();
+    m_picker->ClearSelectedCamList();
+    CameraGroupAppFile::LetGo(m_groups);
+    m_groups = read.groups;
+    m_shownGroup = -1;
+    if (m_groups.isEmpty()) {
+        SetCamGrpEditEnabled(false);
+        m_groupList->SetBtnEnabled(true, false, false);
+        m_stack->setCurrentWidget(m_hint);
+        return;
+    }
+    SetCamGrpEditEnabled(true);
+    m_groupList->SetBtnEnabled(true, false, true);
+    m_stack->setCurrentWidget(m_editor);
+    // The rows go in sorted as they come: the emptied list's column back first, which the
+    // proxy's sort needs to hold on to.
+    const BorvSortInfo sortInfo(read.sortInfo);
+    m_groupList->GetListView()->GetSourceModel()->setColumnCount(1);
+    m_groupList->SetSortRole(sortInfo.GetRole());
+    m_groupList->SetSortOrder(sortInfo.GetOrder());
+    StartFill(wanted);
+}
+
+void CameraGroupApp::EndLoad(int wanted)
+{
+    using namespace CameraGroupAppFile;
     if (wanted == -1)
         m_bottomBar->SlotClearStatus();
     else
@@ -488,6 +566,9 @@ void CameraGroupApp::FillStep()
     // One insertion a step: the list's sorting proxy places the step's rows at once.
     m_groupList->GetListView()->AppendItems(items);
     if (m_turns->NextTurn(end))
+        return;
+    // The first groups of a reply are in: the fill goes on when the others are read.
+    if (m_partSerial != 0)
         return;
     m_filling = false;
     // A group the user chose while the rows went in (or a new one begun) stays.

@@ -9,7 +9,9 @@
 //   first row. A load that fails keeps what the window showed. A load's rows go in sorted,
 //   kFillStepRows a turn of the event loop, the first step in the reply's own turn; the group is
 //   selected when the last are in, unless the user chose one (or began a new one) meanwhile. A
-//   newer load stops the fill of an older one.
+//   newer load stops the fill of an older one. Of a reply of more groups than a step, the first
+//   kFillStepRows are read and go in (unmasked) before the parse thread reads the others, which
+//   follow in steps when read; the rest of a load sent before a newer one is not waited for.
 // - The shown group is an index into the records, -1 for none, -2 while a new group is edited.
 // - Leaving unsaved changes (another group, add, close) asks first.
 // - Save sends only legal, changed input; a success reloads and selects the saved group; a
@@ -27,6 +29,7 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 
+#include <climits>
 #include <memory>
 
 #include "apps/cameragroup/CamGroupInfo.h"
@@ -56,12 +59,17 @@ public:
     ~CameraGroupApp() override;
 
     static void JsonToCamInfoList(const Json::Value &camList, QList<BorvDevInfo> &out);
-    // An "Enum" reply's groups (any thread: the load reads them where the reply was parsed).
-    static CamGroupRead ReadGroups(const Json::Value &data);
+    // An "Enum" reply's groups, those from `first` to before `end` (any thread: the load reads
+    // them where the reply was parsed).
+    static CamGroupRead ReadGroups(const Json::Value &data, int first = 0, int end = INT_MAX);
 
     void LoadCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
-    void LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner);
+    // `serial` the load's (LoadCamGroup's count), 0 for a read of no load of this window.
+    void LoadGroups(bool success, const CamGroupRead &read, QSharedPointer<Destructible> owner, int serial = 0);
+    // The first groups of the reply of load `serial`, read before its others: they go in when
+    // no newer load has been sent, and the load's whole read continues their fill.
+    void LoadGroupsPart(int serial, const CamGroupRead &part, QSharedPointer<Destructible> owner);
     void SaveCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     void DelCamGroupBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -85,6 +93,8 @@ public:
     int GetShownGroup() const { return m_shownGroup; }
     int GetPendingRow() const { return m_pendingRow; }
     bool IsFilling() const { return m_filling; }
+    // The rows in are those of the first groups of a reply whose others are still read.
+    bool IsAwaitingRest() const { return m_partSerial != 0; }
 
 public slots:
     void LoadCamGroup(bool blMask, int GroupId = -1);
@@ -111,6 +121,10 @@ private:
     void SetUniqueNames(int exceptId);
     // The group list's rows of m_groups, from the first; `wanted` is the group id to select.
     void StartFill(int wanted);
+    // The list and the editor emptied for the read's rows, the first step of them put in.
+    void BeginRows(const CamGroupRead &read, int wanted);
+    // The status and mask of a load answered (`wanted` the group it was to select).
+    void EndLoad(int wanted);
     void FillStep();
     void ShowError(const Json::Value &data);
     // Lets the group list handle a key; a move of its current row shows that group (or asks first
@@ -141,4 +155,7 @@ private:
     QStandardItem *m_fillWantedItem = nullptr;
     QColor m_fillColour;
     int m_fillHeight = 0;
+    // Loads sent, and the load whose first groups are in while its others are read (0: none).
+    int m_loadSerial = 0;
+    int m_partSerial = 0;
 };

@@ -64,6 +64,10 @@ QSize EmapListDelegate::ThumbSize(qreal devicePixelRatio)
 void EmapListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const QVariant value = index.data(Qt::DecorationRole);
+    if (!value.isValid()) {
+        // The picture is still being read: the frame stays empty until it is set.
+        return;
+    }
     QPixmap pixmap = value.value<QPixmap>();
     if (pixmap.isNull() && value.canConvert<QImage>()) {
         pixmap = QPixmap::fromImage(value.value<QImage>());

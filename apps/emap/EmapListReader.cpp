@@ -1,5 +1,7 @@
 #include "apps/emap/EmapListReader.h"
 
+#include <QHash>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -14,7 +16,7 @@ QString Text(const Json::Value &record, const char *key)
 
 }  // namespace EmapListReaderFile
 
-QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data, const QSize &thumbSize)
+QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data)
 {
     QVector<EmapListEntry> out;
     const Json::Value &list = VTRYJson::MemberOrNull(data, "emap");
@@ -26,13 +28,13 @@ QVector<EmapListEntry> EmapListReader::ReadList(const Json::Value &data, const Q
     for (int i = 0; i < count; ++i) {
         const Json::Value &record = list[Json::ArrayIndex(i)];
         if (record.isObject()) {
-            out.append(ReadRecord(record, thumbSize));
+            out.append(ReadRecord(record));
         }
     }
     return out;
 }
 
-EmapListEntry EmapListReader::ReadRecord(const Json::Value &record, const QSize &thumbSize)
+EmapListEntry EmapListReader::ReadRecord(const Json::Value &record)
 {
     using EmapListReaderFile::Text;
     EmapListEntry entry;
@@ -44,15 +46,21 @@ EmapListEntry EmapListReader::ReadRecord(const Json::Value &record, const QSize 
     entry.height = JsonIn(record, "imgHeight", 0);
     entry.fileSize = JsonIn(record, "filesize", 0);
     entry.privilege = JsonIn(record, "privilege", 0);
+    entry.imageBytes = EmapUtils::EmapImageBytes(record);
+    entry.imageFailed = entry.imageBytes.isEmpty();
+    entry.imageKey = entry.imageFailed ? 0 : qHashBits(entry.imageBytes.constData(), size_t(entry.imageBytes.size()));
+    return entry;
+}
+
+QImage EmapListReader::ReadThumb(const QByteArray &imageBytes, const QSize &thumbSize)
+{
     QImage image;
     const QSize side(kThumbSide, kThumbSide);
     const QSize readAt = thumbSize.isEmpty() ? side : thumbSize.boundedTo(side);
-    if (EmapUtils::LoadEmapImage(image, record, readAt) && !image.isNull()) {
-        entry.thumb = image;
-    } else {
-        entry.imageFailed = true;
+    if (imageBytes.isEmpty() || !EmapUtils::DecodeEmapImage(image, imageBytes, readAt)) {
+        return QImage();
     }
-    return entry;
+    return image;
 }
 
 QString EmapListReader::FileSuffix(const QString &fileName)

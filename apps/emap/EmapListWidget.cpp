@@ -1,11 +1,14 @@
 #include "apps/emap/EmapListWidget.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 #include "apps/emap/EmapCustomShortcutCreator.h"
 #include "apps/emap/EmapCustomShortcutLauncher.h"
@@ -61,21 +64,26 @@ public:
     const QVector<EmapListEntry> entries;
 };
 
-// The "List" callback: the records and their images are read where the reply was parsed, and
-// the reply's tree is let go there; the list gets the rows on the GUI thread.
+// The "List" callback: the records and their image files are read where the reply was parsed
+// (no record past the list's bound is built), and the reply's tree is let go there; the list
+// gets the rows on the GUI thread.
 class ListCallback : public BorvWebApiCallback
 {
 public:
-    // thumbSize: the images' drawn size, taken on the GUI thread (the reply is read elsewhere).
-    ListCallback(EmapListWidget *list, const QSize &thumbSize) : m_list(list), m_thumbSize(thumbSize) {}
+    explicit ListCallback(EmapListWidget *list) : m_list(list) {}
     bool IsJsonParseRequired() override { return true; }
+    const char *KeptList(size_t &maxElements) const override
+    {
+        maxElements = EmapListReader::kMaxMaps;
+        return "emap";
+    }
     void Prepare(WebApiInfo &info) override
     {
         const QSharedPointer<Json::Value> data = info.GetReplyJson();
         if (!data) {
             return;
         }
-        info.SetPrepared(std::make_shared<const ListRead>(EmapListReader::ReadList(*data, m_thumbSize)));
+        info.SetPrepared(std::make_shared<const ListRead>(EmapListReader::ReadList(*data)));
         info.SetReplyJson(QSharedPointer<Json::Value>());
     }
     void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
@@ -88,7 +96,7 @@ public:
         const auto read = std::dynamic_pointer_cast<const ListRead>(info->GetPrepared());
         const QSharedPointer<Json::Value> data = info->GetReplyJson();
         if (ok && !read) {
-            list->LoadListCallback(ok, EmapListReader::ReadList(data ? *data : kNull, m_thumbSize), kNull,
+            list->LoadListCallback(ok, EmapListReader::ReadList(data ? *data : kNull), kNull,
                                    info->GetOwner());
             return;
         }
@@ -98,7 +106,6 @@ public:
 
 private:
     QPointer<EmapListWidget> m_list;
-    const QSize m_thumbSize;
 };
 
 QString AnchorColour()
@@ -322,7 +329,13 @@ QString EmapListWidget::JoinIds(const QModelIndexList &indexes)
 
 void EmapListWidget::SetItemData(QStandardItem *item, const EmapListEntry &entry)
 {
-    item->setData(entry.thumb.isNull() ? QPixmap() : QPixmap::fromImage(entry.thumb), Qt::DecorationRole);
+    // A picture still to be read leaves the role unset (an empty frame); a failed one is a null
+    // picture (the "no image" picture).
+    if (!entry.thumb.isNull()) {
+        item->setData(QPixmap::fromImage(entry.thumb), Qt::DecorationRole);
+    } else if (entry.imageFailed) {
+        item->setData(QPixmap(), Qt::DecorationRole);
+    }
     item->setData(entry.name, EMAP_ROLE_NAME);
     item->setData(entry.fileName, EMAP_ROLE_FILE_NAME);
     item->setData(entry.width, EMAP_ROLE_WIDTH);
@@ -346,7 +359,7 @@ void EmapListWidget::LoadEmapList(bool resetSelection)
     m_listReqId = SendWebApi(
         QString::fromLatin1(kApi), QStringLiteral("List"), kVersion, GetAppCrvId(this), params,
         QSharedPointer<Destructible>(new VTRYJson::DestructibleJson(Json::Value(resetSelection))),
-        QSharedPointer<BorvWebApiCallback>(new ListCallback(this, EmapListDelegate::ThumbSize(devicePixelRatioF()))),
+        QSharedPointer<BorvWebApiCallback>(new ListCallback(this)),
         nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     emit SigMaskAll(true);
     m_shortcutLauncher->SetListLoading(true);
@@ -371,6 +384,7 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
         if (refused && m_total > 0) {
             // None of the server's list is shown: the rows of an earlier load go too.
             m_model->removeRows(0, m_model->rowCount());
+            m_thumbKept.clear();
             m_total = 0;
             UpdateButtonsForTotal();
         }
@@ -394,6 +408,12 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
     }
     m_listView->setUpdatesEnabled(false);
     m_model->removeRows(0, m_model->rowCount());
+    // The pictures of the rows gone go with them: those being read are dropped once read.
+    ++m_thumbGeneration;
+    m_thumbQueue.clear();
+    m_thumbRows.clear();
+    m_thumbRows.reserve(entries.size());
+    const QHash<int, ThumbKept> kept = std::exchange(m_thumbKept, QHash<int, ThumbKept>());
     m_total = entries.size();
     UpdateButtonsForTotal();
     bool madeCurrent = false;
@@ -404,7 +424,15 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
         }
         auto *item = new QStandardItem;
         SetItemData(item, entry);
+        const auto before = kept.constFind(entry.id);
+        if (entry.thumb.isNull() && entry.imageKey != 0 && before != kept.constEnd() &&
+            before->key == entry.imageKey) {
+            // The file its row showed before: that picture stays.
+            item->setData(before->picture, Qt::DecorationRole);
+            m_thumbKept.insert(entry.id, *before);
+        }
         m_model->appendRow(item);
+        m_thumbRows.append(QPersistentModelIndex(item->index()));
         if (!reset && keep >= 0 && entry.id == keep) {
             SetCurrentById(keep);
             madeCurrent = true;
@@ -420,6 +448,8 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
         }
         m_pageBar->UpdatePageCount(m_total);
         m_proxy->invalidate();
+        m_thumbSize = EmapListDelegate::ThumbSize(devicePixelRatioF());
+        QueueThumbs(entries);
     }
     UpdateCurrentWidget();
     emit SigUnmaskAll();
@@ -427,6 +457,72 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
     m_listView->setUpdatesEnabled(true);
     m_listView->setUpdatesEnabled(true);
     m_pendingSelection = -1;
+}
+
+void EmapListWidget::QueueThumbs(const QVector<EmapListEntry> &entries)
+{
+    QVector<bool> queued(entries.size(), false);
+    auto queue = [&](int row) {
+        const EmapListEntry &entry = entries.at(row);
+        const bool shown = row < m_thumbRows.size() && m_thumbRows.at(row).data(Qt::DecorationRole).isValid();
+        if (!queued.at(row) && !shown && entry.thumb.isNull() && !entry.imageBytes.isEmpty()) {
+            m_thumbQueue.append(ThumbAsk{row, entry.id, entry.imageKey, entry.imageBytes});
+        }
+        queued[row] = true;
+    };
+    // The rows as shown first, then those the filter hides.
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const int source = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
+        if (source >= 0 && source < entries.size()) {
+            queue(source);
+        }
+    }
+    for (int row = 0; row < entries.size(); ++row) {
+        queue(row);
+    }
+    StartThumbs();
+}
+
+void EmapListWidget::StartThumbs()
+{
+    QThreadPool *pool = m_thumbPool ? m_thumbPool.data() : QThreadPool::globalInstance();
+    while (m_thumbsRunning < kThumbsRunning && !m_thumbQueue.isEmpty()) {
+        const ThumbAsk ask = m_thumbQueue.takeFirst();
+        if (ask.row >= m_thumbRows.size() || !m_thumbRows.at(ask.row).isValid()) {
+            continue;
+        }
+        ++m_thumbsRunning;
+        const QPointer<EmapListWidget> self(this);
+        const int generation = m_thumbGeneration;
+        const QSize size = m_thumbSize;
+        pool->start([self, generation, ask, size] {
+            const QImage image = EmapListReader::ReadThumb(ask.bytes, size);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, row = ask.row, id = ask.id, key = ask.key, image] {
+                    if (self) {
+                        self->SetThumb(generation, row, id, key, image);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void EmapListWidget::SetThumb(int generation, int row, int id, size_t key, const QImage &image)
+{
+    m_thumbsRunning = qMax(0, m_thumbsRunning - 1);
+    if (generation == m_thumbGeneration && row < m_thumbRows.size() && m_thumbRows.at(row).isValid()) {
+        if (image.isNull()) {
+            VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "Failed to load emap image.");
+        }
+        const QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+        m_model->setData(m_thumbRows.at(row), picture, Qt::DecorationRole);
+        if (!picture.isNull()) {
+            m_thumbKept.insert(id, ThumbKept{key, picture});
+        }
+    }
+    StartThumbs();
 }
 
 void EmapListWidget::SlotRefresh(int ActionTime)

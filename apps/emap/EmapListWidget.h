@@ -6,9 +6,14 @@
 // desktop as shortcuts.
 //
 // Rows come from "BORV.Vantory.Emap" "List" v1 ("includeImage" true, "includeItems" false),
-// read off the GUI thread (EmapListReader: bounded, images reduced to thumbnails); a reply
-// replaces every row and keeps the current map (or the one a SelectItemById asked for while it
-// ran). The list reloads after the user's own changes (an editor's save, a delete, the page
+// read off the GUI thread (EmapListReader: bounded; the parse builds no record past kMaxMaps); a
+// reply replaces every row and keeps the current map (or the one a SelectItemById asked for
+// while it ran). The rows go in before their pictures: each map's image is then read at the
+// row's drawn size on a pool thread, shown rows first, at most kThumbsRunning at once, and set
+// on its row when read; a row gone meanwhile (a newer reply's rows replaced it) drops its
+// picture. A reply's map whose image file is the one its row showed before keeps that picture
+// (a reload shows no empty frames). A row whose picture is being read draws an empty frame, one whose image did not read
+// the "no image" picture. The list reloads after the user's own changes (an editor's save, a delete, the page
 // bar), on every pushed camera change, and on a pushed e-map change unless it reports the user's
 // own last change or an older one (by its action time). A failed list says so in words (the
 // rows it had stay); a refused delete shows the server's message, then the list reloads. Buttons
@@ -17,10 +22,16 @@
 // only.
 
 #include <QItemSelection>
+#include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QMap>
+#include <QPixmap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSize>
+#include <QThreadPool>
 #include <QVector>
 #include <QWidget>
 
@@ -54,6 +65,9 @@ class EmapListWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // Pictures being read at once.
+    static constexpr int kThumbsRunning = 4;
+
     explicit EmapListWidget(QWidget *parent);
     ~EmapListWidget() override;
 
@@ -112,6 +126,10 @@ public:
     int GetPendingSelection() const { return m_pendingSelection; }
     bool IsLoading() const { return m_listReqId != 0; }
     QString GetFailureText() const { return m_failureText; }
+    // Pictures of the rows waiting to be read or being read.
+    int GetThumbsPending() const { return m_thumbQueue.size() + m_thumbsRunning; }
+    // The pool the pictures are read on (the application's when none is set), for the tests.
+    void SetThumbPool(QThreadPool *pool) { m_thumbPool = pool; }
 
     void LoadListCallback(bool ok, const QVector<EmapListEntry> &entries, const Json::Value &reply,
                           QSharedPointer<Destructible> owner);
@@ -150,6 +168,10 @@ private:
     void Show(SHOWN shown);
     void SetCurrentById(int id);
     QModelIndex CurrentIndex() const;
+    // The pictures of the entries just put in, shown rows first.
+    void QueueThumbs(const QVector<EmapListEntry> &entries);
+    void StartThumbs();
+    void SetThumb(int generation, int row, int id, size_t key, const QImage &image);
 
     int m_lastActionTime = 0;
     int m_total = 0;
@@ -180,4 +202,27 @@ private:
     EmapCustomShortcutLauncher *m_shortcutLauncher = nullptr;
     QPointer<EmapEditorWidget> m_addEditor;
     QPointer<BorvMsgWidget> m_box;
+
+    // The pictures: the rows of the last reply by its order, the reads waiting (that row and
+    // its image file), how many run, the reply they belong to, their size and pool.
+    struct ThumbAsk
+    {
+        int row = 0;
+        int id = 0;
+        size_t key = 0;
+        QByteArray bytes;
+    };
+    struct ThumbKept
+    {
+        size_t key = 0;
+        QPixmap picture;
+    };
+    // The pictures shown, by map id, with the key of the file they were read from.
+    QHash<int, ThumbKept> m_thumbKept;
+    QVector<QPersistentModelIndex> m_thumbRows;
+    QList<ThumbAsk> m_thumbQueue;
+    int m_thumbsRunning = 0;
+    int m_thumbGeneration = 0;
+    QSize m_thumbSize;
+    QPointer<QThreadPool> m_thumbPool;
 };

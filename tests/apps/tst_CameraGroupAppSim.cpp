@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -119,6 +120,8 @@ private slots:
     void choiceDuringFillStays();
     void newerLoadReplacesOneMidFill_data();
     void newerLoadReplacesOneMidFill();
+    void firstRowsBeforeTheRestAreRead_data();
+    void firstRowsBeforeTheRestAreRead();
     void editorMadeLateMatchesOneMadeAtOnce_data();
     void editorMadeLateMatchesOneMadeAtOnce();
     void screenshots();
@@ -764,6 +767,63 @@ void tst_CameraGroupAppSim::newerLoadReplacesOneMidFill()
     } else {
         QCOMPARE(app.GetStack()->currentWidget(), static_cast<QWidget *>(app.GetHintPanel()));
     }
+}
+
+void tst_CameraGroupAppSim::firstRowsBeforeTheRestAreRead_data()
+{
+    QTest::addColumn<bool>("reloadMeanwhile");
+    QTest::newRow("one load") << false;
+    QTest::newRow("a reload sent as the first rows show") << true;
+}
+
+void tst_CameraGroupAppSim::firstRowsBeforeTheRestAreRead()
+{
+    QFETCH(bool, reloadMeanwhile);
+    const int made = 2 * CameraGroupApp::kFillStepRows + 7;
+    Json::Value body;
+    body["generate"] = made;
+    body["members"] = 0;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camgroup"), body)["success"].asBool());
+    BorvBaseWindow *window =
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA_GROUP, 0, nullptr);
+    m_app = qobject_cast<CameraGroupApp *>(window);
+    QVERIFY(m_app);
+    // What the window held when its first rows went in.
+    int firstRows = -1;
+    int groupsRead = -1;
+    bool awaitingRest = false;
+    QAbstractItemModel *rows = m_app->GetGroupList()->GetListView()->GetSourceModel();
+    connect(rows, &QAbstractItemModel::rowsInserted, m_app, [&] {
+        if (firstRows >= 0)
+            return;
+        firstRows = rows->rowCount();
+        groupsRead = m_app->GetGroups().size();
+        awaitingRest = m_app->IsAwaitingRest();
+        if (reloadMeanwhile)
+            m_app->LoadCamGroup(false, -1);
+    });
+    m_app->resize(1100, 640);
+    m_app->show();
+    QVERIFY(QTest::qWaitFor([&] { return firstRows >= 0; }, kWaitMs));
+    QVERIFY(WebApiIdle::Wait());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsFilling(), kWaitMs);
+    QVERIFY(Answered("Enum", reloadMeanwhile ? 2 : 1));
+    // The first step of rows was in while the others were still being read.
+    QCOMPARE(firstRows, CameraGroupApp::kFillStepRows);
+    QCOMPARE(groupsRead, CameraGroupApp::kFillStepRows);
+    QVERIFY(awaitingRest);
+    // Every group once, the first row shown.
+    QVERIFY(!m_app->IsAwaitingRest());
+    const int total = m_app->GetGroups().size();
+    QVERIFY2(total > made, qPrintable(QString::number(total)));
+    QCOMPARE(rows->rowCount(), total);
+    QSet<int> ids;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        ids.insert(rows->index(row, 0).data(Qt::UserRole + 1).toInt());
+    QCOMPARE(ids.size(), total);
+    QCOMPARE(m_app->GetShownGroup(), 0);
+    QCOMPARE(m_app->GetNameEdit()->text(), m_app->GetGroups().at(0).name);
+    QVERIFY(!m_app->IsMasking());
 }
 
 void tst_CameraGroupAppSim::deleteSeveral()

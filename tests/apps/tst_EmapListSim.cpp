@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -227,6 +229,8 @@ private slots:
     void buttonsBySelectionAndRights();
 
     void listFromTheRegistry();
+    void picturesAfterTheRows_data();
+    void picturesAfterTheRows();
     void editActionOfAnEmapCell_data();
     void editActionOfAnEmapCell();
     void reloadsByActionTime();
@@ -261,6 +265,8 @@ private:
     EmapWidget *OpenApp();
     int Calls(const char *method);
     Json::Value LastParams(const char *method);
+    // Gives a map of the list a picture of one colour, 320 x 240.
+    bool SetListPicture(int id, const QColor &colour);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -337,6 +343,17 @@ Json::Value tst_EmapListSim::LastParams(const char *method)
         }
     }
     return last;
+}
+
+bool tst_EmapListSim::SetListPicture(int id, const QColor &colour)
+{
+    Json::Value body;
+    body["id"] = id;
+    body["list"] = true;
+    body["image"]["width"] = 320;
+    body["image"]["height"] = 240;
+    body["image"]["floor"] = colour.name().toStdString();
+    return m_sim.Control("POST", QStringLiteral("/__sim/emap/change"), body)["success"].asBool();
 }
 
 // ---- rules ---------------------------------------------------------------------------------------
@@ -448,6 +465,8 @@ void tst_EmapListSim::readsHostileLists()
     QCOMPARE(VTRYJson::Parse(reply.toStdString(), data), 0);
     QStringList read;
     for (const EmapListEntry &e : EmapListReader::ReadList(data)) {
+        // The picture is read apart from the record, from the bytes the record kept.
+        const QImage thumb = EmapListReader::ReadThumb(e.imageBytes);
         read << QStringLiteral("%1 %2 %3 %4 %5x%6 %7 %8 %9")
                     .arg(e.id)
                     .arg(e.name, e.fileName, e.format)
@@ -455,9 +474,10 @@ void tst_EmapListSim::readsHostileLists()
                     .arg(e.height)
                     .arg(e.fileSize)
                     .arg(e.privilege)
-                    .arg(e.thumb.isNull() ? QStringLiteral("none")
-                                          : QStringLiteral("%1x%2").arg(e.thumb.width()).arg(e.thumb.height()));
-        QCOMPARE(e.imageFailed, e.thumb.isNull());
+                    .arg(thumb.isNull() ? QStringLiteral("none")
+                                        : QStringLiteral("%1x%2").arg(thumb.width()).arg(thumb.height()));
+        QCOMPARE(e.imageFailed, thumb.isNull());
+        QVERIFY(e.thumb.isNull());
     }
     QCOMPARE(read, rows);
 }
@@ -530,6 +550,7 @@ void tst_EmapListSim::listFromTheRegistry()
     QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{3, 2, 1}));  // Annex, Hall, Site
     QCOMPARE(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), 2);
     QCOMPARE(list->GetPendingSelection(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetThumbsPending(), 0, kWaitMs);
     const QModelIndex hall = list->GetListView()->currentIndex();
     QCOMPARE(hall.data(EMAP_ROLE_FORMAT).toString(), QStringLiteral("PNG"));
     QCOMPARE(EmapListDelegate::ResolutionText(hall), QStringLiteral("320x240"));
@@ -551,6 +572,102 @@ void tst_EmapListSim::listFromTheRegistry()
     QCOMPARE(list->GetShown(), EmapListWidget::SHOWN_NO_MATCH);
     list->GetFilterBar()->setText(QStringLiteral("HA"));
     QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{2}));
+}
+
+void tst_EmapListSim::picturesAfterTheRows_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a map's picture changed, the list reloaded") << QStringLiteral("changed");
+    QTest::newRow("a map deleted") << QStringLiteral("deleted");
+}
+
+void tst_EmapListSim::picturesAfterTheRows()
+{
+    QFETCH(QString, meanwhile);
+    // Each map of the list its own picture, a floor of one colour.
+    QMap<int, QColor> colours{{1, QColor(200, 40, 40)}, {2, QColor(40, 160, 40)}, {3, QColor(40, 40, 200)}};
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        QVERIFY(SetListPicture(it.key(), it.value()));
+    }
+    // The pictures are read on a pool held back until the rows have been looked at.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    auto release = qScopeGuard([&] {
+        gate.release();
+        pool.waitForDone();
+    });
+    EmapWidget *app = OpenApp();
+    QVERIFY(app);
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    list->SetThumbPool(&pool);
+    auto centre = [](const QModelIndex &index) {
+        const QImage image = index.data(Qt::DecorationRole).value<QPixmap>().toImage();
+        return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    // Every picture set on a row, with the map the row held then.
+    QList<QPair<int, QColor>> set;
+    connect(list->GetModel(), &QAbstractItemModel::dataChanged, list,
+            [&](const QModelIndex &from, const QModelIndex &to, const QVector<int> &roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DecorationRole)) {
+                    return;
+                }
+                for (int row = from.row(); row <= to.row(); ++row) {
+                    const QModelIndex index = from.sibling(row, 0);
+                    set.append({index.data(EMAP_ROLE_ID).toInt(), centre(index)});
+                }
+            });
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    // The rows are in before their pictures: each draws an empty frame meanwhile.
+    QStandardItemModel *model = list->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVERIFY2(!model->index(row, 0).data(Qt::DecorationRole).isValid(), qPrintable(QString::number(row)));
+    }
+    QCOMPARE(list->GetThumbsPending(), 3);
+    const int lists = Calls("List");
+    if (meanwhile == QLatin1String("changed")) {
+        colours[2] = QColor(230, 200, 40);
+        QVERIFY(SetListPicture(2, colours[2]));
+        list->SlotRefresh();
+    } else if (meanwhile == QLatin1String("deleted")) {
+        const QModelIndexList annex = list->GetProxy()->match(list->GetProxy()->index(0, 0), EMAP_ROLE_ID, 3, 1,
+                                                              Qt::MatchExactly);
+        QCOMPARE(annex.size(), 1);
+        list->GetListView()->selectionModel()->select(annex.first(), QItemSelectionModel::ClearAndSelect);
+        list->SlotDelete();
+        colours.remove(3);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading() && Calls("List") == lists + (meanwhile.isEmpty() ? 0 : 1), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), colours.size(), kWaitMs);
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetThumbsPending(), 0, kWaitMs);
+    // Each row shows its own map's picture, read at its drawn size; none was ever given the
+    // picture of a row gone.
+    const QSize drawn = EmapListDelegate::ThumbSize(list->devicePixelRatioF());
+    QCOMPARE(model->rowCount(), colours.size());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const int id = index.data(EMAP_ROLE_ID).toInt();
+        QCOMPARE(centre(index), colours.value(id));
+        QCOMPARE(index.data(Qt::DecorationRole).value<QPixmap>().size(), drawn);
+    }
+    for (const auto &picture : qAsConst(set)) {
+        QVERIFY2(picture.second == colours.value(picture.first),
+                 qPrintable(QStringLiteral("map %1 given %2").arg(picture.first).arg(picture.second.name())));
+    }
+    QCOMPARE(set.size(), colours.size());
+    // Loaded again with the same files, the rows keep their pictures: none is read again.
+    list->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    QCOMPARE(list->GetThumbsPending(), 0);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QCOMPARE(centre(index), colours.value(index.data(EMAP_ROLE_ID).toInt()));
+    }
+    QCOMPARE(set.size(), colours.size());
 }
 
 void tst_EmapListSim::editActionOfAnEmapCell_data()

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "widget/itemview/RowsByTurns.h"
 
 namespace {
@@ -63,6 +65,8 @@ private slots:
     void TurnsOfALoad();
     void NewerLoadStopsTheOlder();
     void RestAtOnce();
+    void GrownLoadGoesOn_data();
+    void GrownLoadGoesOn();
 };
 
 void tst_RowsByTurns::TurnsOfALoad_data()
@@ -132,6 +136,44 @@ void tst_RowsByTurns::RestAtOnce()
     QCoreApplication::processEvents();
     QCOMPARE(list.put.size(), 3);
     QCOMPARE(list.done, 1);
+}
+
+void tst_RowsByTurns::GrownLoadGoesOn_data()
+{
+    QTest::addColumn<int>("turnsBefore");
+    QTest::addColumn<int>("grownTo");
+    QTest::addColumn<QStringList>("put");
+
+    // A load of 5 rows, 3 a turn, grown once its first turn is in (its second turn waiting), or
+    // once all 5 are in (no turn waiting: the list takes the next turn itself, as a reply's rest
+    // arriving does); a smaller count changes nothing.
+    QTest::newRow("grown mid-way")
+        << 0 << 11 << QStringList{"0:0-3", "0:3-6", "0:6-9", "0:9-11"};
+    QTest::newRow("grown after the last turn")
+        << 1 << 11 << QStringList{"0:0-3", "0:3-5", "0:5-8", "0:8-11"};
+    QTest::newRow("not shrunk") << 0 << 2 << QStringList{"0:0-3", "0:3-5"};
+}
+
+void tst_RowsByTurns::GrownLoadGoesOn()
+{
+    QFETCH(int, turnsBefore);
+    QFETCH(int, grownTo);
+    QFETCH(QStringList, put);
+
+    TurnList list(3);
+    list.Load(5);
+    if (turnsBefore > 0) {
+        list.RunTurns();
+        QCOMPARE(list.done, 1);
+        list.turns.Grow(grownTo);
+        list.Turn();
+    } else {
+        list.turns.Grow(grownTo);
+    }
+    list.RunTurns();
+    QCOMPARE(list.put, put);
+    QVERIFY(!list.turns.IsWaiting());
+    QCOMPARE(list.turns.Next(), std::max(5, grownTo));
 }
 
 QTEST_MAIN(tst_RowsByTurns)

@@ -28,6 +28,11 @@ void RowsByTurns::Stop()
     m_next = 0;
 }
 
+void RowsByTurns::Grow(int count)
+{
+    m_count = std::max(m_count, count);
+}
+
 int RowsByTurns::TurnEnd() const
 {
     return std::min(m_count, m_next + m_perTurn);

@@ -20,6 +20,9 @@ public:
     void Start(int count);
     // Ends the load where it stands: no next turn.
     void Stop();
+    // More rows of the same load have come (a reply's first rows went in before the rest was read):
+    // the load goes on to count from where it stands. A count below the present one is ignored.
+    void Grow(int count);
 
     int Next() const { return m_next; }
     int TurnEnd() const;

@@ -64,11 +64,18 @@ async def _push_change(state, ids):
 
 @vsim.api(API, "Enum")
 async def enum_groups(ctx):
-    groups = copy.deepcopy(_groups(ctx.state))
-    for group in groups:
-        # Every camera names its server, as the host's own records do.
-        for cam in group.get("camList", []):
-            cam.setdefault("crvId", group.get("crvId", 0))
+    # The answer is only written out: each group a new record over the stored members, its
+    # cameras shared but for those that need their server named (as the host's own records do).
+    # A copy of every record took most of the answer's time at 10,000 groups.
+    groups = []
+    for stored in _groups(ctx.state):
+        group = dict(stored)
+        cams = stored.get("camList")
+        if isinstance(cams, list):
+            crv = stored.get("crvId", 0)
+            group["camList"] = [cam if not isinstance(cam, dict) or "crvId" in cam else {**cam, "crvId": crv}
+                                for cam in cams]
+        groups.append(group)
     data = {"data": groups, "total": len(groups)}
     if ctx.param("blGetSortInfo") is True:
         data["sortInfo"] = _runtime(ctx.state)["sortInfo"]

@@ -62,7 +62,9 @@ Test control (test mode only):
     POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
                              "push": true}
                     changes a map of the fixture (members given replace its own; "image" null
-                    removes the image) and, with "push", sends the event task the server sends
+                    removes the image); with "list": true a map of the e-map list instead (one
+                    the list holds; its "image" plan, PNG, BMP, GIF or SVG, is then its file in
+                    "List" and "Load") and, with "push", sends the event task the server sends
                     when maps changed ("taskqueueUpdate", type 2, param1 the id) to every open
                     push socket; answers {"message": push message or null}
     POST /__sim/emap/door {"doorStatus": [{"id": n, "status": n}, ...]}
@@ -82,6 +84,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
@@ -258,7 +261,7 @@ async def load(ctx):
                     item["status"] = doors[item["id"]]
             element["itemTotal"] = record.get("itemTotal", len(element["item"]))
         if include_image:
-            plan = record.get("image") if ours else _LIST_PLAN
+            plan = record.get("image") if ours or isinstance(record.get("image"), dict) else _LIST_PLAN
             if not ours and isinstance(record.get("imgData"), str):
                 # A map saved with an image: the file as it was stored, and its size.
                 element["imageData"] = record["imgData"]
@@ -308,10 +311,25 @@ def take_failure(ctx, method):
 def _image_of(record) -> bytes:
     if isinstance(record.get("imgData"), str):
         return base64.b64decode(record["imgData"])
+    if isinstance(record.get("image"), dict):
+        plan = record["image"]
+        return _FORMATS.get(plan.get("format", "png"), _png)(plan)
     return _list_plan_file()
 
 
+def _image_text(record, picture) -> str:
+    """The Base64 text of a list map's file: the plain plan's is made once."""
+    if isinstance(record.get("imgData"), str):
+        return record["imgData"]
+    if picture is _list_plan_file():
+        if not _PLAN_TEXT:
+            _PLAN_TEXT.append(base64.b64encode(picture).decode("ascii"))
+        return _PLAN_TEXT[0]
+    return base64.b64encode(picture).decode("ascii")
+
+
 _PLAN_FILE = []
+_PLAN_TEXT = []
 
 
 def _list_plan_file() -> bytes:
@@ -342,8 +360,13 @@ def make_maps(state, n: int) -> None:
 server_model.id_source("emap", lambda state: server_model.ids_of(_list_maps(state)))
 
 
+_PLAIN = (str, int, float, bool, type(None))
+
+
 def _list_element(record, include_image, include_items) -> dict:
-    element = {k: copy.deepcopy(v) for k, v in record.items() if k not in ("item", "imgData", "image")}
+    # Plain members as they are (a copy of each took most of a list of 10,000 maps), the others copied.
+    element = {k: v if isinstance(v, _PLAIN) else copy.deepcopy(v) for k, v in record.items()
+               if k not in ("item", "imgData", "image")}
     element.setdefault("privilege", 1)
     element.setdefault("filename", "map%d.png" % record.get("id", 0))
     element.setdefault("imgWidth", _LIST_PLAN["width"])
@@ -351,7 +374,7 @@ def _list_element(record, include_image, include_items) -> dict:
     picture = _image_of(record)
     element["filesize"] = len(picture)
     if include_image:
-        element["imageData"] = base64.b64encode(picture).decode("ascii")
+        element["imageData"] = _image_text(record, picture)
     if include_items and "item" in record:
         # A map of the fixture without items has no "item" member, as the stores know it.
         element["item"] = copy.deepcopy(record["item"])
@@ -389,7 +412,22 @@ async def emap_list(ctx):
     include_image = ctx.param("includeImage", False) is True
     include_items = ctx.param("includeItems", True) is not False
     maps = list_records(ctx.state, ctx.user, include_image, include_items)
-    return ctx.ok({"emap": maps, "total": len(maps)})
+    text = '{"success":true,"data":{"emap":[%s],"total":%d}}' % (",".join(_element_text(m) for m in maps), len(maps))
+    return WrittenReply(ctx.ok({"emap": maps, "total": len(maps)}), text)
+
+
+def _dumps(value) -> str:
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def _element_text(element) -> str:
+    """A list element as JSON text, its image's Base64 text (which needs no escaping) put in as it
+    stands: writing out the images of 10,000 maps took most of the answer's time."""
+    image = element.get("imageData")
+    if not isinstance(image, str):
+        return _dumps(element)
+    rest = _dumps({k: v for k, v in element.items() if k != "imageData"})
+    return rest[:-1] + ("," if rest != "{}" else "") + '"imageData":"' + image + '"}'
 
 
 @vsim.api("BORV.Vantory.Emap", "Save")
@@ -539,12 +577,16 @@ async def _ctl_change(request):
     state = request.app["vsim"].state
     if not isinstance(body, dict) or not isinstance(body.get("id"), int):
         return web.json_response({"success": False}, status=400)
-    record = next((m for m in _maps(state) if m.get("id") == body["id"]), None)
+    listed = body.get("list") is True
+    maps = _list_maps(state) if listed else _maps(state)
+    record = next((m for m in maps if m.get("id") == body["id"]), None)
     if record is None:
+        if listed:
+            return web.json_response({"success": False}, status=404)
         record = {"id": body["id"], "item": []}
-        _maps(state).append(record)
+        maps.append(record)
     for key, value in body.items():
-        if key in ("id", "push"):
+        if key in ("id", "push", "list"):
             continue
         if key == "image" and value is None:
             record.pop("image", None)

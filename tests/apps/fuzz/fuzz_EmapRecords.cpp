@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QVector<EmapListEntry> entries = EmapListReader::ReadList(value);
     Require(entries.size() <= EmapListReader::kMaxMaps);
     for (const EmapListEntry &entry : entries) {
-        Require(entry.thumb.width() <= EmapListReader::kThumbSide && entry.thumb.height() <= EmapListReader::kThumbSide);
-        Require(entry.imageFailed == entry.thumb.isNull());
+        const QImage thumb = EmapListReader::ReadThumb(entry.imageBytes);
+        Require(thumb.width() <= EmapListReader::kThumbSide && thumb.height() <= EmapListReader::kThumbSide);
+        Require(entry.imageFailed == entry.imageBytes.isEmpty());
         Require(size_t(entry.name.toUtf8().size()) <= VTRYJson::kMaxTextBytes * 3);
     }
     const EmapEditorWidget::SaveAnswer saved = EmapEditorWidget::ReadSaveAnswer(true, value);

@@ -49,9 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Require(entries.size() <= EmapListReader::kMaxMaps);
     QStandardItemModel model;
     for (const EmapListEntry &entry : entries) {
-        FuzzSupport::Require(entry.thumb.width() <= EmapListReader::kThumbSide &&
-                             entry.thumb.height() <= EmapListReader::kThumbSide);
-        FuzzSupport::Require(entry.imageFailed == entry.thumb.isNull());
+        const QImage thumb = EmapListReader::ReadThumb(entry.imageBytes);
+        FuzzSupport::Require(thumb.width() <= EmapListReader::kThumbSide &&
+                             thumb.height() <= EmapListReader::kThumbSide);
+        FuzzSupport::Require(entry.imageFailed == entry.imageBytes.isEmpty());
+        FuzzSupport::Require(entry.thumb.isNull());
         FuzzSupport::Require(entry.format == EmapListReader::ImageFormat(entry.fileName));
         FuzzSupport::Require(!entry.format.contains(QLatin1Char('/')));
         auto *item = new QStandardItem;
