@@ -83,10 +83,15 @@ void ProcessMemory::Configure()
     ProcessEnvironment::Set("QT_NO_THREADED_GLIB", "1", true);
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMapFromBytes);
-    mallopt(M_ARENA_MAX, kMaxArenas);
+    mallopt(M_ARENA_MAX, MaxArenas(QThread::idealThreadCount()));
     mallopt(M_TOP_PAD, kStartUpPadBytes);
     mallopt(M_MXFAST, kFastBinBytes);
 #endif
+}
+
+int ProcessMemory::MaxArenas(int processors)
+{
+    return qMax(kMinArenas, processors + 1);
 }
 
 void ProcessMemory::EndStartUp()

@@ -4,11 +4,12 @@
 // glibc's defaults would keep most of that: after the first large block is freed it raises the
 // size from which blocks are mapped on their own up to that block's, so that later pictures come
 // from its arenas and stay there when freed, and every thread that allocates may get an arena of
-// its own. Configure() fixes the mapping size and bounds the arenas at the program's start, and
-// has the threads other than the application's run Qt's own event dispatcher instead of a GLib
-// main context each: GLib keeps what a context was made of in caches of its own after the thread
-// ends, so every player's threads (four a cell) left some behind among the pages the players
-// freed, about 1 MB after a switch from 64 cells to 16 (the application's thread keeps GLib's).
+// its own. Configure() fixes the mapping size and bounds the arenas (by the processors) at the
+// program's start, and has the threads other than the application's run Qt's own event
+// dispatcher instead of a GLib main context each: GLib keeps what a context was made of in
+// caches of its own after the thread ends, so every player's threads (four a cell) left some
+// behind among the pages the players freed, about 1 MB after a switch from 64 cells to 16 (the
+// application's thread keeps GLib's).
 // GiveBack() hands the free memory of every arena back to the system, on a worker thread of Qt's
 // global pool, however many times it is asked while it runs (once more at most), and once more
 // when no request came for kSettleMs: a player's engine, its connection and its widgets' pictures
@@ -42,8 +43,12 @@ class ProcessMemory
 public:
     // Blocks from this size on are mapped on their own and unmapped when freed.
     static constexpr int kMapFromBytes = 128 * 1024;
-    // Arenas the allocator may make for its threads.
-    static constexpr int kMaxArenas = 8;
+    // Arenas the allocator may make for its threads: one a processor and the application's
+    // thread's, never fewer than kMinArenas. A reply of 10,000 records is read on as many pool
+    // threads as there are processors at once; with fewer arenas than threads they took turns
+    // at each other's locks, and the users' list of 10,000 painted its first rows 50-60 ms later.
+    static constexpr int kMinArenas = 8;
+    static int MaxArenas(int processors);
     // How long the requests must have been quiet before the settled round.
     static constexpr int kSettleMs = 3000;
     // The heaps' growth step while the program starts, and glibc's own afterwards.

@@ -6,7 +6,9 @@
 // variable added to the environment afterwards leaves the array other threads may be reading whole.
 // Small blocks freed after Configure are merged as they go, none left in glibc's fast bins for
 // a later request to merge all at once. The heap grows in large steps while the program starts
-// and in glibc's own small ones after it.
+// and in glibc's own small ones after it. The arenas are bounded by the processors (one each and
+// the application thread's, never fewer than the least bound), and threads allocating at once
+// after Configure get arenas of their own up to that bound.
 #include <QtTest>
 
 #include <QAbstractEventDispatcher>
@@ -21,6 +23,9 @@
 #endif
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -47,6 +52,25 @@ struct Rounds
     }
 };
 
+#if defined(__GLIBC__)
+// The arenas the heap holds now, as glibc's report lists them.
+int ArenaCount()
+{
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *out = open_memstream(&text, &size);
+    if (!out)
+        return -1;
+    malloc_info(0, out);
+    std::fclose(out);
+    int count = 0;
+    for (const char *at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++count;
+    std::free(text);
+    return count;
+}
+#endif
+
 }  // namespace
 
 class tst_ProcessMemory : public QObject
@@ -65,6 +89,9 @@ private slots:
     void smallBlocksFreedAfterConfigureWaitForNoMerge();
     void heapGrowthStepEndsWithTheStartUp_data();
     void heapGrowthStepEndsWithTheStartUp();
+    void arenasBoundedByTheProcessors_data();
+    void arenasBoundedByTheProcessors();
+    void threadsAllocatingAtOnceGetArenasUpToTheBound();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -291,6 +318,58 @@ void tst_ProcessMemory::heapGrowthStepEndsWithTheStartUp()
         QVERIFY2(grown < ProcessMemory::kStartUpPadBytes, qPrintable(QString::number(grown)));
     else
         QVERIFY2(grown >= ProcessMemory::kStartUpPadBytes, qPrintable(QString::number(grown)));
+#else
+    QSKIP("glibc's allocator only");
+#endif
+}
+
+void tst_ProcessMemory::arenasBoundedByTheProcessors_data()
+{
+    QTest::addColumn<int>("processors");
+    QTest::addColumn<int>("arenas");
+    QTest::newRow("one processor") << 1 << ProcessMemory::kMinArenas;
+    QTest::newRow("one fewer than the least bound") << ProcessMemory::kMinArenas - 1 << ProcessMemory::kMinArenas;
+    QTest::newRow("as many as the least bound") << ProcessMemory::kMinArenas << ProcessMemory::kMinArenas + 1;
+    QTest::newRow("fifteen") << 15 << 16;
+    QTest::newRow("sixty-four") << 64 << 65;
+}
+
+void tst_ProcessMemory::arenasBoundedByTheProcessors()
+{
+    QFETCH(int, processors);
+    QFETCH(int, arenas);
+    QCOMPARE(ProcessMemory::MaxArenas(processors), arenas);
+}
+
+void tst_ProcessMemory::threadsAllocatingAtOnceGetArenasUpToTheBound()
+{
+#if defined(__GLIBC__)
+    ProcessMemory::Configure();
+    const int bound = ProcessMemory::MaxArenas(QThread::idealThreadCount());
+    // More threads than the bound, each holding a block while the others allocate theirs (a
+    // thread that goes frees its arena for the next one to take).
+    const int count = bound + 4;
+    std::atomic<int> holding{0};
+    std::atomic<bool> release{false};
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&holding, &release] {
+            volatile char *block = static_cast<volatile char *>(std::malloc(64));
+            block[0] = 1;
+            ++holding;
+            while (!release.load())
+                std::this_thread::yield();
+            std::free(const_cast<char *>(block));
+        });
+    }
+    while (holding.load() < count)
+        std::this_thread::yield();
+    const int arenas = ArenaCount();
+    release = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(arenas, bound);
 #else
     QSKIP("glibc's allocator only");
 #endif
