@@ -112,6 +112,81 @@ def _server_cameras_named_apart(state):
                 yield f"{where} is called \"{name}\", the camera list's \"{one}\""
 
 
+def door_app_doors(state) -> Dict[tuple, tuple]:
+    """The door app's doors, the one record of every door: (its server, its id there) -> (its
+    name, its controller's id), from the controllers' "access" "door" lists."""
+    doors = {}
+    controllers = (state.get("seed_doors") or {}).get("controllers")
+    for controller in controllers if isinstance(controllers, list) else ():
+        if not isinstance(controller, dict) or controller.get("removed"):
+            continue
+        server = _int(controller.get("ownerCrvId")) or 0
+        access = controller.get("access") if isinstance(controller.get("access"), dict) else {}
+        for door in access.get("door") if isinstance(access.get("door"), list) else ():
+            if isinstance(door, dict) and _int(door.get("id")) is not None and isinstance(door.get("name"), str):
+                doors.setdefault((server, door["id"]), (door["name"], _int(controller.get("id"))))
+    return doors
+
+
+def doors_named_apart(state) -> List[str]:
+    """A line per record that names a door the door app's controllers do not hold on that server,
+    or calls otherwise: the source tree's door lists, the controllers' id points and the access
+    rules' doors."""
+    doors = door_app_doors(state)
+    if not doors:
+        return []  # a test's folder without door controllers
+    out = []
+    lists = (state.get("source_tree") or {}).get("doors")
+    for server, records in sorted(lists.items()) if isinstance(lists, dict) else ():
+        for record in records if isinstance(records, list) and _key_int(server) is not None else ():
+            if not isinstance(record, dict) or _int(record.get("id")) is None:
+                continue
+            one = doors.get((_key_int(server), record["id"]))
+            name = record.get("name")
+            if one is None:
+                out.append(f"source_tree: door {record['id']} \"{name}\" of server {server} is no door of the "
+                           "door controllers there")
+            elif name != one[0]:
+                out.append(f"source_tree: door {record['id']} of server {server} is called \"{name}\", "
+                           f"its controller's \"{one[0]}\"")
+    if isinstance(lists, dict):
+        listed = {(_key_int(server), record.get("id")) for server, records in lists.items()
+                  for record in (records if isinstance(records, list) else ()) if isinstance(record, dict)}
+        for (server, door_id), (name, controller) in sorted(doors.items()):
+            if (server, door_id) not in listed:
+                out.append(f"seed_doors: door {door_id} \"{name}\" of controller {controller} on server {server} "
+                           "is in no door list of the source tree")
+    for controller in (state.get("seed_doors") or {}).get("controllers") or ():
+        access = controller.get("access") if isinstance(controller, dict) else None
+        points = access.get("idpoint") if isinstance(access, dict) else None
+        server = _int(controller.get("ownerCrvId")) or 0 if isinstance(controller, dict) else 0
+        for point in points if isinstance(points, list) else ():
+            if not isinstance(point, dict):
+                continue
+            one = doors.get((server, _int(point.get("door_id"))))
+            where = f"seed_doors: id point {point.get('id')} of controller {controller.get('id')}"
+            if one is None or one[1] != _int(controller.get("id")):
+                out.append(f"{where} is at door {point.get('door_id')}, which its controller does not hold")
+            elif isinstance(point.get("door_name"), str) and point["door_name"] != one[0]:
+                out.append(f"{where} calls door {point.get('door_id')} \"{point['door_name']}\", "
+                           f"its controller \"{one[0]}\"")
+    servers = (state.get("door_access") or {}).get("servers")
+    for server, data in sorted(servers.items()) if isinstance(servers, dict) else ():
+        rules = data.get("rules") if isinstance(data, dict) else None
+        for rule in rules if isinstance(rules, list) else ():
+            ids = rule.get("door_ids") if isinstance(rule, dict) else None
+            for part in ids.split(",") if isinstance(ids, str) and ids else ():
+                if doors.get((_key_int(server), _key_int(part))) is None:
+                    out.append(f"door_access: access rule {rule.get('id')} of server {server} opens door "
+                               f"{part}, which no door controller there holds")
+    return out
+
+
+def _key_int(text):
+    """A decimal id of a key or a list, or None."""
+    return int(text) if isinstance(text, str) and text.strip().isdigit() else None
+
+
 def _servers(state) -> Set[int]:
     servers = {0}
     stores = state.get("stores") or {}
