@@ -46,6 +46,8 @@ public:
     LoginButton *back = nullptr;
     LoginButton *login = nullptr;
     LoginInfoLabel *banner = nullptr;
+    // Where the banner goes in the current form's column (it is made on its first message).
+    int bannerIndex = -1;
     QWidget *settingsRow = nullptr;
     BorvBaseButton *settingsButton = nullptr;
     ClientType clientType = CLIENT_LOGIN_WINDOW;
@@ -83,8 +85,6 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->optionButton->setVisible(type == CLIENT_LOGIN_WINDOW);
 
     d->login = new LoginButton(this);
-    d->banner = new LoginInfoLabel(this);
-    d->banner->hide();
 
     d->settingsRow = new QWidget(this);
     auto *settings = new QHBoxLayout(d->settingsRow);
@@ -180,7 +180,9 @@ void LoginInputPanel::SetFormType(LoginUiBase::FormType type)
     }
     d->login->setVisible(account || otp);
     d->settingsRow->setVisible(account && d->settingsRowEnabled);
-    d->banner->hide();
+    if (d->banner) {
+        d->banner->hide();
+    }
     if (d->otp) {
         d->otp->LineEdit()->clear();
     }
@@ -205,6 +207,29 @@ void LoginInputPanel::ReplaceLayout(QVBoxLayout *layout)
     setLayout(layout);
 }
 
+void LoginInputPanel::AddBannerSlot(QVBoxLayout *column)
+{
+    d->bannerIndex = column->count();
+    if (d->banner) {
+        column->addWidget(d->banner);
+    }
+}
+
+void LoginInputPanel::EnsureBanner() const
+{
+    // The banner is made for its first message: the sign-in window first shows none, and its
+    // label, button and animation would be built and polished for nothing in its first frame.
+    if (d->banner) {
+        return;
+    }
+    auto *self = const_cast<LoginInputPanel *>(this);
+    d->banner = new LoginInfoLabel(self);
+    d->banner->hide();
+    if (auto *column = qobject_cast<QVBoxLayout *>(self->layout())) {
+        column->insertWidget(d->bannerIndex, d->banner);
+    }
+}
+
 void LoginInputPanel::BuildPasswordLayout()
 {
     auto *column = new QVBoxLayout;
@@ -224,7 +249,7 @@ void LoginInputPanel::BuildPasswordLayout()
     column->addSpacing(20);
     column->addWidget(d->login);
     column->addSpacing(8);
-    column->addWidget(d->banner);
+    AddBannerSlot(column);
     column->addWidget(d->settingsRow);
     // Only the space below gives and takes: a banner that appears never moves the form above it.
     column->addStretch(1);
@@ -255,7 +280,7 @@ void LoginInputPanel::BuildOtpLayout()
     lostRow->addStretch();
     column->addLayout(lostRow);
     column->addSpacing(8);
-    column->addWidget(d->banner);
+    AddBannerSlot(column);
     // Only the space below the banner gives and takes: a banner that appears never moves the
     // form above it.
     column->addStretch(1);
@@ -296,10 +321,13 @@ void LoginInputPanel::SetLoading(bool loading)
 {
     SetFormEnabled(!loading);
     if (loading) {
+        EnsureBanner();
         d->banner->ShowLoading();
         d->login->SetText(StrTable::LoadStr(StrTable::vtry_common_common_cancel));
     } else {
-        d->banner->StopLoading();
+        if (d->banner) {
+            d->banner->StopLoading();
+        }
         d->login->SetText(StrTable::LoadStr(StrTable::login_sign_in));
     }
 }
@@ -314,6 +342,7 @@ bool LoginInputPanel::Validate()
         return true;
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Otp format is invalid.");
+    EnsureBanner();
     d->banner->ShowErrorMessage(StrTable::LoadStr(StrTable::login_otp_wrong_input_format), QString());
     return false;
 }
@@ -347,7 +376,7 @@ void LoginInputPanel::SlotLoginButtonClicked()
         SlotStartLogin();
         return;
     }
-    d->banner->hide();
+    HideBanner();
     emit SigCancelLogin();
 }
 
@@ -437,7 +466,15 @@ bool LoginInputPanel::GetCheckBoxValue(CheckBoxField field) const
 
 LoginInfoLabel *LoginInputPanel::GetInfoLabel() const
 {
+    EnsureBanner();
     return d->banner;
+}
+
+void LoginInputPanel::HideBanner()
+{
+    if (d->banner) {
+        d->banner->hide();
+    }
 }
 
 QString LoginInputPanel::GetLoginButtonText() const
@@ -475,6 +512,8 @@ void LoginInputPanel::RetranslateUi()
     if (d->clientType == CLIENT_LOGIN_APP) {
         d->settingsButton->setText(StrTable::LoadStr(StrTable::login_settings_link));
     }
-    d->banner->RetranslateUi();
+    if (d->banner) {
+        d->banner->RetranslateUi();
+    }
     RetranslateCodeForm();
 }

@@ -115,7 +115,7 @@ void LoginPanel::SetLoading(bool loading)
 
 void LoginPanel::HideMessage()
 {
-    d->input->GetInfoLabel()->hide();
+    d->input->HideBanner();
 }
 
 void LoginPanel::ShowErrorMessage(const QString &message, const QString &detail, bool showWindow)
