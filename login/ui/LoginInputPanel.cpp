@@ -46,8 +46,6 @@ public:
     LoginButton *back = nullptr;
     LoginButton *login = nullptr;
     LoginInfoLabel *banner = nullptr;
-    // Where the banner goes in the current form's column (it is made on its first message).
-    int bannerIndex = -1;
     QWidget *settingsRow = nullptr;
     BorvBaseButton *settingsButton = nullptr;
     ClientType clientType = CLIENT_LOGIN_WINDOW;
@@ -85,6 +83,8 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->optionButton->setVisible(type == CLIENT_LOGIN_WINDOW);
 
     d->login = new LoginButton(this);
+    d->banner = new LoginInfoLabel(this);
+    d->banner->hide();
 
     d->settingsRow = new QWidget(this);
     auto *settings = new QHBoxLayout(d->settingsRow);
@@ -180,9 +180,7 @@ void LoginInputPanel::SetFormType(LoginUiBase::FormType type)
     }
     d->login->setVisible(account || otp);
     d->settingsRow->setVisible(account && d->settingsRowEnabled);
-    if (d->banner) {
-        d->banner->hide();
-    }
+    d->banner->hide();
     if (d->otp) {
         d->otp->LineEdit()->clear();
     }
@@ -207,29 +205,6 @@ void LoginInputPanel::ReplaceLayout(QVBoxLayout *layout)
     setLayout(layout);
 }
 
-void LoginInputPanel::AddBannerSlot(QVBoxLayout *column)
-{
-    d->bannerIndex = column->count();
-    if (d->banner) {
-        column->addWidget(d->banner);
-    }
-}
-
-void LoginInputPanel::EnsureBanner() const
-{
-    // The banner is made for its first message: the sign-in window first shows none, and its
-    // label, button and animation would be built and polished for nothing in its first frame.
-    if (d->banner) {
-        return;
-    }
-    auto *self = const_cast<LoginInputPanel *>(this);
-    d->banner = new LoginInfoLabel(self);
-    d->banner->hide();
-    if (auto *column = qobject_cast<QVBoxLayout *>(self->layout())) {
-        column->insertWidget(d->bannerIndex, d->banner);
-    }
-}
-
 void LoginInputPanel::BuildPasswordLayout()
 {
     auto *column = new QVBoxLayout;
@@ -249,7 +224,7 @@ void LoginInputPanel::BuildPasswordLayout()
     column->addSpacing(20);
     column->addWidget(d->login);
     column->addSpacing(8);
-    AddBannerSlot(column);
+    column->addWidget(d->banner);
     column->addWidget(d->settingsRow);
     // Only the space below gives and takes: a banner that appears never moves the form above it.
     column->addStretch(1);
@@ -280,7 +255,7 @@ void LoginInputPanel::BuildOtpLayout()
     lostRow->addStretch();
     column->addLayout(lostRow);
     column->addSpacing(8);
-    AddBannerSlot(column);
+    column->addWidget(d->banner);
     // Only the space below the banner gives and takes: a banner that appears never moves the
     // form above it.
     column->addStretch(1);
@@ -321,13 +296,10 @@ void LoginInputPanel::SetLoading(bool loading)
 {
     SetFormEnabled(!loading);
     if (loading) {
-        EnsureBanner();
         d->banner->ShowLoading();
         d->login->SetText(StrTable::LoadStr(StrTable::vtry_common_common_cancel));
     } else {
-        if (d->banner) {
-            d->banner->StopLoading();
-        }
+        d->banner->StopLoading();
         d->login->SetText(StrTable::LoadStr(StrTable::login_sign_in));
     }
 }
@@ -342,7 +314,6 @@ bool LoginInputPanel::Validate()
         return true;
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Otp format is invalid.");
-    EnsureBanner();
     d->banner->ShowErrorMessage(StrTable::LoadStr(StrTable::login_otp_wrong_input_format), QString());
     return false;
 }
@@ -376,7 +347,7 @@ void LoginInputPanel::SlotLoginButtonClicked()
         SlotStartLogin();
         return;
     }
-    HideBanner();
+    d->banner->hide();
     emit SigCancelLogin();
 }
 
@@ -466,15 +437,7 @@ bool LoginInputPanel::GetCheckBoxValue(CheckBoxField field) const
 
 LoginInfoLabel *LoginInputPanel::GetInfoLabel() const
 {
-    EnsureBanner();
     return d->banner;
-}
-
-void LoginInputPanel::HideBanner()
-{
-    if (d->banner) {
-        d->banner->hide();
-    }
 }
 
 QString LoginInputPanel::GetLoginButtonText() const
@@ -512,8 +475,6 @@ void LoginInputPanel::RetranslateUi()
     if (d->clientType == CLIENT_LOGIN_APP) {
         d->settingsButton->setText(StrTable::LoadStr(StrTable::login_settings_link));
     }
-    if (d->banner) {
-        d->banner->RetranslateUi();
-    }
+    d->banner->RetranslateUi();
     RetranslateCodeForm();
 }

@@ -19,7 +19,6 @@
 #include "login/ui/LoginUiBase.h"
 
 class LoginInfoLabel;
-class QVBoxLayout;
 class QCheckBox;
 class QLineEdit;
 
@@ -67,10 +66,7 @@ public:
     QCheckBox *GetCheckBox(CheckBoxField field) const;
     void SetCheckBoxValue(CheckBoxField field, bool checked);
     bool GetCheckBoxValue(CheckBoxField field) const;
-    // The banner under the form, made on the first call.
     LoginInfoLabel *GetInfoLabel() const;
-    // Hides the banner if it was ever made.
-    void HideBanner();
     // The sign-in button's current text ("Sign in", or "Cancel" while loading).
     QString GetLoginButtonText() const;
     // Child widget by role, for tests and the gallery: "search", "option", "settingsLink",
@@ -96,13 +92,10 @@ private slots:
 private:
     void BuildPasswordLayout();
     void BuildOtpLayout();
-    void ReplaceLayout(QVBoxLayout *layout);
+    void ReplaceLayout(class QVBoxLayout *layout);
     // Makes the code form's parts (the code field, the trust check box and its text, the
     // lost-phone link and the back button) if they are not made yet.
     void EnsureCodeForm() const;
-    void EnsureBanner() const;
-    // Notes where the banner goes in the column and adds it there when it is made.
-    void AddBannerSlot(QVBoxLayout *column);
     QList<QWidget *> CodeFormParts() const;
     void RetranslateCodeForm() const;
 

@@ -115,7 +115,7 @@ void LoginPanel::SetLoading(bool loading)
 
 void LoginPanel::HideMessage()
 {
-    d->input->HideBanner();
+    d->input->GetInfoLabel()->hide();
 }
 
 void LoginPanel::ShowErrorMessage(const QString &message, const QString &detail, bool showWindow)

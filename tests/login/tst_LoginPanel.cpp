@@ -51,8 +51,6 @@ private slots:
     void errorBanner();
     void bannerLeavesTheFormInPlace_data();
     void bannerLeavesTheFormInPlace();
-    void bannerMadeForItsFirstMessage_data();
-    void bannerMadeForItsFirstMessage();
     void loadingAnimation_data();
     void loadingAnimation();
     void loadingEndFreezesText();
@@ -184,44 +182,6 @@ void tst_LoginPanel::bannerLeavesTheFormInPlace()
     // The banner is whole, inside the panel.
     LoginInfoLabel *banner = Input()->GetInfoLabel();
     QVERIFY(m_panel->rect().contains(QRect(banner->mapTo(m_panel, QPoint(0, 0)), banner->size())));
-}
-
-void tst_LoginPanel::bannerMadeForItsFirstMessage_data()
-{
-    QTest::addColumn<int>("form");
-    QTest::addColumn<QString>("above");
-    QTest::newRow("password form") << int(LoginUiBase::FORM_ACCOUNT) << QStringLiteral("login");
-    QTest::newRow("code form") << int(LoginUiBase::FORM_OTP) << QStringLiteral("lostPhone");
-}
-
-// The banner is not made before a message needs it (a fresh window shows none), and once made
-// it takes its place in the form's column: under the last row above it and above the settings
-// row, never at the column's end or over the form.
-void tst_LoginPanel::bannerMadeForItsFirstMessage()
-{
-    QFETCH(int, form);
-    QFETCH(QString, above);
-    QVERIFY(m_panel->findChildren<LoginInfoLabel *>().isEmpty());
-    m_panel->SetFormType(LoginUiBase::FormType(form));
-    m_panel->HideMessage();
-    QVERIFY(m_panel->findChildren<LoginInfoLabel *>().isEmpty());
-    QCoreApplication::processEvents();
-    m_panel->ShowErrorMessage(QStringLiteral("The server did not answer."), QString(), false);
-    QCoreApplication::processEvents();
-    const QList<LoginInfoLabel *> banners = m_panel->findChildren<LoginInfoLabel *>();
-    QCOMPARE(banners.size(), 1);
-    LoginInfoLabel *banner = banners.first();
-    QVERIFY(banner->isVisible());
-    QCOMPARE(banner->GetText(), QStringLiteral("The server did not answer."));
-    const QRect shown(banner->mapTo(m_panel, QPoint(0, 0)), banner->size());
-    QWidget *row = Input()->GetPart(above);
-    QVERIFY(row && row->isVisible());
-    QVERIFY(shown.top() >= row->mapTo(m_panel, QPoint(0, row->height())).y());
-    QWidget *settings = Input()->GetPart(QStringLiteral("settingsRow"));
-    if (settings->isVisible()) {
-        QVERIFY(settings->mapTo(m_panel, QPoint(0, 0)).y() >= shown.bottom());
-    }
-    QVERIFY(m_panel->rect().contains(shown));
 }
 
 void tst_LoginPanel::passwordFormStartsWithEmptyFields()
@@ -567,9 +527,8 @@ void tst_LoginPanel::imagePartsTakeTheFieldFont()
 {
     QFETCH(QString, field);
     QFETCH(QString, name);
-    // The code form and the banner are made on first use.
+    // The code form is made on first use.
     QVERIFY(Input()->GetPart(QStringLiteral("back")));
-    QVERIFY(Input()->GetInfoLabel());
     QWidget *scope = field.isEmpty() ? Input() : Input()->findChild<QWidget *>(field);
     QVERIFY(scope);
     QWidget *part = scope->findChild<QWidget *>(name);
