@@ -233,7 +233,8 @@ private slots:
         QVERIFY(me->GetTypeText().endsWith(QLatin1String("(Me)")));
         QVERIFY(RowOf(widget, 104) && RowOf(widget, 105) && RowOf(widget, 108) && RowOf(widget, 114));
         QCOMPARE(RowOf(widget, 104)->GetUserText(), QStringLiteral("supervisor (Dual Authorization)"));
-        QCOMPARE(RowOf(widget, 105)->GetTimeText(), QStringLiteral("00:00:00"));  // signs in in the future
+        // Signed in an hour and a half ago (the seconds run on while the test goes).
+        QVERIFY(RowOf(widget, 105)->GetTimeText().startsWith(QLatin1String("01:30:")));
         QCOMPARE(RowOf(widget, 108)->GetTypeText(), QStringLiteral("LMX200"));
         QCOMPARE(RowOf(widget, 114)->GetTypeText(), QString());  // a type the client does not know
         QVERIFY(widget.GetDownArrow()->isEnabled());
