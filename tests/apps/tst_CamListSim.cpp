@@ -157,6 +157,8 @@ private slots:
     void committedParams_data();
     void committedParams();
     void layoutFilterListsItsCameras();
+    void typingAtTheSearchBox_data();
+    void typingAtTheSearchBox();
     void userDefinedModelsPruned();
     void chipsOfAppliedRows();
     void clearedByServerGroupAndLayoutChanges_data();
@@ -855,6 +857,51 @@ void tst_CamListSim::layoutFilterListsItsCameras()
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QCOMPARE(Requests("List").last()["layout"].asInt(), 1);
     QCOMPARE(ListedIds(), (QList<int>{1, 4}));
+}
+
+// The search box is the filter panel's button: a keyboard user who focuses it and types finds
+// the text in the panel's keyword row, ticked, and "OK" asks the list with it. Space still works
+// the button; Ctrl shortcuts are not text.
+void tst_CamListSim::typingAtTheSearchBox_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("letters") << "Lob" << Qt::KeyboardModifiers() << "Lob";
+    QTest::newRow("digits and a dot") << "10.0" << Qt::KeyboardModifiers() << "10.0";
+    QTest::newRow("space opens the panel only") << " " << Qt::KeyboardModifiers() << "";
+    QTest::newRow("a Ctrl shortcut") << "a" << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+}
+
+void tst_CamListSim::typingAtTheSearchBox()
+{
+    QFETCH(QString, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, keyword);
+    QVERIFY(Open());
+    m_app->QWidget::show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    auto *button = m_app->GetButtonBar()->findChild<BorvFilterButton *>();
+    QVERIFY(button);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(button, keys, modifiers);
+    CamFilter *filter = m_app->GetFilter();
+    QCOMPARE(filter->GetKeywordEdit()->text(), keyword);
+    QCOMPARE(filter->GetFilterCheckbox(filter->GetKeywordEdit())->isChecked(), !keyword.isEmpty());
+    QCOMPARE(filter->GetKeywordEdit()->isEnabled(), !keyword.isEmpty());
+    QCOMPARE(filter->isVisible(), modifiers == Qt::NoModifier);
+    if (keyword.isEmpty())
+        return;
+    QCOMPARE(QApplication::focusWidget(), filter->GetKeywordEdit());
+    // Typing goes on in the field itself.
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    QCOMPARE(filter->GetKeywordEdit()->text(), keyword + "b");
+    const int before = Requests("List").size();
+    filter->GetOkButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > before && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    const Json::Value asked = Requests("List").last();
+    QVERIFY(asked["blKeywordChecked"].asBool());
+    QCOMPARE(QString::fromStdString(asked["keyword"].asString()), keyword + "b");
 }
 
 void tst_CamListSim::userDefinedModelsPruned()

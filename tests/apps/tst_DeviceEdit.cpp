@@ -774,11 +774,13 @@ void tst_DeviceEdit::placeholderUntilASnapshot()
     };
     QVERIFY2(colours() > 2, "an empty frame");
     // The placeholder keeps the square shape of its picture, not the frame's.
+    // Looked for inside the frame's one-pixel border.
     const QImage shot = frame->grab().toImage();
-    const QRgb ground = shot.pixel(0, 0);
+    const QRect inside = shot.rect().adjusted(2, 2, -2, -2);
+    const QRgb ground = shot.pixel(inside.topLeft());
     QRect drawn;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (shot.pixel(x, y) != ground)
                 drawn |= QRect(x, y, 1, 1);
     QVERIFY2(!drawn.isEmpty() && qAbs(drawn.width() - drawn.height()) <= 2 && drawn.width() < frame->width() / 2,

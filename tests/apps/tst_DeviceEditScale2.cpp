@@ -18,6 +18,7 @@ class tst_DeviceEditScale2 : public QObject
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
     void placeholderAtItsLogicalSize();
+    void placeholderInAThumbnailBox();
 };
 
 void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
@@ -36,10 +37,12 @@ void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
     const QImage shot = frame->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
     QCOMPARE(ratio, 2.0);
-    const QRgb ground = shot.pixel(0, 0);
+    // Inside the frame's one-pixel border.
+    const QRect inside = shot.rect().adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+    const QRgb ground = shot.pixel(inside.topLeft());
     QRect drawn;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (shot.pixel(x, y) != ground)
                 drawn |= QRect(x, y, 1, 1);
     // In device pixels: the picture's logical size times the ratio (its edges may be clear).
@@ -51,6 +54,30 @@ void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
                             .arg(drawn.height())
                             .arg(expected.width())
                             .arg(expected.height())));
+}
+
+// Before a snapshot the frame is a thumbnail's box, its ground and border, with the placeholder
+// in it (the page's own ground with a lone icon read as a stray picture).
+void tst_DeviceEditScale2::placeholderInAThumbnailBox()
+{
+    FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
+    editor.SetCamId(19);
+    editor.InitUi();
+    editor.resize(1040, 640);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QWidget *frame = editor.GetDeviceEdit()->GetSnapshotFrame();
+    const QImage shot = frame->grab().toImage();
+    const int ratio = qRound(shot.devicePixelRatio());
+    Skin *skin = GetSkinInstance();
+    const QColor border = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BORDER_COLOR);
+    const QColor ground = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR);
+    QVERIFY(border != ground);
+    const int mid = shot.height() / 2;
+    QCOMPARE(QColor(shot.pixel(0, mid)).name(), border.name());
+    QCOMPARE(QColor(shot.pixel(shot.width() - 1, mid)).name(), border.name());
+    QCOMPARE(QColor(shot.pixel(3 * ratio, 3 * ratio)).name(), ground.name());
+    QCOMPARE(QColor(shot.pixel(shot.width() - 3 * ratio, shot.height() - 3 * ratio)).name(), ground.name());
 }
 
 int main(int argc, char **argv)

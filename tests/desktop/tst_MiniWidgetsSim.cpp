@@ -233,7 +233,11 @@ private slots:
         QVERIFY(me->GetTypeText().endsWith(QLatin1String("(Me)")));
         QVERIFY(RowOf(widget, 104) && RowOf(widget, 105) && RowOf(widget, 108) && RowOf(widget, 114));
         QCOMPARE(RowOf(widget, 104)->GetUserText(), QStringLiteral("supervisor (Dual Authorization)"));
-        QCOMPARE(RowOf(widget, 105)->GetTimeText(), QStringLiteral("00:00:00"));  // signs in in the future
+        // Signed in an hour and a half ago (give or take the seconds the test takes).
+        const QStringList hms = RowOf(widget, 105)->GetTimeText().split(QLatin1Char(':'));
+        QCOMPARE(hms.size(), 3);
+        const int ago = hms.at(0).toInt() * 3600 + hms.at(1).toInt() * 60 + hms.at(2).toInt();
+        QVERIFY2(ago >= 5390 && ago <= 5410, qPrintable(RowOf(widget, 105)->GetTimeText()));
         QCOMPARE(RowOf(widget, 108)->GetTypeText(), QStringLiteral("LMX200"));
         QCOMPARE(RowOf(widget, 114)->GetTypeText(), QString());  // a type the client does not know
         QVERIFY(widget.GetDownArrow()->isEnabled());

@@ -7,6 +7,7 @@ import asyncio
 import json
 import os
 import sys
+import time
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -88,6 +89,19 @@ class ClientEditTest(AioHTTPTestCase):
             reply = await self.call(admin, "ClientEdit", **params)
             self.assertFalse(reply["success"], params)
             self.assertEqual(reply["error"]["code"], code, params)
+
+    async def test_every_connection_began_in_the_past(self):
+        # A server lists only connections that have begun: a sign-in time ahead of the server's
+        # clock shows in the client's list as a time still to come.
+        admin = await self.sign_in()
+        before_us = int(time.time() * 1e6)
+        listed = await self.connections(admin)
+        after_us = int(time.time() * 1e6)
+        self.assertGreater(len(listed), 10)
+        for record in listed:
+            self.assertLessEqual(record["client_login_time"], after_us, record)
+        fixture = [r for r in listed if not r["me"] and r["user"] != "admin"]
+        self.assertTrue(all(r["client_login_time"] < before_us for r in fixture), fixture)
 
     async def test_control_pushes_any_body(self):
         admin = await self.sign_in()

@@ -301,6 +301,14 @@ void CamFilter::InitKeyword()
     AddFilterWidget(0, StrTable::vtry_common_keyword, m_keyword, true);
 }
 
+void CamFilter::TypeKeyword(const QString &text)
+{
+    SetCompCheckBoxCheck(m_keyword, true);
+    m_keyword->setEnabled(true);
+    m_keyword->setFocus(Qt::OtherFocusReason);
+    m_keyword->insert(text);
+}
+
 void CamFilter::InitAnalytics()
 {
     m_analytics = MakeList(1, CamFilterFile::AnalyticsItems());

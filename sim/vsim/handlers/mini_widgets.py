@@ -6,8 +6,8 @@ Fixtures: data/mini_widgets.json
                    their sign-in time as seconds from now in "login_offset_sec": one of every
                    client type 0 to 11 (two web clients, 0) and the unknown type 12, one account
                    ("operator") on two machines, another account ("decoder") on both
-                   decoder-device models, a dual-authorisation session, a sign-in time in the
-                   future (105)
+                   decoder-device models, a dual-authorisation session; every sign-in time is in
+                   the past, as a server only lists connections that have begun
     "utilization"  the scripted "BORV.Core.System.Utilization" replies, played in turn (the last
                    one repeats); "time" counts on from the first reply by "step_sec" per reply
     "usb"          the USB devices ("devices" as "List" answers them)

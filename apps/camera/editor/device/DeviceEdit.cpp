@@ -365,10 +365,16 @@ void DeviceEdit::InitUi()
     frame->setObjectName(QStringLiteral("SnapshotFrame"));
     frame->setMinimumSize(SkinSize(SKIN_CAMERA::SNAPSHOT_MIN_SIZE));
     frame->setProperty("HasSnapshot", false);
-    // Set once: the "HasSnapshot" property gives the frame the background a snapshot is shown on.
+    // Set once: until a snapshot the frame is a thumbnail's box (its ground and border) with the
+    // camera placeholder in the middle, so that the picture reads as the place of the camera's
+    // snapshot rather than a stray icon; the "HasSnapshot" property gives it the ground a
+    // snapshot is shown on.
     Skin *skin = GetSkinInstance();
-    frame->setStyleSheet(QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %1;}")
-                             .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#SnapshotFrame{border-image: none; background: %1; border: 1px solid %2;}"
+                       "QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %1; border: none;}")
+            .arg(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name(),
+                 skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BORDER_COLOR).name()));
     m_snapshotFrame = frame;
     auto *frameLayout = new QGridLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
