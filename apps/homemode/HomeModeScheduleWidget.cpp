@@ -1,5 +1,6 @@
 #include "apps/homemode/HomeModeScheduleWidget.h"
 
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -30,6 +31,16 @@ HomeModeScheduleWidget::HomeModeScheduleWidget(QWidget *parent) : QWidget(parent
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+        connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeScheduleWidget::SlotUpdateUi);
+    }
+}
+
+void HomeModeScheduleWidget::EnsureBuilt()
+{
+    if (m_tabs) {
+        return;
+    }
     m_tabs = new BorvTabWidget(this);
     m_schedule = new ScheduleTabWidget(m_tabs->GetPageParent());
     m_oneTime = new OneTimeTabWidget(m_tabs->GetPageParent());
@@ -37,15 +48,42 @@ HomeModeScheduleWidget::HomeModeScheduleWidget(QWidget *parent) : QWidget(parent
     m_tabs->AddTab(m_oneTime, StrTable::LoadStr(StrTable::axis_access_controller_one_time));
     // Both tabs may hold changes at once.
     m_tabs->EnableDirtyCheck(false);
-    column->addWidget(m_tabs);
-    if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
-        connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeScheduleWidget::SlotUpdateUi);
+    layout()->addWidget(m_tabs);
+    // Made at the first show: a child added to a shown widget is shown by hand.
+    if (isVisible()) {
+        m_tabs->show();
     }
+    // Made after the store's load: both tabs show what it holds now.
+    FillFromStore();
+}
+
+void HomeModeScheduleWidget::showEvent(QShowEvent *event)
+{
+    EnsureBuilt();
+    QWidget::showEvent(event);
+}
+
+BorvTabWidget *HomeModeScheduleWidget::GetTabWidget()
+{
+    EnsureBuilt();
+    return m_tabs;
+}
+
+ScheduleTabWidget *HomeModeScheduleWidget::GetScheduleTab()
+{
+    EnsureBuilt();
+    return m_schedule;
+}
+
+OneTimeTabWidget *HomeModeScheduleWidget::GetOneTimeTab()
+{
+    EnsureBuilt();
+    return m_oneTime;
 }
 
 bool HomeModeScheduleWidget::IsValid()
 {
-    return m_oneTime->IsValid();
+    return !m_oneTime || m_oneTime->IsValid();
 }
 
 void HomeModeScheduleWidget::Save()
@@ -115,6 +153,14 @@ void HomeModeScheduleWidget::UpdateUi()
             m_bar->SlotShowSuccess(StrTable::LoadStr(StrTable::vtry_common_setting_applied), kWarningMs);
         }
     }
+    FillFromStore();
+}
+
+void HomeModeScheduleWidget::FillFromStore()
+{
+    if (!m_tabs) {
+        return;
+    }
     HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
     const Json::Value info = home ? home->GetJson(GetAppCrvId(this)) : Json::Value();
     if (!info.isObject() || info.empty()) {
@@ -128,28 +174,34 @@ void HomeModeScheduleWidget::UpdateUi()
 
 void HomeModeScheduleWidget::Reset()
 {
+    EnsureBuilt();
     m_schedule->Reset();
     m_oneTime->Reset();
 }
 
 void HomeModeScheduleWidget::Revert()
 {
-    m_schedule->Revert();
-    m_oneTime->Revert();
+    if (m_tabs) {
+        m_schedule->Revert();
+        m_oneTime->Revert();
+    }
 }
 
 bool HomeModeScheduleWidget::IsDirty()
 {
-    return m_schedule->IsDirty() || m_oneTime->IsDirty();
+    return m_tabs && (m_schedule->IsDirty() || m_oneTime->IsDirty());
 }
 
 bool HomeModeScheduleWidget::IsDefault()
 {
+    EnsureBuilt();
     return m_schedule->IsDefault() && m_oneTime->IsDefault();
 }
 
 void HomeModeScheduleWidget::CommitChange()
 {
-    m_schedule->CommitChange();
-    m_oneTime->CommitChange();
+    if (m_tabs) {
+        m_schedule->CommitChange();
+        m_oneTime->CommitChange();
+    }
 }

@@ -6,7 +6,8 @@
 // whose update shows "Setting applied." and the server's values; a failure says why in the
 // bottom bar and keeps the user's values. Nothing changed, or an enter and a leave at the same
 // minute, refuses the save with a warning. Every update of the server's record replaces both
-// tabs. GUI thread only.
+// tabs. The two tabs are made at the page's first show (or when asked for), from what the store
+// holds then; until then the page holds no change. GUI thread only.
 
 #include <QSharedPointer>
 #include <QWidget>
@@ -39,17 +40,23 @@ public:
     bool IsDefault() override;
     void CommitChange() override;
 
-    // For tests and the gallery.
-    BorvTabWidget *GetTabWidget() const { return m_tabs; }
-    ScheduleTabWidget *GetScheduleTab() const { return m_schedule; }
-    OneTimeTabWidget *GetOneTimeTab() const { return m_oneTime; }
+    // For tests and the gallery; each makes the tabs when they were never shown.
+    BorvTabWidget *GetTabWidget();
+    ScheduleTabWidget *GetScheduleTab();
+    OneTimeTabWidget *GetOneTimeTab();
+    bool IsBuilt() const { return m_tabs != nullptr; }
     bool IsSaving() const { return m_saving; }
     void UpdateUi();
 
 public slots:
     void SlotUpdateUi(int CrvId);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void EnsureBuilt();
+    void FillFromStore();
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
     BorvTabWidget *m_tabs = nullptr;

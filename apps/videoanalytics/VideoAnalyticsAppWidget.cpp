@@ -14,6 +14,7 @@
 #include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
+#include "widget/tab/BorvLazyTabPage.h"
 #include "widget/tab/BorvTabWidget.h"
 #include "widget/analytics/VAGrpData.h"
 #include "widget/analytics/VATaskData.h"
@@ -58,8 +59,19 @@ void VideoAnalyticsAppWidget::InitUi()
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_taskTab = new VATaskTab(m_tabs->GetPageParent());
     m_tabs->AddTab(m_taskTab, StrTable::LoadStr(StrTable::video_analytics_task));
-    m_historyTab = new VAHistoryTab(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_historyTab, StrTable::LoadStr(StrTable::video_analytics_detection_results));
+    // The results are made when their tab is first shown or they are asked for (a task's event
+    // count clicked, the deferred reload of a user who may not view tasks); they load at their
+    // first show.
+    m_historyStandIn = new BorvLazyTabPage(
+        [this](QWidget *parent) {
+            m_historyTab = new VAHistoryTab(parent);
+            connect(m_historyTab, &VAHistoryTab::SigMaskAll, this, [this] { SlotMask(true); });
+            connect(m_historyTab, &VAHistoryTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
+            connect(m_historyTab, &VAHistoryTab::SigSwitchToTask, this, [this] { m_tabs->setCurrentIndex(kTaskTab); });
+            return m_historyTab;
+        },
+        m_tabs->GetPageParent());
+    m_tabs->AddTab(m_historyStandIn, StrTable::LoadStr(StrTable::video_analytics_detection_results));
     m_archTab = new VAArchiveSettingsTab(m_tabs->GetPageParent());
     m_tabs->AddTab(m_archTab, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
     m_tabs->EnableDirtyCheck(true);
@@ -74,16 +86,18 @@ void VideoAnalyticsAppWidget::InitUi()
     connect(m_taskTab, &VATaskTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
     connect(m_taskTab, &VATaskTab::SigTodayEvtCntClicked, this, [this](int taskId) {
         m_tabs->setCurrentIndex(kResultsTab);
-        m_historyTab->SlotTodayEvtCntClicked(taskId);
+        GetHistoryTab()->SlotTodayEvtCntClicked(taskId);
     });
-    connect(m_historyTab, &VAHistoryTab::SigMaskAll, this, [this] { SlotMask(true); });
-    connect(m_historyTab, &VAHistoryTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
-    connect(m_historyTab, &VAHistoryTab::SigSwitchToTask, this,
-            [this] { m_tabs->setCurrentIndex(kTaskTab); });
     connect(m_archTab, &VAArchiveSettingsTab::SigMaskAll, this, &VideoAnalyticsAppWidget::SlotMask);
     connect(m_archTab, &VAArchiveSettingsTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
     connect(m_archTab, &VAArchiveSettingsTab::SigClose, this, &VideoAnalyticsAppWidget::SlotCheckClose);
     connect(m_archTab, &VAArchiveSettingsTab::SigNoStorage, this, &VideoAnalyticsAppWidget::SlotShowArchTab);
+}
+
+VAHistoryTab *VideoAnalyticsAppWidget::GetHistoryTab()
+{
+    m_historyStandIn->GetPage();
+    return m_historyTab;
 }
 
 void VideoAnalyticsAppWidget::InitArchSetting()
@@ -98,7 +112,7 @@ void VideoAnalyticsAppWidget::HandleListDataDone()
     if (m_firstRefresh || VAUtils::HasViewTaskPriv()) {
         SlotUnmask();
     } else {
-        m_historyTab->DelayRefresh();
+        GetHistoryTab()->DelayRefresh();
     }
     m_firstRefresh = true;
 }

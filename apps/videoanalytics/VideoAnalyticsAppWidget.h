@@ -4,7 +4,7 @@
 // ("TaskList", VATaskData) and group cache ("GrpList", VAGrpData), which every page finds through
 // VAUtils::GetAppStore / GetAppGrpStore; each reload of the tasks reloads the groups too. Three
 // tabs: the tasks (VATaskTab; enabled for a user who may view tasks), the detection results
-// (VAHistoryTab, always) and the archive settings (administrators only). The window is masked
+// (VAHistoryTab, always; made when its tab is first shown or it is asked for) and the archive settings (administrators only). The window is masked
 // from its making until the first end of a task load, whatever its outcome; for a user who may
 // not view tasks the results tab's deferred reload ends the mask instead (or the next task load).
 // A click on a row's event count shows the results tab at that task. The tutorial opens over the
@@ -15,6 +15,7 @@
 
 #include "widget/window/BorvAppWindow.h"
 
+class BorvLazyTabPage;
 class BorvTabWidget;
 class QShowEvent;
 class TutorialWizard;
@@ -43,7 +44,9 @@ public:
     void Abort() override {}
 
     VATaskTab *GetTaskTab() const { return m_taskTab; }
-    VAHistoryTab *GetHistoryTab() const { return m_historyTab; }
+    // The results tab's page, made now when its tab was never shown.
+    VAHistoryTab *GetHistoryTab();
+    bool IsHistoryTabMade() const { return m_historyTab != nullptr; }
     VAArchiveSettingsTab *GetArchiveTab() const { return m_archTab; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     VATaskData *GetTaskData() const { return m_tasks; }
@@ -69,6 +72,8 @@ private:
     BorvTabWidget *m_tabs = nullptr;
     VATaskTab *m_taskTab = nullptr;
     VAHistoryTab *m_historyTab = nullptr;
+    // The results tab's stand-in until the page is made.
+    BorvLazyTabPage *m_historyStandIn = nullptr;
     VAArchiveSettingsTab *m_archTab = nullptr;
     VATaskData *m_tasks = nullptr;
     VAGrpData *m_groups = nullptr;

@@ -576,8 +576,14 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     // No map service key: no address looked up; the coordinates say where the geofence is.
     QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
     QCOMPARE(overview->GetAddressReqId(), 0);
-    // The schedule page shows the server's values, clean.
+    // The schedule page's tabs are not made with the window: its first show makes them, showing
+    // the server's values (loaded before), clean.
     HomeModeScheduleWidget *schedule = app->GetSchedule();
+    QVERIFY(!schedule->IsBuilt());
+    QVERIFY(!schedule->IsDirty());
+    ClickTab(schedule);
+    QVERIFY(schedule->IsBuilt());
+    QVERIFY(schedule->GetTabWidget()->isVisible());
     QVERIFY(!schedule->IsDirty());
     QVERIFY(!schedule->GetScheduleTab()->GetCheckBox()->isChecked());
     QVERIFY(!schedule->GetScheduleTab()->GetPicker()->isEnabled());

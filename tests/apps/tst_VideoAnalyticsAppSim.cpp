@@ -1314,6 +1314,8 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
 {
     QVERIFY(SignInAndOpen());
     QVERIFY(WaitUnmasked());
+    // The results are not made with the window: their tab's first show makes and loads them.
+    QVERIFY(m_window->findChild<VAHistoryTab *>() == nullptr);
     QString added = QStringLiteral("[");
     for (int i = 0; i < 60; ++i) {
         added += QStringLiteral("%1{\"id\": %2, \"taskId\": 72, \"taskName\": \"Yard\", \"cameraId\": 1, "
@@ -1327,7 +1329,9 @@ void tst_VideoAnalyticsAppSim::resultsPagesAndSelection()
     QVERIFY(Control(QStringLiteral("/__sim/va_recordings/push"),
                     QStringLiteral("{\"new\": %1}").arg(added).toUtf8().constData())["success"].asBool());
     m_window->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
+    QVERIFY(m_window->IsHistoryTabMade());
     VAHistoryTab *results = m_window->GetHistoryTab();
+    QVERIFY(results->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(results->GetPageLoadCount() > 0 && !m_window->IsMasking(), kWaitMs);
     // 60 results of task 72 and one of task 71: the first page holds the newest 50.
     QCOMPARE(results->GetCategory()->GetTotalCount(), 61);
