@@ -9,12 +9,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -649,68 +647,6 @@ private slots:
         QVERIFY(!note->geometry().intersects(below));
         QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
         QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
-    }
-
-    // A cell's note (an editor open on a cell of a table that fills its window's width) stands
-    // below the table, made shorter for it with the cell as its last row in sight: it covers no
-    // other cell's text nor the button below the table; an edit gives the table its height back.
-    void cellNoteBelowItsTable_data()
-    {
-        QTest::addColumn<int>("row");
-        // Whether the rows above the cell fill the table.
-        QTest::addColumn<bool>("filled");
-        QTest::newRow("a cell near the top") << 2 << false;
-        QTest::newRow("a cell scrolled to, far down") << 25 << true;
-        QTest::newRow("the last row") << 29 << true;
-    }
-    void cellNoteBelowItsTable()
-    {
-        QFETCH(int, row);
-        QFETCH(bool, filled);
-        // A window of its own: the note's host holds the table's page and nothing else.
-        QWidget window;
-        window.resize(600, 500);
-        auto *page = new QWidget(&window);
-        auto *column = new QVBoxLayout(page);
-        auto *table = new QTableWidget(30, 3, page);
-        for (int r = 0; r < table->rowCount(); ++r) {
-            for (int c = 0; c < table->columnCount(); ++c) {
-                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
-            }
-        }
-        table->horizontalHeader()->setStretchLastSection(true);
-        auto *below = new QPushButton(QStringLiteral("Import"), page);
-        column->addWidget(table, 1);
-        column->addWidget(below, 0, Qt::AlignLeft);
-        (new QVBoxLayout(&window))->addWidget(page);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int tableHeight = table->height();
-        const QModelIndex cell = table->model()->index(row, 1);
-        table->scrollTo(cell);
-        table->edit(cell);
-        QWidget *editor = table->indexWidget(cell);
-        QVERIFY(editor);
-        BorvFieldReason::Show(editor, QStringLiteral("Please enter numbers only."));
-        QPointer<BorvFieldReason> note = BorvFieldReason::Of(editor);
-        QVERIFY(note && note->isVisible());
-        QWidget *host = note->parentWidget();
-        const QRect noteAt = note->geometry();
-        const QRect tableAt(table->mapTo(host, QPoint(0, 0)), table->size());
-        const QRect cellAt(table->viewport()->mapTo(host, table->visualRect(cell).topLeft()), table->visualRect(cell).size());
-        QVERIFY(table->viewport()->rect().contains(table->visualRect(cell)));
-        QVERIFY2(!noteAt.intersects(tableAt), qPrintable(QStringLiteral("note from %1, table to %2")
-                                                             .arg(noteAt.top()).arg(tableAt.bottom())));
-        QVERIFY(noteAt.top() > cellAt.bottom() && noteAt.top() - cellAt.bottom() < cellAt.height());
-        QVERIFY(!noteAt.intersects(QRect(below->mapTo(host, QPoint(0, 0)), below->size())));
-        // Only as much shorter as the note and the part row below the cell need (near the top,
-        // the table ends below the cell).
-        if (filled) {
-            QVERIFY(tableHeight - table->height() < noteAt.height() + 2 * cellAt.height());
-        }
-        QTest::keyClicks(editor, QStringLiteral("5"));
-        QVERIFY(!note || !note->isVisible());
-        QCOMPARE(table->height(), tableHeight);
     }
 
     // Where the field ends at its window's right edge (a fixed-width form), the note goes below

@@ -207,21 +207,6 @@ bool FindRow(QLayout *layout, const QWidget *widget, RowBelow *row)
     return false;
 }
 
-// The layout (layout itself or one nested in it) of which widget is an item, or null.
-QLayout *LayoutHolding(QLayout *layout, const QWidget *widget)
-{
-    for (int index = 0; layout && index < layout->count(); ++index) {
-        QLayoutItem *item = layout->itemAt(index);
-        if (item->widget() == widget) {
-            return layout;
-        }
-        if (QLayout *inner = item->layout() ? LayoutHolding(item->layout(), widget) : nullptr) {
-            return inner;
-        }
-    }
-    return nullptr;
-}
-
 // Only the layouts of the field's own container count: a container further up (a tab widget,
 // a scroll area) lays out its own parts, not rows.
 RowBelow RowBelowOf(const QWidget *widget, const QWidget *host)
@@ -328,7 +313,6 @@ BorvFieldReason::BorvFieldReason(QWidget *host, QWidget *field, const QString &t
 BorvFieldReason::~BorvFieldReason()
 {
     using namespace BorvFieldReasonFile;
-    m_field = nullptr;
     DropRoom();
     auto &notes = Notes();
     notes.erase(std::remove(notes.begin(), notes.end(), this), notes.end());
@@ -387,98 +371,8 @@ bool BorvFieldReason::MakeRoom(int height)
     return true;
 }
 
-bool BorvFieldReason::PlaceBelowView(QAbstractItemView *view, int x, int width, int height)
-{
-    using namespace BorvFieldReasonFile;
-    QWidget *host = parentWidget();
-    const QModelIndex index = view->indexAt(m_field->geometry().center());
-    if (!index.isValid() || m_noRoomView == view) {
-        return false;
-    }
-    // Given up: the view's height back (the moves that makes place nothing), and not tried again
-    // for this note.
-    const auto giveUp = [this, view]() {
-        m_adjusting = true;
-        DropRoom();
-        m_adjusting = false;
-        m_noRoomView = view;
-        return false;
-    };
-    // What of the view lies below its viewport (its frame, a horizontal scroll bar).
-    const auto belowPort = [view]() {
-        return view->height() - view->viewport()->mapTo(view, QPoint(0, view->viewport()->height())).y();
-    };
-    if (m_shortView != view) {
-        DropRoom();
-        const int before = view->height();
-        // The view ends below the cell, the note in the height it gives up.
-        const int limit = before - kGap - height;
-        if (limit < view->visualRect(index).height() + view->height() - view->viewport()->height()) {
-            return false;
-        }
-        m_adjusting = true;
-        m_shortView = view;
-        m_shortViewMinHeight = view->minimumHeight();
-        m_shortViewMaxHeight = view->maximumHeight();
-        // The view keeps to the top of its place in its layout: the layout keeps its rows, the
-        // height the view gives up free below it.
-        QWidget *parent = view->parentWidget();
-        m_shortViewLayout = parent ? LayoutHolding(parent->layout(), view) : nullptr;
-        if (m_shortViewLayout) {
-            const int at = m_shortViewLayout->indexOf(view);
-            m_shortViewAlignment = m_shortViewLayout->itemAt(at)->alignment();
-            m_shortViewLayout->setAlignment(view, (m_shortViewAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        }
-        const int top = view->y();
-        // Twice at most: the cell at the bottom of the view, then the view cut below it (when the
-        // cut takes more than the rows below the cell, the cell goes to the bottom again).
-        for (int pass = 0; pass < 2; ++pass) {
-            view->scrollTo(index, QAbstractItemView::PositionAtBottom);
-            const QRect cell = view->visualRect(index);
-            const int cellBottom = view->viewport()->mapTo(view, QPoint(0, cell.bottom() + 1)).y();
-            const int wanted = std::min(limit, cellBottom + belowPort());
-            if (wanted >= view->height()) {
-                break;
-            }
-            // Exactly that high: kept to the top of its place, a view would take its size hint.
-            view->setFixedHeight(wanted);
-            if (parent && parent->layout()) {
-                parent->layout()->activate();
-            }
-        }
-        m_adjusting = false;
-        const QRect cell = view->visualRect(index);
-        const bool cellShown = view->viewport()->rect().contains(cell);
-        if (view->height() > limit || view->y() != top || !cellShown) {
-            return giveUp();
-        }
-    }
-    const QRect viewAt(view->mapTo(host, QPoint(0, 0)), view->size());
-    const QRect place(x, viewAt.bottom() + 1 + kGap, width, height);
-    const QRect field(Beside(m_field)->mapTo(host, QPoint(0, 0)), Beside(m_field)->size());
-    if (place.bottom() > host->height() - kMargin || Covers(host, Beside(m_field), field, place, this, nullptr)) {
-        return giveUp();
-    }
-    move(place.topLeft());
-    show();
-    raise();
-    return true;
-}
-
 void BorvFieldReason::DropRoom()
 {
-    if (m_shortView) {
-        QAbstractItemView *view = m_shortView;
-        m_shortView = nullptr;
-        view->setMinimumHeight(m_shortViewMinHeight);
-        view->setMaximumHeight(m_shortViewMaxHeight);
-        if (m_shortViewLayout) {
-            m_shortViewLayout->setAlignment(view, m_shortViewAlignment);
-            // Its height back at once: a note shown next starts from it.
-            m_shortViewLayout->activate();
-        }
-        m_shortViewLayout = nullptr;
-    }
     if (m_gridRow >= 0) {
         if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
             for (int column = 0; column < grid->columnCount(); ++column) {
@@ -530,10 +424,9 @@ void BorvFieldReason::WatchChanges()
 void BorvFieldReason::SlotFieldChanged()
 {
     hide();
-    // Gone before the room goes: the moves that giving it back makes place nothing.
-    m_field = nullptr;
     DropRoom();
     deleteLater();
+    m_field = nullptr;
 }
 
 bool BorvFieldReason::eventFilter(QObject *watched, QEvent *event)
@@ -571,7 +464,7 @@ void BorvFieldReason::Place()
 {
     using namespace BorvFieldReasonFile;
     QWidget *host = parentWidget();
-    if (!m_field || !host || m_adjusting) {
+    if (!m_field || !host) {
         return;
     }
     const QWidget *beside = Beside(m_field);
@@ -658,14 +551,8 @@ void BorvFieldReason::Place()
         x = std::max(kMargin, x);
         int y = field.bottom() + 1 + kGap;
         if (QAbstractItemView *view = ViewOf(m_field)) {
-            // A cell's note goes below its view, made shorter so that the cell is its last row:
-            // over the view, the note would hide the text of the cells around, which no widget
-            // marks.
-            if (PlaceBelowView(view, x, width, height)) {
-                return;
-            }
-            // Else below the cell: above it, it would hide the text of the cell above. Where the
-            // viewport ends too soon, the view scrolls on
+            // A cell's note goes below the cell: above it, it would hide the text of the cell
+            // above, which no widget marks. Where the viewport ends too soon, the view scrolls on
             // until the note fits below the cell (its rows move up, the cell with them, and this
             // is placed again as the cell moves); past the view's last row the note stands below
             // the viewport's edge, over no cell.

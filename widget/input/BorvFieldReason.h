@@ -11,11 +11,6 @@
 // or goes, or another note is shown in the same window: one note per window. It takes no input:
 // clicks reach what lies under it.
 //
-// A cell's note (the field an editor open on a cell of an item view) stands below the view, with
-// the view made shorter for it and scrolled so that the cell is its last row in sight: the note
-// covers neither the cells around it nor the controls below the view (the view's own height
-// back when the note goes). Where the view cannot be made shorter, it stands below the cell.
-//
 // The note follows the field when the field moves (a layout change, a scrolled page) and hides
 // while the field is scrolled out of sight. GUI thread only.
 
@@ -23,7 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 
-class QAbstractItemView;
 class QLayout;
 class QLayoutItem;
 
@@ -57,24 +51,10 @@ private:
     // hold the field (in a grid, the field's row grown by height); false when none can take one.
     bool MakeRoom(int height);
     void DropRoom();
-    // Below the cell's view, made shorter for the note (x and width as below the field); false
-    // where the view cannot give the room.
-    bool PlaceBelowView(QAbstractItemView *view, int x, int width, int height);
 
     QPointer<QWidget> m_field;
     // While a cell's view scrolls to make room for the note below the cell.
     bool m_scrolling = false;
-    // While the cell's view is made shorter and scrolled: the moves it makes place nothing.
-    bool m_adjusting = false;
-    // The view made shorter for the note, and its minimum and maximum heights before.
-    QPointer<QAbstractItemView> m_shortView;
-    int m_shortViewMinHeight = 0;
-    int m_shortViewMaxHeight = 0;
-    // A view that could not give the room (the note then stands below the cell).
-    QPointer<QAbstractItemView> m_noRoomView;
-    // The layout holding that view, and the view's alignment in it before.
-    QPointer<QLayout> m_shortViewLayout;
-    Qt::Alignment m_shortViewAlignment;
     QPointer<QWidget> m_room;
     QPointer<QLayout> m_roomColumn;
     // In a grid: the field's row made taller, its minimum height before, and the alignments of
