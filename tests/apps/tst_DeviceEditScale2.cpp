@@ -12,6 +12,20 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/WidgetUtils.h"
 
+namespace DeviceEditScale2File {
+
+// A camera's editor shown on its device page, before any snapshot.
+bool ShowDevicePage(FullCameraEdit &editor)
+{
+    editor.SetCamId(19);
+    editor.InitUi();
+    editor.resize(1040, 640);
+    editor.show();
+    return QTest::qWaitForWindowExposed(&editor);
+}
+
+}  // namespace DeviceEditScale2File
+
 class tst_DeviceEditScale2 : public QObject
 {
     Q_OBJECT
@@ -25,11 +39,7 @@ void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
 {
     QCOMPARE(DpiUtils::GetImageDpr(), 2);
     FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
-    editor.SetCamId(19);
-    editor.InitUi();
-    editor.resize(1040, 640);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(DeviceEditScale2File::ShowDevicePage(editor));
     QWidget *frame = editor.GetDeviceEdit()->GetSnapshotFrame();
     const QSize logical = LogicalSize(
         LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL)));
@@ -61,11 +71,7 @@ void tst_DeviceEditScale2::placeholderAtItsLogicalSize()
 void tst_DeviceEditScale2::placeholderInAThumbnailBox()
 {
     FullCameraEdit editor(nullptr, FullCameraEdit::MODE_EDIT);
-    editor.SetCamId(19);
-    editor.InitUi();
-    editor.resize(1040, 640);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(DeviceEditScale2File::ShowDevicePage(editor));
     QWidget *frame = editor.GetDeviceEdit()->GetSnapshotFrame();
     const QImage shot = frame->grab().toImage();
     const int ratio = qRound(shot.devicePixelRatio());
