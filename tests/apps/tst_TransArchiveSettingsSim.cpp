@@ -96,7 +96,6 @@ private slots:
     void longRefusalReadable_data();
     void longRefusalReadable();
     void serverWithoutFolderOpensItsPage();
-    void archivePageMadeWhenShown();
     void migrationPolling_data();
     void migrationPolling();
     void videoDaysBound_data();
@@ -196,8 +195,8 @@ TransArchivePage *tst_TransArchiveSettingsSim::OpenArchive()
     TransArchivePage *page = m_window->GetArchivePage();
     if (!QTest::qWaitFor([&] { return page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(); }, kWaitMs))
         return nullptr;
-    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
-    return m_window->GetTabs()->currentIndex() == TransactionWidget::kArchiveTab && page->isVisible() ? page : nullptr;
+    m_window->GetTabs()->SetCurrentWidget(page);
+    return m_window->GetTabs()->currentWidget() == page ? page : nullptr;
 }
 
 bool tst_TransArchiveSettingsSim::Control(const Json::Value &body)
@@ -353,7 +352,7 @@ void tst_TransArchiveSettingsSim::failedFirstLoadSavesNothing()
     // No server's values are shown: Save stays off and sends nothing; the tab can be left.
     QCOMPARE(page->GetCurrentServerId(), int(TransArchivePage::kNoServer));
     QVERIFY(!page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
-    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
+    m_window->GetTabs()->SetCurrentWidget(page);
     page->GetLogDaysEdit()->setText(QStringLiteral("45"));
     page->SlotSetConf();
     QVERIFY(!page->IsLocked());
@@ -462,8 +461,8 @@ void tst_TransArchiveSettingsSim::invalidLoadNamed()
     QVERIFY(Open(true, control));
     TransArchivePage *page = m_window->GetArchivePage();
     QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
-    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
-    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab));
+    m_window->GetTabs()->SetCurrentWidget(page);
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     QVERIFY(!page->IsDirty());
     BorvLineEdit *edit = field == QLatin1String("path") ? page->GetArchivePathEdit()
                          : field == QLatin1String("log") ? page->GetLogDaysEdit()
@@ -471,7 +470,7 @@ void tst_TransArchiveSettingsSim::invalidLoadNamed()
     BorvElideLabel *status = page->GetBottomBar()->GetStatusWidget()->GetTextLabel();
     QTabBar *bar = m_window->GetTabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TransactionWidget::kHistoryTab).center());
-    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab));
+    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     QVERIFY(!edit->IsLegal());
     QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
@@ -503,7 +502,7 @@ void tst_TransArchiveSettingsSim::longRefusalReadable()
     QVERIFY(Open(cmsHost));
     TransArchivePage *page = m_window->GetArchivePage();
     QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
-    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
+    m_window->GetTabs()->SetCurrentWidget(page);
     m_window->resize(m_window->minimumSize());
     QTest::qWait(0);
     page->GetVideoDaysEdit()->setText(QStringLiteral("120"));
@@ -538,11 +537,8 @@ void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
     unset["archive"]["crvId"] = 3;
     unset["archive"]["cfg"]["shareId"] = -1;
     QVERIFY(Open(true, unset));
-    // The check needs no archive page: the window turns to it, which makes it.
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab), kWaitMs);
-    QVERIFY(m_window->IsArchivePageMade());
     TransArchivePage *page = m_window->GetArchivePage();
-    QVERIFY(page->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), 3, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
     // No folder chosen: the choice is invalid and the page keeps the user on it.
@@ -558,25 +554,6 @@ void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
     QVERIFY(!page->IsLocked());
     QCOMPARE(State()["archive"]["3"]["shareId"].asInt(), 12);
-}
-
-// The archive page is not made with the window: every server's folder is checked at opening all
-// the same, and the page is made, loads the host and joins the window's mask when its tab is
-// first shown.
-void tst_TransArchiveSettingsSim::archivePageMadeWhenShown()
-{
-    QVERIFY(Open());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested() && !Calls("GetArchiveConf").isEmpty(), kWaitMs);
-    QVERIFY(m_window->findChild<TransArchivePage *>() == nullptr);
-    QVERIFY(!m_window->IsArchivePageMade());
-    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kDeviceTab));
-    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
-    auto *page = m_window->findChild<TransArchivePage *>();
-    QVERIFY(page);
-    QVERIFY(page->isVisible());
-    QVERIFY(m_window->IsMaskRequested());
-    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
-    QCOMPARE(m_window->GetArchivePage(), page);
 }
 
 void tst_TransArchiveSettingsSim::migrationPolling_data()

@@ -1073,17 +1073,16 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         lost["archive"]["crvId"] = 0;
         lost["archive"]["cfg"]["archive_path"] = "";
         QVERIFY(run.SimControl(QStringLiteral("transactions_settings"), lost).isObject());
-        // The tab loads the host's settings when it is first shown (its page is made then): the
-        // other server and the host again load them as the server holds them now (the other
-        // server's through the host, with its shared folders; the host's with its shared folders
-        // and their use).
+        // The tab loaded the host's settings with the window: the other server and the host again
+        // load them as the server holds them now (the other server's through the host, with its
+        // shared folders; the host's with its shared folders and their use).
         const QStringList lobbyLoads{QStringLiteral("BORV.Vantory.CMS.Redirect"),
                                      QStringLiteral("BORV.Vantory.CMS.Redirect"),
                                      QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
         const QStringList hostLoads{QStringLiteral("BORV.Vantory.Transactions.Transaction.GetArchiveConf"),
                                     QStringLiteral("BORV.Vantory.Share.ListRecShare"),
                                     QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveTab)), "the archive tab", hostLoads));
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab"));
         QVERIFY(screen.Still("the archive tab drawn"));
         QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)),
                             "the other server's settings", lobbyLoads));
