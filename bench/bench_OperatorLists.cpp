@@ -454,12 +454,12 @@ void AnalyticsResults(benchmark::State &state)
     std::vector<LongestStep> sorts, selections;
     int failures = 0;
     for (auto _ : state) {
-        app->GetTabs()->setCurrentWidget(app->GetTaskTab());
+        app->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kTaskTab);
         RunUntilSettled();
         const int loadsBefore = results->GetPageLoadCount();
         const Round timed = TimeToRows(
             [&]() -> QAbstractItemView * {
-                app->GetTabs()->setCurrentWidget(results);
+                app->GetTabs()->setCurrentIndex(VideoAnalyticsAppWidget::kResultsTab);
                 return results->GetListView();
             },
             nullptr,
