@@ -110,9 +110,9 @@ void LetGo(QList<CamGroupInfo> &groups)
         groups.clear();
         return;
     }
-    auto *spent = new QList<CamGroupInfo>;
-    spent->swap(groups);
-    QThreadPool::globalInstance()->start([spent] { delete spent; });
+    QList<CamGroupInfo> spent;
+    spent.swap(groups);
+    QThreadPool::globalInstance()->start([spent = std::move(spent)]() mutable { spent.clear(); });
 }
 
 // What the parse thread read of an "Enum" reply.
