@@ -62,6 +62,7 @@
 #include "apps/camera/cgi/CamSearcher.h"
 #include "apps/camera/command/CamEditCmdExecutor.h"
 #include "apps/camera/editor/FullCameraEdit.h"
+#include "apps/camera/editor/intercom/IntercomEdit.h"
 #include "apps/camera/loader/SaveParamLoader.h"
 #include "apps/camera/picker/ServerTable.h"
 #include "apps/camera/webapi/CamBatchAddHelper.h"
@@ -1599,6 +1600,12 @@ private slots:
                 QVERIFY(reso);
                 QCOMPARE(ComboTexts(reso), resolutions);
                 QCOMPARE(reso->currentText(), resolution);
+            }
+            if (id == CamBatchAddWizard::PAGE_INTERCOM) {
+                // The page's pattern list arrives after it is shown and chooses the camera's
+                // pattern: the values held are read once it has.
+                IntercomEdit *intercomPage = wizard->GetFullCameraEdit()->GetIntercomEdit();
+                QTRY_VERIFY_WITH_TIMEOUT(!intercomPage->GetPatterns().isEmpty(), TestSupport::kWaitMs);
             }
         }
         const Json::ArrayIndex before = m_sim.Control("GET", "/__sim/camwizard/state")["data"]["calls"].size();
