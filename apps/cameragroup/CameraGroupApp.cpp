@@ -191,7 +191,11 @@ CameraGroupApp::CameraGroupApp(int serverId, ScreenBaseIf *screen)
     RetranslateUi();
 }
 
-CameraGroupApp::~CameraGroupApp() = default;
+CameraGroupApp::~CameraGroupApp()
+{
+    // The window's close lets go of its groups as a reload does: not on the GUI thread.
+    CameraGroupAppFile::LetGo(m_groups);
+}
 
 void CameraGroupApp::BuildUi()
 {

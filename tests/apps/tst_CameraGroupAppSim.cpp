@@ -15,7 +15,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSemaphore>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <json/json.h>
@@ -120,6 +122,7 @@ private slots:
     void choiceDuringFillStays();
     void newerLoadReplacesOneMidFill_data();
     void newerLoadReplacesOneMidFill();
+    void closeFreesGroupsOffTheGuiThread();
     void firstRowsBeforeTheRestAreRead_data();
     void firstRowsBeforeTheRestAreRead();
     void editorMadeLateMatchesOneMadeAtOnce_data();
@@ -767,6 +770,42 @@ void tst_CameraGroupAppSim::newerLoadReplacesOneMidFill()
     } else {
         QCOMPARE(app.GetStack()->currentWidget(), static_cast<QWidget *>(app.GetHintPanel()));
     }
+}
+
+// A window of thousands of groups closed: its groups are freed on a pool thread, not in the
+// close's own step (the pool is held busy meanwhile, so the groups are still held when the
+// window is gone, and freed once it runs).
+void tst_CameraGroupAppSim::closeFreesGroupsOffTheGuiThread()
+{
+    const int n = 2 * CameraGroupApp::kFillStepRows + 7;
+    auto *app = new CameraGroupApp(0, nullptr);
+    app->LoadCamGroupBack(true, ManyGroups(n, "Group ", "id,asc"), Json::Value(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->IsFilling(), kWaitMs);
+    QCOMPARE(app->GetGroups().size(), n);
+    // The cameras of a group not shown: nothing but the app's list holds them.
+    const int other = app->GetShownGroup() == 0 ? 1 : 0;
+    QList<BorvDevInfo> cameras = app->GetGroups().at(other).camList;
+    QVERIFY(!cameras.isDetached());
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(kWaitMs));
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore release;
+    pool->start([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+    delete app;
+    const bool heldAfterClose = !cameras.isDetached();
+    release.release();
+    const bool done = pool->waitForDone(kWaitMs);
+    pool->setMaxThreadCount(threads);
+    QVERIFY2(heldAfterClose, "the close freed the groups on the GUI thread");
+    QVERIFY(done);
+    QVERIFY(cameras.isDetached());
 }
 
 void tst_CameraGroupAppSim::firstRowsBeforeTheRestAreRead_data()
