@@ -1,9 +1,13 @@
 #pragma once
 // One icon of the recording-server app panel: the app's 48-pixel image over its two-line
 // caption, dimmed by an overlay while disabled. A click opens the app for the icon's server
-// through the window manager, on the screen of the window holding the icon. GUI thread only.
+// through the window manager, on the screen of the window holding the icon. Its looks are the
+// rules of PanelRules, which the widget holding the icons carries (one sheet for every icon, in
+// place of one for each part of each icon). GUI thread only.
 
+#include <QList>
 #include <QPushButton>
+#include <QString>
 
 #include "desktop/BorvAppDefs.h"
 
@@ -13,7 +17,12 @@ class AppIcon : public QPushButton
 {
     Q_OBJECT
 public:
+    // The parent (or a widget above it) carries PanelRules of this type before the icon is made.
     AppIcon(QWidget *parent, BORV_APP type);
+
+    // The style rules of the icons of the given apps: the button, each app's image, the caption's
+    // lines and the overlay.
+    static QString PanelRules(const QList<BORV_APP> &types);
 
     void SetCrvId(int crvId) { m_crvId = crvId; }
     int GetCrvId() const { return m_crvId; }

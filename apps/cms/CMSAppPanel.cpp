@@ -118,7 +118,10 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
     flow->setSpacing(0);
     flow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QList<BORV_APP> hidden = DefHideApps();
-    for (BORV_APP app : PanelApps()) {
+    const QList<BORV_APP> apps = PanelApps();
+    // Every icon's looks in one sheet, there before the icons are made and polished.
+    m_panel->setStyleSheet(AppIcon::PanelRules(apps));
+    for (BORV_APP app : apps) {
         auto *icon = new AppIcon(m_panel, app);
         m_icons.append(icon);
         flow->addWidget(icon);

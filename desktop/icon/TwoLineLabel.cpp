@@ -53,6 +53,14 @@ void TwoLineLabel::SetStyleSheet(const QString &styleSheet)
     Relayout();
 }
 
+void TwoLineLabel::PolishLines()
+{
+    for (QLabel *line : {m_firstLine, m_secondLine}) {
+        line->ensurePolished();
+    }
+    Relayout();
+}
+
 void TwoLineLabel::Relayout()
 {
     SetText(m_text);

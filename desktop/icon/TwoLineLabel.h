@@ -22,6 +22,9 @@ public:
     // Fixes the widget to width x height and each line to width x height / 2.
     void SetSize(int width, int height);
     void SetStyleSheet(const QString &styleSheet);
+    // The lines styled now by the rules of the widgets above them (as SetStyleSheet does with
+    // rules of their own), so that the text is measured in their font; the text laid out again.
+    void PolishLines();
 
     QLabel *GetFirstLine() const { return m_firstLine; }
     QLabel *GetSecondLine() const { return m_secondLine; }
