@@ -131,7 +131,8 @@ void SysInfoWidget::Init()
 void SysInfoWidget::InitPanel(int panel)
 {
     auto *box = new BorvPanel(m_content);
-    auto *body = new QWidget(box);
+    // Made in the panel's body: moved there by SetContentWidget, its tree would be styled again.
+    auto *body = new QWidget(box->GetBodyWidget());
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(
         GetSkinInstance()->GetMargins(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN));
