@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -102,8 +103,10 @@ bool SortedListsDiffer(const QList<BorvDevInfo> &chosen, const QList<BorvDevInfo
     return false;
 }
 
-// Lets go of groups a load replaced: thousands of them (and their cameras) go on a pool thread,
-// not in the turn that shows the new rows.
+// Lets go of groups a load replaced or the window held: thousands of them (and their cameras) go
+// on a pool thread, not in the turn that shows the new rows or closes the window. The pool starts
+// on them after that turn: freed while the GUI thread frees the rows that shared their names,
+// both threads would wait on the heap's locks.
 void LetGo(QList<CamGroupInfo> &groups)
 {
     if (groups.size() <= CameraGroupApp::kFillStepRows) {
@@ -112,7 +115,9 @@ void LetGo(QList<CamGroupInfo> &groups)
     }
     QList<CamGroupInfo> spent;
     spent.swap(groups);
-    QThreadPool::globalInstance()->start([spent = std::move(spent)]() mutable { spent.clear(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [spent = std::move(spent)]() mutable {
+        QThreadPool::globalInstance()->start([spent = std::move(spent)]() mutable { spent.clear(); });
+    });
 }
 
 // What the parse thread read of an "Enum" reply.

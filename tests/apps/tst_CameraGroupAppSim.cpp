@@ -772,9 +772,10 @@ void tst_CameraGroupAppSim::newerLoadReplacesOneMidFill()
     }
 }
 
-// A window of thousands of groups closed: its groups are freed on a pool thread, not in the
-// close's own step (the pool is held busy meanwhile, so the groups are still held when the
-// window is gone, and freed once it runs).
+// A window of thousands of groups closed: its groups are freed on a pool thread, neither in the
+// close's own step nor in a later turn of the GUI thread (the pool is held busy meanwhile, so the
+// groups are still held once the window is gone and the turns after it ran, and freed once the
+// pool runs).
 void tst_CameraGroupAppSim::closeFreesGroupsOffTheGuiThread()
 {
     const int n = 2 * CameraGroupApp::kFillStepRows + 7;
@@ -800,12 +801,16 @@ void tst_CameraGroupAppSim::closeFreesGroupsOffTheGuiThread()
     started.acquire();
     delete app;
     const bool heldAfterClose = !cameras.isDetached();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    const bool heldAfterTurns = !cameras.isDetached();
     release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(cameras.isDetached(), kWaitMs);
     const bool done = pool->waitForDone(kWaitMs);
     pool->setMaxThreadCount(threads);
     QVERIFY2(heldAfterClose, "the close freed the groups on the GUI thread");
+    QVERIFY2(heldAfterTurns, "a later turn freed the groups on the GUI thread");
     QVERIFY(done);
-    QVERIFY(cameras.isDetached());
 }
 
 void tst_CameraGroupAppSim::firstRowsBeforeTheRestAreRead_data()
