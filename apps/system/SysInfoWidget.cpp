@@ -105,6 +105,10 @@ void SysInfoWidget::Init()
     const qreal ratio = dpi ? dpi->GetImageDpr() : 1.0;
     m_thermalNormal.setDevicePixelRatio(ratio);
     m_thermalOver.setDevicePixelRatio(ratio);
+    // The panels' title size, one sheet for all four, there before they are made: set on each
+    // panel once built, it would style the panel's whole table again.
+    m_content->setStyleSheet(QStringLiteral(".BorvPanel > QPushButton{font-size: %1px; }")
+                                 .arg(SysInfoWidgetFile::SysInt(SKIN_SYSTEM::INFO_FONT_SZ)));
     for (int panel = 0; panel < PANEL_COUNT; ++panel) {
         InitPanel(panel);
     }
@@ -147,8 +151,6 @@ void SysInfoWidget::InitPanel(int panel)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(table);
     box->SetContentWidget(body);
-    box->setStyleSheet(QStringLiteral(".BorvPanel > QPushButton{font-size: %1px; }")
-                           .arg(SysInfoWidgetFile::SysInt(SKIN_SYSTEM::INFO_FONT_SZ)));
     connect(table, &BorvTable::SigSelected, this, &SysInfoWidget::SlotTableSelected);
     connect(box, &BorvPanel::SigSizeChanged, this, &SysInfoWidget::SlotFldsetSizeChanged);
     m_panels[panel] = box;
