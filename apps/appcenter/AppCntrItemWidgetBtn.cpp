@@ -16,58 +16,92 @@ constexpr int kMinHeight = 40;
 AppCntrItemWidgetBtn::AppCntrItemWidgetBtn(QWidget *parent)
     : QWidget(parent)
 {
-    m_blue = new BorvBlueButton(this);
-    m_yellow = new BorvYellowButton(this);
-    m_plain = new BorvButton(this);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    const int minWidth = GetSkinInstance()->GetInt(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::ITEM_WIDGET_BTN_MIN_W);
-    for (QPushButton *button : {static_cast<QPushButton *>(m_blue), static_cast<QPushButton *>(m_yellow),
-                                static_cast<QPushButton *>(m_plain)}) {
-        button->setMinimumWidth(minWidth);
-        button->hide();
-        box->addWidget(button);
-        connect(button, &QPushButton::clicked, this, &AppCntrItemWidgetBtn::SigClicked);
-    }
     setMinimumHeight(AppCntrItemWidgetBtnFile::kMinHeight);
+}
+
+void AppCntrItemWidgetBtn::AddButton(QPushButton *button)
+{
+    button->setMinimumWidth(GetSkinInstance()->GetInt(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::ITEM_WIDGET_BTN_MIN_W));
+    button->hide();
+    // In the column in the order blue, yellow, plain, whichever were made first.
+    int index = 0;
+    for (QPushButton *before : {static_cast<QPushButton *>(m_blue), static_cast<QPushButton *>(m_yellow),
+                                static_cast<QPushButton *>(m_plain)}) {
+        if (before == button)
+            break;
+        index += before ? 1 : 0;
+    }
+    static_cast<QVBoxLayout *>(layout())->insertWidget(index, button);
+    connect(button, &QPushButton::clicked, this, &AppCntrItemWidgetBtn::SigClicked);
+}
+
+BorvBlueButton *AppCntrItemWidgetBtn::Blue()
+{
+    if (!m_blue) {
+        m_blue = new BorvBlueButton(this);
+        AddButton(m_blue);
+    }
+    return m_blue;
+}
+
+BorvYellowButton *AppCntrItemWidgetBtn::Yellow()
+{
+    if (!m_yellow) {
+        m_yellow = new BorvYellowButton(this);
+        AddButton(m_yellow);
+    }
+    return m_yellow;
+}
+
+BorvButton *AppCntrItemWidgetBtn::Plain()
+{
+    if (!m_plain) {
+        m_plain = new BorvButton(this);
+        AddButton(m_plain);
+    }
+    return m_plain;
 }
 
 APPLICATION_OPERATION AppCntrItemWidgetBtn::SetOps(QList<APPLICATION_OPERATION> ops)
 {
-    m_blue->hide();
-    m_yellow->hide();
-    m_plain->hide();
+    for (QPushButton *button : {static_cast<QPushButton *>(m_blue), static_cast<QPushButton *>(m_yellow),
+                                static_cast<QPushButton *>(m_plain)}) {
+        if (button)
+            button->hide();
+    }
     if (ops.isEmpty()) {
         VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "no any supportive operations");
-        m_plain->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+        Plain()->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
         m_plain->show();
         return APPLICATION_OPERATION_STOP;
     }
     const APPLICATION_OPERATION op = ops.first();
     switch (op) {
     case APPLICATION_OPERATION_RUN:
-        m_plain->setText(StrTable::LoadStr(StrTable::common_run));
+        Plain()->setText(StrTable::LoadStr(StrTable::common_run));
         m_plain->show();
         break;
     case APPLICATION_OPERATION_OPEN:
-        m_blue->setText(StrTable::LoadStr(StrTable::vtry_common_common_open));
+        Blue()->setText(StrTable::LoadStr(StrTable::vtry_common_common_open));
         m_blue->show();
         break;
     case APPLICATION_OPERATION_UPDATE:
-        m_yellow->setText(StrTable::LoadStr(StrTable::addons_update));
+        Yellow()->setText(StrTable::LoadStr(StrTable::addons_update));
         m_yellow->show();
         break;
     case APPLICATION_OPERATION_RESTORE:
-        m_plain->setText(StrTable::LoadStr(StrTable::desktop_restore));
+        Plain()->setText(StrTable::LoadStr(StrTable::desktop_restore));
         m_plain->show();
         break;
     case APPLICATION_OPERATION_STOP:
-        m_plain->setText(StrTable::LoadStr(StrTable::common_stop));
+        Plain()->setText(StrTable::LoadStr(StrTable::common_stop));
         m_plain->show();
         break;
     case APPLICATION_OPERATION_DOWNLOAD:
-        m_plain->setText(StrTable::LoadStr(StrTable::vtry_common_common_download));
+        Plain()->setText(StrTable::LoadStr(StrTable::vtry_common_common_download));
         m_plain->show();
         break;
     default:
@@ -80,7 +114,7 @@ QPushButton *AppCntrItemWidgetBtn::GetShownButton() const
 {
     for (QPushButton *button : {static_cast<QPushButton *>(m_blue), static_cast<QPushButton *>(m_yellow),
                                 static_cast<QPushButton *>(m_plain)}) {
-        if (!button->isHidden()) {
+        if (button && !button->isHidden()) {
             return button;
         }
     }

@@ -404,7 +404,8 @@ void tst_AppCntr::quickAction()
     for (QPushButton *b : {static_cast<QPushButton *>(button.GetBlueButton()),
                            static_cast<QPushButton *>(button.GetYellowButton()),
                            static_cast<QPushButton *>(button.GetPlainButton())}) {
-        visibleCount += b->isHidden() ? 0 : 1;
+        // A button no operation has needed yet is not made.
+        visibleCount += b && !b->isHidden() ? 1 : 0;
     }
     QCOMPARE(visibleCount, shown.isEmpty() ? 0 : 1);
     if (shown.isEmpty()) {
