@@ -568,6 +568,9 @@ class FixtureTest(AioHTTPTestCase):
                 (lambda s: s["action_rule"]["devices"]["rule"]["actions"][3].update(actDevName="Dock gate"),
                  'action_rule: the devices/rule/actions record of door 7 of server 3 is called "Dock gate", '
                  'its controller\'s "Dock door"'),
+                (lambda s: s["action_rule"]["rules"][1]["events"][0].update(evtDevId=4),
+                 "action_rule: the rules/events record of door 4 of server 3 names a door no door controller of "
+                 "server 3 holds"),
                 (lambda s: s["door_access"]["servers"]["3"]["rules"][0].update(door_ids="7,8"),
                  "door_access: access rule 11 of server 3 opens door 8, which no door controller there holds")):
             with self.subTest(named=named):

@@ -133,8 +133,8 @@ def door_app_doors(state) -> Dict[tuple, tuple]:
 
 def doors_named_apart(state) -> List[str]:
     """A line per record that names a door the door app's controllers do not hold on that server,
-    or calls otherwise: the source tree's door lists, the controllers' id points and the access
-    rules' doors."""
+    or calls otherwise: the source tree's door lists, the controllers' id points, the action rules'
+    door events and actions (of a server with door controllers) and the access rules' doors."""
     doors = door_app_doors(state)
     if not doors:
         return []  # a test's folder without door controllers
@@ -174,8 +174,11 @@ def doors_named_apart(state) -> List[str]:
                 out.append(f"{where} calls door {point.get('door_id')} \"{point['door_name']}\", "
                            f"its controller \"{one[0]}\"")
     rules = {"action_rule": state.get("action_rule")}
+    controlled = {server for server, _ in doors}
     for where, record, key, name_keys in views.door_places(rules, views.DOOR_NAMES[1:]):
         one = doors.get(key)
+        if one is None and key[0] in controlled:
+            out.append(f"{where} names a door no door controller of server {key[0]} holds")
         for name_key in name_keys if one is not None else ():
             if isinstance(record.get(name_key), str) and record[name_key] != one[0]:
                 out.append(f"{where} is called \"{record[name_key]}\", its controller's \"{one[0]}\"")
