@@ -855,12 +855,12 @@ void tst_DoorAppSim::editorSavesEachPage()
     DoorCardholderEditInfo *info = editor->GetInfoPage();
     QCOMPARE(info->GetFirstNameField()->text(), QStringLiteral("Ann"));
     info->GetFirstNameField()->setText(QStringLiteral("Anna"));
-    // Credentials: the readers (not the exit button), a card read at the staff door.
+    // Credentials: the readers (not the exit button), a card read at the back door.
     editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kCredentialTab);
     DoorCardholderEditCredential *credential = editor->GetCredentialPage();
     QVERIFY(credential);
     QTRY_COMPARE_WITH_TIMEOUT(credential->GetReaderBox()->count(), 2, kWaitMs);
-    QCOMPARE(credential->GetReaderBox()->itemText(1), QStringLiteral("Staff door"));
+    QCOMPARE(credential->GetReaderBox()->itemText(1), QStringLiteral("Back door"));
     QCOMPARE(credential->GetPinField()->text(), QStringLiteral("4321"));
     credential->GetReaderBox()->setCurrentIndex(1);
     credential->GetRetrieveButton()->click();

@@ -16,6 +16,7 @@
 // switched off keeping the committed one, and an unknown camera refused on its own tab. The add
 // wizard on the central host: a recording server chosen, the device tested, its ports and
 // pairing loaded, the pairing step the last for a model without a time server, one "Save".
+#include <QDateTime>
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
@@ -103,6 +104,7 @@ private slots:
     void cleanupTestCase();
     void listedAfterSignIn();
     void commandsFollowedByPushes();
+    void activationEndsOnTheServersClock();
     void failuresSaid();
     void editorSavesAnEdit();
     void editorTestsAModelChange();
@@ -130,12 +132,21 @@ private:
     IOModuleListWidget *SignInAndOpen(const char *control = nullptr);
     void Close();
     Json::Value Control(const QString &path, const char *json);
+    bool HoldPresent(qint64 at)
+    {
+        Json::Value clock(Json::objectValue);
+        clock["at"] = Json::Int64(at);
+        return m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool();
+    }
     int Status(int id) const { return List()->IndexOfId(id).data(IOMOD_ROLE_STATUS).toInt(); }
     IOModuleListWidget *List() const { return m_window ? m_window->GetListWidget() : nullptr; }
     BorvMsgWidget *Message() const { return List()->GetLastMessage(); }
 
     QTemporaryDir m_home;
     SimServer m_sim;
+    // The server's present, held at every sign-in (a reset lets it run): an activating module
+    // stays so until a test moves it.
+    qint64 m_present = QDateTime::currentSecsSinceEpoch();
     bool m_cmsHost = false;  // the next sign-in's: a central host
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IOModuleApp> m_window;
@@ -172,6 +183,9 @@ Json::Value tst_IOModuleListSim::Control(const QString &path, const char *json)
 IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
 {
     Close();
+    if (!HoldPresent(m_present)) {
+        return nullptr;
+    }
     RecSimSession::SignIn(m_sim, "admin", m_cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
@@ -245,6 +259,25 @@ void tst_IOModuleListSim::listedAfterSignIn()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 6, kWaitMs);
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
+}
+
+void tst_IOModuleListSim::activationEndsOnTheServersClock()
+{
+    // Roof IO (27) activates from the list's first load: five seconds of the server's clock
+    // later its row is normal, pushed with nobody asking.
+    QVERIFY(m_sim.Reset());
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), kListedModules, kWaitMs);
+    QCOMPARE(Status(27), 9);
+    const QModelIndex roof = list->IndexOfId(27);
+    QCOMPARE(IOModuleListDelegate::TitlePartsOf(roof).status, QStringLiteral("Activating"));
+    QVERIFY(HoldPresent(m_present + 5));
+    QTRY_COMPARE_WITH_TIMEOUT(Status(27), 1, kWaitMs);
+    QVERIFY(!IOModuleListDelegate::TitlePartsOf(list->IndexOfId(27)).statusShown);
+    // The Others entry no longer holds it.
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("12")));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 5, kWaitMs);
 }
 
 void tst_IOModuleListSim::commandsFollowedByPushes()

@@ -32,6 +32,7 @@
 
 #include <json/json.h>
 
+#include <QDateTime>
 #include <QLabel>
 
 #include <QPointer>
@@ -55,6 +56,7 @@
 #include "apps/lumenbox/LumenboxInfoPage.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxLayoutPage.h"
+#include "apps/lumenbox/LumenboxListDelegate.h"
 #include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxListWidget.h"
 #include "apps/lumenbox/LumenboxSystemForm.h"
@@ -111,6 +113,7 @@ private slots:
     void timezones();
     void windowCountsRowsAndFilter();
     void windowCommands();
+    void windowShowsConfiguringEnd();
     void windowFailuresSaidWithRetry();
     void windowLayoutEditor();
     void windowKeepsSelectionAcrossReplies();
@@ -165,8 +168,28 @@ private:
                    : QString();
     }
 
+    // The server's present, held at every sign-in (a reset lets it run): a configuring device
+    // stays so until a test moves it.
+    bool HoldPresent(qint64 at)
+    {
+        Json::Value clock(Json::objectValue);
+        clock["at"] = Json::Int64(at);
+        return m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock)["success"].asBool();
+    }
+    QModelIndex DeviceRow(int id) const
+    {
+        for (int row = 0; row < m_list->GetModel()->rowCount(); ++row) {
+            const QModelIndex index = m_list->GetModel()->index(row, 0);
+            if (index.data(LMX_ROLE_ID).toInt() == id) {
+                return index;
+            }
+        }
+        return QModelIndex();
+    }
+
     QTemporaryDir m_home;
     SimServer m_sim;
+    qint64 m_present = QDateTime::currentSecsSinceEpoch();
     FakeMainDialog *m_dialog = nullptr;
     QPointer<LumenboxListWidget> m_list;
 };
@@ -196,6 +219,7 @@ void tst_LumenboxControllerSim::cleanupTestCase()
 
 void tst_LumenboxControllerSim::init()
 {
+    QVERIFY(HoldPresent(m_present));
     RecSimSession::SignIn(m_sim, "admin", false);
 }
 
@@ -407,6 +431,30 @@ void tst_LumenboxControllerSim::windowCountsRowsAndFilter()
     list->SlotSilentRefresh();
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetPollTimer()->isActive(), kWaitMs);
     QVERIFY(!list->IsMasking());
+    CloseWindow();
+}
+
+// Device 3 is ready four seconds of the server's clock after the app's first call and device 9
+// fails after eight: the list's next load shows both, and it stops polling.
+void tst_LumenboxControllerSim::windowShowsConfiguringEnd()
+{
+    QVERIFY(m_sim.Reset());
+    QVERIFY(HoldPresent(m_present));
+    RecSimSession::SignIn(m_sim, "admin", false);
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+    QCOMPARE(LumenboxListDelegate::GetLmxStatusText(DeviceRow(3)), QStringLiteral("Configuring"));
+    QCOMPARE(LumenboxListDelegate::GetLmxStatusText(DeviceRow(9)), QStringLiteral("Configuring"));
+    QVERIFY(list->GetPollTimer()->isActive());
+    QVERIFY(HoldPresent(m_present + 8));
+    list->SlotSilentRefresh();
+    QTRY_COMPARE_WITH_TIMEOUT(DeviceRow(3).data(LMX_ROLE_STATUS).toInt(), 0, kWaitMs);
+    QCOMPARE(DeviceRow(9).data(LMX_ROLE_STATUS).toInt(), 2);
+    QCOMPARE(LumenboxListDelegate::GetLmxStatusText(DeviceRow(3)), QString());
+    QCOMPARE(LumenboxListDelegate::GetLmxStatusText(DeviceRow(9)), QStringLiteral("Disconnected"));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetPollTimer()->isActive(), kWaitMs);
     CloseWindow();
 }
 
@@ -963,6 +1011,7 @@ void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
     QFETCH(int, id);
     QFETCH(bool, found);
     QVERIFY(m_sim.Reset());
+    QVERIFY(HoldPresent(m_present));
     RecSimSession::SignIn(m_sim, "admin", false);
     QList<QPair<QString, QByteArray>> controls;
     if (!control.isEmpty()) {
@@ -1013,6 +1062,7 @@ void tst_LumenboxControllerSim::editSettingsSavesManualDevice()
 void tst_LumenboxControllerSim::addWizardAdds()
 {
     QVERIFY(m_sim.Reset());
+    QVERIFY(HoldPresent(m_present));
     RecSimSession::SignIn(m_sim, "admin", false);
     LumenboxListWidget *list = Open();
     QVERIFY(list);

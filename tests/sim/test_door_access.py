@@ -298,7 +298,7 @@ class DoorAccessTest(AioHTTPTestCase):
         # The rule editor's names and ids, completed with a controller record's members.
         self.assertEqual([(c["id"], c["name"], c["status"]) for c in controllers],
                          [(61, "Main controller", 0), (62, "Annex controller", 2)])
-        self.assertEqual(controllers[0]["door"][0]["name"], "Main entrance")
+        self.assertEqual(controllers[0]["door"][0]["name"], "Front door")
         self.assertEqual(controllers[0]["grp_id"], 0)
         resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "AxisAcsCtrler.Enum", "code": 415}))
         self.assertEqual(resp.status, 200)
@@ -419,9 +419,15 @@ class DoorAccessTest(AioHTTPTestCase):
         doors = await self.call("ListDoor")
         self.assertEqual([(d["id"], d["name"]) for d in doors["data"]],
                          [(101, "Front door"), (102, "Back door"), (103, "Store room")])
-        # Every rule names doors its server lists.
+        # Every rule names doors its server lists, and the door list is the controllers' doors
+        # under their names, which their card readers name too.
         for crv in (0, 3):
             listed = {d["id"] for d in (await self.call("ListDoor", crv))["data"]}
+            controllers = (await self.call("Enum", crv))["data"]["data"]
+            held = {d["id"]: d["name"] for c in controllers for d in c["door"]}
+            self.assertEqual({d["id"]: d["name"] for d in (await self.call("ListDoor", crv))["data"]}, held)
+            for point in (p for c in controllers for p in c["idpoint"]):
+                self.assertEqual(point["door_name"], held[point["door_id"]], point)
             for rule in (await self.rules(crv)).values():
                 self.assertTrue({int(i) for i in rule["door_ids"].split(",")} <= listed, rule)
         resp = await self.client.post("/__sim/source_tree", data=json.dumps({"fail": "ListDoor", "code": 415,

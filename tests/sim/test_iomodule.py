@@ -147,6 +147,35 @@ class IOModuleTest(AioHTTPTestCase):
                 self.assertEqual((await self.call(method, **params))["error"]["code"], 400)
                 self.assertTrue((await self.call(method, **params))["success"])
 
+    async def test_an_activation_ends_on_the_servers_clock(self):
+        # An activating module stays so for five seconds of the server's clock from the list that
+        # first finds it, then is normal, or disconnected when its activation fails (a generated
+        # module of an odd id); the change is pushed as it happens, with nobody asking.
+        for generate, ends in ((None, {27: 1}), (20, {1007: 3, 1018: 1})):
+            with self.subTest(generate=generate):
+                await self.client.post("/__sim/reset")
+                await self.sign_in()
+                if generate:
+                    await self.control(generate=generate)
+                ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+                at = 1798934400
+                resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at}))
+                self.assertEqual(resp.status, 200)
+                activating = {i for i, m in (await self.listed()).items() if m.get("status") == 9}
+                self.assertEqual(activating, set(ends))
+                await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at + 4}))
+                self.assertEqual({i: (await self.listed())[i]["status"] for i in ends}, dict.fromkeys(ends, 9))
+                await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at + 5}))
+                pushed = {}
+                while set(pushed) != set(ends):
+                    message = json.loads((await ws.receive(timeout=10)).data)
+                    if "iomodUpdate" in message:
+                        for m in message["iomodUpdate"]["iomodRecord"]["updData"]["data"]["modules"]:
+                            pushed[m["id"]] = (m["status"], m["status_on_rec_server"])
+                self.assertEqual(pushed, {i: (s, s) for i, s in ends.items()})
+                self.assertEqual({i: (await self.listed())[i]["status"] for i in ends}, ends)
+                await ws.close()
+
     async def test_generated_and_empty(self):
         await self.control(generate=2000)
         modules = await self.listed()

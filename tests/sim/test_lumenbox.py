@@ -20,6 +20,7 @@ import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
+AT = 1798934400
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
 INSTALL_API = "BORV.Vantory.Lumenbox.Install"
@@ -41,7 +42,13 @@ class LumenboxTest(AioHTTPTestCase):
 
     async def asyncSetUp(self):
         await super().asyncSetUp()
+        # The server's present held, so that what configures ends only as a test moves it.
+        await self.set_present(AT)
         await self.sign_in()
+
+    async def set_present(self, at):
+        resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at}))
+        self.assertEqual(resp.status, 200)
 
     async def call(self, method, api=API, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
@@ -73,11 +80,15 @@ class LumenboxTest(AioHTTPTestCase):
             values = [d[key] for d in devices.values() if d[key] != "0.0.0.0"]
             self.assertEqual(len(values), len(set(values)), key)
 
-    async def test_configuring_counted_down_by_the_list(self):
-        statuses = [(await self.listed())[3]["status"] for _ in range(4)]
-        self.assertEqual(statuses, [1, 1, 1, 0])
-        # Device 9 stays configuring.
-        self.assertEqual((await self.listed())[9]["status"], 6)
+    async def test_configuring_ends_on_the_servers_clock(self):
+        # Device 3 is ready four seconds after the app's first call, device 9 fails after eight
+        # (disconnected); asking again and again ends nothing sooner.
+        for later, statuses in ((0, (1, 6)), (0, (1, 6)), (3, (1, 6)), (4, (0, 6)), (7, (0, 6)), (8, (0, 2)),
+                                (60, (0, 2))):
+            with self.subTest(later=later):
+                await self.set_present(AT + later)
+                devices = await self.listed()
+                self.assertEqual((devices[3]["status"], devices[9]["status"]), statuses)
 
     async def test_add_and_edit(self):
         reply = await self.call("Add", data={"crvId": 0, "name": "New hall", "ip": "127.0.0.60",
@@ -85,7 +96,11 @@ class LumenboxTest(AioHTTPTestCase):
                                              "version": "3.1.0-1300", "dhcp": False, "maxch": 25})
         self.assertTrue(reply["success"], reply)
         new_id = reply["data"]["id"]
-        self.assertEqual([(await self.listed())[new_id]["status"] for _ in range(3)], [1, 1, 0])
+        statuses = []
+        for later in (0, 2, 3):
+            await self.set_present(AT + later)
+            statuses.append((await self.listed())[new_id]["status"])
+        self.assertEqual(statuses, [1, 1, 0])
         device = (await self.listed())[new_id]
         self.assertEqual(set(device), MEMBERS)
         self.assertEqual((device["name"], device["platform"], device["maxch"]), ("New hall", "LMX300", 25))
@@ -224,7 +239,13 @@ class LumenboxInstallTest(AioHTTPTestCase):
 
     async def asyncSetUp(self):
         await super().asyncSetUp()
+        # The server's present held, so that what configures ends only as a test moves it.
+        await self.set_present(AT)
         await self.sign_in()
+
+    async def set_present(self, at):
+        resp = await self.client.post("/__sim/stores/clock", data=json.dumps({"at": at}))
+        self.assertEqual(resp.status, 200)
 
     async def upload(self, name="LMX100_1600.pat", data=b"firmware", part="lmxFirmware"):
         body = (b"--XB\r\nContent-Disposition: form-data; name=\"" + part.encode() + b"\"; filename=\"" +

@@ -112,11 +112,11 @@ class RuleEngineTest(AioHTTPTestCase):
         self.assertIn({"type": 33, "param1": "1", "param2": "1", "param3": "1"},
                       [{k: t[k] for k in ("type", "param1", "param2", "param3")} for t in tasks])
         # The off action of an I/O module's output: index n - 1 of the module.
-        door = await self.save("Door closes the light", [{"evtSrc": 2, "evtId": 11, "evtCrvId": 0, "evtDevId": 4}],
+        door = await self.save("Door closes the light", [{"evtSrc": 2, "evtId": 11, "evtCrvId": 0, "evtDevId": 7}],
                                [output_action(7, 23, 3, act=14)])
         # The fixture's rule on the same door number is recording server 3's.
-        self.assertEqual(await self.fire(evtSrc=2, evtId=11, evtDevId=4), [door])
-        self.assertEqual(len(await self.fire(evtSrc=2, evtId=11, evtDevId=4, evtCrvId=3)), 1)
+        self.assertEqual(await self.fire(evtSrc=2, evtId=11, evtDevId=7), [door])
+        self.assertEqual(len(await self.fire(evtSrc=2, evtId=11, evtDevId=7, evtCrvId=3)), 1)
         ports = (await (await self.client.get("/__sim/digital_output")).json())["data"]["ports"]
         self.assertFalse(ports["iomodule"]["23"]["2"]["trigger_state"])
 

@@ -550,39 +550,41 @@ class FixtureTest(AioHTTPTestCase):
                       "does not hold there", check.problems(state))
 
     async def test_a_door_named_apart_from_its_controller_is_named(self):
-        def agreeing():
-            # The door lists and access rules of the host and of server 3 on the controllers' doors.
-            state = State(DATA_DIR)
-            tree = state["source_tree"]["doors"]
-            tree["0"] = [dict(r, id=i, name=n) for r, (i, n) in
-                         zip(tree["0"], ((1, "Main entrance"), (2, "Staff door"), (3, "Server room")))]
-            tree["3"] = [dict(tree["3"][0], id=1, name="Dock gate")]
-            moved = {"101": "1", "102": "2", "103": "3", "7": "1"}
-            for server in state["door_access"]["servers"].values():
-                for rule in server["rules"]:
-                    rule["door_ids"] = ",".join(moved[p] for p in rule["door_ids"].split(","))
-            return state
-
-        self.assertEqual(check.doors_named_apart(agreeing()), [])
+        # The door lists and access rules of the host and of server 3 name the controllers' doors.
+        self.assertEqual(check.doors_named_apart(State(DATA_DIR)), [])
         entrance = lambda s: s["seed_doors"]["controllers"][0]["access"]  # noqa: E731
         for change, named in (
-                (lambda s: s["source_tree"]["doors"]["0"][1].update(name="Back door"),
-                 'source_tree: door 2 of server 0 is called "Back door", its controller\'s "Staff door"'),
-                (lambda s: s["source_tree"]["doors"]["3"][0].update(id=7),
-                 'source_tree: door 7 "Dock gate" of server 3 is no door of the door controllers there\n'
-                 'seed_doors: door 1 "Dock gate" of controller 71 on server 3 is in no door list of the source tree'),
+                (lambda s: s["source_tree"]["doors"]["0"][1].update(name="Staff door"),
+                 'source_tree: door 102 of server 0 is called "Staff door", its controller\'s "Back door"'),
+                (lambda s: s["source_tree"]["doors"]["3"][0].update(id=1),
+                 'source_tree: door 1 "Dock door" of server 3 is no door of the door controllers there\n'
+                 'seed_doors: door 7 "Dock door" of controller 71 on server 3 is in no door list of the source tree'),
                 (lambda s: s["source_tree"]["doors"]["0"].pop(2),
-                 'seed_doors: door 3 "Server room" of controller 62 on server 0 is in no door list of the source tree'),
-                (lambda s: entrance(s)["idpoint"][2].update(door_name="Back door"),
-                 'seed_doors: id point 3 of controller 61 calls door 2 "Back door", its controller "Staff door"'),
-                (lambda s: entrance(s)["idpoint"][0].update(door_id=3),
-                 "seed_doors: id point 1 of controller 61 is at door 3, which its controller does not hold"),
-                (lambda s: s["door_access"]["servers"]["3"]["rules"][0].update(door_ids="1,2"),
-                 "door_access: access rule 11 of server 3 opens door 2, which no door controller there holds")):
+                 'seed_doors: door 103 "Store room" of controller 62 on server 0 is in no door list of the source tree'),
+                (lambda s: entrance(s)["idpoint"][2].update(door_name="Staff door"),
+                 'seed_doors: id point 3 of controller 61 calls door 102 "Staff door", its controller "Back door"'),
+                (lambda s: entrance(s)["idpoint"][0].update(door_id=103),
+                 "seed_doors: id point 1 of controller 61 is at door 103, which its controller does not hold"),
+                (lambda s: s["action_rule"]["devices"]["rule"]["actions"][3].update(actDevName="Dock gate"),
+                 'action_rule: the devices/rule/actions record of door 7 of server 3 is called "Dock gate", '
+                 'its controller\'s "Dock door"'),
+                (lambda s: s["action_rule"]["rules"][1]["events"][0].update(evtDevId=4),
+                 "action_rule: the rules/events record of door 4 of server 3 names a door no door controller of "
+                 "server 3 holds"),
+                (lambda s: s["door_access"]["servers"]["3"]["rules"][0].update(door_ids="7,8"),
+                 "door_access: access rule 11 of server 3 opens door 8, which no door controller there holds")):
             with self.subTest(named=named):
-                state = agreeing()
+                state = State(DATA_DIR)
                 change(state)
                 self.assertEqual(check.doors_named_apart(state), named.split("\n"))
+                self.assertIn(named.split("\n")[0], check.problems(state))
+
+    async def test_a_door_takes_its_controllers_name_where_a_record_leaves_it_out(self):
+        # The source tree's lists and the id points write no door name: they read the controller's.
+        state = State(DATA_DIR)
+        self.assertEqual([(d["id"], d["name"]) for d in state["source_tree"]["doors"]["3"]], [(7, "Dock door")])
+        self.assertEqual([p["door_name"] for p in state["door_access"]["controllers"]["61"]["idpoint"]],
+                         ["Front door", "Front door", "Back door"])
 
     async def test_an_account_two_records_describe_apart_is_named(self):
         state = State(DATA_DIR)

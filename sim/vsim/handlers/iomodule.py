@@ -28,6 +28,11 @@ removes the modules (from the source store's list too); an unknown id is 117 and
 120, with nothing changed. Each pushes "iomodUpdate" {"iomodRecord": {"updData": {"data":
 {"modules": [records]}}}} or, for Delete, {"delData": {"data": [{"id": n}, ...]}} to every open push
 socket. Enable and Disable need a manager or administrator, Delete operation 22 (105).
+A module activating (status 9, Roof IO of the fixture, and the generated ones in that status)
+stays so for data/iomodule.json "activation" "seconds" (5) on the server's clock (stores.server_now)
+from the first list call that finds it, then is normal (1), or disconnected (3) when its
+activation fails (the ids of "activation" "fails", and every generated module of an odd id); the
+change is pushed as "iomodUpdate" "updData" as it happens (vsim/activations.py).
 "GetCap" takes "vendor" and "model" and answers {"iomoduleCap": [record]}, an empty list for a
 model it does not know.
 
@@ -79,6 +84,7 @@ from aiohttp import web
 
 import vsim
 from vsim import model as server_model
+from vsim.activations import Activations
 from vsim.context import WrittenReply
 from vsim.failures import ControlError, Failures
 from vsim.handlers import object_access, push_channel, sources, webapi_path
@@ -90,6 +96,10 @@ NO_SUCH = 117
 INVALID = 120
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
+NORMAL = 1
+DISCONNECTED = 3
+ACTIVATING = 9
+ACTIVATION_SEC = 5
 GENERATED_FIRST_ID = 1001
 MADE_FIRST_ID = 100000  # the size control's modules (handlers/list_size.py)
 MADE_MAX = 100000
@@ -110,13 +120,68 @@ def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": Failures(NO_SUCH, _METHODS), "calls": {},
-              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None, "sent": {}}
+              "saves": [], "polls": [], "poll_at_once": False, "inputs": {}, "changed": None, "sent": {},
+              "activations": Activations()}
         state[RT_KEY] = rt
     return rt
 
 
 def _source_modules(state) -> list:
     return sources._data(state)["iomodules"]["modules"]  # pylint: disable=protected-access
+
+
+def _server_now(state) -> int:
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
+
+
+def _end_activations(state) -> list:
+    """Starts an activation at the server's present for every activating module not in one, ends
+    those whose end the present reached (the module normal, or disconnected when its activation
+    fails) and answers the changed modules as "Enum" lists them."""
+    rt = _runtime(state)
+    activations = rt["activations"]
+    now = _server_now(state)
+    setting = _fixture(state).get("activation") if isinstance(_fixture(state).get("activation"), dict) else {}
+    seconds = _int(setting.get("seconds")) or ACTIVATION_SEC
+    fails = set(setting.get("fails") or ())
+    for records in (_source_modules(state), rt["extra"]):
+        for record in records:
+            module_id = _int(record.get("id"))
+            if record.get("status") == ACTIVATING and module_id is not None and not activations.running(module_id):
+                failing = module_id in fails or (module_id >= GENERATED_FIRST_ID and module_id % 2 == 1)
+                activations.start(module_id, now + seconds, DISCONNECTED if failing else NORMAL)
+    changed = []
+    for module_id, then in activations.due(now):
+        record, records = _find(state, module_id)
+        if record is None or record.get("status") != ACTIVATING:
+            continue
+        record["status"] = then
+        if "status_on_rec_server" in record:
+            record["status_on_rec_server"] = then
+        changed.append(_whole(state, record, True) if records is _source_modules(state) else _plain(record, True))
+    return changed
+
+
+def _updated_message(changed) -> dict:
+    return {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": changed}}}}}
+
+
+def _settle_activations(state) -> None:
+    """Ends the due activations, pushing the changed modules, and watches those still running."""
+    changed = _end_activations(state)
+    if changed:
+        asyncio.get_running_loop().create_task(push_channel.broadcast(_updated_message(changed)))
+    activations = _runtime(state)["activations"]
+
+    async def check(watched):
+        if state.get(RT_KEY) is None or state[RT_KEY]["activations"] is not watched:
+            watched.pending.clear()  # a reset: the activations of the modules before it
+            return
+        ended = _end_activations(state)
+        if ended:
+            await push_channel.broadcast(_updated_message(ended))
+    activations.watch(check)
 
 
 def _whole(state, record, with_states):
@@ -196,6 +261,7 @@ def _enum(ctx):
         return failed
     with_states = flag is True
     state = ctx.state
+    _settle_activations(state)
     rt = _runtime(state)
     # The source store's few modules are made whole anew; the app's further ones (thousands at a
     # list size) are answered from the record and text kept for each until it changes.

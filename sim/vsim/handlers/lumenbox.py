@@ -8,16 +8,18 @@ Fixture data/lumenbox.json:
                        occupied, 5 disabled, 11 incompatible and the unknown 9), models "LMX100",
                        "LMX300", "LMX200" and none, DHCP and manual addresses, "0.0.0.0", owners
                        0, 3 and 5, one that needs a newer server ("vtryMinVer")
-    "configuring"      per device id, the "Enum" answers for which it stays configuring (then it
-                       is status 0); device 9 stays configuring for good
-    "configure_enums"  the same count for a device just added or edited
+    "configuring"      per device id, {"seconds", "then"}: it stays configuring for that long on
+                       the server's clock (stores.server_now) from the app's first call, then is
+                       in status "then" (device 3 ready, 0; device 9 fails, 2 disconnected)
+    "configure_seconds" how long a device just added or edited configures before it is ready
     "layouts"          per device id, its layouts (id, name, layoutType, camGrpId, isDefault,
                        isFixAspectRatio, channelList, customPosList)
     "layout_types"     the grid layout types each model takes (a camera-group layout, camGrpId 0
                        or more, any model that has types)
     "sort_info"        the layout list's sort setting
 
-"Enum" answers {"LMX": [records], "total": n}; each answer counts a configuring device down.
+"Enum" answers {"LMX": [records], "total": n}; every call first ends the configuring whose time
+the server's present has passed.
 "Add" takes "data" (an object with at least "name" and "ip" texts; the other members of a record,
 typed, else their defaults; with "layoutType" also the device's default layout as the add wizard
 writes it: "layoutName", the layout's members as "Save" takes them, "channelList" as JSON text)
@@ -88,6 +90,7 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim.activations import Activations
 from vsim import wire
 from vsim.failures import ControlError, Failures
 from vsim.handlers import mini_widgets
@@ -124,7 +127,7 @@ def _runtime(state) -> dict:
     if rt is None:
         fixture = _fixture(state)
         rt = {"devices": copy.deepcopy(fixture["devices"]),
-              "configuring": {int(k): v for k, v in fixture["configuring"].items()},
+              "configuring": _configuring(state, fixture["configuring"]),
               "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
               "fail": Failures(NO_SUCH, _METHODS), "calls": {}, "enum_reply": None,
               "install": {"uploads": [], "tasks": {}, "finished": [], "cancelled": [], "next_pid": 1,
@@ -136,6 +139,22 @@ def _runtime(state) -> dict:
     return rt
 
 
+def _server_now(state) -> int:
+    from vsim.handlers import stores  # pylint: disable=import-outside-toplevel
+    return stores.server_now(state)
+
+
+def _configuring(state, fixture) -> Activations:
+    """The fixture's configuring devices, each until its "seconds" from now on the server's clock,
+    then in its status "then"."""
+    now = _server_now(state)
+    configuring = Activations()
+    for key, one in fixture.items():
+        if key.isdigit() and isinstance(one, dict) and _is_int(one.get("seconds")) and _is_int(one.get("then")):
+            configuring.start(int(key), now + one["seconds"], one["then"])
+    return configuring
+
+
 def devices(state) -> list:
     """The device records as "Enum" answers them."""
     return copy.deepcopy(_runtime(state)["devices"])
@@ -144,6 +163,7 @@ def devices(state) -> list:
 def _count(ctx, method):
     rt = _runtime(ctx.state)
     rt["calls"][method] = rt["calls"].get(method, 0) + 1
+    _end_configuring(ctx.state, rt)
     failed = rt["fail"].reply(method)
     if failed:
         return failed
@@ -168,15 +188,12 @@ def _find(rt, device_id):
     return None
 
 
-def _count_down(rt):
-    """One "Enum" answer: each configuring device's count goes down; at 0 it is ready."""
-    for device_id in list(rt["configuring"]):
-        rt["configuring"][device_id] -= 1
-        if rt["configuring"][device_id] <= 0:
-            del rt["configuring"][device_id]
-            device = _find(rt, device_id)
-            if device is not None and device.get("status") in CONFIGURING:
-                device["status"] = 0
+def _end_configuring(state, rt):
+    """The devices whose configuring the server's present has passed are ready (or failed)."""
+    for device_id, then in rt["configuring"].due(_server_now(state)):
+        device = _find(rt, device_id)
+        if device is not None and device.get("status") in CONFIGURING:
+            device["status"] = then
 
 
 @vsim.api(API, "Enum")
@@ -188,7 +205,6 @@ async def enum(ctx):
     if rt["enum_reply"] is not None:
         return ctx.ok(copy.deepcopy(rt["enum_reply"]))
     listed = devices(ctx.state)
-    _count_down(rt)
     return ctx.ok({"LMX": listed, "total": len(listed)})
 
 
@@ -260,7 +276,7 @@ def _typed(data):
 def _start_configuring(ctx, device):
     rt = _runtime(ctx.state)
     device["status"] = CONFIGURING[0]
-    rt["configuring"][device["id"]] = _fixture(ctx.state)["configure_enums"]
+    rt["configuring"].start(device["id"], _server_now(ctx.state) + _fixture(ctx.state)["configure_seconds"], 0)
 
 
 @vsim.api(API, "Add")
@@ -357,7 +373,7 @@ async def _command(ctx, method):
             if device in rt["devices"]:
                 rt["devices"].remove(device)
             rt["layouts"].pop(device["id"], None)
-            rt["configuring"].pop(device["id"], None)
+            rt["configuring"].drop(device["id"])
         return ctx.ok()
     if not all(_changeable(device, method) for device in found):
         return ctx.fail(NO_SUCH)
@@ -737,7 +753,7 @@ async def _ctl_set(request):
         if not _is_int(count) or not 0 <= count <= 20000:
             return _refused()
         rt["devices"] = _generated(count)
-        rt["configuring"] = {}
+        rt["configuring"] = Activations()
         rt["layouts"] = {}
     if "searchFound" in body:
         count = body.get("searchFound")
@@ -746,13 +762,14 @@ async def _ctl_set(request):
         rt["search"].update({"records": _search_generated(count), "per_poll": 50, "found": 0})
     if body.get("empty") is True:
         rt["devices"] = []
-        rt["configuring"] = {}
+        rt["configuring"] = Activations()
         rt["layouts"] = {}
     return _reply()
 
 
 async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
+    _end_configuring(request.app["vsim"].state, rt)
     return _reply({"devices": copy.deepcopy(rt["devices"]),
                    "layouts": {str(k): copy.deepcopy(v) for k, v in rt["layouts"].items()},
                    "calls": dict(rt["calls"]),

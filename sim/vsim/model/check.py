@@ -31,7 +31,10 @@ problems(state) names, one line each, what the fixture files say that the server
   profile or of a privilege profile) otherwise than its seed record (the status every list of
   the server reads).
 - a camera the camera list holds that another answer of the server (CAMERA_ANSWERS: the source
-  set's list) gives another name or status or puts on another server.
+  set's list) gives another name or status or puts on another server;
+- a door (its controller's record in data/seed_doors.json, by its server and id) that a door list
+  of the source tree, an id point, an action rule or an access rule names otherwise or does not
+  find, and a controller's door that no door list of the source tree holds (doors_named_apart).
 A record that stands for a removed object on purpose (a layout channel kept after its camera
 was deleted, a grant of a device that is gone) says so with "removed": true in the fixture
 beside the reference; the client reads no such member.
@@ -130,8 +133,8 @@ def door_app_doors(state) -> Dict[tuple, tuple]:
 
 def doors_named_apart(state) -> List[str]:
     """A line per record that names a door the door app's controllers do not hold on that server,
-    or calls otherwise: the source tree's door lists, the controllers' id points and the access
-    rules' doors."""
+    or calls otherwise: the source tree's door lists, the controllers' id points, the action rules'
+    door events and actions (of a server with door controllers) and the access rules' doors."""
     doors = door_app_doors(state)
     if not doors:
         return []  # a test's folder without door controllers
@@ -170,6 +173,15 @@ def doors_named_apart(state) -> List[str]:
             elif isinstance(point.get("door_name"), str) and point["door_name"] != one[0]:
                 out.append(f"{where} calls door {point.get('door_id')} \"{point['door_name']}\", "
                            f"its controller \"{one[0]}\"")
+    rules = {"action_rule": state.get("action_rule")}
+    controlled = {server for server, _ in doors}
+    for where, record, key, name_keys in views.door_places(rules, views.DOOR_NAMES[1:]):
+        one = doors.get(key)
+        if one is None and key[0] in controlled:
+            out.append(f"{where} names a door no door controller of server {key[0]} holds")
+        for name_key in name_keys if one is not None else ():
+            if isinstance(record.get(name_key), str) and record[name_key] != one[0]:
+                out.append(f"{where} is called \"{record[name_key]}\", its controller's \"{one[0]}\"")
     servers = (state.get("door_access") or {}).get("servers")
     for server, data in sorted(servers.items()) if isinstance(servers, dict) else ():
         rules = data.get("rules") if isinstance(data, dict) else None
@@ -455,6 +467,7 @@ def problems(state) -> List[str]:
             out.append(f"{where} is called \"{name}\", the camera list's \"{one}\"")
     out += _cameras_described_apart(state)
     out += _server_cameras_named_apart(state)
+    out += doors_named_apart(state)
     for name, ids in sorted(_host_camera_ids_by_name(state).items()):
         if len(ids) > 1:
             out.append(f"host cameras {', '.join(map(str, sorted(ids)))} are all called \"{name}\"")

@@ -22,6 +22,10 @@ names, as if each family kept its file:
   channels); a record that names it itself keeps its own text, so that a test folder's record
   of a removed camera stays as written.
 
+- A door is its controller's record (data/seed_doors.json "access" "door": its id and name on
+  the controller's server); the source tree's door lists, the id points and the action rules'
+  door events and actions that leave its name out take that one (DOOR_NAMES).
+
 A data folder without a seed file keeps the view files it holds (a test's own folder); a view
 file beside a seed file is an error, since the camera would then be written twice.
 """
@@ -182,7 +186,9 @@ def _things(seed: Seed, value) -> List[dict]:
 
 def make_views(data: Dict[str, object]) -> None:
     """Adds to data (file name -> parsed JSON) the views the seed files it holds make, and the
-    names the records of other files leave out (NAMES)."""
+    names the records of other files leave out (NAMES, DOOR_NAMES)."""
+    doors = door_names(data.get("seed_doors"))
+    _fill_door_names(data, doors, DOOR_SEED_NAMES)  # before the views copy the controllers' sections
     for seed in SEEDS:
         if seed.file not in data:
             continue
@@ -205,6 +211,7 @@ def make_views(data: Dict[str, object]) -> None:
         if seed.file in data and seed.file in NAMES:
             _fill_names(data, NAMES[seed.file], {t["id"]: t["name"] for t in data[seed.file][seed.member]
                                                  if isinstance(t.get("name"), str) and not t.get(seed.owner)})
+    _fill_door_names(data, doors, DOOR_NAMES)
     if "seed_cameras" in data:
         names = server_camera_names(data.get("camera_list"))
         for _, record, key, name_keys in server_camera_places(data):
@@ -310,6 +317,69 @@ def _fill_names(data, places, names) -> None:
             if one is not None:
                 for key in name_keys:
                     record.setdefault(key, one)
+
+
+# The places that name a door of a door controller by its id and server: (file, path to the
+# records, the server member (None: the key of the "*" step), the id member, the name members,
+# whether a record names a door). A door is one record, its controller's ("access" "door" of
+# data/seed_doors.json); a record that leaves its name out takes that record's.
+DOOR_SEED_NAMES = (
+    ("seed_doors", ("controllers", "[]", "access", "idpoint", "[]"), "ownerCrvId", "door_id", ("door_name",),
+     lambda r: True),
+)
+DOOR_NAMES = (
+    ("source_tree", ("doors", "*", "[]"), None, "id", ("name",), lambda r: True),
+    ("action_rule", ("rules", "[]", "actions", "[]"), "actCrvId", "actDevId", ("actDevName",),
+     lambda r: r.get("actSrc") == 2),
+    ("action_rule", ("devices", "rule", "actions", "[]"), "actCrvId", "actDevId", ("actDevName",),
+     lambda r: r.get("actSrc") == 2),
+    ("action_rule", ("rules", "[]", "events", "[]"), "evtCrvId", "evtDevId", ("evtDevName",),
+     lambda r: r.get("evtSrc") == 2),
+)
+
+
+def door_names(seed_doors) -> Dict[tuple, str]:
+    """The one name of every door, by (its server, its id there): its controller's record."""
+    names = {}
+    controllers = seed_doors.get("controllers") if isinstance(seed_doors, dict) else None
+    for controller in controllers if isinstance(controllers, list) else ():
+        if not isinstance(controller, dict) or controller.get("removed"):
+            continue
+        access = controller.get("access") if isinstance(controller.get("access"), dict) else {}
+        for door in access.get("door") if isinstance(access.get("door"), list) else ():
+            if isinstance(door, dict) and _int(door.get("id")) is not None and isinstance(door.get("name"), str):
+                names.setdefault((_int(controller.get("ownerCrvId")) or 0, door["id"]), door["name"])
+    return names
+
+
+def door_places(data, places=DOOR_NAMES):
+    """(where, record, (server, door id), name members) of every record of places that names a door."""
+    for name, path, server_key, id_key, name_keys, names_door in places:
+        if server_key is None:
+            star = path.index("*")
+            groups = records_at(data.get(name), path[:star])
+            owners = [(key, inner) for group in groups for key, inner in group.items()]
+            records = [(r, int(key) if key.isdigit() else None) for key, inner in owners
+                       for r in records_at(inner, path[star + 1:])]
+        elif name == "seed_doors":
+            controllers = records_at(data.get(name), path[:2])
+            records = [(r, _int(c.get(server_key)) or 0) for c in controllers for r in records_at(c, path[2:])]
+        else:
+            records = [(r, _int(r.get(server_key)) or 0) for r in records_at(data.get(name), path)]
+        for record, server in records:
+            door_id = _int(record.get(id_key))
+            if server is None or door_id is None or record.get("removed") or not names_door(record):
+                continue
+            yield f"{name}: the {'/'.join(p for p in path if p not in ('[]', '*'))} record of door {door_id} " \
+                  f"of server {server}", record, (server, door_id), name_keys
+
+
+def _fill_door_names(data, names, places) -> None:
+    for _, record, key, name_keys in door_places(data, places):
+        one = names.get(key)
+        if one is not None:
+            for name_key in name_keys:
+                record.setdefault(name_key, one)
 
 
 # The places of other files that name a camera of a recording server: (file, path to the
