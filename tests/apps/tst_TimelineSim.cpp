@@ -9,7 +9,6 @@
 // its least size too; the position slider over the hours shown as the scale scrolls and zooms,
 // before the players have opened and after. The process runs in the zone Europe/Berlin on the
 // client's clock, so the day of 2024-03-31 has 23 hours.
-#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -124,11 +123,6 @@ private:
     bool WaitLoaded(TimelineWidget *window);
     Json::Value Requests();
     bool Control(const Json::Value &body);
-    // The server's present held at a moment (a reset lets it run again).
-    bool HoldPresent(qint64 at);
-    // The recording list, the server's one record set that the timeline reads, made again for
-    // the five days up to a present held at that moment.
-    bool ListDaysUpTo(qint64 at);
     static QList<BorvMsgWidget *> MessageBoxes();
     static void CloseMessageBoxes();
 
@@ -169,8 +163,6 @@ void TestTimelineSim::init()
 {
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    // Today's recordings laid out alike at every run: the present held at 22:00 UTC of today.
-    QVERIFY(HoldPresent(QDateTime::currentSecsSinceEpoch() / 86400 * 86400 + 22 * 3600));
     QVERIFY(JsonIn(
         m_sim.Control("POST", QStringLiteral("/__sim/layouts/timeline"), Json::Value(Json::objectValue)),
         "success", false));
@@ -209,22 +201,6 @@ bool TestTimelineSim::WaitLoaded(TimelineWidget *window)
 Json::Value TestTimelineSim::Requests()
 {
     return m_sim.Control("GET", QStringLiteral("/__sim/timeline"))["requests"];
-}
-
-bool TestTimelineSim::HoldPresent(qint64 at)
-{
-    Json::Value clock(Json::objectValue);
-    clock["at"] = Json::Int64(at);
-    return JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/stores/clock"), clock), "success", false);
-}
-
-bool TestTimelineSim::ListDaysUpTo(qint64 at)
-{
-    Json::Value size(Json::objectValue);
-    size["days"] = 5;
-    size["per_day"] = 24;
-    return HoldPresent(at) &&
-           JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/reclist/size"), size), "success", false);
 }
 
 bool TestTimelineSim::Control(const Json::Value &body)
@@ -732,23 +708,17 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     QVERIFY(WaitLoaded(window.get()));
     const TlViewData &channel = window->GetViewDataList()[0];
     QVERIFY(!channel.filteredRecList.isEmpty());
-    // The day's first recording of camera 1 is one of the server's recording list; the server's
-    // answer comes newest first and is kept oldest first.
+    // The plan's first recording of camera 1 starts at the day start; the server's list comes
+    // newest first and is kept oldest first.
     const TlRecInfo rec = channel.filteredRecList.first();
-    for (const TlRecInfo &other : channel.filteredRecList) {
-        QVERIFY(other.startTime >= rec.startTime);
-    }
-    const Json::Value listed = m_sim.Control("GET", QStringLiteral("/__sim/reclist/state"))["data"]["events"];
-    const auto held = std::find_if(listed.begin(), listed.end(), [&rec](const Json::Value &one) {
-        return one["id"].asInt() == rec.id && one["cameraId"].asInt() == 1;
-    });
-    QVERIFY(held != listed.end());
+    QCOMPARE(rec.startTime, window->GetDayStartTs());
+    QCOMPARE(rec.id, 1001);
     const sMediaInfo info = window->CreateMediaInfo(rec, 1500, 0);
     QCOMPARE(info.itemType, LAYOUT_ITEM_CAMERA);
     QCOMPARE(info.cameraId, 1);
     QCOMPARE(info.serverId, 0);
     QCOMPARE(info.cameraName, QStringLiteral("Lobby"));
-    QCOMPARE(info.recInfo.recordingId, rec.id);
+    QCOMPARE(info.recInfo.recordingId, 1001);
     QCOMPARE(info.recInfo.seekMs, 1500);
     QCOMPARE(info.recInfo.offsetMs, 0);
     QCOMPARE(static_cast<qint64>(info.recInfo.startTime), rec.fileStartTime);
@@ -774,7 +744,7 @@ void TestTimelineSim::mediaDescriptionAndDownload()
     QVERIFY(clip);
     const DownloadInfo &download = clip->GetDownloadInfo();
     QCOMPARE(download.m_FileSizeByte, 3000LL * 1048576LL);
-    QCOMPARE(download.m_JsonParams["eventId"].asInt(), rec.id);
+    QCOMPARE(download.m_JsonParams["eventId"].asInt(), 1001);
     QCOMPARE(download.m_JsonParams["camId"].asInt(), 1);
     QCOMPARE(download.m_JsonParams["recEvtType"].asInt(), 0);
     QCOMPARE(download.m_CrvId, 0);
@@ -784,8 +754,6 @@ void TestTimelineSim::mediaDescriptionAndDownload()
 
 void TestTimelineSim::dayOf23Hours()
 {
-    // The server's days up to noon (UTC) of 2024-04-01.
-    QVERIFY(ListDaysUpTo(1711972800));
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
@@ -802,7 +770,7 @@ void TestTimelineSim::dayOf23Hours()
     const Json::Value &last = requests[requests.size() - 1];
     QCOMPARE(last["to"].asInt64() - last["from"].asInt64(), Json::Int64(82800));
     // The widest level shows the 23 hours: digits 0, 1, 3, 4 ... and the master bar holds the
-    // day's recordings.
+    // plan's last recording of camera 1 (until the day's end).
     QCOMPARE(window->GetHourDigits()->GetText(2), QStringLiteral("03"));
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
     // The same day again changes nothing.
@@ -819,8 +787,6 @@ void TestTimelineSim::dayOf23Hours()
 
 void TestTimelineSim::barsAndZoom()
 {
-    // The server's days up to noon (UTC) of the day after the plain day.
-    QVERIFY(ListDaysUpTo(QDateTime(kTimelineSimPlainDay.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
@@ -1578,19 +1544,6 @@ void TestTimelineSim::positionFollowsTheShownHours()
     // while it lies in the hours the panel shows, and only then, as the steps scroll and zoom,
     // before the players have opened as after. The steps run without the event loop, so that no
     // playback tick puts the slider right in between.
-    {
-        // Camera 1 records from 02:00 to 03:00 of today, a recording of the server's list.
-        auto today = OpenWindow();
-        today->Activate();
-        QVERIFY(WaitLoaded(today.get()));
-        // The day as the window asked the server for it.
-        const Json::Value asked = Requests();
-        const qint64 midnight = asked[asked.size() - 1]["from"].asInt64();
-        Json::Value added = TestSupport::ParseJsonOk(R"({"new": {"cameraId": 1, "crvId": 0}})");
-        added["new"]["startTime"] = Json::Int64(midnight + 2 * 3600);
-        added["new"]["stopTime"] = Json::Int64(midnight + 3 * 3600);
-        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/reclist/push"), added)["success"].asBool());
-    }
     auto window = OpenWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->Activate();

@@ -173,14 +173,6 @@ def _server_now(state) -> int:
 
 
 def runtime(state) -> dict:
-    rt = records(state)
-    _sizes(state, rt)
-    return rt
-
-
-def records(state) -> dict:
-    """The runtime state without sizing its records: what the timeline reads of the one record
-    set (it sizes what it answers itself)."""
     rt = state.get(RT_KEY)
     if rt is None:
         rt = _generate(state)
@@ -192,6 +184,7 @@ def records(state) -> dict:
         for rec in rt["events"]:
             if rec["id"] in ids and rec["recording"]:
                 _to_present(rec, now)
+    _sizes(state, rt)
     return rt
 
 

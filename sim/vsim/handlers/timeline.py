@@ -5,13 +5,11 @@ Fixture: data/timeline.json: the timeline layout set ("layouts": a default four-
 a customised nine with merged-away cells, one bound to a vanished camera group (99), sixty-four
 channels, an unsupported type (7), two sequence types (0, -3), a one-camera layout, and live-view
 layouts marked "appType" 0 that the server offers to the timeline), its "sortInfo", and a day
-plan of event spans per host camera ("plan": [offset from the day's start, length, type]).
-A camera's recordings are those of the server's one record set, the recording list's
-(handlers/recording_list.py: its days up to the server's present, stores.server_now, the moment
-the clock control sets, else the wall clock with data/stores.json "server_clock_offset_sec"), by
-the camera's id on the host or on its recording server, with the same ids, starts and ends; a
-recording's record type is its recording mode there. The plan's event spans are on the days a
-camera has recordings.
+plan per host camera ("plan": recordings as [offset from the day's start, length, record_type]
+and event spans as [offset, length, type]). The plan serves every day asked for up to the
+server's present (stores.server_now: the moment the clock control sets, else the wall clock with
+data/stores.json "server_clock_offset_sec"), so a developer run shows bars on any day but those
+to come.
 
 EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apart: a day of 23,
 24 or 25 hours), "recording" and "content", an array of {"crvId", "mountId", "camGrpId",
@@ -19,26 +17,26 @@ EnumInterval takes "from" and "to" (UTC seconds, to > from, at most 26 hours apa
 "camList", or a missing member ("archId" may be left out: 0) answer error 101. It answers {"cameras": [one array per content
 element, of camera entries {"crvId", "mountId", "archId", "camera_id", "total", "blSetPrefix",
 "blG726LE", "filePrefix", "event": [recordings meeting the range, newest first], "event_map":
-[[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the recording
-list's that meet the range, followed by those a test added; a recording still being written
-carries "is_recording" true.
+[[count, type], ...] in 5-second slots from "from" to "to"]}]}. Recordings are the plan's for
+the day (host cameras of the plan only) followed by those a test added; a recording still being
+written carries "is_recording" true.
 
 "SearchAvaiDate" v1 takes "day_count" (42), "timezoneOffset" (minutes), "start" (UTC seconds of the
 grid's first day), "dstInfo" (an object; the smart-search window sends none) and "content" as JSON text of an array of {"crvId",
 "mountId", "camGrpId", "archId", "camlist": [camera ids]}; an array in place of the text, or
 "camList" in place of "camlist", answers error 101. It answers {"available_day": 42 flags (1: a
-recording of a listed camera meets the 24 hours from start + i days), "search_time": start}.
+recording of a listed camera meets the 24 hours from start + i days), "search_time": start}. The
+plan's cameras have recordings on every day that has begun.
 "SearchLatestDate" v1 takes "content" as JSON text of an array of {"crvId", "camList": [{"camId",
 "archId", "mountId"}]}; an array, or "camlist", answers error 101. It answers {"latestRecTm": the
-latest start of a recording of a listed camera, 0 for none}.
+latest start of a recording of a listed camera, 0 for none}; a plan camera's latest is an hour ago.
 
 Outside test mode (a developer run) the timeline set is the timeline layout list from the start.
 
 Test control (test mode only):
     POST /__sim/layouts/timeline {}      the timeline layout list becomes this set; with
          {"add": [layouts]} these layouts follow the set
-    POST /__sim/timeline {"plan": false} the recording list's recordings and the plan's spans are
-         off (only added recordings), "true" on again;
+    POST /__sim/timeline {"plan": false} the plan is off (only added recordings), "true" on again;
          {"fail": true|false} EnumInterval fails with error 117 while on;
          {"delay_ms": n} every EnumInterval and SearchLatestDate answers n ms late;
          {"month_fail": true|false}, {"latest_fail": true|false} SearchAvaiDate or SearchLatestDate
@@ -61,7 +59,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import camera_media, push_channel, recording_list
+from vsim.handlers import camera_media, push_channel
 
 KEY = "timeline_runtime"
 SLOT = 5
@@ -88,27 +86,21 @@ def _server_now(state) -> int:
     return stores.server_now(state)
 
 
-def _holds(rec, crv_id, cam_id, mount_id=0, arch_id=0) -> bool:
-    """Whether a record of the recording list is of that camera (by its id on the host, or on its
-    recording server) and source."""
-    return (rec["crvId"] == crv_id and rec["mountId"] == mount_id and rec["archId"] == arch_id
-            and (rec["cameraId"] == cam_id or (crv_id != 0 and rec["camIdOnRecServer"] == cam_id)))
-
-
-def _listed_recordings(state, crv_id, cam_id, mount_id=0, arch_id=0):
-    """The camera's recordings of the server's one record set, the recording list's, as the
-    timeline lists them (the list's recording mode its record type)."""
+def _plan_recordings(state, crv_id, cam_id, day_from):
+    # No server holds recordings of a day still to come.
+    if crv_id != 0 or day_from > _server_now(state):
+        return []
+    plan = state["timeline"]["plan"].get(str(cam_id), {})
     out = []
-    for rec in recording_list.records(state)["events"]:
-        if _holds(rec, crv_id, cam_id, mount_id, arch_id):
-            out.append({"id": rec["id"], "crvId": crv_id, "camera_id": cam_id, "startTime": rec["startTime"],
-                        "stopTime": rec["stopTime"], "record_type": rec["reason"], "is_recording": rec["recording"]})
+    for index, (offset, length, mode) in enumerate(plan.get("recordings", [])):
+        start = day_from + offset
+        out.append({"id": cam_id * 1000 + index + 1, "crvId": 0, "camera_id": cam_id, "startTime": start,
+                    "stopTime": start + length, "record_type": mode, "is_recording": False})
     return out
 
 
-def _plan_events(state, crv_id, cam_id, day_from, recordings):
-    """The day plan's event spans of a host camera on a day it has recordings of."""
-    if crv_id != 0 or not recordings:
+def _plan_events(state, crv_id, cam_id, day_from):
+    if crv_id != 0 or day_from > _server_now(state):
         return []
     plan = state["timeline"]["plan"].get(str(cam_id), {})
     return [{"start": day_from + o, "stop": day_from + o + n, "type": t} for o, n, t in plan.get("events", [])]
@@ -178,13 +170,12 @@ async def enum_interval(ctx):
             if not _is_int(cam):
                 return ctx.fail(errors.INVALID_PARAMETER)
             crv = element["crvId"]
-            listed = _listed_recordings(ctx.state, crv, cam, element["mountId"], element.get("archId", 0)) \
-                if rt["plan"] else []
-            recs = listed + [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
+            recs = (_plan_recordings(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
+                [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
             recs = [r for r in recs if r["startTime"] < day_to and r["stopTime"] > day_from]
             recs.sort(key=lambda r: r["startTime"], reverse=True)
-            spans = (_plan_events(ctx.state, crv, cam, day_from, [r for r in recs if r in listed])
-                     if rt["plan"] else []) + [e for e in rt["events"] if e["camera_id"] == cam]
+            spans = (_plan_events(ctx.state, crv, cam, day_from) if rt["plan"] else []) + \
+                [e for e in rt["events"] if e["camera_id"] == cam]
             camera_media.remember(ctx.state, [(r["id"], cam, r["startTime"], r["stopTime"], crv) for r in recs])
             entries.append({"crvId": crv, "mountId": element["mountId"], "archId": element.get("archId", 0),
                             "camera_id": cam, "total": len(recs), "blSetPrefix": False, "blG726LE": False,
@@ -206,10 +197,12 @@ def _content_text(ctx):
     return value if isinstance(value, list) and all(isinstance(e, dict) for e in value) else None
 
 
-def _camera_recordings(state, rt, crv, cam, mount=0, arch=0):
-    """The camera's recordings: the recording list's (unless switched off) and those a test added."""
-    listed = _listed_recordings(state, crv, cam, mount, arch) if rt["plan"] else []
-    return listed + [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
+def _camera_recordings(state, rt, crv, cam):
+    return [r for r in rt["added"] if r["camera_id"] == cam and r.get("crvId", 0) == crv]
+
+
+def _plan_has(state, rt, crv, cam):
+    return rt["plan"] and crv == 0 and bool(state["timeline"]["plan"].get(str(cam), {}).get("recordings"))
 
 
 @vsim.api("BORV.Vantory.RecordingPicker", "SearchAvaiDate")
@@ -230,7 +223,11 @@ async def search_avai_date(ctx):
         for cam in element["camlist"]:
             if not _is_int(cam):
                 return ctx.fail(errors.INVALID_PARAMETER)
-            for r in _camera_recordings(ctx.state, rt, crv, cam, element.get("mountId", 0), element.get("archId", 0)):
+            if _plan_has(ctx.state, rt, crv, cam):
+                now = _server_now(ctx.state)
+                days = [1 if days[i] or start + i * 86400 <= now else 0 for i in range(42)]
+                continue
+            for r in _camera_recordings(ctx.state, rt, crv, cam):
                 for i in range(42):
                     lo = start + i * 86400
                     if r["startTime"] < lo + 86400 and r["stopTime"] > lo:
@@ -255,7 +252,9 @@ async def search_latest_date(ctx):
         for cam in group["camList"]:
             if not isinstance(cam, dict) or not _is_int(cam.get("camId")):
                 return ctx.fail(errors.INVALID_PARAMETER)
-            for r in _camera_recordings(ctx.state, rt, crv, cam["camId"], cam.get("mountId", 0), cam.get("archId", 0)):
+            if _plan_has(ctx.state, rt, crv, cam["camId"]):
+                latest = max(latest, _server_now(ctx.state) - 3600)
+            for r in _camera_recordings(ctx.state, rt, crv, cam["camId"]):
                 latest = max(latest, r["startTime"])
     return ctx.ok({"latestRecTm": latest})
 
