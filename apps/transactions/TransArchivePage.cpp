@@ -136,7 +136,6 @@ TransArchivePage::TransArchivePage(QWidget *parent) : QWidget(parent)
     m_migrationTimer->setSingleShot(true);
     m_migrationTimer->setInterval(kMigrationPollMs);
     connect(m_migrationTimer, &QTimer::timeout, this, &TransArchivePage::SlotGetMigratingStatus);
-    connect(this, &TransArchivePage::SigCheckStatus, this, &TransArchivePage::SlotGetStatus);
     connect(this, &TransArchivePage::SigLocalDataCategoryReady, m_category, &BorvCategory::SlotLocalDataCategoryReady);
     // A signed-out session has no server to ask.
     if (MainDialogBase *dialog = GetMainDialog()) {
@@ -147,7 +146,7 @@ TransArchivePage::TransArchivePage(QWidget *parent) : QWidget(parent)
 
 TransArchivePage::~TransArchivePage()
 {
-    for (int *id : {&m_loadReqId, &m_saveReqId, &m_migrationReqId, &m_statusReqId}) {
+    for (int *id : {&m_loadReqId, &m_saveReqId, &m_migrationReqId}) {
         if (*id > 0) {
             AbortReq(*id);
         }
@@ -794,48 +793,4 @@ void TransArchivePage::StopMigrationPolling()
     }
     m_share->setEnabled(true);
     m_migration->hide();
-}
-
-// ---- The check of every server's folder ---------------------------------------------------------
-
-void TransArchivePage::ValidateShareStatus()
-{
-    m_checkServers = {0};
-    if (const BorvSrcList *sources = GlobalStore::GetSrcList()) {
-        for (auto it = sources->GetRecSrcMap().cbegin(); it != sources->GetRecSrcMap().cend(); ++it) {
-            if (IsShowCrv(it.key())) {
-                m_checkServers.append(it.key());
-            }
-        }
-    }
-    emit SigCheckStatus();
-}
-
-void TransArchivePage::SlotGetStatus()
-{
-    if (m_checkServers.isEmpty()) {
-        emit SigCheckResult(kNoServer);
-        return;
-    }
-    if (m_statusReqId > 0) {
-        AbortReq(m_statusReqId);
-    }
-    m_statusReqId = SendWebApi(QString::fromLatin1(TransArchivePageFile::kTransApi), QStringLiteral("GetArchiveConf"),
-                               1, m_checkServers.first(), Json::Value(Json::objectValue),
-                               TransArchivePageFile::Callback(this, &TransArchivePage::GetStatusBack));
-}
-
-void TransArchivePage::GetStatusBack(bool ok, const Json::Value &data, const Json::Value &,
-                                     QSharedPointer<Destructible>)
-{
-    m_statusReqId = 0;
-    if (m_checkServers.isEmpty()) {
-        return;
-    }
-    if (ok && JsonIn(VTRYJson::MemberOrNull(data, "log_archive_cfg"), "shareId", -1) == -1) {
-        emit SigCheckResult(m_checkServers.first());
-        return;
-    }
-    m_checkServers.removeFirst();
-    emit SigCheckStatus();
 }

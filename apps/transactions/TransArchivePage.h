@@ -3,8 +3,8 @@
 // central-management host a usable recording server chosen in the server tree) how long
 // transaction logs and their clips are kept, an optional size limit, the recording folder of the
 // clips and whether, where and how logs are archived ("BORV.Vantory.Transactions.Transaction"
-// "GetArchiveConf" / "SetArchiveConf"). It also checks every server for a folder not yet set
-// (ValidateShareStatus, answered by SigCheckResult: the first such server, or -2).
+// "GetArchiveConf" / "SetArchiveConf"). The window's check of every server for a folder not yet
+// set is TransShareCheck's.
 //
 // Contract:
 // - A server switch runs share usage, folder list and configuration, each after the one before.
@@ -80,7 +80,6 @@ public:
 
     void Refresh();
     void SetCategPage(int crvId);
-    void ValidateShareStatus();
     void RetranslateUi();
     QString GetHelpIndex() override;
     bool IsLocked() override;
@@ -107,7 +106,6 @@ public:
                           QSharedPointer<Destructible> owner);
     void MigratingStstusCallback(bool ok, const Json::Value &data, const Json::Value &params,
                                  QSharedPointer<Destructible> owner);
-    void GetStatusBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
     // The fields from a folder list ("sharelist") and a configuration ("log_archive_cfg"), as a
     // complete load shows them (public for the fuzz program).
@@ -138,8 +136,6 @@ public:
 
 signals:
     void SigShowMask(bool blMask);
-    void SigCheckStatus();
-    void SigCheckResult(int FailedId);
     void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
 
 public slots:
@@ -151,7 +147,6 @@ public slots:
     void SlotFinishLoading();
     void SlotUpdateFullPath();
     void SlotGetMigratingStatus();
-    void SlotGetStatus();
     void StopMigrationPolling();
 
 protected:
@@ -173,7 +168,6 @@ private:
     int m_loadReqId = 0;
     int m_saveReqId = 0;
     int m_migrationReqId = 0;
-    int m_statusReqId = 0;
     // The folder list of the server being loaded, applied with its configuration.
     Json::Value m_pendingShares;
     BorvCategory *m_category = nullptr;
@@ -203,6 +197,5 @@ private:
     BorvCheckBox *m_inText = nullptr;
     BorvCheckBox *m_compress = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
-    QList<int> m_checkServers;
     QTimer *m_migrationTimer = nullptr;
 };

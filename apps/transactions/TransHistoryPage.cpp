@@ -558,9 +558,11 @@ Json::Value TransHistoryPage::EntryParams(const QString &category, const Json::V
 
 Json::Value TransHistoryPage::GetFilterParams(const Json::Value &entry)
 {
-    // Another entry starts on its first page.
+    // Another entry starts on its first page, and so does another grouping: each grouping's
+    // "all" entry has the same id, yet it is a list of its own.
     if (!entry.isNull()) {
-        const QString id = QString::fromStdString(THP::TextOf(entry, "id", "!"));
+        const QString id =
+            m_category->GetCurrentCateg() + QLatin1Char('/') + QString::fromStdString(THP::TextOf(entry, "id", "!"));
         if (id != m_lastEntryId) {
             m_page->SetCurrentPage(0);
             m_lastEntryId = id;

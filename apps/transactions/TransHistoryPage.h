@@ -271,6 +271,8 @@ private:
     BorvTickButton *m_statusEntry = nullptr;
     QStackedWidget *m_stack = nullptr;
     QPointer<TransDetailWin> m_detail;
+    // The grouping and entry the list was last asked for ("date/!"), to start another on its
+    // first page.
     QString m_lastEntryId;
     int m_totalCount = 0;
     int m_pushReloads = 0;

@@ -6,6 +6,7 @@
 #include "apps/transactions/TransArchivePage.h"
 #include "apps/transactions/TransHistoryPage.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransShareCheck.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/Privilege.h"
 #include "desktop/WindowMgr.h"
@@ -37,18 +38,27 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
             return m_historyPage;
         },
         m_tabs->GetPageParent());
-    m_archivePage = new TransArchivePage(m_tabs->GetPageParent());
-    connect(m_archivePage, &TransArchivePage::SigShowMask, this, &TransactionWidget::SlotUpdateMask);
+    // So is the archive page (when its tab is first shown, the check below turns to it, or it is
+    // asked for): it loads its server tree as it is made.
+    m_archiveTab = new BorvLazyTabPage(
+        [this](QWidget *parent) {
+            m_archivePage = new TransArchivePage(parent);
+            connect(m_archivePage, &TransArchivePage::SigShowMask, this, &TransactionWidget::SlotUpdateMask);
+            if (PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE))
+                m_archivePage->Refresh();
+            return m_archivePage;
+        },
+        m_tabs->GetPageParent());
     m_advancedPage = new TransAdvancedPage(m_tabs->GetPageParent());
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_listPage, StrTable::LoadStr(StrTable::menu_menu_device));
     m_tabs->AddTab(m_historyTab, StrTable::LoadStr(StrTable::transactions_history_tab));
-    m_tabs->AddTab(m_archivePage, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
+    m_tabs->AddTab(m_archiveTab, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
     m_tabs->AddTab(m_advancedPage, StrTable::LoadStr(StrTable::camera_camera_advanced));
     if (archive) {
-        connect(m_archivePage, &TransArchivePage::SigCheckResult, this, &TransactionWidget::SlotCheckInvalidPage);
-        m_archivePage->Refresh();
-        m_archivePage->ValidateShareStatus();
+        auto *check = new TransShareCheck(this);
+        connect(check, &TransShareCheck::SigResult, this, &TransactionWidget::SlotCheckInvalidPage);
+        check->Run();
     }
     m_tabs->setTabEnabled(kArchiveTab, archive);
     connect(m_advancedPage, &TransAdvancedPage::SigMask, this, &TransactionWidget::SlotMask);
@@ -59,6 +69,12 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
 }
 
 TransactionWidget::~TransactionWidget() = default;
+
+TransArchivePage *TransactionWidget::GetArchivePage()
+{
+    m_archiveTab->GetPage();
+    return m_archivePage;
+}
 
 TransHistoryPage *TransactionWidget::GetHistoryPage()
 {
@@ -110,7 +126,7 @@ void TransactionWidget::SlotRefresh(bool blSuccess)
     m_listPage->SlotRefreshPage(false);
     if (m_historyPage)
         m_historyPage->SlotRefreshPage();
-    if (PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE))
+    if (m_archivePage && PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE))
         m_archivePage->Refresh();
 }
 
@@ -118,8 +134,8 @@ void TransactionWidget::SlotCheckInvalidPage(int FailedId)
 {
     if (FailedId == TransArchivePage::kNoServer || !m_tabs->isTabEnabled(kArchiveTab))
         return;
-    m_tabs->SetCurrentWidget(m_archivePage);
-    m_archivePage->SetCategPage(FailedId);
+    m_tabs->SetCurrentWidget(m_archiveTab);
+    GetArchivePage()->SetCategPage(FailedId);
 }
 
 void TransactionWidget::SlotUpdateMask(bool blMask)

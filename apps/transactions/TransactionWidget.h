@@ -1,10 +1,11 @@
 #pragma once
 // The Transactions app's window (app type 44, "Transactions"): a tab widget with the device list
 // (TransListPage), the transaction history (TransHistoryPage), the archive settings and the
-// advanced settings (TransArchivePage, TransAdvancedPage; the history made and loaded when its tab
-// is first shown or it is asked for), the archive tab enabled, loaded and
-// checked only for a user who may edit archive settings; when the check finds a server whose
-// transaction folder is not set, the window turns to the archive tab on that server. Saving the
+// advanced settings (TransArchivePage, TransAdvancedPage; the history and the archive page made
+// and loaded when their tab is first shown or they are asked for), the archive tab enabled and
+// its servers checked at opening (TransShareCheck) only for a user who may edit archive
+// settings; when the check finds a server whose transaction folder is not set, the window turns
+// to the archive tab on that server. Saving the
 // advanced settings reloads the history. One loading mask serves the list, history and archive
 // pages (the advanced page masks the window itself): each page's last
 // request is kept and the mask stays while any of them asks for it, so it lifts only after every
@@ -54,7 +55,9 @@ public:
     // The history, made now when its tab was never shown.
     TransHistoryPage *GetHistoryPage();
     bool IsHistoryPageMade() const { return m_historyPage != nullptr; }
-    TransArchivePage *GetArchivePage() const { return m_archivePage; }
+    // The archive page, made now when its tab was never shown.
+    TransArchivePage *GetArchivePage();
+    bool IsArchivePageMade() const { return m_archivePage != nullptr; }
     TransAdvancedPage *GetAdvancedPage() const { return m_advancedPage; }
     // Whether any page's last request asks for the mask; whether that page's does.
     bool IsMaskRequested() const;
@@ -73,6 +76,7 @@ private:
     // The history tab's stand-in until the page is made.
     BorvLazyTabPage *m_historyTab = nullptr;
     TransArchivePage *m_archivePage = nullptr;
+    BorvLazyTabPage *m_archiveTab = nullptr;
     TransAdvancedPage *m_advancedPage = nullptr;
     QHash<QObject *, bool> m_maskRequests;
 };

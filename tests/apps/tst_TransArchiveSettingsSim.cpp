@@ -47,6 +47,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvRadioButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/input/BorvComboBox.h"
 #include "widget/input/BorvInvalidField.h"
@@ -96,6 +97,7 @@ private slots:
     void longRefusalReadable_data();
     void longRefusalReadable();
     void serverWithoutFolderOpensItsPage();
+    void archivePageMadeWhenShown();
     void migrationPolling_data();
     void migrationPolling();
     void videoDaysBound_data();
@@ -195,8 +197,8 @@ TransArchivePage *tst_TransArchiveSettingsSim::OpenArchive()
     TransArchivePage *page = m_window->GetArchivePage();
     if (!QTest::qWaitFor([&] { return page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(); }, kWaitMs))
         return nullptr;
-    m_window->GetTabs()->SetCurrentWidget(page);
-    return m_window->GetTabs()->currentWidget() == page ? page : nullptr;
+    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
+    return m_window->GetTabs()->currentIndex() == TransactionWidget::kArchiveTab && page->isVisible() ? page : nullptr;
 }
 
 bool tst_TransArchiveSettingsSim::Control(const Json::Value &body)
@@ -352,7 +354,7 @@ void tst_TransArchiveSettingsSim::failedFirstLoadSavesNothing()
     // No server's values are shown: Save stays off and sends nothing; the tab can be left.
     QCOMPARE(page->GetCurrentServerId(), int(TransArchivePage::kNoServer));
     QVERIFY(!page->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
-    m_window->GetTabs()->SetCurrentWidget(page);
+    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
     page->GetLogDaysEdit()->setText(QStringLiteral("45"));
     page->SlotSetConf();
     QVERIFY(!page->IsLocked());
@@ -441,36 +443,57 @@ void tst_TransArchiveSettingsSim::invalidLoadNamed_data()
     QTest::addColumn<QString>("cfg");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("treePress");
     QTest::newRow("archive on without a destination") << R"({"archive": true, "archive_path": ""})" << "path"
-                                                      << "Archive destination";
-    QTest::newRow("log days out of range") << R"({"log_kept_days": 1001})" << "log" << "Keep logs within (days)";
+                                                      << "Archive destination" << false;
+    QTest::newRow("log days out of range") << R"({"log_kept_days": 1001})" << "log" << "Keep logs within (days)"
+                                           << false;
     QTest::newRow("video days above the log days") << R"({"log_kept_days": 30, "video_kept_days": 60})" << "video"
-                                                   << "Keep corresponding video clips within (days)";
+                                                   << "Keep corresponding video clips within (days)" << false;
+    QTest::newRow("no destination, the other server pressed")
+        << R"({"archive": true, "archive_path": ""})" << "path" << "Archive destination" << true;
 }
 
-// Values the server holds that are already invalid: a click on another tab and a Save of the
-// unchanged page both go to the field and name it in the page's bar; nothing is sent.
+// Values the server holds that are already invalid: a click on another tab (or on the other
+// server in the tree) and a Save of the unchanged page both go to the field and name it in the
+// page's bar; nothing is sent, and the tree stays on the host.
 void tst_TransArchiveSettingsSim::invalidLoadNamed()
 {
     QFETCH(QString, cfg);
     QFETCH(QString, field);
     QFETCH(QString, name);
+    QFETCH(bool, treePress);
     Json::Value control;
     control["archive"]["crvId"] = 0;
     control["archive"]["cfg"] = Parsed(cfg);
     QVERIFY(Open(true, control));
     TransArchivePage *page = m_window->GetArchivePage();
     QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
-    m_window->GetTabs()->SetCurrentWidget(page);
-    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab));
     QVERIFY(!page->IsDirty());
     BorvLineEdit *edit = field == QLatin1String("path") ? page->GetArchivePathEdit()
                          : field == QLatin1String("log") ? page->GetLogDaysEdit()
                                                          : page->GetVideoDaysEdit();
     BorvElideLabel *status = page->GetBottomBar()->GetStatusWidget()->GetTextLabel();
-    QTabBar *bar = m_window->GetTabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TransactionWidget::kHistoryTab).center());
-    QCOMPARE(m_window->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    if (treePress) {
+        BorvCategoryTreeWidget *tree = page->GetCategory()->GetTreeWidget();
+        QVERIFY(tree && tree->isVisible());
+        QTreeWidgetItem *other = tree->FindEntry(GetEntryId("server", "3", ""));
+        QVERIFY(other);
+        const QPoint row = tree->visualItemRect(other).center();
+        const int confsBefore = Calls("GetArchiveConf").size();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        QTest::qWait(0);
+        QCOMPARE(Calls("GetArchiveConf").size(), confsBefore);
+        QCOMPARE(page->GetCurrentServerId(), 0);
+        QCOMPARE(QString::fromStdString(JsonIn(page->GetCategory()->GetCurrentEntry(), "entry", "")),
+                 QStringLiteral("0"));
+    } else {
+        QTabBar *bar = m_window->GetTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TransactionWidget::kHistoryTab).center());
+    }
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab));
     QVERIFY(!edit->IsLegal());
     QCOMPARE(BorvInvalidField::FirstField(page), static_cast<QWidget *>(edit));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
@@ -502,7 +525,7 @@ void tst_TransArchiveSettingsSim::longRefusalReadable()
     QVERIFY(Open(cmsHost));
     TransArchivePage *page = m_window->GetArchivePage();
     QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
-    m_window->GetTabs()->SetCurrentWidget(page);
+    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
     m_window->resize(m_window->minimumSize());
     QTest::qWait(0);
     page->GetVideoDaysEdit()->setText(QStringLiteral("120"));
@@ -537,8 +560,11 @@ void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
     unset["archive"]["crvId"] = 3;
     unset["archive"]["cfg"]["shareId"] = -1;
     QVERIFY(Open(true, unset));
-    TransArchivePage *page = m_window->GetArchivePage();
+    // The check needs no archive page: the window turns to it, which makes it.
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kArchiveTab), kWaitMs);
+    QVERIFY(m_window->IsArchivePageMade());
+    TransArchivePage *page = m_window->GetArchivePage();
+    QVERIFY(page->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServerId(), 3, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
     // No folder chosen: the choice is invalid and the page keeps the user on it.
@@ -554,6 +580,25 @@ void tst_TransArchiveSettingsSim::serverWithoutFolderOpensItsPage()
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
     QVERIFY(!page->IsLocked());
     QCOMPARE(State()["archive"]["3"]["shareId"].asInt(), 12);
+}
+
+// The archive page is not made with the window: every server's folder is checked at opening all
+// the same, and the page is made, loads the host and joins the window's mask when its tab is
+// first shown.
+void tst_TransArchiveSettingsSim::archivePageMadeWhenShown()
+{
+    QVERIFY(Open());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested() && !Calls("GetArchiveConf").isEmpty(), kWaitMs);
+    QVERIFY(m_window->findChild<TransArchivePage *>() == nullptr);
+    QVERIFY(!m_window->IsArchivePageMade());
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kDeviceTab));
+    m_window->GetTabs()->setCurrentIndex(TransactionWidget::kArchiveTab);
+    auto *page = m_window->findChild<TransArchivePage *>();
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    QVERIFY(m_window->IsMaskRequested());
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCurrentServerId() == 0 && !m_window->IsMaskRequested(), kWaitMs);
+    QCOMPARE(m_window->GetArchivePage(), page);
 }
 
 void tst_TransArchiveSettingsSim::migrationPolling_data()

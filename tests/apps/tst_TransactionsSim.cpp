@@ -782,6 +782,51 @@ private slots:
         QCOMPARE(LastEnum()["all"], Json::Value(false));
     }
 
+    // Another grouping starts on its first page: its "all" entry is a list of its own, not the
+    // page the operator was on under the grouping before (a later page of it may not exist).
+    void historyGroupingStartsOnFirstPage_data()
+    {
+        QTest::addColumn<QStringList>("groupings");
+        QTest::newRow("by device") << QStringList{QStringLiteral("pos_device")};
+        QTest::newRow("by status") << QStringList{QStringLiteral("trans_status")};
+        QTest::newRow("by device, then by date") << QStringList{QStringLiteral("pos_device"), QStringLiteral("date")};
+    }
+
+    void historyGroupingStartsOnFirstPage()
+    {
+        QFETCH(QStringList, groupings);
+        QVERIFY(Open());
+        TransHistoryPage *history = m_window->GetHistoryPage();
+        BorvCategoryPageBar *bar = history->GetCategoryPage()->GetPageBar();
+        const auto settled = [&] { return !history->GetCategory()->IsLoading() && !m_window->IsMaskRequested(); };
+        QTRY_COMPARE_WITH_TIMEOUT(history->GetModel()->rowCount(), 3, kWaitMs);
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/log"),
+                              VTRYJsonValue(R"({"generate": 60})"))["success"].asBool());
+        history->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && bar->GetPageCount() == 2, kWaitMs);
+        // The operator on the second page of every transaction by date.
+        bar->GetButton(PAGEBAR_BTN_NEXT)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && LastEnum()["start"].asInt() == TransHistoryPage::kPageSize, kWaitMs);
+        QCOMPARE(bar->GetCurrentPage(), 1);
+        for (const QString &grouping : groupings) {
+            if (grouping != groupings.first()) {
+                // Paged on again before the next switch.
+                QTRY_VERIFY_WITH_TIMEOUT(settled() && bar->GetPageCount() == 2, kWaitMs);
+                bar->GetButton(PAGEBAR_BTN_NEXT)->click();
+                QTRY_VERIFY_WITH_TIMEOUT(settled() && LastEnum()["start"].asInt() == TransHistoryPage::kPageSize,
+                                         kWaitMs);
+            }
+            const int enumsBefore = TransactionEnumCalls();
+            history->GetModeEntry(grouping)->click();
+            QCOMPARE(history->GetCategory()->GetCurrentCateg(), grouping);
+            QTRY_VERIFY_WITH_TIMEOUT(settled() && TransactionEnumCalls() > enumsBefore, kWaitMs);
+            QCOMPARE(LastEnum()["start"].asInt(), 0);
+            QCOMPARE(bar->GetCurrentPage(), 0);
+            QCOMPARE(history->GetModel()->rowCount(),
+                     std::min(TransHistoryPage::kPageSize, history->GetCategory()->GetCurrentEntryCount()));
+        }
+    }
+
     // On a central-management host the history opens on the server layer: no rows, so the page
     // bar offers no pages there, neither at first nor once the conditions are closed and the
     // server layer is back (where it kept the filtered server's pages before).
@@ -1383,6 +1428,17 @@ private:
                 last = entry["params"];
         }
         return last;
+    }
+
+    int TransactionEnumCalls()
+    {
+        int count = 0;
+        for (const Json::Value &entry : m_sim.Log()) {
+            if (entry["api"].asString() == "BORV.Vantory.Transactions.Transaction" &&
+                entry["api_method"].asString() == "Enum")
+                ++count;
+        }
+        return count;
     }
 
     int DeleteCalls()

@@ -1073,25 +1073,30 @@ void TestRunClientTransactions::transactionsOnTheSignedInDesktop()
         lost["archive"]["crvId"] = 0;
         lost["archive"]["cfg"]["archive_path"] = "";
         QVERIFY(run.SimControl(QStringLiteral("transactions_settings"), lost).isObject());
-        // The tab loaded the host's settings with the window: the other server and the host again
-        // load them as the server holds them now (the other server's through the host, with its
-        // shared folders; the host's with its shared folders and their use).
+        // The tab loads the host's settings when it is first shown (its page is made then), as
+        // the server holds them now (with its shared folders and their use); the other server's
+        // load through the host, with its shared folders, comes later.
         const QStringList lobbyLoads{QStringLiteral("BORV.Vantory.CMS.Redirect"),
                                      QStringLiteral("BORV.Vantory.CMS.Redirect"),
                                      QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
         const QStringList hostLoads{QStringLiteral("BORV.Vantory.Transactions.Transaction.GetArchiveConf"),
                                     QStringLiteral("BORV.Vantory.Share.ListRecShare"),
                                     QStringLiteral("BORV.Vantory.Share.ListShareUsage")};
-        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive tab"));
+        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveTab)), "the archive tab", hostLoads));
         QVERIFY(screen.Still("the archive tab drawn"));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveLobby)),
-                            "the other server's settings", lobbyLoads));
-        QVERIFY(AwaitServed(run, screen, press(in(kFromTopLeft, kArchiveHost)), "the host's settings",
-                            hostLoads));
         const QRect status(
             in(Qt::AlignLeft | Qt::AlignBottom, kArchiveStatus.topLeft() - QPoint(0, kPlacesHeight)),
             kArchiveStatus.size());
         const QImage quiet = grab(status);
+        // The host's settings are invalid as they came: the other server pressed in the tree is
+        // refused and the destination named, and nothing is asked of the other server.
+        const int refusedMark = run.SimCallMark();
+        QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveLobby)), "the switch refused"));
+        QVERIFY(screen.Still("the switch's refusal said"));
+        QVERIFY(ScreenWatch::Differs(quiet, grab(status)));
+        QVERIFY(redPixels(grab(status)) > 40 * scale * scale);
+        QCOMPARE(run.SimCallsMade(refusedMark, QStringLiteral("BORV.Vantory.CMS.Redirect")), 0);
+        shot("archive-switch-refused");
         QVERIFY(retype(at(in(kFromTopLeft, kArchiveLogDays)), QStringLiteral("120")));
         QVERIFY(
             screen.After(press(in(Qt::AlignLeft | Qt::AlignBottom, kArchiveSave - QPoint(0, kPlacesHeight))),

@@ -9,10 +9,13 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -647,6 +650,70 @@ private slots:
         QVERIFY(!note->geometry().intersects(below));
         QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
         QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
+    }
+
+    // A cell's note (an editor open on a cell of a table that fills its window's width) stands
+    // below the cell, and the table keeps its height: the rows the operator had in sight stay
+    // where they were (near the top), or scroll on only as far as the note needs (at the bottom
+    // of the table), the cell still in sight; an edit takes the note away and moves nothing.
+    void cellNoteKeepsTheTable_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a cell near the top") << 2 << false;
+        QTest::newRow("the last row in sight") << -1 << true;
+    }
+    void cellNoteKeepsTheTable()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, scrolls);
+        QWidget window;
+        window.resize(600, 500);
+        auto *page = new QWidget(&window);
+        auto *column = new QVBoxLayout(page);
+        auto *table = new QTableWidget(30, 3, page);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
+            }
+        }
+        table->horizontalHeader()->setStretchLastSection(true);
+        column->addWidget(table, 1);
+        column->addWidget(new QPushButton(QStringLiteral("Import"), page), 0, Qt::AlignLeft);
+        (new QVBoxLayout(&window))->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (row < 0) {
+            row = table->rowAt(table->viewport()->height() - 1);
+        }
+        QVERIFY(row > 0);
+        const int tableHeight = table->height();
+        const int scrolled = table->verticalScrollBar()->value();
+        const QModelIndex cell = table->model()->index(row, 1);
+        const QRect nextRowAt = table->visualRect(table->model()->index(row + 1, 0));
+        table->edit(cell);
+        QWidget *editor = table->indexWidget(cell);
+        QVERIFY(editor);
+        BorvFieldReason::Show(editor, QStringLiteral("Please enter numbers only."));
+        QPointer<BorvFieldReason> note = BorvFieldReason::Of(editor);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(table->height(), tableHeight);
+        QCOMPARE(table->verticalScrollBar()->value() != scrolled, scrolls);
+        if (!scrolls) {
+            QCOMPARE(table->visualRect(table->model()->index(row + 1, 0)), nextRowAt);
+        }
+        QWidget *host = note->parentWidget();
+        const QRect cellRect = table->visualRect(cell);
+        QVERIFY(table->viewport()->rect().contains(cellRect));
+        const QRect cellAt(table->viewport()->mapTo(host, cellRect.topLeft()), cellRect.size());
+        const QRect portAt(table->viewport()->mapTo(host, QPoint(0, 0)), table->viewport()->size());
+        QVERIFY(note->y() > cellAt.bottom());
+        QVERIFY(portAt.contains(note->geometry()));
+        const int scrolledWithNote = table->verticalScrollBar()->value();
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        QVERIFY(!note || !note->isVisible());
+        QCOMPARE(table->height(), tableHeight);
+        QCOMPARE(table->verticalScrollBar()->value(), scrolledWithNote);
     }
 
     // Where the field ends at its window's right edge (a fixed-width form), the note goes below

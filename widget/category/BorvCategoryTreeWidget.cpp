@@ -15,6 +15,7 @@
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/input/BorvInvalidField.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/label/ElidedTextCache.h"
 #include "widget/menu/BorvContextMenu.h"
@@ -668,6 +669,13 @@ void BorvCategoryTreeWidget::CheckEnterSecondLayer(QMouseEvent *event, bool doub
 void BorvCategoryTreeWidget::mousePressEvent(QMouseEvent *event)
 {
     if (IsLocked()) {
+        // A press that would choose another entry is refused as a locked tab's change is: the
+        // page shows its first invalid field and why, rather than the tree seeming dead.
+        QTreeWidgetItem *item = event->button() == Qt::LeftButton ? itemAt(event->pos()) : nullptr;
+        auto *page = qobject_cast<QWidget *>(m_lockable.data());
+        if (page && item && item != currentItem() && (item->flags() & Qt::ItemIsEnabled)) {
+            BorvInvalidField::ShowStatus(page, BorvInvalidField::GoToCurrent(page));
+        }
         return;
     }
     CheckEnterSecondLayer(event, false);

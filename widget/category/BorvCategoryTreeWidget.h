@@ -69,6 +69,8 @@ public:
     void SetContextMenu(BorvContextMenu *menu);
     // Makes the menu at the first right press that opens it, unless one was set.
     void SetContextMenuMaker(std::function<BorvContextMenu *()> maker);
+    // While lockable (a BorvLockable page) is locked the tree takes no press; a press on another
+    // entry shows the page's refusal (BorvInvalidField) instead.
     void SetLockable(QObject *lockable);
     bool IsLocked() const;
     bool IsSecondLayer() const;

@@ -6,7 +6,8 @@
 // "Some of your settings are invalid. Please enter them again.", unless the form gives the words
 // of its own refusal in the dynamic property "RefusalText" of the field or of a page holding it
 // (the nearest one counts). The tab containers of the kit (BorvTabWidget, BorvLeftTabBase and
-// its grouped form) call it when their locked page refuses a change; an editor's Save calls
+// its grouped form) and a category tree locked by its page (BorvCategoryTreeWidget) call it
+// when their locked page refuses a change; an editor's Save calls
 // RefuseSave with its outermost container.
 //
 // A field is invalid when its "Legal" property (the kit's line edits, combo boxes, text edits,
