@@ -9,10 +9,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -647,6 +649,89 @@ private slots:
         QVERIFY(!note->geometry().intersects(below));
         QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
         QVERIFY(note->height() > note->fontMetrics().height() * 3 / 2);
+    }
+
+    // A table cell's note (an editor open on a cell of a table that fills its window's width)
+    // stands below the cell in the cell's own row, made taller for it: it covers no other cell's
+    // text, the field keeps the cell's height, the row stays in sight; an edit gives the row its
+    // height back.
+    void cellNoteInItsOwnRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("reason");
+        const QString longReason = QStringLiteral(
+            "You must enter information for at least one of the following fields: First name or Last name.");
+        QTest::newRow("a cell near the top") << 2 << 1 << QStringLiteral("Please enter numbers only.");
+        QTest::newRow("a cell scrolled to, far down, a long reason") << 25 << 0 << longReason;
+        QTest::newRow("the last row, a long reason") << 29 << 2 << longReason;
+    }
+    void cellNoteInItsOwnRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, reason);
+        // A window of its own: the note's host holds the table's page and nothing else.
+        QWidget window;
+        window.resize(600, 500);
+        auto *page = new QWidget(&window);
+        auto *layout = new QVBoxLayout(page);
+        auto *table = new QTableWidget(30, 4, page);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
+            }
+        }
+        table->horizontalHeader()->setStretchLastSection(true);
+        auto *below = new QPushButton(QStringLiteral("Import"), page);
+        layout->addWidget(table, 1);
+        layout->addWidget(below, 0, Qt::AlignLeft);
+        (new QVBoxLayout(&window))->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QModelIndex cell = table->model()->index(row, column);
+        const int rowHeight = table->rowHeight(row);
+        table->scrollTo(cell);
+        table->edit(cell);
+        QWidget *editor = table->indexWidget(cell);
+        QVERIFY(editor);
+        const int editorHeight = editor->height();
+        BorvFieldReason::Show(editor, reason);
+        QCoreApplication::processEvents();
+        QPointer<BorvFieldReason> note = BorvFieldReason::Of(editor);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), reason);
+        // In the viewport's coordinates.
+        QWidget *port = table->viewport();
+        const QPoint origin = port->mapTo(&window, QPoint(0, 0));
+        const QRect noteAt(note->mapTo(&window, QPoint(0, 0)) - origin, note->size());
+        const QRect editorAt = editor->geometry();
+        QVERIFY2(port->rect().contains(noteAt), qPrintable(QStringLiteral("note %1,%2 %3x%4 in a view of %5x%6")
+                                                              .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width())
+                                                              .arg(noteAt.height()).arg(port->width())
+                                                              .arg(port->height())));
+        QVERIFY(port->rect().contains(editorAt));
+        QCOMPARE(editorAt.height(), editorHeight);
+        QVERIFY(noteAt.top() > editorAt.bottom());
+        // No other cell's text (at the middle of its row) under the note.
+        const int line = table->fontMetrics().height();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QRect at = table->visualRect(table->model()->index(r, c));
+                const QRect text(at.left(), at.center().y() - line / 2, at.width(), line);
+                if ((r == row && c == column) || !port->rect().intersects(text)) {
+                    continue;
+                }
+                QVERIFY2(!noteAt.intersects(text), qPrintable(QStringLiteral("note %1,%2 %3x%4 over cell %5-%6")
+                                                                  .arg(noteAt.x()).arg(noteAt.y()).arg(noteAt.width())
+                                                                  .arg(noteAt.height()).arg(r).arg(c)));
+            }
+        }
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        QCoreApplication::processEvents();
+        QVERIFY(!note || !note->isVisible());
+        QCOMPARE(table->rowHeight(row), rowHeight);
+        QCOMPARE(editor->height(), editorHeight);
     }
 
     // Where the field ends at its window's right edge (a fixed-width form), the note goes below
