@@ -209,6 +209,7 @@ private slots:
     void importDialogRefusals();
     void importDialogRevealsTheRefusedCell_data();
     void importDialogRevealsTheRefusedCell();
+    void typingAtTheSearchBox();
     void batchEditWizardEdits_data();
     void batchEditWizardEdits();
 
@@ -2230,6 +2231,32 @@ void tst_DoorAppSim::importDialogRevealsTheRefusedCell()
     QCoreApplication::processEvents();
     QVERIFY(!ShownReasonNote(dialog) || !ShownReasonNote(dialog)->isVisible());
     QCOMPARE(table->rowHeight(badRow), rowHeight);
+}
+
+// The cardholder list's search box is its filter panel's button: an operator who focuses it
+// and types finds the text in the panel's keyword row, ticked and focused (the panel made at
+// the first key), and "OK" lists the cardholders with it.
+void tst_DoorAppSim::typingAtTheSearchBox()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    BorvFilterButton *button = Cardholders()->GetSearchButton();
+    button->window()->activateWindow();
+    button->setFocus(Qt::TabFocusReason);
+    for (const char key : QByteArray("Ali")) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : button, key);
+    }
+    DoorCardholderFilter *filter = Cardholders()->GetFilter();
+    QCOMPARE(filter->GetKeywordField()->text(), QStringLiteral("Ali"));
+    QVERIFY(filter->GetFilterCheckbox(filter->GetKeywordField())->isChecked());
+    QVERIFY(filter->isVisible());
+    QCOMPARE(QApplication::focusWidget(), filter->GetKeywordField());
+    filter->GetOkButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").last()["filterKeyword"].asString() == "Ali", kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetConditionBar()->isVisible(), kWaitMs);
 }
 
 #include "tst_DoorAppSim.moc"

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeLine>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "widget/button/BorvCheckBox.h"
 #include "widget/button/BorvWhiteButton.h"
 #include "widget/filter/BorvConditionBar.h"
+#include "widget/filter/BorvFilterButton.h"
 #include "widget/filter/BorvConditionButton.h"
 #include "widget/filter/BorvKeyMultiConditionButton.h"
 #include "widget/filter/BorvVarNameConditionData.h"
@@ -483,6 +485,28 @@ void BorvFilterWidget::SlotProcFilter()
     }
     ProcCommitChange();
     SlotShowHide();
+}
+
+void BorvFilterWidget::SetKeywordField(QLineEdit *field)
+{
+    m_keywordField = field;
+    if (auto *button = qobject_cast<BorvFilterButton *>(GetDependentButton())) {
+        button->SetTypingPanel(this);
+    }
+}
+
+void BorvFilterWidget::TypeKeyword(const QString &text)
+{
+    if (!m_keywordField) {
+        return;
+    }
+    if (!isVisible()) {
+        SetVisible(true);
+    }
+    SetCompCheckBoxCheck(m_keywordField, true);
+    m_keywordField->setEnabled(true);
+    m_keywordField->setFocus(Qt::OtherFocusReason);
+    m_keywordField->insert(text);
 }
 
 void BorvFilterWidget::Show()
