@@ -1,7 +1,9 @@
 #include "widget/filter/BorvFilterWidget.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -601,6 +603,28 @@ bool BorvFilterWidget::IsUnderMouse(const QPoint &globalPos)
         }
     }
     return false;
+}
+
+void BorvFilterWidget::showEvent(QShowEvent *event)
+{
+    BorvFloatMenu::showEvent(event);
+    // A search box that takes no focus still takes typing: the panel it opens holds the focus
+    // until a row takes it, and hands typed text to its keyword row.
+    const QPushButton *button = GetDependentButton();
+    const QWidget *focus = QApplication::focusWidget();
+    if (m_keywordField && button && button->focusPolicy() == Qt::NoFocus && (!focus || !isAncestorOf(focus))) {
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void BorvFilterWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keywordField && hasFocus() && BorvFilterButton::IsTyped(event)) {
+        TypeKeyword(event->text());
+        event->accept();
+        return;
+    }
+    BorvFloatMenu::keyPressEvent(event);
 }
 
 void BorvFilterWidget::hideEvent(QHideEvent *event)

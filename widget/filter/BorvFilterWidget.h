@@ -74,7 +74,8 @@ public:
     bool IsApply();
     // The row whose field takes the text typed at the filter button (which looks like a search
     // field): typing there opens the panel, ticks the row, focuses its field and adds the text at
-    // its cursor; nothing is committed before "OK".
+    // its cursor; nothing is committed before "OK". A button that takes no focus leaves the
+    // focus to the panel it opens, which hands typed text to the row the same way.
     void SetKeywordField(QLineEdit *field);
     void TypeKeyword(const QString &text);
 
@@ -115,6 +116,8 @@ public slots:
     void SlotAnimation(int Frame);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
