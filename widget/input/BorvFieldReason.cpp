@@ -392,7 +392,7 @@ bool BorvFieldReason::MakeRowRoom(QTableView *table, int height)
         m_rowHeight = table->rowHeight(cell.row());
         m_cellHeight = m_field->height();
     }
-    const int wanted = m_cellHeight + kGap + height + kGap;
+    const int wanted = m_cellHeight + height + kGap;
     if (!m_rowCell.isValid() || table->rowHeight(m_rowCell.row()) == wanted) {
         return false;
     }
@@ -622,7 +622,8 @@ void BorvFieldReason::Place()
             }
             if (m_rowTable) {
                 x = std::max(kMargin, std::min(field.left(), host->width() - kMargin - noteWidth));
-                move(x, field.bottom() + 1 + kGap);
+                // Flush with the field: the cell's own text, drawn behind both, shows nowhere.
+                move(x, field.bottom() + 1);
                 show();
                 raise();
                 return;
