@@ -837,6 +837,61 @@ private slots:
         }
     }
 
+    // A picture beside the rows (over several of them, as a cardholder's photo stands beside
+    // the name fields): the note below the field is no wider than the field, covering neither
+    // the picture nor the next row's field.
+    void noteBelowLeavesAPictureBesideTheRows()
+    {
+        auto *page = new QWidget();
+        auto *grid = new QGridLayout(page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(0);
+        grid->setVerticalSpacing(4);
+        auto *edit = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *next = new BorvLineEdit(page, VTYPE_NONE, false);
+        auto *third = new BorvLineEdit(page, VTYPE_NONE, false);
+        grid->addWidget(new QLabel(QStringLiteral("First name:"), page), 0, 0);
+        grid->addWidget(edit, 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Last name:"), page), 1, 0);
+        grid->addWidget(next, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Title:"), page), 2, 0);
+        grid->addWidget(third, 2, 1);
+        auto *picture = new QLabel(page);
+        picture->setFixedSize(72, 72);
+        picture->setStyleSheet(QStringLiteral("background: grey"));
+        grid->addWidget(picture, 0, 3, 3, 1, Qt::AlignTop);
+        const int widths[] = {185, 220, 38, 128};
+        for (int column = 0; column < 4; ++column) {
+            grid->setColumnMinimumWidth(column, widths[column]);
+        }
+        grid->setColumnStretch(4, 1);
+        grid->setRowStretch(3, 1);
+        page->setFixedWidth(640);
+        MakeWindow(page);
+        m_window->setFixedWidth(page->width() + m_window->layout()->contentsMargins().left() +
+                                m_window->layout()->contentsMargins().right());
+        QCoreApplication::processEvents();
+        edit->setProperty("InvalidText", QStringLiteral("You must enter information for at least one of the "
+                                                        "following fields: First name or Last name."));
+        edit->clear();
+        QVERIFY(edit->Validate() != REASON_NONE);
+        BorvInvalidField::Reveal(edit);
+        QCoreApplication::processEvents();
+        BorvFieldReason *note = BorvFieldReason::Of(edit->window());
+        QVERIFY(note && note->isVisible());
+        QWidget *host = note->parentWidget();
+        const QRect field(edit->mapTo(host, QPoint(0, 0)), edit->size());
+        QVERIFY(note->y() > field.bottom());
+        for (QWidget *other : {static_cast<QWidget *>(picture), static_cast<QWidget *>(next)}) {
+            const QRect at(other->mapTo(host, QPoint(0, 0)), other->size());
+            QVERIFY2(!note->geometry().intersects(at),
+                     qPrintable(QStringLiteral("note %1,%2 %3x%4 covers %5 at %6,%7 %8x%9")
+                                    .arg(note->x()).arg(note->y()).arg(note->width()).arg(note->height())
+                                    .arg(other->metaObject()->className()).arg(at.x()).arg(at.y())
+                                    .arg(at.width()).arg(at.height())));
+        }
+    }
+
     // A cover over the whole window (the mask of a question box) is no neighbour of the field:
     // the note stays beside it, and no room is made below it.
     void coverOverTheWindowLeavesTheNoteBeside()

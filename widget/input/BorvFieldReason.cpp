@@ -596,9 +596,9 @@ void BorvFieldReason::Place()
         // another control lies there, the field's column makes room for the note below the
         // field's row; without such a column, above the field where that covers nothing.
         const int room = std::max(1, host->width() - 2 * kMargin);
-        const int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
-                                    std::max(natural, std::min(field.width(), room))});
-        const int height = heightAt(width);
+        int width = std::min({room, kMaxWidth > field.width() ? kMaxWidth : field.width(),
+                              std::max(natural, std::min(field.width(), room))});
+        int height = heightAt(width);
         setFixedSize(width, height);
         int x = std::min(field.left(), host->width() - kMargin - width);
         x = std::max(kMargin, x);
@@ -657,6 +657,32 @@ void BorvFieldReason::Place()
             show();
             raise();
             return;
+        }
+        const int narrow = std::min(width, std::max(field.width(), kMinSideWidth));
+        const QRect past(field.left() + narrow, y, x + width - field.left() - narrow, height);
+        if (narrow < width && past.width() > 0 && Covers(host, beside, field, past, this, m_room)) {
+            // Wider than the field the note would reach a control beside the field's column (a
+            // picture standing over several rows): as wide as the field, on more lines.
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            width = narrow;
+            setFixedWidth(width);
+            height = heightAt(width);
+            setFixedHeight(height);
+            x = std::max(kMargin, std::min(field.left(), host->width() - kMargin - width));
+            if (m_gridRow >= 0) {
+                // The grown row as tall as the narrower note needs.
+                if (auto *grid = qobject_cast<QGridLayout *>(m_roomColumn.data())) {
+                    const int wanted = beside->height() + std::max(0, grid->verticalSpacing()) + height;
+                    if (grid->rowMinimumHeight(m_gridRow) < wanted) {
+                        grid->setRowMinimumHeight(m_gridRow, wanted);
+                        grid->invalidate();
+                        grid->activate();
+                    }
+                }
+            } else if (m_room && m_room->height() < height) {
+                m_room->setFixedHeight(height);
+            }
         }
         const QRect above(x, field.top() - kGap - height, width, height);
         const bool aboveFree = above.top() >= kMargin && !Covers(host, beside, field, above, this, m_room);
