@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRegion>
